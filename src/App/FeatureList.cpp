@@ -144,15 +144,7 @@ void makeFeatures(FeatureModules& modules)
     auto& shelf = modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
-    auto& palette = modules.add<Features::Palette::PaletteFeature>(
-        platform, defaults, core,
-        Features::Palette::PaletteFeature::Lent{
-            .openScratchpad = [&window = scratchpad.window()] { window.show(); },
-            .newScratchNote = [&notes = scratchpad.service(), &window = scratchpad.window()] {
-                notes.add();
-                window.show();
-            },
-        });
+    auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
     // Other features' panes record their shortcuts with the shortcuts' recorder.
@@ -184,7 +176,7 @@ void makeFeatures(FeatureModules& modules)
                                                                           [&storage](QWidget* parent) -> QWidget* {
                                                                               return new Features::Storage::CleanupStageBar(storage.stage(), parent);
                                                                           }});
-    auto& diskImages = modules.add<Features::DiskImages::DiskImagesFeature>(platform);
+    modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
     displays.useRecorder(recorder);
@@ -258,7 +250,7 @@ void makeFeatures(FeatureModules& modules)
         [&opening = palette.fileOpening()](const QString& path) { opening.open(path); });
     modules.add<Features::AIUsage::AIUsageFeature>();
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
-    auto& appUpdates = modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
+    modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
         Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
     auto& scripts = modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), modules.context().fileIcons},
@@ -287,34 +279,6 @@ void makeFeatures(FeatureModules& modules)
     windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
     input.useRecorder(recorder);
-    // The palette's tools family runs each tool as the hub's place for it does.
-    const auto hubPlace = [&contributions = modules.context().contributions](const char* id) {
-        return [&contributions, id] { return contributions.hubPlace(QString::fromLatin1(id)); };
-    };
-    const auto placeOpener = [](auto place) {
-        return [place] {
-            if (const Shell::Contributions::HubPlace* found = place(); found && found->open)
-                found->open();
-        };
-    };
-    const auto placeRequirement = [](auto place) {
-        return [place]() -> std::optional<QString> {
-            const Shell::Contributions::HubPlace* found = place();
-            return found && found->requirement ? found->requirement() : std::nullopt;
-        };
-    };
-    palette.lendTools({
-        .openClipboard = [&clipboard] { clipboard.showPanelOverFront(); },
-        .pickColour = [&service = colourPicker.service()] { service.pick(); },
-        .copyScreenText = placeOpener(hubPlace("tool.screenText")),
-        .screenTextRequirement = placeRequirement(hubPlace("tool.screenText")),
-        .showShelf = [&shelf] { shelf.panel().show(); },
-        .keyboardCleaning = {
-            .isActive = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
-            .toggle = [&cleaning = input.cleaning()] { cleaning.toggle(); },
-            .requirement = placeRequirement(hubPlace("tool.keyboardCleaning")),
-        },
-    });
     // The open pill shows the timers, keep awake, the shelf and the input source.
     modules.add<Features::NotchHub::NotchHubFeature>(
         platform, defaults,
@@ -454,7 +418,7 @@ void makeFeatures(FeatureModules& modules)
                               }},
         });
     // The tour's last step asks what other features keep, by their keys.
-    auto& welcome = modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
+    modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
         .permissions = platform.permissions().permissionProbe(),
         .launchAtLogin = &launchAtLogin.launchAtLogin(),
         .wifi = &network.services().wifiNameAuthorization(),
@@ -473,23 +437,6 @@ void makeFeatures(FeatureModules& modules)
                                            Capture::recordShortcut, Capture::scrollingShortcut})
                     choices.captureShortcuts = choices.captureShortcuts || defaults.shortcut(key).has_value();
             },
-    });
-    // The navigation rows of the windows and modes made after the palette.
-    palette.lendNavigation({
-        .openDiskImageInstall = [&diskImages] {
-            if (auto* window = diskImages.window())
-                window->show();
-        },
-        .checkAppUpdates = [&service = appUpdates.service()] { service.check(); },
-        .isPresenting = [&mode = presentation.mode()] { return mode.isOn(); },
-        .togglePresentation = [&mode = presentation.mode()] {
-            if (mode.isOn())
-                mode.stop();
-            else
-                mode.start();
-        },
-        .showWelcome = [&welcome] { welcome.show(); },
-        .reportProblem = [&problemReport] { problemReport.window().show(); },
     });
 }
 

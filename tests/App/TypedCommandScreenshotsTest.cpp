@@ -1,4 +1,5 @@
 #include "Features/Clipboard/TransformPaletteSource.h"
+#include "Features/Input/UI/InputFeature.h"
 #include "Features/Network/AddressAnswerSource.h"
 #include "Features/NetworkInspector/InspectorPaletteSource.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
@@ -8,7 +9,6 @@
 #include "Features/Palette/Rows/EmojiHintSource.h"
 #include "Features/Palette/Rows/StandInTerminal.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
-#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Ports/ListeningPortCache.h"
 #include "Features/Ports/PortCommandSource.h"
@@ -16,7 +16,11 @@
 #include "Features/Sound/VolumeCommandSource.h"
 #include "Features/Uninstaller/UninstallCommandSource.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/ContributedRows.h"
+#include "Support/FeatureTestContext.h"
+#include "Support/TemporaryHome.h"
 #include "Core/Settings/Defaults.h"
 #include "Shell/Services/ServiceDirectory.h"
 
@@ -33,6 +37,8 @@ namespace {
 // in the palette's own view, each source a feature brings fed from a fake.
 class TypedCommandView : public testing::Test {
 protected:
+    TemporaryHome home;
+    FeatureTestContext features;
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
@@ -107,11 +113,9 @@ protected:
             .address = [] { return QStringLiteral("127.0.0.1:8888"); },
             .start = {}, .stop = {}, .setCapturing = {},
         });
-        families += Features::Palette::ToolsPaletteSource::rows({
-            .openClipboard = [] {}, .pickColour = [] {}, .copyScreenText = [] {}, .screenTextRequirement = {},
-            .showShelf = [] {},
-            .keyboardCleaning = {.isActive = [] { return false; }, .toggle = [] {}, .requirement = {}},
-        });
+        // The tools family's keyboard row, as the input feature brings it.
+        features.install<Features::Input::InputFeature>(features.fakes(), features.core(), features.defaults());
+        families += contributedRows(features.contributions(), Shell::PaletteSlot::tools);
         model.reload(families);
     }
 

@@ -38,6 +38,9 @@
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QGuiApplication>
 
@@ -231,6 +234,19 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     m_transformRows = std::make_unique<TransformPaletteSource>(
         [&history = *m_history](const ClipboardTransform& transform) { history.transformPasteboard(transform); });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::clipboardTransforms, m_transformRows.get()});
+    // The tools family's row opens the history over the window in front.
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([this] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QString::fromLatin1(Shell::PaletteActionIDs::clipboardOpen),
+            .title = QStringLiteral("Open Clipboard History"),
+            .symbol = QStringLiteral("doc.on.clipboard"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [this] { showPanelOverFront(); },
+            .keywords = {QStringLiteral("paste"), QStringLiteral("copied"), QStringLiteral("pasteboard")},
+            .needsFrontmostApp = true,
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
 }
 
 void ClipboardFeature::showPanelOverFront()

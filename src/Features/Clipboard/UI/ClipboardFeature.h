@@ -21,6 +21,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::Clipboard {
 
 class ClipboardAutoClear;
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<TransformPaletteSource> m_transformRows;
     std::unique_ptr<ClipboardEntryUse> m_entryUse;
     std::unique_ptr<ClipboardPanelController> m_panel;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };
 
 } // namespace Features::Clipboard

@@ -60,6 +60,8 @@
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HoldRingHUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 namespace Features::Input {
 
@@ -339,13 +341,29 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     section.tile = [] { return Shell::PanelTileState{QStringLiteral("Lock to clean"), false, std::nullopt}; };
     contributions.add(section);
     Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
-    contributions.add(Shell::Contributions::HubPlace{
-        QStringLiteral("tool.keyboardCleaning"), [&cleaning] { cleaning.toggle(); },
-        [&remapping]() -> std::optional<QString> {
-            if (remapping.hasDeviceAccess())
-                return std::nullopt;
-            return InputTexts::needsDeviceAccess();
-        }});
+    const auto needsDevices = [&remapping]() -> std::optional<QString> {
+        if (remapping.hasDeviceAccess())
+            return std::nullopt;
+        return InputTexts::needsDeviceAccess();
+    };
+    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.keyboardCleaning"),
+                                                     [&cleaning] { cleaning.toggle(); }, needsDevices});
+    m_cleaningRow = std::make_unique<Shell::PaletteRowsSource>([&cleaning, needsDevices] {
+        const bool active = cleaning.isActive();
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("keyboard.clean"),
+            .title = active ? QStringLiteral("Unlock the keyboard") : QStringLiteral("Clean the keyboard"),
+            .symbol = QStringLiteral("keyboard"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            // The toggle reads the state as it is when the row runs.
+            .run = [&cleaning] { cleaning.toggle(); },
+            .keywords = {QStringLiteral("wipe"), QStringLiteral("clean keyboard"), QStringLiteral("block keys"),
+                         QStringLiteral("disable keyboard")},
+            // Unlocking never needs the devices.
+            .requirement = active ? std::nullopt : needsDevices(),
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_cleaningRow.get()});
     Core::Defaults& defaults = m_defaults;
     Core::SettingsRules& rules = m_defaults.rules();
     Shell::FeatureLauncher& launcher = context.launcher;

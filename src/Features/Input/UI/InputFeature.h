@@ -24,6 +24,10 @@ class HoldRingHUD;
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::Input {
 
 class CapsLockMapping;
@@ -80,6 +84,7 @@ private:
     std::function<QList<Shell::IgnoredApp>()> m_installedApps;
     std::unique_ptr<UI::HoldRingHUD> m_ring;
     std::unique_ptr<InputKeysCoordinator> m_coordinator;
+    std::unique_ptr<Shell::PaletteSource> m_cleaningRow;
 };
 
 } // namespace Features::Input

@@ -162,12 +162,10 @@ void openTypedAddress(const QUrl& address)
 
 } // namespace
 
-PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
-                               Lent lent)
+PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core)
     : m_platform(platform)
     , m_defaults(defaults)
     , m_core(core)
-    , m_lent(std::move(lent))
     , m_apps(std::make_unique<Core::AppIndex>(platform.applications().catalogue()))
     , m_installedApps(std::make_unique<IndexedApps>(*m_apps))
     , m_bookmarks(std::make_unique<BookmarkIndex>(QDir::homePath(), BookmarkReader::privateTemporaryParent()))
@@ -200,31 +198,6 @@ void PaletteFeature::showLargeType(const QString& text)
 {
     if (m_largeType)
         m_largeType->show(text);
-}
-
-void PaletteFeature::lendTools(ToolsPaletteSource::Tools tools)
-{
-    if (m_toolsSource)
-        m_toolsSource->lend(std::move(tools));
-}
-
-void PaletteFeature::lendNavigation(const NavigationTargets& lent)
-{
-    if (!m_navigation)
-        return;
-    NavigationTargets& targets = m_navigation->targets();
-    if (lent.openDiskImageInstall)
-        targets.openDiskImageInstall = lent.openDiskImageInstall;
-    if (lent.checkAppUpdates)
-        targets.checkAppUpdates = lent.checkAppUpdates;
-    if (lent.isPresenting && lent.togglePresentation) {
-        targets.isPresenting = lent.isPresenting;
-        targets.togglePresentation = lent.togglePresentation;
-    }
-    if (lent.showWelcome)
-        targets.showWelcome = lent.showWelcome;
-    if (lent.reportProblem)
-        targets.reportProblem = lent.reportProblem;
 }
 
 // What the act-on-selection shortcut offers for a text, a link or files.
@@ -445,14 +418,10 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
     catalogue.add(Shell::PaletteSlot::typedWebSearch,
                   std::make_unique<WebSearchSource>(m_defaults, pasteboard, openTypedAddress));
 
-    auto navigation = std::make_unique<NavigationPaletteSource>(
-        m_defaults, context.contributions, [&updater = context.selfUpdater] { return updater.isReady(); },
-        navigationTargets(context));
-    m_navigation = navigation.get();
-    catalogue.add(Shell::PaletteSlot::navigation, std::move(navigation));
-    auto tools = std::make_unique<ToolsPaletteSource>();
-    m_toolsSource = tools.get();
-    catalogue.add(Shell::PaletteSlot::tools, std::move(tools));
+    catalogue.add(Shell::PaletteSlot::navigation,
+                  std::make_unique<NavigationPaletteSource>(
+                      m_defaults, context.contributions, [&updater = context.selfUpdater] { return updater.isReady(); },
+                      navigationTargets(context)));
     addLauncherRows(context);
     catalogue.add(Shell::PaletteSlot::bookmarks, *m_bookmarkSource);
     catalogue.add(Shell::PaletteSlot::fileKeywords, *m_fileKeywordSource);
@@ -534,8 +503,6 @@ NavigationTargets PaletteFeature::navigationTargets(UI::FeatureContext& context)
             if (updater.canCheck())
                 updater.checkForUpdates();
         },
-        .openScratchpad = m_lent.openScratchpad,
-        .newScratchNote = m_lent.newScratchNote,
     };
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Shell/FeatureModule.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
@@ -46,7 +45,6 @@ class FileRows;
 class FileVerbs;
 class IndexedApps;
 class MenuCommandSource;
-class NavigationPaletteSource;
 class PaletteFileActions;
 class PathListing;
 class PathRows;
@@ -63,14 +61,7 @@ struct NavigationTargets;
 // takes them in at their slots.
 class PaletteFeature : public Shell::FeatureModule {
 public:
-    // What other features lend the palette's own rows; each may be empty.
-    struct Lent {
-        // The scratchpad window, and a new empty note shown in it.
-        std::function<void()> openScratchpad = {};
-        std::function<void()> newScratchNote = {};
-    };
-
-    PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core, Lent lent);
+    PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core);
     ~PaletteFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -88,14 +79,6 @@ public:
     // The pane records its two shortcuts with the shortcuts' recorder, made
     // after the palette.
     void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    // The tools family's runs.
-    void lendTools(ToolsPaletteSource::Tools tools);
-    // The hooks of the navigation rows whose windows and modes features made
-    // after the palette own (the disk-image install, the app updates,
-    // presentation mode, the welcome tour, the problem report); those given
-    // replace the ones lent before, the others are not read.
-    void lendNavigation(const NavigationTargets& lent);
-
 private:
     void makeFiles(UI::FeatureContext& context);
     void addSelectionRows(UI::FeatureContext& context);
@@ -109,7 +92,6 @@ private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     Core::CoreServices& m_core;
-    Lent m_lent;
     UI::ShortcutRecorderMaker m_recorder;
     std::unique_ptr<Core::AppIndex> m_apps;
     std::unique_ptr<IndexedApps> m_installedApps;
@@ -135,10 +117,6 @@ private:
     std::unique_ptr<CommandPaletteController> m_controller;
     std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
     std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
-    // Owned by the catalogue; lent to once the features behind them are made.
-    ToolsPaletteSource* m_toolsSource = nullptr;
-    // Owned by the catalogue.
-    NavigationPaletteSource* m_navigation = nullptr;
 };
 
 } // namespace Features::Palette

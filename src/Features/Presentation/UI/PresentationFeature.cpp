@@ -21,6 +21,8 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 namespace Features::Presentation {
 
@@ -85,6 +87,25 @@ void PresentationFeature::install(UI::FeatureContext& context)
         return QList<Shell::Control>{control};
     }});
     addSettingsPane(context);
+    // The row reads the mode as it is made, and again as it runs.
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([&mode = *m_mode] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("presentation.toggle"),
+            .title = mode.isOn() ? QStringLiteral("Stop presenting") : QStringLiteral("Start presenting"),
+            .symbol = QStringLiteral("rectangle.on.rectangle"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
+            .run = [&mode] {
+                if (mode.isOn())
+                    mode.stop();
+                else
+                    mode.start();
+            },
+            .subtitle = QStringLiteral("Hides desktop icons, keeps the screen on, pauses Clipboard History"),
+            .keywords = {"present", "presentation", "screen share", "sharing", "meeting", "zoom", "demo", "focus",
+                         "do not disturb"},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 void PresentationFeature::addSettingsPane(UI::FeatureContext& context)

@@ -19,6 +19,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::Clipboard {
 class ClipboardHistoryService;
 }
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<PresentationMode> m_mode;
     std::optional<uint32_t> m_shortcutID;
     UI::ShortcutRecorderMaker m_recorder;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::Presentation

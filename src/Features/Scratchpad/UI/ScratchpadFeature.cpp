@@ -10,6 +10,9 @@
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QPushButton>
 
@@ -50,6 +53,32 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
             return group;
         },
     });
+    // The palette's first family opens the window, or a new empty note in it.
+    m_navigationRows = std::make_unique<Shell::PaletteRowsSource>([&window, &notes = *m_service] {
+        const QString group = QString::fromLatin1(Shell::PaletteGroup::ownWindows);
+        return Shell::PaletteSource::Rows{
+            Shell::ActionFields{
+                .id = QString::fromLatin1(Shell::PaletteActionIDs::windowScratchpad),
+                .title = QStringLiteral("Open Scratchpad"),
+                .symbol = QStringLiteral("note.text"),
+                .group = group,
+                .run = [&window] { window.show(); },
+                .keywords = {"notes", "note", "jot", "scratch", "markdown", "write", "open", "window"},
+            },
+            Shell::ActionFields{
+                .id = QStringLiteral("window.scratchpad.new"),
+                .title = QStringLiteral("New scratch note"),
+                .symbol = QStringLiteral("square.and.pencil"),
+                .group = group,
+                .run = [&window, &notes] {
+                    notes.add();
+                    window.show();
+                },
+                .keywords = {"note", "jot", "scratch", "new note", "open", "window"},
+            },
+        };
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRows.get()});
 }
 
 } // namespace Features::Scratchpad

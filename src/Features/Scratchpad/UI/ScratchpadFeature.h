@@ -13,6 +13,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::Scratchpad {
 
 class ScratchpadService;
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<ScratchpadWindowController> m_window;
     Core::Defaults& m_defaults;
     UI::ShortcutRecorderMaker m_recorder;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRows;
 };
 
 } // namespace Features::Scratchpad

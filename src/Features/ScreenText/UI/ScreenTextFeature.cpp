@@ -48,6 +48,7 @@
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/WindowActivation.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
+#include "Shell/Palette/PaletteGroup.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -383,6 +384,19 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                      [&coordinator] { coordinator.record(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.screenText"), [&service = *m_service] { service.copyTextFromScreen(); }, needsX11});
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&service = *m_service, needsX11] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tools.screenText"),
+            .title = QStringLiteral("Copy text from the screen"),
+            .symbol = QStringLiteral("text.viewfinder"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [&service] { service.copyTextFromScreen(); },
+            .keywords = {QStringLiteral("ocr"), QStringLiteral("recognise"), QStringLiteral("read"),
+                         QStringLiteral("capture"), QStringLiteral("screenshot")},
+            .requirement = needsX11(),
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.captureScrolling"), [this] { m_scrolling->begin(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.recentCaptures"), [this] {

@@ -104,6 +104,7 @@ private:
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
     UI::ShortcutRecorderMaker m_recorder;
     std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };
 
 } // namespace Features::ScreenText

@@ -24,6 +24,9 @@
 #include "UI/Kit/FileActions.h"
 #include "UI/Overlays/ShareSheet.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QMenu>
 
@@ -62,6 +65,17 @@ void ShelfFeature::install(UI::FeatureContext& context)
     });
 
     contributions.add(Shell::Contributions::Settings{QStringLiteral("shelf"), ShelfSettings::declarations()});
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&panel] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QString::fromLatin1(Shell::PaletteActionIDs::shelfOpen),
+            .title = QStringLiteral("Show the Shelf"),
+            .symbol = QStringLiteral("tray"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [&panel] { panel.show(); },
+            .keywords = {QStringLiteral("drag"), QStringLiteral("files"), QStringLiteral("park"), QStringLiteral("drop")},
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
     // Files in the palette and the other rows of files go onto the shelf, which shows.
     contributions.add(Shell::Contributions::FileVerbs{
         Shell::FileVerbSlot::shelf, [&service = *m_service, &panel](const QStringList& paths) {

@@ -14,6 +14,7 @@ class Backends;
 }
 
 namespace Shell {
+class PaletteSource;
 class QuickLookPreview;
 }
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Shell::QuickLookPreview> m_preview;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
     UI::ShortcutRecorderMaker m_recorder;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };
 
 } // namespace Features::Shelf

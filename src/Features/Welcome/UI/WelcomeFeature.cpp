@@ -19,6 +19,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "Shell/Palette/PaletteGroup.h"
 
 namespace Features::Welcome {
 
@@ -75,6 +76,17 @@ void WelcomeFeature::install(UI::FeatureContext& context)
             Shell::SetupPreset::all(), [open] { open(Shell::SettingsPanes::id(Shell::SettingsPane::sections)); })};
     });
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::presets, m_presetRow.get()});
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([this] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tessary.welcome"),
+            .title = QStringLiteral("Show the welcome tour"),
+            .symbol = QStringLiteral("hand.wave"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
+            .run = [this] { show(); },
+            .keywords = {"welcome", "tour", "setup", "onboarding", "getting started"},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 void WelcomeFeature::show()

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<LaunchAtLogin::LaunchAtLoginSetting> m_login;
     std::unique_ptr<WelcomeWindowController> m_window;
     std::unique_ptr<Shell::PaletteSource> m_presetRow;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::Welcome

@@ -40,8 +40,7 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     features.fakes().applications().catalogue().setFolders({tree.filePath("applications")});
     Features::Palette::StandInTerminal terminal;
     features.context().services.provide<Shell::Terminal>(terminal);
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
-                                                               PaletteFeature::Lent{});
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
 
     const Shell::Contributions::SettingsPane* pane =
         features.contributions().settingsPane(Shell::SettingsPane::commandPalette);
@@ -96,8 +95,7 @@ TEST(PaletteFeature, RegistersBothShortcutsAndTheStatusMenuLine)
     Core::Defaults& defaults = features.defaults();
     defaults.setShortcut(Core::GlobalShortcut{1, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey, "s"},
                          QStringLiteral("palette.selectionShortcut"));
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), defaults, features.core(),
-                                                               PaletteFeature::Lent{});
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), defaults, features.core());
     Shell::Contributions& contributions = features.contributions();
     QStringList owners;
     for (const auto& owner : contributions.shortcutOwners())
@@ -135,8 +133,7 @@ TEST(PaletteFeature, TakesInTheRowsFeaturesContributeAtTheirSlots)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
-                                                               PaletteFeature::Lent{});
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
     struct Answer : Shell::PaletteSource {
         std::optional<Rows> answer(const QString& query) override
         {

@@ -61,7 +61,7 @@ TEST(PaletteShortcutsSection, ClearedStaysClearedAndTakenWarns)
     TemporaryHome home;
     FeatureTestContext features;
     auto& palette = features.install<Features::Palette::PaletteFeature>(
-        features.fakes(), features.defaults(), features.core(), Features::Palette::PaletteFeature::Lent{});
+        features.fakes(), features.defaults(), features.core());
     PaletteRecorders recorders;
     palette.useRecorder(recorders.maker());
     Core::Defaults& defaults = features.defaults();
