@@ -50,6 +50,7 @@
 #include "UI/Settings/PanelSectionsPane.h"
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 
@@ -187,7 +188,8 @@ struct Composition::Parts {
                       .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                   },
-                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
+                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker,
+                  shortcutRecorders}
         , modules(context)
     {
     }
@@ -214,6 +216,7 @@ struct Composition::Parts {
     UI::HUD hud;
     UI::LargeTypeController largeType;
     UI::FileIconCache fileIcons;
+    UI::ShortcutRecorders shortcutRecorders;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;

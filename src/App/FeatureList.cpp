@@ -83,7 +83,6 @@
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/UI/ShelfFeature.h"
 #include "Features/Shelf/UI/ShelfPanelController.h"
-#include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsSettings.h"
@@ -140,34 +139,20 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
     modules.add<Features::Snippets::SnippetsFeature>(platform, defaults);
-    auto& scratchpad = modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
+    modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     auto& shelf = modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
-    // Other features' panes record their shortcuts with the shortcuts' recorder.
-    const UI::ShortcutRecorderMaker recorder = [&shortcuts](QWidget* parent, const std::optional<QString>& owner,
-                                                            const QString& label, auto read, auto write) -> QWidget* {
-        return new Features::Shortcuts::ShortcutRecorder(
-            shortcuts.catalogue(), {std::move(read), std::move(write)},
-            {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)}, parent,
-            shortcuts.recorderHooks());
-    };
-    clipboard.useRecorder(recorder);
-    palette.useRecorder(recorder);
-    shelf.useRecorder(recorder);
-    scratchpad.useRecorder(recorder);
     auto& hub = modules.add<Features::Hub::HubFeature>(
         platform, defaults,
         Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
-    hub.useRecorder(recorder);
     modules.add<Features::RadialMenu::RadialMenuFeature>(
         platform, defaults,
         Features::RadialMenu::RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), modules.context().fileIcons},
-        shortcuts.actionShortcuts())
-        .useRecorder(recorder);
+        shortcuts.actionShortcuts());
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& uninstaller = modules.add<Features::Uninstaller::UninstallerFeature>(
@@ -179,7 +164,6 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
-    displays.useRecorder(recorder);
     // The hub's palette rows step the brightness, paste plain text without a
     // history entry for the rewrite, and open the palette on the selection.
     hub.lendPaletteHooks({
@@ -208,7 +192,6 @@ void makeFeatures(FeatureModules& modules)
     });
     auto& presentation =
         modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
-    presentation.useRecorder(recorder);
     modules.add<Features::Media::MediaFeature>(platform, defaults);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
@@ -262,23 +245,12 @@ void makeFeatures(FeatureModules& modules)
     });
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
-    auto& screenText = modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
-    screenText.useRecorder(recorder);
-    // The switcher's settings record its shortcut with the shortcuts' recorder.
-    modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults)
-        .useRecorder([&shortcuts](QWidget* parent, auto read, auto write) -> QWidget* {
-            return new Features::Shortcuts::ShortcutRecorder(
-                shortcuts.catalogue(), {std::move(read), std::move(write)},
-                {.owner = QStringLiteral("switcherShortcut"), .label = QStringLiteral("Open the app switcher")},
-                parent, shortcuts.recorderHooks());
-        });
+    modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
+    modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults);
     auto& sound = modules.add<Features::Sound::SoundFeature>(platform, defaults);
-    sound.useRecorder(recorder);
     auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults);
-    windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
-    input.useRecorder(recorder);
     // The open pill shows the timers, keep awake, the shelf and the input source.
     modules.add<Features::NotchHub::NotchHubFeature>(
         platform, defaults,
@@ -417,6 +389,7 @@ void makeFeatures(FeatureModules& modules)
                                   return QSet<QString>(words.cbegin(), words.cend());
                               }},
         });
+    const UI::ShortcutRecorderMaker recorder = modules.context().shortcutRecorders.maker();
     // The tour's last step asks what other features keep, by their keys.
     modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
         .permissions = platform.permissions().permissionProbe(),

@@ -13,6 +13,7 @@ class MainPanel;
 class MainWindowController;
 class PermissionOffer;
 class SettingsWindowController;
+class ShortcutRecorders;
 
 // The context of a module whose contributions make widgets: the shell's
 // context and the windows and overlays the features show through.
@@ -29,6 +30,8 @@ struct FeatureContext : Shell::FeatureContext {
     MainPanel& panel;
     DockPresence& dockPresence;
     FilePicker& filePicker;
+    // How a pane makes a shortcut recorder, once the shortcuts feature provides it.
+    ShortcutRecorders& shortcutRecorders;
 };
 
 } // namespace UI

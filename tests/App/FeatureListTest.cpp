@@ -11,16 +11,20 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadView.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // The clipboard and the snippets reach each other through what each provides
 // the other: the expander's writes are not copies for the history, and the
@@ -96,4 +100,28 @@ TEST(FeatureList, EveryFeatureBringsItsFileVerbsToTheOneList)
     for (const Shell::ActionAlternate& verb : composition.contributions().fileVerbs({QStringLiteral("/tmp/Sea.png")}))
         picture.append(verb.title);
     EXPECT_TRUE(picture.endsWith(QStringLiteral("Set as Wallpaper"))) << picture.join(", ").toStdString();
+}
+
+// Every pane records its shortcuts with the one recorder the shortcuts
+// feature provides: the clipboard's pane, and the switcher's own section
+// with its label.
+TEST(FeatureList, ThePanesRecordWithTheShortcutsRecorder)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const Shell::Contributions::SettingsPane* clipboard =
+        composition.contributions().settingsPane(Shell::SettingsPane::clipboard);
+    ASSERT_TRUE(clipboard && clipboard->make);
+    const std::unique_ptr<QWidget> pane(clipboard->make());
+    EXPECT_FALSE(pane->findChildren<Features::Shortcuts::ShortcutRecorder*>().isEmpty());
+
+    const QList<Shell::Contributions::SettingsSection> sections =
+        composition.contributions().settingsSections(Shell::SettingsPane::appsAndDock);
+    ASSERT_FALSE(sections.isEmpty());
+    const std::unique_ptr<QWidget> switcher(sections.first().make());
+    const QList<Features::Shortcuts::ShortcutRecorder*> recorders =
+        switcher->findChildren<Features::Shortcuts::ShortcutRecorder*>();
+    ASSERT_EQ(recorders.size(), 1);
+    EXPECT_EQ(recorders.first()->field().label(), QStringLiteral("Open the app switcher"));
 }

@@ -41,6 +41,7 @@
 #include "Shell/Palette/PaletteActionIDs.h"
 #include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QGuiApplication>
 
@@ -89,6 +90,7 @@ ClipboardPanelController& ClipboardFeature::panel()
 
 void ClipboardFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
@@ -189,10 +191,10 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                 .history = *m_history,
                 .autoClear = *m_autoClear,
                 .reconcile = [&launcher] { launcher.reconcile(); },
-                .recorder = UI::keyedRecorder(m_recorder, defaults, contributions, registry),
+                .recorder = UI::keyedRecorder(m_recorders->maker(), defaults, contributions, registry),
                 .panelRecorder = [this, &defaults, &contributions, &registry, owner,
                                   key](QWidget* parent, std::function<void()> changed) {
-                    return UI::recordShortcut(m_recorder, parent,
+                    return UI::recordShortcut(m_recorders->maker(), parent,
                                               Shell::ShortcutSetting(defaults, contributions, registry, key, owner),
                                               owner, std::move(changed));
                 },

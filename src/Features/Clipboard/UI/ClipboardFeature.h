@@ -2,7 +2,6 @@
 
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -19,6 +18,7 @@ class PermissionProbe;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Shell {
@@ -53,8 +53,6 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    // The pane records its shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     ClipboardSettings& settings() { return m_settings; }
     ClipboardStore& store() { return *m_store; }
@@ -74,7 +72,8 @@ private:
     Platform::FrontmostApplication& m_frontmost;
     Platform::PermissionProbe& m_permissions;
     Platform::HotKeyBackend& m_hotKeys;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     ClipboardSettings m_settings;
     std::unique_ptr<ClipboardStore> m_store;
     std::unique_ptr<ClipboardMonitor> m_monitor;

@@ -29,6 +29,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QDir>
 
@@ -51,6 +52,7 @@ DisplaysFeature::~DisplaysFeature() = default;
 
 void DisplaysFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     m_commandRows = std::make_unique<BrightnessCommandSource>(*m_brightness);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
@@ -64,7 +66,7 @@ void DisplaysFeature::install(UI::FeatureContext& context)
         .make = [this, &contributions, &registry = context.core.shortcutRegistry()]() -> QWidget* {
             Core::Defaults& defaults = m_settings->defaults();
             return new DisplaysSettingsPane(defaults.rules(),
-                                            UI::keyedRecorder(m_recorder, defaults, contributions, registry));
+                                            UI::keyedRecorder(m_recorders->maker(), defaults, contributions, registry));
         },
         .synonyms = {QStringLiteral("brightness"), QStringLiteral("monitor"), QStringLiteral("external display"),
                      QStringLiteral("display shortcut"), QStringLiteral("shortcut"), QStringLiteral("turn off display"),

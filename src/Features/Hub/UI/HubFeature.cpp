@@ -29,6 +29,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Hub {
 
@@ -43,6 +44,7 @@ HubFeature::~HubFeature() = default;
 
 void HubFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
     m_controller = std::make_unique<HubController>(HubController::Collaborators{
@@ -171,7 +173,7 @@ void HubFeature::addSettingsPane(UI::FeatureContext& context)
                                  },
                                  .isUnavailable = [&store](const QString& id) { return store.unavailable().contains(id); },
                                  .showHub = [&controller] { controller.show(); },
-                                 .recorder = m_recorder,
+                                 .recorder = m_recorders->maker(),
                              });
         },
         .synonyms = {QStringLiteral("hub"), QStringLiteral("tiles"), QStringLiteral("grid"), QStringLiteral("quick panel"),

@@ -16,6 +16,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::Shortcuts {
@@ -43,8 +44,6 @@ public:
     ~HubFeature() override;
 
     void install(UI::FeatureContext& context);
-    // The pane records shortcuts with the shortcuts' own recorder.
-    void useRecorder(HubSettingsView::RecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     HubController& controller() const { return *m_controller; }
     // What the palette's hub rows borrow from the features made after the
@@ -62,7 +61,8 @@ private:
     Shortcuts m_shortcuts;
     std::unique_ptr<HubController> m_controller;
     std::unique_ptr<HubPaletteSource> m_paletteRows;
-    HubSettingsView::RecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
 
     void addSettingsPane(UI::FeatureContext& context);
 };

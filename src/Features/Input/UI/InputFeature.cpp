@@ -62,6 +62,7 @@
 #include "UI/Overlays/HoldRingHUD.h"
 #include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Input {
 
@@ -102,6 +103,7 @@ InputFeature::~InputFeature() = default;
 
 void InputFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
         return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
     };
@@ -254,7 +256,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
                  .offerAccess = offer,
                  .nameOf = nameOf},
                 parts([&mouse = *m_mouse] { return mouse.tapFeaturesOn(); }),
-                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_fingers->isAvailable()}, m_recorder);
+                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_fingers->isAvailable()}, m_recorders->maker());
         },
         .synonyms = {QStringLiteral("mouse"), QStringLiteral("scrolling"), QStringLiteral("acceleration"),
                      QStringLiteral("side buttons"), QStringLiteral("middle click"), QStringLiteral("button shortcuts")},
@@ -376,7 +378,7 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .make = [this, &defaults, &everything, &registry, &remapping,
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             KeyboardCleaningSettingsSection::Parts parts{.rules = defaults.rules()};
-            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, defaults, everything, registry)) {
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorders->maker(), defaults, everything, registry)) {
                 parts.recorder = [record](QWidget* parent) {
                     return record(parent, InputSettings::keyboardCleaningShortcutKey,
                                   InputSettings::keyboardCleaningShortcutOwner, std::nullopt);

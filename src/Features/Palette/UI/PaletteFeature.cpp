@@ -110,6 +110,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QMainWindow>
 #include <QDesktopServices>
@@ -243,6 +244,7 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
 
 void PaletteFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     m_largeType = &context.largeType;
     makeFiles(context);
     makeController(context);
@@ -514,7 +516,7 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
     const auto makePane = [this, &contributions, &registry = m_core.shortcutRegistry(),
                            terminal = Shell::ServiceRef<Shell::Terminal>(context.services)] {
         auto* pane = new PaletteSettingsPane(
-            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorder}), terminal.get());
+            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorders->maker()}), terminal.get());
         pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
         return static_cast<QWidget*>(pane);
     };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QString>
 
@@ -28,6 +27,7 @@ struct FeatureContext;
 class FileIconCache;
 class HUD;
 class LargeTypeController;
+class ShortcutRecorders;
 }
 
 namespace Features::Palette {
@@ -76,9 +76,6 @@ public:
     // Shows a text full-screen, as the palette's own Large Type does (for the
     // automation steps the feature list still lends).
     void showLargeType(const QString& text);
-    // The pane records its two shortcuts with the shortcuts' recorder, made
-    // after the palette.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 private:
     void makeFiles(UI::FeatureContext& context);
     void addSelectionRows(UI::FeatureContext& context);
@@ -92,7 +89,8 @@ private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     Core::CoreServices& m_core;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     std::unique_ptr<Core::AppIndex> m_apps;
     std::unique_ptr<IndexedApps> m_installedApps;
     std::unique_ptr<BookmarkIndex> m_bookmarks;

@@ -23,6 +23,7 @@
 #include "UI/Overlays/HUD.h"
 #include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Presentation {
 
@@ -38,6 +39,7 @@ PresentationFeature::~PresentationFeature() = default;
 
 void PresentationFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Platform::DesktopSettings& desktopSettings = m_platform.desktop().settings();
     m_mode = std::make_unique<PresentationMode>(
         m_defaults,
@@ -130,7 +132,7 @@ void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
                                                PresentationSettings::shortcutOwner)
                             .set(shortcut);
                     },
-                    .recorder = m_recorder,
+                    .recorder = m_recorders->maker(),
                 });
         },
         .synonyms = {QStringLiteral("presentation"), QStringLiteral("presentation mode"), QStringLiteral("screen sharing"),

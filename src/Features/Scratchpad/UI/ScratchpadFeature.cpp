@@ -13,6 +13,7 @@
 #include "Shell/Palette/PaletteActionIDs.h"
 #include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QPushButton>
 
@@ -29,6 +30,7 @@ ScratchpadFeature::~ScratchpadFeature() = default;
 
 void ScratchpadFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     ScratchpadWindowController& window = *m_window;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("scratchpad"), ScratchpadSettings::declarations()});
@@ -43,7 +45,7 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
         .labels = {QStringLiteral("Open the scratchpad"), QStringLiteral("Scratchpad")},
         .make = [this, &contributions, &registry = context.core.shortcutRegistry(), &window]() -> QWidget* {
             auto* group = new UI::SettingsGroup(QStringLiteral("Scratchpad"));
-            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, m_defaults, contributions, registry))
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, registry))
                 group->addRow(QStringLiteral("Open the scratchpad"),
                               record(group, ScratchpadSettings::shortcut, QStringLiteral("scratchpadShortcut"), {}));
             QPushButton* open = group->addButton(QStringLiteral("Open Scratchpad…"));

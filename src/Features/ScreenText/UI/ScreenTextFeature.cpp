@@ -49,6 +49,7 @@
 #include "UI/Kit/WindowActivation.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 #include "Shell/Palette/PaletteGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -261,6 +262,7 @@ void ScreenTextFeature::fillRecentCaptures(QMenu& menu)
 
 void ScreenTextFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("capture"), ScreenTextSettings::declarations()});
     CaptureCoordinator& coordinator = *m_coordinator;
@@ -286,7 +288,7 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
             return new ScreenshotsSettingsPane({
                 .defaults = m_defaults,
                 .permissions = m_platform.permissions().permissionProbe(),
-                .recorder = UI::keyedRecorder(m_recorder, m_defaults, contributions, core.shortcutRegistry()),
+                .recorder = UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, core.shortcutRegistry()),
                 .openPermissions = opening,
             });
         },

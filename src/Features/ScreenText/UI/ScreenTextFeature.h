@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 #include "Shell/Palette/Action.h"
 
 #include <QTimer>
@@ -30,6 +29,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::ScreenText {
@@ -72,8 +72,6 @@ public:
     ScrollingCapture& scrolling() { return *m_scrolling; }
     // Thumbnails of recent captures for the palette's rows.
     Core::ThumbnailCache& thumbnails();
-    // The Screenshots pane records the five shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
 private:
     void sweep();
@@ -102,7 +100,8 @@ private:
     std::function<void(const QString&)> m_openFile;
     QTimer m_sweepTimer;
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
     std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };

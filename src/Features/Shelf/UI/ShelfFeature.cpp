@@ -27,6 +27,7 @@
 #include "Shell/Palette/PaletteActionIDs.h"
 #include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QMenu>
 
@@ -47,6 +48,7 @@ ShelfFeature::~ShelfFeature()
 
 void ShelfFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     ShelfPanelController& panel = *m_panel;
     Platform::DesktopBackends& desktop = m_platform.desktop();
@@ -127,7 +129,7 @@ void ShelfFeature::install(UI::FeatureContext& context)
         .group = Shell::SettingsPaneGroup::tools,
         .position = 6,
         .make = [this, &contributions, &registry = context.core.shortcutRegistry(), &panel]() -> QWidget* {
-            return ShelfSettingsSection::make(UI::keyedRecorder(m_recorder, m_defaults, contributions, registry),
+            return ShelfSettingsSection::make(UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, registry),
                                               [&panel] { panel.show(); });
         },
         .synonyms = {QStringLiteral("scratchpad"), QStringLiteral("notes"), QStringLiteral("markdown"),

@@ -37,6 +37,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QDir>
 
@@ -113,6 +114,7 @@ void SoundFeature::applyPriority()
 
 void SoundFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     m_appIcon = [&icons = context.fileIcons](const QString& desktopId) {
         const std::optional<QString> entry = AppDesktopEntry::locate(desktopId);
         return entry ? icons.icon(*entry) : QIcon();
@@ -224,7 +226,7 @@ void SoundFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::SettingsSection{
         Shell::SettingsPane::sound, 10, SoundSettingsSections::shortcutsLabels(),
         [this, &defaults, &contributions, &registry]() -> QWidget* {
-            return SoundSettingsSections::shortcuts(UI::keyedRecorder(m_recorder, defaults, contributions, registry));
+            return SoundSettingsSections::shortcuts(UI::keyedRecorder(m_recorders->maker(), defaults, contributions, registry));
         }});
     contributions.add(Shell::Contributions::SettingsSection{
         Shell::SettingsPane::sound, 20, SoundSettingsSections::headphonesLabels(),

@@ -28,6 +28,7 @@
 #include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/TextStyle.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -119,7 +120,7 @@ void WindowsFeature::addWindowsPane(UI::FeatureContext& context)
         .make = [this, &service, &contributions = context.contributions,
                  &registry = context.core.shortcutRegistry()]() -> QWidget* {
             return new WindowShortcutsSettingsSections(
-                service, UI::keyedRecorder(m_recorder, m_defaults, contributions, registry),
+                service, UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, registry),
                 [&outputs = m_platform.displays().outputs()] { return int(outputs.active().size()); });
         },
     });
@@ -146,6 +147,7 @@ void WindowsFeature::addWindowsPane(UI::FeatureContext& context)
 
 void WindowsFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
         return apps ? apps->apps() : QList<Core::LaunchableApp>{};
     };

@@ -2,7 +2,6 @@
 
 #include "Core/Applications/LaunchableApp.h"
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QList>
 
@@ -19,6 +18,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::Windows {
@@ -37,8 +37,6 @@ public:
     ~WindowsFeature() override;
 
     void install(UI::FeatureContext& context);
-    // The Windows pane records its shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     WindowService& service() { return *m_service; }
     QuitOnCloseService& quitOnClose() { return *m_quitOnClose; }
@@ -54,7 +52,8 @@ private:
     void addWindowsPane(UI::FeatureContext& context);
 
     Platform::Backends& m_platform;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     Core::Defaults& m_defaults;
     // The installed apps, for picking the ones quit on close covers; set at install.
     std::function<QList<Core::LaunchableApp>()> m_installedApps;

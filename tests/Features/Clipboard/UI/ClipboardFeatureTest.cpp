@@ -44,12 +44,18 @@ TEST(ClipboardFeature, TheSwitchReachesTheDemandAndTheMenuAndTheRowsTheirSlot)
     clipboard.history().record(
         {Core::Payload::text(QStringLiteral("Kind regards")), QStringLiteral("org.example.Editor"), QStringLiteral("Editor")});
     const QList<Shell::Contributions::PaletteRows> rows = contributions.paletteRows();
-    // The history's rows, and the clipboard's rewrites as their own family.
-    ASSERT_EQ(rows.size(), 2);
+    // The history's rows, the clipboard's rewrites as their own family, and
+    // the tools family's row that opens the history.
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.first().slot, Shell::PaletteSlot::launcherClipboardHistory);
     const QList<Shell::Action> shown = rows.first().source->rows({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().title(), QStringLiteral("Kind regards"));
-    EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::clipboardTransforms);
-    EXPECT_EQ(rows.last().source->rows({}).size(), 17);
+    EXPECT_EQ(rows.at(1).slot, Shell::PaletteSlot::clipboardTransforms);
+    EXPECT_EQ(rows.at(1).source->rows({}).size(), 17);
+    EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::tools);
+    const QList<Shell::Action> tool = rows.last().source->rows({});
+    ASSERT_EQ(tool.size(), 1);
+    EXPECT_EQ(tool.first().id(), QStringLiteral("clipboard.open"));
+    EXPECT_TRUE(tool.first().needsFrontmostApp()) << "the history opens over the window in front";
 }

@@ -14,7 +14,9 @@
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
+#include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QLabel>
 
@@ -63,7 +65,7 @@ TEST(PaletteShortcutsSection, ClearedStaysClearedAndTakenWarns)
     auto& palette = features.install<Features::Palette::PaletteFeature>(
         features.fakes(), features.defaults(), features.core());
     PaletteRecorders recorders;
-    palette.useRecorder(recorders.maker());
+    features.context().shortcutRecorders.provide(recorders.maker());
     Core::Defaults& defaults = features.defaults();
     // Launched: the palette settles its built-in shortcut and registers both.
     for (const auto& step : features.contributions().launchSteps()) {
