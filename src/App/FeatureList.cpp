@@ -146,7 +146,7 @@ void makeFeatures(FeatureModules& modules)
     auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
                                                                          palette.controller());
-    auto& hub = modules.add<Features::Hub::HubFeature>(
+    modules.add<Features::Hub::HubFeature>(
         platform, defaults,
         Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
     modules.add<Features::RadialMenu::RadialMenuFeature>(
@@ -164,15 +164,6 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
-    // The hub's palette rows step the brightness, paste plain text without a
-    // history entry for the rewrite, and open the palette on the selection.
-    hub.lendPaletteHooks({
-        .stepBrightness = [&displays](bool up) { displays.stepBrightness(up); },
-        .pastePlain = [&paster = clipboard.paster(), &monitor = clipboard.monitor()] {
-            Features::Clipboard::PlainPaste::run(paster, monitor);
-        },
-        .actOnSelection = [&palette] { palette.controller().showSelectionActions(); },
-    });
     auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     // The Controls list opens with the quick actions, the colour picker and the Trash.
     modules.setControlsLeadingCard([&quickActions, &colourPicker, &trash]() -> QWidget* {

@@ -100,8 +100,9 @@ TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
     EXPECT_EQ(webIDs, (QStringList{"web.google", "web.duckduckgo", "web.youtube", "web.wikipedia"}));
 }
 
-// The tools and the program's own windows and modes are rows their own
-// features bring to the catalogue, each running its owner's action.
+// The tools, the program's own windows and modes and the rows beside the
+// hub's are rows their own features bring to the catalogue, each running its
+// owner's action.
 TEST(PaletteSources, TheToolsAndTheOwnWindowsComeFromTheFeaturesWhoseActionsTheyRun)
 {
     TemporaryHome home;
@@ -114,6 +115,9 @@ TEST(PaletteSources, TheToolsAndTheOwnWindowsComeFromTheFeaturesWhoseActionsThey
         {"window.appUpdates", "Tessary windows"}, {"window.scratchpad", "Tessary windows"},
         {"window.scratchpad.new", "Tessary windows"}, {"presentation.toggle", "Tessary"},
         {"tessary.welcome", "Tessary"},      {"tessary.report", "Tessary"},
+        // Beside the hub's rows, what otherwise takes a shortcut.
+        {"display.brighter", "Displays"},    {"display.dimmer", "Displays"},     {"clipboard.pastePlain", "Tools"},
+        {"selection.act", "Tools"},
     };
     for (const auto& [id, group] : brought) {
         const std::optional<Action> row = catalogue.row(QString::fromUtf8(id));

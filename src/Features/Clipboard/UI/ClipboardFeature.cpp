@@ -42,6 +42,8 @@
 #include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteRowsSource.h"
 #include "UI/Settings/ShortcutRecorders.h"
+#include "Features/Clipboard/PlainPaste.h"
+#include "Features/Clipboard/PlainPasteRow.h"
 
 #include <QGuiApplication>
 
@@ -249,6 +251,12 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         }};
     });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
+    // Beside the hub's rows: the plain paste, leaving the history as it was.
+    m_plainPasteRow = std::make_unique<Shell::PaletteRowsSource>([this] {
+        return Shell::PaletteSource::Rows{PlainPasteRow::row([this] { PlainPaste::run(*m_paster, *m_monitor); },
+                                                              m_permissions.isAccessibilityTrusted())};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_plainPasteRow.get()});
 }
 
 void ClipboardFeature::showPanelOverFront()

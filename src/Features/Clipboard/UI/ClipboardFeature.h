@@ -86,6 +86,7 @@ private:
     std::unique_ptr<ClipboardEntryUse> m_entryUse;
     std::unique_ptr<ClipboardPanelController> m_panel;
     std::unique_ptr<Shell::PaletteSource> m_toolRow;
+    std::unique_ptr<Shell::PaletteSource> m_plainPasteRow;
 };
 
 } // namespace Features::Clipboard

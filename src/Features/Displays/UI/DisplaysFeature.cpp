@@ -30,6 +30,8 @@
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/ShortcutRecorders.h"
+#include "Features/Displays/BrightnessStepRows.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QDir>
 
@@ -163,12 +165,10 @@ void DisplaysFeature::addPaletteRows(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::displayPower, m_powerRows.get()});
     context.contributions.add(
         Shell::Contributions::PaletteRows{Shell::PaletteSlot::keyboardLightAndSystemSounds, m_lightRows.get()});
-}
-
-void DisplaysFeature::stepBrightness(bool up)
-{
-    if (m_shortcuts)
-        m_shortcuts->step(up);
+    // Beside the hub's rows: one brightness step, as the shortcuts take.
+    m_stepRows = std::make_unique<Shell::PaletteRowsSource>(
+        [&shortcuts] { return BrightnessStepRows::rows([&shortcuts](bool up) { shortcuts.step(up); }); });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_stepRows.get()});
 }
 
 } // namespace Features::Displays

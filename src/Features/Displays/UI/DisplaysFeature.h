@@ -45,8 +45,6 @@ public:
     DisplayBrightnessService& brightness() { return *m_brightness; }
     DisplayPowerService& power() { return *m_power; }
     KeyboardBacklightService& keyboardBacklight() { return *m_keyboardLight; }
-    // One brightness step of the display under the pointer, as the shortcut takes.
-    void stepBrightness(bool up);
 
 private:
     void addPaletteRows(UI::FeatureContext& context);
@@ -63,6 +61,7 @@ private:
     std::unique_ptr<Shell::PaletteSource> m_lightRows;
     // The composition's, taken at install.
     const UI::ShortcutRecorders* m_recorders = nullptr;
+    std::unique_ptr<Shell::PaletteSource> m_stepRows;
 };
 
 } // namespace Features::Displays

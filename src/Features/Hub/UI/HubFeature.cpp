@@ -97,23 +97,12 @@ void HubFeature::install(UI::FeatureContext& context)
     m_paletteRows = std::make_unique<HubPaletteSource>(
         context.hub, HubPaletteRows::Hooks{
                          .showHub = [&controller] { controller.show(); },
-                         .accessibilityTrusted = [&probe = m_platform.permissions().permissionProbe()] {
-                             return probe.isAccessibilityTrusted();
-                         },
                          .showPanelHome = [&panel = context.panel] {
                              panel.controller().show(panel.controller().currentAnchor(), false);
                          },
                          .showMainWindow = [&window = context.mainWindow] { window.show(); },
                      });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_paletteRows.get()});
-}
-
-void HubFeature::lendPaletteHooks(PaletteLent lent)
-{
-    HubPaletteRows::Hooks& hooks = m_paletteRows->hooks();
-    hooks.stepBrightness = std::move(lent.stepBrightness);
-    hooks.pastePlain = std::move(lent.pastePlain);
-    hooks.actOnSelection = std::move(lent.actOnSelection);
 }
 
 void HubFeature::addSettingsPane(UI::FeatureContext& context)

@@ -46,14 +46,6 @@ public:
     void install(UI::FeatureContext& context);
 
     HubController& controller() const { return *m_controller; }
-    // What the palette's hub rows borrow from the features made after the
-    // hub: the brightness step, the plain paste and the selection.
-    struct PaletteLent {
-        std::function<void(bool up)> stepBrightness;
-        std::function<void()> pastePlain;
-        std::function<void()> actOnSelection;
-    };
-    void lendPaletteHooks(PaletteLent lent);
 
 private:
     Platform::Backends& m_platform;

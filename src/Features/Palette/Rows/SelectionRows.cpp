@@ -81,6 +81,20 @@ struct SelectionRows::Computed {
 
 SelectionRows::SelectionRows(Collaborators collaborators) : m_collaborators(std::move(collaborators)) {}
 
+Shell::Action SelectionRows::actRow(std::function<void()> act)
+{
+    return Shell::Action({
+        .id = QStringLiteral("selection.act"),
+        .title = QStringLiteral("Act on the selection"),
+        .symbol = QStringLiteral("selection.pin.in.out"),
+        .group = QStringLiteral("Tools"),
+        .run = std::move(act),
+        .subtitle = QStringLiteral("The text or files selected in the app in front"),
+        .keywords = {"selection", "selected", "selected text", "selected files", "highlighted"},
+        .needsFrontmostApp = true,
+    });
+}
+
 Shell::PaletteSource::Rows SelectionRows::selectionRows(const Shell::SelectionOutcome& outcome,
                                                        const std::optional<QString>& appName)
 {

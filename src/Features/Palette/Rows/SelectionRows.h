@@ -59,6 +59,9 @@ public:
     Rows textRows(const Shell::SelectionTarget& target) const;
     Rows fileRows(const QStringList& paths) const;
 
+    // The row, beside the hub's, that opens the palette on the selection.
+    static Shell::Action actRow(std::function<void()> act);
+
     // Passes the dictionary gate: 1 to 40 letters, hyphens and apostrophes.
     static bool isWord(const QString& text);
     // Non-empty lines joined by one space.

@@ -84,6 +84,7 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/SnippetSaving.h"
@@ -434,6 +435,11 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
                       return row && row->remembers();
                   }));
     catalogue.add(Shell::PaletteSlot::tryTyping, std::make_unique<TryTypingSource>());
+    // Beside the hub's rows: the palette opened on the selection, as its shortcut opens it.
+    catalogue.add(Shell::PaletteSlot::hub, std::make_unique<Shell::PaletteRowsSource>([&controller = *m_controller] {
+                      return Shell::PaletteSource::Rows{
+                          SelectionRows::actRow([&controller] { controller.showSelectionActions(); })};
+                  }));
 }
 
 // Quit each running app, then every app but the one in front; open each
