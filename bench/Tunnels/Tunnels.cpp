@@ -175,9 +175,7 @@ void ImportFiveThousandHosts(benchmark::State& state)
     static LargeConfig config;
     int found = 0;
     for (auto _ : state) {
-        QFile file(config.config);
-        file.open(QIODevice::ReadOnly);
-        found = int(SSHConfigImporter::parse(QString::fromUtf8(file.readAll()), config.ssh, config.folder.path()).size());
+        found = int(SSHConfigImporter::read(config.config, config.folder.path()).servers.size());
         benchmark::DoNotOptimize(found);
     }
     state.counters["hosts"] = found;

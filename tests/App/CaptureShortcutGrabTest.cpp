@@ -91,7 +91,7 @@ TEST(CaptureShortcutGrab, ARecordedCaptureShortcutIsGrabbedAtOnce)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "No X server could be started";
+        GTEST_SKIP() << display.problem().toStdString();
     TemporaryHome home;
     FakesWithX11Grabs platform(display.name());
     App::Composition composition(platform);

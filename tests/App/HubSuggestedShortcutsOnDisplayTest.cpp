@@ -17,7 +17,7 @@ TEST(HubSuggestedShortcutsOnDisplay, ALetterAnotherClientHoldsIsReportedRefused)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "No X server could be started";
+        GTEST_SKIP() << display.problem().toStdString();
     XTestKeyboard other(display.name());
     ASSERT_EQ(other.grab(XK_l, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4), 0);
 

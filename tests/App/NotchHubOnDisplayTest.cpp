@@ -105,7 +105,7 @@ bool notchDragFile(const QByteArray& display, xcb_window_t target, QPoint at, co
     bool dropped = false;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000) {
+    while (clock.elapsed() < eventuallyTimeoutMs) {
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (!event) {
             QThread::msleep(5);
@@ -217,7 +217,7 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     };
     ASSERT_TRUE(placed(full, QRect(0, 0, 1280, 1024)));
     windows.raise(other, ::getpid(), 0);
-    QThread::msleep(200);
+    ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == other; }));
     windows.raise(full, ::getpid(), 0);
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Notch hub hidden for a full-screen app"), 5000)) << qPrintable(application.output());
     EXPECT_TRUE(eventually([&] { return !notchPill(connection, root); }, 3000));

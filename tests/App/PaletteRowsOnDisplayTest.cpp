@@ -89,7 +89,7 @@ TEST(PaletteRowsOnDisplay, ReturnRunsTheRowATypedQueryPutsFirst)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     TemporaryHome home;
     const PaletteDesktop desktop;
     RunningApplication application(home.path(), desktop.environment(display));

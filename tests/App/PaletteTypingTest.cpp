@@ -16,7 +16,7 @@ TEST(PaletteTyping, KeysTypedRightAfterThePaletteKeyAllReachItsField)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     TemporaryHome home;
     RunningApplication application(home.path(), display.environment());
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Palette shortcut settled"), 30000))

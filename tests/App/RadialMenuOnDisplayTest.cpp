@@ -115,7 +115,12 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
         << qPrintable(application.output());
     // With no tray the main window shows at launch; the client is put back in front.
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Launch finished"), 30000)) << qPrintable(application.output());
-    QThread::msleep(300);
+    // The window manager focuses the main window in its own time; the client
+    // put in front before then would lose the focus to it.
+    ASSERT_TRUE(eventually([&] {
+        const xcb_window_t active = desktop.activeWindow();
+        return active != XCB_WINDOW_NONE && active != client;
+    })) << "the main window takes the focus";
     activate(desktop, client);
     ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == client; }, 5000));
 

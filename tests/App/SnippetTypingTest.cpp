@@ -20,7 +20,7 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     TemporaryHome home;
     {
         Platform::Linux::FileUserDefaults settings(Base::ApplicationSupport::configurationDirectory()

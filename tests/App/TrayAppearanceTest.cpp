@@ -1,10 +1,10 @@
+#include "Support/Eventually.h"
 #include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XcbAtom.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -110,18 +110,14 @@ TEST(TrayAppearance, WithoutATrayTheMainWindowShowsAndTheIconFollowsALateTray)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     TemporaryHome home;
     RunningApplication application(home.path(), onDisplay(display));
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Launch finished"), 20000)) << qPrintable(application.output());
     EXPECT_TRUE(application.output().contains(QStringLiteral("No system tray at launch; showing the main window")))
         << qPrintable(application.output());
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Main window showing system"), 5000));
-    QElapsedTimer clock;
-    clock.start();
-    while (viewableTopLevelWindows(display.name()) == 0 && clock.elapsed() < 5000)
-        QThread::msleep(20);
-    EXPECT_GE(viewableTopLevelWindows(display.name()), 1) << "the main window is on screen";
+    EXPECT_TRUE(eventually([&] { return viewableTopLevelWindows(display.name()) >= 1; })) << "the main window is on screen";
 
     TrayHost tray(display.name());
     EXPECT_TRUE(tray.waitForDockRequest(10000)) << "the icon asks the new tray to hold it";

@@ -253,6 +253,8 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
                                         "the \"Uses:\" line of src/Features/%1/README.md.")
                              .arg(from.feature));
 
+    // The services features lend one another are edges too: each end names
+    // the interface, so a reader sees who meets whom.
     if (isFeatureLayer(from.layer) && isServiceInterface(target) && !featureUses(from.feature).contains(pathBelowRoot(target)))
         return violation(Rule::unnamedService,
                          QStringLiteral("Features/%1 provides or asks for a service of the directory only when the "
@@ -362,7 +364,8 @@ bool IncludeRules::isLinuxBackend(const QString& path) const
     return contents && declaration.match(*contents).hasMatch();
 }
 
-// The headers named on the "Uses:" line of a feature's README.
+// The headers named on the "Uses:" line of a feature's README: other
+// features' and the shell's service interfaces.
 QStringList IncludeRules::featureUses(const QString& feature) const
 {
     static const QRegularExpression usesLine(QStringLiteral(R"(^\W*Uses:(.*)$)"), QRegularExpression::MultilineOption);

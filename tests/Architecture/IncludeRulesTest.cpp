@@ -118,6 +118,7 @@ TEST(IncludeRules, AFeatureUsesOnlyTheServiceInterfacesItsReadmeNames)
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Services/ServiceDirectory.h\"", std::nullopt},
         // The rest of the shell, and layers that are no feature, are free to include.
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Palette/TypedAnswer.h\"", std::nullopt},
+        {"src/Shell/Hub/HubRegistry.cpp", "\"Shell/Services/Paster.h\"", std::nullopt},
         {"src/App/FeatureList.cpp", "\"Shell/Services/Paster.h\"", std::nullopt},
     });
 }

@@ -16,7 +16,7 @@ void DisplayProcess::run(const QString& test, const char* variable)
         GTEST_SKIP() << "This is the display's own process.";
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "No virtual display could be started.";
+        GTEST_SKIP() << display.problem().toStdString();
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(display.environment());

@@ -6,11 +6,14 @@
 
 #include <functional>
 
+// How long a test waits by default for what another thread or process makes
+// true. Long: a passing wait returns at once, and a machine busy with other
+// work can take seconds to run a child process.
+inline constexpr int eventuallyTimeoutMs = 10000;
+
 // Waits for a condition that another thread or the event loop makes true,
-// processing events meanwhile; gives whether it became true in time. The
-// default is long: a passing wait returns at once, and a machine busy with
-// other work can take seconds to run a child process.
-inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
+// processing events meanwhile; gives whether it became true in time.
+inline bool eventually(const std::function<bool()>& condition, int timeoutMs = eventuallyTimeoutMs)
 {
     QElapsedTimer clock;
     clock.start();

@@ -2,11 +2,17 @@
 
 #include "Support/LoopbackSockets.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 LoopbackOrigin::LoopbackOrigin(Answer answer)
     : m_answer(std::move(answer)), m_listener(LoopbackSockets::listen(m_port)), m_thread([this] { serve(); })
+{
+}
+
+LoopbackOrigin::LoopbackOrigin(Silent)
+    : m_silent(true), m_listener(LoopbackSockets::listen(m_port)), m_thread([this] { serve(); })
 {
 }
 
@@ -16,6 +22,26 @@ LoopbackOrigin::~LoopbackOrigin()
     ::shutdown(m_listener, SHUT_RDWR);
     m_thread.join();
     ::close(m_listener);
+    for (int connection : m_held)
+        ::close(connection);
+}
+
+int LoopbackOrigin::accepted() const
+{
+    std::lock_guard lock(m_lock);
+    return int(m_held.size());
+}
+
+int LoopbackOrigin::open() const
+{
+    std::lock_guard lock(m_lock);
+    int stillOpen = 0;
+    for (int connection : m_held) {
+        pollfd polled{connection, POLLRDHUP, 0};
+        if (::poll(&polled, 1, 0) == 0)
+            ++stillOpen;
+    }
+    return stillOpen;
 }
 
 QList<QByteArray> LoopbackOrigin::heads() const
@@ -37,6 +63,11 @@ void LoopbackOrigin::serve()
         const int connection = ::accept(m_listener, nullptr, nullptr);
         if (connection < 0)
             return;
+        if (m_silent) {
+            std::lock_guard lock(m_lock);
+            m_held.push_back(connection);
+            continue;
+        }
         QByteArray head;
         char chunk[4096];
         while (!head.contains("\r\n\r\n")) {

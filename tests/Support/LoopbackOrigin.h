@@ -7,22 +7,30 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // An HTTP origin on 127.0.0.1, one request per connection, on a thread of
 // its own. By default it answers every request with its target in a short
-// body; it keeps every request head it read.
+// body; it keeps every request head it read. A silent one accepts every
+// connection and never answers nor closes it.
 class LoopbackOrigin {
 public:
     // The whole reply to a request head.
     using Answer = std::function<QByteArray(const QByteArray& head)>;
+    struct Silent {};
 
     explicit LoopbackOrigin(Answer answer = servedTarget);
+    explicit LoopbackOrigin(Silent);
     ~LoopbackOrigin();
     LoopbackOrigin(const LoopbackOrigin&) = delete;
     LoopbackOrigin& operator=(const LoopbackOrigin&) = delete;
 
     quint16 port() const { return m_port; }
     QList<QByteArray> heads() const;
+    // A silent origin's connections: all it accepted, and those whose other
+    // side has not closed yet.
+    int accepted() const;
+    int open() const;
 
     // "served " and the request's target, as text/plain.
     static QByteArray servedTarget(const QByteArray& head);
@@ -31,6 +39,8 @@ private:
     void serve();
 
     Answer m_answer;
+    bool m_silent = false;
+    std::vector<int> m_held;
     quint16 m_port = 0;
     int m_listener = -1;
     std::atomic<bool> m_stopping{false};

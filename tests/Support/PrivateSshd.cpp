@@ -1,6 +1,7 @@
 #include "Support/PrivateSshd.h"
 
 #include "Base/Process/ChildProcess.h"
+#include "Support/Eventually.h"
 #include "Support/LoopbackSockets.h"
 
 #include <QDir>
@@ -159,7 +160,7 @@ bool PrivateSshd::start()
     }
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 5000) {
+    while (waited.elapsed() < eventuallyTimeoutMs) {
         const int probe = LoopbackSockets::connect(m_port);
         if (probe >= 0) {
             ::close(probe);

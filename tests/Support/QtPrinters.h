@@ -1,6 +1,8 @@
 #pragma once
 
-// Lets test failures show Qt strings as text rather than bytes.
+// Lets test failures show Qt strings as text rather than bytes, and the
+// values many tests compare by their fields. Declared in every test unit, so
+// that each prints them alike whichever unit of a batch asks first.
 
 #include <QByteArray>
 #include <QString>
@@ -25,3 +27,8 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
         *out << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
     *out << ']';
 }
+
+namespace Features::Ports {
+struct ListeningPort;
+void PrintTo(const ListeningPort& port, std::ostream* out);
+} // namespace Features::Ports

@@ -1,12 +1,31 @@
 #include "VirtualDisplay.h"
 
+#include "Support/Eventually.h"
+
+#include <QElapsedTimer>
 #include <QStandardPaths>
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
+namespace {
+
+QString virtualDisplayServer()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+}
+
+} // namespace
+
+bool VirtualDisplay::isInstalled()
+{
+    return !virtualDisplayServer().isEmpty();
+}
+
 VirtualDisplay::VirtualDisplay(const QStringList& serverArguments)
 {
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString server = virtualDisplayServer();
     if (server.isEmpty())
         return;
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
@@ -17,18 +36,33 @@ VirtualDisplay::VirtualDisplay(const QStringList& serverArguments)
                                        QStringLiteral("tcp"), QStringLiteral("-terminate"), QStringLiteral("-screen"),
                                        QStringLiteral("0"), QStringLiteral("640x480x24")}
                                + serverArguments);
-    while (m_server.waitForReadyRead(5000)) {
-        const QByteArray output = m_server.readAll();
-        m_name += output;
-        if (output.contains('\n'))
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_name.contains('\n')) {
+        const qint64 left = eventuallyTimeoutMs - waited.elapsed();
+        if (left <= 0 || !m_server.waitForReadyRead(int(left)))
             break;
+        m_name += m_server.readAll();
     }
     const QByteArray number = m_name.trimmed();
     bool isNumber = false;
     number.toInt(&isNumber);
     m_name = isNumber ? ":" + number : QByteArray();
-    if (!m_name.isEmpty())
-        m_keeper = xcb_connect(m_name.constData(), nullptr);
+    // Installed but not started within the suite's wait: the test fails
+    // rather than skips, so a loaded machine cannot pass it unrun.
+    if (m_name.isEmpty()) {
+        ADD_FAILURE() << "Xvfb gave no display number within " << eventuallyTimeoutMs << " ms";
+        return;
+    }
+    m_keeper = xcb_connect(m_name.constData(), nullptr);
+}
+
+QString VirtualDisplay::problem() const
+{
+    if (isRunning())
+        return {};
+    return isInstalled() ? QStringLiteral("Xvfb did not start")
+                         : QStringLiteral("Xvfb is not installed (scripts/setup installs it)");
 }
 
 QProcessEnvironment VirtualDisplay::environment() const

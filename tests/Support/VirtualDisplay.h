@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
 struct xcb_connection_t;
 
 // A private X server (Xvfb) for one test, on a display number it picks
-// itself; stopped when the object goes. Tests skip when none could start.
+// itself; stopped when the object goes. Tests skip where Xvfb is not
+// installed; one that does not start within the suite's wait fails the test.
 class VirtualDisplay {
 public:
     // `serverArguments` go to the server as well, such as "-extension XTEST"
@@ -17,6 +19,9 @@ public:
     ~VirtualDisplay();
 
     bool isRunning() const { return !m_name.isEmpty(); }
+    // Empty while running; else why not, for the skip (a failure is recorded
+    // already where Xvfb is installed but did not start).
+    QString problem() const;
     // The display's name, such as ":12".
     const QByteArray& name() const { return m_name; }
     // What a program started on this display is given: X11 and this display,
@@ -25,6 +30,8 @@ public:
     qint64 processId() const { return m_server.processId(); }
 
 private:
+    static bool isInstalled();
+
     QProcess m_server;
     QByteArray m_name;
     // Held open so that the server, which ends with its last client, outlives

@@ -6,6 +6,8 @@
 
 #include <QStandardPaths>
 
+#include <gtest/gtest.h>
+
 #include <xcb/randr.h>
 #include <xcb/xcbext.h>
 #include <xcb/xtest.h>
@@ -37,7 +39,7 @@ WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments)
     : m_display(serverArguments)
 {
     if (!m_display.isRunning()) {
-        m_problem = QStringLiteral("Xvfb could not start");
+        m_problem = m_display.problem();
         return;
     }
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
@@ -51,11 +53,11 @@ WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments)
     m_manager.setStandardErrorFile(QProcess::nullDevice());
     m_manager.start(QStringLiteral("openbox"),
                     {QStringLiteral("--config-file"), fixturePath(QStringLiteral("openbox/rc.xml"))});
-    const bool managing = m_manager.waitForStarted(5000) && eventually([this] {
+    const bool managing = m_manager.waitForStarted(eventuallyTimeoutMs) && eventually([this] {
         return rootWord(m_connection, m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).has_value();
-    }, 10000);
+    });
     if (!managing) {
-        m_problem = QStringLiteral("openbox did not start managing the display");
+        fail(QStringLiteral("openbox did not start managing the display"));
         return;
     }
     // The check window comes before openbox manages new windows: a first
@@ -67,11 +69,19 @@ WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments)
         xcb_map_window(m_connection, probe);
         xcb_flush(m_connection);
         return eventually([&] { return isManaged(probe); }, 200);
-    }, 10000);
+    });
     xcb_destroy_window(m_connection, probe);
     xcb_flush(m_connection);
     if (!ready)
-        m_problem = QStringLiteral("openbox did not manage a window");
+        fail(QStringLiteral("openbox did not manage a window"));
+}
+
+// What is installed but does not start within the suite's wait fails the
+// test, so a loaded machine cannot pass a desktop test unrun.
+void WindowManagedDisplay::fail(const QString& problem)
+{
+    m_problem = problem;
+    ADD_FAILURE() << problem.toStdString();
 }
 
 WindowManagedDisplay::~WindowManagedDisplay()
@@ -96,14 +106,17 @@ bool WindowManagedDisplay::startCompositor()
     m_compositor.setStandardOutputFile(QProcess::nullDevice());
     m_compositor.setStandardErrorFile(QProcess::nullDevice());
     m_compositor.start(QStringLiteral("xcompmgr"), {});
-    return m_compositor.waitForStarted(5000) && eventually([this] {
+    const bool compositing = m_compositor.waitForStarted(eventuallyTimeoutMs) && eventually([this] {
         ManagedReply<xcb_get_selection_owner_reply_t> owner(
             xcb_get_selection_owner_reply(
                 m_connection, xcb_get_selection_owner(m_connection, internedAtom(m_connection, "_NET_WM_CM_S0")),
                 nullptr),
             &std::free);
         return owner && owner->owner != XCB_WINDOW_NONE;
-    }, 10000);
+    });
+    if (!compositing)
+        fail(QStringLiteral("xcompmgr did not start compositing"));
+    return compositing;
 }
 
 bool WindowManagedDisplay::setMonitors(const QList<QRect>& monitors)

@@ -11,20 +11,24 @@
 // A private X server with a window manager (openbox, with no key or mouse
 // bindings of its own) and, on request, a compositing manager (xcompmgr);
 // client windows are made on a connection of the test's own, which the
-// window manager sees as this process. Tests skip when any of it cannot start.
+// window manager sees as this process. Tests skip where any of it is not
+// installed; what does not start within the suite's wait fails the test.
 class WindowManagedDisplay {
 public:
     // `serverArguments` go to the X server as well, such as a wider screen.
     explicit WindowManagedDisplay(const QStringList& serverArguments = {});
     ~WindowManagedDisplay();
 
-    // Empty when all runs; else why not, for the skip.
+    // Empty when all runs; else why not, for the skip (a failure is recorded
+    // already where it is installed but did not start).
     const QString& problem() const { return m_problem; }
     const QByteArray& name() const { return m_display.name(); }
     QProcessEnvironment environment() const { return m_display.environment(); }
     xcb_connection_t* connection() const { return m_connection; }
     xcb_window_t root() const { return m_root; }
 
+    // False where xcompmgr is not installed, or (a recorded failure) did not
+    // start compositing.
     bool startCompositor();
     // Cuts the root into side-by-side monitors of these pixel rectangles, as
     // a second display would; they last as long as this object.
@@ -43,6 +47,7 @@ public:
     void fakeKey(uint8_t xKeycode, bool press);
 
 private:
+    void fail(const QString& problem);
     bool isManaged(xcb_window_t window);
     void readEvents();
 

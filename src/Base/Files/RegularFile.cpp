@@ -15,8 +15,15 @@ namespace Base {
 
 Result<std::optional<QByteArray>> RegularFile::read(const QString& path, qsizetype cap)
 {
-    // Opening a FIFO without O_NONBLOCK waits for a writer that may never come.
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(path);
+    // A device is not even opened: opening some does something (a terminal
+    // becomes the controlling one, a watchdog starts).
+    struct stat named {};
+    if (::stat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+        return failure(QStringLiteral("It is not a regular file."));
+    // Opening a FIFO without O_NONBLOCK waits for a writer that may never
+    // come; what took the name's place since is looked at again below.
+    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isValid()) {
         if (errno == ENOENT)
             return std::optional<QByteArray>();

@@ -268,7 +268,10 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
                 followWithProcessName(exchange.id);
         }
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
-            connectUpstream(addresses, destination.host, destination.port, exchange, false);
+            withOriginSlot(destination, exchange, [this, addresses, destination, exchange] {
+                watchOrigin(destination.host, exchange);
+                connectUpstream(addresses, destination.host, destination.port, exchange, false);
+            });
         });
     });
 }
@@ -338,9 +341,7 @@ void ProxyConnection::followWithProcessName(const QUuid& id)
         const std::optional<QString> name = lookUp(port);
         return [context, name, id] {
             if (name && context->capturing.load(std::memory_order_relaxed))
-                context->callbacks.onExchangeFinished(id, [name](CapturedExchange& exchange) {
-                    exchange.processName = name;
-                });
+                context->callbacks.onExchangeFinished(id, ExchangeUpdate{.processName = name});
         };
     });
 }
@@ -473,10 +474,117 @@ void ProxyConnection::upstreamLooped(const QString& host, const Exchange& exchan
     refuse(502, QStringLiteral("Bad Gateway"), text);
 }
 
+// MARK: The origin's slot and deadline
+
+void ProxyConnection::withOriginSlot(const HttpMessage::HostPort& destination, const Exchange& exchange,
+                                     std::function<void()> then)
+{
+    m_originSlot = destination.host.toLower() + u':' + QString::number(destination.port);
+    const std::weak_ptr<ProxyConnection> weak = weak_from_this();
+    const bool held = m_context->originSlots.take(*m_originSlot, this, [weak, then] {
+        const std::shared_ptr<ProxyConnection> self = weak.lock();
+        if (!self || self->m_finished)
+            return;
+        self->stopWatchingOrigin();
+        then();
+    });
+    if (held) {
+        then();
+        return;
+    }
+    // Waiting is part of connecting, and ends well before the held ones' deadlines.
+    m_originTimer = m_context->loop->after(m_context->limits.slotWait, [weak, host = destination.host, exchange] {
+        const std::shared_ptr<ProxyConnection> self = weak.lock();
+        if (!self)
+            return;
+        self->m_originTimer = 0;
+        self->giveBackOriginSlot();
+        const OriginLimits& limits = self->m_context->limits;
+        const QString text = ProxyTexts::originBusy(host, limits.connectionsPerOrigin, limits.slotWait);
+        self->report(exchange, text);
+        self->refuse(504, QStringLiteral("Gateway Timeout"), text);
+    });
+}
+
+void ProxyConnection::giveBackOriginSlot()
+{
+    if (const std::optional<QString> slot = std::exchange(m_originSlot, std::nullopt))
+        m_context->originSlots.giveBack(*slot, this);
+}
+
+void ProxyConnection::watchOrigin(const QString& host, const Exchange& exchange)
+{
+    m_originHost = host;
+    originMoved();
+    armOriginDeadline(m_context->limits.firstByte, exchange);
+}
+
+void ProxyConnection::armOriginDeadline(std::chrono::milliseconds in, const Exchange& exchange)
+{
+    m_context->loop->cancelTimer(std::exchange(m_originTimer, 0));
+    m_originTimer = m_context->loop->after(in, [weak = weak_from_this(), exchange] {
+        if (const std::shared_ptr<ProxyConnection> self = weak.lock())
+            self->originDeadline(exchange);
+    });
+}
+
+// The timer is armed once for each wait and looks, when it fires, at how long
+// the origin has really been silent, so that moving bytes costs no timer.
+void ProxyConnection::originDeadline(const Exchange& exchange)
+{
+    m_originTimer = 0;
+    const bool answered = m_reply && m_reply->received() > 0;
+    const std::chrono::milliseconds allowed = answered ? m_context->limits.betweenBytes : m_context->limits.firstByte;
+    // Waiting for the client to take what came is not the origin's silence.
+    if (m_reply && !m_replyReadPending) {
+        armOriginDeadline(allowed, exchange);
+        return;
+    }
+    const auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(m_context->loop->now() - m_originMovedAt);
+    if (silent < allowed) {
+        armOriginDeadline(allowed - silent, exchange);
+        return;
+    }
+    abandonOrigin();
+    if (answered) {
+        report(exchange, ProxyTexts::originStalled(m_originHost, allowed));
+        finish();
+        return;
+    }
+    const QString text = ProxyTexts::originSilent(m_originHost, allowed);
+    report(exchange, text);
+    refuse(504, QStringLiteral("Gateway Timeout"), text);
+}
+
+void ProxyConnection::originMoved()
+{
+    m_originMovedAt = m_context->loop->now();
+}
+
+void ProxyConnection::stopWatchingOrigin()
+{
+    if (m_originTimer)
+        m_context->loop->cancelTimer(std::exchange(m_originTimer, 0));
+}
+
+// Closes the origin's side at once; the client's follows its answer.
+void ProxyConnection::abandonOrigin()
+{
+    m_originAbandoned = true;
+    settleUpstream();
+    if (m_upstream) {
+        m_upstream->setStateHandler(nullptr);
+        m_upstream->cancel();
+    }
+    giveBackOriginSlot();
+}
+
 // MARK: Request bodies
 
 void ProxyConnection::keepRequestBody(QByteArrayView bytes)
 {
+    if (!bytes.isEmpty())
+        originMoved();
     m_requestBody.received += bytes.size();
     const qint64 room = m_requestBody.limit - m_requestBody.kept.size();
     if (room > 0)
@@ -489,8 +597,7 @@ void ProxyConnection::recordRequestBody()
         return;
     const CapturedBody body = CapturedBody::make(m_requestBody.kept, m_requestBody.contentType,
                                                  m_requestBody.received, m_context->configuration().maximumBodyBytes);
-    m_context->callbacks.onExchangeFinished(m_exchange->id,
-                                            [body](CapturedExchange& exchange) { exchange.requestBody = body; });
+    m_context->callbacks.onExchangeFinished(m_exchange->id, ExchangeUpdate{.requestBody = body});
 }
 
 void ProxyConnection::bodyRead(QByteArrayView bytes, bool isComplete, int error)
@@ -545,6 +652,8 @@ void ProxyConnection::watchRead(bool isComplete, int error)
 
 void ProxyConnection::readReply(const Exchange& exchange)
 {
+    m_replyReadPending = true;
+    originMoved();
     m_upstream->receive([self = shared_from_this(), exchange](const ProxyStream::Read& read) {
         self->replyRead(exchange, read.bytes, read.isComplete, read.error);
     });
@@ -552,8 +661,15 @@ void ProxyConnection::readReply(const Exchange& exchange)
 
 void ProxyConnection::replyRead(const Exchange& exchange, QByteArrayView bytes, bool isComplete, int error)
 {
-    if (!bytes.isEmpty() && m_reply->received() == 0)
+    m_replyReadPending = false;
+    if (m_originAbandoned)
+        return;
+    if (!bytes.isEmpty() && m_reply->received() == 0) {
         ExchangeMarks::mark(m_marks.firstByte, Clock::now());
+        // A timer due later than the shorter wait from now would come too late.
+        if (m_context->limits.betweenBytes < m_context->limits.firstByte)
+            armOriginDeadline(m_context->limits.betweenBytes, exchange);
+    }
     const ReplyFraming::Step step = m_reply->take(bytes);
     if (error != 0) {
         report(exchange, Base::systemErrorText(error));
@@ -561,11 +677,14 @@ void ProxyConnection::replyRead(const Exchange& exchange, QByteArrayView bytes, 
         return;
     }
     if (step == ReplyFraming::Step::upgraded) {
+        // Both ways from here, as a tunnel: silence is the peers' own affair.
+        stopWatchingOrigin();
         complete(exchange);
         relay(*m_client, bytes, false, [this] { startPumps(); });
         return;
     }
     if (isComplete || step == ReplyFraming::Step::complete) {
+        stopWatchingOrigin();
         complete(exchange);
         relay(*m_client, bytes, true, [this] { finish(); });
         return;
@@ -581,22 +700,14 @@ void ProxyConnection::complete(const Exchange& exchange)
     const double duration = ExchangeMarks::secondsBetween(exchange.started, now);
     const ExchangeTiming timing = m_marks.timing(exchange.started, now, false);
     const std::optional<HttpMessage::ResponseHead>& head = m_reply->head();
-    const std::optional<qint64> status = head ? std::optional<qint64>(head->statusLine.code) : std::nullopt;
-    const HttpMessage::Headers headers = head ? head->headers : HttpMessage::Headers();
-    const CapturedBody body =
-        head ? CapturedBody::make(m_reply->keptBody(), HttpMessage::header(u"Content-Type", head->headers),
-                                  m_reply->bodyTotal(), m_context->configuration().maximumBodyBytes)
-             : CapturedBody();
-    const bool readable = head.has_value();
-    m_context->callbacks.onExchangeFinished(exchange.id, [=](CapturedExchange& record) {
-        record.timing = timing;
-        record.statusCode = status;
-        record.responseHeaders = headers;
-        record.responseBody = body;
-        record.duration = duration;
-        if (!readable)
-            record.outcome = CapturedExchange::Outcome::failed(ProxyTexts::replyNotHttp());
-    });
+    ExchangeUpdate::Reply reply;
+    if (head)
+        reply = {head->statusLine.code, head->headers,
+                 CapturedBody::make(m_reply->keptBody(), HttpMessage::header(u"Content-Type", head->headers),
+                                    m_reply->bodyTotal(), m_context->configuration().maximumBodyBytes)};
+    m_context->callbacks.onExchangeFinished(
+        exchange.id, ExchangeUpdate{.reply = std::move(reply), .duration = duration, .timing = timing,
+                                    .failure = head ? std::nullopt : std::optional(ProxyTexts::replyNotHttp())});
 }
 
 // MARK: Two-way relays
@@ -659,18 +770,10 @@ void ProxyConnection::report(const Exchange& exchange, const std::optional<QStri
     const Clock::time_point now = Clock::now();
     const double duration = ExchangeMarks::secondsBetween(exchange.started, now);
     const ExchangeTiming timing = m_marks.timing(exchange.started, now, m_isTunnel);
-    const qint64 up = m_marks.up;
-    const qint64 down = m_marks.down;
-    m_context->callbacks.onExchangeFinished(exchange.id, [=](CapturedExchange& record) {
-        record.duration = duration;
-        record.timing = timing;
-        if (record.outcome.kind == CapturedExchange::Outcome::Kind::tunnelled) {
-            record.tunnelBytesUp = up;
-            record.tunnelBytesDown = down;
-        }
-        if (failure)
-            record.outcome = CapturedExchange::Outcome::failed(*failure);
-    });
+    m_context->callbacks.onExchangeFinished(
+        exchange.id, ExchangeUpdate{.duration = duration, .timing = timing,
+                                    .tunnelBytes = ExchangeUpdate::TunnelBytes{m_marks.up, m_marks.down},
+                                    .failure = failure});
 }
 
 void ProxyConnection::refuse(int status, const QString& reason, const QString& body)
@@ -689,6 +792,8 @@ void ProxyConnection::finish()
     m_finished = true;
     const std::shared_ptr<ProxyConnection> keep = shared_from_this();
     settleUpstream();
+    giveBackOriginSlot();
+    stopWatchingOrigin();
     if (m_headTimer)
         m_context->loop->cancelTimer(std::exchange(m_headTimer, 0));
     if (const std::optional<Exchange> tunnel = std::exchange(m_openTunnel, std::nullopt))

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +79,17 @@ private:
     void upstreamLooped(const QString& host, const Exchange& exchange);
     void refuseLoop(const QString& host, quint16 port);
 
+    // A plain request's origin: its slot among the connections held open to
+    // it, and the deadline on its silence (OriginLimits).
+    void withOriginSlot(const HttpMessage::HostPort& destination, const Exchange& exchange, std::function<void()> then);
+    void giveBackOriginSlot();
+    void watchOrigin(const QString& host, const Exchange& exchange);
+    void armOriginDeadline(std::chrono::milliseconds in, const Exchange& exchange);
+    void originDeadline(const Exchange& exchange);
+    void originMoved();
+    void stopWatchingOrigin();
+    void abandonOrigin();
+
     void readClient();
     void clientRead(ClientReading reading, QByteArrayView bytes, bool isComplete, int error);
     void bodyRead(QByteArrayView bytes, bool isComplete, int error);
@@ -118,6 +130,13 @@ private:
     RequestBody m_requestBody;
     std::optional<Exchange> m_exchange;
     std::unique_ptr<ReplyFraming> m_reply;
+    QString m_originHost;
+    std::optional<QString> m_originSlot;
+    quint64 m_originTimer = 0;
+    std::chrono::steady_clock::time_point m_originMovedAt;
+    bool m_replyReadPending = false;
+    // The origin was given up on: what its cancelled read reports is not news.
+    bool m_originAbandoned = false;
 };
 
 } // namespace Features::NetworkInspector

@@ -7,11 +7,12 @@ namespace Features::NetworkInspector {
 
 ProxyContext::ProxyContext(Platform::ProxySockets& sockets, Platform::SocketTable& socketTable,
                            ProxyCallbacks callbacks, ClientAttribution attribution,
-                           Core::ProxyConfiguration configuration)
+                           Core::ProxyConfiguration configuration, OriginLimits limits)
     : sockets(sockets)
     , socketTable(socketTable)
     , callbacks(std::move(callbacks))
     , attribution(std::move(attribution))
+    , limits(limits)
     , m_configuration(configuration)
 {
 }

@@ -2,6 +2,8 @@
 
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Features/NetworkInspector/ClientAttribution.h"
+#include "Features/NetworkInspector/OriginLimits.h"
+#include "Features/NetworkInspector/OriginSlots.h"
 #include "Features/NetworkInspector/ProxyCallbacks.h"
 #include "Features/NetworkInspector/UpstreamsInFlight.h"
 
@@ -27,7 +29,7 @@ class ProxyConnection;
 // touched on the server's loop only.
 struct ProxyContext {
     ProxyContext(Platform::ProxySockets& sockets, Platform::SocketTable& socketTable, ProxyCallbacks callbacks,
-                 ClientAttribution attribution, Core::ProxyConfiguration configuration);
+                 ClientAttribution attribution, Core::ProxyConfiguration configuration, OriginLimits limits);
     ~ProxyContext();
 
     Core::ProxyConfiguration configuration() const;
@@ -37,6 +39,7 @@ struct ProxyContext {
     Platform::SocketTable& socketTable;
     const ProxyCallbacks callbacks;
     const ClientAttribution attribution;
+    const OriginLimits limits;
     std::atomic<bool> capturing{true};
 
     // On the loop.
@@ -45,6 +48,7 @@ struct ProxyContext {
     std::optional<quint16> boundPort;
     std::unordered_map<const ProxyConnection*, std::shared_ptr<ProxyConnection>> connections;
     UpstreamsInFlight upstreams;
+    OriginSlots originSlots{limits.connectionsPerOrigin};
 
 private:
     mutable std::mutex m_lock;

@@ -70,9 +70,10 @@ void startListening(const std::shared_ptr<ProxyContext>& context)
 } // namespace
 
 ProxyServer::ProxyServer(Platform::ProxySockets& sockets, Platform::SocketTable& socketTable,
-                         Core::ProxyConfiguration configuration, ProxyCallbacks callbacks, ClientAttribution attribution)
+                         Core::ProxyConfiguration configuration, ProxyCallbacks callbacks, ClientAttribution attribution,
+                         OriginLimits limits)
     : m_context(std::make_shared<ProxyContext>(sockets, socketTable, std::move(callbacks), std::move(attribution),
-                                               configuration))
+                                               configuration, limits))
 {
 }
 

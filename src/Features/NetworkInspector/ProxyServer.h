@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Features/NetworkInspector/ClientAttribution.h"
+#include "Features/NetworkInspector/OriginLimits.h"
 #include "Features/NetworkInspector/ProxyCallbacks.h"
 
 #include <memory>
@@ -24,7 +25,8 @@ struct ProxyContext;
 class ProxyServer {
 public:
     ProxyServer(Platform::ProxySockets& sockets, Platform::SocketTable& socketTable,
-                Core::ProxyConfiguration configuration, ProxyCallbacks callbacks, ClientAttribution attribution = {});
+                Core::ProxyConfiguration configuration, ProxyCallbacks callbacks, ClientAttribution attribution = {},
+                OriginLimits limits = {});
     ~ProxyServer();
     ProxyServer(const ProxyServer&) = delete;
     ProxyServer& operator=(const ProxyServer&) = delete;

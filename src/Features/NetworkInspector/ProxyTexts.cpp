@@ -53,6 +53,36 @@ QString ProxyTexts::replyNotHttp()
     return QStringLiteral("The reply was not HTTP Tessary could read.");
 }
 
+namespace {
+
+QString waitedFor(std::chrono::milliseconds allowed)
+{
+    const qint64 ms = allowed.count();
+    if (ms % 1000 != 0)
+        return QStringLiteral("%1 milliseconds").arg(ms);
+    return ms == 1000 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(ms / 1000);
+}
+
+} // namespace
+
+QString ProxyTexts::originSilent(const QString& host, std::chrono::milliseconds allowed)
+{
+    return QStringLiteral("Tessary got no answer from ") + host + QStringLiteral(" within ") + waitedFor(allowed)
+        + u'.';
+}
+
+QString ProxyTexts::originBusy(const QString& host, int open, std::chrono::milliseconds waited)
+{
+    return QStringLiteral("Tessary already holds %1 connections open to ").arg(open) + host
+        + QStringLiteral(", and none ended within ") + waitedFor(waited) + u'.';
+}
+
+QString ProxyTexts::originStalled(const QString& host, std::chrono::milliseconds allowed)
+{
+    return host + QStringLiteral(" sent nothing more for ") + waitedFor(allowed)
+        + QStringLiteral(", so Tessary closed the exchange.");
+}
+
 QString ProxyTexts::requestNotHttp()
 {
     return QStringLiteral("The request was not HTTP Tessary could read.");

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace Features::NetworkInspector {
 
 // The sentences the proxy answers or records with, each true on Linux.
@@ -16,6 +18,12 @@ public:
     static QString unreachableDirectly(const QString& host);
     static QString ownConnections();
     static QString replyNotHttp();
+    // The origin sent no reply byte within `allowed`; the client is answered 504 with it.
+    static QString originSilent(const QString& host, std::chrono::milliseconds allowed);
+    // `open` connections to the origin were held and none ended within `waited`.
+    static QString originBusy(const QString& host, int open, std::chrono::milliseconds waited);
+    // The origin fell silent for `allowed` in the middle of its reply.
+    static QString originStalled(const QString& host, std::chrono::milliseconds allowed);
     static QString requestNotHttp();
     static QString requestHeadTooLarge();
     // Why the listener could not listen on `port`, from its errno.

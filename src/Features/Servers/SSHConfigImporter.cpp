@@ -1,11 +1,11 @@
 #include "Features/Servers/SSHConfigImporter.h"
 
+#include "Base/Files/RegularFile.h"
 #include "Features/Servers/PortText.h"
 #include "Features/Servers/SSHServer.h"
 #include "Features/Servers/ServerText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -30,18 +30,40 @@ QString trimmedConfigValue(const QString& text)
     return text.mid(start, end - start);
 }
 
-QString readConfigFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
+// What is left to read of one import's bounds, and what they kept out.
+struct SSHConfigReading {
+    qsizetype bytesLeft = SSHConfigImporter::largestConfiguration;
+    int includesLeft = SSHConfigImporter::mostIncludedFiles;
+    int skippedFiles = 0;
 
-} // namespace
+    // The text of one file within what is left; none when there is no such
+    // file or it was skipped (and counted).
+    std::optional<QString> text(const QString& path)
+    {
+        const Base::Result<std::optional<QByteArray>> bytes = Base::RegularFile::read(path, bytesLeft);
+        if (!bytes) {
+            ++skippedFiles;
+            return std::nullopt;
+        }
+        if (!*bytes)
+            return std::nullopt;
+        bytesLeft -= (*bytes)->size();
+        return QString::fromUtf8(**bytes);
+    }
 
-QList<SSHServer> SSHConfigImporter::parse(const QString& text, const std::optional<QString>& includesRelativeTo,
-                                          const QString& home)
+    std::optional<QString> includedText(const QString& path)
+    {
+        if (includesLeft == 0) {
+            ++skippedFiles;
+            return std::nullopt;
+        }
+        --includesLeft;
+        return text(path);
+    }
+};
+
+QList<SSHServer> parseSSHConfigText(const QString& text, const std::optional<QString>& includesRelativeTo,
+                             const QString& home, SSHConfigReading& reading)
 {
     QList<SSHServer> result;
     std::optional<SSHServer> current;
@@ -68,8 +90,10 @@ QList<SSHServer> SSHConfigImporter::parse(const QString& text, const std::option
 
         if (keyword == u"include" && includesRelativeTo) {
             finish();
-            for (const QString& path : includedFiles(value, *includesRelativeTo, home))
-                result.append(parse(readConfigFile(path), std::nullopt, home));
+            for (const QString& path : SSHConfigImporter::includedFiles(value, *includesRelativeTo, home)) {
+                if (const std::optional<QString> included = reading.includedText(path))
+                    result.append(parseSSHConfigText(*included, std::nullopt, home, reading));
+            }
         } else if (keyword == u"match") {
             finish();
         } else if (keyword == u"host") {
@@ -95,6 +119,27 @@ QList<SSHServer> SSHConfigImporter::parse(const QString& text, const std::option
     }
     finish();
     return result;
+}
+
+} // namespace
+
+SSHConfigImporter::Parsed SSHConfigImporter::read(const QString& path, const QString& home)
+{
+    SSHConfigReading reading;
+    const std::optional<QString> text = reading.text(path);
+    QList<SSHServer> servers;
+    if (text)
+        servers = parseSSHConfigText(*text, QFileInfo(path).path(), home, reading);
+    return {std::move(servers), reading.skippedFiles};
+}
+
+SSHConfigImporter::Parsed SSHConfigImporter::parse(const QString& text,
+                                                   const std::optional<QString>& includesRelativeTo,
+                                                   const QString& home)
+{
+    SSHConfigReading reading;
+    QList<SSHServer> servers = parseSSHConfigText(text, includesRelativeTo, home, reading);
+    return {std::move(servers), reading.skippedFiles};
 }
 
 QStringList SSHConfigImporter::includedFiles(const QString& pattern, const QString& base, const QString& home)

@@ -3,12 +3,12 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Files/StoreFile.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Features/Servers/SSHCommandBuilder.h"
 #include "Features/Servers/SSHConfigImporter.h"
 
 #include <QCollator>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +27,7 @@ ServerService::ServerService(Environment environment)
     : m_environment(std::move(environment))
     , m_file(std::make_unique<Base::StoreFile>(m_environment.directory + QStringLiteral("/servers.json"),
                                                largestServerList, Base::Log::servers(), "Server list unreadable: {}"))
+    , m_import(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.servers.sshconfig")))
 {
     m_file->setNow(m_environment.now);
     m_servers = load();
@@ -131,28 +132,40 @@ void ServerService::remove(const SSHServer& server)
     save();
 }
 
-int ServerService::importFromSSHConfig()
+void ServerService::importFromSSHConfig(std::function<void(Imported)> done)
 {
+    const QString config = m_environment.home + QStringLiteral("/.ssh/config");
+    m_import->run([config, home = m_environment.home] { return SSHConfigImporter::read(config, home); },
+                  [this, done = std::move(done)](const SSHConfigImporter::Parsed& parsed) {
+                      const Imported imported = addImported(parsed.servers, parsed.skippedFiles);
+                      if (done)
+                          done(imported);
+                  });
+}
+
+// Destinations are judged against the list as it is when the reading is
+// done, so two imports in a row never add one twice.
+ServerService::Imported ServerService::addImported(const QList<SSHServer>& parsed, int skippedFiles)
+{
+    if (skippedFiles > 0)
+        Base::Log::servers().notice("Skipped {} file(s) named by ssh config: not regular files, unreadable, or past "
+                                    "{} bytes or {} included files in all",
+                                    qint64(skippedFiles), qint64(SSHConfigImporter::largestConfiguration),
+                                    qint64(SSHConfigImporter::mostIncludedFiles));
     QSet<QString> known;
     for (const SSHServer& server : std::as_const(m_servers))
         known.insert(server.destinationDescription());
-    const QString sshFolder = m_environment.home + QStringLiteral("/.ssh");
-    QFile file(sshFolder + QStringLiteral("/config"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<SSHServer> parsed =
-        SSHConfigImporter::parse(QString::fromUtf8(file.readAll()), sshFolder, m_environment.home);
     QList<SSHServer> kept;
     for (const SSHServer& server : parsed) {
         if (!known.contains(server.destinationDescription()))
             kept.append(server);
     }
     if (kept.isEmpty())
-        return 0;
+        return {0, skippedFiles};
     m_servers.append(kept);
     sortAndSave();
     Base::Log::servers().notice("Imported {} host(s) from ssh config", qint64(kept.size()));
-    return int(kept.size());
+    return {int(kept.size()), skippedFiles};
 }
 
 void ServerService::connect(const SSHServer& server)

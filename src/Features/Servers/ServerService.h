@@ -12,8 +12,9 @@
 #include <optional>
 
 namespace Base {
+class QueuedWork;
 class StoreFile;
-}
+} // namespace Base
 
 namespace Features::Servers {
 
@@ -43,8 +44,14 @@ public:
     // Replaces the entry with the same id; nothing when there is none.
     void update(const SSHServer& server);
     void remove(const SSHServer& server);
-    // The number of hosts of ~/.ssh/config that were not listed yet.
-    int importFromSSHConfig();
+    struct Imported {
+        int added = 0;
+        // Files the configuration names that were not read (SSHConfigImporter::Parsed).
+        int skippedFiles = 0;
+    };
+    // Reads ~/.ssh/config and what it includes off the GUI thread, then adds
+    // the hosts not listed by then and tells `done`, on the GUI thread.
+    void importFromSSHConfig(std::function<void(Imported)> done = {});
     void connect(const SSHServer& server);
 
     // Most recently connected first, then the never connected by name in
@@ -61,11 +68,14 @@ private:
     void save();
     void sortAndSave();
     void setLastError(const std::optional<QString>& error);
+    Imported addImported(const QList<SSHServer>& parsed, int skippedFiles);
 
     Environment m_environment;
     std::unique_ptr<Base::StoreFile> m_file;
     QList<SSHServer> m_servers;
     std::optional<QString> m_lastError;
+    // Last: an import still reading ends before what its finish uses goes.
+    std::unique_ptr<Base::QueuedWork> m_import;
 };
 
 } // namespace Features::Servers

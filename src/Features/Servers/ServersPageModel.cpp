@@ -3,6 +3,8 @@
 #include "Features/Servers/ServerService.h"
 #include "Features/Servers/TunnelService.h"
 
+#include <QPointer>
+
 namespace Features::Servers {
 
 ServersPageModel::ServersPageModel(ServerService& servers, TunnelService& tunnels)
@@ -49,8 +51,12 @@ void ServersPageModel::askToDeleteSelected()
 
 void ServersPageModel::importFromConfig()
 {
-    m_importMessage = importText(m_servers.importFromSSHConfig());
-    emit changed();
+    m_servers.importFromSSHConfig([model = QPointer(this)](ServerService::Imported imported) {
+        if (!model)
+            return;
+        model->m_importMessage = importText(imported.added, imported.skippedFiles);
+        emit model->changed();
+    });
 }
 
 void ServersPageModel::addOrSave()
@@ -130,11 +136,16 @@ QString ServersPageModel::deleteMessage(int tunnels)
     return QStringLiteral("Its %1 tunnels are deleted with it. ~/.ssh/config is not touched.").arg(tunnels);
 }
 
-QString ServersPageModel::importText(int added)
+QString ServersPageModel::importText(int added, int skippedFiles)
 {
-    if (added == 0)
-        return QStringLiteral("Nothing new in ~/.ssh/config");
-    return QStringLiteral("Imported %1 host%2").arg(added).arg(added == 1 ? QString() : QStringLiteral("s"));
+    const QString hosts = added == 0
+        ? QStringLiteral("Nothing new in ~/.ssh/config")
+        : QStringLiteral("Imported %1 host%2").arg(added).arg(added == 1 ? QString() : QStringLiteral("s"));
+    if (skippedFiles == 0)
+        return hosts;
+    return hosts
+        + (skippedFiles == 1 ? QStringLiteral("; 1 file was not read")
+                             : QStringLiteral("; %1 files were not read").arg(skippedFiles));
 }
 
 } // namespace Features::Servers

@@ -33,6 +33,7 @@ public:
 
     void addNew();           // the plus button
     void askToDeleteSelected(); // the minus button
+    // The sentence follows once the configuration has been read.
     void importFromConfig();
     void addOrSave();        // "Add" while new, else "Save"
     void connectDraft();
@@ -48,7 +49,8 @@ public:
     QString deleteText() const;
 
     static QString deleteMessage(int tunnels);
-    static QString importText(int added);
+    // How many hosts came in, and how many files of the configuration were not read.
+    static QString importText(int added, int skippedFiles = 0);
 
 signals:
     void changed();

@@ -1,9 +1,9 @@
 #include "Features/Sound/VolumeCommandSource.h"
 
 #include "Base/Log/Log.h"
-#include "Shell/Palette/CommandParser.h"
-#include "Shell/Palette/TypedAnswer.h"
 #include "Platform/Audio/AudioOutputDevices.h"
+#include "Shell/Palette/CommandParser.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Sound {
 
@@ -49,7 +49,7 @@ std::optional<Shell::PaletteSource::Rows> VolumeCommandSource::answer(const QStr
         .subtitle = subtitle,
         .requirement = requirement,
         .remembers = false,
-        .scoreOffset = Shell::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     }};
 }
 

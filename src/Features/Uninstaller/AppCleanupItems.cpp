@@ -8,6 +8,8 @@ Core::ReclaimableSafety AppCleanupItems::safety(AppLeftover::Kind kind)
 {
     switch (kind) {
     case AppLeftover::Kind::application:
+    case AppLeftover::Kind::menuEntry:
+    case AppLeftover::Kind::icon:
         return Core::ReclaimableSafety::redownloads;
     case AppLeftover::Kind::cache:
     case AppLeftover::Kind::savedState:

@@ -10,9 +10,9 @@
 namespace Features::Uninstaller {
 
 AppFootprintMeasurer::AppFootprintMeasurer(
-    LeftoverPlaces places, QSet<QString> sharedNames, LeftoverScanner::PathRule isAllowed, Facts facts)
+    LeftoverPlaces places, LeftoverClaims claims, LeftoverScanner::PathRule isAllowed, Facts facts)
     : m_places(std::move(places))
-    , m_sharedNames(std::move(sharedNames))
+    , m_claims(std::move(claims))
     , m_isAllowed(std::move(isAllowed))
     , m_facts(std::move(facts))
 {
@@ -35,7 +35,7 @@ std::optional<AppFootprint> AppFootprintMeasurer::measure(
 {
     QElapsedTimer timer;
     timer.start();
-    QList<AppLeftover> items = LeftoverScanner::scan(app, m_places, m_sharedNames, m_isAllowed);
+    QList<AppLeftover> items = LeftoverScanner::scan(app, m_places, m_claims, m_isAllowed);
     for (AppLeftover& item : items) {
         if (isCancelled && isCancelled())
             return std::nullopt;

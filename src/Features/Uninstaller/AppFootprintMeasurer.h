@@ -6,7 +6,6 @@
 #include "Features/Uninstaller/LeftoverScanner.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -26,7 +25,7 @@ public:
         QHash<QString, QString> updateInformation = {}; // by AppImage path: its runtime's ".upd_info"
     };
 
-    AppFootprintMeasurer(LeftoverPlaces places, QSet<QString> sharedNames, LeftoverScanner::PathRule isAllowed, Facts facts);
+    AppFootprintMeasurer(LeftoverPlaces places, LeftoverClaims claims, LeftoverScanner::PathRule isAllowed, Facts facts);
 
     // Nothing when `isCancelled` answers true before an item is measured.
     std::optional<AppFootprint> measure(const InstalledApp& app, const std::function<bool()>& isCancelled = {}) const;
@@ -36,7 +35,7 @@ public:
 
 private:
     LeftoverPlaces m_places;
-    QSet<QString> m_sharedNames;
+    LeftoverClaims m_claims;
     LeftoverScanner::PathRule m_isAllowed;
     Facts m_facts;
 };

@@ -14,7 +14,7 @@ struct LeftoverKindWords {
 };
 
 // Declaration order; the labels and explanations are what the review shows.
-constexpr std::array<LeftoverKindWords, 10> leftoverKindWords{{
+constexpr std::array<LeftoverKindWords, 12> leftoverKindWords{{
     {AppLeftover::Kind::application, "application", "Application", "The app itself. It can be installed again."},
     {AppLeftover::Kind::support, "support", "Application support",
         "Settings, licences and data the app keeps outside its container. Does not come back."},
@@ -30,6 +30,9 @@ constexpr std::array<LeftoverKindWords, 10> leftoverKindWords{{
     {AppLeftover::Kind::launchAgent, "launchAgent", "Autostart entry",
         "Starts part of the app automatically. Removing it stops that from the next login."},
     {AppLeftover::Kind::scripts, "scripts", "Application scripts", "Scripts the app is allowed to run on your behalf."},
+    {AppLeftover::Kind::menuEntry, "menuEntry", "Menu entry",
+        "Shows the app in the menu. Without the app it starts nothing."},
+    {AppLeftover::Kind::icon, "icon", "Icon", "The picture the app's menu entry shows. No other entry uses it."},
 }};
 
 const LeftoverKindWords& wordsOf(AppLeftover::Kind kind)

@@ -20,6 +20,10 @@ struct AppLeftover {
         cookies,
         launchAgent,
         scripts,
+        // What goes with an AppImage: the menu entry written for it and the
+        // icon that entry alone shows.
+        menuEntry,
+        icon,
     };
 
     QString id; // the item's path
@@ -34,6 +38,8 @@ struct AppLeftover {
     static std::optional<Kind> kindFromRawValue(const QString& text);
     static QString label(Kind kind);
     static QString explanation(Kind kind);
+    // The app itself and what goes with it: kept when the app is kept.
+    static bool goesWithApp(Kind kind) { return kind == Kind::application || kind == Kind::menuEntry || kind == Kind::icon; }
 
     bool operator==(const AppLeftover&) const = default;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Features/Uninstaller/AppLeftover.h"
 #include "Features/Uninstaller/AppOwner.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace Features::Uninstaller {
 
@@ -20,8 +21,9 @@ struct InstalledApp {
     QString windowClass; // StartupWMClass
     QString program; // the file name of Exec's program
     AppOwner owner = AppOwner::ownEntry;
-    // What goes with an AppImage: its own desktop entry and icon.
-    QStringList companions;
+    // What goes with an AppImage: the menu entries written for it and the
+    // icon file they alone show. Items of its review like any other.
+    QList<AppLeftover> companions;
     // The entry's Icon: a theme name or a file.
     QString icon = {};
     // An AppImage's own picture (PNG or SVG), for when `icon` names nothing here.

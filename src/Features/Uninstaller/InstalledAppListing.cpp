@@ -44,6 +44,41 @@ bool isEssentialOwner(const std::optional<QString>& owners, const QHash<QString,
     });
 }
 
+// The AppImage of `apps` an entry starts, by its absolute program path.
+std::optional<qsizetype> startedAppImage(const InstalledAppListing::Entry& entry, const QHash<QString, qsizetype>& appImageAt)
+{
+    if (!entry.shown || !QDir::isAbsolutePath(entry.program) || !LeftoverScanner::isUsableName(entry.id))
+        return std::nullopt;
+    const auto image = appImageAt.constFind(QDir::cleanPath(entry.program));
+    return image == appImageAt.cend() ? std::nullopt : std::optional(*image);
+}
+
+// By its path, or by a theme name the file carries.
+bool usesIcon(const InstalledAppListing::Entry& entry, const QString& iconFile)
+{
+    if (entry.icon.isEmpty())
+        return false;
+    if (QDir::isAbsolutePath(entry.icon))
+        return QDir::cleanPath(entry.icon) == QDir::cleanPath(iconFile);
+    const QFileInfo file(iconFile);
+    return entry.icon == file.completeBaseName() || entry.icon == file.fileName();
+}
+
+bool isIconOfItsOwn(const QString& iconFile, qsizetype image, const QList<InstalledAppListing::Entry>& entries,
+    const QHash<QString, qsizetype>& appImageAt)
+{
+    return std::none_of(entries.cbegin(), entries.cend(), [&](const InstalledAppListing::Entry& other) {
+        return startedAppImage(other, appImageAt) != image && usesIcon(other, iconFile);
+    });
+}
+
+void addCompanionOnce(InstalledApp& app, const QString& path, AppLeftover::Kind kind)
+{
+    const AppLeftover companion = AppLeftover::at(QDir::cleanPath(path), kind);
+    if (!app.companions.contains(companion))
+        app.companions.append(companion);
+}
+
 void sortByName(QList<InstalledApp>& apps)
 {
     QCollator collator;
@@ -102,14 +137,14 @@ QList<InstalledApp> InstalledAppListing::list(const QList<Entry>& entries, const
             image.iconData});
     }
     for (const Entry& entry : entries) {
-        if (!LeftoverScanner::isUsableName(entry.id))
+        if (!entry.shown || !LeftoverScanner::isUsableName(entry.id))
             continue;
-        const auto folded = appImageAt.constFind(QDir::cleanPath(entry.program));
-        if (folded != appImageAt.cend() && QDir::isAbsolutePath(entry.program)) {
+        if (const auto folded = startedAppImage(entry, appImageAt)) {
             InstalledApp& image = apps[*folded];
-            image.companions.append(entry.file);
+            addCompanionOnce(image, entry.file, AppLeftover::Kind::menuEntry);
             if (QDir::isAbsolutePath(entry.icon)) {
-                image.companions.append(entry.icon);
+                if (isIconOfItsOwn(entry.icon, *folded, entries, appImageAt))
+                    addCompanionOnce(image, entry.icon, AppLeftover::Kind::icon);
                 // The image's own icon is a name no theme knows; this one is a file.
                 if (!QDir::isAbsolutePath(image.icon))
                     image.icon = entry.icon;

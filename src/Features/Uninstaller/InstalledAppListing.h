@@ -24,6 +24,8 @@ public:
         QString program; // Exec's program as written
         QString windowClass;
         QString icon;
+        // An entry the menu hides says only which icon it uses.
+        bool shown = true;
     };
     struct AppImage {
         QString path;
@@ -34,6 +36,8 @@ public:
         QByteArray iconData = {}; // its own picture
     };
 
+    // An entry that starts a listed AppImage goes with it, and so does the
+    // icon file it names when no other entry uses that icon.
     // `entryOwners`: each entry file to the packages dpkg names for it
     // ("libc6:amd64, libc6:i386"); `packages`: dpkg's fields by package.
     static QList<InstalledApp> list(const QList<Entry>& entries, const QList<AppImage>& appImages,

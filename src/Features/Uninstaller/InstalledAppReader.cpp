@@ -62,11 +62,9 @@ QList<InstalledAppListing::Entry> InstalledAppReader::entries(Platform::Applicat
             continue;
         taken.insert(id);
         const std::optional<QString> name = catalogue.displayName(file);
-        if (!name)
-            continue;
         const DesktopEntryKeys keys = DesktopEntryKeys::read(file);
-        entries.append({id, file, *name, Platform::DesktopEntryExec::program(keys.exec).value_or(QString()), keys.windowClass,
-            keys.icon});
+        entries.append({id, file, name.value_or(QString()), Platform::DesktopEntryExec::program(keys.exec).value_or(QString()),
+            keys.windowClass, keys.icon, name.has_value()});
     }
     return entries;
 }
@@ -116,8 +114,10 @@ InstalledAppReader::Reading InstalledAppReader::read()
     const QList<InstalledAppListing::Entry> found = entries(m_catalogue);
     const QList<InstalledAppListing::AppImage> appImages = readAppImages();
     QStringList files;
-    for (const InstalledAppListing::Entry& entry : found)
-        files.append(entry.file);
+    for (const InstalledAppListing::Entry& entry : found) {
+        if (entry.shown)
+            files.append(entry.file);
+    }
     const QHash<QString, std::optional<QString>> owners = m_owners.owners(files);
     QStringList packageNames;
     for (const std::optional<QString>& owner : owners) {

@@ -37,7 +37,8 @@ public:
 
     Reading read();
 
-    // The catalogue's entries and those one folder down, the first of each id.
+    // The catalogue's entries and those one folder down, the first of each
+    // id; those the menu hides marked so.
     static QList<InstalledAppListing::Entry> entries(Platform::ApplicationCatalogue& catalogue);
     // ".AppImage" files in the folder and in its subfolders, one level down.
     static QStringList appImagesIn(const QString& folder);

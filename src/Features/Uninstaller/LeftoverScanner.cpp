@@ -1,28 +1,32 @@
 #include "Features/Uninstaller/LeftoverScanner.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace Features::Uninstaller {
 
 namespace {
 
-// Folders the desktop itself keeps inside the data and config homes: an app
-// named like one of them must not claim the whole folder.
-bool isDesktopFolderName(const QString& name)
-{
-    static const QSet<QString> desktopFolders{QStringLiteral("applications"), QStringLiteral("autostart"),
-        QStringLiteral("icons"), QStringLiteral("Trash"), QStringLiteral("flatpak"), QStringLiteral("mime"),
-        QStringLiteral("systemd")};
-    return desktopFolders.contains(name);
-}
-
+// An app named like one of the desktop's own folders must not claim it.
 void addNameOnce(QStringList& names, const QString& name)
 {
     for (const QString& spelling : {name, name.toLower()}) {
-        if (LeftoverScanner::isUsableName(spelling) && !isDesktopFolderName(spelling) && !names.contains(spelling))
+        if (LeftoverScanner::isUsableName(spelling) && !LeftoverClaims::isDesktopName(spelling) && !names.contains(spelling))
             names.append(spelling);
     }
+}
+
+// The id, the window class and the program: every name but the id's last part.
+QStringList fullNames(const InstalledApp& app)
+{
+    QStringList names;
+    addNameOnce(names, app.bundleID);
+    addNameOnce(names, app.windowClass);
+    addNameOnce(names, app.program);
+    return names;
 }
 
 QString lastDottedPart(const QString& bundleID)
@@ -35,6 +39,25 @@ QString lastDottedPart(const QString& bundleID)
 bool leftoverExists(const QString& path)
 {
     return QFileInfo::exists(path);
+}
+
+// A file of its own, not a folder nor a link to something elsewhere.
+bool isRegularFileItself(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool companionLiesUnder(const QString& canonicalPath, const QString& folder)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !root.isEmpty() && canonicalPath.startsWith(root + QLatin1Char('/'));
+}
+
+bool companionLiesBeside(const QString& canonicalPath, const QString& file)
+{
+    const QString folder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(canonicalPath).path() == folder;
 }
 
 } // namespace
@@ -57,35 +80,29 @@ QStringList LeftoverScanner::names(const InstalledApp& app)
     return names;
 }
 
-QSet<QString> LeftoverScanner::sharedNames(const QList<InstalledApp>& apps)
+LeftoverClaims LeftoverScanner::claims(const QList<InstalledApp>& apps, const QStringList& ownFolders)
 {
-    QHash<QString, QString> firstOwner;
-    QSet<QString> shared;
+    LeftoverClaims::Owners owners;
     for (const InstalledApp& app : apps) {
-        for (const QString& name : names(app)) {
-            const auto owner = firstOwner.constFind(name);
-            if (owner == firstOwner.cend())
-                firstOwner.insert(name, app.bundleID);
-            else if (*owner != app.bundleID)
-                shared.insert(name);
-        }
+        for (const QString& name : names(app))
+            owners[name].insert(app.bundleID);
     }
-    return shared;
+    return LeftoverClaims(std::move(owners), ownFolders);
 }
 
 QList<std::pair<QString, AppLeftover::Kind>> LeftoverScanner::candidatePaths(
-    const InstalledApp& app, const LeftoverPlaces& places, const QSet<QString>& sharedNames)
+    const InstalledApp& app, const LeftoverPlaces& places, const LeftoverClaims& claims)
 {
     QList<std::pair<QString, AppLeftover::Kind>> candidates;
     if (!isUsableName(app.bundleID))
         return candidates;
     QStringList ownNames = names(app);
-    ownNames.removeIf([&sharedNames](const QString& name) { return sharedNames.contains(name); });
+    ownNames.removeIf([&](const QString& name) { return claims.isClaimedByAnother(name, app.bundleID); });
     const auto byName = [&](const QString& folder, AppLeftover::Kind kind) {
         for (const QString& name : std::as_const(ownNames))
             candidates.append({folder + QLatin1Char('/') + name, kind});
     };
-    const bool idIsOwn = !sharedNames.contains(app.bundleID);
+    const bool idIsOwn = !claims.isClaimedByAnother(app.bundleID, app.bundleID);
     byName(places.dataHome, AppLeftover::Kind::support);
     byName(places.cacheHome, AppLeftover::Kind::cache);
     byName(places.configHome, AppLeftover::Kind::preferences);
@@ -119,24 +136,56 @@ QList<AppLeftover> LeftoverScanner::launchAgents(const QString& bundleID, const 
     return agents;
 }
 
+bool LeftoverScanner::isRemovableCompanion(const AppLeftover& companion, const InstalledApp& app, const LeftoverPlaces& places)
+{
+    if (!isRegularFileItself(companion.path))
+        return false;
+    // Resolved, so a linked folder on the way cannot lead elsewhere.
+    const QString real = QFileInfo(companion.path).canonicalFilePath();
+    switch (companion.kind) {
+    case AppLeftover::Kind::menuEntry:
+        return companionLiesUnder(real, places.dataHome + QStringLiteral("/applications"));
+    case AppLeftover::Kind::icon:
+        return companionLiesUnder(real, places.dataHome + QStringLiteral("/icons"))
+            || companionLiesUnder(real, places.home + QStringLiteral("/.icons"))
+            || (app.owner == AppOwner::appImage && companionLiesBeside(real, app.path));
+    default:
+        return false;
+    }
+}
+
+bool LeftoverScanner::isLastPartMatch(const InstalledApp& app, const AppLeftover& item)
+{
+    if (AppLeftover::goesWithApp(item.kind) || !isUsableName(app.bundleID))
+        return false;
+    QStringList lastPart;
+    addNameOnce(lastPart, lastDottedPart(app.bundleID));
+    const QString name = QFileInfo(item.path).fileName();
+    return lastPart.contains(name) && !fullNames(app).contains(name);
+}
+
 QList<AppLeftover> LeftoverScanner::scan(
-    const InstalledApp& app, const LeftoverPlaces& places, const QSet<QString>& sharedNames, const PathRule& isAllowed)
+    const InstalledApp& app, const LeftoverPlaces& places, const LeftoverClaims& claims, const PathRule& isAllowed)
 {
     QList<AppLeftover> items;
     if (!app.path.isEmpty() && leftoverExists(app.path))
         items.append(AppLeftover::at(app.path, AppLeftover::Kind::application));
     QSet<QString> seen;
     const auto offer = [&](const AppLeftover& item) {
-        if (seen.contains(item.id) || (isAllowed && !isAllowed(item.path)))
+        if (seen.contains(item.id) || (isAllowed && !isAllowed(item.path)) || claims.touchesOwnFolder(item.path))
             return;
         seen.insert(item.id);
         items.append(item);
     };
-    for (const auto& [path, kind] : candidatePaths(app, places, sharedNames)) {
+    for (const AppLeftover& companion : app.companions) {
+        if (isRemovableCompanion(companion, app, places))
+            offer(companion);
+    }
+    for (const auto& [path, kind] : candidatePaths(app, places, claims)) {
         if (leftoverExists(path))
             offer(AppLeftover::at(path, kind));
     }
-    if (!sharedNames.contains(app.bundleID)) {
+    if (!claims.isClaimedByAnother(app.bundleID, app.bundleID)) {
         for (const AppLeftover& agent : launchAgents(app.bundleID, places))
             offer(agent);
     }

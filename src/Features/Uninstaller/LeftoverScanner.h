@@ -2,10 +2,10 @@
 
 #include "Features/Uninstaller/AppLeftover.h"
 #include "Features/Uninstaller/InstalledApp.h"
+#include "Features/Uninstaller/LeftoverClaims.h"
 #include "Features/Uninstaller/LeftoverPlaces.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,22 +29,34 @@ public:
     // each also in lower case; unusable ones left out, each once.
     static QStringList names(const InstalledApp& app);
 
-    // Names that apps of different ids both go by: neither may claim them.
-    static QSet<QString> sharedNames(const QList<InstalledApp>& apps);
+    // What the names of the listed apps may claim; `ownFolders` are this
+    // program's own, which no app claims.
+    static LeftoverClaims claims(const QList<InstalledApp>& apps, const QStringList& ownFolders = {});
 
     // Every place the app's items could be, in kind order, whether or not
     // they exist. Nothing when the id is not usable.
     static QList<std::pair<QString, AppLeftover::Kind>> candidatePaths(
-        const InstalledApp& app, const LeftoverPlaces& places, const QSet<QString>& sharedNames = {});
+        const InstalledApp& app, const LeftoverPlaces& places, const LeftoverClaims& claims = {});
 
     // Further autostart entries "<id>.<anything>"; only for ids with a dot,
     // as a plain name would claim other apps' entries by its prefix.
     static QList<AppLeftover> launchAgents(const QString& bundleID, const LeftoverPlaces& places);
 
-    // The app itself when it is still there, then the places that exist and
-    // that `isAllowed` accepts, then the further autostart entries.
+    // A menu entry goes with its AppImage only from the person's own
+    // applications folder; an icon only from the person's icon folders or
+    // beside the AppImage. Either is a plain file there: never a folder,
+    // never a link, nor a file reached through a linked folder.
+    static bool isRemovableCompanion(const AppLeftover& companion, const InstalledApp& app, const LeftoverPlaces& places);
+
+    // Whether the item was found by the id's last dotted part alone, which
+    // another program may go by too: it is shown, never chosen beforehand.
+    static bool isLastPartMatch(const InstalledApp& app, const AppLeftover& item);
+
+    // The app itself when it is still there, what goes with it, then the
+    // places that exist, then the further autostart entries; each only when
+    // `isAllowed` accepts it and it is none of this program's own folders.
     static QList<AppLeftover> scan(const InstalledApp& app, const LeftoverPlaces& places,
-        const QSet<QString>& sharedNames = {}, const PathRule& isAllowed = {});
+        const LeftoverClaims& claims = {}, const PathRule& isAllowed = {});
 };
 
 } // namespace Features::Uninstaller

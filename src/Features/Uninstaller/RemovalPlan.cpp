@@ -29,12 +29,9 @@ RemovalPlan RemovalPlan::make(
         plan.refusal = selected->name + QStringLiteral(" is open, so it was left alone. Quit it and try again.");
         plan.refusedAsRunning = true;
     }
-    if (plan.refusal) {
-        plan.toMove.removeIf(isApplicationItem);
-        return plan;
-    }
-    for (const QString& companion : selected->companions)
-        plan.toMove.append(AppLeftover::at(companion, AppLeftover::Kind::application));
+    // What goes with the app stays with it.
+    if (plan.refusal)
+        plan.toMove.removeIf([](const AppLeftover& item) { return AppLeftover::goesWithApp(item.kind); });
     return plan;
 }
 

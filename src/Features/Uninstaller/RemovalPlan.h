@@ -11,10 +11,11 @@
 
 namespace Features::Uninstaller {
 
-// What a removal may move to the Trash. The app itself stays when it is
-// open or a package manager owns it; everything else chosen still goes.
+// What a removal may move to the Trash: the chosen items and nothing else.
+// The app itself, with what goes with it, stays when it is open or a
+// package manager owns it; everything else chosen still goes.
 struct RemovalPlan {
-    QList<AppLeftover> toMove; // in the given order, an AppImage's companions last
+    QList<AppLeftover> toMove; // in the given order
     std::optional<QString> refusal;
     bool refusedAsRunning = false;
     bool movesApplication = false; // the app list must follow

@@ -1,6 +1,7 @@
 #include "Features/Uninstaller/UninstallReviewModel.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Features/Uninstaller/LeftoverScanner.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ void UninstallReviewModel::applyDefaults(const std::optional<InstalledApp>& sele
         return;
     m_chosen.clear();
     for (const AppLeftover& item : leftovers) {
-        if (item.kind != AppLeftover::Kind::container)
+        if (item.kind != AppLeftover::Kind::container && !LeftoverScanner::isLastPartMatch(*selected, item))
             m_chosen.insert(item.id);
     }
     m_defaultsAppliedFor = selected->bundleID;
@@ -50,7 +51,7 @@ QList<AppLeftover> UninstallReviewModel::chosenItems(const QList<AppLeftover>& l
 
 bool UninstallReviewModel::isCheckable(const AppLeftover& item, const InstalledApp& app, bool appIsRunning)
 {
-    if (item.kind != AppLeftover::Kind::application)
+    if (!AppLeftover::goesWithApp(item.kind))
         return true;
     return !appIsRunning && !managerName(app.owner);
 }

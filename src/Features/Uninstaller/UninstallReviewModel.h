@@ -12,8 +12,9 @@
 namespace Features::Uninstaller {
 
 // The review's ticks and the words of its footer and confirmation. Every
-// item but a container starts ticked, the app included; ticks survive a new
-// list for the same app and start afresh for another.
+// item but a container or one found by the id's last part alone starts
+// ticked, the app included; ticks survive a new list for the same app and
+// start afresh for another.
 class UninstallReviewModel {
 public:
     void selectionChanged();
@@ -26,7 +27,8 @@ public:
     const QSet<QString>& chosen() const { return m_chosen; }
     QList<AppLeftover> chosenItems(const QList<AppLeftover>& leftovers) const;
 
-    // The app itself cannot be ticked by hand while it is open or packaged.
+    // The app itself, and what goes with it, cannot be ticked by hand while
+    // it is open or packaged.
     static bool isCheckable(const AppLeftover& item, const InstalledApp& app, bool appIsRunning);
     // The known sizes added up; "—" when they come to nothing.
     static QString sizeText(const QList<AppLeftover>& items);

@@ -3,6 +3,7 @@
 #include "Platform/Input/KeyCodeTable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Platform::Linux {
 
@@ -11,6 +12,28 @@ namespace {
 namespace Type = SystemEventType;
 
 constexpr int64_t f18 = 0x4F;
+
+// A frame's totals are held to what the event fields carry and what the
+// virtual devices write back in 32 bits, the same either way so that
+// turning a total round cannot overflow: motion to the 32-bit range, the
+// wheel to the high-resolution units (120 a notch) that fit in it.
+constexpr int64_t unitsPerNotch = 120;
+constexpr int64_t largestMotion = INT32_MAX;
+constexpr int64_t largestWheelUnits = INT32_MAX / unitsPerNotch * unitsPerNotch;
+constexpr int64_t largestNotches = largestWheelUnits / unitsPerNotch;
+// Far past any of those, and far from where adding a 32-bit value to it
+// could overflow, however many values a frame brings.
+constexpr int64_t largestRunningTotal = int64_t(1) << 48;
+
+void addTo(int64_t& total, int32_t value)
+{
+    total = std::clamp(total + value, -largestRunningTotal, largestRunningTotal);
+}
+
+int64_t heldTo(int64_t total, int64_t largest)
+{
+    return std::clamp(total, -largest, largest);
+}
 
 // The flag and device bit of each modifier key, by kernel code.
 struct ModifierKey {
@@ -70,12 +93,12 @@ void EvdevFrameDecoder::feed(const input_event& kernel, std::vector<Decoded>& ou
             key(kernel, timestamp, out);
     } else if (kernel.type == EV_REL) {
         switch (kernel.code) {
-        case REL_X: m_moveX += kernel.value; break;
-        case REL_Y: m_moveY += kernel.value; break;
-        case REL_WHEEL: m_wheel += kernel.value; break;
-        case REL_HWHEEL: m_hwheel += kernel.value; break;
-        case REL_WHEEL_HI_RES: m_wheelHighRes += kernel.value; break;
-        case REL_HWHEEL_HI_RES: m_hwheelHighRes += kernel.value; break;
+        case REL_X: addTo(m_moveX, kernel.value); break;
+        case REL_Y: addTo(m_moveY, kernel.value); break;
+        case REL_WHEEL: addTo(m_wheel, kernel.value); break;
+        case REL_HWHEEL: addTo(m_hwheel, kernel.value); break;
+        case REL_WHEEL_HI_RES: addTo(m_wheelHighRes, kernel.value); break;
+        case REL_HWHEEL_HI_RES: addTo(m_hwheelHighRes, kernel.value); break;
         default: break;
         }
     } else if (kernel.type == EV_SYN && kernel.code == SYN_REPORT) {
@@ -148,22 +171,26 @@ void EvdevFrameDecoder::endFrame(uint64_t timestamp, std::vector<Decoded>& out)
                                           : Type::mouseMoved;
         moved.event.timestamp = timestamp;
         moved.event.flags = flags();
-        moved.event.location = QPointF(m_moveX, m_moveY);
+        moved.event.location = QPointF(double(heldTo(m_moveX, largestMotion)), double(heldTo(m_moveY, largestMotion)));
         out.push_back(moved);
     }
     if (m_wheel != 0 || m_hwheel != 0 || m_wheelHighRes != 0 || m_hwheelHighRes != 0) {
         // 120 high-resolution units make a notch, a line of 10 pixels; the
         // horizontal axis counts leftwards.
-        const int wheelUnits = m_wheelHighRes != 0 ? m_wheelHighRes : m_wheel * 120;
-        const int hwheelUnits = m_hwheelHighRes != 0 ? m_hwheelHighRes : m_hwheel * 120;
+        const int64_t notches = heldTo(m_wheel, largestNotches);
+        const int64_t hnotches = heldTo(m_hwheel, largestNotches);
+        const int64_t wheelUnits =
+            m_wheelHighRes != 0 ? heldTo(m_wheelHighRes, largestWheelUnits) : notches * unitsPerNotch;
+        const int64_t hwheelUnits =
+            m_hwheelHighRes != 0 ? heldTo(m_hwheelHighRes, largestWheelUnits) : hnotches * unitsPerNotch;
         Decoded scroll;
         scroll.event.type = Type::scrollWheel;
         scroll.event.timestamp = timestamp;
         scroll.event.flags = flags();
-        scroll.event.scroll.lineY = m_wheel;
-        scroll.event.scroll.lineX = -m_hwheel;
-        scroll.event.scroll.fixedY = wheelUnits / 120.0;
-        scroll.event.scroll.fixedX = -hwheelUnits / 120.0;
+        scroll.event.scroll.lineY = notches;
+        scroll.event.scroll.lineX = -hnotches;
+        scroll.event.scroll.fixedY = double(wheelUnits) / unitsPerNotch;
+        scroll.event.scroll.fixedX = double(-hwheelUnits) / unitsPerNotch;
         scroll.event.scroll.pointY = wheelUnits / 12;
         scroll.event.scroll.pointX = -hwheelUnits / 12;
         out.push_back(scroll);

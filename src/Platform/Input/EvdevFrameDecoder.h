@@ -40,12 +40,14 @@ private:
     bool m_capsAsF18 = false;
     std::vector<int> m_held;
     uint32_t m_buttons = 0;
-    int m_moveX = 0;
-    int m_moveY = 0;
-    int m_wheel = 0;
-    int m_hwheel = 0;
-    int m_wheelHighRes = 0;
-    int m_hwheelHighRes = 0;
+    // A frame's totals, wide: any device may claim to be a mouse and send
+    // any 32-bit value, as often as it likes before it ends the frame.
+    int64_t m_moveX = 0;
+    int64_t m_moveY = 0;
+    int64_t m_wheel = 0;
+    int64_t m_hwheel = 0;
+    int64_t m_wheelHighRes = 0;
+    int64_t m_hwheelHighRes = 0;
 };
 
 } // namespace Platform::Linux

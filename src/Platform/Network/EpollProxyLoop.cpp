@@ -850,4 +850,9 @@ void EpollProxyLoop::cancelTimer(quint64 timer)
     m_engine->cancelTimer(timer);
 }
 
+std::chrono::steady_clock::time_point EpollProxyLoop::now() const
+{
+    return EpollClock::now();
+}
+
 } // namespace Platform::Linux

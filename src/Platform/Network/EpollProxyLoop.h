@@ -34,6 +34,7 @@ public:
     void offLoop(std::function<Work()> work) override;
     quint64 after(std::chrono::milliseconds delay, Work work) override;
     void cancelTimer(quint64 timer) override;
+    std::chrono::steady_clock::time_point now() const override;
 
     class Engine;
 

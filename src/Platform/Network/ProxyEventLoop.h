@@ -45,6 +45,8 @@ public:
     // Runs `work` on this loop after `delay`, unless cancelled first.
     virtual quint64 after(std::chrono::milliseconds delay, Work work) = 0;
     virtual void cancelTimer(quint64 timer) = 0;
+    // The time `after` counts on.
+    virtual std::chrono::steady_clock::time_point now() const = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "Base/Files/DirectorySizer.h"
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Process/Subprocess.h"
+#include "Support/UnprivilegedChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,11 +112,6 @@ bool enterOwnMountNamespace()
     return true;
 }
 
-bool runsAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
 class DirectorySizerTest : public ::testing::Test {
 protected:
     QString path(const QString& relative) const { return root.filePath(relative); }
@@ -144,20 +140,21 @@ TEST_F(DirectorySizerTest, MatchesDuOnATreeOfLinksSparseFilesAndAnUnreadableFold
     writeFile(path("locked/inside.bin"), 64 * 1024);
     ::chmod(QFile::encodeName(path("locked")).constData(), 0);
 
-    const qint64 duBytes = du(root.path());
-    // The files' own lengths, a hard-linked one once, the sparse one whole.
-    const qint64 logicalBytes = 1000 + 100 * 1024 + QFileInfo(path("sparse.img")).size() + 5000 + 20000
-                                + (runsAsRoot() ? 64 * 1024 : 0);
-    QThreadPool pool;
-    for (const auto& options : modes(pool)) {
-        const Measurement measured = Base::DirectorySizer::measure(root.path(), {}, options).value();
-        // As root the locked folder is readable, and du reads it too.
-        EXPECT_EQ(measured.bytes, duBytes) << bool(options.pool);
-        EXPECT_EQ(measured.files, runsAsRoot() ? 6 : 5);
-        EXPECT_EQ(measured.logicalBytes, logicalBytes) << bool(options.pool);
-        EXPECT_EQ(measured.skipped, runsAsRoot() ? 0 : 1);
-        EXPECT_LT(measured.bytes, 1 << 20); // neither the link's target nor the sparse file's length
-    }
+    // The files' own lengths, a hard-linked one once, the sparse one whole;
+    // the locked folder's file not at all.
+    const qint64 logicalBytes = 1000 + 100 * 1024 + QFileInfo(path("sparse.img")).size() + 5000 + 20000;
+    runUnprivileged({root.path(), outside.path()}, [&] {
+        const qint64 duBytes = du(root.path());
+        QThreadPool pool;
+        for (const auto& options : modes(pool)) {
+            const Measurement measured = Base::DirectorySizer::measure(root.path(), {}, options).value();
+            EXPECT_EQ(measured.bytes, duBytes) << bool(options.pool);
+            EXPECT_EQ(measured.files, 5);
+            EXPECT_EQ(measured.logicalBytes, logicalBytes) << bool(options.pool);
+            EXPECT_EQ(measured.skipped, 1);
+            EXPECT_LT(measured.bytes, 1 << 20); // neither the link's target nor the sparse file's length
+        }
+    });
     ::chmod(QFile::encodeName(path("locked")).constData(), 0700);
 }
 

@@ -138,7 +138,7 @@ TEST(ClipboardMonitorOnDisplay, AHugeCopyNeitherStallsTheGuiThreadNorIsKept)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start here";
+        GTEST_SKIP() << display.problem().toStdString();
     constexpr qint64 limitBytes = 3 * ClipboardMonitor::longestText;
     struct Case {
         const char* name;

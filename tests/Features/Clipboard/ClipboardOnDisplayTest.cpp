@@ -36,7 +36,7 @@ TEST(ClipboardOnDisplay, RecordsCopiesPromptlyKeepsPrivateOnesOutAndClearsBefore
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "No virtual display could be started.";
+        GTEST_SKIP() << display.problem().toStdString();
     PrivateBus systemBus;
     if (systemBus.address().isEmpty())
         GTEST_SKIP() << "No message bus could be started.";

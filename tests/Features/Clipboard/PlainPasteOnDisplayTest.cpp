@@ -116,10 +116,10 @@ constexpr char plainPasteDisplay[] = "TESSARY_PLAIN_PASTE_DISPLAY";
 // runs in a copy of the program drawing on Xvfb.
 TEST(PlainPasteOnDisplay, RewritesAnHtmlCopyAndLeavesTheHistoryAsItWas)
 {
-    DisplayProcess::run(QStringLiteral("PlainPasteOnDisplay.InTheDisplaysOwnProcess"), plainPasteDisplay);
+    DisplayProcess::run(QStringLiteral("PlainPasteOnDisplayChild.InTheDisplaysOwnProcess"), plainPasteDisplay);
 }
 
-TEST(PlainPasteOnDisplay, InTheDisplaysOwnProcess)
+TEST(PlainPasteOnDisplayChild, InTheDisplaysOwnProcess)
 {
     if (!DisplayProcess::isTheCopy(plainPasteDisplay))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";

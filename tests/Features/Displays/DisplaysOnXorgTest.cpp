@@ -79,7 +79,7 @@ TEST(DisplaysOnXorg, DimmingLeftByAKilledRunIsPutBackAsRecorded)
 
     QTemporaryDir folder;
     const QString recordPath = folder.filePath(QStringLiteral("state.json"));
-    ASSERT_TRUE(runAndKill(server, recordPath, "DisplaysOnXorg.KilledCopyDims",
+    ASSERT_TRUE(runAndKill(server, recordPath, "DisplaysOnXorgChild.KilledCopyDims",
                            [&] { return outputs.gamma(dummy1.id) == dimmed; }));
     // The ramps outlived the run that set them.
     EXPECT_EQ(outputs.gamma(dummy1.id), dimmed);
@@ -91,7 +91,7 @@ TEST(DisplaysOnXorg, DimmingLeftByAKilledRunIsPutBackAsRecorded)
     EXPECT_TRUE(record.read(QStringLiteral("displayGamma")).isEmpty());
 }
 
-TEST(DisplaysOnXorg, KilledCopyDims)
+TEST(DisplaysOnXorgChild, KilledCopyDims)
 {
     if (!isTheKilledCopy())
         GTEST_SKIP() << "Run by DimmingLeftByAKilledRunIsPutBackAsRecorded.";
@@ -126,7 +126,7 @@ TEST(DisplaysOnXorg, AnOutputSwitchedOffByAKilledRunIsSwitchedOnInItsPlace)
     EXPECT_TRUE(power.turnOn(dummy1.id));
     EXPECT_EQ(outputs.active().size(), 2);
 
-    ASSERT_TRUE(runAndKill(server, recordPath, "DisplaysOnXorg.KilledCopySwitchesOff",
+    ASSERT_TRUE(runAndKill(server, recordPath, "DisplaysOnXorgChild.KilledCopySwitchesOff",
                            [&] { return outputs.active().size() == 1; }));
     EXPECT_FALSE(xorgOutput(outputs, "DUMMY1"));
 
@@ -137,7 +137,7 @@ TEST(DisplaysOnXorg, AnOutputSwitchedOffByAKilledRunIsSwitchedOnInItsPlace)
     EXPECT_TRUE(record.read(QStringLiteral("displays.turnedOff")).isEmpty());
 }
 
-TEST(DisplaysOnXorg, KilledCopySwitchesOff)
+TEST(DisplaysOnXorgChild, KilledCopySwitchesOff)
 {
     if (!isTheKilledCopy())
         GTEST_SKIP() << "Run by AnOutputSwitchedOffByAKilledRunIsSwitchedOnInItsPlace.";

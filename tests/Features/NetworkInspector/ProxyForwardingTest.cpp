@@ -188,6 +188,98 @@ TEST(ProxyForwarding, AClientThatSendsNoWholeHeadIsClosedAfter30Seconds)
     EXPECT_FALSE(prompt->isClosed());
 }
 
+TEST(ProxyForwarding, AnOriginThatNeverAnswersIsAnswered504AtItsDeadlineAndBothSidesClose)
+{
+    const QString silent("Tessary got no answer from origin.test within 5 seconds.");
+    for (const bool withBody : {false, true}) {
+        SCOPED_TRACE(withBody ? "a body still coming keeps the exchange moving" : "no body");
+        ProxyRig rig;
+        rig.limits.firstByte = std::chrono::seconds(5);
+        rig.start();
+        const auto client = rig.client(withBody ? "POST http://origin.test/ HTTP/1.1\r\nContent-Length: 4\r\n\r\nab"
+                                                : "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+        const auto origin = rig.originPeer();
+        ASSERT_TRUE(origin);
+        if (withBody) {
+            rig.sockets.advance(std::chrono::seconds(4));
+            client->write("c");
+            rig.run();
+            rig.sockets.advance(std::chrono::seconds(4));
+            client->write("d");
+            rig.run();
+            EXPECT_EQ(origin->received().right(4), "abcd");
+        }
+        rig.sockets.advance(std::chrono::milliseconds(4999));
+        EXPECT_FALSE(client->isClosed());
+        rig.sockets.advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(client->received(), refusal("504 Gateway Timeout", silent));
+        EXPECT_TRUE(client->isClosed());
+        EXPECT_TRUE(origin->isClosed());
+        EXPECT_EQ(rig.only().outcome, Outcome::failed(silent));
+        EXPECT_TRUE(rig.only().duration);
+        EXPECT_TRUE(rig.only().timing);
+    }
+}
+
+TEST(ProxyForwarding, AnOriginThatFallsSilentMidReplyIsClosedAfterWhatItSent)
+{
+    ProxyRig rig;
+    rig.limits.betweenBytes = std::chrono::seconds(3);
+    rig.start();
+    const auto client = rig.client("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    const auto origin = rig.originPeer();
+    const QByteArray part("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc");
+    rig.sockets.advance(std::chrono::seconds(50));
+    origin->write(part);
+    rig.run();
+    rig.sockets.advance(std::chrono::seconds(2));
+    origin->write("de");
+    rig.run();
+    rig.sockets.advance(std::chrono::milliseconds(2999));
+    EXPECT_FALSE(client->isClosed());
+    rig.sockets.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(client->received(), part + "de");
+    EXPECT_TRUE(client->isClosed());
+    EXPECT_TRUE(origin->isClosed());
+    EXPECT_EQ(rig.only().outcome,
+              Outcome::failed("origin.test sent nothing more for 3 seconds, so Tessary closed the exchange."));
+}
+
+TEST(ProxyForwarding, RequestsPastTheConnectionsOpenToAnOriginWaitTheirTurnForAWhile)
+{
+    ProxyRig rig;
+    rig.limits.connectionsPerOrigin = 2;
+    rig.limits.slotWait = std::chrono::seconds(10);
+    rig.start();
+    const QByteArray get("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    QList<std::shared_ptr<Platform::Fake::FakeProxyPeer>> clients;
+    for (int count = 0; count < 4; ++count)
+        clients.append(rig.client(get));
+    EXPECT_EQ(rig.originConnections(80), 2);
+    // Another port is another origin.
+    rig.client("GET http://ORIGIN.test:8080/ HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(rig.originConnections(8080), 1);
+
+    // One ends: the oldest waiting takes its place.
+    rig.sockets.accepted(ProxyRig::origin, 80).first()->write(okReply);
+    rig.run();
+    EXPECT_EQ(clients[0]->received(), okReply);
+    EXPECT_EQ(rig.originConnections(80), 3);
+    EXPECT_EQ(rig.originPeer(80)->received(), get);
+
+    // The last waits no longer than connecting may take, and never connects.
+    const QString busy("Tessary already holds 2 connections open to origin.test, and none ended within 10 seconds.");
+    rig.sockets.advance(std::chrono::milliseconds(9999));
+    EXPECT_FALSE(clients[3]->isClosed());
+    rig.sockets.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(clients[3]->received(), refusal("504 Gateway Timeout", busy));
+    EXPECT_TRUE(clients[3]->isClosed());
+    EXPECT_EQ(rig.originConnections(80), 3);
+    EXPECT_EQ(rig.store.exchanges[3].outcome, Outcome::failed(busy));
+    EXPECT_FALSE(clients[1]->isClosed());
+    EXPECT_FALSE(clients[2]->isClosed());
+}
+
 TEST(ProxyForwarding, WithCaptureOffRequestsAreRelayedTheSameAndNothingIsReported)
 {
     ProxyRig rig;

@@ -3,7 +3,9 @@
 #include "Features/NetworkInspector/TrafficStore.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
+#include "Support/Eventually.h"
 #include "Support/LoopbackOrigin.h"
+#include "Support/LoopbackSockets.h"
 
 #include <QStandardPaths>
 
@@ -35,7 +37,7 @@ protected:
             std::lock_guard lock(m_lock);
             m_store.add(exchange);
         };
-        callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+        callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
             std::lock_guard lock(m_lock);
             m_store.update(id, update);
             ++m_updates;
@@ -137,4 +139,69 @@ TEST_F(ProxyOnLoopbackTest, AClientRunAsAnotherUserIsClosedUnanswered)
     const QList<CapturedExchange> seen = exchanges(1);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].path, "/own");
+}
+
+// An origin that accepts and never answers, reached at once by more clients
+// than the proxy holds connections open to it, deadlines made short: the
+// clients past the bound wait, are answered 504 and never reach it; the
+// others are answered 504 at the first-byte deadline; both sides close.
+TEST(ProxyOnLoopback, AnOriginThatAcceptsAndNeverAnswersIsAnswered504AndClosed)
+{
+    LoopbackOrigin origin{LoopbackOrigin::Silent{}};
+    Platform::Linux::LinuxProxySockets sockets;
+    Platform::Linux::LinuxSocketTable table;
+    std::promise<quint16> started;
+    std::mutex lock;
+    TrafficStore store{{}, {0, 100, 131072}, 0, {}};
+    ProxyCallbacks callbacks;
+    callbacks.onStarted = [&](quint16 port) { started.set_value(port); };
+    callbacks.onStopped = [&](const std::optional<QString>&) { started.set_value(0); };
+    callbacks.onExchangeStarted = [&](const CapturedExchange& exchange) {
+        std::lock_guard locked(lock);
+        store.add(exchange);
+    };
+    callbacks.onExchangeFinished = [&](const QUuid& id, const ExchangeUpdate& update) {
+        std::lock_guard locked(lock);
+        store.update(id, update);
+    };
+    const OriginLimits limits{.firstByte = std::chrono::milliseconds(800),
+                              .betweenBytes = std::chrono::milliseconds(800),
+                              .connectionsPerOrigin = 4,
+                              .slotWait = std::chrono::milliseconds(100)};
+    ProxyServer server(sockets, table, {0, 100, 131072}, callbacks, {}, limits);
+    server.start();
+    const quint16 port = started.get_future().get();
+    ASSERT_NE(port, 0);
+
+    const QByteArray target = "127.0.0.1:" + QByteArray::number(origin.port());
+    const QByteArray request = "GET http://" + target + "/ HTTP/1.1\r\nHost: " + target + "\r\n\r\n";
+    constexpr int clients = 12;
+    std::vector<int> opened;
+    for (int count = 0; count < clients; ++count) {
+        const int client = LoopbackSockets::connect(port);
+        ASSERT_GE(client, 0);
+        const timeval wait{10, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        ASSERT_EQ(::send(client, request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        opened.push_back(client);
+    }
+    for (int client : opened) {
+        QByteArray answer;
+        char chunk[4096];
+        for (ssize_t count; (count = ::recv(client, chunk, sizeof chunk, 0)) > 0;)
+            answer.append(chunk, count);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 504 Gateway Timeout\r\n")) << answer.toStdString();
+        ::close(client);
+    }
+    EXPECT_EQ(origin.accepted(), limits.connectionsPerOrigin);
+    EXPECT_TRUE(eventually([&] { return origin.open() == 0; })) << "the proxy kept its side to the origin open";
+
+    std::lock_guard locked(lock);
+    ASSERT_EQ(store.exchanges.size(), clients);
+    int silent = 0;
+    for (const CapturedExchange& exchange : store.exchanges) {
+        EXPECT_EQ(exchange.outcome.kind, CapturedExchange::Outcome::Kind::failed);
+        silent += exchange.outcome.payload.startsWith(QStringLiteral("Tessary got no answer from 127.0.0.1")) ? 1 : 0;
+    }
+    EXPECT_EQ(silent, limits.connectionsPerOrigin);
 }

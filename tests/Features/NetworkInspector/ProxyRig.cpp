@@ -31,7 +31,7 @@ void ProxyRig::start(Core::ProxyConfiguration configuration)
         ++started;
         store.add(exchange);
     };
-    callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+    callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
         ++updates;
         store.update(id, update);
     };
@@ -44,7 +44,7 @@ void ProxyRig::start(Core::ProxyConfiguration configuration)
         return blockRule->second;
     };
     callbacks.hasAppRules = [this] { return hasAppRules; };
-    m_server = std::make_unique<ProxyServer>(sockets, table, configuration, callbacks, attribution);
+    m_server = std::make_unique<ProxyServer>(sockets, table, configuration, callbacks, attribution, limits);
     m_server->start();
     sockets.run();
 }

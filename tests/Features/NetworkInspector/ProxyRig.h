@@ -47,6 +47,7 @@ public:
     std::optional<std::pair<QString, QString>> blockRule;
     bool hasAppRules = false;
     Features::NetworkInspector::ClientAttribution attribution;
+    Features::NetworkInspector::OriginLimits limits;
 
 private:
     std::unique_ptr<Features::NetworkInspector::ProxyServer> m_server;

@@ -6,10 +6,9 @@
 #include "Features/Ports/PortsService.h"
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Platform/Network/ProcSocketHolders.h"
+#include "Support/Eventually.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 
 #include <csignal>
 #include <poll.h>
@@ -149,18 +148,19 @@ TEST(PortCommandSource, ARealListenerIsFoundAndStopped)
     PortCommandSource source({.ports = cache,
                               .stop = [&service](const ListeningPort& listening) { service.kill(listening); },
                               .ownPid = qint32(::getpid())});
+    // Another program may listen on the same port over IPv6: the child's row
+    // is the one naming its pid.
     const std::optional<QList<Shell::Action>> rows = source.answer(QStringLiteral("port ") + QString::number(port));
-    ASSERT_TRUE(rows && rows->size() == 1);
-    EXPECT_EQ(rows->first().id(), QStringLiteral("command.port.0"));
-    EXPECT_EQ(rows->first().requirement(), std::nullopt);
-    EXPECT_TRUE(rows->first().subtitle()->contains(QStringLiteral("pid ") + QString::number(child->pid())));
-    rows->first().run()();
+    ASSERT_TRUE(rows);
+    const QString childPid = QStringLiteral("pid ") + QString::number(child->pid());
+    const auto row = std::find_if(rows->begin(), rows->end(),
+                                  [&](const Shell::Action& action) { return action.subtitle()->contains(childPid); });
+    ASSERT_NE(row, rows->end());
+    EXPECT_EQ(row->id(), QStringLiteral("command.port.%1").arg(row - rows->begin()));
+    EXPECT_EQ(row->requirement(), std::nullopt);
+    row->run()();
     EXPECT_EQ(service.lastError(), std::nullopt);
-    QElapsedTimer waited;
-    waited.start();
-    while (!child->hasExited() && waited.elapsed() < 5000)
-        QThread::msleep(5);
-    ASSERT_TRUE(child->hasExited());
+    ASSERT_TRUE(eventually([&] { return child->hasExited(); }));
     child->reap();
     EXPECT_EQ(child->status(), SIGTERM);
 }

@@ -90,6 +90,12 @@ TEST(PortReader, ListsEachPortAndProgramOnceWithTheirMergedReach)
     EXPECT_EQ(at(1025), (ListeningPort{1025, 500, "?", QStringLiteral("Mailpit"), true, Reach::local}));
     EXPECT_EQ(at(8081).reach, Reach::local);
     EXPECT_EQ(fixture.reader.firstEphemeralPort(), 49152);
+
+    // Other features read the same ports by number, program and service.
+    const QList<Shell::ListeningPorts::Port> lent = fixture.reader.read();
+    ASSERT_EQ(lent.size(), ports.size());
+    EXPECT_EQ(lent.at(3), (Shell::ListeningPorts::Port{5432, QStringLiteral("postgres"), QStringLiteral("PostgreSQL")}));
+    EXPECT_EQ(lent.at(1), (Shell::ListeningPorts::Port{1025, QStringLiteral("?"), QStringLiteral("Mailpit")}));
 }
 
 TEST(PortReader, KeepsWhatItKnowsOfAProcessWhileItsStartTimeStays)
@@ -134,7 +140,19 @@ TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
     Platform::Linux::LinuxSocketTable table;
     Platform::Linux::ProcSocketHolders holders;
     PortReader reader(table, holders, quint32(::getuid()));
-    const QList<ListeningPort> ports = reader.listening();
+    // Other programs on the machine open and close listeners between two
+    // readings: only the children's entries are judged.
+    const auto children = [&](const QList<ListeningPort>& reading) {
+        QList<ListeningPort> ours;
+        for (const ListeningPort& port : reading) {
+            for (const ListeningChild* listener : {&four, &six, &wide}) {
+                if (listener->port != 0 && port.port == listener->port && port.pid == listener->child->pid())
+                    ours.append(port);
+            }
+        }
+        return ours;
+    };
+    const QList<ListeningPort> ports = children(reader.listening());
     const auto find = [&ports](const ListeningChild& listener) -> std::optional<ListeningPort> {
         for (const ListeningPort& port : ports) {
             if (port.port == listener.port && port.pid == listener.child->pid())
@@ -146,13 +164,14 @@ TEST(PortReader, FindsChildrenListeningOnLoopbackOverBothFamilies)
     EXPECT_EQ(find(four)->reach, Reach::local);
     EXPECT_TRUE(find(four)->isOwnedByUser);
     EXPECT_TRUE(find(four)->processName.startsWith(QStringLiteral("python")));
+    ASSERT_TRUE(find(wide));
     EXPECT_EQ(find(wide)->reach, Reach::network);
     if (six.port != 0) {
         ASSERT_TRUE(find(six));
         EXPECT_EQ(find(six)->reach, Reach::local);
     }
     // Warm: the same answer from what was kept.
-    EXPECT_EQ(reader.listening(), ports);
+    EXPECT_EQ(children(reader.listening()), ports);
 }
 
 TEST(PortReader, NamesAnotherUsersListenersByTheirOwnersPrograms)

@@ -2,14 +2,13 @@
 
 #include "Base/Process/ChildProcess.h"
 #include "Platform/Network/ProcSocketHolders.h"
+#include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -64,10 +63,7 @@ struct PortsRig {
     void finishReading()
     {
         release.release();
-        for (int tries = 0; tries < 2000 && service.isReading(); ++tries) {
-            QThread::msleep(1);
-            QCoreApplication::processEvents();
-        }
+        eventually([this] { return !service.isReading(); });
     }
 };
 
@@ -180,11 +176,7 @@ TEST(PortsService, StopsARealChildThroughItsPidfdOnlyUnderItsOwnName)
     port.processName = QStringLiteral("sleep");
     service.kill(port);
     EXPECT_EQ(service.lastError(), std::nullopt);
-    QElapsedTimer waited;
-    waited.start();
-    while (!child->hasExited() && waited.elapsed() < 5000)
-        QThread::msleep(5);
-    ASSERT_TRUE(child->hasExited());
+    ASSERT_TRUE(eventually([&] { return child->hasExited(); }));
     child->reap();
     EXPECT_EQ(child->status(), SIGTERM);
 }

@@ -87,7 +87,7 @@ TEST(ChosenTerminal, ARealTerminalRunsTheCommandWithItsQuotesIntact)
         GTEST_SKIP() << "No x-terminal-emulator here (scripts/setup installs xterm)";
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     const QByteArray previousDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.name());
     QTemporaryDir folder;

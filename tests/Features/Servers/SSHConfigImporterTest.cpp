@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using Features::Servers::SSHConfigImporter;
 using Features::Servers::SSHServer;
 
@@ -18,7 +20,7 @@ const QString noHome = QStringLiteral("/nonexistent-home");
 
 QList<SSHServer> parsed(const QString& text)
 {
-    return SSHConfigImporter::parse(text, std::nullopt, noHome);
+    return SSHConfigImporter::parse(text, std::nullopt, noHome).servers;
 }
 
 QStringList names(const QList<SSHServer>& servers)
@@ -90,16 +92,70 @@ TEST(SSHConfigImporter, FollowsIncludesOneLevelDeepInNameOrder)
     const QString text = QStringLiteral("Host first\nInclude conf.d/[0-9B]*\nInclude conf.d/*\n  User stray\n"
                                         "Include ~/extra\nInclude %1\nInclude nothing/*\nInclude conf.d\nHost last\n")
                              .arg(root.filePath(QStringLiteral("abs")));
-    const QList<SSHServer> servers = SSHConfigImporter::parse(text, ssh, home);
+    const QList<SSHServer> servers = SSHConfigImporter::parse(text, ssh, home).servers;
     EXPECT_EQ(names(servers),
               (QStringList{QStringLiteral("first=first"), QStringLiteral("hidden=hidden"), QStringLiteral("ten=ten"),
                            QStringLiteral("nine=nine"), QStringLiteral("upper=upper"), QStringLiteral("skipped=skipped"),
                            QStringLiteral("fromhome=fromhome"), QStringLiteral("absolute=absolute"),
                            QStringLiteral("last=last")}));
     // Without a base folder nothing is followed.
-    EXPECT_EQ(SSHConfigImporter::parse(text, std::nullopt, home).size(), 2);
+    EXPECT_EQ(SSHConfigImporter::parse(text, std::nullopt, home).servers.size(), 2);
     // Only the last component's first "*" is a wildcard.
     EXPECT_EQ(SSHConfigImporter::includedFiles(QStringLiteral("conf.d/1*-*"), ssh, home), QStringList{});
     EXPECT_EQ(SSHConfigImporter::includedFiles(QStringLiteral("conf.d/9*"), ssh, home),
               QStringList{ssh + QStringLiteral("/conf.d/9-a")});
+}
+
+// Other tools write include files into ~/.ssh: whatever stands in a file's
+// place, the import reads only regular files, within its bounds, without
+// waiting, and counts what it left out.
+TEST(SSHConfigImporter, SkipsAndCountsWhatIsNoRegularFileOrPastTheBounds)
+{
+    QTemporaryDir root;
+    const QString home = root.path();
+    const QString ssh = root.filePath(QStringLiteral(".ssh"));
+    QDir().mkpath(ssh + QStringLiteral("/many"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ssh + QStringLiteral("/zero")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ssh + QStringLiteral("/fifo")).constData(), 0600), 0);
+    QFile large(ssh + QStringLiteral("/large"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(SSHConfigImporter::largestConfiguration + 1));
+    const QByteArray padding(SSHConfigImporter::largestConfiguration * 3 / 5, '#');
+    StoreFolder::write(ssh + QStringLiteral("/half-1"), padding + "\nHost half1\n");
+    StoreFolder::write(ssh + QStringLiteral("/half-2"), padding + "\nHost half2\n");
+    const int extra = 3;
+    for (int file = 0; file < SSHConfigImporter::mostIncludedFiles + extra; ++file)
+        StoreFolder::write(ssh + QStringLiteral("/many/%1").arg(file, 3, 10, QChar(u'0')), "Host h\n");
+
+    const struct {
+        const char* name;
+        QString include;
+        int included; // hosts from the included files
+        int skipped;
+    } cases[] = {
+        {"a link to /dev/zero", QStringLiteral("zero"), 0, 1},
+        {"a FIFO nobody writes", QStringLiteral("fifo"), 0, 1},
+        {"a device named outright", QStringLiteral("/dev/null"), 0, 1},
+        {"a file past the bound", QStringLiteral("large"), 0, 1},
+        {"files past the bound together", QStringLiteral("half-*"), 1, 1},
+        {"more files than are read", QStringLiteral("many/*"), SSHConfigImporter::mostIncludedFiles, extra},
+        {"a file that is not there", QStringLiteral("missing"), 0, 0},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        StoreFolder::write(ssh + QStringLiteral("/config"),
+                           ("Host before\nInclude " + tried.include + "\nHost after\n").toUtf8());
+        const SSHConfigImporter::Parsed parsed = SSHConfigImporter::read(ssh + QStringLiteral("/config"), home);
+        EXPECT_EQ(parsed.servers.size(), tried.included + 2);
+        EXPECT_EQ(parsed.servers.first().name, u"before");
+        EXPECT_EQ(parsed.servers.last().name, u"after");
+        EXPECT_EQ(parsed.skippedFiles, tried.skipped);
+    }
+
+    // The configuration itself in such a place yields nothing, counted.
+    QFile::remove(ssh + QStringLiteral("/config"));
+    ASSERT_TRUE(QFile::link(ssh + QStringLiteral("/fifo"), ssh + QStringLiteral("/config")));
+    const SSHConfigImporter::Parsed itself = SSHConfigImporter::read(ssh + QStringLiteral("/config"), home);
+    EXPECT_TRUE(itself.servers.isEmpty());
+    EXPECT_EQ(itself.skippedFiles, 1);
+    EXPECT_EQ(SSHConfigImporter::read(ssh + QStringLiteral("/none"), home).skippedFiles, 0);
 }

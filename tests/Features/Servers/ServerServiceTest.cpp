@@ -1,10 +1,12 @@
 #include "Features/Servers/ServerService.h"
 
+#include "Support/Eventually.h"
 #include "Support/StoreFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +44,16 @@ struct ServerRig : StoreFolder {
     }
 
     void writeConfig(const QByteArray& text) const { write(home() + QStringLiteral("/.ssh/config"), text); }
+
+    // An import, waited for: it reads off the GUI thread and finishes on it.
+    ServerService::Imported import()
+    {
+        std::optional<ServerService::Imported> imported;
+        service->importFromSSHConfig([&](ServerService::Imported result) { imported = result; });
+        EXPECT_FALSE(imported) << "the import finished before the GUI thread looked";
+        EXPECT_TRUE(eventually([&] { return imported.has_value(); }));
+        return imported.value_or(ServerService::Imported{-1, -1});
+    }
 };
 
 SSHServer named(const QString& name, const QString& host = QStringLiteral("h"))
@@ -138,17 +150,43 @@ TEST(ServerService, ImportAddsOnlyDestinationsNotListedBefore)
 {
     ServerRig rig;
     ServerService& service = rig.start();
-    EXPECT_EQ(service.importFromSSHConfig(), 0); // no file
+    EXPECT_EQ(rig.import().added, 0); // no file
     SSHServer listed = named(QStringLiteral("listed"), QStringLiteral("web.example"));
     listed.user = QStringLiteral("ops");
     service.add(listed);
     rig.writeConfig("Host a\n  HostName web.example\n  User ops\n  Port 22\n"
                     "Host b\n  HostName web.example\n  User root\n"
                     "Host c\n  HostName twin\nHost d\n  HostName twin\n");
-    EXPECT_EQ(service.importFromSSHConfig(), 3);
+    EXPECT_EQ(rig.import().added, 3);
     EXPECT_EQ(namesOf(service.servers()), (QStringList{"b", "c", "d", "listed"}));
-    EXPECT_EQ(service.importFromSSHConfig(), 0);
+    EXPECT_EQ(rig.import().added, 0);
     EXPECT_EQ(service.servers().size(), 4);
+
+    // Two imports asked for at once add each host once.
+    rig.writeConfig("Host e\n");
+    service.importFromSSHConfig();
+    EXPECT_EQ(rig.import().added, 0);
+    EXPECT_EQ(namesOf(service.servers()), (QStringList{"b", "c", "d", "e", "listed"}));
+}
+
+TEST(ServerService, ImportSkipsAndCountsFilesThatAreNoRegularFiles)
+{
+    ServerRig rig;
+    ServerService& service = rig.start();
+    const QString ssh = rig.home() + QStringLiteral("/.ssh");
+    QDir().mkpath(ssh);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ssh + QStringLiteral("/config")).constData(), 0600), 0);
+    const ServerService::Imported fromFifo = rig.import();
+    EXPECT_EQ(fromFifo.added, 0);
+    EXPECT_EQ(fromFifo.skippedFiles, 1);
+
+    QFile::remove(ssh + QStringLiteral("/config"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ssh + QStringLiteral("/vm.conf")));
+    rig.writeConfig("Include vm.conf\nHost web\n");
+    const ServerService::Imported beside = rig.import();
+    EXPECT_EQ(beside.added, 1);
+    EXPECT_EQ(beside.skippedFiles, 1);
+    EXPECT_EQ(namesOf(service.servers()), QStringList{"web"});
 }
 
 TEST(ServerService, AFileItCannotReadIsSetAsideAndNeverWrittenOver)

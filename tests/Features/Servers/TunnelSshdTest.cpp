@@ -271,7 +271,7 @@ TEST(TunnelsOverSsh, TheNextLaunchEndsWhatAKilledOneLeftRunning)
                            .arg(rig.server.id.toString()));
     helper.setProcessEnvironment(environment);
     helper.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=TunnelsOverSshHelper.RunsTheTunnelsMarkedForLaunch")});
+                 {QStringLiteral("--gtest_filter=TunnelsOverSshChild.RunsTheTunnelsMarkedForLaunch")});
     const QString upMark = rig.folder.filePath(QStringLiteral("up"));
     ASSERT_TRUE(rig.waitFor([&] { return QFile::exists(upMark); }, 20000));
     ::kill(pid_t(helper.processId()), SIGKILL);
@@ -294,7 +294,7 @@ TEST(TunnelsOverSsh, TheNextLaunchEndsWhatAKilledOneLeftRunning)
 
 // Only as the child of the test above: starts the tunnels marked for launch
 // and waits to be killed.
-TEST(TunnelsOverSshHelper, RunsTheTunnelsMarkedForLaunch)
+TEST(TunnelsOverSshChild, RunsTheTunnelsMarkedForLaunch)
 {
     const QString folder = qEnvironmentVariable("TESSARY_TUNNEL_HELPER");
     if (folder.isEmpty())

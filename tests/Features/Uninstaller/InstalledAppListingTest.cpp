@@ -1,7 +1,10 @@
 #include "Features/Uninstaller/InstalledAppListing.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
+using Features::Uninstaller::AppLeftover;
 using Features::Uninstaller::AppOwner;
 using Features::Uninstaller::InstalledApp;
 using Features::Uninstaller::InstalledAppListing;
@@ -70,9 +73,48 @@ TEST(InstalledAppListing, FoldsEntriesIntoTheirAppImagesAndLeavesOutEssentials)
     EXPECT_EQ(apps.at(1).bundleID, QStringLiteral("org.example.Editor"));
     EXPECT_EQ(apps.at(1).owner, AppOwner::appImage);
     EXPECT_EQ(apps.at(1).companions,
-        (QStringList{"/home/me/.local/share/applications/appimagekit-editor.desktop",
-            "/home/me/.local/share/icons/editor.png"}));
+        (QList<AppLeftover>{
+            AppLeftover::at(QStringLiteral("/home/me/.local/share/applications/appimagekit-editor.desktop"), AppLeftover::Kind::menuEntry),
+            AppLeftover::at(QStringLiteral("/home/me/.local/share/icons/editor.png"), AppLeftover::Kind::icon)}));
     EXPECT_EQ(apps.at(2).name, QStringLiteral("VLC media player"));
     EXPECT_EQ(apps.at(2).owner, AppOwner::package);
     EXPECT_EQ(apps.at(2).program, QStringLiteral("vlc"));
+}
+
+TEST(InstalledAppListing, AnIconGoesWithItsAppImageOnlyWhenNoOtherEntryUsesIt)
+{
+    const auto image = [](const char* name) {
+        return InstalledAppListing::AppImage{QStringLiteral("/home/me/Applications/") + QLatin1String(name) + QStringLiteral(".AppImage"),
+            QStringLiteral("org.example.") + QLatin1String(name), QLatin1String(name), {}};
+    };
+    const auto entry = [](const char* id, const char* program, const char* icon, bool shown = true) {
+        return InstalledAppListing::Entry{QLatin1String(id),
+            QStringLiteral("/home/me/.local/share/applications/") + QLatin1String(id) + QStringLiteral(".desktop"), QLatin1String(id),
+            QLatin1String(program), {}, QLatin1String(icon), shown};
+    };
+    const QList<InstalledAppListing::Entry> entries{
+        // Two entries for one AppImage naming one icon: it goes with it once.
+        entry("own-a", "/home/me/Applications/Own.AppImage", "/home/me/.local/share/icons/own.png"),
+        entry("own-b", "/home/me/Applications/Own.AppImage", "/home/me/.local/share/icons/own.png"),
+        entry("by-path", "/home/me/Applications/ByPath.AppImage", "/home/me/.local/share/icons/shared.png"),
+        entry("other", "/usr/bin/other", "/home/me/.local/share/icons/../icons/shared.png"),
+        entry("by-name", "/home/me/Applications/ByName.AppImage", "/home/me/.local/share/icons/themed.svg"),
+        entry("themed", "/usr/bin/themed", "themed"),
+        entry("by-hidden", "/home/me/Applications/ByHidden.AppImage", "/home/me/.local/share/icons/quiet.png"),
+        entry("hidden", "/usr/bin/hidden", "/home/me/.local/share/icons/quiet.png", false),
+    };
+    const QList<InstalledApp> apps
+        = InstalledAppListing::list(entries, {image("Own"), image("ByPath"), image("ByName"), image("ByHidden")}, {}, {});
+    QHash<QString, QStringList> companions;
+    for (const InstalledApp& app : apps) {
+        for (const AppLeftover& companion : app.companions)
+            companions[app.bundleID].append(AppLeftover::rawValue(companion.kind) + QLatin1Char(':') + QFileInfo(companion.path).fileName());
+    }
+    EXPECT_EQ(companions.value(QStringLiteral("org.example.Own")),
+        (QStringList{"menuEntry:own-a.desktop", "icon:own.png", "menuEntry:own-b.desktop"}));
+    EXPECT_EQ(companions.value(QStringLiteral("org.example.ByPath")), QStringList{"menuEntry:by-path.desktop"}) << "another entry names it";
+    EXPECT_EQ(companions.value(QStringLiteral("org.example.ByName")), QStringList{"menuEntry:by-name.desktop"}) << "by its theme name";
+    EXPECT_EQ(companions.value(QStringLiteral("org.example.ByHidden")), QStringList{"menuEntry:by-hidden.desktop"}) << "a hidden entry too";
+    EXPECT_FALSE(std::any_of(apps.cbegin(), apps.cend(), [](const InstalledApp& app) { return app.bundleID == QLatin1String("hidden"); }))
+        << "a hidden entry is no app of the list";
 }

@@ -57,7 +57,8 @@ TEST(InstalledAppReader, ListsEntriesAppImagesAndPackagedAppsWithTheirFacts)
     EXPECT_EQ(image->path, demo);
     EXPECT_EQ(image->windowClass, QStringLiteral("DemoWin"));
     EXPECT_EQ(image->companions,
-        QStringList{fixture.path(QStringLiteral("home/.local/share/applications/appimage-demo.desktop"))});
+        QList<AppLeftover>{AppLeftover::at(fixture.path(QStringLiteral("home/.local/share/applications/appimage-demo.desktop")),
+            AppLeftover::Kind::menuEntry)});
     EXPECT_EQ(reading.facts.versions.value(demo), QStringLiteral("4.5"));
 
     const InstalledApp* notes = findApp(reading.apps, QStringLiteral("org.example.Notes"));

@@ -8,6 +8,7 @@
 
 using Features::Uninstaller::AppLeftover;
 using Features::Uninstaller::InstalledApp;
+using Features::Uninstaller::LeftoverClaims;
 using Features::Uninstaller::LeftoverPlaces;
 using Features::Uninstaller::LeftoverScanner;
 
@@ -42,11 +43,11 @@ protected:
         return path;
     }
 
-    QStringList scannedPaths(const InstalledApp& app, const QSet<QString>& shared = {},
+    QStringList scannedPaths(const InstalledApp& app, const LeftoverClaims& claims = {},
         const LeftoverScanner::PathRule& rule = {}) const
     {
         QStringList paths;
-        for (const AppLeftover& item : LeftoverScanner::scan(app, m_places, shared, rule)) {
+        for (const AppLeftover& item : LeftoverScanner::scan(app, m_places, claims, rule)) {
             EXPECT_EQ(item.id, item.path);
             EXPECT_FALSE(item.bytes.has_value());
             paths.append(QDir(m_home.path()).relativeFilePath(item.path) + QLatin1Char(':') + AppLeftover::rawValue(item.kind));
@@ -62,7 +63,7 @@ protected:
 
 TEST(LeftoverKinds, RawValuesRoundTripExactly)
 {
-    for (int index = 0; index <= static_cast<int>(AppLeftover::Kind::scripts); ++index) {
+    for (int index = 0; index <= static_cast<int>(AppLeftover::Kind::icon); ++index) {
         const auto kind = static_cast<AppLeftover::Kind>(index);
         EXPECT_EQ(AppLeftover::kindFromRawValue(AppLeftover::rawValue(kind)), kind);
     }
@@ -130,12 +131,116 @@ TEST_F(LeftoverScannerTest, PlainIdsMatchExactlyAndSharedNamesClaimNothing)
         (QStringList{".config/vlc:preferences", "snap/vlc:container", ".config/autostart/vlc.desktop:launchAgent"}));
 
     const InstalledApp other = named("org.videolan.Player", "vlc", "");
-    const QSet<QString> shared = LeftoverScanner::sharedNames({vlc, other, vlc});
-    EXPECT_EQ(shared, QSet<QString>{QStringLiteral("vlc")});
-    EXPECT_TRUE(scannedPaths(vlc, shared).isEmpty());
+    const LeftoverClaims claims = LeftoverScanner::claims({vlc, other, vlc});
+    EXPECT_EQ(claims.owners().value(QStringLiteral("vlc")), (QSet<QString>{"vlc", "org.videolan.Player"}));
+    EXPECT_EQ(claims.owners().value(QStringLiteral("Player")), QSet<QString>{"org.videolan.Player"});
+    EXPECT_TRUE(scannedPaths(vlc, claims).isEmpty());
 
     for (const char* unusable : {"ab", "../x", ".x.y"})
         EXPECT_TRUE(LeftoverScanner::candidatePaths(named(unusable, "", ""), m_places).isEmpty());
+}
+
+TEST_F(LeftoverScannerTest, AnIdClaimsNoFolderOfTheDesktopOfAnotherAppOrOfThisProgram)
+{
+    for (const char* folder : {".local/share/keyrings/login.keyring", ".config/dconf/user", ".config/pulse/cookie",
+             ".local/share/Tessary/clipboard.json", ".config/Tessary/settings.plist", ".config/writer/rc",
+             ".cache/io.github.someone.Tessary/blob", ".cache/org.example.keyrings/blob"})
+        make(QString::fromLatin1(folder));
+    make(QStringLiteral(".config/mimeapps.list"));
+    make(QStringLiteral(".local/share/recently-used.xbel"));
+    const LeftoverClaims claims = LeftoverScanner::claims({named("writer", "", "writer")},
+        {m_home.filePath(QStringLiteral(".local/share/Tessary")), m_home.filePath(QStringLiteral(".config/Tessary"))});
+    const struct {
+        const char* id;
+        QStringList found;
+    } cases[] = {
+        {"io.github.someone.Tessary", {".cache/io.github.someone.Tessary:cache"}},
+        {"org.example.keyrings", {".cache/org.example.keyrings:cache"}},
+        {"something.keyrings", {}},
+        {"org.example.dconf", {}},
+        {"org.example.pulse", {}},
+        {"org.example.mimeapps.list", {}},
+        {"org.example.recently-used.xbel", {}},
+        // Thrown away, so missing from the list: the listed writer keeps its folder.
+        {"io.github.someone.writer", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scannedPaths(named(c.id, "", ""), claims), c.found) << c.id;
+    EXPECT_EQ(scannedPaths(named("writer", "", "writer"), claims), QStringList{".config/writer:preferences"})
+        << "a listed app keeps its own";
+    EXPECT_TRUE(LeftoverClaims::isDesktopName(QStringLiteral("gvfs-metadata")));
+    EXPECT_TRUE(LeftoverClaims::isDesktopName(QStringLiteral("user-dirs.dirs")));
+}
+
+TEST_F(LeftoverScannerTest, AMatchByTheIdsLastPartAloneIsToldApart)
+{
+    const InstalledApp maps = named("org.example.Maps", "gnome-maps", "maps-tool");
+    const struct {
+        const char* path;
+        AppLeftover::Kind kind;
+        bool lastPartOnly;
+    } cases[] = {
+        {"/h/.config/Maps", AppLeftover::Kind::preferences, true},
+        {"/h/.cache/maps", AppLeftover::Kind::cache, true},
+        {"/h/.cache/org.example.Maps", AppLeftover::Kind::cache, false},
+        {"/h/.config/gnome-maps", AppLeftover::Kind::preferences, false},
+        {"/h/.local/share/maps-tool", AppLeftover::Kind::support, false},
+        {"/h/Applications/Maps", AppLeftover::Kind::application, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeftoverScanner::isLastPartMatch(maps, AppLeftover::at(QString::fromLatin1(c.path), c.kind)), c.lastPartOnly) << c.path;
+    // The window class is the last part too: a name the app surely goes by.
+    EXPECT_FALSE(LeftoverScanner::isLastPartMatch(named("org.example.Maps", "Maps", ""),
+        AppLeftover::at(QStringLiteral("/h/.config/Maps"), AppLeftover::Kind::preferences)));
+}
+
+TEST_F(LeftoverScannerTest, CompanionsGoOnlyAsPlainFilesFromTheirOwnPlaces)
+{
+    InstalledApp app = named("org.example.Editor", "", "", make(QStringLiteral("Applications/Editor.AppImage")));
+    app.owner = Features::Uninstaller::AppOwner::appImage;
+    for (const char* file : {".local/share/applications/editor.desktop", ".local/share/applications/wine/editor.desktop",
+             "elsewhere/applications/editor.desktop", ".local/share/icons/hicolor/48x48/apps/editor.png", ".icons/editor.svg",
+             "Applications/editor.png", "Applications/more/editor.png", "Documents/editor.png", "Pictures/photo.png"})
+        make(QString::fromLatin1(file));
+    make(QStringLiteral("Pictures/holiday"), true);
+    ASSERT_TRUE(QFile::link(m_home.filePath(QStringLiteral("Pictures/photo.png")), m_home.filePath(QStringLiteral(".local/share/icons/photo.png"))));
+    ASSERT_TRUE(QFile::link(m_home.filePath(QStringLiteral("Pictures")), m_home.filePath(QStringLiteral(".local/share/icons/linked"))));
+    const struct {
+        const char* path;
+        AppLeftover::Kind kind;
+        bool goes;
+    } cases[] = {
+        {".local/share/applications/editor.desktop", AppLeftover::Kind::menuEntry, true},
+        {".local/share/applications/wine/editor.desktop", AppLeftover::Kind::menuEntry, true},
+        {"elsewhere/applications/editor.desktop", AppLeftover::Kind::menuEntry, false},
+        {".local/share/icons/hicolor/48x48/apps/editor.png", AppLeftover::Kind::icon, true},
+        {".icons/editor.svg", AppLeftover::Kind::icon, true},
+        {"Applications/editor.png", AppLeftover::Kind::icon, true},
+        {"Applications/more/editor.png", AppLeftover::Kind::icon, false},
+        {"Documents/editor.png", AppLeftover::Kind::icon, false},
+        {"Pictures", AppLeftover::Kind::icon, false},
+        {".local/share/icons/photo.png", AppLeftover::Kind::icon, false},
+        {".local/share/icons/linked/photo.png", AppLeftover::Kind::icon, false},
+        {".local/share/icons/linked/holiday", AppLeftover::Kind::icon, false},
+        {".local/share/icons/missing.png", AppLeftover::Kind::icon, false},
+        {".local/share/icons/hicolor/48x48/apps/editor.png", AppLeftover::Kind::cache, false},
+    };
+    QStringList expected{QStringLiteral("Applications/Editor.AppImage:application")};
+    for (const auto& c : cases) {
+        const QString relative = QString::fromLatin1(c.path);
+        const QString path = m_home.filePath(relative);
+        const AppLeftover companion = AppLeftover::at(path, c.kind);
+        EXPECT_EQ(LeftoverScanner::isRemovableCompanion(companion, app, m_places), c.goes) << c.path;
+        if (c.goes && !app.companions.contains(companion)) {
+            app.companions.append(companion);
+            expected.append(relative + QLatin1Char(':') + AppLeftover::rawValue(c.kind));
+        }
+    }
+    EXPECT_EQ(scannedPaths(app), expected);
+    // The storage rules still have the last word.
+    const QString icon = m_home.filePath(QStringLiteral(".icons/editor.svg"));
+    expected.removeAll(QStringLiteral(".icons/editor.svg:icon"));
+    EXPECT_EQ(scannedPaths(app, {}, [&icon](const QString& path) { return path != icon; }), expected);
 }
 
 TEST(LeftoverPlaces, RelativeOrEmptyBaseFoldersFallBack)

@@ -1,6 +1,7 @@
 #include "Features/Uninstaller/TrashLeftoverCoordinator.h"
 
 #include "Features/Uninstaller/AppRemovalWatcher.h"
+#include "Support/Eventually.h"
 
 #include <QSignalSpy>
 #include "RemovalTestHome.h"
@@ -110,8 +111,9 @@ TEST_F(TrashLeftoverCoordinatorTest, OnlyTheNewestRemovalOfAnAppReallyGoneIsOffe
     m_holdScans = true;
     throwAway("A.AppImage");
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_scans.load() > scansBeforeA; }, 5000));
+    const quint64 duringA = coordinator.generation();
     throwAway("B.AppImage");
-    QTest::qWait(300);
+    ASSERT_TRUE(eventually([&] { return coordinator.generation() > duringA; })) << "B's removal is noticed while A's scan runs";
     m_holdScans = false;
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_offers.isEmpty(); }, 5000));
     QTest::qWait(200);

@@ -57,6 +57,20 @@ TEST(UninstallReviewModel, TicksAllButContainersOncePerApp)
     EXPECT_EQ(UninstallReviewModel::sizeText({item("/x", Kind::cache, -5), item("/y", Kind::cache)}), QStringLiteral("\u2014"));
 }
 
+TEST(UninstallReviewModel, AFolderFoundByTheIdsLastPartAloneIsShownUnticked)
+{
+    InstalledApp maps = appWithId("org.example.Maps");
+    maps.program = QStringLiteral("maps-tool");
+    const QList<AppLeftover> list{item("/home/me/Applications/Maps.AppImage", Kind::application),
+        item("/home/me/.config/Maps", Kind::preferences), item("/home/me/.local/share/maps", Kind::support),
+        item("/home/me/.cache/org.example.Maps", Kind::cache), item("/home/me/.config/maps-tool", Kind::preferences)};
+    UninstallReviewModel review;
+    review.applyDefaults(maps, list);
+    EXPECT_EQ(review.chosen(),
+        (QSet<QString>{"/home/me/Applications/Maps.AppImage", "/home/me/.cache/org.example.Maps", "/home/me/.config/maps-tool"}));
+    EXPECT_EQ(review.confirmationTitle(), QStringLiteral("Move 3 items to the Trash?"));
+}
+
 TEST(UninstallReviewModel, TheAppCannotBeTickedByHandWhileOpenOrPackaged)
 {
     InstalledApp app = appWithId("org.example.A");
@@ -65,6 +79,7 @@ TEST(UninstallReviewModel, TheAppCannotBeTickedByHandWhileOpenOrPackaged)
     app.owner = AppOwner::appImage;
     EXPECT_TRUE(UninstallReviewModel::isCheckable(bundle, app, false));
     EXPECT_FALSE(UninstallReviewModel::isCheckable(bundle, app, true));
+    EXPECT_FALSE(UninstallReviewModel::isCheckable(item("/entry.desktop", Kind::menuEntry), app, true)) << "it goes only with the app";
     EXPECT_TRUE(UninstallReviewModel::isCheckable(cache, app, true));
     app.owner = AppOwner::flatpak;
     EXPECT_FALSE(UninstallReviewModel::isCheckable(bundle, app, false));

@@ -163,7 +163,7 @@ TEST(DesktopEntryCatalogue, AnExecWordHoldingASemicolonReachesTheProgramAsOneArg
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     FileTree tree;
     ScopedEnvironment environment;
     environment.set("DISPLAY", display.name());

@@ -115,7 +115,7 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     FileTree tree;
     tree.write(QStringLiteral("applications/fixture.desktop"),
                "[Desktop Entry]\nType=Application\nName=Fixture\nExec=fixture\n");

@@ -16,7 +16,7 @@ TEST(X11Compositing, RunsOnlyWhileSomeoneOwnsTheScreensCompositingSelection)
     EXPECT_FALSE(Platform::compositingManagerRuns(nullptr));
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     xcb_connection_t* asker = xcb_connect(display.name().constData(), nullptr);
     EXPECT_FALSE(Platform::compositingManagerRuns(asker));
 

@@ -33,7 +33,7 @@ TEST(X11WindowShape, CutsTheWindowAndMakesItWholeAgain)
     EXPECT_FALSE(Platform::setWindowShape(nullptr, 5, QRegion(0, 0, 4, 4)));
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     xcb_connection_t* connection = xcb_connect(display.name().constData(), nullptr);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t window = xcb_generate_id(connection);

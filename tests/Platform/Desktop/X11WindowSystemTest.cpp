@@ -64,7 +64,7 @@ TEST(X11WindowSystem, PicturesOnlyWhileACompositingManagerRuns)
     EXPECT_TRUE(windows.pictureCandidates().isEmpty());
     EXPECT_FALSE(windows.picturesAvailable());
     if (!desktop.startCompositor())
-        GTEST_SKIP() << "xcompmgr could not start (scripts/setup installs it)";
+        GTEST_SKIP() << "xcompmgr is not installed (scripts/setup installs it)";
     EXPECT_TRUE(windows.picturesAvailable());
     const QList<Platform::DesktopWindow> candidates = windows.pictureCandidates();
     ASSERT_EQ(candidates.size(), 1);

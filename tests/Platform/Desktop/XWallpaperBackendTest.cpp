@@ -36,7 +36,7 @@ TEST(XWallpaperBackend, DrawsThePictureOnTheOutputsRootPixmap)
         GTEST_SKIP() << "xwallpaper is not installed (scripts/setup adds it)";
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     ScopedEnvironment environment;
     environment.set("DISPLAY", display.name());
     QTemporaryDir folder;

@@ -25,7 +25,7 @@ TEST(X11DisplaySleep, WaitsForTheHeldKeyThenAnswersOnce)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not be started";
+        GTEST_SKIP() << display.problem().toStdString();
     XTestKeyboard keyboard(display.name());
     keyboard.hold(XK_Return);
 

@@ -1,6 +1,7 @@
 #include "Platform/Hardware/ProcProcessTable.h"
 #include "Platform/Hardware/ProcessRecordFields.h"
 #include "Platform/Hardware/ProcessStatLine.h"
+#include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/QtPrinters.h"
 
@@ -174,8 +175,7 @@ TEST(ProcProcessTable, AStoppedChildReadsSuspendedFromTheRealTable)
     };
     ::kill(child, SIGSTOP);
     std::optional<ProcessTable::Identity> found;
-    for (int attempt = 0; attempt < 100 && !(found = find()).value_or(ProcessTable::Identity{}).isSuspended; ++attempt)
-        ::usleep(10'000);
+    eventually([&] { return (found = find()).value_or(ProcessTable::Identity{}).isSuspended; });
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->isSuspended);
     EXPECT_EQ(found->parentPid, ::getpid());

@@ -1,11 +1,11 @@
 #include "Platform/Hardware/PowercapZone.h"
 #include "Platform/Hardware/SysfsPerformanceReports.h"
+#include "Support/UnprivilegedChild.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 using Platform::Linux::SysfsPerformanceReports;
 using Reports = Platform::PerformanceReports;
@@ -69,12 +69,11 @@ TEST(SysfsPerformanceReportsTest, PoliciesWithOneTopFrequencyAreAllPerformanceCl
 
 TEST(SysfsPerformanceReportsTest, CountersWeMayNotReadAreLeftOut)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     FileTree sysfs;
     writePowercapZone(sysfs, QStringLiteral("intel-rapl:0"), "package-0", "900000");
+    EXPECT_TRUE(SysfsPerformanceReports(sysfs.path()).isAvailable());
     QFile::setPermissions(sysfs.filePath(QStringLiteral("class/powercap/intel-rapl:0/energy_uj")), QFileDevice::Permissions());
-    EXPECT_FALSE(SysfsPerformanceReports(sysfs.path()).isAvailable());
+    runUnprivileged({sysfs.path()}, [&] { EXPECT_FALSE(SysfsPerformanceReports(sysfs.path()).isAvailable()); });
 }
 
 TEST(SysfsPerformanceReportsTest, ChannelsThatVanishAreLeftOutOfTheSample)

@@ -16,7 +16,7 @@ struct Kernel {
     bool operator==(const Kernel&) const = default;
 };
 
-std::vector<EvdevFrameDecoder::Decoded> frames(EvdevFrameDecoder& decoder, std::initializer_list<Kernel> events)
+std::vector<EvdevFrameDecoder::Decoded> frames(EvdevFrameDecoder& decoder, const std::vector<Kernel>& events)
 {
     std::vector<EvdevFrameDecoder::Decoded> out;
     for (const Kernel& event : events) {
@@ -84,6 +84,53 @@ TEST(EvdevFrameDecoder, MiceGiveButtonsDragsAndOneScrollPerFrame)
     EXPECT_EQ(scroll.pointY, -10);
     EXPECT_EQ(scroll.lineX, -1) << "the kernel counts rightwards, the stream leftwards";
     EXPECT_EQ(scroll.pointX, -10);
+}
+
+// Any device can claim to be a mouse and send any 32-bit value: a frame's
+// totals saturate, the same both ways, and write back as they read.
+TEST(EvdevFrameDecoder, ExtremeMotionAndWheelValuesSaturateAndWriteBackUnchanged)
+{
+    constexpr int32_t most = INT32_MAX;
+    constexpr int32_t least = INT32_MIN;
+    constexpr int64_t notches = 17895697; // 120 units each, the most that fit in 32 bits
+    constexpr int64_t units = notches * 120;
+    const struct {
+        const char* name;
+        std::vector<Kernel> frame;
+        QPointF moved;
+        Platform::ScrollFields scroll;
+        std::vector<Kernel> writtenBack;
+    } cases[] = {
+        {"motion past the 32-bit range", {{EV_REL, REL_X, most}, {EV_REL, REL_X, most}, {EV_REL, REL_Y, least}},
+         QPointF(most, -most), {}, {{EV_REL, REL_X, most}, {EV_REL, REL_Y, -most}, syn}},
+        {"motion that comes back within range", {{EV_REL, REL_X, most}, {EV_REL, REL_X, least}, {EV_REL, REL_Y, 3}},
+         QPointF(-1, 3), {}, {{EV_REL, REL_X, -1}, {EV_REL, REL_Y, 3}, syn}},
+        {"notches too many to count in units", {{EV_REL, REL_WHEEL, most}, {EV_REL, REL_HWHEEL, least}}, {},
+         {.lineY = notches, .lineX = notches, .fixedY = double(notches), .fixedX = double(notches),
+          .pointY = units / 12, .pointX = units / 12},
+         {{EV_REL, REL_WHEEL, int32_t(notches)}, {EV_REL, REL_HWHEEL, int32_t(-notches)},
+          {EV_REL, REL_WHEEL_HI_RES, int32_t(units)}, {EV_REL, REL_HWHEEL_HI_RES, int32_t(-units)}, syn}},
+        {"high-resolution units at both ends",
+         {{EV_REL, REL_WHEEL_HI_RES, most}, {EV_REL, REL_WHEEL_HI_RES, most}, {EV_REL, REL_HWHEEL_HI_RES, least}}, {},
+         {.fixedY = double(notches), .fixedX = double(notches), .pointY = units / 12, .pointX = units / 12},
+         {{EV_REL, REL_WHEEL_HI_RES, int32_t(units)}, {EV_REL, REL_HWHEEL_HI_RES, int32_t(-units)}, syn}},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        EvdevFrameDecoder decoder;
+        std::vector<Kernel> frame = tried.frame;
+        frame.push_back(syn);
+        const auto out = frames(decoder, frame);
+        ASSERT_EQ(out.size(), 1u);
+        const SystemInputEvent& event = out[0].event;
+        if (event.type == Type::scrollWheel)
+            EXPECT_EQ(event.scroll, tried.scroll);
+        else
+            EXPECT_EQ(event.location, tried.moved);
+        std::vector<input_event> encoded;
+        Platform::Linux::UinputEncoder::encode(event, 0, encoded);
+        EXPECT_EQ(written(encoded), tried.writtenBack);
+    }
 }
 
 TEST(UinputEncoder, ChangedModifiersArePressedAroundTheEvent)

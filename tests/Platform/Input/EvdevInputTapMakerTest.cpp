@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QThread>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -23,18 +24,30 @@ namespace {
 
 constexpr uint64_t pipelineKeyMask = (1ull << Type::keyDown) | (1ull << Type::keyUp) | (1ull << Type::flagsChanged);
 
-// The event node of the input device with this name, once the kernel lists it.
+// The event node of the input device this process made through one of its
+// own /dev/uinput descriptors, with this name, once the kernel lists it.
+// Other tests and a running Tessary make keyboards of the same names: the
+// names alone would find theirs too.
 QByteArray eventNodeNamed(const QByteArray& name)
 {
     QByteArray found;
     eventually([&] {
-        for (const QString& input : QDir(QStringLiteral("/sys/class/input")).entryList({QStringLiteral("event*")},
-                                                                                       QDir::System | QDir::Dirs)) {
-            QFile file(QStringLiteral("/sys/class/input/%1/device/name").arg(input));
-            if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == name
-                && QFile::exists(QStringLiteral("/dev/input/") + input)) {
-                found = "/dev/input/" + input.toLatin1();
-                return true;
+        const QDir descriptors(QStringLiteral("/proc/self/fd"));
+        for (const QString& entry : descriptors.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+            if (QFileInfo(descriptors.filePath(entry)).symLinkTarget() != QLatin1String("/dev/uinput"))
+                continue;
+            char device[64] = {};
+            if (ioctl(entry.toInt(), UI_GET_SYSNAME(sizeof device - 1), device) < 0)
+                continue;
+            const QString folder = QStringLiteral("/sys/devices/virtual/input/") + QString::fromLatin1(device);
+            QFile file(folder + QStringLiteral("/name"));
+            if (!file.open(QIODevice::ReadOnly) || file.readAll().trimmed() != name)
+                continue;
+            for (const QString& input : QDir(folder).entryList({QStringLiteral("event*")}, QDir::System | QDir::Dirs)) {
+                if (QFile::exists(QStringLiteral("/dev/input/") + input)) {
+                    found = "/dev/input/" + input.toLatin1();
+                    return true;
+                }
             }
         }
         return false;

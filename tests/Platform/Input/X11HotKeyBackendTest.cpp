@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         if (!display.isRunning())
-            GTEST_SKIP() << "No X server could be started";
+            GTEST_SKIP() << display.problem().toStdString();
         backend = std::make_unique<X11HotKeyBackend>(display.name());
         other = std::make_unique<XTestKeyboard>(display.name());
     }

@@ -15,7 +15,7 @@ TEST(X11KeyboardLayout, AKeysCharacterIsUnshiftedWhateverIsHeld)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     const X11KeyboardLayout layout(display.name());
     EXPECT_EQ(layout.character(12), U'q');
     EXPECT_EQ(layout.character(18), U'1');

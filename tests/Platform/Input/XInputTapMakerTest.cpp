@@ -217,7 +217,7 @@ TEST(XInputTapMaker, MediaKeysArePressedAndReleasedOnTheServersMediaKeys)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not be started";
+        GTEST_SKIP() << display.problem().toStdString();
     XInputTapMaker maker(display.name(), false);
     xcb_connection_t* connection = xcb_connect(display.name().constData(), nullptr);
     auto held = [&](uint8_t xKeycode) {

@@ -64,7 +64,7 @@ TEST(XkbInputSources, ListsLabelsSelectsAndFollowsTheXKeyboardsGroups)
         GTEST_SKIP() << "setxkbmap (x11-xkb-utils) is not installed";
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     ASSERT_TRUE(setLayouts(display, {"-layout", "us,ru"}));
     XkbInputSources sources(display.name());
 

@@ -2,6 +2,7 @@
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/ProxyListener.h"
 #include "Platform/Network/ProxyStream.h"
+#include "Support/Eventually.h"
 #include "Support/LoopbackSockets.h"
 
 #include <QByteArray>
@@ -296,9 +297,7 @@ TEST_F(EpollProxyLoopTest, AListenerOutOfDescriptorsPausesAndTakesTheWaitingClie
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
     EXPECT_EQ(connected, 0);
     EXPECT_EQ(whileOut, 0);
-    for (int wait = 0; wait < 200 && accepted == 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(accepted, 1) << "taken once the pause is over";
+    EXPECT_TRUE(eventually([&] { return accepted == 1; })) << "taken once the pause is over";
     ::close(client);
     onLoop<bool>(*loop, [&] {
         streams.clear();

@@ -119,7 +119,7 @@ TEST(ShortcutSetting, AShortcutAnotherProgramGrabbedIsTakenAndAFreeOneIsNot)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "No X server could be started";
+        GTEST_SKIP() << display.problem().toStdString();
     XTestKeyboard other(display.name());
     ASSERT_EQ(other.grab(XK_k, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1), 0);
 

@@ -125,7 +125,7 @@ TEST(KeyablePanel, AsksTheWindowManagerForFocusWithTheTimeOfTheOpeningInput)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb could not start";
+        GTEST_SKIP() << display.problem().toStdString();
     RedirectingManager manager(display.name());
     xcb_connection_t* client = xcb_connect(display.name().constData(), nullptr);
     const xcb_window_t window = xcb_generate_id(client);

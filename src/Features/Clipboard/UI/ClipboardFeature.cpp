@@ -1,7 +1,8 @@
-#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Clipboard/TransformPaletteSource.h"
+#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Clipboard/UI/ClipboardSettingsPane.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/Settings/ShortcutSetting.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
@@ -20,30 +21,33 @@
 #include "Features/Clipboard/ClipboardStore.h"
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/PlainPaste.h"
+#include "Features/Clipboard/PlainPasteRow.h"
 #include "Features/Clipboard/SecretFilter.h"
 #include "Features/Clipboard/UI/ClipboardPanelController.h"
 #include "Features/Clipboard/UI/ClipboardSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
-#include "Shell/Services/InstalledApps.h"
-#include "Shell/Services/SnippetSaving.h"
-#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Hub/HubRegistry.h"
+#include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/SnippetSaving.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
-#include "Shell/Palette/PaletteActionIDs.h"
-#include "Shell/Palette/PaletteGroup.h"
-#include "Shell/Palette/PaletteRowsSource.h"
 #include "UI/Settings/ShortcutRecorders.h"
-#include "Features/Clipboard/PlainPaste.h"
-#include "Features/Clipboard/PlainPasteRow.h"
 
 #include <QGuiApplication>
 
@@ -96,6 +100,16 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
+    context.services.provide<Shell::ClipboardHistoryPause>(history);
+    // A rule's result pasted into the app in front, through the clipboard.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::paste,
+        [&pasteboard = m_monitor->pasteboard(), &paster = *m_paster](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            pasteboard.writeText(step.text);
+            if (!paster.pasteWhateverIsOnThePasteboard(std::nullopt))
+                return Base::failure(QStringLiteral("Could only copy it"));
+            return {};
+        }});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::clipboard,
         Shell::FeatureLauncher::Control{
@@ -117,7 +131,13 @@ void ClipboardFeature::install(UI::FeatureContext& context)
             launcher.reconcile();
         },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::clipboard,
+        .title = QStringLiteral("Clipboard"),
+        .symbol = QStringLiteral("doc.on.clipboard"),
+        .summary = QStringLiteral("Clipboard history and what it is allowed to record"),
+        .missingTile = QStringLiteral("0 items"),
+    };
     section.make = [this, &history, &controller = context.panel.controller(), &rules = context.defaults.rules(),
                     &launcher = context.launcher] {
         return new ClipboardSection(
@@ -173,6 +193,11 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         [this](const QVariant&) { showPanelOverFront(); },
         [&settings = m_settings](Shell::StatusMenuState& state) { state.clipboardAvailable = settings.historyEnabled(); },
     });
+    contributions.add(Shell::Contributions::HubPlace{
+        QString::fromLatin1(Shell::PaletteActionIDs::toolClipboard), [this] { showPanelOverFront(); },
+        [&settings = m_settings]() -> std::optional<QString> {
+            return settings.historyEnabled() ? std::nullopt : std::optional(Shell::HubRegistry::switchedOff);
+        }});
     const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::clipboard,
@@ -248,6 +273,7 @@ void ClipboardFeature::install(UI::FeatureContext& context)
             .run = [this] { showPanelOverFront(); },
             .keywords = {QStringLiteral("paste"), QStringLiteral("copied"), QStringLiteral("pasteboard")},
             .needsFrontmostApp = true,
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("clipboard.history"))},
         }};
     });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/CalculatorSource.h"
 
 #include "Base/Text/SpacesAndTabs.h"
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
@@ -40,7 +41,7 @@ Shell::Action CalculatorSource::resultRow(const QString& trimmed, const Calculat
                           .run = Shell::TypedAnswer::copying(pasteboard, plain),
                           .subtitle = trimmed + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
-                          .scoreOffset = Shell::TypedAnswer::top,
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer,
                           .largeText = display});
 }
 
@@ -53,7 +54,7 @@ Shell::Action CalculatorSource::failureRow(const QString& trimmed, const QString
                           .subtitle = trimmed,
                           .requirement = QStringLiteral("No answer"),
                           .remembers = false,
-                          .scoreOffset = Shell::TypedAnswer::top});
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer});
 }
 
 } // namespace Features::Palette

@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/ConversionSource.h"
 
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
@@ -27,7 +28,7 @@ Shell::Action ConversionSource::row(const UnitConversion::Answer& answer, Platfo
                           .run = Shell::TypedAnswer::copying(pasteboard, plain),
                           .subtitle = answer.source + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
-                          .scoreOffset = Shell::TypedAnswer::top,
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer,
                           .alternate = Shell::ActionAlternate{
                               QStringLiteral("Copy with Unit"), QStringLiteral("arrow.right.circle"),
                               Shell::TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},

@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/EmojiHintSource.h"
 
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
@@ -22,7 +23,7 @@ Shell::Action EmojiHintSource::row()
         .run = [] {},
         .subtitle = QStringLiteral("Or \u201Cemoji\u201D and a word: emoji heart"),
         .remembers = false,
-        .scoreOffset = Shell::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
         .fillsQuery = QStringLiteral(":"),
     });
 }

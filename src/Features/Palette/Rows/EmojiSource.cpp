@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/EmojiSource.h"
 
 #include "Base/Text/KeyNames.h"
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
@@ -40,7 +41,7 @@ Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platfo
                                            : QStringLiteral("Return copies it"),
                           .needsFrontmostApp = bool(type),
                           .remembers = false,
-                          .scoreOffset = Shell::TypedAnswer::top - index,
+                          .scoreOffset = Shell::PaletteWeights::answerRow(index),
                           .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),
                                                               copy}});
 }

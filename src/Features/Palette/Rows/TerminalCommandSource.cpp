@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 
 #include "Base/Log/Log.h"
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Palette/TypedAnswer.h"
 #include "Shell/Services/Terminal.h"
 
@@ -45,7 +46,7 @@ Shell::Action TerminalCommandSource::row(const QString& command, Shell::Terminal
             },
         .subtitle = command,
         .remembers = false,
-        .scoreOffset = Shell::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     });
 }
 

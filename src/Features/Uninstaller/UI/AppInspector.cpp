@@ -60,7 +60,9 @@ QColor AppInspector::bundleColour()
 QColor AppInspector::colour(AppLeftover::Kind kind)
 {
     switch (kind) {
-    case AppLeftover::Kind::application: return bundleColour();
+    case AppLeftover::Kind::application:
+    case AppLeftover::Kind::menuEntry:
+    case AppLeftover::Kind::icon: return bundleColour();
     case AppLeftover::Kind::support: return QColor(0xaf, 0x52, 0xde);
     case AppLeftover::Kind::cache: return QColor(0x34, 0xc7, 0x59);
     case AppLeftover::Kind::preferences: return QColor(0xff, 0x95, 0x00);

@@ -189,7 +189,7 @@ void UninstallReviewView::rebuild()
     QList<AppLeftover> applicationItems;
     QList<AppLeftover> associatedItems;
     for (const AppLeftover& item : m_service.leftovers())
-        (item.kind == AppLeftover::Kind::application ? applicationItems : associatedItems).append(item);
+        (AppLeftover::goesWithApp(item.kind) ? applicationItems : associatedItems).append(item);
     if (!applicationItems.isEmpty()) {
         rows->addWidget(TextStyle::label(QStringLiteral("Application"), 11, list, TextStyle::Tone::secondary, QFont::DemiBold));
         for (const AppLeftover& item : std::as_const(applicationItems))

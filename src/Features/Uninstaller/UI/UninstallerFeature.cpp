@@ -4,6 +4,7 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Activity/DiskActivityEvent.h"
 #include "Features/Storage/Stage/CleanupRules.h"
@@ -47,6 +48,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Features::Uninstaller {
@@ -56,6 +58,15 @@ namespace {
 LeftoverPlaces personsPlaces()
 {
     return LeftoverPlaces::forHome(QDir::homePath(), QProcessEnvironment::systemEnvironment());
+}
+
+// Where this program keeps its data, settings and caches: no app claims them.
+QStringList ownFolders()
+{
+    return {Base::ApplicationSupport::directory(), Base::ApplicationSupport::configurationDirectory(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
 }
 
 // Who an app in a watched folder or the Trash is, read on the watcher's queue.
@@ -99,13 +110,40 @@ std::shared_ptr<const AppFootprintMeasurer> UninstallerFeature::measurer() const
     return m_measurer;
 }
 
+QList<InstalledApp> UninstallerFeature::readApps()
+{
+    QMutexLocker reading(&m_readLock);
+    InstalledAppReader::Reading read = m_reader->read();
+    auto next = std::make_shared<AppFootprintMeasurer>(
+        personsPlaces(), LeftoverScanner::claims(read.apps, m_ownFolders), m_isAllowed, std::move(read.facts));
+    QMutexLocker locker(&m_measurerLock);
+    m_measurer = std::move(next);
+    return read.apps;
+}
+
+std::shared_ptr<const AppFootprintMeasurer> UninstallerFeature::listedMeasurer()
+{
+    // What an app may claim is known only from a list of the others.
+    if (!measurer())
+        readApps();
+    return measurer();
+}
+
+QList<AppLeftover> UninstallerFeature::scanAndMeasure(const InstalledApp& app, bool listAfresh)
+{
+    if (listAfresh)
+        readApps();
+    const auto footprint = listedMeasurer()->measure(app);
+    return footprint ? footprint->leftovers : QList<AppLeftover>{};
+}
+
 AppFootprintService& UninstallerFeature::footprints()
 {
     if (!m_footprints) {
-        service(); // which makes the first measurer
+        service(); // which makes the reader
         m_footprints = std::make_unique<AppFootprintService>(
-            [measurer = measurer()](const InstalledApp& app, const std::function<bool()>& isCancelled) {
-                return measurer->measure(app, isCancelled);
+            [this](const InstalledApp& app, const std::function<bool()>& isCancelled) {
+                return listedMeasurer()->measure(app, isCancelled);
             });
     }
     return *m_footprints;
@@ -121,26 +159,11 @@ UninstallerService& UninstallerFeature::service()
             commands.path(Platform::SystemCommand::snap)},
         QDir::homePath() + QStringLiteral("/Applications"));
     // A copy of the rules, read here on the GUI thread, serves the workers.
-    const LeftoverScanner::PathRule isAllowed = [rules = m_storage.stage().rules()](const QString& path) {
-        return rules.isAllowed(path);
-    };
-    {
-        QMutexLocker locker(&m_measurerLock);
-        m_measurer = std::make_shared<AppFootprintMeasurer>(personsPlaces(), QSet<QString>{}, isAllowed, AppFootprintMeasurer::Facts{});
-    }
+    m_isAllowed = [rules = m_storage.stage().rules()](const QString& path) { return rules.isAllowed(path); };
+    m_ownFolders = ownFolders();
     UninstallerService::Dependencies dependencies{
-        [this, isAllowed] {
-            InstalledAppReader::Reading reading = m_reader->read();
-            auto next = std::make_shared<AppFootprintMeasurer>(personsPlaces(), LeftoverScanner::sharedNames(reading.apps),
-                isAllowed, std::move(reading.facts));
-            QMutexLocker locker(&m_measurerLock);
-            m_measurer = std::move(next);
-            return reading.apps;
-        },
-        [this](const InstalledApp& app) {
-            const auto footprint = measurer()->measure(app);
-            return footprint ? footprint->leftovers : QList<AppLeftover>{};
-        },
+        [this] { return readApps(); },
+        [this](const InstalledApp& app) { return scanAndMeasure(app, false); },
         [this](const InstalledApp& app) {
             return m_platform.applications().appProcesses().anyRuns(app.bundleID, app.owner == AppOwner::appImage ? app.path : QString());
         },
@@ -149,23 +172,14 @@ UninstallerService& UninstallerFeature::service()
         m_platform.storage().trash(),
     };
     m_service = std::make_unique<UninstallerService>(std::move(dependencies));
-    QObject::connect(m_service.get(), &UninstallerService::changed, m_service.get(), [this] { listingChanged(); });
     return *m_service;
-}
-
-void UninstallerFeature::listingChanged()
-{
-    // A new listing brings new facts and shared names to measure with.
-    footprints().setMeasure([measurer = measurer()](const InstalledApp& app, const std::function<bool()>& isCancelled) {
-        return measurer->measure(app, isCancelled);
-    });
 }
 
 TrashLeftoverCoordinator& UninstallerFeature::leftovers()
 {
     if (m_leftovers)
         return *m_leftovers;
-    service(); // which makes the measurer the scans use
+    service(); // which makes the reader the scans list with
     const LeftoverPlaces places = personsPlaces();
     const QString appImageFolder = places.home + QStringLiteral("/Applications");
     Platform::ApplicationCatalogue& catalogue = m_platform.applications().catalogue();
@@ -193,10 +207,8 @@ TrashLeftoverCoordinator& UninstallerFeature::leftovers()
                 return contents && contents->id == id;
             });
         },
-        [this](const InstalledApp& app) {
-            const auto footprint = measurer()->measure(app);
-            return footprint ? footprint->leftovers : QList<AppLeftover>{};
-        },
+        // The app is gone from the list: what it may claim is read from a new list of the others.
+        [this](const InstalledApp& app) { return scanAndMeasure(app, true); },
         [this](const TrashLeftoverCoordinator::Offer& offer, std::function<void()> review) {
             m_offer->show(offer.app, offer.count, offer.bytes, std::move(review));
         },

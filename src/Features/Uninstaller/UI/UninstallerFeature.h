@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Features/Uninstaller/AppLeftover.h"
+#include "Features/Uninstaller/InstalledApp.h"
 #include "Shell/FeatureModule.h"
 
 #include <QList>
 
 #include <QMutex>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -67,14 +70,22 @@ public:
     TrashLeftoverCoordinator& leftovers();
 
 private:
-    // What each app is measured with after the newest listing.
+    // What each app is measured with after the newest listing; none before the first.
     std::shared_ptr<const AppFootprintMeasurer> measurer() const;
-    void listingChanged();
+    // Reads the app list and makes the measurer that knows it. Any thread
+    // but the GUI thread, one reading at a time.
+    QList<InstalledApp> readApps();
+    // The newest listing's measurer, after a listing when there was none.
+    std::shared_ptr<const AppFootprintMeasurer> listedMeasurer();
+    QList<AppLeftover> scanAndMeasure(const InstalledApp& app, bool listAfresh);
     void reconcileLeftovers(bool offersOnTrash);
 
     Platform::Backends& m_platform;
     StorageParts m_storage;
     std::unique_ptr<InstalledAppReader> m_reader;
+    QMutex m_readLock;
+    std::function<bool(const QString& path)> m_isAllowed;
+    QStringList m_ownFolders;
     mutable QMutex m_measurerLock;
     std::shared_ptr<const AppFootprintMeasurer> m_measurer;
     std::unique_ptr<AppFootprintService> m_footprints;

@@ -315,6 +315,11 @@ public:
 
     quint64 after(std::chrono::milliseconds delay, Work work) override { return m_state->after(delay, std::move(work)); }
     void cancelTimer(quint64 timer) override { m_state->cancelTimer(timer); }
+    // The test's time, which moves only when it advances it.
+    std::chrono::steady_clock::time_point now() const override
+    {
+        return std::chrono::steady_clock::time_point(m_state->network->now);
+    }
 
 private:
     std::shared_ptr<FakeLoopState> m_state;

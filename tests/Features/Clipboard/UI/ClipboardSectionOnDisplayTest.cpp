@@ -37,13 +37,13 @@ const char* const sectionDisplayVariable = "TESSARY_CLIPBOARD_SECTION_DISPLAY";
 
 TEST(ClipboardSectionOnDisplay, ChoosingAnEntryPastesIntoTheWindowInFrontOrOnlyCopiesAndTicks)
 {
-    DisplayProcess::run(QStringLiteral("ClipboardSectionOnDisplay.InTheDisplaysOwnProcess"), sectionDisplayVariable);
+    DisplayProcess::run(QStringLiteral("ClipboardSectionOnDisplayChild.InTheDisplaysOwnProcess"), sectionDisplayVariable);
 }
 
 // Another program owns the clipboard and a field of a window in front has the
 // keyboard; the section pastes the chosen entry there through the real
 // clipboard and keystrokes, and with pasting off only copies it.
-TEST(ClipboardSectionOnDisplay, InTheDisplaysOwnProcess)
+TEST(ClipboardSectionOnDisplayChild, InTheDisplaysOwnProcess)
 {
     if (!DisplayProcess::isTheCopy(sectionDisplayVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";

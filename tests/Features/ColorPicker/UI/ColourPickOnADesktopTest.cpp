@@ -44,7 +44,7 @@ bool colourPickPointerIsFree(xcb_connection_t* connection, xcb_window_t root)
 
 // The loupe itself, run by a copy of the test program on the desktop the
 // test below starts (the test program draws offscreen).
-TEST(ColourPickOnADesktop, TheLoupeOfTheCopy)
+TEST(ColourPickOnADesktopChild, TheLoupeOfTheCopy)
 {
     if (qEnvironmentVariable(colourPickCopyVariable) != QLatin1String("1")
         || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -92,7 +92,7 @@ TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=ColourPickOnADesktop.TheLoupeOfTheCopy")});
+                QStringLiteral("--gtest_filter=ColourPickOnADesktopChild.TheLoupeOfTheCopy")});
     QString output;
     ASSERT_TRUE(eventually([&] {
         copy.waitForReadyRead(20);

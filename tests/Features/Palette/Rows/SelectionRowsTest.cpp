@@ -297,7 +297,7 @@ TEST(SelectionRows, ALinkInThePrimarySelectionOfTheDisplayGivesTheLinkRows)
 {
     VirtualDisplay display;
     if (!display.isRunning())
-        GTEST_SKIP() << "No virtual display could be started.";
+        GTEST_SKIP() << display.problem().toStdString();
     ClipboardOwnerClient owner(display.name(), "PRIMARY");
     owner.copy("https://example.com/?utm_source=x", false);
 

@@ -2,6 +2,7 @@
 #include "PlacesDatabase.h"
 #include "Support/BuildPaths.h"
 #include "Support/FileTree.h"
+#include "Support/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +70,15 @@ TEST(BookmarkReader, ReadsDefaultAndNumberedProfilesInOrder)
 
 TEST(BookmarkReader, TriesNumberedProfilesWhenTheDataFolderCannotBeListed)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root lists every folder";
     FileTree home;
     home.write(QStringLiteral(".config/chromium/Profile 30/Bookmarks"), chromiumFileWith(QStringLiteral("https://a.example/")));
     home.write(QStringLiteral(".config/chromium/Profile 31/Bookmarks"), chromiumFileWith(QStringLiteral("https://b.example/")));
     const QString data = home.filePath(QStringLiteral(".config/chromium"));
     ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0100), 0);
-    EXPECT_EQ(BookmarkReader::chromiumProfiles(data).size(), 31);
-    EXPECT_EQ(BookmarkReader::files(BookmarkBrowser::chromium, home.path()), QStringList{data + "/Profile 30/Bookmarks"});
+    runUnprivileged({home.path()}, [&] {
+        EXPECT_EQ(BookmarkReader::chromiumProfiles(data).size(), 31);
+        EXPECT_EQ(BookmarkReader::files(BookmarkBrowser::chromium, home.path()), QStringList{data + "/Profile 30/Bookmarks"});
+    });
     ::chmod(QFile::encodeName(data).constData(), 0700);
 }
 
@@ -165,8 +166,9 @@ TEST(BookmarkReader, FirefoxWithoutDatabasesIsRefusedOnlyWhenItsProfileListIs)
     EXPECT_EQ(BookmarkReader::read(BookmarkBrowser::firefox, home.path(), home.path()).outcome, BookmarkReadOutcome::notFound());
     home.write(QStringLiteral(".mozilla/firefox/profiles.ini"), "[Profile0]\nPath=gone\n");
     EXPECT_EQ(BookmarkReader::read(BookmarkBrowser::firefox, home.path(), home.path()).outcome, BookmarkReadOutcome::notFound());
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     ::chmod(QFile::encodeName(home.filePath(QStringLiteral(".mozilla/firefox/profiles.ini"))).constData(), 0);
-    EXPECT_EQ(BookmarkReader::read(BookmarkBrowser::firefox, home.path(), home.path()).outcome, BookmarkReadOutcome::refused());
+    runUnprivileged({home.path()}, [&] {
+        EXPECT_EQ(BookmarkReader::read(BookmarkBrowser::firefox, home.path(), home.path()).outcome,
+                  BookmarkReadOutcome::refused());
+    });
 }

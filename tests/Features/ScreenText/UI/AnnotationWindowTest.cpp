@@ -4,6 +4,7 @@
 #include "Features/ScreenText/UI/AnnotationWindow.h"
 #include "Features/ScreenText/UI/AnnotationWindowController.h"
 
+#include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/SavedScreenshot.h"
 
@@ -152,8 +153,7 @@ TEST(AnnotationWindow, UndoWakesWithTheFirstMarkAndEveryCopyWritesANewFile)
     EXPECT_EQ(rig.copied.size(), 3);
     EXPECT_EQ(QSet<QString>(rig.copied.begin(), rig.copied.end()).size(), 3);
     EXPECT_TRUE(window->copiedNote()->isVisibleTo(window));
-    QTest::qWait(AnnotationWindow::copiedMilliseconds + 100);
-    EXPECT_FALSE(window->copiedNote()->isVisibleTo(window));
+    EXPECT_TRUE(eventually([&] { return !window->copiedNote()->isVisibleTo(window); }));
 
     window->pinButton()->click();
     window->saveButton()->click();

@@ -51,7 +51,7 @@ bool pinnedDesktopStaysActive(WindowManagedDisplay& desktop, xcb_window_t window
 
 // The pin itself, shown by a copy of the test program on the desktop the
 // test below starts (the test program draws offscreen).
-TEST(PinnedImagesOnADesktop, ThePinOfTheCopy)
+TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
 {
     const QString stop = qEnvironmentVariable(pinnedDesktopStopVariable);
     if (stop.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -93,7 +93,7 @@ TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=PinnedImagesOnADesktop.ThePinOfTheCopy")});
+                QStringLiteral("--gtest_filter=PinnedImagesOnADesktopChild.ThePinOfTheCopy")});
     QString output;
     xcb_window_t pin = XCB_WINDOW_NONE;
     ASSERT_TRUE(eventually([&] {

@@ -13,6 +13,7 @@
 #include "Support/XcbWindowPlace.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -93,13 +94,16 @@ TEST(X11Capture, AreasAndCoveredWindowsMatchWhatIsShownPixelForPixel)
         bluePlace = xcbWindowPlace(desktop.connection(), desktop.root(), blue);
         return redPlace.intersects(bluePlace) && bluePlace.bottom() < redPlace.bottom();
     }, 5000)) << "the window manager moves blue over red";
-    QThread::msleep(200);
-    // Below blue and its frame's bottom edge.
+    // Below blue and its frame's bottom edge, once the server has painted
+    // what blue's move laid bare.
     const QRect uncovered = redPlace.adjusted(0, bluePlace.bottom() - redPlace.top() + 20, 0, 0);
     Base::Result<QImage> area = grabber.grabArea(uncovered);
+    EXPECT_TRUE(eventually([&] {
+        area = grabber.grabArea(uncovered);
+        return area && x11CaptureTestAllOf(*area, 0xff0000);
+    }));
     ASSERT_TRUE(area) << area.error().toStdString();
     EXPECT_EQ(area->size(), uncovered.size());
-    EXPECT_TRUE(x11CaptureTestAllOf(*area, 0xff0000));
 
     // Without a compositing manager, the window as it shows: blue on top.
     const xcb_window_t frame = x11CaptureTestTopLevel(desktop.connection(), desktop.root(), red);
@@ -110,7 +114,7 @@ TEST(X11Capture, AreasAndCoveredWindowsMatchWhatIsShownPixelForPixel)
     EXPECT_EQ(shown->pixel(blueInFrame) & 0xffffff, 0x0000ffu);
 
     if (!desktop.startCompositor())
-        GTEST_SKIP() << "xcompmgr could not start (scripts/setup installs it)";
+        GTEST_SKIP() << "xcompmgr is not installed (scripts/setup installs it)";
     // With one, the covered window whole.
     QImage whole;
     ASSERT_TRUE(eventually([&] {
@@ -187,7 +191,11 @@ TEST(X11Capture, ARecordingStoppedAfterTwoSecondsPlays)
             if (widget->objectName() == "recordingStopControl" && widget->isVisible())
                 control = widget;
         return control != nullptr;
-    }, 5000));
+    }));
+    // The control shows before ffmpeg has opened the screen: the two seconds
+    // count from the file's first bytes, which ffmpeg writes once the first
+    // frame has reached the encoder.
+    ASSERT_TRUE(eventually([&] { return QFileInfo(movie).size() > 0; }));
     QThread::msleep(2000);
     control->findChild<QPushButton*>()->click();
     ASSERT_TRUE(eventually([&] { return status.has_value(); }, 15000));
@@ -261,9 +269,16 @@ TEST(X11Capture, AScrolledPageStitchesIntoThePagesOwnRows)
         return scrolled;
     };
     draw();
-    QThread::msleep(300);
-    handleEvents();
     const QRect place = xcbWindowPlace(connection, desktop.root(), window);
+    X11WindowSystem windows(desktop.name());
+    X11ScreenGrabber grabber(desktop.name(), true, windows);
+    // The page's first view on the screen, exposures drawn again meanwhile.
+    const QImage firstView = page.copy(0, 0, width, view);
+    ASSERT_TRUE(eventually([&] {
+        handleEvents();
+        const Base::Result<QImage> shown = grabber.grabArea(place);
+        return shown && shown->convertToFormat(QImage::Format_RGB32) == firstView;
+    }));
 
     // One notch down; the fixture scrolls when its press arrives.
     const auto scroll = [&] {
@@ -275,8 +290,6 @@ TEST(X11Capture, AScrolledPageStitchesIntoThePagesOwnRows)
         return eventually(handleEvents, 5000);
     };
 
-    X11WindowSystem windows(desktop.name());
-    X11ScreenGrabber grabber(desktop.name(), true, windows);
     std::optional<QImage> written;
     QStringList routed;
     Features::ScreenText::ScrollingCapture::Hooks hooks;

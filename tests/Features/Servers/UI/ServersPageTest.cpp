@@ -5,6 +5,7 @@
 #include "Features/Servers/UI/ServersPage.h"
 #include "Features/Servers/UI/TunnelsEditorSection.h"
 #include "Features/Servers/FakeTunnelProcess.h"
+#include "Support/Eventually.h"
 #include "Support/StoreFolder.h"
 
 #include <gtest/gtest.h>
@@ -127,14 +128,20 @@ TEST(ServersPage, AddingTurnsTheFormIntoTheServersEditor)
 TEST(ServersPage, ImportSaysHowManyHostsCameIn)
 {
     PageRig rig;
-    rig.page.importButton()->click();
-    EXPECT_EQ(rig.page.model().importMessage(), u"Nothing new in ~/.ssh/config");
+    const auto importSays = [&rig] {
+        const std::optional<QString> before = rig.page.model().importMessage();
+        rig.page.importButton()->click();
+        eventually([&] { return rig.page.model().importMessage() != before; });
+        return rig.page.model().importMessage().value_or(QString());
+    };
+    EXPECT_EQ(importSays(), u"Nothing new in ~/.ssh/config");
     StoreFolder::write(rig.folder.filePath(QStringLiteral("home/.ssh/config")), "Host a\n");
-    rig.page.importButton()->click();
-    EXPECT_EQ(rig.page.model().importMessage(), u"Imported 1 host");
+    EXPECT_EQ(importSays(), u"Imported 1 host");
     StoreFolder::write(rig.folder.filePath(QStringLiteral("home/.ssh/config")), "Host a\nHost b\nHost c\n");
-    rig.page.importButton()->click();
-    EXPECT_EQ(rig.page.model().importMessage(), u"Imported 2 hosts");
+    EXPECT_EQ(importSays(), u"Imported 2 hosts");
+    StoreFolder::write(rig.folder.filePath(QStringLiteral("home/.ssh/config")), "Include /dev/zero\nHost d\n");
+    EXPECT_EQ(importSays(), u"Imported 1 host; 1 file was not read");
+    EXPECT_EQ(ServersPageModel::importText(0, 2), u"Nothing new in ~/.ssh/config; 2 files were not read");
 }
 
 TEST(ServersPage, DeletingAsksWithTheTunnelCountAndTakesThemAlong)

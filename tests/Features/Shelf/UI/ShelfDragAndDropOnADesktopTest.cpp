@@ -1,5 +1,7 @@
 #include "Core/Settings/Defaults.h"
+#include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/ShelfService.h"
+#include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/UI/ShelfPanel.h"
 #include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Shelf/UI/ShelfTileView.h"
@@ -231,7 +233,7 @@ private:
 // The shelf's panel, shown by a copy of the test program on the desktop the
 // test below starts (the test program draws offscreen). It tells what the
 // shelf holds at every change and whether a drag out was taken.
-TEST(ShelfDragAndDropOnADesktop, ThePanelOfTheCopy)
+TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
 {
     const QString stop = qEnvironmentVariable(shelfDndStopVariable);
     if (stop.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -316,7 +318,7 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=ShelfDragAndDropOnADesktop.ThePanelOfTheCopy")});
+                QStringLiteral("--gtest_filter=ShelfDragAndDropOnADesktopChild.ThePanelOfTheCopy")});
     QString output;
     const auto read = [&] {
         copy.waitForReadyRead(20);

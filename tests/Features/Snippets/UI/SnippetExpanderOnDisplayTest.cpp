@@ -40,15 +40,15 @@ const char* const displayVariable = "TESSARY_EXPANDER_DISPLAY";
 
 TEST(SnippetExpanderOnDisplay, SigTypedThroughXTestBecomesBestRegardsAndTheClipboardComesBack)
 {
-    DisplayProcess::run(QStringLiteral("SnippetExpanderOnDisplay.InTheDisplaysOwnProcess"), displayVariable);
+    DisplayProcess::run(QStringLiteral("SnippetExpanderOnDisplayChild.InTheDisplaysOwnProcess"), displayVariable);
 }
 
 TEST(SnippetExpanderOnDisplay, ThePagesSwitchTurnsExpansionOnAndOff)
 {
-    DisplayProcess::run(QStringLiteral("SnippetExpanderOnDisplay.SwitchInTheDisplaysOwnProcess"), displayVariable);
+    DisplayProcess::run(QStringLiteral("SnippetExpanderOnDisplayChild.SwitchInTheDisplaysOwnProcess"), displayVariable);
 }
 
-TEST(SnippetExpanderOnDisplay, SwitchInTheDisplaysOwnProcess)
+TEST(SnippetExpanderOnDisplayChild, SwitchInTheDisplaysOwnProcess)
 {
     if (!DisplayProcess::isTheCopy(displayVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
@@ -92,7 +92,7 @@ TEST(SnippetExpanderOnDisplay, SwitchInTheDisplaysOwnProcess)
     EXPECT_FALSE(service.isRunning());
 }
 
-TEST(SnippetExpanderOnDisplay, InTheDisplaysOwnProcess)
+TEST(SnippetExpanderOnDisplayChild, InTheDisplaysOwnProcess)
 {
     if (!DisplayProcess::isTheCopy(displayVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";

@@ -1,4 +1,5 @@
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
+#include "Support/Eventually.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -185,8 +186,7 @@ TEST(MonitorReadings, ReadsThePortsInTheBackgroundAndReadsAgainSoonAfterAStop)
     readings.stop(server);
     EXPECT_EQ(fixture.stopped, QList<quint16>{3000});
     EXPECT_TRUE(fixture.reads.waiting.isEmpty());
-    QTest::qWait(700);
-    ASSERT_EQ(fixture.reads.waiting.size(), 1); // the read after the stop
+    ASSERT_TRUE(eventually([&] { return fixture.reads.waiting.size() == 1; })) << "the read after the stop";
     fixture.ports.clear();
     fixture.reads.finishOne();
     EXPECT_TRUE(readings.ports().isEmpty());

@@ -61,7 +61,7 @@ protected:
             [this, places] {
                 InstalledAppReader::Reading reading = m_reader->read();
                 QMutexLocker locker(&m_lock);
-                m_measurer = std::make_shared<AppFootprintMeasurer>(places, LeftoverScanner::sharedNames(reading.apps),
+                m_measurer = std::make_shared<AppFootprintMeasurer>(places, LeftoverScanner::claims(reading.apps),
                     LeftoverScanner::PathRule{}, reading.facts);
                 return reading.apps;
             },
@@ -202,4 +202,39 @@ TEST_F(UninstallEndToEnd, APackagedAppStaysWhileItsDataGoes)
         QStringLiteral("Editor was installed by the package manager, so it was left alone. Remove it there."));
     EXPECT_TRUE(QFileInfo::exists(editor.path));
     EXPECT_FALSE(QFileInfo::exists(m_fixture.path(QStringLiteral("home/.config/editor"))));
+}
+
+TEST_F(UninstallEndToEnd, WhatGoesToTheTrashIsWhatTheReviewListed)
+{
+    // An AppImage whose menu entry names the pictures folder as its icon.
+    const QString shots = m_fixture.appImageFolder() + QStringLiteral("/Shots.AppImage");
+    const QString pictures = m_fixture.path(QStringLiteral("home/Pictures"));
+    ASSERT_TRUE(m_fixture.addAppImage(QStringLiteral("Shots.AppImage"), QStringLiteral("org.example.Shots"), "[Desktop Entry]\nName=Shots\n"));
+    ASSERT_TRUE(m_fixture.write(QStringLiteral("home/Pictures/holiday.jpg"), "jpg"));
+    ASSERT_TRUE(m_fixture.write(QStringLiteral("home/.local/share/applications/appimagekit-shots.desktop"),
+        "[Desktop Entry]\nName=Shots\nExec=" + shots.toUtf8() + "\nIcon=" + pictures.toUtf8() + "\n"));
+    m_service->loadApps();
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return std::any_of(m_service->apps().cbegin(), m_service->apps().cend(),
+            [](const InstalledApp& each) { return each.bundleID == QLatin1String("org.example.Shots"); });
+    }, 10000));
+
+    QString asked;
+    UninstallReviewView view(*m_service, {{}, {}, [&asked](const QString& title, QWidget*) {
+        asked = title;
+        return true;
+    }, {}});
+    review(app(QStringLiteral("org.example.Shots")));
+    QStringList listed;
+    for (const AppLeftover& item : m_service->leftovers())
+        listed.append(QFileInfo(item.path).fileName());
+    EXPECT_EQ(listed, (QStringList{"Shots.AppImage", "appimagekit-shots.desktop"}));
+    EXPECT_EQ(view.findChildren<QCheckBox*>().size(), listed.size()) << "every item listed is a row the person ticks";
+
+    view.moveButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_service->isMoving(); }, 5000));
+    EXPECT_EQ(asked, QStringLiteral("Move 2 items to the Trash?"));
+    listed.sort();
+    EXPECT_EQ(trashedNames(), listed) << "nothing the review did not list went";
+    EXPECT_TRUE(QFileInfo::exists(m_fixture.path(QStringLiteral("home/Pictures/holiday.jpg"))));
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
+#include "Support/SavedScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,36 @@ TEST(UninstallReviewView, StartsWithEverythingButContainersTickedAndWordsTheFoot
 
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(closes, 1);
+}
+
+TEST(UninstallReviewView, ListsWhatGoesWithAnAppImageBesideItAndLeavesALastPartMatchUnticked)
+{
+    InstalledApp app = UninstallerFixtureHome::appAt(QStringLiteral("org.example.Shots"), QStringLiteral("Shots"),
+        QStringLiteral("/home/p/Applications/Shots.AppImage"));
+    app.owner = AppOwner::appImage;
+    QList<AppLeftover> items{AppLeftover::at(app.path, AppLeftover::Kind::application),
+        AppLeftover::at(QStringLiteral("/home/p/.local/share/applications/appimagekit-shots.desktop"), AppLeftover::Kind::menuEntry),
+        AppLeftover::at(QStringLiteral("/home/p/.local/share/icons/hicolor/256x256/apps/shots.png"), AppLeftover::Kind::icon),
+        AppLeftover::at(QStringLiteral("/home/p/.cache/org.example.Shots"), AppLeftover::Kind::cache),
+        AppLeftover::at(QStringLiteral("/home/p/.config/Shots"), AppLeftover::Kind::preferences)};
+    for (AppLeftover& item : items)
+        item.bytes = 4096;
+    Platform::Fake::FakeRunningApplications running;
+    Platform::Fake::FakeAppQuit quit;
+    Platform::Fake::FakeTrash trash;
+    UninstallerService service({[] { return QList<InstalledApp>{}; }, [&items](const InstalledApp&) { return items; }, {}, running, quit, trash});
+    QString asked;
+    UninstallReviewView view(service, {{}, {}, [&asked](const QString& title, QWidget*) {
+        asked = title;
+        return false;
+    }, {}});
+    service.select(app, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.leftovers().isEmpty(); }, 5000));
+    for (const char* label : {"Application", "Menu entry", "Icon", "Cache", "Preferences"})
+        EXPECT_TRUE(showsText(view, QString::fromLatin1(label))) << label;
+    EXPECT_EQ(view.ticks().chosen().size(), 4) << "all but the folder found by the last part alone";
+    EXPECT_FALSE(view.ticks().isChosen(QStringLiteral("/home/p/.config/Shots")));
+    view.moveButton()->click();
+    EXPECT_EQ(asked, QStringLiteral("Move 4 items to the Trash?"));
+    saveScreenshot(view, QStringLiteral("uninstall-review-companions.png"), view.size());
 }
