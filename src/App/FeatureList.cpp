@@ -160,9 +160,6 @@ void makeFeatures(FeatureModules& modules)
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
-    systemMonitor.useWifiNameAllowed([&names = network.services().wifiNameAuthorization()] {
-        return names.state() == Features::Network::WiFiNameAuthorization::State::allowed;
-    });
     auto& menuBar = modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
@@ -181,11 +178,8 @@ void makeFeatures(FeatureModules& modules)
     });
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
-    systemMonitor.usePorts(ports.reader(), ports.service());
-    auto& processes = modules.add<Features::Processes::ProcessesFeature>(
+    modules.add<Features::Processes::ProcessesFeature>(
         platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
-    systemMonitor.setStrainCard(processes.strainCard());
-    systemMonitor.useProcessFeed(processes.batteryFeed());
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader(), ports.typedCache());
     // Each PDF job runs in the PDF helper beside the program.
     modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(), Features::PDF::PDFHelper::besideProgram());

@@ -23,6 +23,7 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
 #include "Shell/Services/FocusState.h"
 #include "Shell/Services/InstalledApps.h"
@@ -190,6 +191,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::TextRewrites>());
     EXPECT_TRUE(services.find<Shell::SnippetSaving>());
     EXPECT_TRUE(services.find<Shell::TextTyping>());
+    EXPECT_TRUE(services.find<Shell::BusiestProcesses>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;
@@ -198,6 +200,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_EQ(wanted.count(Core::TessaryPermission::accessibility), 2);
     EXPECT_EQ(wanted.count(Core::TessaryPermission::screenRecording), 1);
     EXPECT_EQ(contributions.sectionCards(Core::PanelSection::battery).size(), 1);
+    EXPECT_EQ(contributions.sectionCards(Core::PanelSection::system).size(), 1) << "the process list's strain card";
 }
 
 // The snippets and the captures tell the welcome which permission their

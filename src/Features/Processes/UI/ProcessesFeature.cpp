@@ -2,6 +2,7 @@
 
 #include "Features/Processes/ProcessExitWatch.h"
 #include "Features/Processes/ProcessService.h"
+#include "Features/Processes/UI/BusiestProcessList.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
@@ -14,6 +15,7 @@
 #include "Platform/Hardware/ProcessIdentities.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -59,15 +61,6 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
     };
 }
 
-QList<SystemMonitor::BatteryCard::ProcessDraw> batteryDrawsOf(const QList<RunningProcess>& processes)
-{
-    QList<SystemMonitor::BatteryCard::ProcessDraw> draws;
-    draws.reserve(processes.size());
-    for (const RunningProcess& process : processes)
-        draws.append({process.name, process.executablePath, process.hasCounters, process.watts.value_or(0)});
-    return draws;
-}
-
 } // namespace
 
 ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMonitor::SystemMonitor& monitor,
@@ -80,21 +73,6 @@ ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMon
 }
 
 ProcessesFeature::~ProcessesFeature() = default;
-
-SystemMonitor::BatteryCard::ProcessFeed ProcessesFeature::batteryFeed() const
-{
-    const ProcessService& service = *m_service;
-    return {
-        [&service]() -> std::optional<QList<SystemMonitor::BatteryCard::ProcessDraw>> {
-            if (!service.isStarted())
-                return std::nullopt;
-            return batteryDrawsOf(service.processes());
-        },
-        [&service](QObject* receiver, std::function<void()> changed) {
-            QObject::connect(&service, &ProcessService::processesChanged, receiver, std::move(changed));
-        },
-    };
-}
 
 void ProcessesFeature::install(UI::FeatureContext& context)
 {
@@ -118,9 +96,13 @@ void ProcessesFeature::install(UI::FeatureContext& context)
                 service.stop();
         },
     });
-    m_strainCard = [&service, &mainWindow = context.mainWindow]() -> QWidget* {
-        return new SystemStrainCardView(service, [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
-    };
+    // The System section's card of what strains the system opens the list.
+    context.contributions.add(Shell::Contributions::SectionCard{
+        Core::PanelSection::system, [&service, &mainWindow = context.mainWindow]() -> QWidget* {
+            return new SystemStrainCardView(service, [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
+        }});
+    m_busiest = std::make_unique<BusiestProcessList>(service);
+    context.services.provide<Shell::BusiestProcesses>(*m_busiest);
     context.contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
 }
