@@ -160,7 +160,7 @@ void makeFeatures(FeatureModules& modules)
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
-    auto& menuBar = modules.add<Features::MenuBar::MenuBarFeature>(
+    modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
                       network.services().monitor(), systemMonitor.sensors()});
@@ -208,14 +208,9 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Sound::SoundFeature>(platform, defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     modules.add<Features::Windows::WindowsFeature>(platform, defaults);
-    auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
+    modules.add<Features::Input::InputFeature>(platform, core, defaults);
     modules.add<Features::NotchHub::NotchHubFeature>(platform, defaults);
     modules.add<Features::WaterReminder::WaterReminderFeature>(platform, defaults);
-    // The readout shows the selected input source's label while its service runs.
-    menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
-        if (const std::optional<QString> label = sources.abbreviation())
-            snapshot.inputSource = Features::MenuBar::MenuBarSnapshot::InputSource{*label, sources.current()->name};
-    });
     modules.add<Features::Automation::AutomationFeature>(platform, defaults);
     modules.add<Features::Welcome::WelcomeFeature>();
 }

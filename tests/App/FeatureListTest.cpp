@@ -5,6 +5,11 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Input/InputSourceService.h"
+#include "Features/Input/UI/InputFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
+#include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
@@ -22,6 +27,8 @@
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Input/Fake/FakeInputBackends.h"
+#include "Platform/Input/Fake/FakeInputSources.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
@@ -224,4 +231,25 @@ TEST(FeatureList, TheSnippetsAndTheCapturesTellTheWelcomeWhatTheyWant)
     composition.defaults().setShortcut(Core::GlobalShortcut{21, Core::GlobalShortcut::cmdKey, QStringLiteral("4")},
                                        Features::ScreenText::ScreenTextSettings::areaShortcut);
     EXPECT_EQ(wanted(), QList<Core::TessaryPermission::Kind>{Core::TessaryPermission::screenRecording});
+}
+
+// The status readout shows the input source Input reads, and none while it
+// reads none.
+TEST(FeatureList, TheReadoutShowsTheInputSourceInputReads)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    Platform::Fake::FakeInputSources& system = fakes.input().inputSources();
+    system.sources = {{QStringLiteral("xkb:ru"), QStringLiteral("Russian"), {QStringLiteral("ru")}}};
+    system.selected = system.sources.at(0);
+    App::Composition composition(fakes);
+    auto* menuBar = composition.modules().find<Features::MenuBar::MenuBarFeature>();
+    auto* input = composition.modules().find<Features::Input::InputFeature>();
+    ASSERT_TRUE(menuBar && input);
+    input->inputSources().stop();
+    EXPECT_EQ(menuBar->service().snapshot().inputSource, std::nullopt);
+    input->inputSources().start();
+    using InputSource = Features::MenuBar::MenuBarSnapshot::InputSource;
+    EXPECT_EQ(menuBar->service().snapshot().inputSource,
+              (InputSource{QStringLiteral("RU"), QStringLiteral("Russian")}));
 }
