@@ -20,6 +20,7 @@ class Backends;
 }
 
 namespace Shell {
+class Contributions;
 class ListeningPorts;
 class ScriptOutput;
 class WifiNamePermission;
