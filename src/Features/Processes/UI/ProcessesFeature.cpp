@@ -52,10 +52,7 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
         .signal = Base::ProcessSignal::sendChecked,
         .askToQuit = [&applications](const Platform::RunningApplication& app) { applications.appQuit().quit(app); },
         .waitForExit = ProcessExitWatch::watch,
-        .launch = [&applications](const QString& entry) -> std::optional<QString> {
-            const Base::Result<void> launched = applications.catalogue().launch(entry);
-            return launched ? std::nullopt : std::optional(launched.error());
-        },
+        .launch = [&applications](const QString& entry) { return applications.catalogue().launch(entry); },
         .ownPid = qint32(::getpid()),
         .ownUser = quint32(::getuid()),
     };

@@ -85,11 +85,7 @@ ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& def
     m_servers = std::make_unique<ServerService>(ServerService::Environment{
         .directory = directory,
         .home = home,
-        .runInTerminal = [&terminal = *m_chosenTerminal](const QString& command) -> std::optional<QString> {
-            if (const Base::Result<void> ran = terminal.run(command); !ran)
-                return ran.error();
-            return std::nullopt;
-        },
+        .runInTerminal = [&terminal = *m_chosenTerminal](const QString& command) { return terminal.run(command); },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
     });
     ServerService& servers = *m_servers;
