@@ -17,7 +17,6 @@
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
-#include "Features/Docker/DockerPaletteSearch.h"
 #include "Features/Docker/UI/DockerFeature.h"
 #include "Features/Environment/UI/EnvironmentFeature.h"
 #include "Features/Homebrew/UI/HomebrewFeature.h"
@@ -51,7 +50,6 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
-#include "Features/Scripts/WorkflowPaletteSource.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
@@ -158,20 +156,15 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Environment::EnvironmentFeature>(
         platform, ports.reader(), ports.service(),
         [&servers](int port) { servers.shareConfirmation().begin(port); });
-    auto& docker = modules.add<Features::Docker::DockerFeature>(
+    modules.add<Features::Docker::DockerFeature>(
         [&opening = palette.fileOpening()](const QString& path) { opening.open(path); });
     modules.add<Features::AIUsage::AIUsageFeature>();
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
     modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
         Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
-    auto& scripts = modules.add<Features::Scripts::ScriptsFeature>(
+    modules.add<Features::Scripts::ScriptsFeature>(
         platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), modules.context().fileIcons},
         servers.tunnels(), clipboard.paster());
-    // A query no list filter takes may be a docker query.
-    scripts.workflows().setFallbackSearch([&search = docker.paletteSearch()](const QString& query, auto deliver) {
-        if (!search.live(query, deliver))
-            deliver({});
-    });
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);

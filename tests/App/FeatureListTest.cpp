@@ -32,6 +32,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/FocusState.h"
 #include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/InputSourceState.h"
@@ -199,6 +200,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::SnippetSaving>());
     EXPECT_TRUE(services.find<Shell::TextTyping>());
     EXPECT_TRUE(services.find<Shell::BusiestProcesses>());
+    EXPECT_TRUE(services.find<Shell::ContainerSearch>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;
