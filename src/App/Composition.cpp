@@ -42,6 +42,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
+#include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -54,6 +55,7 @@
 #include "UI/Settings/PanelSectionsPane.h"
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
@@ -196,7 +198,8 @@ struct Composition::Parts {
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                       .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
-                  hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
+                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker,
+                  shortcutRecorders}
         , modules(context)
     {
         // A reveal whose folder nothing opened is said, wherever it was asked for.
@@ -241,6 +244,8 @@ struct Composition::Parts {
     UI::DockPresence dockPresence;
     UI::HUD hud;
     UI::LargeTypeController largeType;
+    UI::FileIconCache fileIcons;
+    UI::ShortcutRecorders shortcutRecorders;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;

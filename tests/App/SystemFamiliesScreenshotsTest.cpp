@@ -3,7 +3,7 @@
 #include "Features/Media/MediaPaletteRows.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/ContactRows.h"
 #include "Features/Palette/Rows/SystemCommandRows.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -24,7 +24,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     // The first row's id for the query, with its picture drawn.

@@ -328,8 +328,8 @@ void ProcessService::relaunch(const RunningProcess& process)
             setLastError(name + QStringLiteral(" did not quit within 20 seconds, so it was not opened again."));
             return;
         }
-        if (const auto failure = m_environment.launch(entryFile)) {
-            setLastError(name + QStringLiteral(" quit but did not open again: ") + *failure);
+        if (const Base::Result<void> launched = m_environment.launch(entryFile); !launched) {
+            setLastError(name + QStringLiteral(" quit but did not open again: ") + launched.error());
             return;
         }
         Base::Log::processes().notice("Relaunched {}", Base::pub(name));

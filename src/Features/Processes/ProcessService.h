@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Process/ProcessSignal.h"
+#include "Base/Result.h"
 #include "Features/Processes/RunningProcess.h"
 #include "Features/Processes/SystemStrain.h"
 #include "Platform/Applications/RunningApplication.h"
@@ -68,7 +69,7 @@ public:
         std::function<void(const Platform::RunningApplication&)> askToQuit;
         // Calls back with true once the pid has exited, false after `seconds`.
         std::function<void(qint32 pid, double seconds, std::function<void(bool)> ended)> waitForExit;
-        std::function<std::optional<QString>(const QString& entryFile)> launch; // a sentence on failure
+        std::function<Base::Result<void>(const QString& entryFile)> launch;
         qint32 ownPid = 0;
         quint32 ownUser = 0;
     };

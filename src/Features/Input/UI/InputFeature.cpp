@@ -56,11 +56,16 @@
 #include <QMessageBox>
 #include "Features/Input/InputPaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HoldRingHUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Input {
 
@@ -103,6 +108,10 @@ InputFeature::~InputFeature() = default;
 
 void InputFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
+    m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+        return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
+    };
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;
@@ -256,7 +265,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
                  .offerAccess = offer,
                  .nameOf = nameOf},
                 parts([&mouse = *m_mouse] { return mouse.tapFeaturesOn(); }),
-                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_middleClick->isAvailable()}, m_recorder);
+                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_middleClick->isAvailable()}, m_recorders->maker());
         },
         .synonyms = {QStringLiteral("mouse"), QStringLiteral("scrolling"), QStringLiteral("acceleration"),
                      QStringLiteral("side buttons"), QStringLiteral("middle click"), QStringLiteral("button shortcuts")},
@@ -352,13 +361,30 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     section.tile = [] { return Shell::PanelTileState{QStringLiteral("Lock to clean"), false, std::nullopt}; };
     contributions.add(section);
     Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
-    contributions.add(Shell::Contributions::HubPlace{
-        QStringLiteral("tool.keyboardCleaning"), [&cleaning] { cleaning.toggle(); },
-        [&remapping]() -> std::optional<QString> {
-            if (remapping.hasDeviceAccess())
-                return std::nullopt;
-            return InputTexts::needsDeviceAccess();
-        }});
+    const auto needsDevices = [&remapping]() -> std::optional<QString> {
+        if (remapping.hasDeviceAccess())
+            return std::nullopt;
+        return InputTexts::needsDeviceAccess();
+    };
+    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.keyboardCleaning"),
+                                                     [&cleaning] { cleaning.toggle(); }, needsDevices});
+    m_cleaningRow = std::make_unique<Shell::PaletteRowsSource>([&cleaning, needsDevices] {
+        const bool active = cleaning.isActive();
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("keyboard.clean"),
+            .title = active ? QStringLiteral("Unlock the keyboard") : QStringLiteral("Clean the keyboard"),
+            .symbol = QStringLiteral("keyboard"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            // The toggle reads the state as it is when the row runs.
+            .run = [&cleaning] { cleaning.toggle(); },
+            .keywords = {QStringLiteral("wipe"), QStringLiteral("clean keyboard"), QStringLiteral("block keys"),
+                         QStringLiteral("disable keyboard")},
+            // Unlocking never needs the devices.
+            .requirement = active ? std::nullopt : needsDevices(),
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("keyboardCleaning"))},
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_cleaningRow.get()});
     Core::Defaults& defaults = m_defaults;
     Core::SettingsRules& rules = m_defaults.rules();
     Shell::FeatureLauncher& launcher = context.launcher;
@@ -371,7 +397,7 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .make = [this, &defaults, &everything, &registry, &remapping,
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             KeyboardCleaningSettingsSection::Parts parts{.rules = defaults.rules()};
-            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, defaults, everything, registry)) {
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorders->maker(), defaults, everything, registry)) {
                 parts.recorder = [record](QWidget* parent) {
                     return record(parent, InputSettings::keyboardCleaningShortcutKey,
                                   InputSettings::keyboardCleaningShortcutOwner, std::nullopt);
