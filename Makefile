@@ -1,7 +1,7 @@
 # Thin wrapper over CMake: `make run` starts Tessary, `make test` runs every test.
 #
 # Both share one Release build folder. Only test-only code (the test program,
-# the fakes, tests/Support) is compiled at -O1 (TESSARY_TEST_OPTIMISATION),
+# the fakes, tests/Support) is compiled at -Og (TESSARY_TEST_OPTIMISATION),
 # which is where most of a cold `make test` goes; the libraries stay at
 # Release's -O3. Building them at -O1 too would save about 7% more, but then
 # `make run` would start a build unlike the one users get, or a second folder
@@ -32,8 +32,12 @@ build: configure
 run: build
 	./$(BUILD_DIR)/tessary
 
+# Most tests wait on processes, displays and buses more than they compute:
+# twice as many at once as cores keeps the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # BENCHES="StorageScan DuplicateScan" runs only those benches (every one by
 # default: a whole run takes hours, some benches measure idle minutes).
@@ -52,16 +56,22 @@ bench: setup
 	} 2>&1 | tee $(BENCH_DIR)/bench.log
 	@echo "== Measures beside their anchors"; grep '^MEASURE ' $(BENCH_DIR)/bench.log || true
 
-# Each libFuzzer target for FUZZ_SECONDS from its seeds; what crashes it is
-# kept in fuzz/<target>/crashes, which `make test` replays once it is fixed.
+# Each libFuzzer target for FUZZ_SECONDS from its seeds, FUZZ_JOBS targets at
+# once (each may take libFuzzer's 2 GB), each with its log in
+# $(FUZZ_DIR)/logs; what crashes one is kept in fuzz/<target>/crashes, which
+# `make test` replays once it is fixed.
+FUZZ_JOBS ?= $(shell jobs=$(JOBS); fit=$$(awk '/^MemTotal/ { print int($$2 / 2200000) }' /proc/meminfo); \
+	[ "$$fit" -lt "$$jobs" ] && jobs=$$fit; [ "$$jobs" -lt 1 ] && jobs=1; echo $$jobs)
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
-	@status=0; for t in $(FUZZ_TARGETS); do echo "== $$t"; \
-		mkdir -p $(FUZZ_DIR)/corpus/$$t; \
-		$(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=fuzz/$$t/crashes/ $(FUZZ_DIR)/corpus/$$t fuzz/$$t/seeds || status=1; \
-	done; exit $$status
+	@mkdir -p $(FUZZ_DIR)/logs
+	@printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(FUZZ_JOBS) -I@ sh -c '\
+		mkdir -p $(FUZZ_DIR)/corpus/@ fuzz/@/crashes; \
+		if $(FUZZ_DIR)/fuzz/fuzz_@ -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=fuzz/@/crashes/ $(FUZZ_DIR)/corpus/@ fuzz/@/seeds >$(FUZZ_DIR)/logs/@.log 2>&1; \
+		then echo "== @ $$(grep -m1 "stat::number_of_executed_units" $(FUZZ_DIR)/logs/@.log)"; \
+		else echo "== @ FAILED ($(FUZZ_DIR)/logs/@.log)"; tail -n 40 $(FUZZ_DIR)/logs/@.log; exit 1; fi'
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. With
 # the sanitizers' checks inlined, gcc's bounds warnings fire on code it can no

@@ -1,6 +1,8 @@
 // Media compression beside the tools it stands next to, on media made here:
 // a 12 MP JPEG copied at balanced (Q 75) beside `vips copy in.jpg out.jpg[Q=75]`
-// (no slower), and fitted under 500 KB (at most 8 encodings a side; the time
+// (no slower), also as the first copy of a process that has the feature in
+// use, beside vips's whole process in interleaved pairs (no slower in any
+// pair; the whole of our process is reported beside it), and fitted under 500 KB (at most 8 encodings a side; the time
 // and counts are reported); a 30 s 1080p clip with sound exported at balanced
 // (HEVC, crf 26, long side 1920, AAC 128 kbit/s) beside ffmpeg with the same
 // encoder, crf, scale and sound (within 5 % of its wall time; "maxrss_MiB"
@@ -12,7 +14,9 @@
 #include "Features/Compress/Plan/MediaTypes.h"
 #include "Features/Compress/Plan/TargetSize.h"
 #include "Features/Compress/Video/VideoTranscoder.h"
+#include "Support/PairedRuns.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -114,6 +118,87 @@ void VipsCopyQ75(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFile(out).size());
 }
 BENCHMARK(VipsCopyQ75)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Set in the copy of this program that makes one copy and ends: the photo,
+// the copy and the file its copy's cost is written to, a line each.
+constexpr const char* firstCopyVariable = "TESSARY_BENCH_FIRST_COPY";
+
+// In the copy of this program: the feature is put in use as the page's
+// making puts it (the engine works out the writable types on its queue,
+// which opens the library), then the process's first copy is timed.
+void firstPhotoCopyInThisProcess(benchmark::State& state)
+{
+    const QStringList paths = qEnvironmentVariable(firstCopyVariable).split(u'\n');
+    (void)PhotoSource::writableTypes();
+    for (auto _ : state) {
+        const Bench::RunCost cost = Bench::timeInProcess([&] {
+            benchmark::DoNotOptimize(PhotoCompressor::compress(paths.at(0), paths.at(1), MediaTypes::jpeg, 0.75));
+        });
+        QFile result(paths.at(2));
+        if (result.open(QIODevice::WriteOnly))
+            result.write(QByteArray::number(cost.wallSeconds, 'g', 9) + ' ' + QByteArray::number(cost.cpuSeconds, 'g', 9));
+    }
+}
+
+void FirstPhotoCopyOfAProcess(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsSet(firstCopyVariable)) {
+        firstPhotoCopyInThisProcess(state);
+        return;
+    }
+    const QString ours = media().out("first.jpg");
+    const QString costFile = media().out("first-cost.txt");
+    const QString theirs = media().out("first-vips.jpg");
+    qputenv(firstCopyVariable, (media().photo() + u'\n' + ours + u'\n' + costFile).toLocal8Bit());
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString vips = tool("vips");
+    int failed = 0;
+    Bench::Pairs wholeProcesses;
+    const auto ourProcess = [&] {
+        QFile::remove(ours);
+        QFile::remove(costFile);
+        const std::optional<Bench::RunCost> whole =
+            Bench::timeProgram(self, {QStringLiteral("--benchmark_filter=^FirstPhotoCopyOfAProcess/")});
+        QFile result(costFile);
+        const QList<QByteArray> figures =
+            result.open(QIODevice::ReadOnly) ? result.readAll().split(' ') : QList<QByteArray>();
+        if (!whole || !QFile::exists(ours) || figures.size() != 2) {
+            ++failed;
+            return Bench::RunCost{};
+        }
+        wholeProcesses.ours.push_back(*whole);
+        return Bench::RunCost{figures.at(0).toDouble(), figures.at(1).toDouble()};
+    };
+    const auto vipsProcess = [&]() -> std::optional<Bench::RunCost> {
+        QFile::remove(theirs);
+        if (vips.isEmpty())
+            return std::nullopt;
+        const std::optional<Bench::RunCost> cost =
+            Bench::timeProgram(vips, {QStringLiteral("copy"), media().photo(), theirs + QStringLiteral("[Q=75]")});
+        if (cost)
+            wholeProcesses.anchor.push_back(*cost);
+        return cost;
+    };
+    Bench::Pairs pairs;
+    for (auto _ : state) {
+        (void)ourProcess();
+        (void)vipsProcess();
+        wholeProcesses = {};
+        pairs = Bench::runPairs(ourProcess, vipsProcess, std::max(Bench::wantedPairs(), 7));
+    }
+    qunsetenv(firstCopyVariable);
+    if (failed) {
+        Bench::addLine("MEASURE First photo copy of a process | " + std::to_string(failed) + " copies failed | MISSED");
+        return;
+    }
+    Bench::reportPairs("First photo copy of a process, 12 MP JPEG at Q 75, the feature in use", "vips copy", pairs,
+                       {.ratioAtMost = 1, .cpuAtMost = std::nullopt, .text = "wall <= vips copy in every pair",
+                        .everyPair = true},
+                       Bench::cacheState(false));
+    Bench::reportPairs("The same process whole (started, feature put in use, one copy, ended)", "vips copy",
+                       wholeProcesses, {}, Bench::cacheState(false));
+}
+BENCHMARK(FirstPhotoCopyOfAProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void PhotoFitUnder500KB(benchmark::State& state)
 {

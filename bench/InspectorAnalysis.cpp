@@ -13,7 +13,8 @@
 //   offscreen: exchanges recorded per second (goal: with the page at least
 //   0.9 of without) and the GUI thread's longest stall, the widest gap of a
 //   2 ms timer (goal: none over 16 ms), with how much of that gap the
-//   thread spent waiting for a core as context. Run it with a display for that one
+//   thread spent waiting for a core as context, and the GUI thread's CPU time
+//   per exchange recorded. Run it with a display for that one
 //   (xvfb-run, QT_QPA_PLATFORM=offscreen).
 #include "Features/NetworkInspector/CaptureFile.h"
 #include "Features/NetworkInspector/ExchangeComparison.h"
@@ -279,6 +280,8 @@ struct InspectorEngineRun {
     // The longest stall apart from waits for a core: this thread's own work
     // and anything it was blocked on.
     double longestOwnStallSeconds = 0;
+    // This thread's CPU time over the run, per exchange recorded.
+    double cpuSecondsPerExchange = 0;
     qsizetype recorded = 0;
     int failed = 0;
 };
@@ -323,6 +326,7 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
     // The loop sleeps between events, as the application's does: a thread
     // that spins has no waking credit left and waits behind other work.
     QEventLoop loop;
+    const double cpuBefore = Bench::threadCpuSeconds();
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
         const qsizetype now = service.store().exchanges.size();
@@ -338,11 +342,12 @@ InspectorEngineRun inspectorEngineRun(NetworkInspectorService& service, quint16 
     look.start(5);
     loop.exec();
     look.stop();
+    const double cpu = Bench::threadCpuSeconds() - cpuBefore;
     client.join();
     const LongestEventLoopPause::Gap& widest = pause.longest();
     return {double(recorded) / (double(lastRecorded) / 1e9), double(widest.wallNs - widest.intervalNs) / 1e9,
-            double(widest.waitingNs) / 1e9, double(pause.longestApartFromWaits().ownNs()) / 1e9, recorded,
-            failed.load()};
+            double(widest.waitingNs) / 1e9, double(pause.longestApartFromWaits().ownNs()) / 1e9,
+            recorded > 0 ? cpu / double(recorded) : 0, recorded, failed.load()};
 }
 
 } // namespace
@@ -405,6 +410,10 @@ static void EngineWithThePageAttached(benchmark::State& state)
                    + Bench::duration(withPage.longestOwnStallSeconds) + " | alone "
                    + Bench::duration(alone.longestOwnStallSeconds) + " | goal <= 16 ms | "
                    + (withPage.longestOwnStallSeconds <= 0.016 ? "HELD" : "MISSED") + " | load "
+                   + Bench::formatted("%.1f", Bench::loadAverage()));
+    Bench::addLine("MEASURE Inspector GUI thread's CPU per exchange at 1000 exchanges/s | with the page "
+                   + Bench::duration(withPage.cpuSecondsPerExchange) + " | alone "
+                   + Bench::duration(alone.cpuSecondsPerExchange) + " | context, no goal | load "
                    + Bench::formatted("%.1f", Bench::loadAverage()));
 }
 BENCHMARK(EngineWithThePageAttached)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -58,7 +58,7 @@ public:
             std::lock_guard lock(m_lock);
             m_store.add(exchange);
         };
-        callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+        callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
             std::lock_guard lock(m_lock);
             m_store.update(id, update);
         };

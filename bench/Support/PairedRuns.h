@@ -7,7 +7,7 @@
 // the anchor's from the child's), so a figure bought with extra cores shows.
 // Every measure leaves one line, printed together at the program's end and
 // gathered by `make bench`:
-//   MEASURE <name> | <figure> | <anchor> | ratio min/median | goal | HELD or MISSED | cpu … | cache … | load …
+//   MEASURE <name> | <figure> | <anchor> | ratio min/median/max | goal | HELD or MISSED | cpu … | cache … | load …
 
 #include <QByteArray>
 #include <QFile>
@@ -114,14 +114,21 @@ inline double minimumOf(const std::vector<double>& values)
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
+inline double maximumOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 // What a measure's goal says of the ratio ours ÷ anchor (wall, and CPU when
-// `cpuAtMost` is given), held when the median pair meets it.
+// `cpuAtMost` is given), held when the median pair meets it, or with
+// `everyPair` only when the worst one does.
 // A goal without text makes the line a report: the figures beside the
 // anchor, held or missed left unsaid.
 struct Goal {
     double ratioAtMost = 1;
     std::optional<double> cpuAtMost;
     std::string text;
+    bool everyPair = false;
 };
 
 struct Pairs {
@@ -238,32 +245,39 @@ inline bool reportPairs(const std::string& name, const std::string& anchorName, 
     const std::vector<double> cpu = pairs.ratios(&RunCost::cpuSeconds);
     const double wallMedian = medianOf(wall);
     const double cpuMedian = medianOf(cpu);
-    const bool held = wallMedian <= goal.ratioAtMost && (!goal.cpuAtMost || cpuMedian <= *goal.cpuAtMost);
+    const double wallJudged = goal.everyPair ? maximumOf(wall) : wallMedian;
+    const double cpuJudged = goal.everyPair ? maximumOf(cpu) : cpuMedian;
+    const bool held = wallJudged <= goal.ratioAtMost && (!goal.cpuAtMost || cpuJudged <= *goal.cpuAtMost);
     addLine("MEASURE " + name + " | ours " + duration(medianOf(pairs.column(pairs.ours, &RunCost::wallSeconds)))
             + " | " + anchorName + " " + duration(medianOf(pairs.column(pairs.anchor, &RunCost::wallSeconds)))
             + " | ratio min " + formatted("%.3f", minimumOf(wall)) + " median " + formatted("%.3f", wallMedian)
+            + " max " + formatted("%.3f", maximumOf(wall))
             + (goal.text.empty() ? std::string(" | reported beside its anchor, no goal")
                                  : " | goal " + goal.text + " | " + (held ? "HELD" : "MISSED"))
             + " | cpu ours "
             + duration(medianOf(pairs.column(pairs.ours, &RunCost::cpuSeconds))) + " " + anchorName + " "
             + duration(medianOf(pairs.column(pairs.anchor, &RunCost::cpuSeconds))) + " (ratio median "
-            + formatted("%.2f", cpuMedian) + ") | cache " + cacheState + " | pairs "
+            + formatted("%.2f", cpuMedian) + " max " + formatted("%.2f", maximumOf(cpu)) + ") | cache " + cacheState
+            + " | pairs "
             + std::to_string(pairs.ours.size()) + " | load " + formatted("%.1f", loadAverage()));
     return held;
 }
 
 // One line for a measure held against a fixed limit (its median run), with
 // an anchor run in turns beside it for scale.
+// With `everyRun`, held only when the worst run is within the limit.
 inline bool reportWithinLimit(const std::string& name, const std::string& anchorName, const Pairs& pairs,
-                              double limitSeconds, const std::string& goalText, const std::string& cacheState)
+                              double limitSeconds, const std::string& goalText, const std::string& cacheState,
+                              bool everyRun = false)
 {
     const std::vector<double> ours = pairs.column(pairs.ours, &RunCost::wallSeconds);
     const std::vector<double> wall = pairs.ratios(&RunCost::wallSeconds);
-    const bool held = !ours.empty() && medianOf(ours) <= limitSeconds;
-    addLine("MEASURE " + name + " | ours " + duration(medianOf(ours)) + " (min " + duration(minimumOf(ours)) + ") | "
-            + anchorName + " " + duration(medianOf(pairs.column(pairs.anchor, &RunCost::wallSeconds)))
-            + " | ratio min " + formatted("%.3f", minimumOf(wall)) + " median " + formatted("%.3f", medianOf(wall))
-            + " | goal " + goalText + " | " + (held ? "HELD" : "MISSED") + " | cpu ours "
+    const bool held = !ours.empty() && (everyRun ? maximumOf(ours) : medianOf(ours)) <= limitSeconds;
+    addLine("MEASURE " + name + " | ours " + duration(medianOf(ours)) + " (min " + duration(minimumOf(ours))
+            + " max " + duration(maximumOf(ours)) + ") | " + anchorName + " "
+            + duration(medianOf(pairs.column(pairs.anchor, &RunCost::wallSeconds))) + " | ratio min "
+            + formatted("%.3f", minimumOf(wall)) + " median " + formatted("%.3f", medianOf(wall)) + " max "
+            + formatted("%.3f", maximumOf(wall)) + " | goal " + goalText + " | " + (held ? "HELD" : "MISSED") + " | cpu ours "
             + duration(medianOf(pairs.column(pairs.ours, &RunCost::cpuSeconds))) + " " + anchorName + " "
             + duration(medianOf(pairs.column(pairs.anchor, &RunCost::cpuSeconds))) + " | cache " + cacheState
             + " | pairs " + std::to_string(pairs.ours.size()) + " | load " + formatted("%.1f", loadAverage()));

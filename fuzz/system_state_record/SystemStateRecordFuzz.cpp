@@ -9,7 +9,8 @@
 
 namespace {
 
-// A server with one playing stream of the app the seeds name, taking every write.
+// A server with one playing stream of the app the seeds name, on a second
+// output, taking every write.
 class RecordFuzzServer : public Platform::SoundServer {
 public:
     std::optional<Platform::SoundSnapshot> read() override
@@ -18,12 +19,16 @@ public:
         Platform::SoundDevice output;
         output.id = 1;
         output.uid = QStringLiteral("speakers");
-        snapshot.outputs = {output};
+        Platform::SoundDevice other = output;
+        other.id = 2;
+        other.uid = QStringLiteral("headphones");
+        snapshot.outputs = {output, other};
         snapshot.defaultOutputUid = output.uid;
         Platform::SoundStream stream;
         stream.index = 3;
-        stream.device = 1;
+        stream.device = 2;
         stream.applicationId = QStringLiteral("org.example.Player");
+        stream.applicationName = QStringLiteral("Player");
         stream.channelVolumes = {52000, 52000};
         snapshot.streams = {stream};
         return snapshot;
@@ -32,7 +37,10 @@ public:
     bool setDefaultDevice(Platform::SoundDeviceKind, const QString&) override { return true; }
     bool setDeviceLevel(Platform::SoundDeviceKind, const Platform::SoundDevice&, float) override { return true; }
     bool setDeviceMuted(Platform::SoundDeviceKind, const QString&, bool) override { return true; }
-    std::optional<QList<quint32>> setStreamVolume(quint32, const QList<quint32>& base, float) override { return base; }
+    std::optional<QList<quint32>> setStreamLevel(const Platform::SoundStream& stream, float) override
+    {
+        return stream.channelVolumes;
+    }
     bool moveStream(quint32, const QString&) override { return true; }
     std::optional<QString> alertSoundDevice() override { return std::nullopt; }
     bool setAlertSoundDevice(const QString&) override { return false; }
@@ -55,7 +63,9 @@ TESSARY_FUZZ_TARGET(SystemStateRecord)
     Core::SystemStateRecord record(path);
     RecordFuzzServer server;
     Features::Sound::StreamVolumes volumes(server, record);
-    (void)volumes.apply(*server.read(), {{QStringLiteral("org.example.Player"), 0.5f}}, {});
+    Platform::SoundSnapshot snapshot = *server.read();
+    (void)volumes.route(snapshot, {});
+    (void)volumes.route(snapshot, {{QStringLiteral("Player"), QStringLiteral("speakers")}});
     volumes.release();
     return 0;
 }

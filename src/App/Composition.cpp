@@ -11,6 +11,8 @@
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
@@ -21,6 +23,7 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/ResidentCode.h"
 #include "Platform/System/SystemBackends.h"
+#include "Platform/System/SystemCommands.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -50,6 +53,7 @@
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
 #include "Shell/Onboarding/PresetModel.h"
+#include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 
 #include <QCoreApplication>
@@ -99,9 +103,10 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
 }
 
 Shell::HubRegistry::Hosts hubHosts(UI::MainWindowController& mainWindow, UI::SettingsWindowController& settings,
-                                   UI::HUD& hud)
+                                   UI::HUD& hud, std::function<void(std::optional<Core::PanelSection>)> showPanel)
 {
     Shell::HubRegistry::Hosts hosts;
+    hosts.showPanel = std::move(showPanel);
     hosts.showMainWindow = [&mainWindow](std::optional<Shell::MainDestination> page) { mainWindow.show(page); };
     hosts.showSettings = [&settings](const std::optional<QString>& pane) { settings.show(pane); };
     hosts.settingsPanes = [&settings] { return settings.panes(); };
@@ -168,7 +173,8 @@ struct Composition::Parts {
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
-        , hub(contributions, defaults, platform.permissions().permissionProbe(), hubHosts(mainWindow, settingsWindow, hud))
+        , hub(contributions, defaults, platform.permissions().permissionProbe(),
+              hubHosts(mainWindow, settingsWindow, hud, [this](std::optional<Core::PanelSection> section) { showPanel(section); }))
         , selfUpdater(linuxSelfUpdater())
         , panel(defaults, contributions, platform.audio().outputDevices(),
                 panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), platform.input().hotKeys(),
@@ -189,6 +195,15 @@ struct Composition::Parts {
                   hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
         , modules(context)
     {
+    }
+
+    // At a section's detail, or at its home; the panel is made after the hub.
+    void showPanel(std::optional<Core::PanelSection> section)
+    {
+        UI::MainPanelController& controller = panel.controller();
+        if (section)
+            panel.model().select(*section);
+        controller.show(controller.currentAnchor(), section.has_value());
     }
 
     Shell::FavouritesStore& favouritesStore()
@@ -271,13 +286,19 @@ void Composition::addShellPanes()
         .tint = Core::Tint::blue,
         .group = Shell::SettingsPaneGroup::tessary,
         .position = 1,
-        .make = [&probe = parts.backends.permissions().permissionProbe(), &queries = parts.consentQueries] {
-            return static_cast<QWidget*>(new UI::PermissionsPane(probe, {.consentQueue = &queries}));
+        .make = [&probe = parts.backends.permissions().permissionProbe(), &queries = parts.consentQueries,
+                  helper = parts.backends.system().systemCommands().path(Platform::SystemCommand::grantInputAccess),
+                  &pasteboard = parts.backends.clipboard().pasteboard()] {
+            return static_cast<QWidget*>(new UI::PermissionsPane(
+                probe, {.serviceQueue = &queries,
+                        .inputAccessHelper = helper,
+                        .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); }}));
         },
-        .synonyms = {QStringLiteral("privacy"), QStringLiteral("privacy and security"), QStringLiteral("permission"),
-         QStringLiteral("grant"), QStringLiteral("allow"), QStringLiteral("tcc"), QStringLiteral("wi-fi name"),
-         QStringLiteral("location"), QStringLiteral("full disk access"), QStringLiteral("automation"),
-         QStringLiteral("screen recording"), QStringLiteral("accessibility")},
+        .synonyms = {QStringLiteral("privacy"), QStringLiteral("permission"), QStringLiteral("grant"),
+         QStringLiteral("allow"), QStringLiteral("access"), QStringLiteral("x11"), QStringLiteral("xorg"),
+         QStringLiteral("wayland"), QStringLiteral("input devices"), QStringLiteral("uinput"),
+         QStringLiteral("tessary-grant-input-access"), QStringLiteral("camera"), QStringLiteral("d-bus"),
+         QStringLiteral("services")},
         .labels = UI::PermissionsPane::searchLabels(),
     });
     addControls();
@@ -341,7 +362,13 @@ void Composition::addControls()
         .synonyms = {QStringLiteral("switches"), QStringLiteral("behaviours"), QStringLiteral("what is on")},
         .labels = {QStringLiteral("Controls")},
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::controls};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::controls,
+        .title = QStringLiteral("Controls"),
+        .symbol = QStringLiteral("switch.2"),
+        .summary = QStringLiteral("Every behaviour Tessary has been told to keep doing, as switches"),
+        .missingTile = QStringLiteral("No switches on"),
+    };
     section.make = [makeView] { return makeView(true); };
     section.tile = [&contributions] {
         return Shell::ControlsHomeTile::state(

@@ -25,7 +25,6 @@
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
-#include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/UI/DisplaysFeature.h"
 #include "Features/Docker/DockerPaletteSearch.h"
 #include "Features/Docker/UI/DockerFeature.h"
@@ -35,8 +34,6 @@
 #include "Features/Input/InputSourceService.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/KeepAwake/UI/KeepAwakeFeature.h"
-#include "Features/KeepAwake/KeepAwakeService.h"
-#include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Features/LaunchAtLogin/LaunchAtLoginFeature.h"
 #include "Features/Media/MediaFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
@@ -53,7 +50,6 @@
 #include "Features/MenuBarSections/MenuBarSectionsFeature.h"
 #include "Features/Network/NetworkServices.h"
 #include "Features/Network/UI/NetworkFeature.h"
-#include "Features/Network/VPNService.h"
 #include "Features/Network/WiFiNameAuthorization.h"
 #include "Features/NetworkInspector/UI/NetworkInspectorFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
@@ -61,7 +57,6 @@
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/NavigationRows.h"
 #include "Features/Palette/Sources/AppIndex.h"
-#include "Features/Palette/PaletteWords.h"
 #include "Features/Palette/TerminalChoice.h"
 #include "Features/Palette/TerminalLauncher.h"
 #include "Features/Palette/Engine/PaletteIconCache.h"
@@ -76,9 +71,7 @@
 #include "Features/Scratchpad/ScratchpadService.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
-#include "Features/ScreenText/ScreenTextSettings.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
-#include "Features/Scripts/ScriptLibrary.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
 #include "Features/Scripts/WorkflowPaletteSource.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
@@ -90,15 +83,11 @@
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/SnippetService.h"
-#include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Sound/UI/SoundFeature.h"
-#include "Features/Sound/VolumeMixerService.h"
 #include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
-#include "Features/Timers/TimerCommand.h"
-#include "Features/Timers/TimerService.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Features/Trash/UI/TrashFeature.h"
 #include "Features/USB/UI/USBFeature.h"
@@ -111,25 +100,17 @@
 #include "Features/Input/KeyboardCleaningService.h"
 #include "Features/Presentation/PresentationMode.h"
 #include "Features/Windows/UI/WindowsFeature.h"
-#include "Features/Windows/WindowService.h"
-#include "Features/Windows/WindowsSettings.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
-#include <QCoreApplication>
 #include <QIcon>
 #include <QStandardPaths>
-#include <QDir>
-#include <QFileInfo>
 
 namespace App {
 
@@ -249,16 +230,8 @@ void makeFeatures(FeatureModules& modules)
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
-    auto& keepAwake = modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
-    battery.useKeepAwake({
-        .card = [&service = keepAwake.service()]() -> QWidget* { return new Features::KeepAwake::KeepAwakeCard(service); },
-        .isActive = [&service = keepAwake.service()] { return service.isActive(); },
-        .watch = [&service = keepAwake.service()](QObject* context, std::function<void()> changed) {
-            QObject::connect(&service, &Features::KeepAwake::KeepAwakeService::changed, context, std::move(changed));
-        },
-    });
-    auto& presentation =
-        modules.add<Features::Presentation::PresentationFeature>(platform, defaults, keepAwake.service(), clipboard.history());
+    modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
+    auto& presentation = modules.add<Features::Presentation::PresentationFeature>(platform, defaults);
     presentation.useRecorder(recorder);
     auto& media = modules.add<Features::Media::MediaFeature>(platform, defaults);
     media.usePalette([&palette](const QString& text) { palette.copy(text); },
@@ -369,7 +342,7 @@ void makeFeatures(FeatureModules& modules)
             QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + QStringLiteral(".desktop"));
         return entry.isEmpty() ? QIcon() : palette.icons().icon(entry);
     });
-    auto& timers = modules.add<Features::Timers::TimersFeature>(platform, defaults);
+    modules.add<Features::Timers::TimersFeature>(platform, defaults);
     auto& windows = modules.add<Features::Windows::WindowsFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
     windows.useRecorder(recorder);
     auto& input = modules.add<Features::Input::InputFeature>(platform, core, defaults);
@@ -403,165 +376,17 @@ void makeFeatures(FeatureModules& modules)
             .requirement = placeRequirement(hubPlace("tool.keyboardCleaning")),
         },
     });
-    // The open pill shows the timers, keep awake, the shelf and the input source.
-    modules.add<Features::NotchHub::NotchHubFeature>(
-        platform, defaults,
-        Features::NotchHub::NotchHubFeature::Lent{timers.service(), keepAwake.service(), shelf.service(), input.inputSources(),
-                                                  [&shelf] { shelf.panel().show(); }});
-    // The water reminder reads the others' states only when a reminder is due.
-    modules.add<Features::WaterReminder::WaterReminderFeature>(
-        platform, defaults,
-        Features::WaterReminder::WaterReminderFeature::Lent{
-            .presenting = [&mode = presentation.mode()] { return mode.isOn(); },
-            .keyboardCleaning = [&cleaning = input.cleaning()] { return cleaning.isActive(); },
-            .focusWork = [&service = timers.service()] {
-                const std::optional<Features::Timers::FocusSession>& focus = service.state().focus;
-                return focus && focus->phase == Features::Timers::FocusPhase::work && !focus->pausedRemaining;
-            },
-        });
+    modules.add<Features::NotchHub::NotchHubFeature>(platform, defaults);
+    modules.add<Features::WaterReminder::WaterReminderFeature>(platform, defaults);
     // The readout shows the selected input source's label while its service runs.
     menuBar.service().addSnapshotSource([&sources = input.inputSources()](Features::MenuBar::MenuBarSnapshot& snapshot) {
         if (const std::optional<QString> label = sources.abbreviation())
             snapshot.inputSource = Features::MenuBar::MenuBarSnapshot::InputSource{*label, sources.current()->name};
     });
-    // Rules act through the other features' services, lent here.
-    Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
-    modules.add<Features::Automation::AutomationFeature>(
-        platform, defaults,
-        Features::Automation::AutomationFeature::Lent{
-            .services =
-                {
-                    .setAppVolume = [&mixer = sound.mixer()](const QString& app, int percent) -> std::optional<QString> {
-                        if (!mixer.isRunning())
-                            return QStringLiteral("Switch on the Volume section for per-app volume");
-                        mixer.setVolume(float(percent) / 100.0f, app);
-                        return std::nullopt;
-                    },
-                    .vpn = [&vpn = network.services().vpn()](const QString& id, const QString& name,
-                                                             bool connect) -> std::optional<QString> {
-                        using Status = Features::Network::VPNConnection::Status;
-                        vpn.refresh();
-                        for (const Features::Network::VPNConnection& connection : vpn.connections()) {
-                            if (connection.serviceID != id)
-                                continue;
-                            if (connect && connection.status != Status::connected)
-                                vpn.connect(connection);
-                            else if (!connect && connection.status != Status::disconnected)
-                                vpn.disconnect(connection);
-                            return std::nullopt;
-                        }
-                        return name + QStringLiteral(" is no longer configured");
-                    },
-                    .keepAwake = [&service = keepAwake.service()](std::optional<qint64> seconds) -> std::optional<QString> {
-                        service.activate(seconds ? std::optional<double>(double(*seconds)) : std::nullopt, false);
-                        return service.lastError().isEmpty() ? std::nullopt : std::optional(service.lastError());
-                    },
-                    .allowSleep = [&service = keepAwake.service()] { service.deactivate(); },
-                    .setBrightness = [&service = displays.brightness()](int percent) -> std::optional<QString> {
-                        // Listed afresh: the service keeps no list while nothing shows displays.
-                        service.refresh();
-                        const QList<Features::Displays::Display> adjustable = service.adjustableDisplays();
-                        for (const Features::Displays::Display& display : adjustable)
-                            service.setBrightness(percent / 100.0, display.id);
-                        return adjustable.isEmpty()
-                                   ? std::optional(QStringLiteral("No display here has adjustable brightness"))
-                                   : std::nullopt;
-                    },
-                    .darkMode = [&service = quickActions.service()](bool dark) -> std::optional<QString> {
-                        using Features::QuickActions::QuickAction;
-                        service.refresh();
-                        if (const std::optional<QString> requirement = service.requirement(QuickAction::darkMode))
-                            return requirement;
-                        if (service.states().value(QuickAction::darkMode, !dark) != dark)
-                            service.perform(QuickAction::darkMode);
-                        return std::nullopt;
-                    },
-                    .applyLayout = [&windows](const QUuid& id, const QString& name) -> std::optional<QString> {
-                        for (const Features::Windows::WindowLayout& layout : windows.service().layouts()) {
-                            if (layout.id == id) {
-                                windows.service().apply(layout);
-                                return std::nullopt;
-                            }
-                        }
-                        return QStringLiteral("The ") + name + QStringLiteral(" layout no longer exists");
-                    },
-                    .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); },
-                    .showLargeType = [&palette](const QString& text) { palette.showLargeType(text); },
-                    .openLink = [&opener = platform.desktop().addressOpener()](const QUrl& address) {
-                        return opener.open(address.toString());
-                    },
-                    .selfInFront = [&front = platform.desktop().frontmostApplication()] {
-                        const std::optional<qint64> pid = front.processId();
-                        return pid && *pid == QCoreApplication::applicationPid();
-                    },
-                    .paste = [&pasteboard, &paster = clipboard.paster()](const QString& text) {
-                        pasteboard.writeText(text);
-                        return paster.pasteWhateverIsOnThePasteboard(std::nullopt);
-                    },
-                },
-            .listeningPorts = [&reader = ports.reader()] { return reader.listening(); },
-            .runner = &scripts.runner(),
-            .path = &scripts.path(),
-            .scriptsFolder = Features::Scripts::ScriptsFeature::scriptsFolder(),
-            .editorSources =
-                {
-                    .apps = [&palette] { return palette.apps().apps(); },
-                    .networkNamesReadable = [&names = network.services().wifiNameAuthorization()] {
-                        return names.state() == Features::Network::WiFiNameAuthorization::State::allowed;
-                    },
-                    .vpns = [&vpn = network.services().vpn()] {
-                        QList<Features::Automation::AutomationEditorSources::Choice> choices;
-                        for (const Features::Network::VPNConnection& connection : vpn.connections())
-                            choices.append({connection.serviceID, connection.name});
-                        return choices;
-                    },
-                    .refreshVpns = [&vpn = network.services().vpn()](QObject* context, std::function<void()> arrived) {
-                        QObject::connect(&vpn, &Features::Network::VPNService::connectionsChanged, context,
-                                         std::move(arrived));
-                        vpn.refresh();
-                    },
-                    .layouts = [&windows] {
-                        QList<Features::Automation::AutomationEditorSources::Choice> choices;
-                        for (const Features::Windows::WindowLayout& layout : windows.service().layouts())
-                            choices.append({layout.id.toString(QUuid::WithoutBraces), layout.name});
-                        return choices;
-                    },
-                    .scripts = [] {
-                        QList<Features::Automation::AutomationEditorSources::Choice> choices;
-                        const QString folder = Features::Scripts::ScriptsFeature::scriptsFolder();
-                        QDir().mkpath(folder);
-                        for (const Features::Scripts::UserScript& script : Features::Scripts::ScriptLibrary::scripts(folder))
-                            choices.append({QFileInfo(script.path).fileName(), script.title});
-                        return choices;
-                    },
-                },
-            .reservedWords = {[&defaults] { return Features::Palette::PaletteWords::reserved(defaults.rules()); },
-                              [] {
-                                  const QStringList& words = Features::Timers::TimerCommand::words();
-                                  return QSet<QString>(words.cbegin(), words.cend());
-                              }},
-        });
-    // The tour's last step asks what other features keep, by their keys.
-    auto& welcome = modules.add<Features::Welcome::WelcomeFeature>(Features::Welcome::WelcomeFeature::Lent{
-        .permissions = platform.permissions().permissionProbe(),
-        .launchAtLogin = &launchAtLogin.launchAtLogin(),
-        .wifi = &network.services().wifiNameAuthorization(),
-        .recorder = recorder,
-        .otherChoices =
-            [&defaults](Features::Welcome::WelcomePermissions::Choices& choices) {
-                using Windows = Features::Windows::WindowsSettings;
-                using Capture = Features::ScreenText::ScreenTextSettings;
-                choices.snippets = defaults.rules().read(Features::Snippets::SnippetsSettings::enabled);
-                choices.windowShortcuts = defaults.shortcut(Windows::maximiseShortcutKey).has_value()
-                                          || defaults.shortcut(Windows::restoreShortcutKey).has_value()
-                                          || !defaults.shortcutMap(Windows::positionShortcutsKey).isEmpty()
-                                          || !defaults.shortcutMap(Windows::displayShortcutsKey).isEmpty();
-                choices.captureShortcuts = false;
-                for (const QString& key : {Capture::areaShortcut, Capture::windowShortcut, Capture::screenShortcut,
-                                           Capture::recordShortcut, Capture::scrollingShortcut})
-                    choices.captureShortcuts = choices.captureShortcuts || defaults.shortcut(key).has_value();
-            },
-    });
+    // The rules' editors offer the installed apps the palette lists.
+    modules.add<Features::Automation::AutomationFeature>(platform, defaults, [&palette] { return palette.apps().apps(); });
+    auto& welcome = modules.add<Features::Welcome::WelcomeFeature>();
+    welcome.useRecorder(recorder);
     // The navigation rows of the windows and modes made after the palette.
     palette.lendNavigation({
         .openDiskImageInstall = [&diskImages] {

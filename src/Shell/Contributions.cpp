@@ -36,6 +36,21 @@ QList<Contributions::PageCard> Contributions::pageCards(MainDestination page) co
     return cards;
 }
 
+QList<Contributions::SectionCard> Contributions::sectionCards(Core::PanelSection section) const
+{
+    QList<SectionCard> cards;
+    for (const SectionCard& card : m_sectionCards) {
+        if (card.section == section)
+            cards.append(card);
+    }
+    return cards;
+}
+
+const Contributions::AutomationStep* Contributions::automationStep(AutomationStepKind kind) const
+{
+    return contributedEntry(m_automationSteps, &AutomationStep::kind, kind);
+}
+
 const Contributions::PanelSection* Contributions::panelSection(Core::PanelSection section) const
 {
     return contributedEntry(m_panelSections, &PanelSection::section, section);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Core/Appearance/Tint.h"
+#include "Core/Permissions/TessaryPermission.h"
 #include "Core/Settings/Records/PanelSection.h"
 #include "Core/Settings/Setting.h"
+#include "Shell/Automation/AutomationChoice.h"
+#include "Shell/Automation/AutomationStepInput.h"
+#include "Shell/Automation/AutomationStepKind.h"
 #include "Shell/Favourites/PaletteActionSummary.h"
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Shell/Lifecycle/TeardownStep.h"
@@ -17,6 +22,7 @@
 #include "Shell/StatusMenu/StatusMenuAction.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -170,9 +176,21 @@ public:
         std::function<QList<std::pair<QString, QString>>()> lines = {};
     };
 
-    // A section of the drop-down panel.
+    // A section of the drop-down panel, described by the feature that brings
+    // it as a settings pane is: its title and symbol, what it is for (worded
+    // for this desktop where it is shown), the words beside its title that
+    // find its palette row, the main-window page that shows the same subject
+    // at full size, and the home tile's line while no service of the feature
+    // publishes anything (empty: "Reading…"). PanelSectionDescriptions reads
+    // them.
     struct PanelSection {
         Core::PanelSection section;
+        QString title = {};
+        QString symbol = {};
+        QString summary = {};
+        QStringList keywords = {};
+        std::optional<MainDestination> page = {};
+        QString missingTile = {};
         std::function<QWidget*()> make = {};
         // Whether this machine can show it; empty means it always can.
         std::function<bool()> isAvailable = {};
@@ -218,6 +236,41 @@ public:
     struct Greeting {
         std::function<void()> welcome = {};
         std::function<void(bool freshInstall)> whatsNew = {};
+    };
+
+    // A card a feature adds to a panel section another feature draws (keep
+    // awake at the end of the Battery section), below the section's own
+    // cards, in the order added.
+    struct SectionCard {
+        Core::PanelSection section;
+        std::function<QWidget*()> make = {};
+    };
+
+    // A step of automation rules a feature carries out on what it owns (a
+    // VPN by id, a window layout, every display's brightness), answering
+    // with the failure's sentence. `choices` is what the step's editor
+    // picks from, read each time the editor is built; `refreshChoices` has
+    // them read again and calls `arrived`, within `context`'s life, each
+    // time they change. One feature brings each kind.
+    struct AutomationStep {
+        AutomationStepKind kind;
+        std::function<Base::Result<void>(const AutomationStepInput&)> perform = {};
+        std::function<QList<AutomationChoice>()> choices = {};
+        std::function<void(QObject* context, std::function<void()> arrived)> refreshChoices = {};
+    };
+
+    // Words a feature gives a meaning to when typed first in the palette
+    // (its verbs, the timers' words, the scripts' keywords), which no
+    // automation keyword may take. Read when a keyword is checked.
+    struct ReservedWords {
+        std::function<QSet<QString>()> words = {};
+    };
+
+    // A permission a feature's stored choices make useful now (snippets
+    // on, a window shortcut stored), which the welcome's last step offers.
+    struct PermissionUse {
+        Core::TessaryPermission::Kind permission;
+        std::function<bool()> wanted = {};
     };
 
     // Writes what a feature still holds; run at teardown, just before the
@@ -297,6 +350,10 @@ public:
     void add(PaletteActions entry) { m_paletteActions.append(std::move(entry)); }
     void add(Settings entry) { m_settings.append(std::move(entry)); }
     void add(Greeting entry) { m_greetings.append(std::move(entry)); }
+    void add(SectionCard entry) { m_sectionCards.append(std::move(entry)); }
+    void add(AutomationStep entry) { m_automationSteps.append(std::move(entry)); }
+    void add(ReservedWords entry) { m_reservedWords.append(std::move(entry)); }
+    void add(PermissionUse entry) { m_permissionUses.append(std::move(entry)); }
     void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
@@ -326,6 +383,12 @@ public:
     const QList<PaletteActions>& paletteActions() const { return m_paletteActions; }
     const QList<Settings>& settings() const { return m_settings; }
     const QList<Greeting>& greetings() const { return m_greetings; }
+    // The cards added to a section, in the order they were added.
+    QList<SectionCard> sectionCards(Core::PanelSection section) const;
+    // The step a feature brought for the kind; nothing when none did.
+    const AutomationStep* automationStep(AutomationStepKind kind) const;
+    const QList<ReservedWords>& reservedWords() const { return m_reservedWords; }
+    const QList<PermissionUse>& permissionUses() const { return m_permissionUses; }
     // In the order added; the palette places each at its slot.
     const QList<PaletteRows>& paletteRows() const { return m_paletteRows; }
     const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
@@ -370,6 +433,10 @@ private:
     QList<PaletteActions> m_paletteActions;
     QList<Settings> m_settings;
     QList<Greeting> m_greetings;
+    QList<SectionCard> m_sectionCards;
+    QList<AutomationStep> m_automationSteps;
+    QList<ReservedWords> m_reservedWords;
+    QList<PermissionUse> m_permissionUses;
     QList<PaletteRows> m_paletteRows;
     QList<StatusItemReadouts> m_statusItemReadouts;
     PaletteOpener m_paletteOpener;

@@ -11,11 +11,30 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadView.h"
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
+#include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
+#include "Core/Shortcuts/GlobalShortcut.h"
+#include "Features/ScreenText/ScreenTextSettings.h"
 #include "Features/Snippets/SnippetService.h"
+#include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Shell/Contributions.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/InputSourceState.h"
+#include "Shell/Services/KeepAwakeControl.h"
+#include "Shell/Services/KeyboardCleaningState.h"
+#include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/PresentationState.h"
+#include "Shell/Services/RunningTimers.h"
+#include "Shell/Services/ScriptOutput.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/ShelfAccess.h"
+#include "Shell/Services/StartAtLogin.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -73,4 +92,69 @@ TEST(FeatureList, ThePalettesScratchpadRowsReachTheScratchpad)
     const qsizetype notes = scratchpad->service().notes().size();
     newNote->run()();
     EXPECT_EQ(scratchpad->service().notes().size(), notes + 1);
+}
+
+// Each step a rule may hold that another feature acts on is brought by that
+// feature, every service one feature asks another for is lent, and the
+// palette, the timers and the scripts reserve their words.
+TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const Shell::Contributions& contributions = composition.contributions();
+    using K = Shell::AutomationStepKind;
+    for (const K kind : {K::appVolume, K::connectVPN, K::disconnectVPN, K::keepAwake, K::allowSleep, K::brightness,
+                         K::darkMode, K::applyLayout, K::paste, K::runScript}) {
+        const Shell::Contributions::AutomationStep* step = contributions.automationStep(kind);
+        EXPECT_TRUE(step && step->perform) << int(kind);
+    }
+    for (const K kind : {K::connectVPN, K::applyLayout, K::runScript})
+        EXPECT_TRUE(contributions.automationStep(kind)->choices) << int(kind);
+
+    const Shell::ServiceDirectory& services = composition.modules().context().services;
+    EXPECT_TRUE(services.isSealed());
+    EXPECT_TRUE(services.find<Shell::KeepAwakeControl>());
+    EXPECT_TRUE(services.find<Shell::PresentationState>());
+    EXPECT_TRUE(services.find<Shell::KeyboardCleaningState>());
+    EXPECT_TRUE(services.find<Shell::FocusState>());
+    EXPECT_TRUE(services.find<Shell::RunningTimers>());
+    EXPECT_TRUE(services.find<Shell::ShelfAccess>());
+    EXPECT_TRUE(services.find<Shell::InputSourceState>());
+    EXPECT_TRUE(services.find<Shell::ClipboardHistoryPause>());
+    EXPECT_TRUE(services.find<Shell::ListeningPorts>());
+    EXPECT_TRUE(services.find<Shell::ScriptOutput>());
+    EXPECT_TRUE(services.find<Shell::WifiNamePermission>());
+    EXPECT_TRUE(services.find<Shell::StartAtLogin>());
+
+    EXPECT_EQ(contributions.reservedWords().size(), 3);
+    QList<Core::TessaryPermission::Kind> wanted;
+    for (const Shell::Contributions::PermissionUse& use : contributions.permissionUses())
+        wanted.append(use.permission);
+    EXPECT_EQ(wanted.count(Core::TessaryPermission::accessibility), 2);
+    EXPECT_EQ(wanted.count(Core::TessaryPermission::screenRecording), 1);
+    EXPECT_EQ(contributions.sectionCards(Core::PanelSection::battery).size(), 1);
+}
+
+// The snippets and the captures tell the welcome which permission their
+// stored choices want (the windows' shortcuts are the Windows feature's test).
+TEST(FeatureList, TheSnippetsAndTheCapturesTellTheWelcomeWhatTheyWant)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const auto wanted = [&composition] {
+        QList<Core::TessaryPermission::Kind> kinds;
+        for (const Shell::Contributions::PermissionUse& use : composition.contributions().permissionUses())
+            if (use.wanted())
+                kinds.append(use.permission);
+        return kinds;
+    };
+    EXPECT_TRUE(wanted().isEmpty());
+    composition.defaults().rules().write(Features::Snippets::SnippetsSettings::enabled, true);
+    EXPECT_EQ(wanted(), QList<Core::TessaryPermission::Kind>{Core::TessaryPermission::accessibility});
+    composition.defaults().rules().write(Features::Snippets::SnippetsSettings::enabled, false);
+    composition.defaults().setShortcut(Core::GlobalShortcut{21, Core::GlobalShortcut::cmdKey, QStringLiteral("4")},
+                                       Features::ScreenText::ScreenTextSettings::areaShortcut);
+    EXPECT_EQ(wanted(), QList<Core::TessaryPermission::Kind>{Core::TessaryPermission::screenRecording});
 }

@@ -65,3 +65,30 @@ TEST(HubComposition, PlacesReachTheWindowsAndTheTools)
     EXPECT_EQ(composition.defaults().favouriteIds(), composition.favourites().ids());
     EXPECT_EQ(&composition.favourites(), &composition.favourites());
 }
+
+// Each tile reads the state of the feature behind it: with every feature in
+// the build none says it is not set up, and the clipboard's follows its history.
+TEST(HubComposition, TilesSayTheirFeaturesOwnState)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const auto requirement = [&](const QString& id) -> std::optional<QString> {
+        for (const Shell::HubDestination& destination : composition.hub().all())
+            if (destination.id == id)
+                return destination.requirement();
+        ADD_FAILURE() << "no destination " << id.toStdString();
+        return std::nullopt;
+    };
+    QStringList notSetUp;
+    // Updates come with the system's packages: that one is true.
+    for (const Shell::HubDestination& destination : composition.hub().all())
+        if (destination.requirement() == Shell::HubRegistry::notSetUp && destination.id != QLatin1String("tool.update"))
+            notSetUp.append(destination.id);
+    EXPECT_TRUE(notSetUp.isEmpty()) << notSetUp.join(u' ').toStdString();
+
+    EXPECT_EQ(requirement(QStringLiteral("tool.clipboard")), std::nullopt) << "history is on by default";
+    EXPECT_EQ(requirement(QStringLiteral("tool.scratchpad")), std::nullopt);
+    composition.defaults().store().setObject(QStringLiteral("clipboard.historyEnabled"), false);
+    EXPECT_EQ(requirement(QStringLiteral("tool.clipboard")), Shell::HubRegistry::switchedOff);
+}

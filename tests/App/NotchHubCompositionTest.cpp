@@ -7,17 +7,24 @@
 #include "Features/NotchHub/NotchHubSettings.h"
 #include "Features/NotchHub/UI/NotchHubController.h"
 #include "Features/NotchHub/UI/NotchHubSettingsSection.h"
+#include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/UI/ShelfFeature.h"
+#include "Features/Shelf/UI/ShelfPanel.h"
+#include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Palette/PaletteSource.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -33,14 +40,10 @@ TEST(NotchHubComposition, EveryWayInFollowsTheSwitch)
     TemporaryHome home;
     FeatureTestContext features;
     auto& shelf = features.install<Features::Shelf::ShelfFeature>(features.fakes(), features.defaults());
-    auto& keepAwake = features.install<Features::KeepAwake::KeepAwakeFeature>(features.fakes(), features.defaults());
-    auto& timers = features.install<Features::Timers::TimersFeature>(features.fakes(), features.defaults());
-    auto& input = features.install<Features::Input::InputFeature>(features.fakes(), features.core(), features.defaults());
-    int shelfShown = 0;
-    auto& notch = features.install<NotchHubFeature>(
-        features.fakes(), features.defaults(),
-        NotchHubFeature::Lent{timers.service(), keepAwake.service(), shelf.service(), input.inputSources(),
-                              [&shelfShown] { ++shelfShown; }});
+    features.install<Features::KeepAwake::KeepAwakeFeature>(features.fakes(), features.defaults());
+    features.install<Features::Timers::TimersFeature>(features.fakes(), features.defaults());
+    features.install<Features::Input::InputFeature>(features.fakes(), features.core(), features.defaults());
+    auto& notch = features.install<NotchHubFeature>(features.fakes(), features.defaults());
     Shell::Contributions& contributions = features.contributions();
     Core::SettingsRules& rules = features.defaults().rules();
     NotchHubController& controller = notch.controller();
@@ -76,9 +79,19 @@ TEST(NotchHubComposition, EveryWayInFollowsTheSwitch)
     place->open();
     EXPECT_TRUE(controller.isRunning());
 
-    // The pill's Shelf chip opens the shelf the feature list lends.
+    // The pill's Shelf chip opens the Shelf's panel, and a file dropped on
+    // the pill goes onto the Shelf.
     controller.model().onOpenShelf();
-    EXPECT_EQ(shelfShown, 1);
+    ASSERT_TRUE(shelf.panel().panel());
+    EXPECT_TRUE(shelf.panel().panel()->isVisible());
+    const QString dropped = home.path() + QStringLiteral("/dropped.txt");
+    QFile file(dropped);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(dropped)});
+    EXPECT_EQ(controller.acceptDrop(drop), 1);
+    EXPECT_TRUE(eventually([&shelf] { return shelf.service().items().size() == 1; }));
 
     // The pane's first switch; its footer says how the pill was kept above.
     const Shell::Contributions::SettingsPane* pane = contributions.settingsPane(Shell::SettingsPane::notchHub);

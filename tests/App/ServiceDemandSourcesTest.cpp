@@ -31,7 +31,7 @@ TEST(ServiceDemandSources, WhatFeaturesTellDecidesWhichContributedServicesStart)
     };
     Shell::Contributions contributions;
     contributions.add(Shell::Contributions::Service{S::battery, service(S::battery)});
-    contributions.add(Shell::Contributions::PanelSection{Core::PanelSection::battery, {}, [&] { return hasBattery; }});
+    contributions.add(Shell::Contributions::PanelSection{.section = Core::PanelSection::battery, .isAvailable = [&] { return hasBattery; }});
     contributions.add(Shell::Contributions::Service{
         S::timer, service(S::timer), [&](Shell::ServiceDemandInputs& inputs) { inputs.timerHasActivity = timerRunning; }});
     // A feature with no service of its own: the readouts it shows need theirs.

@@ -160,8 +160,6 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
         defaults.setObject("keepAwake.allowsDisplaySleep", true);
         defaults.setObject("camera.shape", "square");
         defaults.setObject("clipboard.ignoredBundleIDs", QStringList{"org.example.vault", "org.example.keys"});
-        defaults.setObject("mixer.appVolumes",
-                           Platform::PropertyListValue::Dictionary{{"org.example.player", Platform::PropertyListValue(0.5)}});
         defaults.setObject("water.intervalMinutes", 45);
     }
     {
@@ -233,7 +231,7 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
     for (const QString& key : SettingsArchive::exportableKeys())
         EXPECT_TRUE(imported.object(key) == exported.object(key)) << qPrintable(key);
     for (const char* seeded : {"clipboard.maxEntries", "clipboard.pollInterval", "keepAwake.allowsDisplaySleep",
-                               "camera.shape", "clipboard.ignoredBundleIDs", "mixer.appVolumes", "water.intervalMinutes"})
+                               "camera.shape", "clipboard.ignoredBundleIDs", "water.intervalMinutes"})
         EXPECT_TRUE(imported.object(seeded).has_value()) << seeded;
     EXPECT_FALSE(imported.object("timer.focusWorkMinutes").has_value());
     // Settings that do not travel stay the second computer's.

@@ -245,6 +245,16 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
                                         "the \"Uses:\" line of src/Features/%1/README.md.")
                              .arg(from.feature));
 
+    // The services features lend one another are edges too: each end names
+    // the interface, so a reader sees who meets whom.
+    const QString below = pathBelowRoot(target);
+    if (isFeatureLayer(from.layer) && below.startsWith(QLatin1StringView("Shell/Services/"))
+        && below != QLatin1StringView("Shell/Services/ServiceDirectory.h") && !featureUses(from.feature).contains(below))
+        return violation(Rule::featureInternals,
+                         QStringLiteral("Features/%1 names each service interface it provides or uses on the \"Uses:\" "
+                                        "line of src/Features/%1/README.md.")
+                             .arg(from.feature));
+
     const bool testHelper = from.isTest && (to.isFake || to.layer == TreeLayer::testSupport);
     const auto reachable = reachableFrom(from.layer);
     if (reachable && to.layer != TreeLayer::none && !testHelper && !reachable->contains(to.layer))
@@ -348,7 +358,8 @@ bool IncludeRules::isLinuxBackend(const QString& path) const
     return contents && declaration.match(*contents).hasMatch();
 }
 
-// The headers named on the "Uses:" line of a feature's README.
+// The headers named on the "Uses:" line of a feature's README: other
+// features' and the shell's service interfaces.
 QStringList IncludeRules::featureUses(const QString& feature) const
 {
     static const QRegularExpression usesLine(QStringLiteral(R"(^\W*Uses:(.*)$)"), QRegularExpression::MultilineOption);
@@ -359,7 +370,7 @@ QStringList IncludeRules::featureUses(const QString& feature) const
         return uses;
     for (const QRegularExpressionMatch& line : usesLine.globalMatch(*readme)) {
         for (const QString& word : line.captured(1).split(separators, Qt::SkipEmptyParts)) {
-            if (word.startsWith(QLatin1StringView("Features/")))
+            if (word.startsWith(QLatin1StringView("Features/")) || word.startsWith(QLatin1StringView("Shell/Services/")))
                 uses.append(word);
         }
     }

@@ -24,7 +24,7 @@ const QHash<QString, QString> smallTree{
     {"src/Platform/Desktop/StatusItem.cpp", "namespace Platform {\nStatusItem::~StatusItem() = default;\n}\n"},
     {"src/Platform/Desktop/DesktopChooser.cpp", "using namespace Platform::Linux;\n"},
     {"tests/Platform/Desktop/TrayStatusItemTest.cpp", "namespace Platform::Linux {\n}\n"},
-    {"src/Features/Trash/README.md", "# Trash\n\nUses: Features/Disks/DiskService.h\n"},
+    {"src/Features/Trash/README.md", "# Trash\n\nUses: Features/Disks/DiskService.h, Shell/Services/KeepAwakeControl.h\n"},
     {"src/Features/Disks/README.md",
      "# Disks\n\n- Uses: `Features/Trash/TrashService.h`, `Features/Network/UI/NetworkSection.h`\n"},
     {"tests/Core/InputTap/RecordingConsumer.h", "#pragma once\n"},
@@ -102,6 +102,13 @@ TEST(IncludeRules, FeaturesMeetOnlyThroughTheServiceHeadersTheirReadmeNames)
         // No README: no other feature at all.
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Features/Disks/DiskService.h\"", Rule::featureInternals},
         {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Features/Disks/DiskScanner.h\"", Rule::featureInternals},
+        // The services they lend one another, named at both ends; the directory itself is anyone's.
+        {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
+        {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
+        {"src/Features/Disks/DiskService.cpp", "\"Shell/Services/KeepAwakeControl.h\"", Rule::featureInternals},
+        {"src/Features/Disks/DiskService.cpp", "\"Shell/Services/ServiceDirectory.h\"", std::nullopt},
+        {"src/Shell/Hub/HubRegistry.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
+        {"src/App/FeatureList.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
     });
 }
 

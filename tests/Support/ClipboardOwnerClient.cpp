@@ -2,6 +2,8 @@
 
 #include "Support/XcbAtom.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -39,6 +41,26 @@ void ClipboardOwnerClient::copy(const QByteArray& text, bool markedPrivate)
     m_owns = true;
     xcb_set_selection_owner(m_connection, m_window, m_clipboard, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
+}
+
+void ClipboardOwnerClient::nameWindow(const QByteArray& instance, const QByteArray& windowClass)
+{
+    const QByteArray names = instance + '\0' + windowClass + '\0';
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        uint32_t(names.size()), names.constData());
+    const uint32_t pid = uint32_t(::getpid());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, internedAtom(m_connection, "_NET_WM_PID"),
+                        XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_flush(m_connection);
+}
+
+void ClipboardOwnerClient::serveUntilClosed()
+{
+    while (xcb_generic_event_t* event = xcb_wait_for_event(m_connection)) {
+        const OwnerReply owned(event, &std::free);
+        if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST)
+            answer(*reinterpret_cast<xcb_selection_request_event_t*>(event));
+    }
 }
 
 void ClipboardOwnerClient::serve()

@@ -13,9 +13,14 @@ public:
 
     void copy(const QByteArray& text, bool markedPrivate);
     bool owns() const { return m_owns; }
+    // Names the owner window as a program's windows are named: its WM_CLASS
+    // and this process's _NET_WM_PID.
+    void nameWindow(const QByteArray& instance, const QByteArray& windowClass);
 
     // Answers what was asked since the last call.
     void serve();
+    // Answers every request until the display goes or the process ends.
+    void serveUntilClosed();
 
 private:
     void answer(const xcb_selection_request_event_t& request);

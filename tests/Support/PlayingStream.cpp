@@ -3,14 +3,20 @@
 #include "Support/PrivateSoundServer.h"
 
 PlayingStream::PlayingStream(const PrivateSoundServer& server, const QString& applicationId)
+    : PlayingStream(server, QStringList{QStringLiteral("application.id=") + applicationId,
+                                        QStringLiteral("application.name=") + applicationId})
+{
+}
+
+PlayingStream::PlayingStream(const PrivateSoundServer& server, const QStringList& properties)
 {
     m_process.setProcessEnvironment(server.clientEnvironment());
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardInputFile(QStringLiteral("/dev/zero"));
-    m_process.start(QStringLiteral("pacat"),
-                    {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--latency-msec=200"),
-                     QStringLiteral("--property=application.id=") + applicationId,
-                     QStringLiteral("--property=application.name=") + applicationId});
+    QStringList arguments{QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--latency-msec=200")};
+    for (const QString& property : properties)
+        arguments.append(QStringLiteral("--property=") + property);
+    m_process.start(QStringLiteral("pacat"), arguments);
     m_process.waitForStarted(5000);
 }
 

@@ -651,7 +651,7 @@ void CodeCase::SplitOnce::splitPart(int part) const
         // mark.
         const char16_t* const units = text.utf16();
         const qsizetype size = text.size();
-        const auto endsWords = [units, size](qsizetype cut) {
+        const auto endsWords = [units](qsizetype cut) {
             const char16_t before = units[cut - 1];
             return before < 0x80 && asciiWordClasses[before] == 0 && before != u'\r'
                 && (cut < 2 || units[cut - 2] < 0x300) && units[cut] < 0x300;

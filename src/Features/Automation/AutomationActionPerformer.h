@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Automation/AutomationPerformer.h"
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QUuid>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -16,35 +15,26 @@ class ApplicationCatalogue;
 class Notifier;
 }
 
-namespace Features::Scripts {
-class ScriptPath;
-class ScriptRunner;
+namespace Shell {
+class Contributions;
+class ScriptOutput;
 }
 
 namespace Features::Automation {
 
-// Carries out steps on the services of other features, lent as hooks when
-// the application is put together; a hook not lent fails its step with
-// "Not available on this system". Scripts are found by exact file name
-// among the listed regular files of the scripts folder and started as
-// themselves with an argument vector, never through a shell.
+// Carries out steps: the sound device's and the tray's through hooks of
+// the feature, the steps other features bring (Contributions::AutomationStep:
+// a VPN, a layout, the displays' brightness, a script) through theirs, apps
+// from their desktop entries and notifications itself. A step no one
+// brought fails with "Not available on this system".
 class AutomationActionPerformer : public QObject, public AutomationPerformer {
     Q_OBJECT
 public:
-    // Each answers nothing on success or the sentence of the failure.
-    using Outcome = std::optional<QString>;
+    using Outcome = Base::Result<void>;
     struct Services {
         std::function<Outcome(int percent)> setOutputVolume = {};
-        std::function<Outcome(const QString& app, int percent)> setAppVolume = {};
         std::function<Outcome(const QString& uid, const QString& name)> setOutputDevice = {};
         std::function<Outcome(bool mute)> muteMicrophone = {};
-        std::function<Outcome(const QString& id, const QString& name, bool connect)> vpn = {};
-        // Seconds, or none for until switched off.
-        std::function<Outcome(std::optional<qint64> seconds)> keepAwake = {};
-        std::function<void()> allowSleep = {};
-        std::function<Outcome(int percent)> setBrightness = {};
-        std::function<Outcome(bool dark)> darkMode = {};
-        std::function<Outcome(const QUuid& id, const QString& name)> applyLayout = {};
         // Why tray icons cannot be shown or hidden, if they cannot.
         std::function<Outcome(bool show)> menuBarIcons = {};
         std::function<bool()> accessibilityTrusted = {};
@@ -53,20 +43,17 @@ public:
         std::function<void(const QString& line)> showHUD = {};
         std::function<bool(const QUrl& address)> openLink = {};
         std::function<bool()> selfInFront = {};
-        // Puts the text on the clipboard and pastes it into the app in front.
-        std::function<bool(const QString& text)> paste = {};
+        // What runs the person's scripts for what they print; none where
+        // the build has no scripts.
+        std::function<Shell::ScriptOutput*()> scripts = {};
     };
 
-    static constexpr std::chrono::seconds scriptDeadline{30};
-
-    AutomationActionPerformer(Services services, Platform::ApplicationCatalogue& applications,
-                              Platform::Notifier& notifier, QString scriptsFolder, Scripts::ScriptRunner* runner,
-                              Scripts::ScriptPath* path, QObject* parent = nullptr);
+    AutomationActionPerformer(Services services, const Shell::Contributions& contributions,
+                              Platform::ApplicationCatalogue& applications, Platform::Notifier& notifier,
+                              QObject* parent = nullptr);
     ~AutomationActionPerformer() override;
 
     Services& services() { return m_services; }
-    // For tests: a shorter deadline for scripts run for their result.
-    void setScriptDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
 
     void perform(const AutomationAction& step, const AutomationContext& context, Done done) override;
     void runForResult(const QString& script, const std::optional<QString>& argument, Printed done) override;
@@ -77,17 +64,15 @@ public:
     static std::optional<QString> entryFile(const QString& id, const QStringList& folders);
 
 private:
-    Outcome runScript(const QString& file, const QString& arguments);
+    Outcome performHere(const AutomationAction& step);
+    Outcome performElsewhere(const AutomationAction& step);
     void notify(const QString& title, const QString& body, Done done);
     Outcome openApp(const QString& id, const QString& name);
 
     Services m_services;
+    const Shell::Contributions& m_contributions;
     Platform::ApplicationCatalogue& m_applications;
     Platform::Notifier& m_notifier;
-    QString m_scriptsFolder;
-    Scripts::ScriptRunner* m_runner;
-    Scripts::ScriptPath* m_path;
-    std::chrono::milliseconds m_deadline = scriptDeadline;
 };
 
 } // namespace Features::Automation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Sources/LaunchableApp.h"
+#include "Shell/Automation/AutomationChoice.h"
 
 #include <QList>
 #include <QObject>
@@ -12,14 +13,12 @@
 
 namespace Features::Automation {
 
-// The live lists the editors pick from, lent by the features that own them
-// and read afresh each time an editor is built. A list not lent is empty.
+// The live lists the editors pick from, brought by the features that own
+// them and read afresh each time an editor is built. A list no one brought
+// is empty.
 struct AutomationEditorSources {
     // An entry of a list: what the step stores and what it shows.
-    struct Choice {
-        QString id;
-        QString name;
-    };
+    using Choice = Shell::AutomationChoice;
 
     std::function<QList<Palette::LaunchableApp>()> apps = {};
     std::function<QStringList()> displays = {};

@@ -326,21 +326,22 @@ void AutomationEngine::runNext(const std::shared_ptr<RunState>& state)
         if (step.kind() == AutomationAction::Kind::openResultLink && !AutomationLogic::link(*state->result))
             return failed(QStringLiteral("The result is not an http or https link"));
         const QString result = *state->result;
-        m_performer->use(result, step, [this, alive, state, outcome, result, kind = step.kind()](std::optional<QString> failure) mutable {
+        m_performer->use(result, step, [this, alive, state, outcome, result, kind = step.kind()](Base::Result<void> used) mutable {
             if (alive.expired())
                 return;
-            if (failure)
-                outcome.failure = std::move(failure);
+            if (!used)
+                outcome.failure = used.error();
             else
                 outcome.note = automationEngineVerb(kind) + QLatin1Char(' ') + automationEngineCharacters(result);
             stepDone(state, outcome);
         });
         return;
     }
-    m_performer->perform(step, state->context, [this, alive, state, outcome](std::optional<QString> failure) mutable {
+    m_performer->perform(step, state->context, [this, alive, state, outcome](Base::Result<void> performed) mutable {
         if (alive.expired())
             return;
-        outcome.failure = std::move(failure);
+        if (!performed)
+            outcome.failure = performed.error();
         stepDone(state, outcome);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Features/Automation/AutomationEngine.h"
 #include "Features/Automation/AutomationPaletteRows.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Automation {
 
@@ -19,7 +20,7 @@ std::optional<Shell::PaletteSource::Rows> AutomationKeywordSource::answer(const 
     pairs.reserve(rules.size());
     for (const AutomationEngine::KeywordRule& rule : rules)
         pairs.append({rule.word, rule.rule});
-    return AutomationPaletteRows::keywordRows(query, top, pairs,
+    return AutomationPaletteRows::keywordRows(query, Shell::PaletteWeights::typedAnswer, pairs,
                                               [&engine = m_engine](const AutomationRule& rule, const QString& text) {
                                                   engine.runKeyword(rule, text);
                                               });

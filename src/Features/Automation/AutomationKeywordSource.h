@@ -10,8 +10,6 @@ class AutomationEngine;
 // keyword leads the list and stands in for the typed answers after it.
 class AutomationKeywordSource : public Shell::PaletteSource {
 public:
-    static constexpr int top = 100000;
-
     explicit AutomationKeywordSource(AutomationEngine& engine);
 
     std::optional<Rows> answer(const QString& query) override;

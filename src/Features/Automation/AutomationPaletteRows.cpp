@@ -1,6 +1,7 @@
 #include "Features/Automation/AutomationPaletteRows.h"
 
 #include "Features/Automation/AutomationKeyword.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Palette/PaletteActionIDs.h"
 
 namespace Features::Automation {
@@ -73,6 +74,7 @@ QList<Shell::Action> AutomationPaletteRows::launcherRows(const Launcher& launche
         .subtitle = QStringLiteral("Rules: when something happens, do something"),
         .keywords = {QStringLiteral("rules"), QStringLiteral("triggers"), QStringLiteral("automate"),
                      QStringLiteral("workflow"), QStringLiteral("workspace"), QStringLiteral("when")},
+        .supersedes = {Shell::Control::paletteRowID(QStringLiteral("automation"))},
     });
     if (launcher.isPaused)
         rows.append(Shell::ActionFields{

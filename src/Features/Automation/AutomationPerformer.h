@@ -16,8 +16,8 @@ struct AutomationContext;
 // callback exactly once, on the GUI thread, at once or later.
 class AutomationPerformer {
 public:
-    // Nothing on success, else why the step failed.
-    using Done = std::function<void(std::optional<QString> failure)>;
+    // Success, or why the step failed.
+    using Done = std::function<void(Base::Result<void> outcome)>;
     using Printed = std::function<void(Base::Result<QString> output)>;
 
     virtual ~AutomationPerformer() = default;

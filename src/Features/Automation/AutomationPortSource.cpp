@@ -38,24 +38,24 @@ void AutomationPortSource::poll()
 {
     // Readings finish in order, so the first one always only remembers.
     m_work->run([read = m_read] { return read(); },
-                      [this](QList<Ports::ListeningPort> ports) {
+                      [this](QList<Shell::ListeningPorts::Port> ports) {
                           for (const AutomationEvent& event : compare(ports, m_known))
                               if (m_report)
                                   m_report(event);
                       });
 }
 
-QList<AutomationEvent> AutomationPortSource::compare(const QList<Ports::ListeningPort>& ports,
+QList<AutomationEvent> AutomationPortSource::compare(const QList<Shell::ListeningPorts::Port>& ports,
                                                      std::optional<QSet<QString>>& known)
 {
     QList<AutomationEvent> events;
     QSet<QString> current;
-    for (const Ports::ListeningPort& port : ports) {
-        if (port.port >= firstDynamicPort)
+    for (const Shell::ListeningPorts::Port& port : ports) {
+        if (port.number >= firstDynamicPort)
             continue;
-        const QString key = QString::number(port.port) + QLatin1Char('|') + port.processName;
+        const QString key = QString::number(port.number) + QLatin1Char('|') + port.program;
         if (known && !known->contains(key) && !current.contains(key))
-            events.append(AutomationEvent::PortOpened{int(port.port), port.service.value_or(port.processName)});
+            events.append(AutomationEvent::PortOpened{int(port.number), port.service.value_or(port.program)});
         current.insert(key);
     }
     known = current;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Automation/AutomationEventSource.h"
-#include "Features/Ports/ListeningPort.h"
+#include "Shell/Services/ListeningPorts.h"
 
 #include <QList>
 #include <QSet>
@@ -23,7 +23,7 @@ namespace Features::Automation {
 // program's name; it is reported with its service's name when known.
 class AutomationPortSource : public AutomationEventSource {
 public:
-    using Read = std::function<QList<Ports::ListeningPort>()>;
+    using Read = std::function<QList<Shell::ListeningPorts::Port>()>;
     static constexpr int intervalMilliseconds = 5000;
     static constexpr int firstDynamicPort = 49152;
 
@@ -37,7 +37,7 @@ public:
 
     // What one reading reports, given the keys of the last one (none at the
     // first); `known` becomes this reading's keys.
-    static QList<AutomationEvent> compare(const QList<Ports::ListeningPort>& ports, std::optional<QSet<QString>>& known);
+    static QList<AutomationEvent> compare(const QList<Shell::ListeningPorts::Port>& ports, std::optional<QSet<QString>>& known);
 
 private:
     Read m_read;

@@ -1,36 +1,25 @@
 #pragma once
 
-#include <QDateTime>
 #include <QSet>
 #include <QString>
 
-#include <functional>
-#include <optional>
+namespace Shell {
+class Contributions;
+}
 
 namespace Features::Automation {
 
-// Every word a keyword rule may not take: the always reserved ones, the
-// words other features lend (the palette's, the timers'), and the keywords
-// the person's scripts declare. The scripts folder, the one costly part, is
-// read at most every two seconds. GUI thread.
+// Every word a keyword rule may not take: the always reserved ones and the
+// words other features reserve (the palette's, the timers', the scripts'
+// keywords), read afresh each time. GUI thread.
 class AutomationReservedWords {
 public:
-    using Words = std::function<QSet<QString>()>;
-    using Clock = std::function<QDateTime()>;
+    explicit AutomationReservedWords(const Shell::Contributions& contributions);
 
-    static constexpr qint64 scriptKeywordsLifeMs = 2000;
-
-    AutomationReservedWords(QList<Words> lent, QString scriptsFolder, Clock now = {});
-
-    QSet<QString> words();
-    // As the scripts write them.
-    QSet<QString> scriptKeywords();
+    QSet<QString> words() const;
 
 private:
-    QList<Words> m_lent;
-    QString m_scriptsFolder;
-    Clock m_now;
-    std::optional<std::pair<QDateTime, QSet<QString>>> m_scriptKeywords;
+    const Shell::Contributions& m_contributions;
 };
 
 } // namespace Features::Automation

@@ -3,6 +3,7 @@
 #include "Features/Clipboard/ClipboardCapture.h"
 #include "Features/Clipboard/ClipboardEntry.h"
 #include "Features/Clipboard/ClipboardMatches.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -38,8 +39,9 @@ class Paster;
 // holding it; the list keeps within the entry limit and the retention
 // period, and every change goes to the store. GUI thread only. The stored
 // history is decoded on a queue of its own; copies taken before it arrives
-// are merged into it then, and nothing is saved until it has.
-class ClipboardHistoryService : public QObject {
+// are merged into it then, and nothing is saved until it has. Other features
+// pause it through `Shell::ClipboardHistoryPause`.
+class ClipboardHistoryService : public QObject, public Shell::ClipboardHistoryPause {
     Q_OBJECT
 public:
     // The link cleaner: the text without tracking parameters, or nothing
@@ -57,7 +59,8 @@ public:
     void finishLoading();
     bool isRunning() const { return m_running; }
     bool isPaused() const { return m_paused; }
-    void setPaused(bool paused) { m_paused = paused; }
+    void setPaused(bool paused) override { m_paused = paused; }
+    bool isRecording() const override { return m_running && !m_paused; }
     int blockedCount() const { return m_blockedCount; }
     ClipboardMonitor& monitor() const { return m_monitor; }
     ClipboardStore& store() const { return m_store; }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace Features::Clipboard {
@@ -18,6 +19,7 @@ namespace Features::Clipboard {
 struct ClipboardMonitor::PollContext {
     std::optional<QString> sourceID;
     std::optional<QString> sourceName;
+    QSet<QString> ignoredIDs;
     bool ignoreSecretLooking = true;
     bool secureInput = false;
 };
@@ -26,10 +28,29 @@ struct ClipboardMonitor::ReadResult {
     quint64 generation = 0;
     std::optional<Core::Payload> payload;
     bool markedPrivate = false;
+    // Made by an application the person ignores: refused before anything is read.
+    bool ignoredSource = false;
     PollContext context;
 };
 
 namespace {
+
+// The copy's source is the program that holds it, never the one that
+// happens to be in front: another program unnamed where its window names
+// none, and Tessary only when Tessary wrote it.
+void nameSource(const Platform::PasteboardHolder& holder, std::optional<QString>& id, std::optional<QString>& name)
+{
+    if (holder.isOurs) {
+        id.reset();
+        name = QCoreApplication::applicationName();
+    } else if (holder.app) {
+        id = holder.app->id;
+        name = holder.app->name;
+    } else {
+        id.reset();
+        name = QStringLiteral("another program");
+    }
+}
 
 std::optional<Core::Payload> payloadOfContents(const Platform::PasteboardContents& contents, const ClipboardImageStore& images)
 {
@@ -135,13 +156,14 @@ void ClipboardMonitor::poll()
     m_lastChangeCount = count;
 
     PollContext context;
+    // The application in front stands in where the desktop does not tell who holds the copy.
     context.sourceID = m_frontmost.identifier();
     context.sourceName = m_frontmost.name();
+    context.ignoredIDs = m_settings.ignoredBundleIDs();
     context.ignoreSecretLooking = m_settings.ignoreSecretLooking();
     context.secureInput = m_secureInput.isEnabled();
     // Refused before anything is read, the types included.
-    if ((context.secureInput && m_settings.ignoreDuringSecureInput())
-        || (context.sourceID && m_settings.ignoredBundleIDs().contains(*context.sourceID))) {
+    if (context.secureInput && m_settings.ignoreDuringSecureInput()) {
         refuse();
         return;
     }
@@ -161,13 +183,19 @@ void ClipboardMonitor::poll()
         ReadResult result;
         result.generation = generation;
         result.context = context;
-        const Platform::PasteboardReading reading
-            = pasteboard->read([refusedAsPrivate](const QStringList& types) { return !refusedAsPrivate(types); });
-        result.markedPrivate = refusedAsPrivate(reading.types);
-        if (reading.tooLarge)
-            Base::Log::clipboard().info("A copy is over the size limit; not keeping it");
-        if (reading.contents)
-            result.payload = payloadOfContents(*reading.contents, images);
+        if (const std::optional<Platform::PasteboardHolder> holder = pasteboard->holder())
+            nameSource(*holder, result.context.sourceID, result.context.sourceName);
+        const std::optional<QString>& source = result.context.sourceID;
+        result.ignoredSource = source && result.context.ignoredIDs.contains(*source);
+        if (!result.ignoredSource) {
+            const Platform::PasteboardReading reading
+                = pasteboard->read([refusedAsPrivate](const QStringList& types) { return !refusedAsPrivate(types); });
+            result.markedPrivate = refusedAsPrivate(reading.types);
+            if (reading.tooLarge)
+                Base::Log::clipboard().info("A copy is over the size limit; not keeping it");
+            if (reading.contents)
+                result.payload = payloadOfContents(*reading.contents, images);
+        }
         // Through the application, so a result still arrives, and its image is
         // dropped, when the monitor has gone.
         QMetaObject::invokeMethod(
@@ -206,7 +234,7 @@ void ClipboardMonitor::handle(const ReadResult& result)
     m_readInFlight = false;
     const PollContext& context = result.context;
 
-    if (result.markedPrivate) {
+    if (result.ignoredSource || result.markedPrivate) {
         refuse();
         return;
     }

@@ -29,9 +29,10 @@ class ClipboardSettings;
 // Notices a change of the clipboard when the pasteboard tells of it, and by
 // its change count on a timer where it tells nothing; reads what was copied
 // on the queue "com.tessary.clipboard-read", applies the privacy rules and
-// hands each accepted copy over; refused copies are only counted. A copy made
-// during secure input or by an ignored application is refused before
-// anything is read, one marked private as soon as its types are, so none
+// hands each accepted copy over; refused copies are only counted. A copy's
+// source is the program that holds it where the desktop tells (else the one
+// in front). A copy made during secure input or by an ignored application is
+// refused before anything is read, one marked private as soon as its types are, so none
 // reaches memory, the history file or the image folder. A read that takes
 // longer than the timeout is abandoned and polling goes on.
 class ClipboardMonitor : public QObject {

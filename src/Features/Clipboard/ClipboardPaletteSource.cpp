@@ -5,6 +5,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Palette/Rows/LeadingCharacters.h"
 #include "Platform/Desktop/FrontmostApplication.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Clipboard {
 
@@ -118,7 +119,7 @@ Shell::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
         .needsFrontmostApp = true,
         .isSearchOnly = true,
         .remembers = false,
-        .scoreOffset = -150,
+        .scoreOffset = Shell::PaletteWeights::clipboardEntry,
         .alternate = Shell::ActionAlternate{QStringLiteral("Copy Without Pasting"), QStringLiteral("arrow.right.circle"),
                                             [this, entry] { copyWithoutPasting(entry); }},
         .matchesScatteredLetters = false,

@@ -9,7 +9,7 @@ namespace Features::Disks {
 Shell::PanelTileState DisksHomeTile::state(const QList<Disk>& disks)
 {
     if (disks.isEmpty())
-        return Shell::PanelTileState::withoutService(Core::PanelSection::disks);
+        return Shell::PanelTileState::withoutService();
     const auto internal = std::find_if(disks.cbegin(), disks.cend(), [](const Disk& disk) { return disk.isInternal; });
     const Disk& shown = internal != disks.cend() ? *internal : disks.first();
     const quint64 freeBytes = quint64(std::max<qint64>(shown.freeBytes, 0));

@@ -2,7 +2,7 @@
 
 #include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Displays {
 
@@ -41,7 +41,7 @@ std::optional<Shell::PaletteSource::Rows> BrightnessCommandSource::answer(const 
         .requirement = adjustable.isEmpty() ? std::optional(QStringLiteral("No display here has adjustable brightness"))
                                             : std::nullopt,
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     }};
 }
 

@@ -1,5 +1,7 @@
 #include "Features/Hub/HubPaletteRows.h"
 
+#include "Shell/Palette/PaletteWeights.h"
+
 namespace Features::Hub {
 
 std::optional<Shell::Action> HubPaletteRows::destinationRow(const Shell::HubDestination& destination)
@@ -20,7 +22,7 @@ std::optional<Shell::Action> HubPaletteRows::destinationRow(const Shell::HubDest
         .keywords = keywords,
         .requirement = destination.requirement ? destination.requirement() : std::nullopt,
         .needsFrontmostApp = destination.needsFrontmostApp,
-        .scoreOffset = destination.group == QStringLiteral("Storage") ? -5 : -1,
+        .scoreOffset = destination.group == QStringLiteral("Storage") ? Shell::PaletteWeights::hubStoragePage : Shell::PaletteWeights::hubPlace,
     });
 }
 

@@ -88,6 +88,18 @@ std::optional<QString> InputSourceService::abbreviation() const
     return InputSource::abbreviation(*m_current, m_enabled);
 }
 
+std::optional<Shell::InputSourceState::Reading> InputSourceService::reading() const
+{
+    if (!m_running)
+        return std::nullopt;
+    return Reading{abbreviation(), m_current ? std::optional(m_current->name) : std::nullopt};
+}
+
+void InputSourceService::watch(QObject* context, std::function<void()> changed)
+{
+    connect(this, &InputSourceService::changed, context, std::move(changed));
+}
+
 bool InputSourceService::select(const QString& id)
 {
     const std::optional<int> status = m_sources.select(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Input/InputSource.h"
+#include "Shell/Services/InputSourceState.h"
 
 #include <QObject>
 
@@ -15,8 +16,9 @@ namespace Features::Input {
 
 // Follows the selected keyboard input source and the enabled ones while
 // something needs them (the launcher starts and stops it), gives the
-// selected one's short label, and switches between them. GUI thread only.
-class InputSourceService : public QObject {
+// selected one's short label, and switches between them; other features
+// read it as their `Shell::InputSourceState`. GUI thread only.
+class InputSourceService : public QObject, public Shell::InputSourceState {
     Q_OBJECT
 public:
     explicit InputSourceService(Platform::InputSources& sources, QObject* parent = nullptr);
@@ -38,6 +40,9 @@ public:
     std::optional<QString> abbreviation() const;
     // The enabled sources as the system lists them now.
     QList<InputSource> enabledSources() const;
+    // While running: the selected source's short label and name.
+    std::optional<Reading> reading() const override;
+    void watch(QObject* context, std::function<void()> changed) override;
     // The selected source as the system says now; nothing when it names none.
     std::optional<InputSource> selectedSource() const;
     // True when the system switched to the enabled source with this id.

@@ -4,7 +4,13 @@ namespace Features::Input {
 
 QString InputTexts::needsDeviceAccess()
 {
-    return QStringLiteral("Needs access to the keyboard and mouse devices (run scripts/grant-input-access)");
+    return QStringLiteral("Needs access to the keyboard and mouse devices (run tessary-grant-input-access)");
+}
+
+QString InputTexts::presetNote()
+{
+    return QStringLiteral("Keyboard cleaning needs access to the keyboard devices, and refuses to start without it: "
+                          "run tessary-grant-input-access once to give it.");
 }
 
 QString InputTexts::noFileManagerCutPaste()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Services/KeyboardCleaningState.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -18,8 +20,9 @@ class KeyboardEventBlocker;
 
 // Keyboard cleaning: locks every key for a while so the keyboard can be
 // wiped, with an overlay on every screen and a countdown that ends it by
-// itself; the mouse keeps working. Every way in toggles it. GUI thread only.
-class KeyboardCleaningService : public QObject {
+// itself; the mouse keeps working. Every way in toggles it. Other features
+// ask it as their `Shell::KeyboardCleaningState`. GUI thread only.
+class KeyboardCleaningService : public QObject, public Shell::KeyboardCleaningState {
     Q_OBJECT
 public:
     // What the service shows through the windows of the feature's UI.
@@ -39,6 +42,7 @@ public:
     void setSurroundings(Surroundings surroundings) { m_surroundings = std::move(surroundings); }
 
     bool isActive() const { return m_active; }
+    bool isCleaning() const override { return m_active; }
     // Swallowed presses as of the last tick of the countdown.
     int blockedKeyCount() const { return m_blockedKeyCount; }
     int secondsRemaining() const { return m_secondsRemaining; }

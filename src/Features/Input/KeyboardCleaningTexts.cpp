@@ -28,13 +28,13 @@ QString KeyboardCleaningTexts::refusedTitle()
     return QStringLiteral("Tessary still cannot block the keyboard");
 }
 
-QString KeyboardCleaningTexts::refusedText(const QString& programPath)
+QString KeyboardCleaningTexts::refusedText(const QString& helper)
 {
     return QStringLiteral("Cleaning mode switches off every key, and Linux only allows that to a program that may "
                           "read the keyboards and make virtual input devices.\n\n"
-                          "Run scripts/grant-input-access from Tessary's source folder once: it gives that access "
-                          "to the session at this computer. Then start cleaning again. This copy of Tessary is:\n\n")
-        + programPath;
+                          "Run this once in a terminal: it gives that access to the session at this computer, after "
+                          "asking. Then start cleaning again. Settings, Permissions has it too.\n\n")
+        + helper;
 }
 
 } // namespace Features::Input

@@ -20,9 +20,9 @@ QString timeRemaining(int seconds);
 // The last hint: the stored exit shortcut, if any, also unlocks.
 QString exitHint(const std::optional<Core::GlobalShortcut>& shortcut);
 // The alert after the first refusal: its title and its paragraphs, the last
-// being the program's own path.
+// being the path of the helper that gives the access.
 QString refusedTitle();
-QString refusedText(const QString& programPath);
+QString refusedText(const QString& helper);
 
 } // namespace KeyboardCleaningTexts
 

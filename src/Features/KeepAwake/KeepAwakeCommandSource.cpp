@@ -3,7 +3,7 @@
 #include "Features/KeepAwake/KeepAwakeLabels.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::KeepAwake {
 
@@ -68,7 +68,7 @@ Shell::Action KeepAwakeCommandSource::forRow(int seconds)
         .group = QStringLiteral("Command"),
         .run = [&service = m_service, seconds] { service.activate(double(seconds), false); },
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     });
 }
 
@@ -92,7 +92,7 @@ Shell::Action KeepAwakeCommandSource::untilRow(const QDateTime& target, const QD
                            : std::nullopt,
         .requirement = enough ? std::nullopt : std::optional(QStringLiteral("That is less than a minute away")),
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     });
 }
 

@@ -45,6 +45,11 @@ KeepAwakeService::~KeepAwakeService()
         m_inhibitor.release();
 }
 
+void KeepAwakeService::watch(QObject* context, std::function<void()> changed)
+{
+    connect(this, &KeepAwakeService::changed, context, std::move(changed));
+}
+
 void KeepAwakeService::activate(std::optional<double> seconds, bool keepsDisplayOn)
 {
     deactivate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/KeepAwake/KeepAwakeSettings.h"
+#include "Shell/Services/KeepAwakeControl.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -18,8 +19,9 @@ namespace Features::KeepAwake {
 
 // Keeps the computer awake for a while or until switched off, through one
 // hold on the idle inhibitor, and counts a timed period down once a second.
-// The one instance behind every keep-awake control. GUI thread.
-class KeepAwakeService : public QObject {
+// The one instance behind every keep-awake control, lent to other features
+// as their `Shell::KeepAwakeControl`. GUI thread.
+class KeepAwakeService : public QObject, public Shell::KeepAwakeControl {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
@@ -34,13 +36,14 @@ public:
 
     // Replaces any running period. A duration is held within a minute to a
     // day; none lasts until switched off.
-    void activate(std::optional<double> seconds, bool keepsDisplayOn);
-    void deactivate();
+    void activate(std::optional<double> seconds, bool keepsDisplayOn) override;
+    void deactivate() override;
     // Ends a running period, or starts one of the stored default length.
-    void toggle();
+    void toggle() override;
 
-    bool isActive() const { return m_active; }
-    std::optional<int> secondsRemaining() const { return m_secondsRemaining; }
+    bool isActive() const override { return m_active; }
+    std::optional<int> secondsRemaining() const override { return m_secondsRemaining; }
+    void watch(QObject* context, std::function<void()> changed) override;
     std::optional<QDateTime> endsAt() const { return m_endsAt; }
     const QString& lastError() const { return m_lastError; }
     // Whether the display may sleep meanwhile, read afresh.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
+#include "Shell/Services/StartAtLogin.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@ namespace Features::LaunchAtLogin {
 
 // Starting the application when the person logs in, through an autostart
 // entry ("tessary.desktop") in the desktop's autostart folder.
-class LaunchAtLogin {
+class LaunchAtLogin : public Shell::StartAtLogin {
 public:
     // `needsApproval` does not occur here: an autostart entry needs no approval.
     enum class State { on, off, needsApproval };
@@ -23,8 +24,9 @@ public:
     QString entryPath() const;
     // On while our entry exists and the desktop has not switched it off.
     State state() const;
+    bool isEnabled() const override { return state() == State::on; }
     // Fails when the entry could not be written or removed.
-    Base::Result<void> setEnabled(bool enabled);
+    Base::Result<void> setEnabled(bool enabled) override;
 
     static QByteArray entry(const QString& executable);
     // The executable as the value of an Exec key: quoted as one argument and

@@ -16,9 +16,11 @@ namespace Features::LaunchAtLogin {
 
 class LaunchAtLogin;
 class LaunchAtLoginSwitch;
+class StartAtLoginService;
 
 // Starting at login: owns the autostart entry of the running executable,
-// made on first use, and its switch in the controls.
+// made on first use, lends it to other features' panes and brings its
+// switch in the controls.
 class LaunchAtLoginFeature : public Shell::FeatureModule {
 public:
     explicit LaunchAtLoginFeature(Platform::ApplicationLocationFacts& location);
@@ -32,6 +34,7 @@ public:
 private:
     Platform::ApplicationLocationFacts& m_location;
     std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
+    std::unique_ptr<StartAtLoginService> m_lent;
     // Declared after what its queued write refers to.
     std::unique_ptr<LaunchAtLoginSwitch> m_switch;
 };

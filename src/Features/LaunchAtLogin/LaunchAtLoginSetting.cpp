@@ -4,7 +4,7 @@
 
 namespace Features::LaunchAtLogin {
 
-LaunchAtLoginSetting::LaunchAtLoginSetting(LaunchAtLogin& launchAtLogin)
+LaunchAtLoginSetting::LaunchAtLoginSetting(Shell::StartAtLogin& launchAtLogin)
     : m_launchAtLogin(launchAtLogin)
     , m_state(readState())
     , m_isOn(m_state == LaunchAtLogin::State::on)
@@ -13,7 +13,7 @@ LaunchAtLoginSetting::LaunchAtLoginSetting(LaunchAtLogin& launchAtLogin)
 
 LaunchAtLogin::State LaunchAtLoginSetting::readState() const
 {
-    return m_launchAtLogin.state() == LaunchAtLogin::State::on ? LaunchAtLogin::State::on : LaunchAtLogin::State::off;
+    return m_launchAtLogin.isEnabled() ? LaunchAtLogin::State::on : LaunchAtLogin::State::off;
 }
 
 void LaunchAtLoginSetting::set(bool on)

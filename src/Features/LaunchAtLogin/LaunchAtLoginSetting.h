@@ -15,7 +15,7 @@ namespace Features::LaunchAtLogin {
 // state is read again after every change. GUI thread only.
 class LaunchAtLoginSetting {
 public:
-    explicit LaunchAtLoginSetting(LaunchAtLogin& launchAtLogin);
+    explicit LaunchAtLoginSetting(Shell::StartAtLogin& launchAtLogin);
 
     bool isOn() const { return m_isOn; }
     // `on` or `off`: an autostart entry needs no approval, so the state that
@@ -28,7 +28,7 @@ public:
 private:
     LaunchAtLogin::State readState() const;
 
-    LaunchAtLogin& m_launchAtLogin;
+    Shell::StartAtLogin& m_launchAtLogin;
     LaunchAtLogin::State m_state;
     bool m_isOn;
     std::optional<QString> m_error;

@@ -1,5 +1,7 @@
 #include "Features/Media/MediaPaletteRows.h"
 
+#include "Shell/Palette/PaletteWeights.h"
+
 #include <algorithm>
 
 namespace Features::Media {
@@ -123,7 +125,7 @@ QList<Shell::Action> MediaPaletteRows::nowPlaying(QList<NowPlaying> items, const
             .keywords = {QStringLiteral("now playing"), QStringLiteral("song"), QStringLiteral("track"),
                          QStringLiteral("music"), QStringLiteral("current"), MediaPlayers::rawValue(item.player)},
             .remembers = false,
-            .scoreOffset = 40,
+            .scoreOffset = Shell::PaletteWeights::nowPlaying,
             .alternate = Shell::ActionAlternate{QStringLiteral("Show in Large Type"), QStringLiteral("textformat.size"), large},
             .more = {Shell::ActionAlternate{QStringLiteral("Copy “") + *text + QStringLiteral("”"),
                                             QStringLiteral("doc.on.doc"),

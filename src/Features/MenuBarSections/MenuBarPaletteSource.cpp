@@ -2,6 +2,7 @@
 
 #include "Base/Text/PlatformWording.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
+#include "Shell/Controls/Control.h"
 
 namespace Features::MenuBarSections {
 
@@ -34,6 +35,7 @@ Shell::PaletteSource::Rows MenuBarPaletteSource::rows(const Shell::PaletteOpenin
             .run = [] {},
             .keywords = words({"menu bar", "icons", "status items", "hide", "show", "reveal", "tidy"}),
             .requirement = requirement,
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("menuBarSections"))},
         },
         Shell::ActionFields{
             .id = QStringLiteral("menuBar.showAll"),

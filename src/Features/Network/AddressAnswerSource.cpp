@@ -1,6 +1,7 @@
 #include "Features/Network/AddressAnswerSource.h"
 
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -50,7 +51,6 @@ const NetworkDetails& AddressAnswerSource::details()
 
 Shell::PaletteSource::Rows AddressAnswerSource::rows(const NetworkDetails& details, bool publicFirst, const Parts& parts)
 {
-    constexpr int top = Palette::TypedAnswer::top;
     const QString group = QStringLiteral("Network");
     std::optional<Shell::Action> local;
     if (details.localIP && !details.localIP->isEmpty()) {
@@ -69,7 +69,7 @@ Shell::PaletteSource::Rows AddressAnswerSource::rows(const NetworkDetails& detai
                             ? *details.interface + QStringLiteral(" \u00B7 ") + copies
                             : copies,
             .remembers = false,
-            .scoreOffset = top,
+            .scoreOffset = Shell::PaletteWeights::typedAnswer,
             .largeText = address,
         });
     } else {
@@ -81,7 +81,7 @@ Shell::PaletteSource::Rows AddressAnswerSource::rows(const NetworkDetails& detai
             .run = [] {},
             .requirement = QStringLiteral("Not connected"),
             .remembers = false,
-            .scoreOffset = top,
+            .scoreOffset = Shell::PaletteWeights::typedAnswer,
         });
     }
     const QString resolver = parts.probeAddress ? parts.probeAddress() : QString();
@@ -110,7 +110,7 @@ Shell::PaletteSource::Rows AddressAnswerSource::rows(const NetworkDetails& detai
         // The resolver the person set, not a fixed name.
         .subtitle = QStringLiteral("Asks ") + resolver + QStringLiteral(" once, then copies it"),
         .remembers = false,
-        .scoreOffset = top - 1,
+        .scoreOffset = Shell::PaletteWeights::answerRow(1),
     });
     return publicFirst ? Rows{lookUp, *local} : Rows{*local, lookUp};
 }

@@ -14,7 +14,7 @@ Shell::PanelTileState NetworkHomeTile::state(bool isRunning, double downloadByte
                                              double uploadBytesPerSecond)
 {
     const QString line = isRunning ? QStringLiteral("↓ ") + Base::ByteFormatting::rate(downloadBytesPerSecond)
-                                   : Shell::PanelTileState::withoutService(Core::PanelSection::network).status;
+                                   : Shell::PanelTileState::withoutService().status;
     return {line, downloadBytesPerSecond + uploadBytesPerSecond > flowingBytesPerSecond, std::nullopt};
 }
 

@@ -25,6 +25,11 @@ WiFiNameAuthorization::WiFiNameAuthorization(Platform::WifiNameAccess& access, s
     m_access.setChangeHandler([this](Platform::WifiNameAccess::Status status) { apply(wifiNameStateOf(status)); });
 }
 
+void WiFiNameAuthorization::watch(QObject* context, std::function<void()> changed)
+{
+    connect(this, &WiFiNameAuthorization::stateChanged, context, std::move(changed));
+}
+
 QString WiFiNameAuthorization::caseName(State state)
 {
     switch (state) {

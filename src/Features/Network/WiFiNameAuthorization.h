@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Services/WifiNamePermission.h"
+
 #include <QObject>
 
 #include <functional>
@@ -11,18 +13,18 @@ class WifiNameAccess;
 namespace Features::Network {
 
 // Whether the Wi-Fi network's name may be read: never asked, allowed or
-// refused. A change makes the details be read again at once.
-class WiFiNameAuthorization : public QObject {
+// refused. A change makes the details be read again at once. Other features
+// ask it as their `Shell::WifiNamePermission`.
+class WiFiNameAuthorization : public QObject, public Shell::WifiNamePermission {
     Q_OBJECT
 
 public:
-    enum class State { notAsked, allowed, refused };
-
     WiFiNameAuthorization(Platform::WifiNameAccess& access, std::function<void()> refreshDetails, QObject* parent = nullptr);
 
-    State state() const { return m_state; }
+    State state() const override { return m_state; }
     // Asks the system when never asked, else opens its settings.
-    void requestAccess();
+    void requestAccess() override;
+    void watch(QObject* context, std::function<void()> changed) override;
     void openSettings();
 
     static QString caseName(State state);

@@ -19,15 +19,28 @@ InspectorPageModel::InspectorPageModel(NetworkInspectorService& service, QObject
     : QObject(parent)
     , m_service(service)
 {
-    connect(&m_service, &NetworkInspectorService::changed, this, [this] {
+    connect(&m_service, &NetworkInspectorService::stateChanged, this, &InspectorPageModel::stateChanged);
+    connect(&m_service, &NetworkInspectorService::exchangesAdded, this, [this](qsizetype first, qsizetype count) {
         ++m_revision;
-        emit changed();
+        emit exchangesAdded(first, count);
+    });
+    connect(&m_service, &NetworkInspectorService::exchangesDropped, this, [this](qsizetype count) {
+        ++m_revision;
+        emit exchangesDropped(count);
+    });
+    connect(&m_service, &NetworkInspectorService::exchangeUpdated, this, [this](const QUuid& id) {
+        ++m_revision;
+        emit exchangeUpdated(id);
+    });
+    connect(&m_service, &NetworkInspectorService::exchangesReset, this, [this] {
+        ++m_revision;
+        emit exchangesReset();
     });
 }
 
 void InspectorPageModel::touched()
 {
-    emit changed();
+    emit stateChanged();
 }
 
 void InspectorPageModel::setQuery(const QString& query)
@@ -35,6 +48,7 @@ void InspectorPageModel::setQuery(const QString& query)
     if (m_filter.query == query)
         return;
     m_filter.query = query;
+    emit queryChanged();
     touched();
 }
 

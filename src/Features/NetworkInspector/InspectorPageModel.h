@@ -87,7 +87,7 @@ public:
     explicit InspectorPageModel(NetworkInspectorService& service, QObject* parent = nullptr);
 
     NetworkInspectorService& service() const { return m_service; }
-    // Moves on with every change the service publishes.
+    // Moves on with every change of the service's traffic.
     quint64 revision() const { return m_revision; }
 
     const TrafficFilter& filter() const { return m_filter; }
@@ -139,7 +139,15 @@ public:
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 
 signals:
-    void changed();
+    // The service's state, or the page's own query, selection or compared pair.
+    void stateChanged();
+    // The query, just before the stateChanged it brings.
+    void queryChanged();
+    // The service's traffic signals, passed on with the revision moved on.
+    void exchangesAdded(qsizetype first, qsizetype count);
+    void exchangesDropped(qsizetype count);
+    void exchangeUpdated(const QUuid& id);
+    void exchangesReset();
 
 private:
     void touched();

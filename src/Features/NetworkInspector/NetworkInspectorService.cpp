@@ -102,11 +102,8 @@ ProxyCallbacks NetworkInspectorService::callbacks()
         .onExchangeStarted = [this, onThread](const CapturedExchange& exchange) {
             onThread([this, exchange] { record(exchange); });
         },
-        .onExchangeFinished = [this, onThread](const QUuid& id, std::function<void(CapturedExchange&)> change) {
-            onThread([this, id, change = std::move(change)] {
-                m_store.update(id, change);
-                emit changed();
-            });
+        .onExchangeFinished = [this, onThread](const QUuid& id, const ExchangeUpdate& update) {
+            onThread([this, id, update] { change(id, update); });
         },
         .blockRule = [rules = m_rulesForProxy](const QString& host, const std::optional<QString>& path,
                                                const std::optional<QString>& processName) {
@@ -127,7 +124,7 @@ void NetworkInspectorService::start()
                                              callbacks(), m_environment.attribution);
     m_server->setCapturing(m_isCapturing);
     m_server->start();
-    emit changed();
+    emit stateChanged();
 }
 
 void NetworkInspectorService::started(quint16 port)
@@ -137,7 +134,7 @@ void NetworkInspectorService::started(quint16 port)
     m_listeningPort = port;
     m_lastError.reset();
     Base::Log::network().notice("Network inspector proxy listening on 127.0.0.1:{}", Base::pub(int(port)));
-    emit changed();
+    emit stateChanged();
     if (m_reapplySystemProxyOnStart) {
         m_reapplySystemProxyOnStart = false;
         setSystemProxy(true);
@@ -153,7 +150,7 @@ void NetworkInspectorService::stopped(const std::optional<QString>& message)
         m_lastError = message;
         Base::Log::network().error("Proxy stopped: {}", Base::pub(*message));
     }
-    emit changed();
+    emit stateChanged();
     if (m_environment.systemProxy.hasUnrestoredChange())
         m_systemProxyWork.run([&proxy = m_environment.systemProxy] { proxy.restore(); },
                               [this] { refreshSystemProxy(); });
@@ -172,7 +169,7 @@ void NetworkInspectorService::stop(bool waitingForRestore)
     m_isStarting = false;
     m_listeningPort.reset();
     Base::Log::network().notice("Network inspector proxy stopped");
-    emit changed();
+    emit stateChanged();
 }
 
 void NetworkInspectorService::restoreAfterStop(bool waiting)
@@ -211,7 +208,7 @@ void NetworkInspectorService::setCapturing(bool capturing)
     m_isCapturing = capturing;
     if (m_server)
         m_server->setCapturing(capturing);
-    emit changed();
+    emit stateChanged();
 }
 
 void NetworkInspectorService::setConfiguration(const Core::ProxyConfiguration& configuration)
@@ -220,14 +217,14 @@ void NetworkInspectorService::setConfiguration(const Core::ProxyConfiguration& c
     m_environment.settings.write(NetworkInspectorSettings::configuration, configuration);
     if (m_server)
         m_server->setConfiguration(configuration);
-    emit changed();
+    emit stateChanged();
 }
 
 void NetworkInspectorService::setBlockRules(const QList<BlockRule>& rules)
 {
     m_blockRules = rules;
     m_rulesForProxy->set(rules);
-    emit changed();
+    emit stateChanged();
 }
 
 void NetworkInspectorService::record(const CapturedExchange& exchange)
@@ -235,8 +232,21 @@ void NetworkInspectorService::record(const CapturedExchange& exchange)
     // While a saved capture is shown, live traffic is not mixed into it.
     if (m_openedCapture)
         return;
-    m_store.add(exchange);
-    emit changed();
+    keep(exchange);
+}
+
+void NetworkInspectorService::keep(CapturedExchange exchange)
+{
+    const qsizetype dropped = m_store.add(std::move(exchange));
+    if (dropped > 0)
+        emit exchangesDropped(dropped);
+    emit exchangesAdded(m_store.exchanges.size() - 1, 1);
+}
+
+void NetworkInspectorService::change(const QUuid& id, const ExchangeUpdate& update)
+{
+    if (m_store.update(id, update))
+        emit exchangeUpdated(id);
 }
 
 void NetworkInspectorService::clear()
@@ -245,7 +255,8 @@ void NetworkInspectorService::clear()
     m_store.clear();
     m_openedCapture.reset();
     Base::Log::network().notice("Captured traffic cleared");
-    emit changed();
+    emit exchangesReset();
+    emit stateChanged();
 }
 
 // MARK: The desktop's proxy
@@ -261,7 +272,7 @@ void NetworkInspectorService::refreshSystemProxy()
         [this](const std::pair<QString, SystemProxy::Pointing>& reading) {
             m_networkService = reading.first;
             m_systemProxy = reading.second;
-            emit changed();
+            emit stateChanged();
         });
 }
 
@@ -269,7 +280,7 @@ void NetworkInspectorService::setSystemProxy(bool on)
 {
     if (on && !m_isRunning) {
         m_lastError = QStringLiteral("Start the proxy first, or this computer will point at nothing.");
-        emit changed();
+        emit stateChanged();
         return;
     }
     const std::optional<QString> known = m_networkService;
@@ -295,7 +306,7 @@ void NetworkInspectorService::setSystemProxy(bool on)
         },
         [this](const std::optional<QString>& message) {
             m_lastError = message;
-            emit changed();
+            emit stateChanged();
             refreshSystemProxy();
         });
 }
@@ -325,8 +336,7 @@ QUuid NetworkInspectorService::addReplay(CapturedExchange exchange, const QStrin
     exchange.tunnelBytesUp.reset();
     exchange.tunnelBytesDown.reset();
     const QUuid id = exchange.id;
-    m_store.add(std::move(exchange));
-    emit changed();
+    keep(std::move(exchange));
     return id;
 }
 
@@ -335,19 +345,19 @@ void NetworkInspectorService::replay(const CapturedExchange& exchange)
     const QUrl url(exchange.url, QUrl::StrictMode);
     if (!ReplaySender::canSend(url) || exchange.method.compare(u"CONNECT", Qt::CaseInsensitive) == 0) {
         m_lastError = QStringLiteral("That URL cannot be replayed.");
-        emit changed();
+        emit stateChanged();
         return;
     }
     if (exchange.requestBody.isCut()) {
         m_lastError = QStringLiteral(
             "That request's body was longer than the capture limit, so it cannot be replayed exactly.");
-        emit changed();
+        emit stateChanged();
         return;
     }
     // A saved capture may hold any method: only a token goes on the request line.
     if (!RequestDraft::isValidMethod(exchange.method)) {
         m_lastError = QStringLiteral("The method is not valid.");
-        emit changed();
+        emit stateChanged();
         return;
     }
     RequestDraft::Request request{url, exchange.method.toLatin1(), {}, std::nullopt};
@@ -368,7 +378,7 @@ std::optional<QUuid> NetworkInspectorService::send(const RequestDraft& draft, co
     const std::optional<RequestDraft::Request> request = draft.request();
     if (!request) {
         m_lastError = draft.problem().value_or(QStringLiteral("That request cannot be sent."));
-        emit changed();
+        emit stateChanged();
         return std::nullopt;
     }
     CapturedExchange made = from;
@@ -399,22 +409,14 @@ void NetworkInspectorService::perform(const RequestDraft::Request& request, cons
     m_replays->send(request, limit, [this, id, startedAt](Base::Result<ReplaySender::Answer> answer) {
         const double duration = secondsSince(startedAt);
         if (!answer) {
-            m_store.update(id, [&](CapturedExchange& exchange) {
-                exchange.outcome = CapturedExchange::Outcome::failed(answer.error());
-                exchange.duration = duration;
-            });
-        } else {
-            const ReplaySender::Answer& reply = answer.value();
-            const CapturedBody body =
-                m_store.truncated(reply.kept, HttpMessage::header(u"Content-Type", reply.headers), reply.totalBytes);
-            m_store.update(id, [&](CapturedExchange& exchange) {
-                exchange.statusCode = reply.statusCode;
-                exchange.responseHeaders = reply.headers;
-                exchange.responseBody = body;
-                exchange.duration = duration;
-            });
+            change(id, ExchangeUpdate{.duration = duration, .failure = answer.error()});
+            return;
         }
-        emit changed();
+        const ReplaySender::Answer& reply = answer.value();
+        const CapturedBody body =
+            m_store.truncated(reply.kept, HttpMessage::header(u"Content-Type", reply.headers), reply.totalBytes);
+        change(id, ExchangeUpdate{.reply = ExchangeUpdate::Reply{reply.statusCode, reply.headers, body},
+                                  .duration = duration});
     });
 }
 
@@ -434,7 +436,7 @@ void NetworkInspectorService::exportCapture(const QList<CapturedExchange>& excha
                 m_lastError.reset();
                 Base::Log::network().notice("Exported {} captured exchanges", Base::pub(qint64(count)));
             }
-            emit changed();
+            emit stateChanged();
         });
 }
 
@@ -448,7 +450,7 @@ void NetworkInspectorService::openCapture(const QString& path)
                            return;
                        if (!opened) {
                            m_lastError = notACapture;
-                           emit changed();
+                           emit stateChanged();
                            return;
                        }
                        m_isCapturing = false;
@@ -459,7 +461,8 @@ void NetworkInspectorService::openCapture(const QString& path)
                        m_lastError.reset();
                        Base::Log::network().notice("Opened a saved capture of {} exchanges",
                                                    Base::pub(qint64(opened.value().count)));
-                       emit changed();
+                       emit exchangesReset();
+                       emit stateChanged();
                    });
 }
 
@@ -468,6 +471,7 @@ void NetworkInspectorService::closeCapture()
     ++m_openGeneration;
     m_store.clear();
     m_openedCapture.reset();
+    emit exchangesReset();
     setCapturing(true);
 }
 

@@ -32,8 +32,9 @@ class ReplaySender;
 // The inspector: runs the proxy, keeps what it captures, holds the block
 // rules and the capture switch, points the desktop's proxy at it and always
 // puts it back, replays requests and saves and opens captures. Its state is
-// read and changed on the GUI thread; `changed` follows every change. The
-// proxy's reports reach it in the order they were made.
+// read and changed on the GUI thread, and each change says what it was: the
+// state apart from the traffic, exchanges added, dropped or changed, or the
+// traffic replaced. The proxy's reports reach it in the order they were made.
 class NetworkInspectorService : public QObject {
     Q_OBJECT
 
@@ -91,13 +92,26 @@ public:
     void closeCapture();
 
 signals:
-    void changed();
+    // Running, the port, the error sentence, capturing, the configuration, the
+    // rules, the desktop's proxy or the opened capture.
+    void stateChanged();
+    // `count` exchanges were kept, now at store positions `first` on.
+    void exchangesAdded(qsizetype first, qsizetype count);
+    // The oldest `count` went to make room for the exchanges added next; the
+    // store already holds those.
+    void exchangesDropped(qsizetype count);
+    // The kept exchange with this id changed where it stands.
+    void exchangeUpdated(const QUuid& id);
+    // The traffic was emptied, or replaced by an opened capture.
+    void exchangesReset();
 
 private:
     ProxyCallbacks callbacks();
     void started(quint16 port);
     void stopped(const std::optional<QString>& message);
     void record(const CapturedExchange& exchange);
+    void keep(CapturedExchange exchange);
+    void change(const QUuid& id, const ExchangeUpdate& update);
     void restoreAfterStop(bool waiting);
     quint16 pointedPort() const;
     void perform(const RequestDraft::Request& request, const QUuid& id, const QDateTime& startedAt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/NetworkInspector/CapturedExchange.h"
+#include "Features/NetworkInspector/ExchangeUpdate.h"
 
 #include <QString>
 #include <QUuid>
@@ -19,8 +20,8 @@ struct ProxyCallbacks {
     std::function<void(const std::optional<QString>& message)> onStopped;
     // A new exchange to keep.
     std::function<void(const CapturedExchange& exchange)> onExchangeStarted;
-    // A change to the kept exchange with this id.
-    std::function<void(const QUuid& id, std::function<void(CapturedExchange&)> update)> onExchangeFinished;
+    // What became known since of the kept exchange with this id.
+    std::function<void(const QUuid& id, const ExchangeUpdate& update)> onExchangeFinished;
     // The description of the rule that refuses this request, if one does.
     std::function<std::optional<QString>(const QString& host, const std::optional<QString>& path,
                                          const std::optional<QString>& processName)>

@@ -341,9 +341,7 @@ void ProxyConnection::followWithProcessName(const QUuid& id)
         const std::optional<QString> name = lookUp(port);
         return [context, name, id] {
             if (name && context->capturing.load(std::memory_order_relaxed))
-                context->callbacks.onExchangeFinished(id, [name](CapturedExchange& exchange) {
-                    exchange.processName = name;
-                });
+                context->callbacks.onExchangeFinished(id, ExchangeUpdate{.processName = name});
         };
     });
 }
@@ -599,8 +597,7 @@ void ProxyConnection::recordRequestBody()
         return;
     const CapturedBody body = CapturedBody::make(m_requestBody.kept, m_requestBody.contentType,
                                                  m_requestBody.received, m_context->configuration().maximumBodyBytes);
-    m_context->callbacks.onExchangeFinished(m_exchange->id,
-                                            [body](CapturedExchange& exchange) { exchange.requestBody = body; });
+    m_context->callbacks.onExchangeFinished(m_exchange->id, ExchangeUpdate{.requestBody = body});
 }
 
 void ProxyConnection::bodyRead(QByteArrayView bytes, bool isComplete, int error)
@@ -703,22 +700,14 @@ void ProxyConnection::complete(const Exchange& exchange)
     const double duration = ExchangeMarks::secondsBetween(exchange.started, now);
     const ExchangeTiming timing = m_marks.timing(exchange.started, now, false);
     const std::optional<HttpMessage::ResponseHead>& head = m_reply->head();
-    const std::optional<qint64> status = head ? std::optional<qint64>(head->statusLine.code) : std::nullopt;
-    const HttpMessage::Headers headers = head ? head->headers : HttpMessage::Headers();
-    const CapturedBody body =
-        head ? CapturedBody::make(m_reply->keptBody(), HttpMessage::header(u"Content-Type", head->headers),
-                                  m_reply->bodyTotal(), m_context->configuration().maximumBodyBytes)
-             : CapturedBody();
-    const bool readable = head.has_value();
-    m_context->callbacks.onExchangeFinished(exchange.id, [=](CapturedExchange& record) {
-        record.timing = timing;
-        record.statusCode = status;
-        record.responseHeaders = headers;
-        record.responseBody = body;
-        record.duration = duration;
-        if (!readable)
-            record.outcome = CapturedExchange::Outcome::failed(ProxyTexts::replyNotHttp());
-    });
+    ExchangeUpdate::Reply reply;
+    if (head)
+        reply = {head->statusLine.code, head->headers,
+                 CapturedBody::make(m_reply->keptBody(), HttpMessage::header(u"Content-Type", head->headers),
+                                    m_reply->bodyTotal(), m_context->configuration().maximumBodyBytes)};
+    m_context->callbacks.onExchangeFinished(
+        exchange.id, ExchangeUpdate{.reply = std::move(reply), .duration = duration, .timing = timing,
+                                    .failure = head ? std::nullopt : std::optional(ProxyTexts::replyNotHttp())});
 }
 
 // MARK: Two-way relays
@@ -781,18 +770,10 @@ void ProxyConnection::report(const Exchange& exchange, const std::optional<QStri
     const Clock::time_point now = Clock::now();
     const double duration = ExchangeMarks::secondsBetween(exchange.started, now);
     const ExchangeTiming timing = m_marks.timing(exchange.started, now, m_isTunnel);
-    const qint64 up = m_marks.up;
-    const qint64 down = m_marks.down;
-    m_context->callbacks.onExchangeFinished(exchange.id, [=](CapturedExchange& record) {
-        record.duration = duration;
-        record.timing = timing;
-        if (record.outcome.kind == CapturedExchange::Outcome::Kind::tunnelled) {
-            record.tunnelBytesUp = up;
-            record.tunnelBytesDown = down;
-        }
-        if (failure)
-            record.outcome = CapturedExchange::Outcome::failed(*failure);
-    });
+    m_context->callbacks.onExchangeFinished(
+        exchange.id, ExchangeUpdate{.duration = duration, .timing = timing,
+                                    .tunnelBytes = ExchangeUpdate::TunnelBytes{m_marks.up, m_marks.down},
+                                    .failure = failure});
 }
 
 void ProxyConnection::refuse(int status, const QString& reason, const QString& body)

@@ -10,29 +10,31 @@ qsizetype TrafficStore::limit() const
     return qsizetype(std::max<qint64>(configuration.maximumExchanges, 1));
 }
 
-void TrafficStore::add(CapturedExchange exchange)
+qsizetype TrafficStore::add(CapturedExchange exchange)
 {
     exchanges.append(std::move(exchange));
     tally.append(exchanges.last());
     ++totalCaptured;
-    if (exchanges.size() > limit()) {
-        const qsizetype dropped = exchanges.size() - limit();
-        for (qsizetype i = 0; i < dropped; ++i)
-            tally.dropFront(exchanges[i]);
-        exchanges.remove(0, dropped);
-    }
+    if (exchanges.size() <= limit())
+        return 0;
+    const qsizetype dropped = exchanges.size() - limit();
+    for (qsizetype i = 0; i < dropped; ++i)
+        tally.dropFront(exchanges[i]);
+    exchanges.remove(0, dropped);
+    return dropped;
 }
 
-void TrafficStore::update(const QUuid& id, const std::function<void(CapturedExchange&)>& change)
+bool TrafficStore::update(const QUuid& id, const ExchangeUpdate& update)
 {
     const auto found = std::find_if(exchanges.begin(), exchanges.end(),
                                     [&id](const CapturedExchange& exchange) { return exchange.id == id; });
     if (found == exchanges.end())
-        return;
+        return false;
     const qsizetype position = found - exchanges.begin();
     tally.retract(position, *found);
-    change(*found);
+    update.applyTo(*found);
     tally.restore(position, *found);
+    return true;
 }
 
 void TrafficStore::clear()

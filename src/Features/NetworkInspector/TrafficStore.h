@@ -2,12 +2,12 @@
 
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Features/NetworkInspector/CapturedExchange.h"
+#include "Features/NetworkInspector/ExchangeUpdate.h"
 #include "Features/NetworkInspector/TrafficStatistics.h"
 #include "Features/NetworkInspector/TrafficTally.h"
 
 #include <QList>
 
-#include <functional>
 #include <optional>
 
 namespace Features::NetworkInspector {
@@ -23,11 +23,11 @@ struct TrafficStore {
 
     bool operator==(const TrafficStore&) const = default;
 
-    // Appends and drops the oldest beyond the limit. A lowered limit takes
-    // effect here, not when the configuration is replaced.
-    void add(CapturedExchange exchange);
-    // Changes the first exchange with this id where it stands; nothing when none has it.
-    void update(const QUuid& id, const std::function<void(CapturedExchange&)>& change);
+    // Appends and drops the oldest beyond the limit, saying how many went. A
+    // lowered limit takes effect here, not when the configuration is replaced.
+    qsizetype add(CapturedExchange exchange);
+    // Changes the first exchange with this id where it stands; false when none has it.
+    bool update(const QUuid& id, const ExchangeUpdate& update);
     void clear();
     // The last `limit` of the given exchanges, in their order; the count
     // starts again. `counted`, when given, is the tally of exactly `loaded`,

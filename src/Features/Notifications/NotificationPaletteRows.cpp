@@ -1,6 +1,7 @@
 #include "Features/Notifications/NotificationPaletteRows.h"
 
 #include "Features/Notifications/NotificationMarkup.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ Shell::Action NotificationPaletteRows::entryRow(const MirroredNotification& entr
         .keywords = keywords,
         .isSearchOnly = true,
         .remembers = false,
-        .scoreOffset = -150,
+        .scoreOffset = Shell::PaletteWeights::notification,
         .matchesScatteredLetters = false,
     });
 }

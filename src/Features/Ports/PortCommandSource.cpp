@@ -1,8 +1,8 @@
 #include "Features/Ports/PortCommandSource.h"
 
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Features/Ports/ListeningPortCache.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Ports {
 
@@ -21,7 +21,6 @@ std::optional<Shell::PaletteSource::Rows> PortCommandSource::answer(const QStrin
 
 Shell::PaletteSource::Rows PortCommandSource::rows(int port, const QList<ListeningPort>& listening, const Parts& parts)
 {
-    constexpr int top = Palette::TypedAnswer::top;
     const QString number = QString::number(port);
     Rows rows;
     for (const ListeningPort& entry : listening) {
@@ -44,7 +43,7 @@ Shell::PaletteSource::Rows PortCommandSource::rows(int port, const QList<Listeni
             .requirement = stoppable ? std::nullopt
                                      : std::optional(QStringLiteral("Owned by another user, or Tessary itself")),
             .remembers = false,
-            .scoreOffset = top - position,
+            .scoreOffset = Shell::PaletteWeights::answerRow(position),
         });
     }
     if (rows.isEmpty())
@@ -56,7 +55,7 @@ Shell::PaletteSource::Rows PortCommandSource::rows(int port, const QList<Listeni
             .run = [] {},
             .requirement = QStringLiteral("Nothing to stop"),
             .remembers = false,
-            .scoreOffset = top,
+            .scoreOffset = Shell::PaletteWeights::typedAnswer,
         });
     return rows;
 }

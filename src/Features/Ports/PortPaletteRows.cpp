@@ -1,6 +1,7 @@
 #include "Features/Ports/PortPaletteRows.h"
 
 #include "Features/Ports/PortsService.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QHash>
 
@@ -47,7 +48,7 @@ QList<Shell::Action> PortPaletteRows::rows(const Reading& reading, const std::fu
             .keywords = {QStringLiteral("kill"), QStringLiteral("port"), QStringLiteral("server"), number,
                          label(port).toLower()},
             .isSearchOnly = true,
-            .scoreOffset = -10,
+            .scoreOffset = Shell::PaletteWeights::stopListeningPort,
         });
     }
     return rows;

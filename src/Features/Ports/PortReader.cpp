@@ -42,6 +42,14 @@ PortReader::PortReader(Platform::SocketTable& table, Platform::SocketHolders& ho
 {
 }
 
+QList<Shell::ListeningPorts::Port> PortReader::read() const
+{
+    QList<Port> ports;
+    for (const ListeningPort& port : listening())
+        ports.append({port.port, port.processName, port.service});
+    return ports;
+}
+
 QList<ListeningPort> PortReader::listening() const
 {
     const std::optional<HeldSockets> held = heldListeningSockets(m_table, m_holders);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Ports/ListeningPort.h"
+#include "Shell/Services/ListeningPorts.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,11 +18,14 @@ namespace Features::Ports {
 // Every TCP port a readable process listens on, one entry per port and
 // program, sorted by port. Sockets of processes we may not read (another
 // user's) are left out. Blocks for the reading; any thread, several at once.
-class PortReader {
+// Other features read it as their `Shell::ListeningPorts`.
+class PortReader : public Shell::ListeningPorts {
 public:
     PortReader(Platform::SocketTable& table, Platform::SocketHolders& holders, quint32 ownUser);
 
     QList<ListeningPort> listening() const;
+    // The same reading, as other features see it.
+    QList<Port> read() const override;
 
     // A listening port no readable process holds (a system service running
     // as its own user), with the names of that user's processes.

@@ -12,6 +12,8 @@
 #include "Platform/Network/SocketHolders.h"
 #include "Shell/Contributions.h"
 #include "Shell/FeatureContext.h"
+#include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
 
 #include <unistd.h>
@@ -42,6 +44,7 @@ PortsFeature::~PortsFeature() = default;
 void PortsFeature::install(Shell::FeatureContext& context)
 {
     PortsService& service = *m_service;
+    context.services.provide<Shell::ListeningPorts>(*m_reader);
     context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::ports,
         Shell::FeatureLauncher::Control{

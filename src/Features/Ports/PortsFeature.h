@@ -20,7 +20,8 @@ class PortCommandSource;
 class PortReader;
 class PortsService;
 
-// The listening ports: owns the reader other features ask and the polling
+// The listening ports: owns the reader other features ask (lent as their
+// `Shell::ListeningPorts`) and the polling
 // service, which the launcher runs while a shown section needs the ports
 // and which stops at quit; the palette's rows that stop a port's program, and
 // the typed "port" rows.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Presentation/PresentationSettings.h"
+#include "Shell/Services/PresentationState.h"
 
 #include <QList>
 #include <QObject>
@@ -12,8 +13,8 @@ namespace Features::Presentation {
 
 // Readies the screen for showing it to others with one switch, recording
 // what it changed, and puts those things back in reverse order when switched
-// off. GUI thread.
-class PresentationMode : public QObject {
+// off; lent to other features as their `Shell::PresentationState`. GUI thread.
+class PresentationMode : public QObject, public Shell::PresentationState {
     Q_OBJECT
 public:
     // What it changes, lent by the features and hosts that own those things.
@@ -32,6 +33,7 @@ public:
     PresentationMode(Core::Defaults& defaults, Surroundings surroundings, QObject* parent = nullptr);
 
     bool isOn() const { return m_on; }
+    bool isPresenting() const override { return m_on; }
     void start();
     void stop();
     void toggle();

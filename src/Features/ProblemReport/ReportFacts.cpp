@@ -23,8 +23,9 @@ DiagnosticReport::Facts ReportFacts::current(const QString& appVersion, Platform
     facts.model = machine.modelIdentifier.value_or(QStringLiteral("unknown"));
     facts.chip = machine.chip.value_or(QStringLiteral("unknown"));
     facts.memoryGB = DiagnosticReport::memoryGB(machine.memoryBytes.value_or(0));
+    const Shell::PanelSectionDescriptions described(contributions);
     for (Core::PanelSection section : Shell::PanelSectionAvailability(defaults, contributions).available())
-        facts.sections.append(Shell::PanelSectionDescriptions::title(section));
+        facts.sections.append(described.title(section));
     return facts;
 }
 

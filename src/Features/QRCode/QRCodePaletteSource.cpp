@@ -2,6 +2,7 @@
 
 #include "Base/Text/KeyNames.h"
 #include "Features/QRCode/QRCodeMaker.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ QRCodePaletteSource::QRCodePaletteSource(Hooks hooks) : m_hooks(std::move(hooks)
 
 std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::answer(const QString& query)
 {
-    return rows(query, top, m_hooks);
+    return rows(query, Shell::PaletteWeights::typedAnswer, m_hooks);
 }
 
 std::optional<Shell::PaletteSource::Rows> QRCodePaletteSource::rows(const QString& query, int top, const Hooks& hooks)

@@ -15,7 +15,6 @@ namespace Features::QRCode {
 // why, which does not run. GUI thread.
 class QRCodePaletteSource : public Shell::PaletteSource {
 public:
-    static constexpr int top = 100000;
 
     struct Hooks {
         std::function<QString()> saveFolder;

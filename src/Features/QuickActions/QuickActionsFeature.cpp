@@ -30,6 +30,16 @@ void QuickActionsFeature::install(Shell::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     QuickActionService& service = *m_service;
+    // A rule switches dark mode only when it is not already as asked.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::darkMode, [&service](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            service.refresh();
+            if (const std::optional<QString> requirement = service.requirement(QuickAction::darkMode))
+                return Base::failure(*requirement);
+            if (service.states().value(QuickAction::darkMode, !step.on) != step.on)
+                service.perform(QuickAction::darkMode);
+            return {};
+        }});
     m_paletteRows = std::make_unique<QuickPaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::quick, m_paletteRows.get()});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveQuickActionsVolumes, [&service, &disks = m_disks,

@@ -26,7 +26,8 @@ class QuickActionService;
 class QuickPaletteSource;
 
 // The quick actions: owns their service, lends it the disk service's
-// volumes and the displays' keyboard light at launch, and runs them from the status menu.
+// volumes and the displays' keyboard light at launch, and runs them from the
+// status menu; dark mode is an automation step too.
 class QuickActionsFeature : public Shell::FeatureModule {
 public:
     QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,

@@ -1,6 +1,7 @@
 #include "Features/RadialMenu/RadialPaletteSource.h"
 
 #include "Features/RadialMenu/RadialMenuStore.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Palette/PaletteActionIDs.h"
 
 namespace Features::RadialMenu {
@@ -39,6 +40,7 @@ Shell::PaletteSource::Rows RadialPaletteSource::rows(const Shell::PaletteOpening
             },
             .keywords = {QStringLiteral("palette"), QStringLiteral("search"), QStringLiteral("launcher")},
             .isSearchOnly = true,
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("commandPalette"))},
         },
     };
 }

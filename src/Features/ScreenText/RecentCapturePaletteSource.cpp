@@ -3,6 +3,7 @@
 #include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/ScreenText/RecentCaptureList.h"
 #include "Features/ScreenText/RecentCapturesQuery.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QUrl>
 
@@ -61,7 +62,7 @@ std::optional<Shell::PaletteSource::Rows> RecentCapturePaletteSource::answer(con
                 "Screenshots and recordings Tessary makes are listed here for a day, and for good once kept"),
             .requirement = QStringLiteral("None"),
             .remembers = false,
-            .scoreOffset = top,
+            .scoreOffset = Shell::PaletteWeights::typedAnswer,
         })};
     }
     prepare(captures);
@@ -91,7 +92,7 @@ Shell::Action RecentCapturePaletteSource::row(const RecentCaptures::Capture& cap
         .subtitle = RecentCaptureList::subtitle(capture, now, pinned),
         .iconPath = path,
         .remembers = false,
-        .scoreOffset = top - position,
+        .scoreOffset = Shell::PaletteWeights::answerRow(position),
         .alternate = Shell::ActionAlternate{QStringLiteral("Reveal in the File Manager"), QStringLiteral("arrow.right.circle"),
                                             [reveal = m_hooks.reveal, path] {
                                                 if (reveal)

@@ -2,6 +2,7 @@
 
 #include "Features/ScreenText/RecentCaptures.h"
 #include "Shell/Palette/PaletteSource.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -22,7 +23,8 @@ namespace Features::ScreenText {
 class RecentCapturePaletteSource : public Shell::PaletteSource {
 public:
     enum class Place { familyRow, typedRows };
-    static constexpr int top = 100000;
+    // The first capture's score offset, a typed answer's.
+    static constexpr int top = Shell::PaletteWeights::typedAnswer;
     static constexpr int thumbnailPoints = 44;
 
     struct Hooks {

@@ -25,7 +25,6 @@ constexpr unsigned settingsArchiveText = settingsArchiveBit(SettingsArchiveKind:
 // Shortcuts and records are kept as JSON data.
 constexpr unsigned settingsArchiveRecord = settingsArchiveBit(SettingsArchiveKind::data);
 constexpr unsigned settingsArchiveList = settingsArchiveBit(SettingsArchiveKind::array);
-constexpr unsigned settingsArchiveMap = settingsArchiveBit(SettingsArchiveKind::dictionary);
 // Keys whose owners are not part of this build yet: any kind but a date.
 constexpr unsigned settingsArchiveAny = ~settingsArchiveBit(SettingsArchiveKind::date);
 
@@ -37,7 +36,7 @@ struct SettingsArchiveKey {
 const QMap<QString, unsigned>& settingsArchiveKinds()
 {
     constexpr unsigned S = settingsArchiveSwitch, N = settingsArchiveNumber, T = settingsArchiveText,
-                   R = settingsArchiveRecord, L = settingsArchiveList, M = settingsArchiveMap, X = settingsArchiveAny;
+                   R = settingsArchiveRecord, L = settingsArchiveList, X = settingsArchiveAny;
 
     static const SettingsArchiveKey keys[] = {
         {"automation.enabled", S},
@@ -68,7 +67,7 @@ const QMap<QString, unsigned>& settingsArchiveKinds()
         {"shelf.shortcut", R}, {"shelf.pinned", S},
         {"palette.shortcut", R}, {"palette.selectionShortcut", R}, {"palette.customWebSearches", R},
         {"palette.defaultWebSearch", T}, {"palette.disabledBookmarkBrowsers", L}, {"palette.actionShortcuts", R},
-        {"mixer.outputDeviceCycleShortcut", R}, {"mixer.appVolumes", M}, {"mixer.allowsBoost", S},
+        {"mixer.outputDeviceCycleShortcut", R}, {"mixer.allowsBoost", S},
         {"mixer.microphoneMuteShortcut", R}, {"mixer.headphoneGuard.enabled", S}, {"mixer.headphoneGuard.level", N},
         {"mixer.priority.enabled", S},
         {"scratchpad.shortcut", R},

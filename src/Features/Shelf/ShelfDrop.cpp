@@ -132,7 +132,11 @@ QString ShelfDrop::localFilePath(const QString& address)
     const QString path = url.path(QUrl::FullyDecoded);
     if (!path.startsWith(u'/'))
         return {};
-    return QDir::cleanPath(path);
+    // Above the root is the root; cleanPath keeps a leading "/..".
+    QString clean = QDir::cleanPath(path);
+    while (clean == u"/.." || clean.startsWith(u"/../"))
+        clean = clean.size() == 3 ? QStringLiteral("/") : clean.mid(3);
+    return clean;
 }
 
 } // namespace Features::Shelf

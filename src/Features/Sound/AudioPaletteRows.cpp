@@ -1,5 +1,7 @@
 #include "Features/Sound/AudioPaletteRows.h"
 
+#include "Shell/Controls/Control.h"
+
 namespace Features::Sound {
 
 QList<Shell::Action> AudioPaletteRows::rows(const State& state, const Runs& runs)
@@ -56,6 +58,7 @@ QList<Shell::Action> AudioPaletteRows::rows(const State& state, const Runs& runs
         },
         .keywords = {QStringLiteral("speakers"), QStringLiteral("headphones"), QStringLiteral("switch"),
                      QStringLiteral("next")},
+        .supersedes = {Shell::Control::paletteRowID(QStringLiteral("sound.cycleOutput"))},
     };
     if (state.outputs.size() < 2)
         cycle.requirement = QStringLiteral("Only one output device");

@@ -53,4 +53,17 @@ bool MixerSectionModel::showsOwnAudioNote(const QList<MixerRowState>& rows)
     return false;
 }
 
+QString MixerSectionModel::noAppsText(std::optional<bool> serverAnswers)
+{
+    if (serverAnswers == false)
+        return QStringLiteral("No sound server answers, so no app's level can be read or set. PulseAudio or PipeWire "
+                              "must be running in this session.");
+    return QStringLiteral("No apps are using audio");
+}
+
+QString MixerSectionModel::tileText(std::optional<bool> serverAnswers)
+{
+    return serverAnswers == false ? QStringLiteral("No sound server") : QStringLiteral("Per-app levels");
+}
+
 } // namespace Features::Sound

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Sound/MixerLevel.h"
 #include "Features/Sound/MixerRowState.h"
 #include "Platform/Audio/SoundDevice.h"
 
@@ -27,9 +28,14 @@ public:
     // The app's output pill and its help.
     static QString appOutputTitle(const std::optional<Platform::SoundDevice>& pinned);
     static QString appOutputHelp(const QString& app, const std::optional<Platform::SoundDevice>& pinned);
-    // 0...2 with boost, else 0...1.
-    static double sliderMaximum(bool allowsBoost) { return allowsBoost ? 2.0 : 1.0; }
+    // 0...1.5 with boost, else 0...1.
+    static double sliderMaximum(bool allowsBoost) { return allowsBoost ? double(MixerLevel::boostCeiling) : 1.0; }
     static bool showsOwnAudioNote(const QList<MixerRowState>& rows);
+    // The apps card with no app: that none plays, or that no sound server
+    // answers (`serverAnswers` false).
+    static QString noAppsText(std::optional<bool> serverAnswers);
+    // The section's home tile line.
+    static QString tileText(std::optional<bool> serverAnswers);
 };
 
 } // namespace Features::Sound

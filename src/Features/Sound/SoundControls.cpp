@@ -35,7 +35,7 @@ QList<Shell::Control> SoundControls::make(const Parts& parts, const Shell::Panel
                             QStringLiteral("list.number")},
                            {rules, Declared::priorityEnabled, [apply = parts.applyPriority](bool) { apply(); }}),
         Switches::settings({QStringLiteral("sound.boost"), QStringLiteral("Let app volumes go past 100%"),
-                            QStringLiteral("Per-app sliders reach 200%. Loud audio through headphones can harm "
+                            QStringLiteral("Per-app sliders reach 150%. Loud audio through headphones can harm "
                                            "hearing."),
                             QStringLiteral("speaker.plus")},
                            {rules, Declared::allowsBoost,

@@ -1,6 +1,7 @@
 #include "Features/Sound/SoundSettings.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Sound/MixerLevel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,11 +51,6 @@ template <typename Value> Core::SettingRule<QMap<QString, Value>> mapRule(std::o
             }};
 }
 
-std::optional<double> storedLevel(const Platform::PropertyListValue& value)
-{
-    return value.toReal();
-}
-
 std::optional<QString> storedUid(const Platform::PropertyListValue& value)
 {
     return value.toString();
@@ -66,8 +62,6 @@ const Core::Setting<QList<Core::AudioPriorityEntry>> SoundSettings::Declared::pr
     QStringLiteral("mixer.priority.outputs"), {}, priorityListRule()};
 const Core::Setting<QList<Core::AudioPriorityEntry>> SoundSettings::Declared::priorityInputs{
     QStringLiteral("mixer.priority.inputs"), {}, priorityListRule()};
-const Core::Setting<QMap<QString, double>> SoundSettings::Declared::appVolumes{QStringLiteral("mixer.appVolumes"), {},
-                                                                               mapRule<double>(storedLevel)};
 const Core::Setting<QMap<QString, QString>> SoundSettings::Declared::appOutputDevices{
     QStringLiteral("mixer.appOutputDevices"), {}, mapRule<QString>(storedUid)};
 
@@ -77,7 +71,7 @@ QList<Core::SettingDeclaration> SoundSettings::declarations()
         Declared::headphoneGuardEnabled.declaration(), Declared::headphoneGuardLevel.declaration(),
         Declared::priorityEnabled.declaration(),       Declared::priorityOutputs.declaration(),
         Declared::priorityInputs.declaration(),        Declared::allowsBoost.declaration(),
-        Declared::appVolumes.declaration(),            Declared::appOutputDevices.declaration(),
+        Declared::appOutputDevices.declaration(),
         {Declared::microphoneMuteShortcut},
     };
 }
@@ -120,26 +114,7 @@ bool SoundSettings::allowsBoost() const
 
 float SoundSettings::levelCeiling() const
 {
-    return allowsBoost() ? 2.0f : 1.0f;
-}
-
-QMap<QString, float> SoundSettings::appVolumes() const
-{
-    const float ceiling = levelCeiling();
-    QMap<QString, float> volumes;
-    const QMap<QString, double> stored = m_defaults.rules().read(Declared::appVolumes);
-    for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry)
-        volumes.insert(entry.key(), std::isnan(entry.value()) ? 0.0f : std::clamp(float(entry.value()), 0.0f, ceiling));
-    return volumes;
-}
-
-void SoundSettings::setAppVolumes(const QMap<QString, float>& volumes)
-{
-    QMap<QString, double> stored;
-    for (auto entry = volumes.cbegin(); entry != volumes.cend(); ++entry)
-        if (std::abs(entry.value() - 1.0f) > 0.001f)
-            stored.insert(entry.key(), double(entry.value()));
-    m_defaults.rules().write(Declared::appVolumes, stored);
+    return allowsBoost() ? MixerLevel::boostCeiling : 1.0f;
 }
 
 QMap<QString, QString> SoundSettings::appOutputDevices() const

@@ -29,8 +29,6 @@ public:
         static const Core::Setting<QList<Core::AudioPriorityEntry>> priorityInputs;
         static inline const Core::Setting<bool> allowsBoost{QStringLiteral("mixer.allowsBoost"), false,
                                                             Core::Rules::switchValue()};
-        // Application id to level; levels within 0.001 of 1 are left out.
-        static const Core::Setting<QMap<QString, double>> appVolumes;
         // Application id to the uid of the output it plays on.
         static const Core::Setting<QMap<QString, QString>> appOutputDevices;
         // Global shortcuts, read and written as every one is (Defaults::shortcut).
@@ -48,11 +46,8 @@ public:
     QList<Core::AudioPriorityEntry> priorityList(bool inputs) const;
     void setPriorityList(const QList<Core::AudioPriorityEntry>& list, bool inputs);
     bool allowsBoost() const;
-    // 2 with boost allowed, else 1.
+    // MixerLevel::boostCeiling with boost allowed, else 1.
     float levelCeiling() const;
-    // Held within 0...the ceiling: a hand-edited 50 or -1 never plays.
-    QMap<QString, float> appVolumes() const;
-    void setAppVolumes(const QMap<QString, float>& volumes);
     QMap<QString, QString> appOutputDevices() const;
     void setAppOutputDevices(const QMap<QString, QString>& pins);
 

@@ -6,7 +6,7 @@ namespace Features::Sound {
 
 QString StreamApp::keyOf(const Platform::SoundStream& stream)
 {
-    return stream.applicationId.isEmpty() ? stream.binary : stream.applicationId;
+    return stream.applicationName.isEmpty() ? stream.binary : stream.applicationName;
 }
 
 } // namespace Features::Sound

@@ -5,49 +5,17 @@
 #include "Features/Sound/StreamApp.h"
 #include "Platform/Audio/SoundServer.h"
 
-#include <QJsonArray>
-#include <QSet>
-
-#include <cmath>
+#include <QJsonObject>
 
 namespace Features::Sound {
 
 namespace {
 
-QJsonArray jsonOf(const QList<quint32>& volumes)
-{
-    QJsonArray array;
-    for (quint32 value : volumes)
-        array.append(qint64(value));
-    return array;
-}
-
-QList<quint32> volumesOf(const QJsonValue& value)
-{
-    QList<quint32> volumes;
-    for (const QJsonValue& element : value.toArray()) {
-        const qint64 number = element.toInteger(-1);
-        // Beyond the server's largest volume is no volume it gave.
-        if (number < 0 || number > 0x7fffffffLL)
-            return {};
-        volumes.append(quint32(number));
-    }
-    return volumes;
-}
-
-struct StreamChange {
-    Platform::SoundStream stream;
+struct StreamMove {
+    Platform::SoundStream* stream;
     QString app;
-    QList<quint32> base;
-    float gain = 1.0f;
-    std::optional<QString> moveTo;
-    bool releases = false;
+    const Platform::SoundDevice* to;
 };
-
-bool needsChange(const Platform::SoundDevice* pinned, float level)
-{
-    return pinned || std::abs(level - 1.0f) > 0.001f;
-}
 
 } // namespace
 
@@ -62,100 +30,63 @@ bool StreamVolumes::hasRecord()
     return !m_record.read(QString::fromLatin1(area)).isEmpty();
 }
 
-QMap<QString, QString> StreamVolumes::apply(const Platform::SoundSnapshot& snapshot, const QMap<QString, float>& levels,
-                                            const QMap<QString, QString>& pins, const QHash<quint32, QString>& owners)
+QMap<QString, QString> StreamVolumes::route(Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& pins)
 {
     const std::lock_guard lock(m_mutex);
     const QString areaName = QString::fromLatin1(area);
-    const QJsonObject record = m_record.read(areaName);
-    const QJsonObject keptStreams = record.value(QStringLiteral("streams")).toObject();
-    QJsonObject streams;
-    QJsonObject apps = record.value(QStringLiteral("apps")).toObject();
+    const QJsonObject kept = m_record.read(areaName).value(QStringLiteral("streams")).toObject();
     const Platform::SoundDevice* defaultOutput = snapshot.defaultOutput();
-    QList<StreamChange> changes;
-    QSet<QString> scaledApps;
-
-    for (const Platform::SoundStream& stream : snapshot.streams) {
-        const QString own = StreamApp::keyOf(stream);
-        const QString app = owners.value(stream.index, own);
-        if (app.isEmpty() || stream.channelVolumes.isEmpty())
+    QJsonObject streams;
+    QList<StreamMove> moves;
+    for (Platform::SoundStream& stream : snapshot.streams) {
+        const QString app = StreamApp::keyOf(stream);
+        if (app.isEmpty())
             continue;
         const QString id = QString::number(stream.index);
-        const QJsonObject kept = keptStreams.value(id).toObject();
         // The same stream: a restarted server numbers others the same.
-        const bool isKept =
-            kept.value(QStringLiteral("app")).toString() == app && kept.value(QStringLiteral("stream")).toString() == own;
-        const bool movedByUs = isKept && kept.value(QStringLiteral("moved")).toBool();
-        const float level = levels.value(app, 1.0f);
+        const QJsonObject entry = kept.value(id).toObject();
+        const bool movedByUs = entry.value(QStringLiteral("app")).toString() == app
+                               && entry.value(QStringLiteral("moved")).toBool();
         const QString pin = pins.value(app);
         const Platform::SoundDevice* pinned = pin.isEmpty() ? nullptr : snapshot.output(pin);
-        const bool followsDefault = movedByUs && !pinned && defaultOutput && stream.device != defaultOutput->id;
-        const std::optional<QString> moveTo = pinned && stream.device != pinned->id ? std::optional(pinned->uid)
-                                              : followsDefault ? std::optional(defaultOutput->uid)
-                                                               : std::nullopt;
-        if (!needsChange(pinned, level)) {
-            if (isKept)
-                changes.append({stream, app, volumesOf(kept.value(QStringLiteral("base"))), 1.0f, moveTo, true});
-            continue;
+        if (pinned && stream.device != pinned->id) {
+            moves.append({&stream, app, pinned});
+            streams.insert(id, QJsonObject{{QStringLiteral("app"), app}, {QStringLiteral("moved"), true}});
+        } else if (pinned && movedByUs) {
+            streams.insert(id, entry);
+        } else if (!pinned && movedByUs && defaultOutput && stream.device != defaultOutput->id) {
+            moves.append({&stream, app, defaultOutput});
         }
-        scaledApps.insert(app);
-        const QList<quint32> written = volumesOf(kept.value(QStringLiteral("written")));
-        const QList<quint32> appBase = volumesOf(apps.value(app));
-        QList<quint32> base = stream.channelVolumes;
-        if (isKept && stream.channelVolumes == written)
-            base = volumesOf(kept.value(QStringLiteral("base")));
-        else if (!isKept && appBase.size() == stream.channelVolumes.size())
-            base = appBase;
-        const bool settled = isKept && stream.channelVolumes == written && !moveTo
-                             && std::abs(kept.value(QStringLiteral("level")).toDouble(-1) - level) < 0.0001;
-        QJsonObject entry{{QStringLiteral("app"), app},
-                          {QStringLiteral("stream"), own},
-                          {QStringLiteral("base"), jsonOf(base)},
-                          {QStringLiteral("written"), jsonOf(written)},
-                          {QStringLiteral("level"), double(level)},
-                          {QStringLiteral("moved"), movedByUs || (moveTo && pinned)}};
-        streams.insert(id, entry);
-        apps.insert(app, jsonOf(base));
-        if (!settled)
-            changes.append({stream, app, base, level, moveTo, false});
     }
-    // An app back at its own level keeps no base for its next stream.
-    for (const QString& app : apps.keys())
-        if (!scaledApps.contains(app) && !needsChange(nullptr, levels.value(app, 1.0f)))
-            apps.remove(app);
-
-    const QJsonObject planned{{QStringLiteral("streams"), streams}, {QStringLiteral("apps"), apps}};
-    if (changes.isEmpty()) {
-        if (planned != record)
-            m_record.write(areaName, streams.isEmpty() && apps.isEmpty() ? QJsonObject{} : planned);
-        return {};
-    }
+    const QJsonObject planned = streams.isEmpty() ? QJsonObject{} : QJsonObject{{QStringLiteral("streams"), streams}};
     QMap<QString, QString> failures;
-    // The bases are saved before anything changes: a change never outlives its record.
-    if (!m_record.write(areaName, streams.isEmpty() && apps.isEmpty() ? QJsonObject{} : planned)) {
-        for (const StreamChange& change : changes)
-            failures.insert(change.app, QStringLiteral("Its own level could not be saved first"));
+    // Recorded before anything moves: a move never outlives its record.
+    if (planned != m_record.read(areaName) && !m_record.write(areaName, planned)) {
+        for (const StreamMove& move : moves)
+            failures.insert(move.app, QStringLiteral("Its output could not be saved first"));
         return failures;
     }
-    for (const StreamChange& change : changes) {
-        const QString id = QString::number(change.stream.index);
-        const std::optional<QList<quint32>> written = m_server.setStreamVolume(change.stream.index, change.base, change.gain);
-        if (change.moveTo && !m_server.moveStream(change.stream.index, *change.moveTo))
-            failures.insert(change.app, QStringLiteral("The sound server did not move it to ") + *change.moveTo);
-        if (!written) {
-            failures.insert(change.app, QStringLiteral("The sound server did not take its level"));
-            continue;
-        }
-        if (change.releases)
-            continue;
-        QJsonObject entry = streams.value(id).toObject();
-        entry.insert(QStringLiteral("written"), jsonOf(*written));
-        streams.insert(id, entry);
+    for (const StreamMove& move : moves) {
+        if (m_server.moveStream(move.stream->index, move.to->uid))
+            move.stream->device = move.to->id;
+        else
+            failures.insert(move.app, QStringLiteral("The sound server did not move it to ") + move.to->uid);
     }
-    m_record.write(areaName, streams.isEmpty() && apps.isEmpty()
-                                 ? QJsonObject{}
-                                 : QJsonObject{{QStringLiteral("streams"), streams}, {QStringLiteral("apps"), apps}});
     return failures;
+}
+
+std::optional<QString> StreamVolumes::setLevel(Platform::SoundSnapshot& snapshot, const QString& app, float level)
+{
+    bool refused = false;
+    for (Platform::SoundStream& stream : snapshot.streams) {
+        if (stream.channelVolumes.isEmpty() || StreamApp::keyOf(stream) != app)
+            continue;
+        if (const std::optional<QList<quint32>> written = m_server.setStreamLevel(stream, level))
+            stream.channelVolumes = *written;
+        else
+            refused = true;
+    }
+    return refused ? std::optional(QStringLiteral("The sound server did not take its level")) : std::nullopt;
 }
 
 void StreamVolumes::release()
@@ -170,23 +101,22 @@ void StreamVolumes::release()
     const std::optional<Platform::SoundSnapshot> snapshot = m_server.read();
     if (!snapshot) {
         // Kept for the next launch, when a server may answer.
-        Base::Log::audio().notice("App levels could not be put back: no sound server answered");
+        Base::Log::audio().notice("App outputs could not be put back: no sound server answered");
         return;
     }
     const Platform::SoundDevice* defaultOutput = snapshot->defaultOutput();
-    int restored = 0;
+    int sent = 0;
     for (const Platform::SoundStream& stream : snapshot->streams) {
         const QJsonObject entry = kept.value(QString::number(stream.index)).toObject();
-        if (entry.value(QStringLiteral("stream")).toString() != StreamApp::keyOf(stream))
+        if (entry.value(QStringLiteral("app")).toString() != StreamApp::keyOf(stream)
+            || !entry.value(QStringLiteral("moved")).toBool())
             continue;
-        if (m_server.setStreamVolume(stream.index, volumesOf(entry.value(QStringLiteral("base"))), 1.0f))
-            ++restored;
         // Moving onto the default output unpins it as well.
-        if (entry.value(QStringLiteral("moved")).toBool() && defaultOutput && stream.device != defaultOutput->id)
-            m_server.moveStream(stream.index, defaultOutput->uid);
+        if (defaultOutput && stream.device != defaultOutput->id && m_server.moveStream(stream.index, defaultOutput->uid))
+            ++sent;
     }
     m_record.write(areaName, {});
-    Base::Log::audio().notice("Put back the own levels of {} stream(s)", Base::pub(restored));
+    Base::Log::audio().notice("Sent {} stream(s) back to the default output", Base::pub(sent));
 }
 
 } // namespace Features::Sound

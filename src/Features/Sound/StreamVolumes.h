@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QJsonObject>
 #include <QMap>
 #include <QString>
 
@@ -19,26 +17,27 @@ struct SoundSnapshot;
 
 namespace Features::Sound {
 
-// Each app's level and output, applied to its streams on the sound server:
-// nothing passes through the app, the server scales and routes. A stream's
-// own volume is its base, recorded before the first change; it is then
-// written as base times level. A new stream of an app already scaled starts
-// from the app's recorded base (the server hands it the last, scaled,
-// volume), and a volume someone else set becomes the new base. Bases go
-// back when the app is released, at stop, and at the launch after a run
-// that ended without letting go. Blocking: made on a queue.
+// Each app's level and output on its streams, as the sound server keeps
+// them. A level is the stream's own volume on the server: it is written only
+// when the person sets one, and a change someone else makes stays as made.
+// A stream of an app pinned to an output is moved there, recorded first in
+// `Core::SystemStateRecord`, and goes back to the default output once its
+// app is unpinned, at release, at stop and at the launch after a run that
+// ended without letting go. Blocking: made on a queue.
 class StreamVolumes {
 public:
     StreamVolumes(Platform::SoundServer& server, Core::SystemStateRecord& record);
 
-    // Brings the streams in `snapshot` to `levels` (app to gain; an app not
-    // listed is at 1) and `pins` (app to output uid). A stream belongs to the
-    // app `owners` names for its index, else to the app it names itself
-    // (StreamApp). Gives what failed, by app, in a plain sentence.
-    QMap<QString, QString> apply(const Platform::SoundSnapshot& snapshot, const QMap<QString, float>& levels,
-                                 const QMap<QString, QString>& pins, const QHash<quint32, QString>& owners = {});
-    // Puts every recorded base back, sends moved streams to the default
-    // output, and forgets the record.
+    // Moves the streams in `snapshot` to the output their app is pinned to
+    // (`pins`, app to output uid), and those it moved back to the default
+    // once their app is not. Gives what failed, by app, in a plain sentence.
+    QMap<QString, QString> route(Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& pins);
+    // Writes `level` to every stream of `app` in `snapshot`, keeping each
+    // one's balance, and keeps what the server took in `snapshot`; the
+    // failure in a plain sentence.
+    std::optional<QString> setLevel(Platform::SoundSnapshot& snapshot, const QString& app, float level);
+    // Sends the streams it moved back to the default output, and forgets
+    // the record.
     void release();
     // Whether a run left changes to put back.
     bool hasRecord();

@@ -2,8 +2,8 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Platform/Audio/AudioOutputDevices.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Sound {
 
@@ -49,7 +49,7 @@ std::optional<Shell::PaletteSource::Rows> VolumeCommandSource::answer(const QStr
         .subtitle = subtitle,
         .requirement = requirement,
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     }};
 }
 

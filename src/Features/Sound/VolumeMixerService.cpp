@@ -22,7 +22,8 @@ struct MixerPass {
     std::optional<Platform::SoundSnapshot> snapshot;
     std::optional<QString> alertSounds;
     QHash<quint32, QString> owners;
-    QMap<QString, QString> failures;
+    QMap<QString, QString> levelFailures;
+    QMap<QString, QString> routeFailures;
 };
 
 // The app that owns each stream whose process is known, by stream index.
@@ -58,13 +59,11 @@ QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, co
 } // namespace
 
 VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings,
-                                       Core::SystemStateRecord& record, Owners owners, int settleMs)
+                                       Core::SystemStateRecord& record, Owners owners)
     : m_server(server)
     , m_settings(settings)
     , m_streams(std::make_unique<StreamVolumes>(server, record))
     , m_owners(std::move(owners))
-    , m_settleMs(settleMs)
-    , m_volumes(settings.appVolumes())
 {
     connect(&m_timer, &QTimer::timeout, this, &VolumeMixerService::refresh);
 }
@@ -87,13 +86,11 @@ void VolumeMixerService::stop()
     const bool wasRunning = isRunning();
     m_timer.stop();
     disconnect(m_watch);
-    for (QTimer* timer : std::as_const(m_settles))
-        timer->deleteLater();
-    m_settles.clear();
-    m_settings.setAppVolumes(m_volumes);
     m_work.cancel();
+    m_pending.clear();
     if (wasRunning)
         m_work.run([&streams = *m_streams] { streams.release(); });
+    setServerAnswers(std::nullopt);
     if (!m_apps.isEmpty()) {
         m_apps.clear();
         emit appsChanged();
@@ -105,7 +102,6 @@ void VolumeMixerService::releaseNow()
     m_timer.stop();
     disconnect(m_watch);
     m_work.cancel();
-    m_settings.setAppVolumes(m_volumes);
     m_streams->release();
 }
 
@@ -119,25 +115,39 @@ void VolumeMixerService::restoreLeftOver()
 
 std::optional<QString> VolumeMixerService::failure(const QString& app) const
 {
-    const auto found = m_failures.constFind(app);
-    return found == m_failures.cend() ? std::nullopt : std::optional(*found);
+    if (const auto found = m_routeFailures.constFind(app); found != m_routeFailures.cend())
+        return *found;
+    const auto found = m_levelFailures.constFind(app);
+    return found == m_levelFailures.cend() ? std::nullopt : std::optional(*found);
+}
+
+QStringList VolumeMixerService::keysOf(const QString& app) const
+{
+    QStringList entries;
+    for (const App& each : m_apps) {
+        if (each.key == app)
+            return {app};
+        if (each.desktopId == app)
+            entries.append(each.key);
+    }
+    return entries.isEmpty() ? QStringList{app} : entries;
 }
 
 void VolumeMixerService::setVolume(float level, const QString& app)
 {
     const float next = MixerLevel::set(level, m_settings.levelCeiling());
-    if (next == volume(app))
-        return;
-    m_volumes.insert(app, next);
-    emit volumesChanged();
-    applyNow();
-    QTimer*& timer = m_settles[app];
-    if (!timer) {
-        timer = new QTimer(this);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, [this, app] { settle(app); });
+    bool changed = false;
+    for (const QString& key : keysOf(app)) {
+        if (next == volume(key))
+            continue;
+        m_levels.insert(key, next);
+        m_pending.insert(key, next);
+        changed = true;
     }
-    timer->start(m_settleMs);
+    if (!changed)
+        return;
+    emit volumesChanged();
+    refresh();
 }
 
 void VolumeMixerService::toggleMute(const QString& app)
@@ -150,39 +160,24 @@ void VolumeMixerService::toggleMute(const QString& app)
         m_preMuteVolumes.insert(app, level);
     }
     setVolume(target, app);
-    settle(app);
 }
 
 void VolumeMixerService::resetVolume(const QString& app)
 {
     m_preMuteVolumes.remove(app);
-    if (QTimer* timer = m_settles.take(app))
-        timer->deleteLater();
-    m_volumes.remove(app);
-    m_failures.remove(app);
-    emit volumesChanged();
-    applyNow();
-    m_settings.setAppVolumes(m_volumes);
+    if (m_levelFailures.remove(app) > 0)
+        emit volumesChanged();
+    setVolume(1.0f, app);
 }
 
 void VolumeMixerService::capBoostedVolumes()
 {
-    bool capped = false;
-    for (auto level = m_volumes.begin(); level != m_volumes.end(); ++level) {
-        if (*level > 1.0f) {
-            *level = 1.0f;
-            capped = true;
-        }
-    }
-    QMap<QString, float> stored = m_settings.appVolumes();
-    for (auto level = stored.begin(); level != stored.end(); ++level)
-        *level = std::min(*level, 1.0f);
-    stored.insert(m_volumes);
-    m_settings.setAppVolumes(stored);
-    if (capped) {
-        emit volumesChanged();
-        applyNow();
-    }
+    QStringList boosted;
+    for (auto level = m_levels.cbegin(); level != m_levels.cend(); ++level)
+        if (MixerLevel::condition(*level) == MixerLevel::Condition::boosted)
+            boosted.append(level.key());
+    for (const QString& app : std::as_const(boosted))
+        setVolume(1.0f, app);
 }
 
 void VolumeMixerService::setOutputDevice(const std::optional<QString>& outputUid, const QString& app)
@@ -196,7 +191,7 @@ void VolumeMixerService::setOutputDevice(const std::optional<QString>& outputUid
         pins.remove(app);
     m_settings.setAppOutputDevices(pins);
     emit outputsChanged();
-    applyNow();
+    refresh();
 }
 
 MixerRowState VolumeMixerService::rowState(const QString& app) const
@@ -222,18 +217,6 @@ bool VolumeMixerService::allowsBoost() const
     return m_settings.allowsBoost();
 }
 
-void VolumeMixerService::settle(const QString& app)
-{
-    if (QTimer* timer = m_settles.take(app))
-        timer->deleteLater();
-    m_settings.setAppVolumes(m_volumes);
-}
-
-void VolumeMixerService::applyNow()
-{
-    refresh();
-}
-
 void VolumeMixerService::refresh()
 {
     // One pass at a time: a change meanwhile asks for one more after it.
@@ -242,31 +225,57 @@ void VolumeMixerService::refresh()
         return;
     }
     m_refreshAgain = false;
+    // Only what the person set is written; everything else is read.
+    const QMap<QString, float> writes = m_pending;
     m_work.run(
-        [&server = m_server, &streams = *m_streams, levels = m_volumes, pins = m_settings.appOutputDevices(),
+        [&server = m_server, &streams = *m_streams, writes, pins = m_settings.appOutputDevices(),
          apps = m_owners.runningApps ? m_owners.runningApps() : QHash<qint32, QString>{},
          identities = m_owners.identities] {
-            MixerPass pass{server.read(), std::nullopt, {}, {}};
+            MixerPass pass{server.read(), std::nullopt, {}, {}, {}};
             if (pass.snapshot) {
                 pass.alertSounds = server.alertSoundDevice();
+                for (auto write = writes.cbegin(); write != writes.cend(); ++write)
+                    if (const std::optional<QString> failure = streams.setLevel(*pass.snapshot, write.key(), write.value()))
+                        pass.levelFailures.insert(write.key(), *failure);
+                pass.routeFailures = streams.route(*pass.snapshot, pins);
                 pass.owners = streamOwners(*pass.snapshot, apps, identities);
-                pass.failures = streams.apply(*pass.snapshot, levels, pins, pass.owners);
             }
             return pass;
         },
-        [this](const MixerPass& pass) {
-            if (!pass.snapshot)
-                return;
-            publish(*pass.snapshot, pass.owners, pass.failures);
-            const Devices devices{pass.snapshot->outputs, pass.snapshot->inputs, pass.snapshot->defaultOutputUid,
-                                  pass.snapshot->defaultInputUid, pass.alertSounds};
-            if (devices != m_devices) {
-                m_devices = devices;
-                emit devicesChanged();
+        [this, writes](const MixerPass& pass) {
+            for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
+                // Set again meanwhile: that is written at the next pass.
+                if (m_pending.value(write.key(), -1.0f) == write.value())
+                    m_pending.remove(write.key());
+                if (pass.snapshot && !pass.levelFailures.contains(write.key()))
+                    m_levelFailures.remove(write.key());
+            }
+            m_levelFailures.insert(pass.levelFailures);
+            m_routeFailures = pass.routeFailures;
+            setServerAnswers(pass.snapshot.has_value());
+            if (pass.snapshot) {
+                publish(*pass.snapshot, pass.owners);
+                const Devices devices{pass.snapshot->outputs, pass.snapshot->inputs, pass.snapshot->defaultOutputUid,
+                                      pass.snapshot->defaultInputUid, pass.alertSounds};
+                if (devices != m_devices) {
+                    m_devices = devices;
+                    emit devicesChanged();
+                }
+            } else if (!m_apps.isEmpty()) {
+                m_apps.clear();
+                emit appsChanged();
             }
             if (m_refreshAgain)
                 refresh();
         });
+}
+
+void VolumeMixerService::setServerAnswers(std::optional<bool> answers)
+{
+    if (answers == m_serverAnswers)
+        return;
+    m_serverAnswers = answers;
+    emit serverAnswersChanged();
 }
 
 void VolumeMixerService::setLastError(const std::optional<QString>& error)
@@ -363,21 +372,35 @@ void VolumeMixerService::toggleInputMute(const Platform::SoundDevice& device)
                });
 }
 
-void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,
-                                 const QMap<QString, QString>& failures)
+void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners)
 {
-    m_failures = failures;
     QMap<QString, App> byKey;
+    QMap<QString, float> levels;
     for (const Platform::SoundStream& stream : snapshot.streams) {
-        const QString key = owners.value(stream.index, StreamApp::keyOf(stream));
+        const QString key = StreamApp::keyOf(stream);
         if (key.isEmpty())
             continue;
         App& app = byKey[key];
         app.key = key;
-        if (app.name.isEmpty())
-            app.name = stream.applicationName.isEmpty() ? key : stream.applicationName;
+        app.name = key;
+        if (app.desktopId.isEmpty())
+            app.desktopId = owners.value(stream.index, stream.applicationId.isEmpty() ? stream.binary : stream.applicationId);
         app.isPlaying = app.isPlaying || stream.isPlaying;
+        // The loudest of its streams.
+        if (const std::optional<float> level = stream.level())
+            levels.insert(key, std::max(*level, levels.value(key, 0.0f)));
     }
+    // What the person set and is not written yet stays as set.
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending)
+        levels.insert(pending.key(), pending.value());
+    if (levels != m_levels) {
+        m_levels = levels;
+        emit volumesChanged();
+    }
+    // An app that left takes its failure with it.
+    for (const QString& app : m_levelFailures.keys())
+        if (!byKey.contains(app))
+            m_levelFailures.remove(app);
     QList<App> apps = byKey.values();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

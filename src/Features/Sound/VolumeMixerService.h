@@ -29,25 +29,31 @@ namespace Features::Sound {
 class SoundSettings;
 class StreamVolumes;
 
-// Each app's level and output: levels are set at once (heard while a slider
-// moves) and saved once they rest for 0.12 s; while running it reads the
-// server every interval and after its changes, publishes the apps that
-// have streams, and brings new streams to their app's level. Stopping puts
-// every stream's own level back. GUI thread; the server off it.
+// Each app's level and output. A level is the server's own volume of the
+// app's streams (1 is its 100 %), shown as the server keeps it, changes
+// someone else makes included, and written only when the person sets one:
+// at once, so it is heard while a slider moves. While running it reads the
+// server every interval and after its changes, and publishes the apps that
+// have streams, told apart by the name they give (else their program's).
+// Stopping sends the streams it moved back to the default output. GUI
+// thread; the server off it.
 class VolumeMixerService : public QObject {
     Q_OBJECT
 public:
     struct App {
         QString key;
         QString name;
+        // Its desktop entry, for its icon: the running app that owns the
+        // stream's process, else the id the stream gives, else its program.
+        QString desktopId;
         bool isPlaying = false;
         bool operator==(const App&) const = default;
     };
 
-    // Apps that own streams: the running apps with windows of their own,
-    // pid to desktop id, read on the GUI thread at each refresh; and who
-    // each process is, asked on the mixer's queue. Without them a stream
-    // belongs to the app it names itself.
+    // Whose streams they are, for the apps' desktop entries: the running
+    // apps with windows of their own, pid to desktop id, read on the GUI
+    // thread at each refresh; and who each process is, asked on the mixer's
+    // queue. Without them an app's entry is the one its stream names.
     struct Owners {
         std::function<QHash<qint32, QString>()> runningApps = {};
         Platform::ProcessIdentities* identities = nullptr;
@@ -64,25 +70,31 @@ public:
     };
 
     VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings, Core::SystemStateRecord& record,
-                       Owners owners, int settleMs = 120);
+                       Owners owners);
     ~VolumeMixerService() override;
 
     void start(double intervalSeconds);
     void stop();
     bool isRunning() const { return m_timer.isActive(); }
-    // Blocking: every stream's own level back now (at quit).
+    // Blocking: every moved stream back on the default output now (at quit).
     void releaseNow();
     // At launch: what a run that ended without letting go left changed.
     void restoreLeftOver();
 
     const QList<App>& apps() const { return m_apps; }
-    float volume(const QString& app) const { return m_volumes.value(app, 1.0f); }
+    // Whether the sound server answered the last read; nothing before the
+    // first read of a run.
+    std::optional<bool> serverAnswers() const { return m_serverAnswers; }
+    // As the server has it, or as the person just set it while that is
+    // being written.
+    float volume(const QString& app) const { return m_levels.value(app, 1.0f); }
+    // `app` is an app's key, or a desktop id: then every app of that entry.
     void setVolume(float level, const QString& app);
     void resetVolume(const QString& app);
     // Mutes the app, or gives it back the level it had when muted (1 when
-    // none is remembered); saved at once.
+    // none is remembered).
     void toggleMute(const QString& app);
-    // Every level above 1, running apps' and stored ones, back to 1.
+    // Every app's level above 1 back to 1.
     void capBoostedVolumes();
     void setOutputDevice(const std::optional<QString>& outputUid, const QString& app);
     MixerLevel::Condition condition(const QString& app) const { return MixerLevel::condition(volume(app)); }
@@ -92,7 +104,7 @@ public:
     MixerRowState rowState(const QString& app) const;
     // The output the app is pinned to, while that output is listed.
     std::optional<Platform::SoundDevice> outputDevice(const QString& app) const;
-    // Whether an app's level may go up to 200 %, read at each call.
+    // Whether an app's level may go above 100 %, read at each call.
     bool allowsBoost() const;
 
     const Devices& devices() const { return m_devices; }
@@ -106,6 +118,7 @@ public:
 
 signals:
     void appsChanged();
+    void serverAnswersChanged();
     void volumesChanged();
     // An app was pinned to an output or let follow the default.
     void outputsChanged();
@@ -114,26 +127,30 @@ signals:
 
 private:
     void refresh();
-    void applyNow();
-    void settle(const QString& app);
     // Runs a switch on the queue; `failure` is the person's sentence, the
     // device's name following it.
     void runSwitch(std::function<bool()> work, const QString& failure, const QString& name);
     void setLastError(const std::optional<QString>& error);
-    void publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners,
-                 const QMap<QString, QString>& failures);
+    void setServerAnswers(std::optional<bool> answers);
+    void publish(const Platform::SoundSnapshot& snapshot, const QHash<quint32, QString>& owners);
+    // The apps `app` names: its own key, or the apps of that desktop entry.
+    QStringList keysOf(const QString& app) const;
 
     Platform::SoundServer& m_server;
     SoundSettings& m_settings;
     std::unique_ptr<StreamVolumes> m_streams;
     Owners m_owners;
-    int m_settleMs;
     QTimer m_timer;
-    QMap<QString, float> m_volumes;
+    QMap<QString, float> m_levels;
+    // Set by the person and not yet written.
+    QMap<QString, float> m_pending;
     QMap<QString, float> m_preMuteVolumes;
-    QMap<QString, QString> m_failures;
-    QHash<QString, QTimer*> m_settles;
+    // A level the server refused, until the app's next level is taken.
+    QMap<QString, QString> m_levelFailures;
+    // An output the server refused, at the last pass.
+    QMap<QString, QString> m_routeFailures;
     QList<App> m_apps;
+    std::optional<bool> m_serverAnswers;
     Devices m_devices;
     std::optional<QString> m_lastError;
     bool m_refreshAgain = false;

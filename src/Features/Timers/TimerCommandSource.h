@@ -10,7 +10,6 @@ class TimerPaletteRows;
 // with its one row, above every catalogue row.
 class TimerCommandSource : public Shell::PaletteSource {
 public:
-    static constexpr int top = 100000;
 
     explicit TimerCommandSource(const TimerPaletteRows& rows) : m_rows(rows) {}
 

@@ -1,6 +1,7 @@
 #include "Features/Timers/TimerService.h"
 
 #include "Base/Log/Log.h"
+#include "Features/Timers/RunningTimerLines.h"
 #include "Features/Timers/TimerStore.h"
 
 #include <QTimer>
@@ -106,6 +107,22 @@ void TimerService::report(const QList<TimerEvent>& events, bool whileClosed)
         else
             m_held.append({event, whileClosed});
     }
+}
+
+QList<Shell::RunningTimers::Line> TimerService::lines(int most) const
+{
+    return RunningTimerLines::lines(m_state, m_now, most);
+}
+
+void TimerService::watch(QObject* context, std::function<void()> changed)
+{
+    connect(this, &TimerService::changed, context, std::move(changed));
+}
+
+bool TimerService::isFocusWorking() const
+{
+    const std::optional<FocusSession>& focus = m_state.focus;
+    return focus && focus->phase == FocusPhase::work && !focus->pausedRemaining;
 }
 
 int TimerService::sessionsInCycle() const

@@ -4,6 +4,8 @@
 #include "Features/Timers/FocusTransition.h"
 #include "Features/Timers/TimerCalendar.h"
 #include "Features/Timers/TimerState.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/RunningTimers.h"
 
 #include <QObject>
 
@@ -20,7 +22,8 @@ class TimerStore;
 // the file first, takes the time from the clock, saves through the store and
 // tells the hooks; a half-second ticker, running only while started, moves
 // the state on and reports what ended. Endings wait until `setOnEvent`.
-class TimerService : public QObject {
+// Other features read it as their `Shell::RunningTimers` and `Shell::FocusState`.
+class TimerService : public QObject, public Shell::RunningTimers, public Shell::FocusState {
     Q_OBJECT
 
 public:
@@ -39,6 +42,9 @@ public:
     const TimerCalendar& calendar() const { return m_calendar; }
     bool isRunning() const { return m_isRunning; }
     TimerStore& store() const { return *m_store; }
+    QList<Line> lines(int most) const override;
+    void watch(QObject* context, std::function<void()> changed) override;
+    bool isFocusWorking() const override;
 
     void setOnEvent(EventHook hook);
     void setOnActivityChanged(std::function<void()> hook) { m_onActivityChanged = std::move(hook); }

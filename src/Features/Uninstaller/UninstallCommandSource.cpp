@@ -1,7 +1,7 @@
 #include "Features/Uninstaller/UninstallCommandSource.h"
 
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <algorithm>
 
@@ -51,7 +51,6 @@ bool UninstallCommandSource::isSystemEntry(const QString& entryFile)
 
 Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, const Parts& parts)
 {
-    constexpr int top = Palette::TypedAnswer::top;
     const QString group = QStringLiteral("Applications");
     const QList<Palette::LaunchableApp> kept = matching(parts.apps ? parts.apps() : QList<Palette::LaunchableApp>{}, name);
     Rows rows;
@@ -72,7 +71,7 @@ Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, con
             .requirement = removable ? std::nullopt
                                      : std::optional(QStringLiteral("Part of the system, cannot be removed")),
             .remembers = false,
-            .scoreOffset = top - position,
+            .scoreOffset = Shell::PaletteWeights::answerRow(position),
         });
     }
     if (rows.isEmpty())
@@ -84,7 +83,7 @@ Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, con
             .run = [] {},
             .requirement = QStringLiteral("Not installed"),
             .remembers = false,
-            .scoreOffset = top,
+            .scoreOffset = Shell::PaletteWeights::typedAnswer,
         });
     return rows;
 }

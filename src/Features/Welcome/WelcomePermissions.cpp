@@ -1,5 +1,7 @@
 #include "Features/Welcome/WelcomePermissions.h"
 
+#include "Core/Permissions/SystemGate.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -14,12 +16,17 @@ QList<WelcomePermission> WelcomePermissions::needed(const Choices& choices)
                                return entry.section == section && entry.isEnabled;
                            });
     };
+    const auto wanted = [&choices](Core::TessaryPermission::Kind permission) {
+        return choices.wantedByOthers.contains(permission);
+    };
     QList<WelcomePermission> needed;
-    if (choices.clipboardHistory || enabled(Core::PanelSection::clipboard) || enabled(Core::PanelSection::keyboard)
-        || choices.windowShortcuts || choices.snippets)
-        needed.append(WelcomePermission::accessibility);
-    if (choices.captureShortcuts)
-        needed.append(WelcomePermission::screenRecording);
+    // Snippets, window shortcuts and capture all work through the X server.
+    if (choices.clipboardHistory || enabled(Core::PanelSection::clipboard)
+        || wanted(Core::TessaryPermission::accessibility) || wanted(Core::TessaryPermission::screenRecording))
+        needed.append(WelcomePermission::x11Session);
+    // Keyboard cleaning takes the keyboards themselves.
+    if (enabled(Core::PanelSection::keyboard))
+        needed.append(WelcomePermission::inputDevices);
     if (enabled(Core::PanelSection::network))
         needed.append(WelcomePermission::wifiName);
     return needed;
@@ -28,9 +35,9 @@ QList<WelcomePermission> WelcomePermissions::needed(const Choices& choices)
 QString WelcomePermissions::title(WelcomePermission permission)
 {
     switch (permission) {
-    case WelcomePermission::accessibility: return QStringLiteral("Accessibility");
-    case WelcomePermission::screenRecording: return QStringLiteral("Screen Recording");
-    case WelcomePermission::wifiName: return QStringLiteral("Location");
+    case WelcomePermission::x11Session: return Core::SystemGate(Core::SystemGate::x11Session).title();
+    case WelcomePermission::inputDevices: return Core::SystemGate(Core::SystemGate::inputDevices).title();
+    case WelcomePermission::wifiName: return QStringLiteral("Wi-Fi name");
     }
     return {};
 }
@@ -38,16 +45,11 @@ QString WelcomePermissions::title(WelcomePermission permission)
 QString WelcomePermissions::explanation(WelcomePermission permission)
 {
     switch (permission) {
-    case WelcomePermission::accessibility:
-        return QStringLiteral("Pasting from clipboard history, typing snippets, moving windows, keyboard cleaning, "
-                              "searching the front app's menus, acting on the selection, keeping recent "
-                              "notifications, noticing when a chosen app's last window closes, the app switcher and "
-                              "window previews, and the mouse and keyboard changes you switch on.");
-    case WelcomePermission::screenRecording:
-        return QStringLiteral("Screenshots, recordings, pins and copying text off the screen, only when you take "
-                              "one, and window pictures in the app switcher and window previews when you choose them.");
+    case WelcomePermission::x11Session: return Core::SystemGate(Core::SystemGate::x11Session).explanation();
+    case WelcomePermission::inputDevices: return Core::SystemGate(Core::SystemGate::inputDevices).explanation();
     case WelcomePermission::wifiName:
-        return QStringLiteral("The name of your Wi-Fi network. Tessary never reads your position.");
+        return QStringLiteral("The name of your Wi-Fi network, which NetworkManager tells Tessary. Tessary never "
+                              "reads your position.");
     }
     return {};
 }
@@ -55,10 +57,11 @@ QString WelcomePermissions::explanation(WelcomePermission permission)
 QString WelcomePermissions::subtitle(bool nothingNeeded)
 {
     if (nothingNeeded)
-        return QStringLiteral("Nothing you chose needs a permission. A feature that needs one later asks when you "
-                              "first use it.");
-    return QStringLiteral("Some features need your approval. Each one is optional: a feature without its permission "
-                          "says so and the rest of Tessary works. You can allow them later in Settings, Permissions.");
+        return QStringLiteral("Nothing you chose needs more than Tessary has. A feature that needs something later "
+                              "says so when you first use it.");
+    return QStringLiteral("Some features need your system to give them something first. Each is optional: a feature "
+                          "without it says so and the rest of Tessary works. Settings, Permissions shows how to give "
+                          "each one.");
 }
 
 } // namespace Features::Welcome

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Core/Permissions/TessaryPermission.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 
 #include <QList>
 
 namespace Features::Welcome {
 
-// The permissions the welcome's last step may list, in their order.
-enum class WelcomePermission { accessibility, screenRecording, wifiName };
+// What the welcome's last step may list, in its order: the X11 session, the
+// input devices (the gates Linux puts before those features) and the Wi-Fi
+// name, which NetworkManager tells.
+enum class WelcomePermission { x11Session, inputDevices, wifiName };
 
 // Which of them the choices so far make useful, worked out afresh each time.
 class WelcomePermissions {
@@ -15,9 +18,9 @@ public:
     struct Choices {
         QList<Core::PanelSectionPreference> sections;
         bool clipboardHistory = false;
-        bool snippets = false;
-        bool windowShortcuts = false;  // any window shortcut stored
-        bool captureShortcuts = false; // any capture shortcut stored
+        // What other features' stored choices make useful (snippets on, a
+        // window or capture shortcut stored).
+        QList<Core::TessaryPermission::Kind> wantedByOthers = {};
     };
 
     static QList<WelcomePermission> needed(const Choices& choices);

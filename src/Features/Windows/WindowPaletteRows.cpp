@@ -1,5 +1,7 @@
 #include "Features/Windows/WindowPaletteRows.h"
 
+#include "Shell/Controls/Control.h"
+
 namespace Features::Windows {
 
 QList<Shell::Action> WindowPaletteRows::rows(const State& state, const Runs& runs)
@@ -30,6 +32,9 @@ QList<Shell::Action> WindowPaletteRows::rows(const State& state, const Runs& run
             .requirement = state.requirement,
             .needsFrontmostApp = true,
             .isSearchOnly = true,
+            .supersedes = position == WindowPosition::maximise
+                              ? QStringList{Shell::Control::paletteRowID(QStringLiteral("windows.maximise"))}
+                              : QStringList{},
         });
     }
 

@@ -198,6 +198,18 @@ void receiveSnapshotServer(pa_context*, const pa_server_info* info, void* data)
     reply->pending.answer(info != nullptr);
 }
 
+// The channels with the loudest at `level` (1 the server's 100 %): scaling
+// keeps the balance between them.
+pa_cvolume scaledVolume(const QList<quint32>& channels, float level)
+{
+    pa_cvolume volume{};
+    volume.channels = quint8(std::min<qsizetype>(channels.size(), PA_CHANNELS_MAX));
+    for (int channel = 0; channel < volume.channels; ++channel)
+        volume.values[channel] = std::min<quint32>(channels[channel], PA_VOLUME_MAX);
+    soundLibrary().cvolumeScale(&volume, pa_volume_t(std::lround(double(level) * PA_VOLUME_NORM)));
+    return volume;
+}
+
 void receiveSuccess(pa_context*, int success, void* data)
 {
     static_cast<PendingReplies*>(data)->answer(success != 0);
@@ -328,13 +340,7 @@ bool PulseAudioSoundServer::setDeviceLevel(SoundDeviceKind kind, const SoundDevi
 {
     if (device.channelVolumes.isEmpty() || device.id == 0)
         return false;
-    const float clamped = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
-    pa_cvolume volume{};
-    volume.channels = quint8(std::min<qsizetype>(device.channelVolumes.size(), PA_CHANNELS_MAX));
-    for (int channel = 0; channel < volume.channels; ++channel)
-        volume.values[channel] = device.channelVolumes[channel];
-    // Scaling keeps the balance between channels.
-    soundLibrary().cvolumeScale(&volume, pa_volume_t(std::lround(clamped * PA_VOLUME_NORM)));
+    pa_cvolume volume = scaledVolume(device.channelVolumes, std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f));
     PendingReplies pending(*m_connection);
     const QByteArray name = device.uid.toUtf8();
     return roundTrip(*m_connection, pending, [&](pa_context* context) {
@@ -358,19 +364,15 @@ bool PulseAudioSoundServer::setDeviceMuted(SoundDeviceKind kind, const QString& 
     });
 }
 
-std::optional<QList<quint32>> PulseAudioSoundServer::setStreamVolume(quint32 stream, const QList<quint32>& base,
-                                                                     float gain)
+std::optional<QList<quint32>> PulseAudioSoundServer::setStreamLevel(const SoundStream& stream, float level)
 {
-    if (base.isEmpty() || std::isnan(gain))
+    if (stream.channelVolumes.isEmpty() || std::isnan(level))
         return std::nullopt;
-    pa_cvolume volume{};
-    volume.channels = quint8(std::min<qsizetype>(base.size(), PA_CHANNELS_MAX));
-    for (int channel = 0; channel < volume.channels; ++channel)
-        volume.values[channel] = std::min<quint32>(base[channel], PA_VOLUME_MAX);
-    soundLibrary().swCvolumeMultiplyScalar(&volume, &volume, soundLibrary().swVolumeFromLinear(std::max(0.0f, gain)));
+    pa_cvolume volume = scaledVolume(stream.channelVolumes, std::clamp(level, 0.0f, float(PA_VOLUME_MAX) / PA_VOLUME_NORM));
     PendingReplies pending(*m_connection);
     if (!roundTrip(*m_connection, pending, [&](pa_context* context) {
-            pending.expect(soundLibrary().contextSetSinkInputVolume(context, stream, &volume, receiveSuccess, &pending));
+            pending.expect(
+                soundLibrary().contextSetSinkInputVolume(context, stream.index, &volume, receiveSuccess, &pending));
         }))
         return std::nullopt;
     return channelVolumesOf(volume);

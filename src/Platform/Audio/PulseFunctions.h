@@ -53,8 +53,6 @@ struct PulseFunctions {
     LoadedLibrary::Function<&pa_operation_unref> operationUnref;
     LoadedLibrary::Function<&pa_proplist_gets> proplistGets;
     LoadedLibrary::Function<&pa_strerror> strerror;
-    LoadedLibrary::Function<&pa_sw_volume_from_linear> swVolumeFromLinear;
-    LoadedLibrary::Function<&pa_sw_cvolume_multiply_scalar> swCvolumeMultiplyScalar;
     LoadedLibrary::Function<&pa_threaded_mainloop_free> threadedMainloopFree;
     LoadedLibrary::Function<&pa_threaded_mainloop_get_api> threadedMainloopGetApi;
     LoadedLibrary::Function<&pa_threaded_mainloop_in_thread> threadedMainloopInThread;

@@ -31,9 +31,10 @@ public:
     // Keeps the balance between the device's channels.
     virtual bool setDeviceLevel(SoundDeviceKind kind, const SoundDevice& device, float level) = 0;
     virtual bool setDeviceMuted(SoundDeviceKind kind, const QString& uid, bool muted) = 0;
-    // Writes `base` times `gain` (the linear amplitude factor, above 1 a
-    // boost) to the stream; what was written, per channel.
-    virtual std::optional<QList<quint32>> setStreamVolume(quint32 stream, const QList<quint32>& base, float gain) = 0;
+    // Sets the stream's volume on the server's own scale (1 is its 100 %,
+    // above it a boost), keeping the balance between its channels; what was
+    // written, per channel.
+    virtual std::optional<QList<quint32>> setStreamLevel(const SoundStream& stream, float level) = 0;
     virtual bool moveStream(quint32 stream, const QString& outputUid) = 0;
 
     // The output alert sounds play on, as the server keeps it for them;

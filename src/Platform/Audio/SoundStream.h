@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <optional>
 
 namespace Platform {
@@ -22,7 +23,17 @@ struct SoundStream {
     QString role;
     // Uncorked: producing sound now.
     bool isPlaying = false;
+    // Per channel, in the server's units (0x10000 is its 100 %).
     QList<quint32> channelVolumes;
+
+    // The loudest channel on the server's own scale, 1 its 100 %, as the
+    // desktop's mixers show it; nothing without volumes.
+    std::optional<float> level() const
+    {
+        if (channelVolumes.isEmpty())
+            return std::nullopt;
+        return float(*std::max_element(channelVolumes.cbegin(), channelVolumes.cend())) / float(0x10000);
+    }
 
     bool operator==(const SoundStream&) const = default;
 };

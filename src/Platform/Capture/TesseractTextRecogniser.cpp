@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 
 namespace Platform::Linux {
@@ -94,6 +95,16 @@ bool TesseractTextRecogniser::needsEnlarging(QList<int> lineHeights)
     return *quartile < smallLineHeight;
 }
 
+double TesseractTextRecogniser::readingScale(const QList<int>& lineHeights)
+{
+    if (needsEnlarging(lineHeights))
+        return 2;
+    QList<int> heights = lineHeights;
+    const auto quartile = heights.begin() + heights.size() * 3 / 4;
+    std::nth_element(heights.begin(), quartile, heights.end());
+    return *quartile > largeLineHeight ? double(largeLineHeight) / *quartile : 1.0;
+}
+
 QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize size, int most)
 {
     const QRect whole(QPoint(0, 0), size);
@@ -119,7 +130,7 @@ QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize siz
             runs.append({inside.top(), inside.bottom(), area});
         }
     }
-    const int count = int(std::min<qint64>(std::max(most, 1), total / leastBandArea));
+    const int count = int(std::min({qint64(std::max(most, 1)), total / leastBandArea, 2 + total / areaPerFurtherBand}));
     if (count < 2 || runs.size() < 2)
         return {whole};
     // For each share of the area, the gap whose running area comes nearest.
@@ -158,8 +169,21 @@ int TesseractTextRecogniser::defaultBands()
     return std::clamp(QThread::idealThreadCount(), 1, 4);
 }
 
-TesseractTextRecogniser::TesseractTextRecogniser(int mostBands)
+int TesseractTextRecogniser::idleBands(double load, int cores, int most)
+{
+    const double idle = std::floor(double(cores) - std::max(load, 0.0));
+    return int(std::clamp(idle, 1.0, double(std::max(most, 1))));
+}
+
+double TesseractTextRecogniser::systemLoad()
+{
+    double load = 0;
+    return ::getloadavg(&load, 1) == 1 ? load : 0;
+}
+
+TesseractTextRecogniser::TesseractTextRecogniser(int mostBands, std::function<double()> load)
     : m_mostBands(std::max(mostBands, 1))
+    , m_load(std::move(load))
 {
 }
 
@@ -239,11 +263,15 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     tesseract->setSourceResolution(engine, 300);
+    // More bands than idle cores only take turns on the busy ones, each
+    // band's engine made for nothing.
+    const int mostBands = idleBands(m_load ? m_load() : 0, QThread::idealThreadCount(), m_mostBands);
     // Finding the lines costs little beside reading them, and recognition
     // goes on from the lines found here when the size is kept. A picture
     // large enough to be read in bands has their engines made meanwhile.
-    const int helpers = int(std::clamp<qint64>(qint64(grey.width()) * grey.height() / (3 * leastBandArea), 0,
-                                               m_mostBands - 1));
+    const qint64 likelyLineArea = qint64(grey.width()) * grey.height() / 3;
+    const int helpers = int(std::clamp<qint64>(
+        std::min(likelyLineArea / leastBandArea, 2 + likelyLineArea / areaPerFurtherBand), 1, mostBands) - 1);
     QList<QRect> found;
     Base::ParallelEach::run(
         *QThreadPool::globalInstance(), helpers + 1,
@@ -259,14 +287,14 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     QList<int> heights;
     for (const QRect& line : std::as_const(found))
         heights.append(line.height());
-    if (TesseractTextRecogniser::needsEnlarging(heights)) {
-        grey = grey.scaled(grey.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (const double scale = readingScale(heights); scale != 1.0) {
+        grey = grey.scaled(grey.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
         tesseract->setSourceResolution(engine, 300);
         for (QRect& line : found)
-            line = QRect(line.topLeft() * 2, line.size() * 2);
+            line = QRect(line.topLeft() * scale, line.size() * scale);
     }
-    const QList<QRect> bands = readingBands(found, grey.size(), m_mostBands);
+    const QList<QRect> bands = readingBands(found, grey.size(), mostBands);
     QList<TextObservation> lines;
     bool read = true;
     if (bands.size() == 1) {

@@ -6,23 +6,33 @@
 #include <QMutex>
 #include <QRect>
 
+#include <functional>
+
 namespace Platform::Linux {
 
 // tesseract's lines of text. Engines are made once and lent to one caller at
 // a time, so each queue that reads keeps reusing one. English, plus the
 // language of the person's locale where its data is installed. Small screen
 // text is read at twice its size, where the engine reads it whole; text
-// already large enough is read as it is, at a quarter of the work. A page
+// already large enough is read as it is, at a quarter of the work, and
+// large text brought down to the smallest size that reads the same. A page
 // of many lines is read in bands side by side, each by an engine of its own
-// on a thread of its own; the engines beyond the first live only for that
-// reading, so an idle app keeps one.
+// on a thread of its own, as many as there are cores idle at the time; the
+// engines beyond the first live only for that reading, so an idle app keeps
+// one.
 class TesseractTextRecogniser : public TextRecogniser {
 public:
-    // A page is read in at most `mostBands` bands at once.
-    explicit TesseractTextRecogniser(int mostBands = defaultBands());
+    // A page is read in at most `mostBands` bands at once, and in no more
+    // than the cores `load` (the system's by default) leaves idle as it starts.
+    explicit TesseractTextRecogniser(int mostBands = defaultBands(), std::function<double()> load = systemLoad);
     ~TesseractTextRecogniser() override;
 
     static int defaultBands();
+    // The run queue's one-minute average, from /proc/loadavg.
+    static double systemLoad();
+    // Cores left idle by `load` (the run queue's one-minute average) of
+    // `cores`, at least one and at most `most`.
+    static int idleBands(double load, int cores, int most);
 
     // Engines kept between readings: one once a reading is done.
     qsizetype idleEngines();
@@ -35,15 +45,24 @@ public:
     // size loses and changes letters; from 12 px on both sizes read alike.
     static constexpr int smallLineHeight = 12;
     static bool needsEnlarging(QList<int> lineHeights);
+    // Lines taller than this, by the same quartile, are read brought down
+    // to it: the engine's work grows with the picture, and text of this
+    // height reads as it does larger.
+    static constexpr int largeLineHeight = 20;
+    // The scale a picture is read at: 2 for small text, below 1 for large.
+    static double readingScale(const QList<int>& lineHeights);
 
     // Lines found with less than this much box area (in pixels, at the size
     // they are read) go to one band: a further engine costs about as much
     // to make as reading that area.
     static constexpr qint64 leastBandArea = 60000;
+    // Each band past the second needs this much more line area: the engines
+    // made for a reading then cost at most about a tenth of reading it.
+    static constexpr qint64 areaPerFurtherBand = 900000;
     // Bands of `size` that together cover it whole, cut only across the gap
-    // between two found `lines` (never through one), at most `most` and at
-    // most one for each `leastBandArea` of line area, of about equal line
-    // area; from the top down.
+    // between two found `lines` (never through one), at most `most`, at
+    // most one for each `leastBandArea` of line area and two and one for
+    // each `areaPerFurtherBand`, of about equal line area; from the top down.
     static QList<QRect> readingBands(QList<QRect> lines, QSize size, int most);
 
 private:
@@ -53,6 +72,7 @@ private:
     void keepOneIdle();
 
     int m_mostBands;
+    std::function<double()> m_load;
     QMutex m_lock;
     QList<void*> m_idle;
 };

@@ -4,6 +4,7 @@
 #include "Platform/Clipboard/XSelectionReader.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -14,6 +15,8 @@
 #include <limits>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace Platform::Linux {
 
@@ -128,6 +131,9 @@ void LinuxPasteboard::countChanges()
         connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this, counted](QClipboard::Mode mode) {
             if (mode != counted)
                 return;
+            // Before the count: a reader that sees the change sees who made it.
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            m_ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
             ++m_changes;
             emit changed();
         });
@@ -238,6 +244,27 @@ std::optional<PasteboardReading> LinuxPasteboard::readOverOwnConnection(
     // Each UTF-16 code unit takes at most three bytes of UTF-8.
     return readingOverX(*reader, longestText > 0 ? 3 * longestText : unbounded,
                         largestImage > 0 ? largestImage : unbounded, contentsWanted);
+}
+
+std::optional<PasteboardHolder> LinuxPasteboard::holder() const
+{
+    if (m_ours)
+        return PasteboardHolder{true, std::nullopt};
+    std::unique_ptr<XSelectionReader> reader = ownConnectionReader();
+    const std::optional<XSelectionReader::Owner> owner = reader ? reader->owner() : std::nullopt;
+    if (!owner)
+        return std::nullopt;
+    if (owner->pid && *owner->pid == qint32(::getpid()))
+        return PasteboardHolder{true, std::nullopt};
+    AppIdentity::Owner named{owner->instance, owner->windowClass, {}};
+    if (owner->pid)
+        named.executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(*owner->pid)).symLinkTarget().section(u'/', -1);
+    const QString key = named.instance + u'\n' + named.windowClass + u'\n' + named.executable;
+    QMutexLocker lock(&m_identitiesMutex);
+    auto known = m_identities.constFind(key);
+    if (known == m_identities.cend())
+        known = m_identities.insert(key, AppIdentity::of(named, AppIdentity::applicationFolders()));
+    return PasteboardHolder{false, *known};
 }
 
 QByteArray LinuxPasteboard::data(const QString& mimeType) const

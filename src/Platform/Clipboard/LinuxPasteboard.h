@@ -2,6 +2,9 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 
+#include <QHash>
+#include <QMutex>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -31,6 +34,9 @@ public:
 
     PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const override;
     void limitReads(qsizetype longestText, qint64 largestImage) override;
+    // Off the GUI thread, from the selection's owner window: its _NET_WM_PID
+    // and WM_CLASS; ours when this program's QClipboard holds it.
+    std::optional<PasteboardHolder> holder() const override;
     QByteArray data(const QString& mimeType) const override;
     std::optional<QString> text() const override;
     qint64 changeCount() const override;
@@ -61,6 +67,11 @@ private:
     std::atomic<qint64> m_longestText = 0;
     std::atomic<qint64> m_largestImage = 0;
     std::atomic<qint64> m_changes = 0;
+    // Whether our own QClipboard held the contents at the last change.
+    std::atomic<bool> m_ours = false;
+    mutable QMutex m_identitiesMutex;
+    // Who each owner is, by its class names and executable.
+    mutable QHash<QString, std::optional<AppIdentity>> m_identities;
 };
 
 } // namespace Platform::Linux

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Clipboard/PasteboardHolder.h"
 #include "Platform/Clipboard/PasteboardReading.h"
 #include "Platform/Clipboard/PasteboardSnapshot.h"
 
@@ -35,6 +36,9 @@ public:
         Q_UNUSED(longestText);
         Q_UNUSED(largestImage);
     }
+    // Who holds what the clipboard offers now, where the desktop tells;
+    // nothing where it does not, or when nobody holds anything. Blocking.
+    virtual std::optional<PasteboardHolder> holder() const { return std::nullopt; }
     // The bytes of one MIME type; empty when there are none.
     virtual QByteArray data(const QString& mimeType) const = 0;
     // The plain text, empty included; nothing when the pasteboard has none.

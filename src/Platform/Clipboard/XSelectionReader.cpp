@@ -1,5 +1,8 @@
 #include "Platform/Clipboard/XSelectionReader.h"
 
+#include "Platform/Desktop/X11PropertyValue.h"
+#include "Platform/Desktop/X11WindowClass.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -113,6 +116,38 @@ uint32_t XSelectionReader::convert(uint32_t target)
             && reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor == m_window;
     });
     return event ? reinterpret_cast<const xcb_selection_notify_event_t*>(event.get())->property : uint32_t(XCB_ATOM_NONE);
+}
+
+std::optional<XSelectionReader::Owner> XSelectionReader::owner()
+{
+    std::unique_ptr<xcb_get_selection_owner_reply_t, void (*)(void*)> reply(
+        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr),
+        std::free);
+    if (!reply || reply->owner == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const uint32_t pidAtom = atom(QByteArrayLiteral("_NET_WM_PID"));
+    const uint32_t leaderAtom = atom(QByteArrayLiteral("WM_CLIENT_LEADER"));
+    const auto described = [&](uint32_t window) {
+        Owner owner{window, {}, {}, std::nullopt};
+        const X11WindowClass names = X11WindowClass::of(m_connection, window);
+        owner.instance = names.instance;
+        owner.windowClass = names.windowClass;
+        owner.pid = X11PropertyValue::fetched(
+                        m_connection, xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1))
+                        .processId();
+        return owner;
+    };
+    const Owner own = described(reply->owner);
+    if (!own.windowClass.isEmpty() || own.pid)
+        return own;
+    // An owner window of its own, unnamed: its program's main window may say.
+    const std::optional<uint32_t> leader = X11PropertyValue::fetched(
+        m_connection, xcb_get_property(m_connection, 0, reply->owner, leaderAtom, XCB_ATOM_WINDOW, 0, 1)).firstCardinal();
+    if (!leader || *leader == reply->owner)
+        return own;
+    Owner led = described(*leader);
+    led.window = reply->owner;
+    return led;
 }
 
 QList<QByteArray> XSelectionReader::targets()

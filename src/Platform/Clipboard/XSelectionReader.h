@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -33,6 +35,17 @@ public:
     XSelectionReader(const XSelectionReader&) = delete;
     XSelectionReader& operator=(const XSelectionReader&) = delete;
 
+    // Who owns the selection: its window, and what that window (else the
+    // window it names as its client leader) says of its program.
+    struct Owner {
+        uint32_t window = 0;
+        QString instance;
+        QString windowClass;
+        std::optional<qint32> pid;
+    };
+
+    // Nothing when nobody owns the selection.
+    std::optional<Owner> owner();
     // The names of the targets the owner offers; empty when nobody owns the
     // selection or the owner did not answer.
     QList<QByteArray> targets();

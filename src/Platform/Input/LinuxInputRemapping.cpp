@@ -1,6 +1,6 @@
 #include "Platform/Input/LinuxInputRemapping.h"
 
-#include <QDir>
+#include "Platform/Input/InputDeviceAccess.h"
 
 #include <xcb/xcb.h>
 // The XKB protocol header names a member `explicit`.
@@ -8,7 +8,6 @@
 #include <xcb/xkb.h>
 #undef explicit
 
-#include <unistd.h>
 
 namespace Platform::Linux {
 
@@ -39,14 +38,7 @@ LinuxInputRemapping::LinuxInputRemapping(QByteArray inputFolder, QByteArray uinp
 
 bool LinuxInputRemapping::hasDeviceAccess() const
 {
-    if (::access(m_uinputNode.constData(), W_OK) != 0)
-        return false;
-    const QStringList nodes = QDir(QString::fromLocal8Bit(m_inputFolder)).entryList({QStringLiteral("event*")},
-                                                                                    QDir::System);
-    for (const QString& node : nodes)
-        if (::access((m_inputFolder + '/' + node.toLocal8Bit()).constData(), R_OK) == 0)
-            return true;
-    return false;
+    return InputDeviceAccess::granted(m_inputFolder, m_uinputNode);
 }
 
 void LinuxInputRemapping::setCapsLockAsF18(bool on)

@@ -1,7 +1,11 @@
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 
+#include "Platform/Input/InputDeviceAccess.h"
 #include "Platform/Input/X11InputGate.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
 
@@ -54,6 +58,26 @@ Authorization LinuxPermissionProbe::cameraAuthorization()
     const bool usable = std::any_of(cameras.begin(), cameras.end(),
                                     [](const QString& path) { return accessible(path, R_OK | W_OK); });
     return usable ? Authorization::authorized : Authorization::denied;
+}
+
+bool LinuxPermissionProbe::canUseInputDevices()
+{
+    const QByteArray folder = QFile::encodeName(m_deviceFolder);
+    return InputDeviceAccess::granted(folder + "/input", folder + "/uinput");
+}
+
+std::optional<bool> LinuxPermissionProbe::hasCamera()
+{
+    return !devices(m_deviceFolder, QStringLiteral("video*")).isEmpty();
+}
+
+std::optional<bool> LinuxPermissionProbe::serviceRuns(const QString& busName, bool systemBus)
+{
+    const QDBusConnection bus = systemBus ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return std::nullopt;
+    const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(busName);
+    return registered.isValid() ? std::optional(registered.value()) : std::nullopt;
 }
 
 Base::Result<void> LinuxPermissionProbe::openSettings(const QUrl&)

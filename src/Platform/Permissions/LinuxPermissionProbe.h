@@ -10,9 +10,11 @@ namespace Platform::Linux {
 
 // Each permission answered by the Linux gate that corresponds to it, or as
 // granted where Linux has none: accessibility is an X11 server offering
-// XInput2 and XTest (the input taps' own gate), the camera is access to the
-// video devices, screen pictures need an X11 session. Linux has no prompts
-// and no privacy settings page.
+// XInput2 and XTest (the input taps' own gate), the input devices are read
+// access to the keyboards and write access to uinput, the camera is access
+// to the video devices, screen pictures need an X11 session, and a desktop
+// service runs while its bus name has an owner. Linux has no prompts and no
+// privacy settings page.
 class LinuxPermissionProbe : public PermissionProbe {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     Authorization cameraAuthorization() override;
     void requestCamera(std::function<void()> answered) override { answered(); }
     Authorization fullDiskAccess() override { return Authorization::authorized; }
+    bool canUseInputDevices() override;
+    std::optional<bool> hasCamera() override;
+    std::optional<bool> serviceRuns(const QString& busName, bool systemBus) override;
     AutomationConsent automationConsent(const QString&) override { return AutomationConsent::allowed; }
     Base::Result<void> openSettings(const QUrl& address) override;
 

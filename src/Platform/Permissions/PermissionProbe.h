@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -56,6 +57,21 @@ public:
     virtual void requestCamera(std::function<void()> answered) = 0;
 
     virtual Authorization fullDiskAccess() = 0;
+
+    // Read access to the keyboards and mice and write access to the
+    // virtual-device node, which the changes that take over input need.
+    virtual bool canUseInputDevices() { return false; }
+    // Whether a camera is connected at all; nothing where it cannot be told.
+    virtual std::optional<bool> hasCamera() { return std::nullopt; }
+    // Whether a program owns `busName` on the session bus (or the system
+    // bus); nothing when that bus cannot be reached. May wait for the bus:
+    // call it on a worker.
+    virtual std::optional<bool> serviceRuns(const QString& busName, bool systemBus)
+    {
+        Q_UNUSED(busName);
+        Q_UNUSED(systemBus);
+        return std::nullopt;
+    }
 
     // Safe from any thread.
     virtual AutomationConsent automationConsent(const QString& applicationIdentifier) = 0;

@@ -137,12 +137,15 @@ RecentlyUsedFile::LastUses IndexedMetadataSearch::lastUses(const MetadataQuery& 
 Base::Result<void> IndexedMetadataSearch::runNameSearch(const MetadataQuery& query, const Sink& sink)
 {
     if (!QFileInfo(m_locations.plocate).isExecutable())
-        return Base::failure(QStringLiteral("Searching file names needs plocate, which is not installed."));
+        return Base::failure(
+            QStringLiteral("Searching file names needs plocate, which is not installed. Install the plocate package, "
+                           "then search again."));
     const QString database =
         m_locations.database.isEmpty() ? QString::fromLatin1(standardDatabase) : m_locations.database;
     if (!QFileInfo::exists(database)) {
         return Base::failure(QStringLiteral("There is no index of file names yet: plocate's database is made by "
-                                            "the system's daily update."));
+                                            "the system's daily update. To make it now, run \u201Csudo\u00A0updatedb\u201D "
+                                            "in a terminal."));
     }
 
     Base::ChildProcess::Launch launch;

@@ -195,7 +195,8 @@ QList<LoopDevice> UDisksDiskImages::loopsOf(const Objects& objects)
         LoopDevice device;
         device.object = object.key();
         device.backingFile = pathOf(loop->value(QStringLiteral("BackingFile")));
-        if (device.backingFile.isEmpty())
+        // A reply naming no object names no device the person could detach.
+        if (device.object.isEmpty() || device.backingFile.isEmpty())
             continue;
         const QVariant uid = loop->value(QStringLiteral("SetupByUID"));
         if (uid.typeId() == QMetaType::UInt || uid.typeId() == QMetaType::Int || uid.typeId() == QMetaType::LongLong

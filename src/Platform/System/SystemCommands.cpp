@@ -1,5 +1,7 @@
 #include "Platform/System/SystemCommands.h"
 
+#include <QCoreApplication>
+
 namespace Platform {
 
 SystemCommands SystemCommands::standard()
@@ -39,12 +41,18 @@ SystemCommands SystemCommands::standard()
     };
     for (const auto& [command, path] : paths)
         table.setPath(command, QString::fromLatin1(path));
+    table.setPath(SystemCommand::grantInputAccess, QString::fromLatin1(grantInputAccessName));
     return table;
 }
 
 QString SystemCommands::path(SystemCommand command) const
 {
-    return m_paths.value(command);
+    const QString path = m_paths.value(command);
+    // Beside the program, installed or in the build folder: known only once
+    // the application exists, which the table may be made before.
+    if (command == SystemCommand::grantInputAccess && !path.contains(u'/') && QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath() + u'/' + path;
+    return path;
 }
 
 void SystemCommands::setPath(SystemCommand command, const QString& path)

@@ -20,12 +20,17 @@ enum class SystemCommand {
     kwriteconfig5, dbusSend,
     // Screen recordings.
     ffmpeg,
+    // Tessary's own helper, installed beside the program, that gives this
+    // session the input devices.
+    grantInputAccess,
 };
 
 class SystemCommands {
 public:
     // The standard locations of every command.
     static SystemCommands standard();
+    // The file name of the input-access helper beside the program.
+    static constexpr const char* grantInputAccessName = "tessary-grant-input-access";
 
     QString path(SystemCommand command) const;
     void setPath(SystemCommand command, const QString& path);

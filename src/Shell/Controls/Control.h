@@ -32,6 +32,10 @@ struct Control {
     std::function<bool()> isOn = {};
     // Saves the setting and tells its owner; never waits for slow work.
     std::function<void(bool)> setOn = {};
+
+    // The palette's row for the switch `id`. A row that does the same thing
+    // names it among its `supersedes`, and the palette lists that row alone.
+    static QString paletteRowID(const QString& id) { return QStringLiteral("control.") + id; }
 };
 
 } // namespace Shell

@@ -19,7 +19,8 @@ std::optional<QString> ControlRequirement::section(const PanelSectionAvailabilit
 {
     if (availability.available().contains(section))
         return std::nullopt;
-    return QStringLiteral("Switch on the %1 section first").arg(PanelSectionDescriptions::title(section));
+    const QString title = PanelSectionDescriptions(availability.contributions()).title(section);
+    return QStringLiteral("Switch on the %1 section first").arg(title);
 }
 
 } // namespace Shell

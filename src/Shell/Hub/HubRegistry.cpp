@@ -10,6 +10,7 @@
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Platform/Desktop/FrontAppSnapshot.h"
 
 #include <algorithm>
 #include <iterator>
@@ -347,12 +348,13 @@ bool HubRegistry::takeFromFeature(HubDestination& destination, std::optional<Mai
 HubDestination HubRegistry::section(Core::PanelSection panelSection) const
 {
     const QString name = Core::nameOf(panelSection);
-    const std::optional<MainDestination> page = PanelSectionDescriptions::page(panelSection);
+    const PanelSectionDescriptions described(m_with->contributions);
+    const std::optional<MainDestination> page = described.page(panelSection);
     HubDestination destination;
     destination.id = QStringLiteral("section.") + name;
-    destination.title = PanelSectionDescriptions::title(panelSection);
-    destination.symbol = PanelSectionDescriptions::symbol(panelSection);
-    destination.keywords = {QStringLiteral("panel"), PanelSectionDescriptions::summary(panelSection)};
+    destination.title = described.title(panelSection);
+    destination.symbol = described.symbol(panelSection);
+    destination.keywords = {QStringLiteral("panel"), described.summary(panelSection)};
     destination.existingPaletteID = QStringLiteral("panel.") + name;
     destination.requirement = [with = m_with, panelSection, page]() -> std::optional<QString> {
         if (!with->canRun(panelSection))
@@ -420,6 +422,13 @@ HubDestination HubRegistry::tool(int index) const
     if (destination.id == QLatin1String(ActionIDs::toolSettings)) {
         destination.open = openSettings(std::nullopt, destination.title);
         return destination;
+    }
+    // The palette opens through the shell's own seam, as the panel opens it.
+    if (destination.id == QLatin1String(ActionIDs::toolPalette)) {
+        if (const Contributions::PaletteOpener& opener = m_with->contributions.paletteOpener(); opener.open) {
+            destination.open = [open = opener.open] { open(std::nullopt); };
+            return destination;
+        }
     }
     if (!takeFromFeature(destination, description.page))
         return destination;

@@ -24,6 +24,11 @@ QHash<PresetControl, bool> PresetModel::controlStates() const
     return states;
 }
 
+PanelSectionDescriptions PresetModel::descriptions() const
+{
+    return PanelSectionDescriptions(m_contributions);
+}
+
 PresetPlan PresetModel::plan(const SetupPreset& preset) const
 {
     PresetSetup setup;

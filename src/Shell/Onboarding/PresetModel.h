@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetPlan.h"
 
 #include <QHash>
@@ -19,6 +20,8 @@ public:
     // Each preset switch's state now; one no feature brings reads off.
     QHash<PresetControl, bool> controlStates() const;
     PresetPlan plan(const SetupPreset& preset) const;
+    // What the plans' sections are called.
+    PanelSectionDescriptions descriptions() const;
     // Writes the plan's section list when it differs from the model's, then
     // each switch it turns on or off; logs one line whatever it changed.
     void apply(const PresetPlan& plan);

@@ -13,14 +13,16 @@ int PanelContentRules::maximumMiddleHeight(std::optional<int> screenUsableHeight
     return std::clamp(*screenUsableHeight - 190, 360, 820);
 }
 
-std::optional<MainDestination> PanelContentRules::mainWindowPage(const std::optional<Core::PanelSection>& detail)
+std::optional<MainDestination> PanelContentRules::mainWindowPage(const PanelSectionDescriptions& sections,
+                                                                 const std::optional<Core::PanelSection>& detail)
 {
-    return detail ? PanelSectionDescriptions::page(*detail) : std::nullopt;
+    return detail ? sections.page(*detail) : std::nullopt;
 }
 
-QString PanelContentRules::mainWindowRowTitle(const std::optional<Core::PanelSection>& detail)
+QString PanelContentRules::mainWindowRowTitle(const PanelSectionDescriptions& sections,
+                                              const std::optional<Core::PanelSection>& detail)
 {
-    if (const std::optional<MainDestination> page = mainWindowPage(detail))
+    if (const std::optional<MainDestination> page = mainWindowPage(sections, detail))
         return QStringLiteral("Open ") + MainDestinations::title(*page);
     return QStringLiteral("Open Tessary Window");
 }

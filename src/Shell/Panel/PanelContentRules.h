@@ -9,6 +9,8 @@
 
 namespace Shell {
 
+class PanelSectionDescriptions;
+
 // The panel card's rules that do not need a widget to check: how tall its
 // scrolling middle may grow, when that shows its scroll indicator, and what
 // the footer's first row opens.
@@ -23,8 +25,10 @@ public:
 
     // The main-window page of the open section; none on the home page or
     // for a section without a page.
-    static std::optional<MainDestination> mainWindowPage(const std::optional<Core::PanelSection>& detail);
-    static QString mainWindowRowTitle(const std::optional<Core::PanelSection>& detail);
+    static std::optional<MainDestination> mainWindowPage(const PanelSectionDescriptions& sections,
+                                                         const std::optional<Core::PanelSection>& detail);
+    static QString mainWindowRowTitle(const PanelSectionDescriptions& sections,
+                                      const std::optional<Core::PanelSection>& detail);
 };
 
 } // namespace Shell

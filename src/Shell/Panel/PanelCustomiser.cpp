@@ -39,9 +39,10 @@ void PanelCustomiser::hide(Core::PanelSection section)
         m_hooks.tell(hiddenMessage(section), hiddenSymbol);
 }
 
-QString PanelCustomiser::hiddenMessage(Core::PanelSection section)
+QString PanelCustomiser::hiddenMessage(Core::PanelSection section) const
 {
-    return PanelSectionDescriptions::title(section) + QStringLiteral(" hidden. Show it again in Settings, Sections.");
+    return PanelSectionDescriptions(m_model.availability().contributions()).title(section)
+        + QStringLiteral(" hidden. Show it again in Settings, Sections.");
 }
 
 void PanelCustomiser::storeIfChanged(const QList<Core::PanelSectionPreference>& sections)

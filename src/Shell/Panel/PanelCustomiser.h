@@ -40,7 +40,7 @@ public:
     void hide(Core::PanelSection section);
 
     // What the person is told after hiding a section.
-    static QString hiddenMessage(Core::PanelSection section);
+    QString hiddenMessage(Core::PanelSection section) const;
     static const QString hiddenSymbol;
 
 private:

@@ -92,6 +92,11 @@ bool PanelSettingsModel::isAvailable(Core::PanelSection section) const
     return m_panel.availability().canServe(section);
 }
 
+PanelSectionDescriptions PanelSettingsModel::descriptions() const
+{
+    return PanelSectionDescriptions(m_panel.availability().contributions());
+}
+
 int PanelSettingsModel::enabledSectionCount() const
 {
     return int(std::count_if(m_sections.cbegin(), m_sections.cend(), [this](const Core::PanelSectionPreference& entry) {

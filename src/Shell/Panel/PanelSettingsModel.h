@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Records/PanelSection.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/PanelReopen.h"
 #include "Shell/Panel/PanelSlider.h"
 
@@ -44,6 +45,8 @@ public:
     void setSlider(PanelSlider slider, bool shown);
 
     bool isAvailable(Core::PanelSection section) const;
+    // What the sections are called and what each is for.
+    PanelSectionDescriptions descriptions() const;
     // The entries both on and available.
     int enabledSectionCount() const;
     // "Keeps running: …" or "Nothing until opened", for this section alone

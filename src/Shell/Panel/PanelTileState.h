@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Appearance/Tint.h"
-#include "Core/Settings/Records/PanelSection.h"
 
 #include <QString>
 
@@ -18,10 +17,10 @@ struct PanelTileState {
 
     bool operator==(const PanelTileState&) const = default;
 
-    // The line a section's tile shows while no service of its feature
-    // publishes anything: its fixed line, "Reading…" or the zero form of its
-    // count.
-    static PanelTileState withoutService(Core::PanelSection section);
+    // What a section's tile shows, unlit, while no service of its feature
+    // publishes anything: the line the section gives for it (a fixed line or
+    // the zero form of its count), else "Reading…".
+    static PanelTileState withoutService(const QString& line = {});
 };
 
 } // namespace Shell

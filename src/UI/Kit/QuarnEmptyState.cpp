@@ -25,13 +25,11 @@ QuarnEmptyState::QuarnEmptyState(const QString& symbol, const QString& title, co
     auto* symbolLabel = new QLabel(this);
     symbolLabel->setPixmap(Symbols::tinted(symbol, TextStyle::colour(this, TextStyle::Tone::secondary),
                                            emptyStateSymbolSize, devicePixelRatioF()));
-    QLabel* messageLabel = TextStyle::label(message, 12, this, TextStyle::Tone::secondary);
+    QLabel* messageLabel = TextStyle::label(QString(), 12, this, TextStyle::Tone::secondary);
+    m_message = messageLabel;
     messageLabel->setWordWrap(true);
     messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // As wide as the message needs up to its limit, less where the page is
-    // narrower, centred between two stretches (a wrapping label's own width
-    // hint is a guess).
-    messageLabel->setMaximumWidth(std::min(messageWidth, messageLabel->fontMetrics().horizontalAdvance(message) + 1));
+    setMessage(message);
     QSizePolicy wrapping(QSizePolicy::Expanding, QSizePolicy::Preferred);
     wrapping.setHeightForWidth(true);
     messageLabel->setSizePolicy(wrapping);
@@ -59,6 +57,20 @@ QuarnEmptyState::QuarnEmptyState(const QString& symbol, const QString& title, co
         stack->addWidget(m_button, 0, Qt::AlignHCenter);
     }
     stack->addStretch(1);
+}
+
+void QuarnEmptyState::setMessage(const QString& message)
+{
+    m_message->setText(message);
+    // As wide as the message needs up to its limit, less where the page is
+    // narrower, centred between two stretches (a wrapping label's own width
+    // hint is a guess).
+    m_message->setMaximumWidth(std::min(messageWidth, m_message->fontMetrics().horizontalAdvance(message) + 1));
+}
+
+QString QuarnEmptyState::message() const
+{
+    return m_message->text();
 }
 
 } // namespace UI

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 
 namespace UI {
@@ -24,8 +25,11 @@ public:
 
     // Nothing without an action.
     QPushButton* button() const { return m_button; }
+    void setMessage(const QString& message);
+    QString message() const;
 
 private:
+    QLabel* m_message = nullptr;
     QPushButton* m_button = nullptr;
 };
 

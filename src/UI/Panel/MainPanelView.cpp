@@ -95,6 +95,7 @@ MainPanelView::MainPanelView(Shell::MainPanelModel& model, const Shell::Contribu
     : QWidget(parent)
     , m_model(model)
     , m_contributions(contributions)
+    , m_descriptions(contributions)
     , m_defaults(defaults)
     , m_display(display)
     , m_sound(sound)
@@ -186,10 +187,11 @@ QWidget* MainPanelView::makeFooter()
     const std::optional<QString> paletteKeys =
         paletteShortcut ? std::optional(paletteShortcut->displayString()) : std::nullopt;
     m_rows = {
-        new PanelMenuRow(Shell::PanelContentRules::mainWindowRowTitle(std::nullopt), std::nullopt,
+        new PanelMenuRow(Shell::PanelContentRules::mainWindowRowTitle(m_descriptions, std::nullopt), std::nullopt,
                          [this] {
                              if (m_actions.openMainWindow)
-                                 m_actions.openMainWindow(Shell::PanelContentRules::mainWindowPage(m_model.detail()));
+                                 m_actions.openMainWindow(
+                                     Shell::PanelContentRules::mainWindowPage(m_descriptions, m_model.detail()));
                          }, footer),
         new PanelMenuRow(QStringLiteral("Search Tessary…"), paletteKeys,
                          [this] {
@@ -257,8 +259,8 @@ QWidget* MainPanelView::sectionView(const Shell::Contributions& contributions, C
         if (QWidget* view = entry->make())
             return view;
     }
-    auto* empty = new QuarnEmptyState(Shell::PanelSectionDescriptions::symbol(section),
-                                      Shell::PanelSectionDescriptions::title(section),
+    const Shell::PanelSectionDescriptions sections(contributions);
+    auto* empty = new QuarnEmptyState(sections.symbol(section), sections.title(section),
                                       QStringLiteral("Not available in this build."));
     empty->setObjectName(QStringLiteral("sectionEmptyState"));
     return new PanelCard(empty);
@@ -269,7 +271,7 @@ void MainPanelView::showPage()
     const std::optional<Core::PanelSection> detail = m_model.detail();
     m_header->setVisible(detail.has_value());
     if (detail)
-        m_title->setText(Shell::PanelSectionDescriptions::title(*detail));
+        m_title->setText(m_descriptions.title(*detail));
     updateRows();
 
     QWidget* page = nullptr;
@@ -314,7 +316,7 @@ void MainPanelView::fitMiddle()
 void MainPanelView::updateRows()
 {
     if (!m_rows.isEmpty())
-        m_rows.first()->setText(Shell::PanelContentRules::mainWindowRowTitle(m_model.detail()));
+        m_rows.first()->setText(Shell::PanelContentRules::mainWindowRowTitle(m_descriptions, m_model.detail()));
 }
 
 bool MainPanelView::eventFilter(QObject* watched, QEvent* event)

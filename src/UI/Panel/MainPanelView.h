@@ -79,6 +79,7 @@ private:
 
     Shell::MainPanelModel& m_model;
     const Shell::Contributions& m_contributions;
+    const Shell::PanelSectionDescriptions m_descriptions;
     const Core::Defaults& m_defaults;
     Shell::PanelDisplayModel& m_display;
     Shell::PanelSoundModel& m_sound;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int tileSymbolSize = 12;
 constexpr int tileMinimumHeight = 50;
+// The width the lines ask for, whatever they say: the grid's columns share
+// the panel's width, and a longer line is elided.
+constexpr int tileTextWidth = 96;
 
 QPixmap tileDisc(const QString& symbol, const ModuleTile::Look& look, qreal ratio)
 {
@@ -151,16 +154,14 @@ void ModuleTile::showFields()
 
 QSize ModuleTile::sizeHint() const
 {
-    const int textWidth = std::max(QFontMetrics(titleFont()).horizontalAdvance(m_fields.title),
-                                   QFontMetrics(statusFont()).horizontalAdvance(m_fields.status));
     const int lines = m_titleHeight + lineSpacing + m_statusHeight;
-    return {padding + discSize + padding + textWidth + padding,
+    return {padding + discSize + padding + tileTextWidth + padding,
             std::max(tileMinimumHeight, padding + std::max(discSize, lines) + padding)};
 }
 
 QSize ModuleTile::minimumSizeHint() const
 {
-    return sizeHint();
+    return {padding + discSize + padding + padding, sizeHint().height()};
 }
 
 void ModuleTile::changeEvent(QEvent* event)
@@ -197,11 +198,12 @@ void ModuleTile::drawOnPlate(QPainter& painter) const
     constexpr int oneLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setFont(titleFont());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(text.left(), top, text.width(), m_titleHeight), oneLine, m_fields.title);
+    painter.drawText(QRect(text.left(), top, text.width(), m_titleHeight), oneLine,
+                     painter.fontMetrics().elidedText(m_fields.title, Qt::ElideRight, text.width()));
     painter.setFont(statusFont());
     painter.setPen(look().status);
     painter.drawText(QRect(text.left(), top + m_titleHeight + lineSpacing, text.width(), m_statusHeight), oneLine,
-                     m_fields.status);
+                     painter.fontMetrics().elidedText(m_fields.status, Qt::ElideRight, text.width()));
 }
 
 } // namespace UI

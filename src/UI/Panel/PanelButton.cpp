@@ -21,9 +21,9 @@ constexpr int panelSymbolSize = 11;
 constexpr int panelSymbolGap = 4;
 } // namespace
 
-void PanelButton::setSymbol(const QString& name)
+void PanelButton::setSymbol(const QString& symbol)
 {
-    m_symbol = name;
+    m_symbol = symbol;
     updateGeometry();
     update();
 }

@@ -11,7 +11,7 @@ public:
     explicit PanelButton(const QString& text, QWidget* parent = nullptr);
 
     // A system symbol drawn before the text; none by default.
-    void setSymbol(const QString& name);
+    void setSymbol(const QString& symbol);
     const QString& symbol() const { return m_symbol; }
 
     QSize sizeHint() const override;

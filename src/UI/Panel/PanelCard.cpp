@@ -8,7 +8,9 @@ PanelCard::PanelCard(QWidget* content, QWidget* parent)
     : ModuleBackground(parent)
     , m_content(content)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Its height follows its width (wrapped lines): a card held to the height
+    // it wants at its preferred width cuts those lines when it is narrower.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(padding, padding, padding, padding);
     stack->setSpacing(0);

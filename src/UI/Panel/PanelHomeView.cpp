@@ -2,7 +2,6 @@
 
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Shell/Contributions.h"
-#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Shell/Panel/MainPanelModel.h"
@@ -31,13 +30,13 @@ constexpr qreal homeTileRadius = 18;
 const QString hideMenuTitle = QStringLiteral("Hide from Panel");
 const QString customiseMenuTitle = QStringLiteral("Customise Panel…");
 
-ModuleTile::Fields tileFields(Core::PanelSection section, const Shell::PanelTileState& state)
+ModuleTile::Fields tileFields(const Shell::PanelSectionDescriptions& sections, Core::PanelSection section,
+                              const Shell::PanelTileState& state)
 {
     std::optional<QColor> tint;
     if (state.tint)
         tint = Core::Tints::colour(*state.tint);
-    return {Shell::PanelSectionDescriptions::title(section), Shell::PanelSectionDescriptions::symbol(section),
-            state.status, state.isActive, tint};
+    return {sections.title(section), sections.symbol(section), state.status, state.isActive, tint};
 }
 
 QString soundSymbol(float level)
@@ -53,6 +52,7 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
     : QWidget(parent)
     , m_model(model)
     , m_contributions(contributions)
+    , m_descriptions(contributions)
     , m_display(display)
     , m_sound(sound)
     , m_outputs(outputs)
@@ -70,6 +70,9 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
     m_grid = new QGridLayout(m_gridArea);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(spacing);
+    // Columns of one width, set by the panel.
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnStretch(column, 1);
     m_stack->addWidget(m_gridArea);
     m_gridArea->installEventFilter(this);
     buildTiles();
@@ -104,7 +107,7 @@ QList<Core::PanelSection> PanelHomeView::sections() const
 Shell::PanelTileState PanelHomeView::tileState(Core::PanelSection section) const
 {
     const Shell::Contributions::PanelSection* entry = m_contributions.panelSection(section);
-    return entry && entry->tile ? entry->tile() : Shell::PanelTileState::withoutService(section);
+    return entry && entry->tile ? entry->tile() : m_descriptions.tileWithoutService(section);
 }
 
 SliderModule* PanelHomeView::makeSlider(Shell::PanelSlider kind, const QString& title, const QString& symbol,
@@ -174,8 +177,8 @@ void PanelHomeView::showSound()
 void PanelHomeView::buildTiles()
 {
     for (Core::PanelSection section : std::as_const(m_sections)) {
-        auto* tile = new ModuleTile(tileFields(section, tileState(section)), m_gridArea);
-        const QString title = Shell::PanelSectionDescriptions::title(section);
+        auto* tile = new ModuleTile(tileFields(m_descriptions, section, tileState(section)), m_gridArea);
+        const QString title = m_descriptions.title(section);
         tile->setObjectName(QStringLiteral("tile.") + Core::nameOf(section));
         // The tile's lines are its name and description; what a click does
         // is its hint.
@@ -214,7 +217,7 @@ void PanelHomeView::showEvent(QShowEvent* event)
 void PanelHomeView::refreshTiles()
 {
     for (auto tile = m_tiles.cbegin(); tile != m_tiles.cend(); ++tile)
-        tile.value()->setFields(tileFields(tile.key(), tileState(tile.key())));
+        tile.value()->setFields(tileFields(m_descriptions, tile.key(), tileState(tile.key())));
 }
 
 void PanelHomeView::placeTiles()
@@ -253,7 +256,7 @@ void PanelHomeView::clicked(Core::PanelSection section)
 QMenu* PanelHomeView::tileMenu(Core::PanelSection section, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
-    const QString title = Shell::PanelSectionDescriptions::title(section);
+    const QString title = m_descriptions.title(section);
     const int index = std::max<int>(0, int(m_sections.indexOf(section)));
     menu->addAction(QStringLiteral("Open ") + title, this, [this, section] {
         if (m_hooks.open)
@@ -366,7 +369,7 @@ void PanelHomeView::showFloatingTile()
     }
     const Core::PanelSection section = *drag.dragging();
     if (!m_floating) {
-        m_floating = new ModuleTile(tileFields(section, tileState(section)), m_gridArea);
+        m_floating = new ModuleTile(tileFields(m_descriptions, section, tileState(section)), m_gridArea);
         m_floating->setObjectName(QStringLiteral("floatingTile"));
         m_floating->setCarried(true);
         m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);

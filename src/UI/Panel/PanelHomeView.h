@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Settings/Records/PanelSection.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/PanelSlider.h"
 #include "Shell/Panel/PanelTileMove.h"
 #include "Shell/Panel/PanelTileState.h"
@@ -97,6 +98,7 @@ private:
 
     Shell::MainPanelModel& m_model;
     const Shell::Contributions& m_contributions;
+    const Shell::PanelSectionDescriptions m_descriptions;
     Shell::PanelDisplayModel& m_display;
     Shell::PanelSoundModel& m_sound;
     Platform::AudioOutputDevices& m_outputs;

@@ -30,10 +30,10 @@ void PanelStyle::setColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QLabel* PanelStyle::symbol(const QString& name, const QColor& colour, int size)
+QLabel* PanelStyle::symbol(const QString& symbol, const QColor& colour, int size)
 {
     auto* icon = new QLabel;
-    icon->setPixmap(Symbols::tinted(name, colour, size));
+    icon->setPixmap(Symbols::tinted(symbol, colour, size));
     icon->setFixedSize(size, size);
     return icon;
 }

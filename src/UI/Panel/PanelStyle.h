@@ -21,7 +21,7 @@ public:
     // Outside text (names, sentences from services) shows as written.
     static QLabel* label(const QString& text, int pixelSize, const QColor& colour, QFont::Weight weight = QFont::Normal);
     static void setColour(QWidget* widget, const QColor& colour);
-    static QLabel* symbol(const QString& name, const QColor& colour, int size);
+    static QLabel* symbol(const QString& symbol, const QColor& colour, int size);
     // A line across (horizontal) or a rule between two readings (vertical).
     static QFrame* divider(Qt::Orientation orientation, int length = 0);
     // A symbol and a wrapping text in one colour, as one row.

@@ -1,6 +1,5 @@
 #include "UI/Settings/PanelSectionsPane.h"
 
-#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "UI/Kit/OrderArrow.h"
@@ -146,7 +145,8 @@ QWidget* PanelSectionsPane::makeRow(int index)
     const Core::PanelSectionPreference entry = m_model.sections().at(index);
     const Core::PanelSection section = entry.section;
     const bool available = m_model.isAvailable(section);
-    const QString title = Shell::PanelSectionDescriptions::title(section);
+    const Shell::PanelSectionDescriptions described = m_model.descriptions();
+    const QString title = described.title(section);
 
     auto* row = new QWidget;
     row->setProperty("section", int(section));
@@ -156,7 +156,7 @@ QWidget* PanelSectionsPane::makeRow(int index)
     auto* symbol = new QLabel;
     symbol->setFixedWidth(18);
     symbol->setAlignment(Qt::AlignCenter);
-    symbol->setPixmap(Symbols::tinted(Shell::PanelSectionDescriptions::symbol(section),
+    symbol->setPixmap(Symbols::tinted(described.symbol(section),
                                       palette().color(QPalette::PlaceholderText), 12, devicePixelRatioF()));
     layout->addWidget(symbol);
 
@@ -164,7 +164,7 @@ QWidget* PanelSectionsPane::makeRow(int index)
     texts->setSpacing(1);
     texts->addWidget(sectionsPaneLabel(title, 13, Tone::primary));
     if (available) {
-        texts->addWidget(sectionsPaneLabel(Shell::PanelSectionDescriptions::summary(section), 10, Tone::secondary, true));
+        texts->addWidget(sectionsPaneLabel(described.summary(section), 10, Tone::secondary, true));
         texts->addWidget(sectionsPaneLabel(m_model.keptRunningLine(section), 10, Tone::secondary, true));
     } else {
         QLabel* caption = sectionsPaneLabel(Shell::PanelSettingsModel::unavailableCaption(section), 10, Tone::primary, true);

@@ -52,19 +52,25 @@ QListWidgetItem* groupHeader(const QString& title, QListWidget* list)
     return item;
 }
 
-// A pane with sections added by other features: its own view, then the
-// sections by position, in one scroll area.
-QWidget* paneWithSections(QWidget* own, const QList<Shell::Contributions::SettingsSection>& sections)
+// A pane's own view, then the sections other features add, by position, in
+// one scroll area: a pane taller than the window scrolls, never squeezes its
+// rows over each other.
+QWidget* scrollingPane(QWidget* own, const QList<Shell::Contributions::SettingsSection>& sections)
 {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
+    // A view alone keeps its own margins.
+    if (sections.isEmpty())
+        layout->setContentsMargins(0, 0, 0, 0);
     if (own)
         layout->addWidget(own);
     for (const Shell::Contributions::SettingsSection& section : sections) {
         if (section.make)
             layout->addWidget(section.make());
     }
-    layout->addStretch(1);
+    // A view that grows (a list) fills the height; others keep to the top.
+    if (!own || !sections.isEmpty() || !(QWidgetItem(own).expandingDirections() & Qt::Vertical))
+        layout->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -270,7 +276,7 @@ void SettingsWindowController::showPane()
         return;
     const QList<Shell::Contributions::SettingsSection> sections = m_panes->sections.value(pane->pane);
     QWidget* own = pane->make ? pane->make() : nullptr;
-    m_paneView = sections.isEmpty() ? (own ? own : new QWidget) : paneWithSections(own, sections);
+    m_paneView = scrollingPane(own, sections);
     m_content->addWidget(m_paneView);
     m_window->setWindowTitle(pane->title());
     showBottomButton();

@@ -2,19 +2,16 @@
 
 #include "Features/Automation/AutomationAction.h"
 #include "Features/Automation/AutomationContext.h"
-#include "Features/Scripts/ScriptPath.h"
-#include "Features/Scripts/ScriptRunner.h"
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
+#include "Shell/Contributions.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Features::Automation;
@@ -22,139 +19,123 @@ using A = AutomationAction;
 
 namespace {
 
-// A performer over a scripts folder of the test's own, fakes and hooks that
-// record what they were asked.
+// A performer over fakes, with stand-ins for the steps other features bring
+// that record what they were handed.
 struct PerformerRig {
-    QTemporaryDir root;
-    QString folder = root.filePath(QStringLiteral("Scripts"));
     Platform::Fake::FakeApplicationCatalogue catalogue;
     Platform::Fake::FakeNotifier notifier;
-    Features::Scripts::ScriptPath path{[] { return std::optional<QString>(); }};
-    Features::Scripts::ScriptRunner runner{path};
-    std::optional<qint64> awakeSeconds = -1;
+    Shell::Contributions contributions;
+    QList<std::pair<Shell::AutomationStepKind, Shell::AutomationStepInput>> handed;
     QStringList copied;
-    QStringList pasted;
     bool trusted = true;
     bool selfInFront = false;
     std::unique_ptr<AutomationActionPerformer> performer;
 
     PerformerRig()
     {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         AutomationActionPerformer::Services services;
-        services.keepAwake = [this](std::optional<qint64> seconds) {
-            awakeSeconds = seconds;
-            return std::optional<QString>();
-        };
         services.accessibilityTrusted = [this] { return trusted; };
         services.selfInFront = [this] { return selfInFront; };
         services.copy = [this](const QString& text) { copied.append(text); };
-        services.paste = [this](const QString& text) {
-            pasted.append(text);
-            return true;
-        };
-        performer = std::make_unique<AutomationActionPerformer>(services, catalogue, notifier, folder, &runner, nullptr);
-        performer->setScriptDeadline(std::chrono::milliseconds(1000));
+        performer = std::make_unique<AutomationActionPerformer>(services, contributions, catalogue, notifier);
     }
 
-    void script(const QString& name, const QByteArray& text, bool executable = true) const
+    // A stand-in for the feature that carries out `kind`.
+    void bring(Shell::AutomationStepKind kind, std::optional<QString> failure = std::nullopt)
     {
-        QFile file(folder + QLatin1Char('/') + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable)
-            permissions |= QFile::ExeOwner;
-        file.setPermissions(permissions);
+        contributions.add(Shell::Contributions::AutomationStep{
+            kind, [this, kind, failure](const Shell::AutomationStepInput& input) -> Base::Result<void> {
+                handed.append({kind, input});
+                if (failure)
+                    return Base::failure(*failure);
+                return {};
+            }});
     }
 
     std::optional<QString> perform(const A& step, const AutomationContext& context = {})
     {
         std::optional<std::optional<QString>> answer;
-        performer->perform(step, context, [&](std::optional<QString> failure) { answer = failure; });
+        performer->perform(step, context, [&](Base::Result<void> outcome) {
+            answer = outcome ? std::nullopt : std::optional(outcome.error());
+        });
         EXPECT_TRUE(eventually([&] { return answer.has_value(); }));
         return answer.value_or(QStringLiteral("no answer"));
-    }
-    Base::Result<QString> forResult(const QString& file, const std::optional<QString>& argument = {})
-    {
-        std::optional<Base::Result<QString>> answer;
-        performer->runForResult(file, argument, [&](Base::Result<QString> output) { answer = std::move(output); });
-        EXPECT_TRUE(eventually([&] { return answer.has_value(); }, 5000));
-        return answer.value_or(Base::failure(QStringLiteral("no answer")));
     }
     std::optional<QString> use(const QString& result, const A& step)
     {
         std::optional<std::optional<QString>> answer;
-        performer->use(result, step, [&](std::optional<QString> failure) { answer = failure; });
+        performer->use(result, step, [&](Base::Result<void> outcome) {
+            answer = outcome ? std::nullopt : std::optional(outcome.error());
+        });
         return answer.value_or(QStringLiteral("no answer"));
     }
 };
 
 } // namespace
 
-TEST(AutomationActionPerformer, ScriptsRunForTheirResultAsFilesOfTheFolder)
+// Each step another feature carries out reaches that feature's contribution
+// with what the step holds, and answers with its sentence.
+TEST(AutomationActionPerformer, StepsOfOtherFeaturesReachTheirContributions)
 {
+    using K = Shell::AutomationStepKind;
     PerformerRig rig;
-    rig.script(QStringLiteral("hello"), "#!/bin/sh\nprintf 'hello\\n'\n");
-    rig.script(QStringLiteral("two"), "#!/bin/sh\necho printed\nexit 2\n");
-    rig.script(QStringLiteral("silent"), "#!/bin/sh\nexit 0\n");
-    rig.script(QStringLiteral("sleeper"), "#!/bin/sh\nsleep 20\n");
-    rig.script(QStringLiteral("nointerpreter"), "echo no interpreter line\n");
-    rig.script(QStringLiteral("plain"), "#!/bin/sh\necho hi\n", false);
-    rig.script(QStringLiteral("count"), "#!/bin/sh\nprintf '%s:%s' \"$#\" \"$1\"\n");
-    {
-        QFile outside(rig.root.filePath(QStringLiteral("x")));
-        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-        outside.write("#!/bin/sh\necho escaped\n");
-        outside.close();
-        outside.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    const QUuid layout = QUuid::createUuid();
+    const QList<A> steps{A::SetAppVolume{QStringLiteral("org.gnome.Music"), QStringLiteral("Music"), 40},
+                         A::ConnectVPN{QStringLiteral("work-id"), QStringLiteral("Work")},
+                         A::DisconnectVPN{QStringLiteral("home-id"), QStringLiteral("Home")},
+                         A::SetBrightness{70},
+                         A::DarkMode{false},
+                         A::ApplyLayout{layout, QStringLiteral("Desk")},
+                         A::RunScript{QStringLiteral("deploy"), QStringLiteral("--fast 'two words'")},
+                         A::AllowSleep{}};
+    for (const A& step : steps)
+        EXPECT_EQ(rig.perform(step), QStringLiteral("Not available on this system")) << step.summary().toStdString();
+    for (const K kind : {K::appVolume, K::connectVPN, K::disconnectVPN, K::brightness, K::darkMode, K::applyLayout,
+                         K::runScript, K::allowSleep})
+        rig.bring(kind);
+    for (const A& step : steps)
+        EXPECT_EQ(rig.perform(step), std::nullopt);
+    ASSERT_EQ(rig.handed.size(), 8);
+    EXPECT_EQ(rig.handed.at(0).second.id, QStringLiteral("org.gnome.Music"));
+    EXPECT_EQ(rig.handed.at(0).second.percent, 40);
+    EXPECT_EQ(rig.handed.at(1).first, K::connectVPN);
+    EXPECT_EQ(rig.handed.at(1).second.name, QStringLiteral("Work"));
+    EXPECT_EQ(rig.handed.at(2).first, K::disconnectVPN);
+    EXPECT_EQ(rig.handed.at(2).second.id, QStringLiteral("home-id"));
+    EXPECT_EQ(rig.handed.at(3).second.percent, 70);
+    EXPECT_FALSE(rig.handed.at(4).second.on);
+    EXPECT_EQ(QUuid(rig.handed.at(5).second.id), layout);
+    EXPECT_EQ(rig.handed.at(6).second.id, QStringLiteral("deploy"));
+    EXPECT_EQ(rig.handed.at(6).second.text, QStringLiteral("--fast 'two words'"));
 
-    EXPECT_EQ(*rig.forResult(QStringLiteral("hello")), QStringLiteral("hello"));
-    EXPECT_EQ(rig.forResult(QStringLiteral("two")).error(), QStringLiteral("Exited with status 2"));
-    EXPECT_EQ(*rig.forResult(QStringLiteral("silent")), QString());
-    EXPECT_EQ(rig.forResult(QStringLiteral("sleeper")).error(), QStringLiteral("Timed out after 1 seconds and was stopped"));
-    EXPECT_FALSE(rig.forResult(QStringLiteral("nointerpreter")).error().isEmpty());
-    EXPECT_EQ(rig.forResult(QStringLiteral("plain")).error(), QStringLiteral("Not executable. Run chmod +x on it first."));
-    EXPECT_EQ(rig.forResult(QStringLiteral("../x")).error(), QStringLiteral("../x is not in the scripts folder"));
-    EXPECT_EQ(rig.forResult(QStringLiteral("missing")).error(), QStringLiteral("missing is not in the scripts folder"));
-
-    // The result is one argument, never read by a shell.
-    const QString sneaky = QStringLiteral("$(touch %1) two words").arg(rig.root.filePath(QStringLiteral("touched")));
-    EXPECT_EQ(*rig.forResult(QStringLiteral("count"), sneaky), QStringLiteral("1:") + sneaky);
-    EXPECT_FALSE(QFileInfo::exists(rig.root.filePath(QStringLiteral("touched"))));
-}
-
-TEST(AutomationActionPerformer, RunScriptSplitsItsArgumentsWithoutAShell)
-{
-    PerformerRig rig;
-    rig.script(QStringLiteral("args"), "#!/bin/sh\nexit 0\n");
-    EXPECT_EQ(rig.perform(A::RunScript{QStringLiteral("args"), QStringLiteral("\"open")}), QStringLiteral("Its arguments do not parse"));
-    EXPECT_EQ(rig.perform(A::RunScript{QStringLiteral("../args"), QString()}), QStringLiteral("../args is not in the scripts folder"));
-    EXPECT_EQ(rig.perform(A::RunScript{QStringLiteral("args"), QStringLiteral("'$(touch x)'")}), std::nullopt);
-    EXPECT_EQ(rig.runner.arguments(), QStringList{QStringLiteral("$(touch x)")});
-    EXPECT_EQ(rig.perform(A::RunScript{QStringLiteral("args"), QString()}), QStringLiteral("Another script is already running"));
-    rig.runner.stop();
+    PerformerRig failing;
+    failing.bring(K::connectVPN, QStringLiteral("Work is no longer configured"));
+    EXPECT_EQ(failing.perform(A::ConnectVPN{QStringLiteral("gone"), QStringLiteral("Work")}),
+              QStringLiteral("Work is no longer configured"));
 }
 
 TEST(AutomationActionPerformer, StepsCheckTheirValuesBeforeTheServices)
 {
+    using K = Shell::AutomationStepKind;
     PerformerRig rig;
+    rig.bring(K::keepAwake);
+    rig.bring(K::applyLayout);
+    const auto seconds = [&rig] { return rig.handed.last().second.seconds; };
     EXPECT_EQ(rig.perform(A::KeepAwake{30}), std::nullopt);
-    EXPECT_EQ(rig.awakeSeconds, 1800);
+    EXPECT_EQ(seconds(), 1800);
     EXPECT_EQ(rig.perform(A::KeepAwake{}), std::nullopt);
-    EXPECT_EQ(rig.awakeSeconds, std::nullopt);
+    EXPECT_EQ(seconds(), std::nullopt);
     EXPECT_EQ(rig.perform(A::KeepAwake{INT_MAX}), std::nullopt);
-    EXPECT_EQ(rig.awakeSeconds, qint64(INT_MAX) * 60);
+    EXPECT_EQ(seconds(), qint64(INT_MAX) * 60);
+    rig.handed.clear();
     EXPECT_EQ(rig.perform(A::KeepAwake{0}), QStringLiteral("Keep awake needs at least one minute"));
     EXPECT_EQ(rig.perform(A::KeepAwake{-5}), QStringLiteral("Keep awake needs at least one minute"));
     rig.trusted = false;
     EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Needs Accessibility permission"));
+    EXPECT_TRUE(rig.handed.isEmpty()) << "refused before the feature is asked";
     rig.trusted = true;
-    EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Not available on this system"));
     EXPECT_EQ(rig.perform(A::CopyResult{}), QStringLiteral("This step needs the rule's result"));
+    EXPECT_EQ(rig.perform(A::SetOutputVolume{20}), QStringLiteral("Not available on this system"));
     EXPECT_EQ(rig.perform(A::OpenApp{QStringLiteral("../../bin/sh"), QStringLiteral("Shell")}), QStringLiteral("Shell is not installed"));
     EXPECT_TRUE(rig.catalogue.launched().isEmpty());
 }
@@ -200,14 +181,17 @@ TEST(AutomationActionPerformer, ResultsAreUsedOnlyWhenItIsSafe)
     EXPECT_EQ(rig.use(QStringLiteral("\n \n\t\n"), A::ShowResultHUD{}), QStringLiteral("The result is blank"));
     EXPECT_EQ(rig.use(QStringLiteral("two words"), A::OpenResultLink{}), QStringLiteral("The result is not an http or https link"));
     EXPECT_EQ(rig.use(QStringLiteral("x"), A::AllowSleep{}), QStringLiteral("This step does not use the result"));
+    EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Not available on this system"));
+    rig.bring(Shell::AutomationStepKind::paste);
     rig.trusted = false;
     EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Needs Accessibility permission"));
     rig.trusted = true;
     rig.selfInFront = true;
     EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}),
               QStringLiteral("Tessary is in front. Run the rule from the palette or a shortcut"));
-    EXPECT_TRUE(rig.pasted.isEmpty());
+    EXPECT_TRUE(rig.handed.isEmpty());
     rig.selfInFront = false;
     EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), std::nullopt);
-    EXPECT_EQ(rig.pasted, QStringList{QStringLiteral("secret")});
+    ASSERT_EQ(rig.handed.size(), 1);
+    EXPECT_EQ(rig.handed.first().second.text, QStringLiteral("secret"));
 }

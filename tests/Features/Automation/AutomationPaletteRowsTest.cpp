@@ -1,11 +1,7 @@
 #include "Features/Automation/AutomationKeyword.h"
 #include "Features/Automation/AutomationPaletteRows.h"
 #include "Features/Automation/AutomationReservedWords.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTimeZone>
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -116,25 +112,21 @@ TEST(AutomationPaletteRows, LauncherRowsOpenResumeAndRunSoundRulesByHand)
     EXPECT_EQ(fired, 1);
 }
 
-TEST(AutomationReservedWords, JoinsTheLentWordsAndReadsScriptKeywordsAtMostEveryTwoSeconds)
+TEST(AutomationReservedWords, JoinsTheWordsOtherFeaturesReserveReadAfreshEachTime)
 {
-    QTemporaryDir scripts;
-    QDateTime now(QDate(2026, 5, 1), QTime(10, 0), QTimeZone::utc());
-    AutomationReservedWords reserved({[] { return QSet<QString>{QStringLiteral("define"), QStringLiteral("g")}; },
-                                      [] { return QSet<QString>{QStringLiteral("timer")}; }},
-                                     scripts.path(), [&now] { return now; });
+    Shell::Contributions contributions;
+    const AutomationReservedWords reserved(contributions);
+    EXPECT_EQ(reserved.words(), AutomationKeyword::alwaysReserved());
+    QSet<QString> scripts;
+    contributions.add(Shell::Contributions::ReservedWords{[] { return QSet<QString>{QStringLiteral("define"), QStringLiteral("g")}; }});
+    contributions.add(Shell::Contributions::ReservedWords{[] { return QSet<QString>{QStringLiteral("timer")}; }});
+    contributions.add(Shell::Contributions::ReservedWords{[&scripts] { return scripts; }});
+    contributions.add(Shell::Contributions::ReservedWords{});
     QSet<QString> words = reserved.words();
     for (const char* word : {"define", "g", "timer"})
         EXPECT_TRUE(words.contains(QString::fromLatin1(word))) << word;
     EXPECT_TRUE(words.contains(*AutomationKeyword::alwaysReserved().cbegin()));
     EXPECT_FALSE(words.contains(QStringLiteral("jira")));
-
-    QFile script(QDir(scripts.path()).filePath(QStringLiteral("jira.sh")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n# @title Jira\n# @filter\n# @keyword jira\necho hi\n");
-    script.close();
-    now = now.addMSecs(1500);
-    EXPECT_FALSE(reserved.words().contains(QStringLiteral("jira")));
-    now = now.addMSecs(600);
+    scripts.insert(QStringLiteral("jira"));
     EXPECT_TRUE(reserved.words().contains(QStringLiteral("jira")));
 }

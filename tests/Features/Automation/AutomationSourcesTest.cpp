@@ -63,13 +63,9 @@ Platform::PowerSupply sourcesMains(bool online)
                                                                           : QByteArray("POWER_SUPPLY_TYPE=Mains\nPOWER_SUPPLY_ONLINE=0\n"));
 }
 
-Features::Ports::ListeningPort sourcesPort(quint16 port, const QString& process, std::optional<QString> service = {})
+Shell::ListeningPorts::Port sourcesPort(quint16 port, const QString& process, std::optional<QString> service = {})
 {
-    Features::Ports::ListeningPort listening;
-    listening.port = port;
-    listening.processName = process;
-    listening.service = std::move(service);
-    return listening;
+    return {port, process, std::move(service)};
 }
 
 // A source that only records being started, stopped and asked to plan.
@@ -182,7 +178,7 @@ TEST(AutomationSources, PortsReportNewListenersAfterTheFirstReading)
     // Read on the worker: the first reading has one port, every later one two.
     std::atomic<int> readings = 0;
     AutomationPortSource source([&readings] {
-        QList<Features::Ports::ListeningPort> listening{sourcesPort(8080, QStringLiteral("python3"))};
+        QList<Shell::ListeningPorts::Port> listening{sourcesPort(8080, QStringLiteral("python3"))};
         if (readings++ > 0)
             listening.append(sourcesPort(9000, QStringLiteral("php")));
         return listening;

@@ -17,6 +17,7 @@ public:
     QList<std::pair<QString, Features::Automation::AutomationAction::Kind>> used;
     // Per script file: what it prints, or why it failed.
     QMap<QString, Base::Result<QString>> printed;
+    // Why every ordinary step fails; none: they succeed.
     std::optional<QString> failure;
     bool hold = false;
     QList<Done> held;
@@ -29,7 +30,7 @@ public:
         if (hold)
             held.append(std::move(done));
         else
-            done(failure);
+            done(outcome());
     }
     void runForResult(const QString& script, const std::optional<QString>& argument, Printed done) override
     {
@@ -39,12 +40,18 @@ public:
     void use(const QString& result, const Features::Automation::AutomationAction& step, Done done) override
     {
         used.append({result, step.kind()});
-        done(std::nullopt);
+        done({});
     }
     void release()
     {
         const QList<Done> waiting = std::exchange(held, {});
         for (const Done& done : waiting)
-            done(std::nullopt);
+            done({});
+    }
+    Base::Result<void> outcome() const
+    {
+        if (failure)
+            return Base::failure(*failure);
+        return {};
     }
 };

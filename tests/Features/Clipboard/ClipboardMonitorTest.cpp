@@ -320,3 +320,39 @@ TEST(ClipboardHistoryService, PausedCopiesAndRetention)
     rig.service.applyRetention(rig.clock);
     EXPECT_TRUE(rig.service.entries().isEmpty());
 }
+
+// The source is who holds the copy where the desktop tells; the application
+// in front stands in only where it does not. An ignored holder is refused
+// before anything is read.
+TEST(ClipboardMonitor, NamesTheCopysHolderAndRefusesAnIgnoredOneUnread)
+{
+    const Platform::AppIdentity keepass{QStringLiteral("org.keepassxc.KeePassXC"), QStringLiteral("KeePassXC")};
+    struct Case {
+        const char* name;
+        std::optional<Platform::PasteboardHolder> holder;
+        std::optional<QString> source;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"written by us", Platform::PasteboardHolder{true, std::nullopt}, QCoreApplication::applicationName(), true},
+        {"a window that names nothing", Platform::PasteboardHolder{false, std::nullopt}, QStringLiteral("another program"),
+         true},
+        {"an ignored holder", Platform::PasteboardHolder{false, keepass}, std::nullopt, false},
+        {"the desktop does not tell", std::nullopt, QStringLiteral("Editor"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipboardRig rig;
+        rig.settings.setIgnoredBundleIDs({keepass.id});
+        rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+        rig.service.start();
+        rig.pasteboard.setHolder(c.holder);
+        rig.pasteboard.writeText(QStringLiteral("hello"));
+        rig.tick();
+        ASSERT_EQ(rig.service.entries().size(), c.recorded ? 1 : 0);
+        EXPECT_EQ(rig.pasteboard.contentReads(), c.recorded ? 1 : 0);
+        if (c.recorded) {
+            EXPECT_EQ(rig.service.entries().first().sourceAppName, c.source);
+        }
+    }
+}

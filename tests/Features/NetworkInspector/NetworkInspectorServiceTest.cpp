@@ -1,21 +1,18 @@
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 
 #include "Base/Process/Subprocess.h"
-#include "Core/Settings/SettingsRules.h"
 #include "Features/NetworkInspector/CaptureFile.h"
+#include "Features/NetworkInspector/InspectorSurroundings.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
 #include "Features/NetworkInspector/RequestDraft.h"
-#include "Platform/Network/Fake/FakeDesktopProxy.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/LoopbackOrigin.h"
 #include "Support/LoopbackSockets.h"
 
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTest>
 
@@ -28,7 +25,7 @@ using namespace Features::NetworkInspector;
 namespace {
 
 // The service on loopback sockets, the desktop's proxy a fake.
-class NetworkInspectorServiceTest : public ::testing::Test {
+class NetworkInspectorServiceTest : public ::testing::Test, protected InspectorSurroundings {
 protected:
     NetworkInspectorServiceTest() { desktop.settings = {{true, "proxy.lan", 3128, false}, {}, "manual"}; }
 
@@ -57,12 +54,6 @@ protected:
         return desktop.settings.web == Platform::DesktopProxy::Kind{true, SystemProxy::here, port, false};
     }
 
-    QTemporaryDir folder;
-    Platform::Fake::FakeUserDefaults store;
-    Core::SettingsRules rules{store};
-    Platform::Fake::FakeDesktopProxy desktop;
-    SystemProxy systemProxy{[this]() -> Platform::DesktopProxy& { return desktop; }, rules,
-                            ProxyEnvironmentFile(folder.path())};
     Platform::Linux::LinuxProxySockets sockets;
     Platform::Linux::LinuxSocketTable table;
     NetworkInspectorService service{{sockets, table, {}, rules, systemProxy}};

@@ -37,7 +37,7 @@ protected:
             std::lock_guard lock(m_lock);
             m_store.add(exchange);
         };
-        callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+        callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
             std::lock_guard lock(m_lock);
             m_store.update(id, update);
             ++m_updates;
@@ -160,7 +160,7 @@ TEST(ProxyOnLoopback, AnOriginThatAcceptsAndNeverAnswersIsAnswered504AndClosed)
         std::lock_guard locked(lock);
         store.add(exchange);
     };
-    callbacks.onExchangeFinished = [&](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+    callbacks.onExchangeFinished = [&](const QUuid& id, const ExchangeUpdate& update) {
         std::lock_guard locked(lock);
         store.update(id, update);
     };

@@ -31,7 +31,7 @@ void ProxyRig::start(Core::ProxyConfiguration configuration)
         ++started;
         store.add(exchange);
     };
-    callbacks.onExchangeFinished = [this](const QUuid& id, std::function<void(CapturedExchange&)> update) {
+    callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
         ++updates;
         store.update(id, update);
     };

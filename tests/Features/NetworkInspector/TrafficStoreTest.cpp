@@ -58,11 +58,11 @@ TEST(TrafficStore, UpdatesTheFirstWithTheIdAndDropsUnknownIds)
     store.add(first);
     store.add(numbered(2));
     store.add(first);
-    store.update(first.id, [](CapturedExchange& exchange) { exchange.statusCode = 200; });
+    EXPECT_TRUE(store.update(first.id, ExchangeUpdate{.reply = ExchangeUpdate::Reply{200, {}, {}}}));
     EXPECT_EQ(store.exchanges[0].statusCode, 200);
     EXPECT_EQ(store.exchanges[2].statusCode, std::nullopt);
     const TrafficStore before = store;
-    store.update(QUuid::createUuid(), [](CapturedExchange& exchange) { exchange.statusCode = 500; });
+    EXPECT_FALSE(store.update(QUuid::createUuid(), ExchangeUpdate{.reply = ExchangeUpdate::Reply{500, {}, {}}}));
     EXPECT_EQ(store, before);
     store.clear();
     EXPECT_TRUE(store.exchanges.isEmpty());

@@ -69,20 +69,30 @@ TEST(TrafficTally, KeptCountsMatchCountingFromScratch)
             if (what < 55) {
                 store.add(tallyExchange(random));
             } else if (what < 90 && !store.exchanges.isEmpty()) {
-                // A reply arriving, or any other change, where the exchange stands.
                 const CapturedExchange other = tallyExchange(random);
-                const QUuid id = store.exchanges[qsizetype(random() % store.exchanges.size())].id;
-                store.update(id, [&](CapturedExchange& e) {
+                const qsizetype at = qsizetype(random() % store.exchanges.size());
+                if (random() % 3 != 0) {
+                    // A report arriving where the exchange stands: its program, reply, time or failure.
+                    const bool failed = other.outcome.kind == CapturedExchange::Outcome::Kind::failed;
+                    store.update(store.exchanges[at].id,
+                                 ExchangeUpdate{.processName = other.processName,
+                                                .reply = ExchangeUpdate::Reply{other.statusCode, {}, other.responseBody},
+                                                .duration = other.duration,
+                                                .tunnelBytes = ExchangeUpdate::TunnelBytes{qint64(random() % 1000), 0},
+                                                .failure = failed ? std::optional(other.outcome.payload) : std::nullopt});
+                } else {
+                    // Any other change, made where the exchange stands as the store makes its own.
+                    CapturedExchange& e = store.exchanges[at];
+                    store.tally.retract(at, e);
                     e.statusCode = other.statusCode;
                     e.duration = other.duration;
                     e.outcome = other.outcome;
-                    if (random() % 3 == 0) {
-                        e.host = other.host;
-                        e.path = other.path;
-                        e.startedAt = other.startedAt;
-                        e.responseBody = other.responseBody;
-                    }
-                });
+                    e.host = other.host;
+                    e.path = other.path;
+                    e.startedAt = other.startedAt;
+                    e.responseBody = other.responseBody;
+                    store.tally.restore(at, e);
+                }
             } else if (what < 93) {
                 // A lowered limit drops the oldest at the next addition.
                 store.configuration.maximumExchanges = 1 + qint64(random() % 25);

@@ -90,6 +90,12 @@ TEST(PortReader, ListsEachPortAndProgramOnceWithTheirMergedReach)
     EXPECT_EQ(at(1025), (ListeningPort{1025, 500, "?", QStringLiteral("Mailpit"), true, Reach::local}));
     EXPECT_EQ(at(8081).reach, Reach::local);
     EXPECT_EQ(fixture.reader.firstEphemeralPort(), 49152);
+
+    // Other features read the same ports by number, program and service.
+    const QList<Shell::ListeningPorts::Port> lent = fixture.reader.read();
+    ASSERT_EQ(lent.size(), ports.size());
+    EXPECT_EQ(lent.at(3), (Shell::ListeningPorts::Port{5432, QStringLiteral("postgres"), QStringLiteral("PostgreSQL")}));
+    EXPECT_EQ(lent.at(1), (Shell::ListeningPorts::Port{1025, QStringLiteral("?"), QStringLiteral("Mailpit")}));
 }
 
 TEST(PortReader, KeepsWhatItKnowsOfAProcessWhileItsStartTimeStays)

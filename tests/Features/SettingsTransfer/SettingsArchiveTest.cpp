@@ -194,7 +194,7 @@ TEST(SettingsArchive, EveryExportableKeyIsOneSomeFeatureReads)
 {
     const QStringList notYetBuilt = {
         "menuBarSections.alwaysHidden"};
-    EXPECT_EQ(SettingsArchive::exportableKeys().size(), 134);
+    EXPECT_EQ(SettingsArchive::exportableKeys().size(), 133);
     QString sources;
     QDirIterator files(sourceRoot() + QStringLiteral("/src"), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {

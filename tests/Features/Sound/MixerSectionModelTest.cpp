@@ -50,7 +50,7 @@ TEST(MixerSectionModel, PickersRatesRangesAndTheFollowingOutput)
     EXPECT_FALSE(MixerSectionModel::showsOutputCard(1, 1));
     EXPECT_TRUE(MixerSectionModel::showsOutputCard(2, 1));
     EXPECT_EQ(MixerSectionModel::sliderMaximum(false), 1.0);
-    EXPECT_EQ(MixerSectionModel::sliderMaximum(true), 2.0);
+    EXPECT_EQ(MixerSectionModel::sliderMaximum(true), 1.5);
 
     const std::pair<double, const char*> rates[] = {
         {48000, "48 kHz"}, {44100, "44.1 kHz"}, {96000, "96 kHz"}, {8000, "8 kHz"}};

@@ -203,26 +203,15 @@ TEST(AudioPriorityPass, RespectsAChoiceForFifteenSecondsAndActsOnlyAtTheNextChan
     EXPECT_EQ(run.pass(131, {"dac", "usb"}), "dac");
 }
 
-TEST(SoundSettings, StoredLevelsAreHeldWithinWhatCanPlayAndUnityIsLeftOut)
+TEST(SoundSettings, TheCeilingsAndListsAreReadThroughTheirRules)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     SoundSettings settings(defaults);
-    Platform::PropertyListValue::Dictionary stored{
-        {"loud", 50.0}, {"inverted", -1.0}, {"boosted", 1.5}, {"low", 0.3}, {"nan", std::nan("")}};
-    store.setObject(QStringLiteral("mixer.appVolumes"), stored);
-    const QMap<QString, float> capped = settings.appVolumes();
-    EXPECT_EQ(capped.value("loud"), 1.0f);
-    EXPECT_EQ(capped.value("inverted"), 0.0f);
-    EXPECT_EQ(capped.value("boosted"), 1.0f);
-    EXPECT_FLOAT_EQ(capped.value("low"), 0.3f);
-    EXPECT_EQ(capped.value("nan"), 0.0f);
+    // App levels stop at 100 %, and with boost at the desktops' 150 %.
+    EXPECT_EQ(settings.levelCeiling(), 1.0f);
     defaults.rules().write(SoundSettings::Declared::allowsBoost, true);
-    EXPECT_EQ(settings.appVolumes().value("loud"), 2.0f);
-    EXPECT_EQ(settings.appVolumes().value("boosted"), 1.5f);
-
-    settings.setAppVolumes({{"unity", 1.0005f}, {"half", 0.5f}});
-    EXPECT_EQ(settings.appVolumes().keys(), QStringList{"half"});
+    EXPECT_EQ(settings.levelCeiling(), 1.5f);
 
     // The ceiling is read through its rule; a list that does not decode is empty.
     store.setObject(QStringLiteral("mixer.headphoneGuard.level"), 0.9);

@@ -40,6 +40,7 @@ Platform::SoundStream stream(quint32 index, quint32 device, const char* applicat
     made.index = index;
     made.device = device;
     made.applicationId = QString::fromLatin1(applicationId);
+    made.applicationName = made.applicationId;
     return made;
 }
 

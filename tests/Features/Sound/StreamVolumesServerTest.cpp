@@ -27,9 +27,6 @@ const QByteArray twoOutputs =
     "set-default-sink zeta_out\n";
 const QString player = QStringLiteral("org.example.Player");
 
-// Amplitude one half is this much of the volume on the server's cubic scale.
-constexpr double halfAmplitude = 0.7937;
-
 struct MixerServer : ::testing::Test {
     void start(const QByteArray& configuration = twoOutputs)
     {
@@ -53,9 +50,10 @@ struct MixerServer : ::testing::Test {
         });
         return found;
     }
-    QMap<QString, QString> apply(const QMap<QString, float>& levels, const QMap<QString, QString>& pins = {})
+    QMap<QString, QString> route(const QMap<QString, QString>& pins = {})
     {
-        return volumes->apply(*sound->read(), levels, pins);
+        Platform::SoundSnapshot snapshot = *sound->read();
+        return volumes->route(snapshot, pins);
     }
 
     ScopedEnvironment environment;
@@ -67,97 +65,70 @@ struct MixerServer : ::testing::Test {
     std::unique_ptr<StreamVolumes> volumes;
 };
 
-double ratio(const Platform::SoundStream& now, const QList<quint32>& base)
-{
-    return double(now.channelVolumes.value(0)) / double(base.value(0, 1));
-}
-
 } // namespace
 
-TEST_F(MixerServer, ALevelAndAPinAreAppliedToTheStreamAndTakenBackWholly)
+TEST_F(MixerServer, ALevelIsTheServersOwnAndAPinIsTakenBackWholly)
 {
     start();
     volumes = std::make_unique<StreamVolumes>(*sound, *record);
     PlayingStream playing(*server, player);
-    const auto before = stream();
-    ASSERT_TRUE(before);
+    ASSERT_TRUE(stream());
 
-    EXPECT_TRUE(apply({{player, 0.5f}}).isEmpty());
-    EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01);
-    EXPECT_EQ(QFile(record->path()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
-    EXPECT_TRUE(volumes->hasRecord());
-    // Applied again, the recorded base stays the base: no compounding.
-    EXPECT_TRUE(apply({{player, 0.5f}}).isEmpty());
-    EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01);
+    Platform::SoundSnapshot snapshot = *sound->read();
+    EXPECT_EQ(volumes->setLevel(snapshot, player, 0.5f), std::nullopt);
+    EXPECT_EQ(stream()->channelVolumes, QList<quint32>(stream()->channelVolumes.size(), 0x8000)) << "the server's 50 %";
+    EXPECT_FALSE(volumes->hasRecord()) << "a level is no change to put back";
 
     const quint32 alpha = sound->read()->output(QStringLiteral("alpha_out"))->id;
     const quint32 zeta = sound->read()->output(QStringLiteral("zeta_out"))->id;
-    EXPECT_TRUE(apply({{player, 0.5f}}, {{player, QStringLiteral("alpha_out")}}).isEmpty());
+    EXPECT_TRUE(route({{player, QStringLiteral("alpha_out")}}).isEmpty());
     EXPECT_EQ(stream()->device, alpha);
-    // Unpinned it follows the default again; at its own level its base is back exactly.
-    EXPECT_TRUE(apply({{player, 0.5f}}).isEmpty());
+    EXPECT_EQ(QFile(record->path()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
+    EXPECT_TRUE(volumes->hasRecord());
+    EXPECT_TRUE(route({{player, QStringLiteral("alpha_out")}}).isEmpty());
+    EXPECT_EQ(stream()->device, alpha) << "routed again, it stays";
+    // Unpinned it follows the default again, and its level is as it was set.
+    EXPECT_TRUE(route().isEmpty());
     EXPECT_EQ(stream()->device, zeta);
-    EXPECT_TRUE(apply({}).isEmpty());
-    EXPECT_EQ(stream()->channelVolumes, before->channelVolumes);
     EXPECT_FALSE(volumes->hasRecord());
+    EXPECT_FLOAT_EQ(*stream()->level(), 0.5f);
 }
 
-TEST_F(MixerServer, TheNextStreamOfAScaledAppStartsFromItsBaseNotFromTheScaledVolumeTheServerKept)
-{
-    start(twoOutputs + "load-module module-stream-restore restore_volume=true\n");
-    volumes = std::make_unique<StreamVolumes>(*sound, *record);
-    auto first = std::make_unique<PlayingStream>(*server, player);
-    const auto before = stream();
-    ASSERT_TRUE(before);
-    ASSERT_TRUE(apply({{player, 0.5f}}).isEmpty());
-    first.reset();
-    // The server hands the app's next stream the last, scaled, volume.
-    PlayingStream second(*server, player);
-    const auto next = stream(before->index);
-    ASSERT_TRUE(next);
-    EXPECT_NEAR(ratio(*next, before->channelVolumes), halfAmplitude, 0.01);
-    ASSERT_TRUE(apply({{player, 0.5f}}).isEmpty());
-    EXPECT_NEAR(ratio(*stream(before->index), before->channelVolumes), halfAmplitude, 0.01)
-        << "scaled once from the base, not twice";
-    volumes->release();
-    EXPECT_EQ(stream(before->index)->channelVolumes, before->channelVolumes);
-}
-
-// Run only as the child of the test below: scales the player, then dies at once.
-TEST(StreamVolumesChild, ScalesThePlayerThenIsKilled)
+// Run only as the child of the test below: pins the player, then dies at once.
+TEST(StreamVolumesChild, MovesThePlayerThenIsKilled)
 {
     const QByteArray recordPath = qgetenv("TESSARY_TEST_STATE_RECORD");
     if (recordPath.isEmpty())
-        GTEST_SKIP() << "Only run by MixerServer.BasesComeBackAtTheNextLaunchAfterTheHolderWasKilled";
+        GTEST_SKIP() << "Only run by MixerServer.MovedStreamsComeBackAtTheNextLaunchAfterTheHolderWasKilled";
     Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());
     Core::SystemStateRecord record{QString::fromUtf8(recordPath)};
     StreamVolumes volumes(sound, record);
     ASSERT_TRUE(eventually([&] { return sound.read().has_value(); }));
-    ASSERT_TRUE(volumes.apply(*sound.read(), {{player, 0.5f}}, {}).isEmpty());
+    Platform::SoundSnapshot snapshot = *sound.read();
+    ASSERT_TRUE(volumes.route(snapshot, {{player, QStringLiteral("alpha_out")}}).isEmpty());
     ::raise(SIGKILL);
 }
 
-TEST_F(MixerServer, BasesComeBackAtTheNextLaunchAfterTheHolderWasKilled)
+TEST_F(MixerServer, MovedStreamsComeBackAtTheNextLaunchAfterTheHolderWasKilled)
 {
     start();
     PlayingStream playing(*server, player);
-    const auto before = stream();
-    ASSERT_TRUE(before);
+    ASSERT_TRUE(stream());
 
     QProcess holder;
     QProcessEnvironment holderEnvironment = server->clientEnvironment();
     holderEnvironment.insert(QStringLiteral("TESSARY_TEST_STATE_RECORD"), record->path());
     holder.setProcessEnvironment(holderEnvironment);
     holder.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=StreamVolumesChild.ScalesThePlayerThenIsKilled")});
+                 {QStringLiteral("--gtest_filter=StreamVolumesChild.MovesThePlayerThenIsKilled")});
     ASSERT_TRUE(holder.waitForFinished(20000));
     EXPECT_EQ(holder.exitStatus(), QProcess::CrashExit);
-    EXPECT_NEAR(ratio(*stream(), before->channelVolumes), halfAmplitude, 0.01) << "left scaled by the killed holder";
+    EXPECT_EQ(stream()->device, sound->read()->output(QStringLiteral("alpha_out"))->id) << "left moved by the killed holder";
 
     volumes = std::make_unique<StreamVolumes>(*sound, *record);
     ASSERT_TRUE(volumes->hasRecord());
     volumes->release();
-    EXPECT_EQ(stream()->channelVolumes, before->channelVolumes);
+    EXPECT_EQ(stream()->device, sound->read()->output(QStringLiteral("zeta_out"))->id);
     EXPECT_FALSE(volumes->hasRecord());
 }
 
@@ -171,7 +142,7 @@ TEST_F(MixerServer, CyclingTakesTheStreamsAlongButNotAPinnedAppsAndTheMicrophone
     PlayingStream playing(*server, player);
     PlayingStream calling(*server, call);
     ASSERT_TRUE(eventually([&] { return sound->read() && sound->read()->streams.size() == 2; }));
-    ASSERT_TRUE(apply({}, pins).isEmpty());
+    ASSERT_TRUE(route(pins).isEmpty());
 
     // Zeta is the default: the next output by name wraps to alpha, then back.
     const auto first = Features::Sound::SoundSwitcher::cycleNow(*sound, pins);

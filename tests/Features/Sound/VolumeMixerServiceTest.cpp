@@ -17,20 +17,9 @@ using namespace Features::Sound;
 
 namespace {
 
-// Counts the writes of the stored levels.
-class CountingDefaults : public Platform::Fake::FakeUserDefaults {
-public:
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override
-    {
-        levelWrites += key == QStringLiteral("mixer.appVolumes");
-        FakeUserDefaults::setObject(key, value);
-    }
-    int levelWrites = 0;
-};
-
 // The settings, the state record and the server a mixer is made over.
 struct MixerRig {
-    CountingDefaults store;
+    Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     SoundSettings settings{defaults};
     QTemporaryDir folder;
@@ -58,43 +47,60 @@ TEST(MixerLevel, HeldWithinTheCeilingSnappedToOneAndNamedByBand)
     EXPECT_EQ(MixerLevel::condition(1.2f), Condition::boosted);
 }
 
-TEST(VolumeMixerService, LevelsAreHeardAtOnceSavedOnceAtRestAndPutBackAtStop)
+TEST(VolumeMixerService, ALevelIsTheServersOwnWrittenOnlyWhenSetAndLeftAsItIsAtStop)
 {
     MixerRig rig;
-    CountingDefaults& store = rig.store;
-    SoundSettings& settings = rig.settings;
-    Core::SystemStateRecord& record = rig.record;
     Platform::Fake::FakeSoundServer& server = rig.server;
     Platform::SoundStream stream;
     stream.index = 4;
     stream.applicationId = QStringLiteral("org.example.Player");
     stream.applicationName = QStringLiteral("Player");
     stream.isPlaying = true;
-    stream.channelVolumes = {60000, 60000};
+    stream.channelVolumes = {54394, 54394}; // 83 % on the server's scale
     Platform::SoundSnapshot snapshot;
     snapshot.streams = {stream};
     server.state = snapshot;
 
-    VolumeMixerService mixer(server, settings, record, {}, 30);
+    VolumeMixerService mixer(server, rig.settings, rig.record, {});
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1; }));
     EXPECT_EQ(mixer.apps().first().name, QStringLiteral("Player"));
+    EXPECT_EQ(mixer.rowState(QStringLiteral("Player")).percentText(), QStringLiteral("83%"));
+    EXPECT_TRUE(server.writes().isEmpty()) << "reading writes nothing";
 
-    const int savedBefore = store.levelWrites;
-    const auto saves = [&] { return store.levelWrites - savedBefore; };
     for (float level : {0.8f, 0.6f, 0.5f})
-        mixer.setVolume(level, stream.applicationId);
-    mixer.setVolume(0.5f, stream.applicationId); // the same level: nothing more
-    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 30000; }));
-    EXPECT_TRUE(eventually([&] { return saves() == 1; }));
-    QThread::msleep(60);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(saves(), 1);
-    EXPECT_EQ(settings.appVolumes().value(stream.applicationId), 0.5f);
+        mixer.setVolume(level, QStringLiteral("Player"));
+    EXPECT_EQ(mixer.volume(QStringLiteral("Player")), 0.5f) << "shown as set at once";
+    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 32768; }));
+
+    // Someone else sets it: it stays, and the mixer shows it.
+    const qsizetype writes = server.writes().size();
+    Platform::SoundSnapshot outside = server.snapshot();
+    outside.streams[0].channelVolumes = {45875, 45875};
+    server.change(outside);
+    EXPECT_TRUE(eventually([&] { return mixer.rowState(QStringLiteral("Player")).percentText() == QStringLiteral("70%"); }));
+    EXPECT_EQ(server.writes().size(), writes);
+    EXPECT_EQ(server.snapshot().streams[0].channelVolumes.value(0), 45875u);
 
     mixer.stop();
-    EXPECT_TRUE(eventually([&] { return server.snapshot().streams[0].channelVolumes.value(0) == 60000; }));
-    EXPECT_TRUE(eventually([&] { return record.read(QStringLiteral("streamVolumes")).isEmpty(); }));
+    EXPECT_TRUE(eventually([&] { return rig.record.read(QStringLiteral("streamVolumes")).isEmpty(); }));
+    EXPECT_EQ(server.snapshot().streams[0].channelVolumes.value(0), 45875u) << "not put back: the level is the person's";
+}
+
+// No sound server: no apps, and the mixer says so rather than that none plays.
+TEST(VolumeMixerService, SaysWhetherTheSoundServerAnswers)
+{
+    MixerRig rig;
+    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {});
+    EXPECT_EQ(mixer.serverAnswers(), std::nullopt);
+    mixer.start(0.05);
+    ASSERT_TRUE(eventually([&] { return mixer.serverAnswers().has_value(); }));
+    EXPECT_EQ(mixer.serverAnswers(), false);
+    EXPECT_TRUE(mixer.apps().isEmpty());
+    rig.server.change(Platform::SoundSnapshot{});
+    EXPECT_TRUE(eventually([&] { return mixer.serverAnswers() == true; }));
+    mixer.stop();
+    EXPECT_EQ(mixer.serverAnswers(), std::nullopt);
 }
 
 TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
@@ -115,7 +121,7 @@ TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
     snapshot.outputs = {speakers, screen};
     snapshot.defaultOutputUid = speakers.uid;
     server.state = snapshot;
-    VolumeMixerService mixer(server, settings, record, {}, 30);
+    VolumeMixerService mixer(server, settings, record, {});
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.devices().outputs.size() == 2; }));
 
@@ -138,7 +144,7 @@ TEST(VolumeMixerService, UnmutingGivesBackTheLevelRememberedAtTheMute)
 {
     MixerRig rig;
     rig.server.state = Platform::SoundSnapshot{};
-    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {}, 30);
+    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {});
     const QString app = QStringLiteral("org.example.Player");
     mixer.toggleMute(app);
     EXPECT_EQ(mixer.volume(app), 0.0f);
@@ -146,7 +152,7 @@ TEST(VolumeMixerService, UnmutingGivesBackTheLevelRememberedAtTheMute)
     EXPECT_EQ(mixer.volume(app), 1.0f);
     mixer.setVolume(0.4f, app);
     mixer.toggleMute(app);
-    EXPECT_EQ(rig.settings.appVolumes().value(app, -1), 0.0f) << "saved at once";
+    EXPECT_EQ(mixer.volume(app), 0.0f);
     mixer.toggleMute(app);
     EXPECT_FLOAT_EQ(mixer.volume(app), 0.4f);
     // Dragged to silence, the memory of the last mute still holds.

@@ -140,3 +140,30 @@ TEST(TimerService, TheTickerRunsOnlyWhileStarted)
     service.stop();
     EXPECT_FALSE(service.isRunning());
 }
+
+// Other features ask whether a focus stretch runs (the water reminder
+// waits) and what runs now (the notch hub's lines).
+TEST(TimerService, TellsOtherFeaturesWhetherFocusWorksAndWhatRuns)
+{
+    TimerServiceRig rig;
+    TimerService& service = rig.start();
+    EXPECT_FALSE(service.isFocusWorking());
+    service.startFocus(1500);
+    EXPECT_TRUE(service.isFocusWorking());
+    service.toggleFocusPause();
+    EXPECT_FALSE(service.isFocusWorking()) << "a paused stretch does not hold others back";
+    service.toggleFocusPause();
+    service.skipFocusPhase();
+    EXPECT_FALSE(service.isFocusWorking()) << "a break is no work";
+
+    service.addTimer(60, QStringLiteral("Tea"));
+    QObject context;
+    int changed = 0;
+    service.watch(&context, [&changed] { ++changed; });
+    service.addTimer(120, QStringLiteral("Bread"));
+    EXPECT_GE(changed, 1);
+    QStringList titles;
+    for (const Shell::RunningTimers::Line& line : service.lines(2))
+        titles.append(line.title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Tea"), QStringLiteral("Bread")}));
+}

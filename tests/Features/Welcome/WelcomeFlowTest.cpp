@@ -61,15 +61,18 @@ TEST(WelcomeFlowTest, TheNeededPermissionsFollowTheChoices)
         Choices choices;
         QList<P> needed;
     };
+    using K = Core::TessaryPermission::Kind;
     const Case cases[] = {
-        {"nothing", {sections("system+ clipboard- keyboard- network-"), false, false, false, false}, {}},
-        {"clipboard history alone", {sections("system-"), true, false, false, false}, {P::accessibility}},
-        {"the keyboard section", {sections("keyboard+"), false, false, false, false}, {P::accessibility}},
-        {"snippets", {{}, false, true, false, false}, {P::accessibility}},
-        {"a window shortcut", {{}, false, false, true, false}, {P::accessibility}},
-        {"an area capture shortcut", {{}, false, false, false, true}, {P::screenRecording}},
-        {"network and clipboard", {sections("network+ clipboard+"), false, false, false, true},
-         {P::accessibility, P::screenRecording, P::wifiName}},
+        {"nothing", {sections("system+ clipboard- keyboard- network-"), false, {}}, {}},
+        {"clipboard history alone", {sections("system-"), true, {}}, {P::x11Session}},
+        // Keyboard cleaning's gate is the input devices, not the X server.
+        {"the keyboard section", {sections("keyboard+"), false, {}}, {P::inputDevices}},
+        {"snippets or a window shortcut", {{}, false, {K::accessibility}}, {P::x11Session}},
+        {"an area capture shortcut", {{}, false, {K::screenRecording}}, {P::x11Session}},
+        {"one the welcome never asks for", {{}, false, {K::camera}}, {}},
+        {"network, keyboard and clipboard", {sections("network+ keyboard+ clipboard+"), false,
+                                             {K::screenRecording, K::accessibility}},
+         {P::x11Session, P::inputDevices, P::wifiName}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

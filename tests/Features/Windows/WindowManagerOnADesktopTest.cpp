@@ -70,7 +70,7 @@ TEST(WindowManagerOnADesktop, PositionsLandTheDecoratedFrameAndPutBackRestoresIt
     };
     for (const auto& [position, expected] : cases) {
         ASSERT_FALSE(manager.move(position).failure);
-        EXPECT_TRUE(eventually([&] { return windows.frame(window) == expected; }, 5000))
+        EXPECT_TRUE(eventually([&, &expected = expected] { return windows.frame(window) == expected; }, 5000))
             << WindowPositions::rawValue(position).toStdString();
     }
     EXPECT_EQ(manager.moveToDisplay(1).failure, WindowFailure::onlyOneDisplay);

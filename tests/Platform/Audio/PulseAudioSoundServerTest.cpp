@@ -89,17 +89,16 @@ TEST_F(SoundServerTest, AStreamIsScaledFromItsBaseMovedAndHeardOfAsOneChange)
     ASSERT_FALSE(stream.channelVolumes.isEmpty());
     EXPECT_TRUE(eventually([&] { return !changes.isEmpty(); }));
 
-    ASSERT_TRUE(sound->setStreamVolume(stream.index, stream.channelVolumes, 0.5f));
+    ASSERT_TRUE(sound->setStreamLevel(stream, 0.5f));
     ASSERT_TRUE(sound->moveStream(stream.index, QStringLiteral("alpha_out")));
     const auto moved = sound->read();
     ASSERT_TRUE(moved && moved->streams.size() == 1);
-    // Amplitude one half is about 79 % on the server's cubic scale.
-    const double ratio = double(moved->streams[0].channelVolumes[0]) / double(stream.channelVolumes[0]);
-    EXPECT_NEAR(ratio, 0.7937, 0.01);
+    // The level is the server's own: half is what the server calls 50 %.
+    EXPECT_EQ(moved->streams[0].channelVolumes, (QList<quint32>(stream.channelVolumes.size(), 0x8000)));
+    EXPECT_FLOAT_EQ(*moved->streams[0].level(), 0.5f);
     EXPECT_EQ(moved->streams[0].device, moved->output(QStringLiteral("alpha_out"))->id);
 
-    // Writing the base back at gain 1 restores it exactly.
-    ASSERT_TRUE(sound->setStreamVolume(stream.index, stream.channelVolumes, 1.0f));
+    ASSERT_TRUE(sound->setStreamLevel(moved->streams[0], 1.0f));
     EXPECT_EQ(sound->read()->streams[0].channelVolumes, stream.channelVolumes);
 }
 

@@ -65,6 +65,10 @@ TEST(TesseractTextRecogniser, EnlargesOnlyWhenMostLinesAreSmall)
              {{9, 9, 15, 15}, false},
          })
         EXPECT_EQ(TesseractTextRecogniser::needsEnlarging(each.heights), each.enlarged) << each.heights.size();
+    // Large text is read brought down to 20 px lines, text between as it is.
+    EXPECT_EQ(TesseractTextRecogniser::readingScale({10, 11}), 2.0);
+    EXPECT_EQ(TesseractTextRecogniser::readingScale({12, 20, 20}), 1.0);
+    EXPECT_DOUBLE_EQ(TesseractTextRecogniser::readingScale({30, 40, 40, 40}), 0.5);
 }
 
 // Small screen text is read whole only enlarged, large text at its own size;
@@ -91,6 +95,27 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
     EXPECT_EQ(tesseractTestThreads(), threadsBefore);
 }
 
+TEST(TesseractTextRecogniser, ReadsInNoMoreBandsThanCoresAreIdle)
+{
+    struct Case {
+        double load;
+        int cores;
+        int most;
+        int bands;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {0.0, 15, 4, 4},
+             {12.9, 15, 4, 2},
+             {13.5, 15, 4, 1},
+             {55.0, 15, 4, 1},
+             {0.2, 2, 4, 1},
+             {0.0, 1, 4, 1},
+             {0.0, 8, 1, 1},
+         })
+        EXPECT_EQ(TesseractTextRecogniser::idleBands(each.load, each.cores, each.most), each.bands)
+            << each.load << " on " << each.cores;
+}
+
 TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
 {
     const QSize size(1000, 1000);
@@ -109,10 +134,14 @@ TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
         QList<QRect> lines;
         int most;
         int bands;
+        QSize size = QSize(1000, 1000);
     };
-    QList<QRect> many;
-    for (int line = 0; line < 40; ++line)
-        many.append(QRect(0, line * 25, 1000, 20));
+    const auto rows = [](int count, int spacing, int height) {
+        QList<QRect> made;
+        for (int line = 0; line < count; ++line)
+            made.append(QRect(0, line * spacing, 1000, height));
+        return made;
+    };
     // Two columns whose lines overlap in height: no gap to cut through.
     QList<QRect> columns;
     for (int line = 0; line < 40; ++line)
@@ -120,23 +149,26 @@ TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
     for (const Case& each : std::initializer_list<Case>{
              {"no lines", {}, 4, 1},
              {"too little text", {QRect(0, 0, 100, 20), QRect(0, 40, 100, 20)}, 4, 1},
-             {"one engine asked for", many, 1, 1},
-             {"many lines, four at most", many, 4, 4},
+             {"one engine asked for", rows(40, 25, 20), 1, 1},
+             // Past two bands, a further engine only for much more text.
+             {"800,000 px of lines, two bands", rows(40, 25, 20), 4, 2},
+             {"1,000,000 px of lines, three bands", rows(50, 50, 20), 4, 3, QSize(1000, 2500)},
+             {"3,200,000 px of lines, four at most", rows(80, 50, 40), 4, 4, QSize(1000, 4000)},
              {"lines without a gap", columns, 4, 1},
          }) {
-        const QList<QRect> bands = TesseractTextRecogniser::readingBands(each.lines, size, each.most);
+        const QList<QRect> bands = TesseractTextRecogniser::readingBands(each.lines, each.size, each.most);
         ASSERT_EQ(bands.size(), each.bands) << each.what;
         // The bands tile the picture from the top, and no line is cut.
         int top = 0;
         for (const QRect& band : bands) {
             EXPECT_EQ(band.top(), top) << each.what;
-            EXPECT_EQ(band.width(), size.width()) << each.what;
+            EXPECT_EQ(band.width(), each.size.width()) << each.what;
             top = band.bottom() + 1;
             for (const QRect& line : each.lines)
                 EXPECT_TRUE(!band.intersects(line) || band.contains(QRect(0, line.top(), 1, line.height())))
                     << each.what;
         }
-        EXPECT_EQ(top, size.height()) << each.what;
+        EXPECT_EQ(top, each.size.height()) << each.what;
     }
 }
 
@@ -173,7 +205,8 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
     if (!Platform::Linux::TesseractFunctions::loaded())
         GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
     TesseractTextRecogniser single(1);
-    TesseractTextRecogniser banded(4);
+    // As on an idle machine, whatever this one's load.
+    TesseractTextRecogniser banded(4, [] { return 0.0; });
     for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24)}) {
         const QImage page = tesseractTestDocument(pixelSize, lines);
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);

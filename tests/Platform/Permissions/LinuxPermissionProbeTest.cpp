@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using Platform::Authorization;
@@ -85,4 +87,25 @@ TEST(LinuxPermissionProbe, HasNoGateForTheRestAndNoSettingsPage)
     const Base::Result<void> opened = x11.openSettings(QUrl("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera"));
     EXPECT_FALSE(opened);
     EXPECT_EQ(opened.error(), QStringLiteral("Linux has no settings page for this permission, so nothing was opened."));
+}
+
+// The input devices are given when a keyboard or mouse node can be read and
+// the virtual-device node written, as tessary-grant-input-access makes them.
+TEST(LinuxPermissionProbe, AnswersInputDevicesAndCameraPresenceByTheDevices)
+{
+    QTemporaryDir devices;
+    LinuxPermissionProbe probe(devices.path(), ":0", false);
+    EXPECT_FALSE(probe.canUseInputDevices());
+    EXPECT_EQ(probe.hasCamera(), false);
+    ASSERT_TRUE(QDir(devices.path()).mkdir(QStringLiteral("input")));
+    touch(devices.filePath("input/event3"));
+    EXPECT_FALSE(probe.canUseInputDevices()) << "no virtual-device node";
+    touch(devices.filePath("uinput"));
+    EXPECT_TRUE(probe.canUseInputDevices());
+    QFile(devices.filePath("uinput")).setPermissions(QFile::ReadOwner);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(probe.canUseInputDevices()) << "a virtual-device node it cannot write";
+    }
+    touch(devices.filePath("video0"));
+    EXPECT_EQ(probe.hasCamera(), true);
 }

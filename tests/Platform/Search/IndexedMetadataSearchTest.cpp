@@ -153,14 +153,16 @@ TEST_F(LocateIndex, AMissingDatabaseOrProgramIsOneSentence)
     IndexedMetadataSearch withoutDatabase(noDatabase);
     const IndexedFound found = runIndexed(withoutDatabase, nameQuery(QStringLiteral("report")));
     EXPECT_EQ(found.outcome.error(), QStringLiteral("There is no index of file names yet: plocate's database is made "
-                                                    "by the system's daily update."));
+                                                    "by the system's daily update. To make it now, run \u201Csudo\u00A0"
+                                                    "updatedb\u201D in a terminal."));
     EXPECT_TRUE(found.items.isEmpty());
 
     IndexedMetadataSearch::Locations noProgram = locations;
     noProgram.plocate = store.filePath("plocate");
     IndexedMetadataSearch withoutProgram(noProgram);
     EXPECT_EQ(runIndexed(withoutProgram, nameQuery(QStringLiteral("report"))).outcome.error(),
-              QStringLiteral("Searching file names needs plocate, which is not installed."));
+              QStringLiteral("Searching file names needs plocate, which is not installed. Install the plocate "
+                             "package, then search again."));
 }
 
 TEST_F(LocateIndex, StopsWhenTheSinkSaysSo)

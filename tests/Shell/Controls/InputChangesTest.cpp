@@ -33,11 +33,11 @@ struct InputOwners {
                 values.insert(key, false);
             contributions.add(Contributions::InputChange{
                 position,
-                [this, keys, position] {
+                [this, keys = keys, position = position] {
                     asked.append(position);
                     return std::any_of(keys.cbegin(), keys.cend(), [this](const QString& key) { return values[key]; });
                 },
-                [this, keys, position] {
+                [this, keys = keys, position = position] {
                     turnedOff.append(position);
                     for (const QString& key : keys)
                         values[key] = false;

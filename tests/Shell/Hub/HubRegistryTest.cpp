@@ -7,6 +7,7 @@
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     Platform::Fake::FakePermissionProbe permissions;
-    Shell::Contributions contributions;
+    Shell::Contributions contributions = Tests::describedPanelSections();
     QStringList calls;
 };
 
@@ -186,7 +187,8 @@ TEST_F(HubRegistryTest, SectionsSayWhyTheyCannotBeUsedAndWhatOpensThem)
         SCOPED_TRACE(c.name);
         contributions = {};
         const bool runs = c.runsHere;
-        Shell::Contributions::PanelSection contributed{c.section, {}, [runs] { return runs; }};
+        Shell::Contributions::PanelSection contributed = Tests::describedPanelSection(c.section);
+        contributed.isAvailable = [runs] { return runs; };
         if (c.contributed)
             contributed.make = []() -> QWidget* { return nullptr; };
         else

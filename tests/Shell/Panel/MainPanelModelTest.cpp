@@ -25,7 +25,7 @@ class MainPanelModelTest : public ::testing::Test {
 protected:
     MainPanelModelTest()
     {
-        contributions.add(Shell::Contributions::PanelSection{PanelSection::containers, {}, [] { return false; }});
+        contributions.add(Shell::Contributions::PanelSection{.section = PanelSection::containers, .isAvailable = [] { return false; }});
     }
 
     void choose(const char* choice) { defaults.setPanelSections(SectionListText::preferences(QString::fromLatin1(choice))); }

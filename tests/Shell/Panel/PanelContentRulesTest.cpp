@@ -1,5 +1,7 @@
 #include "Shell/Panel/PanelContentRules.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/PanelTileState.h"
+#include "Support/AllPanelSections.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +34,11 @@ TEST(PanelContentRules, TheFirstFooterRowOpensTheOpenSectionsPage)
         {PanelSection::battery, "Open Tessary Window"},
         {PanelSection::volume, "Open Tessary Window"},
     };
+    const Shell::Contributions contributions = Tests::describedPanelSections();
+    const Shell::PanelSectionDescriptions sections(contributions);
     for (const auto& [detail, title] : rows)
-        EXPECT_EQ(PanelContentRules::mainWindowRowTitle(detail), QString::fromUtf8(title)) << title;
-    EXPECT_EQ(PanelContentRules::mainWindowPage(PanelSection::network), Shell::MainDestination::speedTest);
+        EXPECT_EQ(PanelContentRules::mainWindowRowTitle(sections, detail), QString::fromUtf8(title)) << title;
+    EXPECT_EQ(PanelContentRules::mainWindowPage(sections, PanelSection::network), Shell::MainDestination::speedTest);
 }
 
 TEST(PanelTileState, ASectionWithoutItsServiceShowsItsFallbackLineUnlit)
@@ -45,8 +49,10 @@ TEST(PanelTileState, ASectionWithoutItsServiceShowsItsFallbackLineUnlit)
         {PanelSection::clipboard, "0 items"},     {PanelSection::displays, "0 displays"},
         {PanelSection::controls, "No switches on"}, {PanelSection::containers, "Reading…"},
     };
+    const Shell::Contributions contributions = Tests::describedPanelSections();
+    const Shell::PanelSectionDescriptions sections(contributions);
     for (const auto& [section, line] : rows) {
-        const Shell::PanelTileState state = Shell::PanelTileState::withoutService(section);
+        const Shell::PanelTileState state = sections.tileWithoutService(section);
         EXPECT_EQ(state.status, QString::fromUtf8(line));
         EXPECT_FALSE(state.isActive);
     }

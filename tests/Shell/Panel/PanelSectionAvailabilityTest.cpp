@@ -20,7 +20,7 @@ TEST(PanelSectionAvailability, ShowsTheEnabledSectionsInStoredOrderLessThoseThei
     Core::Defaults defaults{store};
     Shell::Contributions contributions;
     bool dockerPresent = false;
-    contributions.add(Shell::Contributions::PanelSection{PanelSection::containers, {}, [&] { return dockerPresent; }});
+    contributions.add(Shell::Contributions::PanelSection{.section = PanelSection::containers, .isAvailable = [&] { return dockerPresent; }});
     contributions.add(Shell::Contributions::PanelSection{PanelSection::system});
     const Shell::PanelSectionAvailability availability{defaults, contributions};
 

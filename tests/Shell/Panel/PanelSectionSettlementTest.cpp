@@ -73,7 +73,7 @@ TEST_F(PanelSectionSettlementTest, DockerCountsAsPresentWhenTheContainersSection
     EXPECT_EQ(defaults.panelSections(), PanelSectionPreference::existingInstall(false)) << "no Containers feature";
 
     store.removeObject(QStringLiteral("panel.sections"));
-    contributions.add(Shell::Contributions::PanelSection{Core::PanelSection::containers, {}, [] { return true; }});
+    contributions.add(Shell::Contributions::PanelSection{.section = Core::PanelSection::containers, .isAvailable = [] { return true; }});
     PanelSectionSettlement::settleInitialChoice(defaults, contributions, now);
     EXPECT_EQ(defaults.panelSections(), PanelSectionPreference::existingInstall(true));
 }

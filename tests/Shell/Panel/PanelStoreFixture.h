@@ -6,13 +6,19 @@
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Panel/PanelSectionStore.h"
+#include "Support/AllPanelSections.h"
 
 // The panel's stored section choice, its model and the change notice, over a
-// fake settings store on a machine without Docker.
+// fake settings store on a machine without Docker; the sections are
+// described as their features describe them.
 struct PanelStoreFixture {
     PanelStoreFixture()
     {
-        contributions.add(Shell::Contributions::PanelSection{Core::PanelSection::containers, {}, [] { return false; }});
+        for (Shell::Contributions::PanelSection section : Tests::allPanelSections()) {
+            if (section.section == Core::PanelSection::containers)
+                section.isAvailable = [] { return false; };
+            contributions.add(std::move(section));
+        }
     }
 
     Platform::Fake::FakeUserDefaults fake;

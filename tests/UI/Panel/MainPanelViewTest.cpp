@@ -11,6 +11,7 @@
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Panel/PanelTileDrag.h"
+#include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
 #include "UI/Kit/QuarnEmptyState.h"
 #include "UI/Panel/ControlCentreSlider.h"
@@ -132,9 +133,11 @@ protected:
 TEST_F(MainPanelViewTest, HomeShowsATileForEachShownSectionWithItsFeaturesLineOrItsOwn)
 {
     choose({PanelSection::system, PanelSection::network, PanelSection::clipboard});
-    contributions.add(Shell::Contributions::PanelSection{
-        PanelSection::network, {}, {},
-        [] { return Shell::PanelTileState{QStringLiteral("↓ 12 kB/s"), true, std::nullopt}; }, {}});
+    // The system's feature brings only its description.
+    contributions.add(Tests::describedPanelSection(PanelSection::system));
+    Shell::Contributions::PanelSection lit = Tests::describedPanelSection(PanelSection::network);
+    lit.tile = [] { return Shell::PanelTileState{QStringLiteral("↓ 12 kB/s"), true, std::nullopt}; };
+    contributions.add(lit);
     ASSERT_NE(view().home(), nullptr);
     EXPECT_EQ(view().header(), nullptr);
     EXPECT_EQ(home().sections(), (QList<PanelSection>{PanelSection::system, PanelSection::network, PanelSection::clipboard}));
@@ -187,11 +190,13 @@ TEST_F(MainPanelViewTest, TilesFollowTheirServiceOnScreenAndCatchUpWhenShownAgai
 TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows)
 {
     choose({PanelSection::system, PanelSection::network, PanelSection::battery});
-    contributions.add(Shell::Contributions::PanelSection{PanelSection::network, [] {
-                                                              auto* label = new QLabel(QStringLiteral("Throughput"));
-                                                              label->setObjectName(QStringLiteral("networkSection"));
-                                                              return label;
-                                                          }});
+    Shell::Contributions::PanelSection network = Tests::describedPanelSection(PanelSection::network);
+    network.make = [] {
+        auto* label = new QLabel(QStringLiteral("Throughput"));
+        label->setObjectName(QStringLiteral("networkSection"));
+        return label;
+    };
+    contributions.add(network);
     UI::PanelMenuRow* mainWindowRow = view().footerRows().first();
     EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
 
@@ -218,7 +223,8 @@ TEST_F(MainPanelViewTest, ASectionMadeWithTheWayOutOpensTheMainWindowThroughTheP
 {
     choose({PanelSection::network});
     std::function<void(std::optional<Shell::MainDestination>)> handed;
-    Shell::Contributions::PanelSection entry{PanelSection::network, [] { return new QLabel(QStringLiteral("without")); }};
+    Shell::Contributions::PanelSection entry{.section = PanelSection::network,
+                                             .make = [] { return new QLabel(QStringLiteral("without")); }};
     entry.makeLeading = [&handed](std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) {
         handed = std::move(openMainWindow);
         return new QLabel(QStringLiteral("with"));
@@ -244,6 +250,8 @@ TEST_F(MainPanelViewTest, WithNoSectionOnTheCardLeadsToSettingsNotTheCustomisati
 TEST_F(MainPanelViewTest, TileMenusOfferOnlyTheMovesThatExist)
 {
     choose({PanelSection::system, PanelSection::network, PanelSection::battery, PanelSection::clipboard, PanelSection::disks});
+    for (PanelSection section : {PanelSection::system, PanelSection::network, PanelSection::disks, PanelSection::battery})
+        contributions.add(Tests::describedPanelSection(section));
     EXPECT_EQ(panelMenuTitles(home().tileMenu(PanelSection::system, nullptr)),
               (QStringList{"Open System", "—", "Move Right", "—", "Hide from Panel", "Customise Panel…"}));
     EXPECT_EQ(panelMenuTitles(home().tileMenu(PanelSection::network, nullptr)),

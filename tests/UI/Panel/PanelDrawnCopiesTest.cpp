@@ -220,16 +220,36 @@ TEST(PanelDrawnCopies, ATileLiesOnTheCardsColourOnlyWhereNothingShowsThrough)
     EXPECT_LE(largestDifference(onCard, clearOnCard), 1);
 }
 
-TEST(PanelDrawnCopies, ATileIsAsWideAsItsLongestLine)
+// The grid's columns share the panel's width: a tile asks for the same width
+// whatever its line says and draws a longer line elided.
+TEST(PanelDrawnCopies, ATileAsksTheSameWidthWhateverItsLineAndElidesALongOne)
 {
-    UI::ModuleTile tile({QStringLiteral("CPU"), QStringLiteral("cpu"), QStringLiteral("97%"), false, std::nullopt});
-    const int shortLine = tile.minimumSizeHint().width();
-    tile.setFields({QStringLiteral("CPU"), QStringLiteral("cpu"), QStringLiteral("97% · 64 °C · 12 processes"), false,
-                    std::nullopt});
-    EXPECT_GT(tile.minimumSizeHint().width(), shortLine);
-    EXPECT_GE(tile.sizeHint().height(), 50);
-    EXPECT_EQ(tile.accessibleName(), QStringLiteral("CPU"));
-    EXPECT_EQ(tile.accessibleDescription(), QStringLiteral("97% · 64 °C · 12 processes"));
+    const QString longLine = QStringLiteral("Tessary Screenshot 2026-12-19 at 14.01.05.png");
+    UI::ModuleTile tile({QStringLiteral("Recent Files"), QStringLiteral("tray.full"), QStringLiteral("Nothing new"), false,
+                         std::nullopt});
+    const QSize hint = tile.sizeHint();
+    const QSize least = tile.minimumSizeHint();
+    tile.setFields({QStringLiteral("Recent Files"), QStringLiteral("tray.full"), longLine, false, std::nullopt});
+    EXPECT_EQ(tile.sizeHint(), hint);
+    EXPECT_EQ(tile.minimumSizeHint(), least);
+    EXPECT_LT(hint.width(), 156) << "half the panel's inner width";
+    EXPECT_GE(hint.height(), 50);
+    EXPECT_EQ(tile.accessibleName(), QStringLiteral("Recent Files"));
+    EXPECT_EQ(tile.accessibleDescription(), longLine) << "read whole";
+
+    const auto drawn = [](UI::ModuleTile& each) {
+        each.resize(150, each.sizeHint().height());
+        QImage image = transparentImage(each.size());
+        each.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    QFont statusFont = tile.font();
+    statusFont.setPixelSize(10);
+    const int textWidth = 150 - 3 * UI::ModuleTile::padding - UI::ModuleTile::discSize;
+    const QString elided = QFontMetrics(statusFont).elidedText(longLine, Qt::ElideRight, textWidth);
+    ASSERT_NE(elided, longLine);
+    UI::ModuleTile shortened({QStringLiteral("Recent Files"), QStringLiteral("tray.full"), elided, false, std::nullopt});
+    EXPECT_EQ(drawn(tile), drawn(shortened));
 }
 
 TEST(PanelDrawnCopies, AMenuRowShowsItsNewTitleAtItsNewWidth)

@@ -88,7 +88,7 @@ TEST_F(PresetPickerSectionTest, ASummaryWithoutCancelHasNoButtonsAndSaysWhenNoth
                                                          "battery- clipboard- keyboard- timer- devServers- "
                                                          "containers- aiUsage- ssh-")));
     store.post();
-    UI::PresetSummaryView preview(presets.plan(Shell::SetupPreset::diskAndCleanup()), {}, {}, {});
+    UI::PresetSummaryView preview(presets.plan(Shell::SetupPreset::diskAndCleanup()), presets.descriptions(), {}, {}, {});
     EXPECT_FALSE(preview.applyButton());
     EXPECT_FALSE(preview.cancelButton());
     EXPECT_EQ(preview.layout()->contentsMargins(), QMargins());

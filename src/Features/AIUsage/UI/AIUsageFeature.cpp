@@ -42,11 +42,15 @@ void AIUsageFeature::install(UI::FeatureContext& context)
         service.setPathProvider([] { return Environment::ShellPath::resolve(); });
     }});
     context.contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::aiUsage,
-        [&service] { return new AIUsageSection(service); },
-        {},
-        [&service] { return aiUsageTile(service); },
-        [&service](QObject* watcher, std::function<void()> changed) {
+        .section = Core::PanelSection::aiUsage,
+        .title = QStringLiteral("AI Usage"),
+        .symbol = QStringLiteral("sparkles"),
+        .summary = QStringLiteral("Tokens Claude Code and Codex used, and their plan limits"),
+        .keywords = {"claude", "codex", "tokens", "developer"},
+        .page = Shell::MainDestination::aiUsage,
+        .make = [&service] { return new AIUsageSection(service); },
+        .tile = [&service] { return aiUsageTile(service); },
+        .watchTile = [&service](QObject* watcher, std::function<void()> changed) {
             QObject::connect(&service, &AIUsageService::changed, watcher, changed);
         },
     });

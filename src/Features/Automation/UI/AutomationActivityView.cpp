@@ -33,13 +33,13 @@ QLabel* automationActivityIcon(AutomationActivityModel::Icon icon)
     using Icon = AutomationActivityModel::Icon;
     auto* label = new QLabel;
     label->setFixedSize(16, 16);
-    const auto symbol = [](const QString& name, const QColor& colour) {
-        return UI::Symbols::tinted(name, colour, 16);
+    const auto symbolPixmap = [](const QString& symbol, const QColor& colour) {
+        return UI::Symbols::tinted(symbol, colour, 16);
     };
     switch (icon) {
-    case Icon::warning: label->setPixmap(symbol(QStringLiteral("exclamationmark.triangle.fill"), QColor(0xf5, 0x9e, 0x0b))); break;
-    case Icon::finished: label->setPixmap(symbol(QStringLiteral("checkmark.circle.fill"), QColor(0x22, 0xa0, 0x4b))); break;
-    case Icon::skipped: label->setPixmap(symbol(QStringLiteral("minus.circle"), QColor(0x88, 0x88, 0x88))); break;
+    case Icon::warning: label->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle.fill"), QColor(0xf5, 0x9e, 0x0b))); break;
+    case Icon::finished: label->setPixmap(symbolPixmap(QStringLiteral("checkmark.circle.fill"), QColor(0x22, 0xa0, 0x4b))); break;
+    case Icon::skipped: label->setPixmap(symbolPixmap(QStringLiteral("minus.circle"), QColor(0x88, 0x88, 0x88))); break;
     case Icon::running: label->setText(QStringLiteral("…")); break;
     }
     label->setAccessibleName(icon == Icon::running ? QStringLiteral("Running") : QString());

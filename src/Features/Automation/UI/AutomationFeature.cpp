@@ -1,6 +1,7 @@
 #include "Features/Automation/UI/AutomationFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Features/Automation/AutomationActionPerformer.h"
 #include "Features/Automation/AutomationAppSource.h"
 #include "Features/Automation/AutomationClockSource.h"
 #include "Features/Automation/AutomationCoordinator.h"
@@ -27,7 +28,11 @@
 #include "Platform/Audio/SoundServer.h"
 #include "Platform/Audio/SoundSnapshot.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"
@@ -36,9 +41,15 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/ScriptOutput.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
+#include "UI/Overlays/LargeTypeController.h"
+
+#include <QCoreApplication>
 
 namespace Features::Automation {
 
@@ -54,54 +65,48 @@ QList<QString> automationFeatureDisplayNames(Platform::DisplayOutputs& outputs)
     return names;
 }
 
+// The sound device's steps, on the platform's sound server.
+void automationFeatureSoundSteps(AutomationActionPerformer::Services& services, Platform::AudioBackends& audioBackends)
+{
+    Platform::AudioOutputDevices& audio = audioBackends.outputDevices();
+    Platform::SoundServer& sound = audioBackends.soundServer();
+    const auto refused = [] {
+        return Base::failure(Base::PlatformWording::text(QStringLiteral("Core Audio refused the change")));
+    };
+    services.setOutputVolume = [&audio, refused](int percent) -> Base::Result<void> {
+        const std::optional<quint32> device = audio.defaultOutputDevice();
+        if (!device || *device == 0)
+            return Base::failure(QStringLiteral("No output device"));
+        if (!audio.isVolumeSettable(*device))
+            return Base::failure(QStringLiteral("This output has no software volume"));
+        if (!audio.setVolume(float(percent) / 100.0f, *device))
+            return refused();
+        return {};
+    };
+    services.setOutputDevice = [&sound, refused](const QString& uid, const QString& name) -> Base::Result<void> {
+        const std::optional<Platform::SoundSnapshot> now = sound.read();
+        if (!now || !now->output(uid))
+            return Base::failure(name + QStringLiteral(" is not connected"));
+        if (!sound.setDefaultDevice(Platform::SoundDeviceKind::output, uid))
+            return refused();
+        return {};
+    };
+    services.muteMicrophone = [&sound](bool mute) -> Base::Result<void> {
+        const std::optional<Platform::SoundSnapshot> now = sound.read();
+        const Platform::SoundDevice* input = now ? now->input(now->defaultInputUid) : nullptr;
+        if (!input || !input->isMuted)
+            return Base::failure(QStringLiteral("This microphone has no mute control"));
+        sound.setDeviceMuted(Platform::SoundDeviceKind::input, input->uid, mute);
+        return {};
+    };
+}
+
 } // namespace
 
-AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent)
-    : m_engine(std::make_unique<AutomationEngine>(AutomationStore::atDefaultLocation(), defaults.rules()))
+AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps apps)
+    : m_platform(platform)
+    , m_engine(std::make_unique<AutomationEngine>(AutomationStore::atDefaultLocation(), defaults.rules()))
 {
-    AutomationActionPerformer::Services services = std::move(lent.services);
-    Platform::PermissionProbe& probe = platform.permissions().permissionProbe();
-    if (!services.accessibilityTrusted)
-        services.accessibilityTrusted = [&probe] { return probe.isAccessibilityTrusted(); };
-    Platform::AudioOutputDevices& audio = platform.audio().outputDevices();
-    Platform::SoundServer& sound = platform.audio().soundServer();
-    const auto refused = [] { return Base::PlatformWording::text(QStringLiteral("Core Audio refused the change")); };
-    if (!services.setOutputVolume)
-        services.setOutputVolume = [&audio, refused](int percent) -> std::optional<QString> {
-            const std::optional<quint32> device = audio.defaultOutputDevice();
-            if (!device || *device == 0)
-                return QStringLiteral("No output device");
-            if (!audio.isVolumeSettable(*device))
-                return QStringLiteral("This output has no software volume");
-            if (!audio.setVolume(float(percent) / 100.0f, *device))
-                return refused();
-            return std::nullopt;
-        };
-    if (!services.setOutputDevice)
-        services.setOutputDevice = [&sound, refused](const QString& uid, const QString& name) -> std::optional<QString> {
-            const std::optional<Platform::SoundSnapshot> now = sound.read();
-            if (!now || !now->output(uid))
-                return name + QStringLiteral(" is not connected");
-            if (!sound.setDefaultDevice(Platform::SoundDeviceKind::output, uid))
-                return refused();
-            return std::nullopt;
-        };
-    if (!services.muteMicrophone)
-        services.muteMicrophone = [&sound](bool mute) -> std::optional<QString> {
-            const std::optional<Platform::SoundSnapshot> now = sound.read();
-            const Platform::SoundDevice* input = now ? now->input(now->defaultInputUid) : nullptr;
-            if (!input || !input->isMuted)
-                return QStringLiteral("This microphone has no mute control");
-            sound.setDeviceMuted(Platform::SoundDeviceKind::input, input->uid, mute);
-            return std::nullopt;
-        };
-    // Tray icons belong to their programs here: none can be hidden.
-    if (!services.menuBarIcons)
-        services.menuBarIcons = [](bool) -> std::optional<QString> { return MenuBarSections::MenuBarSectionsService::unavailableReason(); };
-    m_performer = std::make_unique<AutomationActionPerformer>(std::move(services), platform.applications().catalogue(),
-                                                              platform.desktop().notifier(), lent.scriptsFolder,
-                                                              lent.runner, lent.path);
-
     Platform::DisplayOutputs& outputs = platform.displays().outputs();
     Platform::SleepWatcher& sleep = platform.desktop().sleepWatcher();
     AutomationCoordinator::Sources sources;
@@ -111,8 +116,9 @@ AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Default
         std::make_unique<AutomationPowerSource>(platform.devices().powerSupplies(), platform.devices().powerChanges());
     sources[AutomationSource::displays] =
         std::make_unique<AutomationDisplaySource>([&outputs] { return automationFeatureDisplayNames(outputs); });
-    if (lent.listeningPorts)
-        sources[AutomationSource::ports] = std::make_unique<AutomationPortSource>(lent.listeningPorts);
+    sources[AutomationSource::ports] = std::make_unique<AutomationPortSource>([this] {
+        return m_listeningPorts ? m_listeningPorts->read() : QList<Shell::ListeningPorts::Port>();
+    });
     AutomationEngine& engine = *m_engine;
     auto clock = std::make_unique<AutomationClockSource>([&engine] { return engine.rules(); }, sleep);
     sources[AutomationSource::clock] = std::move(clock);
@@ -136,21 +142,18 @@ AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Default
     };
     m_coordinator = std::make_unique<AutomationCoordinator>(engine, std::move(sources), std::move(readings));
 
-    m_reservedWords = std::make_unique<AutomationReservedWords>(std::move(lent.reservedWords), lent.scriptsFolder);
     m_keywordRows = std::make_unique<AutomationKeywordSource>(engine);
-    m_editorSources = std::move(lent.editorSources);
-    if (!m_editorSources.displays)
-        m_editorSources.displays = [&outputs] { return QStringList(automationFeatureDisplayNames(outputs)); };
-    if (!m_editorSources.currentNetwork)
-        m_editorSources.currentNetwork = [&wifi] { return AutomationWifiSource::network(wifi); };
-    if (!m_editorSources.outputDevices)
-        m_editorSources.outputDevices = [&sound] {
-            QList<AutomationEditorSources::Choice> devices;
-            if (const std::optional<Platform::SoundSnapshot> now = sound.read())
-                for (const Platform::SoundDevice& device : now->outputs)
-                    devices.append({device.uid, device.name});
-            return devices;
-        };
+    Platform::SoundServer& sound = platform.audio().soundServer();
+    m_editorSources.apps = std::move(apps);
+    m_editorSources.displays = [&outputs] { return QStringList(automationFeatureDisplayNames(outputs)); };
+    m_editorSources.currentNetwork = [&wifi] { return AutomationWifiSource::network(wifi); };
+    m_editorSources.outputDevices = [&sound] {
+        QList<AutomationEditorSources::Choice> devices;
+        if (const std::optional<Platform::SoundSnapshot> now = sound.read())
+            for (const Platform::SoundDevice& device : now->outputs)
+                devices.append({device.uid, device.name});
+        return devices;
+    };
 }
 
 // The coordinator goes first: it takes its hooks back from the engine.
@@ -163,17 +166,73 @@ AutomationFeature::~AutomationFeature()
     m_keywordRows.reset();
 }
 
+// Copying, opening a link, asking who is in front and the sound device are
+// the platform's; large type and the HUD the composition's.
+void AutomationFeature::makePerformer(UI::FeatureContext& context)
+{
+    Platform::Backends& platform = m_platform;
+    AutomationActionPerformer::Services services;
+    automationFeatureSoundSteps(services, platform.audio());
+    services.accessibilityTrusted = [&probe = platform.permissions().permissionProbe()] {
+        return probe.isAccessibilityTrusted();
+    };
+    // Tray icons belong to their programs here: none can be hidden.
+    services.menuBarIcons = [](bool) -> Base::Result<void> {
+        return Base::failure(MenuBarSections::MenuBarSectionsService::unavailableReason());
+    };
+    services.copy = [&pasteboard = platform.clipboard().pasteboard()](const QString& text) { pasteboard.writeText(text); };
+    services.showLargeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); };
+    services.showHUD = [&hud = context.hud](const QString& line) {
+        hud.show(line, QStringLiteral("wand.and.stars"), UI::HUD::primaryTint());
+    };
+    services.openLink = [&opener = platform.desktop().addressOpener()](const QUrl& address) {
+        return opener.open(address.toString());
+    };
+    services.selfInFront = [&front = platform.desktop().frontmostApplication()] {
+        const std::optional<qint64> pid = front.processId();
+        return pid && *pid == QCoreApplication::applicationPid();
+    };
+    services.scripts = [&scripts = m_scripts.emplace(context.services)] { return scripts.get(); };
+    m_performer = std::make_unique<AutomationActionPerformer>(std::move(services), context.contributions,
+                                                              platform.applications().catalogue(),
+                                                              platform.desktop().notifier());
+}
+
+// The lists of the steps other features bring come from those features.
+void AutomationFeature::fillEditorSources(const Shell::Contributions& contributions)
+{
+    using Kind = Shell::AutomationStepKind;
+    const auto choices = [&contributions](Kind kind) {
+        return [&contributions, kind] {
+            const Shell::Contributions::AutomationStep* step = contributions.automationStep(kind);
+            return step && step->choices ? step->choices() : QList<Shell::AutomationChoice>();
+        };
+    };
+    m_editorSources.vpns = choices(Kind::connectVPN);
+    m_editorSources.refreshVpns = [&contributions](QObject* context, std::function<void()> arrived) {
+        if (const Shell::Contributions::AutomationStep* step = contributions.automationStep(Kind::connectVPN);
+            step && step->refreshChoices)
+            step->refreshChoices(context, std::move(arrived));
+    };
+    m_editorSources.layouts = choices(Kind::applyLayout);
+    m_editorSources.scripts = choices(Kind::runScript);
+    m_editorSources.networkNamesReadable = [&names = *m_networkNames] {
+        return names && names->state() == Shell::WifiNamePermission::State::allowed;
+    };
+}
+
 void AutomationFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     AutomationEngine& engine = *m_engine;
     AutomationCoordinator& coordinator = *m_coordinator;
+    makePerformer(context);
     AutomationActionPerformer& performer = *m_performer;
-    if (!performer.services().showHUD)
-        performer.services().showHUD = [&hud = context.hud](const QString& line) {
-            hud.show(line, QStringLiteral("wand.and.stars"), UI::HUD::primaryTint());
-        };
+    const Shell::ServiceRef<Shell::ListeningPorts>& ports = m_portsService.emplace(context.services);
+    m_networkNames.emplace(context.services);
+    fillEditorSources(contributions);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("automation"), AutomationSettings::declarations()});
+    m_reservedWords = std::make_unique<AutomationReservedWords>(contributions);
     AutomationKeyword::reservedProvider() = [&reserved = *m_reservedWords] { return reserved.words(); };
     m_paletteRows = std::make_unique<AutomationPaletteSource>(
         engine, [&mainWindow = context.mainWindow] { mainWindow.show(Shell::MainDestination::automation); });
@@ -194,8 +253,10 @@ void AutomationFeature::install(UI::FeatureContext& context)
             m_page->stop();
     };
     contributions.add(page);
-    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAutomation,
-                                                   [&coordinator, &performer] { coordinator.start(&performer); }});
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAutomation, [this, &ports, &coordinator, &performer] {
+                                                       m_listeningPorts = ports.get();
+                                                       coordinator.start(&performer);
+                                                   }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopAutomationAndOverlays, [&coordinator, &engine] {
                                                          coordinator.stop();
                                                          engine.store().flush();

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Features/Automation/AutomationActionPerformer.h"
 #include "Features/Automation/AutomationEditorSources.h"
-#include "Features/Ports/ListeningPort.h"
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <QList>
-#include <QSet>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Core {
 class Defaults;
@@ -20,17 +19,19 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class ListeningPorts;
+class ScriptOutput;
+class WifiNamePermission;
+}
+
 namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::Scripts {
-class ScriptPath;
-class ScriptRunner;
-}
-
 namespace Features::Automation {
 
+class AutomationActionPerformer;
 class AutomationCoordinator;
 class AutomationEngine;
 class AutomationPage;
@@ -41,25 +42,16 @@ class AutomationReservedWords;
 // Automation rules: owns the engine over automation-rules.json, the sources
 // and the step performer; starts them at its launch step, stops them at its
 // teardown step, brings the "automation" switch to the controls and the
-// Automation page to the main window.
+// Automation page to the main window. The steps other features carry out,
+// and the lists their editors pick from, are those features' contributions;
+// the listening ports, the scripts' output and whether network names may be
+// read come through the services those features lend.
 class AutomationFeature : public Shell::FeatureModule {
 public:
-    // What other features lend: the steps' services, the listening ports,
-    // the scripts' runner and PATH.
-    struct Lent {
-        AutomationActionPerformer::Services services = {};
-        std::function<QList<Ports::ListeningPort>()> listeningPorts = {};
-        Scripts::ScriptRunner* runner = nullptr;
-        Scripts::ScriptPath* path = nullptr;
-        QString scriptsFolder = {};
-        // The editors' lists; displays, devices and the network are filled here.
-        AutomationEditorSources editorSources = {};
-        // Words other features give a meaning to (the palette's, the
-        // timers'), which no keyword may take.
-        QList<std::function<QSet<QString>()>> reservedWords = {};
-    };
+    // The installed apps the editors offer.
+    using InstalledApps = std::function<QList<Palette::LaunchableApp>()>;
 
-    AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent);
+    AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps apps);
     ~AutomationFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -68,12 +60,22 @@ public:
     AutomationCoordinator& coordinator() { return *m_coordinator; }
 
 private:
+    void makePerformer(UI::FeatureContext& context);
+    void fillEditorSources(const Shell::Contributions& contributions);
+
+    Platform::Backends& m_platform;
     std::unique_ptr<AutomationEngine> m_engine;
     std::unique_ptr<AutomationActionPerformer> m_performer;
     std::unique_ptr<AutomationCoordinator> m_coordinator;
     std::unique_ptr<AutomationReservedWords> m_reservedWords;
     std::unique_ptr<AutomationKeywordSource> m_keywordRows;
     std::unique_ptr<AutomationPaletteSource> m_paletteRows;
+    std::optional<Shell::ServiceRef<Shell::ListeningPorts>> m_portsService;
+    std::optional<Shell::ServiceRef<Shell::ScriptOutput>> m_scripts;
+    std::optional<Shell::ServiceRef<Shell::WifiNamePermission>> m_networkNames;
+    // Resolved on the GUI thread as the rules start, before the first
+    // reading off it.
+    Shell::ListeningPorts* m_listeningPorts = nullptr;
     AutomationEditorSources m_editorSources;
     QPointer<AutomationPage> m_page;
 };

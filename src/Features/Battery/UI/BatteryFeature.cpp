@@ -7,6 +7,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/KeepAwakeControl.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
 #include "UI/FeatureContext.h"
 
@@ -28,6 +29,7 @@ BatteryFeature::~BatteryFeature() = default;
 void BatteryFeature::install(UI::FeatureContext& context)
 {
     BatteryService& service = *m_service;
+    const Shell::ServiceRef<Shell::KeepAwakeControl>& keepAwake = m_keepAwake.emplace(context.services);
     context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::battery,
         Shell::FeatureLauncher::Control{
@@ -40,18 +42,25 @@ void BatteryFeature::install(UI::FeatureContext& context)
         },
     });
     context.contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::battery,
-        [this, &service, &bluetooth = m_bluetooth]() -> QWidget* {
-            return new BatterySectionView(service, bluetooth, m_keepAwake.card);
+        .section = Core::PanelSection::battery,
+        .title = QStringLiteral("Battery"),
+        .symbol = QStringLiteral("battery.100"),
+        .summary = QStringLiteral("Charge, health, accessories and keeping the Mac awake"),
+        .keywords = {"power", "charge", "charging"},
+        .missingTile = QStringLiteral("No battery"),
+        .make = [&service, &bluetooth = m_bluetooth, &contributions = context.contributions]() -> QWidget* {
+            QList<std::function<QWidget*()>> cards;
+            for (const Shell::Contributions::SectionCard& card : contributions.sectionCards(Core::PanelSection::battery))
+                cards.append(card.make);
+            return new BatterySectionView(service, bluetooth, cards);
         },
-        {},
-        [this, &service] {
-            return BatteryHomeTile::state(service.info(), m_keepAwake.isActive && m_keepAwake.isActive());
+        .tile = [&service, &keepAwake] {
+            return BatteryHomeTile::state(service.info(), keepAwake && keepAwake->isActive());
         },
-        [this, &service](QObject* context, std::function<void()> changed) {
+        .watchTile = [&service, &keepAwake](QObject* context, std::function<void()> changed) {
             QObject::connect(&service, &BatteryService::infoChanged, context, changed);
-            if (m_keepAwake.watch)
-                m_keepAwake.watch(context, changed);
+            if (keepAwake)
+                keepAwake->watch(context, changed);
         },
     });
 }

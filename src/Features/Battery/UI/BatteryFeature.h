@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 
-#include <QObject>
-
-#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 class Backends;
@@ -13,6 +12,10 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+}
+
+namespace Shell {
+class KeepAwakeControl;
 }
 
 namespace Features::Bluetooth {
@@ -26,7 +29,9 @@ class BatteryService;
 // The internal battery: owns its service, whose history lives in
 // "power-history.json", and brings the shell the service, started and
 // stopped with the demand at the ten-second interval, and the panel's
-// Battery section, which shows the accessories' levels beside it.
+// Battery section, which shows the accessories' levels beside it and ends
+// with the cards other features add; its home tile tells whether the
+// computer is kept awake.
 class BatteryFeature : public Shell::FeatureModule {
 public:
     BatteryFeature(Platform::Backends& platform, const Bluetooth::BluetoothBatteryService& bluetooth);
@@ -36,19 +41,10 @@ public:
 
     BatteryService& service() { return *m_service; }
 
-    // Keep-awake, another feature's: the card the section ends with, and
-    // whether it is on, which the home tile tells.
-    struct KeepAwake {
-        std::function<QWidget*()> card;
-        std::function<bool()> isActive;
-        std::function<void(QObject* context, std::function<void()> changed)> watch;
-    };
-    void useKeepAwake(KeepAwake keepAwake) { m_keepAwake = std::move(keepAwake); }
-
 private:
     std::unique_ptr<BatteryService> m_service;
     const Bluetooth::BluetoothBatteryService& m_bluetooth;
-    KeepAwake m_keepAwake;
+    std::optional<Shell::ServiceRef<Shell::KeepAwakeControl>> m_keepAwake;
 };
 
 } // namespace Features::Battery

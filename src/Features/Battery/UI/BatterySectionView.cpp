@@ -119,7 +119,7 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const UI::PanelC
 } // namespace
 
 BatterySectionView::BatterySectionView(BatteryService& service, const Bluetooth::BluetoothBatteryService& bluetooth,
-                                       const std::function<QWidget*()>& keepAwakeCard, QWidget* parent)
+                                       const QList<std::function<QWidget*()>>& addedCards, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_bluetooth(bluetooth)
@@ -131,8 +131,8 @@ BatterySectionView::BatterySectionView(BatteryService& service, const Bluetooth:
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
     outer->addWidget(parts);
-    if (keepAwakeCard)
-        if (QWidget* card = keepAwakeCard())
+    for (const std::function<QWidget*()>& make : addedCards)
+        if (QWidget* card = make ? make() : nullptr)
             outer->addWidget(card);
     outer->addStretch(1);
     connect(&m_service, &BatteryService::infoChanged, this, &BatterySectionView::rebuild);

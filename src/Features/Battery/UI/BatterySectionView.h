@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -17,13 +18,13 @@ struct BatteryInfo;
 
 // The panel's Battery section: the internal battery's card (charge, state,
 // figures, adapter and the power history), then the accessories' levels,
-// rebuilt whenever either service publishes; then the keep-awake card that
-// `keepAwakeCard` makes, kept across those rebuilds.
+// rebuilt whenever either service publishes; then the cards other features
+// add (keep awake), made once and kept across those rebuilds.
 class BatterySectionView : public QWidget {
     Q_OBJECT
 public:
     BatterySectionView(BatteryService& service, const Bluetooth::BluetoothBatteryService& bluetooth,
-                       const std::function<QWidget*()>& keepAwakeCard = {}, QWidget* parent = nullptr);
+                       const QList<std::function<QWidget*()>>& addedCards = {}, QWidget* parent = nullptr);
 
 private:
     void rebuild();

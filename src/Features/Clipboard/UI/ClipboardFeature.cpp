@@ -24,11 +24,16 @@
 #include "Features/Clipboard/UI/ClipboardSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Hub/HubRegistry.h"
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
@@ -89,6 +94,16 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
+    context.services.provide<Shell::ClipboardHistoryPause>(history);
+    // A rule's result pasted into the app in front, through the clipboard.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::paste,
+        [&pasteboard = m_monitor->pasteboard(), &paster = *m_paster](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            pasteboard.writeText(step.text);
+            if (!paster.pasteWhateverIsOnThePasteboard(std::nullopt))
+                return Base::failure(QStringLiteral("Could only copy it"));
+            return {};
+        }});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::clipboard,
         Shell::FeatureLauncher::Control{
@@ -110,7 +125,13 @@ void ClipboardFeature::install(UI::FeatureContext& context)
             launcher.reconcile();
         },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::clipboard};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::clipboard,
+        .title = QStringLiteral("Clipboard"),
+        .symbol = QStringLiteral("doc.on.clipboard"),
+        .summary = QStringLiteral("Clipboard history and what it is allowed to record"),
+        .missingTile = QStringLiteral("0 items"),
+    };
     section.make = [this, &history, &controller = context.panel.controller(), &rules = context.defaults.rules(),
                     &launcher = context.launcher] {
         return new ClipboardSection(
@@ -166,6 +187,11 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         [this](const QVariant&) { showPanelOverFront(); },
         [&settings = m_settings](Shell::StatusMenuState& state) { state.clipboardAvailable = settings.historyEnabled(); },
     });
+    contributions.add(Shell::Contributions::HubPlace{
+        QString::fromLatin1(Shell::PaletteActionIDs::toolClipboard), [this] { showPanelOverFront(); },
+        [&settings = m_settings]() -> std::optional<QString> {
+            return settings.historyEnabled() ? std::nullopt : std::optional(Shell::HubRegistry::switchedOff);
+        }});
     const auto registerPanelShortcut = [this, &core] { panel().registerShortcut(core.shortcutRegistry()); };
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::clipboard,

@@ -42,11 +42,14 @@ void DisksFeature::install(UI::FeatureContext& context)
     });
     context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
     Shell::Contributions::PanelSection section{
-        Core::PanelSection::disks,
-        {},
-        {},
-        [&service] { return DisksHomeTile::state(service.disks()); },
-        [&service](QObject* context, std::function<void()> changed) {
+        .section = Core::PanelSection::disks,
+        .title = QStringLiteral("Disks"),
+        .symbol = QStringLiteral("internaldrive"),
+        .summary = QStringLiteral("Mounted volumes, throughput, health and reclaiming space"),
+        .keywords = {"drives", "volumes", "eject", "storage"},
+        .page = Shell::MainDestination::storage,
+        .tile = [&service] { return DisksHomeTile::state(service.disks()); },
+        .watchTile = [&service](QObject* context, std::function<void()> changed) {
             QObject::connect(&service, &DiskService::disksChanged, context, changed);
         },
     };

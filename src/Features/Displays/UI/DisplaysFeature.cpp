@@ -52,6 +52,19 @@ DisplaysFeature::~DisplaysFeature() = default;
 void DisplaysFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    // A rule sets every display that has adjustable brightness.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::brightness,
+        [&service = *m_brightness](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            // Listed afresh: the service keeps no list while nothing shows displays.
+            service.refresh();
+            const QList<Display> adjustable = service.adjustableDisplays();
+            for (const Display& display : adjustable)
+                service.setBrightness(step.percent / 100.0, display.id);
+            if (adjustable.isEmpty())
+                return Base::failure(QStringLiteral("No display here has adjustable brightness"));
+            return {};
+        }});
     m_commandRows = std::make_unique<BrightnessCommandSource>(*m_brightness);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedSystemCommand, m_commandRows.get()});
     contributions.add(Shell::Contributions::SettingsPane{
@@ -127,7 +140,14 @@ void DisplaysFeature::install(UI::FeatureContext& context)
             QObject::connect(&brightness, &DisplayBrightnessService::displaysChanged, context, std::move(changed));
         },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::displays};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::displays,
+        .title = QStringLiteral("Displays"),
+        .symbol = QStringLiteral("display"),
+        .summary = QStringLiteral("Brightness for the built-in panel and external monitors"),
+        .keywords = {"brightness", "monitor", "screen"},
+        .missingTile = QStringLiteral("0 displays"),
+    };
     section.make = [&brightness, &power, &light = *m_keyboardLight]() -> QWidget* {
         return new DisplaysSection(brightness, power, light);
     };

@@ -7,6 +7,7 @@
 #include "Features/Docker/DockerService.h"
 #include "Features/Docker/UI/DockerCardView.h"
 #include "Shell/Contributions.h"
+#include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -50,14 +51,19 @@ void DockerFeature::install(UI::FeatureContext& context)
         .logFolder = DockerLogFile::folder,
     });
     context.contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::containers,
-        [&service] { return new DockerCardView(service, collapsedCount); },
-        [&service] { return service.executable().has_value(); },
-        [&service] { return containersTile(service); },
-        [&service](QObject* watcher, std::function<void()> changed) {
+        .section = Core::PanelSection::containers,
+        .title = QStringLiteral("Containers"),
+        .symbol = QStringLiteral("shippingbox"),
+        .summary = QStringLiteral("Docker containers: ports, memory, start, stop and logs"),
+        .keywords = {"docker", "orbstack", "colima", "compose", "developer"},
+        .missingTile = Shell::HomeLines::containers(Shell::HomeLines::DockerAvailability::unknown, 0),
+        .make = [&service] { return new DockerCardView(service, collapsedCount); },
+        .isAvailable = [&service] { return service.executable().has_value(); },
+        .tile = [&service] { return containersTile(service); },
+        .watchTile = [&service](QObject* watcher, std::function<void()> changed) {
             QObject::connect(&service, &DockerService::changed, watcher, changed);
         },
-        [&service] {
+        .refreshOnShow = [&service] {
             const std::optional<QDateTime>& lastRead = service.lastRead();
             if (!service.executable())
                 return;

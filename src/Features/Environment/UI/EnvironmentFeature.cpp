@@ -85,8 +85,14 @@ void EnvironmentFeature::addSection(UI::FeatureContext& context)
 {
     Ports::PortsService& ports = m_listening;
     context.contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::devServers,
-        [this, &ports] {
+        .section = Core::PanelSection::devServers,
+        .title = QStringLiteral("Dev Servers"),
+        .symbol = QStringLiteral("chevron.left.forwardslash.chevron.right"),
+        .summary = QStringLiteral("What is listening on this computer, and its Homebrew services"),
+        .keywords = {"ports", "listening", "localhost", "developer", "brew services", "postgres", "redis"},
+        .page = Shell::MainDestination::environment,
+        .missingTile = QStringLiteral("None running"),
+        .make = [this, &ports] {
             return new DevServersSection(
                 ports, *m_service,
                 DevServersSection::Ways{
@@ -95,14 +101,13 @@ void EnvironmentFeature::addSection(UI::FeatureContext& context)
                     .ownPid = qint32(QCoreApplication::applicationPid()),
                 });
         },
-        {},
-        [&ports] {
+        .tile = [&ports] {
             const Shell::DevServerList<Ports::ListeningPort> list(ports.ports(), false, false, ports.firstEphemeralPort());
             return Shell::PanelTileState{list.regularCount == 0 ? QStringLiteral("None running")
                                                                 : QString::number(list.regularCount) + QStringLiteral(" running"),
                                          false, std::nullopt};
         },
-        [&ports](QObject* watcher, std::function<void()> changed) {
+        .watchTile = [&ports](QObject* watcher, std::function<void()> changed) {
             QObject::connect(&ports, &Ports::PortsService::portsChanged, watcher, changed);
         },
     });

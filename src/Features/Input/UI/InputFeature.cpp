@@ -25,6 +25,8 @@
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
+#include "Platform/System/SystemBackends.h"
+#include "Platform/System/SystemCommands.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Input/InputRemapping.h"
@@ -32,6 +34,7 @@
 #include "Base/Text/PlatformWording.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -101,6 +104,8 @@ void InputFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;
+    context.services.provide<Shell::KeyboardCleaningState>(*m_cleaning);
+    context.services.provide<Shell::InputSourceState>(*m_inputSources);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("input"), InputSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{
         Shell::FeatureLauncher::FollowUp::settingsDrivenServices,
@@ -164,6 +169,11 @@ QString InputFeature::nameOf(const QString& identifier) const
             if (app.bundleID == identifier)
                 return app.name;
     return identifier;
+}
+
+QString InputFeature::accessHelper() const
+{
+    return m_platform.system().systemCommands().path(Platform::SystemCommand::grantInputAccess);
 }
 
 void InputFeature::addSettingsPanes(UI::FeatureContext& context)
@@ -302,13 +312,13 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .hideOverlay = [&overlay = *m_overlay] { overlay.hide(); },
         .offerAccess = [&offer = context.permissionOffer] {
             offer.show(QStringLiteral("Locking the keyboard needs access to the keyboard devices. Run "
-                                      "scripts/grant-input-access, then try again."),
+                                      "tessary-grant-input-access, then try again."),
                        Core::PrivacyPane::accessibility);
         },
-        .explainAccess = [] {
+        .explainAccess = [helper = accessHelper()] {
             QMessageBox alert(QMessageBox::Warning, Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()),
                               Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()), QMessageBox::Ok);
-            alert.setInformativeText(KeyboardCleaningTexts::refusedText(QCoreApplication::applicationFilePath()));
+            alert.setInformativeText(KeyboardCleaningTexts::refusedText(helper));
             alert.exec();
         },
     });
@@ -320,7 +330,16 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::toggleCleaning, [&cleaning](const QVariant&) { cleaning.toggle(); },
         [&cleaning](Shell::StatusMenuState& state) { state.keyboardCleaningActive = cleaning.isActive(); }});
-    Shell::Contributions::PanelSection section{Core::PanelSection::keyboard};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::keyboard,
+        .title = QStringLiteral("Keyboard"),
+        .symbol = QStringLiteral("keyboard"),
+        .summary = QStringLiteral("Locking the keyboard so it can be wiped down"),
+        .missingTile = QStringLiteral("Lock to clean"),
+    };
+    // A preset that brings the section says what cleaning needs, while it is not given.
+    if (!m_platform.input().inputRemapping().hasDeviceAccess())
+        section.permissionNote = InputTexts::presetNote();
     section.make = [&cleaning, &defaults = m_defaults, &panel = context.panel]() -> QWidget* {
         return new KeyboardSection(cleaning, defaults, [&cleaning, &panel] {
             panel.controller().hide();

@@ -63,6 +63,8 @@ private:
     void addCleaning(UI::FeatureContext& context);
     void addSettingsPanes(UI::FeatureContext& context);
     QString nameOf(const QString& identifier) const;
+    // The path of tessary-grant-input-access, beside the program.
+    QString accessHelper() const;
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;

@@ -14,7 +14,8 @@ namespace Features::Input {
 QString inputPaneAccessNote()
 {
     return QStringLiteral("These changes need access to the keyboard and mouse devices and do nothing until it is "
-                          "given. Run scripts/grant-input-access once to give it.");
+                          "given. Run tessary-grant-input-access, installed beside Tessary, once to give it; "
+                          "Settings, Permissions has the command.");
 }
 
 InputWayOutSection::InputWayOutSection(const QString& footnote, std::function<void()> turnOff,

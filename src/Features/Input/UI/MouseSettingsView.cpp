@@ -123,7 +123,6 @@ MouseSettingsView::MouseSettingsView(MouseSettingsModel::Surroundings model, Inp
             [&settings, trigger = trigger](const std::optional<Core::GlobalShortcut>& shortcut) {
                 settings.setShortcut(trigger, shortcut);
             });
-        field->setFixedSize(120, 22);
         rows->addRow(title, field);
     }
     static_cast<QVBoxLayout*>(shortcuts->layout())->addLayout(rows);

@@ -11,8 +11,11 @@
 #include "Shell/Controls/Control.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Features/KeepAwake/UI/KeepAwakeSettingsPane.h"
 #include "Shell/MainWindow/MainDestination.h"
+#include "Shell/Services/KeepAwakeControl.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusItemTitle.h"
 #include "UI/FeatureContext.h"
@@ -34,6 +37,11 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     KeepAwakeService& service = *m_service;
+    context.services.provide<Shell::KeepAwakeControl>(service);
+    // The Battery section ends with the card that keeps the computer awake.
+    contributions.add(Shell::Contributions::SectionCard{
+        Core::PanelSection::battery, [&service]() -> QWidget* { return new KeepAwakeCard(service); }});
+    addAutomationSteps(contributions);
     m_paletteRows = std::make_unique<KeepAwakePaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::power, m_paletteRows.get()});
     m_commandRows = std::make_unique<KeepAwakeCommandSource>(service);
@@ -99,6 +107,25 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
         };
         return QList<Shell::Control>{control};
     }});
+}
+
+// A rule's keep-awake step runs for its length, the display as the settings
+// say; allowing sleep ends any period, whoever started it.
+void KeepAwakeFeature::addAutomationSteps(Shell::Contributions& contributions)
+{
+    KeepAwakeService& service = *m_service;
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::keepAwake, [&service](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            service.activate(step.seconds ? std::optional<double>(double(*step.seconds)) : std::nullopt, false);
+            if (!service.lastError().isEmpty())
+                return Base::failure(service.lastError());
+            return {};
+        }});
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::allowSleep, [&service](const Shell::AutomationStepInput&) -> Base::Result<void> {
+            service.deactivate();
+            return {};
+        }});
 }
 
 } // namespace Features::KeepAwake

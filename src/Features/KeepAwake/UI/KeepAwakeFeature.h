@@ -12,6 +12,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -22,9 +26,11 @@ class KeepAwakeService;
 class KeepAwakeCommandSource;
 class KeepAwakePaletteSource;
 
-// Keeping the computer awake: owns the one service, starts it at launch
-// when asked, ends it at teardown, and brings its status-menu line, the mark
-// on the status icon, its switch in the controls and its settings pane.
+// Keeping the computer awake: owns the one service, lends it to other
+// features, starts it at launch when asked, ends it at teardown, and brings
+// its status-menu line, the mark on the status icon, its switch in the
+// controls, its settings pane, its card in the Battery section and the
+// automation steps that keep awake and allow sleep.
 class KeepAwakeFeature : public Shell::FeatureModule {
 public:
     KeepAwakeFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -35,6 +41,8 @@ public:
     KeepAwakeService& service() { return *m_service; }
 
 private:
+    void addAutomationSteps(Shell::Contributions& contributions);
+
     std::unique_ptr<KeepAwakeService> m_service;
     std::unique_ptr<KeepAwakePaletteSource> m_paletteRows;
     std::unique_ptr<KeepAwakeCommandSource> m_commandRows;

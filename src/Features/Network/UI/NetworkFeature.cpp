@@ -14,6 +14,7 @@
 #include "Features/Network/UI/NetworkSection.h"
 #include "Features/Network/UI/SpeedTestView.h"
 #include "Features/Network/VPNService.h"
+#include "Features/Network/VPNStep.h"
 #include "Features/Network/WiFiNameAuthorization.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Platform/Backends.h"
@@ -23,6 +24,8 @@
 
 #include <QNetworkAccessManager>
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 
@@ -103,6 +106,8 @@ void NetworkFeature::addAddressRows(UI::FeatureContext& context)
 void NetworkFeature::install(UI::FeatureContext& context)
 {
     addAddressRows(context);
+    addAutomationSteps(context.contributions);
+    context.services.provide<Shell::WifiNamePermission>(m_services->wifiNameAuthorization());
     Shell::Contributions& contributions = context.contributions;
     NetworkServices& services = *m_services;
     NetworkMonitor& monitor = services.monitor();
@@ -145,7 +150,14 @@ void NetworkFeature::install(UI::FeatureContext& context)
         },
         [&services](Shell::StatusMenuState& state) { fillNetworkMenuState(services, state); },
     });
-    Shell::Contributions::PanelSection section{Core::PanelSection::network};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::network,
+        .title = QStringLiteral("Network"),
+        .symbol = QStringLiteral("globe"),
+        .summary = QStringLiteral("Throughput, the connection's details, Speed Test and VPNs"),
+        .keywords = {"wifi", "wi-fi", "wireless", "internet", "ip", "router", "dns", "ethernet", "hotspot"},
+        .page = Shell::MainDestination::speedTest,
+    };
     section.makeLeading = [&services](std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) -> QWidget* {
         return new NetworkSection(services.monitor(), services.vpn(), services.wifiNameAuthorization(),
                                   [openMainWindow = std::move(openMainWindow)] {
@@ -177,6 +189,24 @@ void NetworkFeature::install(UI::FeatureContext& context)
         openMainWindow(Shell::MainDestination::speedTest);
     });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::network, m_paletteRows.get()});
+}
+
+// A rule connects or disconnects a VPN by its id; the editor lists them as
+// last read and takes the fresh list when it comes.
+void NetworkFeature::addAutomationSteps(Shell::Contributions& contributions)
+{
+    VPNService& vpn = m_services->vpn();
+    const auto refresh = [&vpn](QObject* context, std::function<void()> arrived) {
+        QObject::connect(&vpn, &VPNService::connectionsChanged, context, std::move(arrived));
+        vpn.refresh();
+    };
+    for (const bool connect : {true, false})
+        contributions.add(Shell::Contributions::AutomationStep{
+            connect ? Shell::AutomationStepKind::connectVPN : Shell::AutomationStepKind::disconnectVPN,
+            [&vpn, connect](const Shell::AutomationStepInput& step) { return VPNStep::perform(vpn, step, connect); },
+            [&vpn] { return VPNStep::choices(vpn); },
+            refresh,
+        });
 }
 
 } // namespace Features::Network

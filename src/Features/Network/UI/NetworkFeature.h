@@ -15,6 +15,7 @@ class Pasteboard;
 }
 
 namespace Shell {
+class Contributions;
 class PaletteSource;
 }
 class QNetworkAccessManager;
@@ -32,7 +33,9 @@ class NetworkServices;
 // settings, the monitor and the VPN list for the demand, stopping them at
 // teardown, the status menu's network lines and VPN switches, the panel's
 // Network section, and the Speed Test page, whose run the window's closing
-// cancels; the palette's speed-test and VPN rows, and the typed "my ip" rows.
+// cancels; the palette's speed-test and VPN rows, and the typed "my ip" rows;
+// the automation steps that connect and disconnect a VPN, and whether the
+// Wi-Fi name may be read, lent to other features.
 class NetworkFeature : public Shell::FeatureModule {
 public:
     NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults);
@@ -44,6 +47,7 @@ public:
 
 private:
     void addAddressRows(UI::FeatureContext& context);
+    void addAutomationSteps(Shell::Contributions& contributions);
 
     Platform::NetworkBackends& m_network;
     Platform::Pasteboard& m_pasteboard;

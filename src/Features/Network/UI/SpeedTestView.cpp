@@ -19,10 +19,10 @@ namespace {
 
 using Tone = UI::TextStyle::Tone;
 
-QLabel* speedTestSymbol(const QString& name, int size, QWidget* parent)
+QLabel* speedTestSymbol(const QString& symbol, int size, QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    icon->setPixmap(UI::Symbols::tinted(name, UI::TextStyle::colour(parent, Tone::secondary), size, parent->devicePixelRatioF()));
+    icon->setPixmap(UI::Symbols::tinted(symbol, UI::TextStyle::colour(parent, Tone::secondary), size, parent->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }

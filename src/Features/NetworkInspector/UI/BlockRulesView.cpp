@@ -84,7 +84,7 @@ BlockRulesView::BlockRulesView(NetworkInspectorService& service, QWidget* parent
     connect(m_app, &QLineEdit::textChanged, this, &BlockRulesView::refresh);
     connect(m_pattern, &QLineEdit::returnPressed, this, &BlockRulesView::addRule);
     connect(m_add, &QPushButton::clicked, this, &BlockRulesView::addRule);
-    connect(&m_service, &NetworkInspectorService::changed, this, &BlockRulesView::refresh);
+    connect(&m_service, &NetworkInspectorService::stateChanged, this, &BlockRulesView::refresh);
     refresh();
 }
 

@@ -101,7 +101,12 @@ ComparisonView::ComparisonView(NetworkInspectorService& service, const QUuid& le
     connect(done, &QPushButton::clicked, this, &ComparisonView::accept);
     connect(m_onlyDifferences, &QCheckBox::toggled, this, &ComparisonView::setDifferencesOnly);
     connect(m_parts, &QTabBar::currentChanged, this, [this](int index) { setPart(Part(index)); });
-    connect(&m_service, &NetworkInspectorService::changed, this, &ComparisonView::redraw);
+    connect(&m_service, &NetworkInspectorService::exchangeUpdated, this, [this](const QUuid& id) {
+        if (id == m_left || id == m_right)
+            redraw();
+    });
+    connect(&m_service, &NetworkInspectorService::exchangesDropped, this, &ComparisonView::dropped);
+    connect(&m_service, &NetworkInspectorService::exchangesReset, this, &ComparisonView::redraw);
     redraw();
 }
 
@@ -192,21 +197,35 @@ std::pair<QString, QString> ComparisonView::heading(const CapturedExchange& exch
                 + (exchange.path.isEmpty() ? QStringLiteral("/") : exchange.path)};
 }
 
-const CapturedExchange* ComparisonView::find(const QUuid& id) const
+qsizetype ComparisonView::position(const QUuid& id) const
 {
-    for (const CapturedExchange& exchange : m_service.store().exchanges) {
-        if (exchange.id == id)
-            return &exchange;
+    const QList<CapturedExchange>& exchanges = m_service.store().exchanges;
+    for (qsizetype at = 0; at < exchanges.size(); ++at) {
+        if (exchanges[at].id == id)
+            return at;
     }
-    return nullptr;
+    return -1;
+}
+
+// Only the oldest go as traffic flows: a redraw when either of the two was among them.
+void ComparisonView::dropped(qsizetype count)
+{
+    const bool wereBoth = m_leftAt >= 0 && m_rightAt >= 0;
+    m_leftAt = m_leftAt >= count ? m_leftAt - count : -1;
+    m_rightAt = m_rightAt >= count ? m_rightAt - count : -1;
+    if (wereBoth && (m_leftAt < 0 || m_rightAt < 0))
+        redraw();
 }
 
 void ComparisonView::redraw()
 {
     m_shownRows.clear();
     m_message.reset();
-    const CapturedExchange* left = find(m_left);
-    const CapturedExchange* right = find(m_right);
+    m_leftAt = position(m_left);
+    m_rightAt = position(m_right);
+    const QList<CapturedExchange>& exchanges = m_service.store().exchanges;
+    const CapturedExchange* left = m_leftAt >= 0 ? &exchanges[m_leftAt] : nullptr;
+    const CapturedExchange* right = m_rightAt >= 0 ? &exchanges[m_rightAt] : nullptr;
     const bool both = left && right;
     m_headings->setVisible(both);
     m_content->setVisible(both);

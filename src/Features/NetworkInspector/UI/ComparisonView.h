@@ -20,7 +20,8 @@ class NetworkInspectorService;
 
 // The sheet with two exchanges side by side, one part at a time. It keeps
 // only their ids and looks both up in the store on every redraw, so it
-// follows the store and says so when one of them has gone.
+// follows the store and says so when one of them has gone. It redraws when
+// either changes or goes, not for the rest of the traffic.
 class ComparisonView : public QDialog {
 public:
     enum class Part { summary, requestHeaders, requestBody, responseHeaders, responseBody };
@@ -49,11 +50,16 @@ public:
 
 private:
     void redraw();
-    const CapturedExchange* find(const QUuid& id) const;
+    void dropped(qsizetype count);
+    // Where the exchange stands in the store, or -1.
+    qsizetype position(const QUuid& id) const;
 
     NetworkInspectorService& m_service;
     QUuid m_left;
     QUuid m_right;
+    // Where the two stood at the last redraw, less the oldest dropped since; -1 for none.
+    qsizetype m_leftAt = -1;
+    qsizetype m_rightAt = -1;
     std::function<void()> m_close;
     Part m_part = Part::summary;
     bool m_differencesOnly = false;

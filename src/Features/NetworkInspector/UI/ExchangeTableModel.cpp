@@ -93,27 +93,36 @@ ExchangeTableModel::ExchangeTableModel(InspectorPageModel& page, QObject* parent
 {
     m_cellFont.setPointSizeF(QFont().pointSizeF() - 1);
     m_smallStatusFont.setPointSizeF(QFont().pointSizeF() - 2);
-    m_positions = m_page.shownPositions();
+    take(m_page.shownPositions());
     for (qsizetype position : m_positions)
         m_ids.append(m_page.service().store().exchanges[position].id);
-    connect(&m_page, &InspectorPageModel::changed, this, &ExchangeTableModel::follow);
+    connect(&m_page, &InspectorPageModel::queryChanged, this, &ExchangeTableModel::follow);
+    connect(&m_page, &InspectorPageModel::exchangesReset, this, &ExchangeTableModel::reset);
+    connect(&m_page, &InspectorPageModel::exchangesAdded, this, &ExchangeTableModel::added);
+    connect(&m_page, &InspectorPageModel::exchangesDropped, this, &ExchangeTableModel::dropped);
+    connect(&m_page, &InspectorPageModel::exchangeUpdated, this, &ExchangeTableModel::updated);
 }
 
+void ExchangeTableModel::take(const QList<qsizetype>& positions)
+{
+    m_positions = positions;
+    m_droppedSince = 0;
+}
+
+// A new query: rows the query adds on top or takes from the bottom come and
+// go alone, as when typing narrows or widens it; any other change resets.
 void ExchangeTableModel::follow()
 {
     const auto& exchanges = m_page.service().store().exchanges;
-    m_positions = m_page.shownPositions();
+    const QList<qsizetype>& positions = m_page.shownPositions();
     QList<QUuid> now;
-    now.reserve(m_positions.size());
-    for (qsizetype position : m_positions)
+    now.reserve(positions.size());
+    for (qsizetype position : positions)
         now.append(exchanges[position].id);
     if (now == m_ids) {
-        if (!m_ids.isEmpty())
-            emit dataChanged(index(0, 0), index(int(m_ids.size()) - 1, columnCount_ - 1));
+        take(positions);
         return;
     }
-    // New rows on top and old ones gone from the bottom, the rest as they
-    // were: the usual change while traffic flows.
     qsizetype added = 0;
     while (added < now.size() && !m_ids.isEmpty() && now[added] != m_ids.front())
         ++added;
@@ -123,27 +132,107 @@ void ExchangeTableModel::follow()
     if (m_ids.isEmpty() && !now.isEmpty()) {
         beginInsertRows({}, 0, int(now.size()) - 1);
         m_ids = now;
+        take(positions);
         endInsertRows();
         return;
     }
     if (!shifted) {
         beginResetModel();
         m_ids = now;
+        take(positions);
         endResetModel();
         return;
     }
     if (kept < m_ids.size()) {
         beginRemoveRows({}, int(kept), int(m_ids.size()) - 1);
         m_ids.resize(kept);
+        take(positions.mid(added));
         endRemoveRows();
     }
     if (added > 0) {
         beginInsertRows({}, 0, int(added) - 1);
         m_ids = now;
+        take(positions);
         endInsertRows();
     }
-    if (!m_ids.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_ids.size()) - 1, columnCount_ - 1));
+}
+
+// The store emptied or replaced: none of the rows can be trusted.
+void ExchangeTableModel::reset()
+{
+    const auto& exchanges = m_page.service().store().exchanges;
+    beginResetModel();
+    take(m_page.shownPositions());
+    m_ids.clear();
+    m_ids.reserve(m_positions.size());
+    for (qsizetype position : std::as_const(m_positions))
+        m_ids.append(exchanges[position].id);
+    endResetModel();
+}
+
+// The exchanges added are the newest, so the rows they bring go on top; the
+// rows already shown stay as they were.
+void ExchangeTableModel::added(qsizetype first, qsizetype)
+{
+    const auto& exchanges = m_page.service().store().exchanges;
+    const QList<qsizetype>& positions = m_page.shownPositions();
+    qsizetype fresh = 0;
+    while (fresh < positions.size() && positions[fresh] >= first)
+        ++fresh;
+    if (positions.size() - fresh != m_ids.size()) {
+        reset();
+        return;
+    }
+    if (fresh == 0) {
+        take(positions);
+        return;
+    }
+    beginInsertRows({}, 0, int(fresh) - 1);
+    for (qsizetype row = fresh - 1; row >= 0; --row)
+        m_ids.prepend(exchanges[positions[row]].id);
+    take(positions);
+    endInsertRows();
+}
+
+// The oldest exchanges are the bottom rows.
+void ExchangeTableModel::dropped(qsizetype count)
+{
+    m_droppedSince += count;
+    qsizetype kept = m_positions.size();
+    while (kept > 0 && m_positions[kept - 1] < m_droppedSince)
+        --kept;
+    if (kept == m_ids.size())
+        return;
+    beginRemoveRows({}, int(kept), int(m_ids.size()) - 1);
+    m_ids.resize(kept);
+    m_positions.resize(kept);
+    endRemoveRows();
+}
+
+// Only this exchange's own row can come, go or change.
+void ExchangeTableModel::updated(const QUuid& id)
+{
+    const QList<qsizetype>& positions = m_page.shownPositions();
+    const int row = rowOf(id);
+    if (row >= 0 && positions.size() == m_ids.size()) {
+        take(positions);
+        emit dataChanged(index(row, 0), index(row, columnCount_ - 1));
+    } else if (row >= 0 && positions.size() == m_ids.size() - 1) {
+        beginRemoveRows({}, row, row);
+        m_ids.removeAt(row);
+        take(positions);
+        endRemoveRows();
+    } else if (row < 0 && positions.size() == m_ids.size() + 1) {
+        qsizetype at = 0;
+        while (at < m_positions.size() && m_positions[at] - m_droppedSince == positions[at])
+            ++at;
+        beginInsertRows({}, int(at), int(at));
+        m_ids.insert(at, id);
+        take(positions);
+        endInsertRows();
+    } else if (row >= 0 || positions.size() != m_ids.size()) {
+        reset();
+    }
 }
 
 int ExchangeTableModel::rowCount(const QModelIndex& parent) const
@@ -171,7 +260,7 @@ const CapturedExchange* ExchangeTableModel::exchangeAt(int row) const
     if (row < 0 || row >= m_ids.size())
         return nullptr;
     const auto& exchanges = m_page.service().store().exchanges;
-    const qsizetype position = m_positions.value(row, -1);
+    const qsizetype position = m_positions.value(row, -1) - m_droppedSince;
     if (position >= 0 && position < exchanges.size() && exchanges[position].id == m_ids[row])
         return &exchanges[position];
     return m_page.exchange(m_ids[row]);

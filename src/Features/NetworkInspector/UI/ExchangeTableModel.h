@@ -20,8 +20,10 @@ struct CapturedExchange;
 
 // The exchanges the page's filter keeps, newest first, in seven columns.
 // New exchanges are inserted at the top and trimmed ones removed at the
-// bottom; a reply arriving changes its row in place. Only a new query, a
-// cleared store or an opened capture resets the table.
+// bottom; a reply arriving changes its one row in place, or inserts or
+// removes it when it changes what the filter keeps. A new query inserts or
+// removes rows where it can; it, a cleared store or an opened capture
+// resets the table otherwise.
 class ExchangeTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -75,12 +77,21 @@ public:
 
 private:
     void follow();
+    void reset();
+    void added(qsizetype first, qsizetype count);
+    void dropped(qsizetype count);
+    void updated(const QUuid& id);
+    // The rows' store positions taken from the page again.
+    void take(const QList<qsizetype>& positions);
     const CapturedExchange* exchangeAt(int row) const;
 
     InspectorPageModel& m_page;
     QList<QUuid> m_ids;
-    // Store positions of the rows, for the store revision `follow` last saw.
+    // Store positions of the rows when last taken from the page, and how
+    // many of the oldest exchanges went since: a row's exchange stands at
+    // its position less that.
     QList<qsizetype> m_positions;
+    qsizetype m_droppedSince = 0;
     // Enough rows for any screen and the rows scrolled past lately, in each
     // generation; rows in neither are made again as they are shown.
     mutable TwoGenerationHash<QUuid, Row> m_cells{2048};

@@ -61,10 +61,10 @@ InspectorSettingsView::InspectorSettingsView(NetworkInspectorService& service, Q
 
     for (const auto& [edit, which] : {std::pair{m_port, Field::port}, std::pair{m_exchanges, Field::maximumExchanges},
                                       std::pair{m_bodyBytes, Field::maximumBodyBytes}}) {
-        connect(edit, &QLineEdit::editingFinished, this, [this, which] { commit(which); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, which = which] { commit(which); });
     }
     connect(m_restart, &QPushButton::clicked, this, [this] { m_service.restart(); });
-    connect(&m_service, &NetworkInspectorService::changed, this, &InspectorSettingsView::refresh);
+    connect(&m_service, &NetworkInspectorService::stateChanged, this, &InspectorSettingsView::refresh);
     refresh();
 }
 

@@ -325,16 +325,26 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     page->addWidget(m_main, 1);
 
     buildToolbar();
-    connect(m_model, &InspectorPageModel::changed, this, &NetworkInspectorPage::refresh);
-    connect(m_model, &InspectorPageModel::changed, this, &NetworkInspectorPage::paceTable);
+    connect(m_model, &InspectorPageModel::stateChanged, this, &NetworkInspectorPage::refresh);
+    connect(m_model, &InspectorPageModel::exchangesReset, this, &NetworkInspectorPage::refresh);
+    connect(m_model, &InspectorPageModel::exchangesAdded, this, &NetworkInspectorPage::refreshTraffic);
+    connect(m_model, &InspectorPageModel::exchangeUpdated, this, [this](const QUuid& id) {
+        refreshTraffic();
+        if (m_model->selection().contains(id))
+            refreshDetail();
+    });
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &NetworkInspectorPage::paceTable);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &NetworkInspectorPage::paceTable);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, &NetworkInspectorPage::paceTable);
     refresh();
 }
 
 // Live traffic can change the rows a thousand times a second, far more
-// often than a screen shows them, and each change repaints every visible
-// row. While the proxy runs, within a frame of the last change the table
-// holds its updates and is painted once at the frame's end with all of
-// them; the rows themselves follow every change at once.
+// often than a screen shows them, and each row added on top moves, so
+// repaints, every visible row. While the proxy runs, within a frame of the
+// last change the table holds its updates and is painted once at the
+// frame's end with all of them; the rows themselves follow every change at
+// once.
 void NetworkInspectorPage::paceTable()
 {
     constexpr qint64 frameMs = 16;
@@ -582,7 +592,6 @@ void NetworkInspectorPage::refresh()
         m_stateDot->setStyleSheet(dot);
     m_stateText->setText(running ? QStringLiteral("Proxy running") : QStringLiteral("Proxy stopped"));
     m_address->setText(m_service.address());
-    m_count->setText(m_model->headerCount());
     const auto routing = m_model->routing();
     m_routing->setText(routing.title);
     m_routing->setEnabled(routing.enabled);
@@ -596,8 +605,6 @@ void NetworkInspectorPage::refresh()
     const auto rulesBanner = m_model->rulesBanner();
     m_rulesBanner->setVisible(rulesBanner.has_value());
     m_rulesText->setText(rulesBanner.value_or(QString()));
-
-    showInsights();
 
     const auto steps = m_model->guideSteps();
     for (int step = 0; step < 2; ++step) {
@@ -619,8 +626,6 @@ void NetworkInspectorPage::refresh()
     m_guideUse->setText(routing.title);
     m_guideUse->setEnabled(running);
 
-    m_main->setCurrentIndex(m_service.store().exchanges.isEmpty() ? 0 : 1);
-
     const auto toolbar = m_model->toolbar();
     m_start->setEnabled(!toolbar.starting);
     m_start->setText(toolbar.starting ? QStringLiteral("Starting…") : toolbar.startTitle);
@@ -633,18 +638,29 @@ void NetworkInspectorPage::refresh()
     m_pause->setText(toolbar.pauseTitle);
     showSymbol(m_pause, m_service.isCapturing() ? QStringLiteral("pause") : QStringLiteral("record.circle"));
     m_pause->setToolTip(toolbar.pauseTooltip);
-    m_clear->setEnabled(toolbar.clearEnabled);
     m_compare->setEnabled(toolbar.compareEnabled);
-    m_statistics->setEnabled(toolbar.statisticsEnabled);
     showSymbol(m_rules, toolbar.rulesActive ? QStringLiteral("hand.raised.fill") : QStringLiteral("hand.raised"));
     showSymbol(m_filterMenu, toolbar.filterActive ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
                                                   : QStringLiteral("line.3.horizontal.decrease.circle"));
     if (m_filterField->text() != m_model->filter().query)
         m_filterField->setText(m_model->filter().query);
-    // The main window shows a page's title after its own.
-    setWindowTitle(m_model->subtitle());
+    refreshTraffic();
     refreshDetail();
     refreshComparison();
+}
+
+// What traffic changes on the page: the count, the insights, the guide
+// giving way to the table, the items that need traffic and the title.
+void NetworkInspectorPage::refreshTraffic()
+{
+    m_count->setText(m_model->headerCount());
+    showInsights();
+    m_main->setCurrentIndex(m_service.store().exchanges.isEmpty() ? 0 : 1);
+    const auto toolbar = m_model->toolbar();
+    m_clear->setEnabled(toolbar.clearEnabled);
+    m_statistics->setEnabled(toolbar.statisticsEnabled);
+    // The main window shows a page's title after its own.
+    setWindowTitle(m_model->subtitle());
 }
 
 void NetworkInspectorPage::openPopover(QWidget* anchor, QWidget* content)

@@ -68,6 +68,7 @@ protected:
 
 private:
     void refresh();
+    void refreshTraffic();
     void showInsights();
     void paceTable();
     void refreshDetail();

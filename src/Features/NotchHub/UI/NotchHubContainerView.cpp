@@ -1,7 +1,6 @@
 #include "Features/NotchHub/UI/NotchHubContainerView.h"
 
 #include "Features/NotchHub/UI/NotchHubController.h"
-#include "Features/Shelf/ShelfDrop.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,7 +33,7 @@ void NotchHubContainerView::leaveEvent(QEvent* event)
 
 void NotchHubContainerView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!event->mimeData() || !Shelf::ShelfDrop::accepts(*event->mimeData())) {
+    if (!event->mimeData() || !m_controller || !m_controller->acceptsDrop(*event->mimeData())) {
         event->ignore();
         return;
     }
@@ -48,7 +47,7 @@ void NotchHubContainerView::dragEnterEvent(QDragEnterEvent* event)
 
 void NotchHubContainerView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData() && Shelf::ShelfDrop::accepts(*event->mimeData())) {
+    if (event->mimeData() && m_controller && m_controller->acceptsDrop(*event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {

@@ -78,7 +78,7 @@ void NotchHubContent::refresh()
         m_input->setFace(input ? NotchChipFace::input(input->first, input->second) : NotchChipFace::input(std::nullopt, std::nullopt));
     }
     m_shelf->setFace(NotchChipFace::shelf(m_sources.shelfCount()));
-    const QList<NotchHubTimerRows::Row> rows = m_sources.timerRows();
+    const QList<Shell::RunningTimers::Line> rows = m_sources.timerRows();
     m_timers->setRows(rows);
     m_timers->setVisible(!rows.isEmpty());
     refreshTiles();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NotchHub/NotchHubTimerRows.h"
+#include "Shell/Services/RunningTimers.h"
 
 #include <QWidget>
 
@@ -32,10 +32,13 @@ public:
         // source's abbreviation and name, either absent when none is current.
         std::function<std::optional<std::pair<std::optional<QString>, std::optional<QString>>>()> input =
             [] { return std::optional<std::pair<std::optional<QString>, std::optional<QString>>>(); };
-        std::function<QList<NotchHubTimerRows::Row>()> timerRows = [] { return QList<NotchHubTimerRows::Row>(); };
+        std::function<QList<Shell::RunningTimers::Line>()> timerRows = [] { return QList<Shell::RunningTimers::Line>(); };
         // Calls `changed`, within `context`'s life, whenever any of the above may have changed.
         std::function<void(QObject* context, std::function<void()> changed)> watch = {};
     };
+
+    // The running timers it has room for, countdowns first.
+    static constexpr int mostTimerRows = 3;
 
     NotchHubContent(NotchHubModel& model, Sources sources, QWidget* parent = nullptr);
 

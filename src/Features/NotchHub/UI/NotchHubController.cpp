@@ -9,7 +9,6 @@
 #include "Features/NotchHub/UI/NotchHubContainerView.h"
 #include "Features/NotchHub/UI/NotchHubPanel.h"
 #include "Features/NotchHub/UI/NotchHubView.h"
-#include "Features/Shelf/ShelfDrop.h"
 #include "Platform/Desktop/PillStacking.h"
 #include "UI/Overlays/HUD.h"
 
@@ -178,7 +177,7 @@ void NotchHubController::observe()
         m_observers.append(connect(screen, &QScreen::availableGeometryChanged, this, relayout));
     };
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        m_observers.append(connect(application, &QGuiApplication::screenAdded, this, [this, relayout, watchScreen](QScreen* screen) {
+        m_observers.append(connect(application, &QGuiApplication::screenAdded, this, [relayout, watchScreen](QScreen* screen) {
             watchScreen(screen);
             relayout();
         }));
@@ -303,20 +302,17 @@ void NotchHubController::setDropTargeted(bool on)
     }
 }
 
-int NotchHubController::acceptDrop(const QMimeData& data)
+bool NotchHubController::acceptsDrop(const QMimeData& data) const
 {
-    return acceptDrop(data, m_environment.addToShelf);
+    return m_environment.shelfAccepts && m_environment.shelfAccepts(data);
 }
 
-int NotchHubController::acceptDrop(const QMimeData& data,
-                                   const std::function<void(const QList<Shelf::ShelfIncoming>&)>& add)
+int NotchHubController::acceptDrop(const QMimeData& data)
 {
-    const QList<Shelf::ShelfIncoming> items = Shelf::ShelfDrop::incoming(data);
-    if (items.isEmpty() || !add)
-        return 0;
-    add(items);
-    Base::Log::shelf().notice("{} item(s) dropped on the notch hub", items.size());
-    return int(items.size());
+    const int taken = m_environment.addToShelf ? m_environment.addToShelf(data) : 0;
+    if (taken > 0)
+        Base::Log::shelf().notice("{} item(s) dropped on the notch hub", taken);
+    return taken;
 }
 
 } // namespace Features::NotchHub

@@ -4,7 +4,6 @@
 #include "Features/NotchHub/NotchHubModel.h"
 #include "Features/NotchHub/NotchScreen.h"
 #include "Features/NotchHub/NotchSpaceStatus.h"
-#include "Features/Shelf/ShelfIncoming.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -56,7 +55,10 @@ public:
         std::function<QList<Shell::Control>(const QStringList& ids)> controls;
         // A new open content over the model; parentless.
         std::function<QWidget*(NotchHubModel& model)> expandedContent;
-        std::function<void(const QList<Shelf::ShelfIncoming>& items)> addToShelf;
+        // Whether the Shelf takes what a drag carries, and putting a drop
+        // on it: how many Shelf entries it gave.
+        std::function<bool(const QMimeData& drop)> shelfAccepts = {};
+        std::function<int(const QMimeData& drop)> addToShelf = {};
         std::function<void()> openShelf = {};
         std::function<void()> openSettings = {};
         // Whether the desktop shows through windows.
@@ -89,9 +91,10 @@ public:
     // Offers a HUD message as a level badge; true when the pill shows it.
     bool showBadge(const QString& text, const QString& symbol, const QColor& tint);
     void setDropTargeted(bool on);
+    // Whether a drag carries anything for the Shelf.
+    bool acceptsDrop(const QMimeData& data) const;
     // Hands a drop to the Shelf; how many Shelf entries it gave.
     int acceptDrop(const QMimeData& data);
-    static int acceptDrop(const QMimeData& data, const std::function<void(const QList<Shelf::ShelfIncoming>&)>& add);
 
 private:
     void start();

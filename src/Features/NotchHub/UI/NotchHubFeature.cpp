@@ -3,8 +3,6 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Windows/FullScreenJudge.h"
-#include "Features/Input/InputSourceService.h"
-#include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/NotchHub/NotchHubPaletteSource.h"
 #include "Features/NotchHub/NotchHubPicks.h"
 #include "Features/NotchHub/NotchHubSettings.h"
@@ -12,8 +10,6 @@
 #include "Features/NotchHub/UI/NotchHubContent.h"
 #include "Features/NotchHub/UI/NotchHubController.h"
 #include "Features/NotchHub/UI/NotchHubSettingsSection.h"
-#include "Features/Shelf/ShelfService.h"
-#include "Features/Timers/TimerService.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FrontmostApplication.h"
@@ -25,6 +21,10 @@
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Controls/ControlSwitches.h"
+#include "Shell/Services/InputSourceState.h"
+#include "Shell/Services/KeepAwakeControl.h"
+#include "Shell/Services/RunningTimers.h"
+#include "Shell/Services/ShelfAccess.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/ApplicationX11Connection.h"
@@ -69,10 +69,9 @@ QList<NotchScreen> notchFeatureScreens(Platform::DisplayOutputs& outputs)
 
 } // namespace
 
-NotchHubFeature::NotchHubFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent)
+NotchHubFeature::NotchHubFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
     , m_defaults(defaults)
-    , m_lent(std::move(lent))
 {
 }
 
@@ -83,28 +82,37 @@ NotchHubFeature::~NotchHubFeature()
 
 QWidget* NotchHubFeature::makeContent(NotchHubModel& model)
 {
-    Timers::TimerService& timers = m_lent.timers;
-    KeepAwake::KeepAwakeService& keepAwake = m_lent.keepAwake;
-    Shelf::ShelfService& shelf = m_lent.shelf;
-    Input::InputSourceService& sources = m_lent.inputSources;
+    const OtherFeatures& others = *m_others;
     using InputFace = std::optional<std::pair<std::optional<QString>, std::optional<QString>>>;
     return new NotchHubContent(model, NotchHubContent::Sources{
-        .keepAwakeActive = [&keepAwake] { return keepAwake.isActive(); },
-        .keepAwakeSeconds = [&keepAwake] { return keepAwake.secondsRemaining(); },
-        .toggleKeepAwake = [&keepAwake] { keepAwake.toggle(); },
-        .shelfCount = [&shelf] { return int(shelf.items().size()); },
-        .input = [&sources]() -> InputFace {
-            if (!sources.isRunning())
-                return std::nullopt;
-            const std::optional<QString> name = sources.current() ? std::optional(sources.current()->name) : std::nullopt;
-            return std::pair(sources.abbreviation(), name);
+        .keepAwakeActive = [&others] { return others.keepAwake && others.keepAwake->isActive(); },
+        .keepAwakeSeconds = [&others] {
+            return others.keepAwake ? others.keepAwake->secondsRemaining() : std::optional<int>();
         },
-        .timerRows = [&timers] { return NotchHubTimerRows::rows(timers.state(), timers.now()); },
-        .watch = [&timers, &keepAwake, &shelf, &sources](QObject* context, std::function<void()> changed) {
-            QObject::connect(&timers, &Timers::TimerService::changed, context, changed);
-            QObject::connect(&keepAwake, &KeepAwake::KeepAwakeService::changed, context, changed);
-            QObject::connect(&shelf, &Shelf::ShelfService::itemsChanged, context, changed);
-            QObject::connect(&sources, &Input::InputSourceService::changed, context, changed);
+        .toggleKeepAwake = [&others] {
+            if (others.keepAwake)
+                others.keepAwake->toggle();
+        },
+        .shelfCount = [&others] { return others.shelf ? others.shelf->count() : 0; },
+        .input = [&others]() -> InputFace {
+            const std::optional<Shell::InputSourceState::Reading> reading =
+                others.inputSource ? others.inputSource->reading() : std::nullopt;
+            if (!reading)
+                return std::nullopt;
+            return std::pair(reading->abbreviation, reading->name);
+        },
+        .timerRows = [&others] {
+            return others.timers ? others.timers->lines(NotchHubContent::mostTimerRows) : QList<Shell::RunningTimers::Line>();
+        },
+        .watch = [&others](QObject* context, std::function<void()> changed) {
+            if (others.timers)
+                others.timers->watch(context, changed);
+            if (others.keepAwake)
+                others.keepAwake->watch(context, changed);
+            if (others.shelf)
+                others.shelf->watch(context, changed);
+            if (others.inputSource)
+                others.inputSource->watch(context, changed);
         },
     });
 }
@@ -114,6 +122,9 @@ void NotchHubFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     Core::SettingsRules& rules = m_defaults.rules();
     Platform::Backends& platform = m_platform;
+    const OtherFeatures& others = m_others.emplace(OtherFeatures{
+        Shell::ServiceRef<Shell::RunningTimers>(context.services), Shell::ServiceRef<Shell::KeepAwakeControl>(context.services),
+        Shell::ServiceRef<Shell::ShelfAccess>(context.services), Shell::ServiceRef<Shell::InputSourceState>(context.services)});
     m_controller = std::make_unique<NotchHubController>(NotchHubController::Environment{
         .rules = rules,
         .stacking = platform.desktop().pillStacking(),
@@ -132,8 +143,12 @@ void NotchHubFeature::install(UI::FeatureContext& context)
             return NotchHubPicks::chosen(ids, Shell::ControlCatalogue(contributions).groups(false));
         },
         .expandedContent = [this](NotchHubModel& model) { return makeContent(model); },
-        .addToShelf = [&shelf = m_lent.shelf](const QList<Shelf::ShelfIncoming>& items) { shelf.add(items); },
-        .openShelf = m_lent.openShelf,
+        .shelfAccepts = [&others](const QMimeData& drop) { return others.shelf && others.shelf->accepts(drop); },
+        .addToShelf = [&others](const QMimeData& drop) { return others.shelf ? others.shelf->take(drop) : 0; },
+        .openShelf = [&others] {
+            if (others.shelf)
+                others.shelf->show();
+        },
         .openSettings = [open = context.openSettings] { open(Shell::SettingsPanes::id(Shell::SettingsPane::notchHub)); },
         .seeThrough = [] {
             if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -19,20 +20,11 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::Input {
-class InputSourceService;
-}
-
-namespace Features::KeepAwake {
-class KeepAwakeService;
-}
-
-namespace Features::Shelf {
-class ShelfService;
-}
-
-namespace Features::Timers {
-class TimerService;
+namespace Shell {
+class InputSourceState;
+class KeepAwakeControl;
+class RunningTimers;
+class ShelfAccess;
 }
 
 namespace Features::NotchHub {
@@ -44,19 +36,12 @@ class NotchHubPaletteSource;
 // The notch hub: owns its controller and brings the shell the settings, the
 // launcher's follow-up that applies "notchHub.enabled", the stop at quit,
 // the hub's "tool.notchHub" place, the palette's row, the "notchHub" switch
-// and the Notch Hub pane.
+// and the Notch Hub pane. The open pill shows the timers, keep awake, the
+// Shelf and the input source through the services those features lend; a
+// build without one leaves its part out or empty.
 class NotchHubFeature : public Shell::FeatureModule {
 public:
-    // What the open pill shows of the other features.
-    struct Lent {
-        Timers::TimerService& timers;
-        KeepAwake::KeepAwakeService& keepAwake;
-        Shelf::ShelfService& shelf;
-        Input::InputSourceService& inputSources;
-        std::function<void()> openShelf = {};
-    };
-
-    NotchHubFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent);
+    NotchHubFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~NotchHubFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -64,11 +49,19 @@ public:
     NotchHubController& controller() { return *m_controller; }
 
 private:
+    // What the open pill shows of the other features, asked when first shown.
+    struct OtherFeatures {
+        Shell::ServiceRef<Shell::RunningTimers> timers;
+        Shell::ServiceRef<Shell::KeepAwakeControl> keepAwake;
+        Shell::ServiceRef<Shell::ShelfAccess> shelf;
+        Shell::ServiceRef<Shell::InputSourceState> inputSource;
+    };
+
     QWidget* makeContent(NotchHubModel& model);
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
-    Lent m_lent;
+    std::optional<OtherFeatures> m_others;
     std::unique_ptr<NotchHubController> m_controller;
     std::unique_ptr<NotchHubPaletteSource> m_paletteSource;
 };

@@ -13,14 +13,14 @@ NotchTimerBlock::NotchTimerBlock(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void NotchTimerBlock::setRows(const QList<NotchHubTimerRows::Row>& rows)
+void NotchTimerBlock::setRows(const QList<Shell::RunningTimers::Line>& rows)
 {
     if (rows == m_rows)
         return;
     const bool resized = rows.size() != m_rows.size();
     m_rows = rows;
     QStringList spoken;
-    for (const NotchHubTimerRows::Row& row : rows)
+    for (const Shell::RunningTimers::Line& row : rows)
         spoken.append(row.title + QStringLiteral(", ") + row.time);
     setAccessibleName(spoken.join(QStringLiteral("; ")));
     if (resized) {
@@ -47,7 +47,7 @@ void NotchTimerBlock::paintEvent(QPaintEvent*)
     font.setPixelSize(12);
     QFont clock = font;
     int top = 10;
-    for (const NotchHubTimerRows::Row& row : m_rows) {
+    for (const Shell::RunningTimers::Line& row : m_rows) {
         const QRect line(10, top, width() - 20, rowHeight);
         const int symbolSize = 13;
         painter.drawPixmap(QPoint(line.left() + (16 - symbolSize) / 2, line.center().y() - symbolSize / 2),

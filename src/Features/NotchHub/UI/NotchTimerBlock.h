@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NotchHub/NotchHubTimerRows.h"
+#include "Shell/Services/RunningTimers.h"
 
 #include <QWidget>
 
@@ -13,8 +13,8 @@ class NotchTimerBlock : public QWidget {
 public:
     explicit NotchTimerBlock(QWidget* parent = nullptr);
 
-    void setRows(const QList<NotchHubTimerRows::Row>& rows);
-    const QList<NotchHubTimerRows::Row>& rows() const { return m_rows; }
+    void setRows(const QList<Shell::RunningTimers::Line>& rows);
+    const QList<Shell::RunningTimers::Line>& rows() const { return m_rows; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {10, sizeHint().height()}; }
@@ -24,7 +24,7 @@ protected:
 
 private:
     static constexpr int rowHeight = 16;
-    QList<NotchHubTimerRows::Row> m_rows;
+    QList<Shell::RunningTimers::Line> m_rows;
 };
 
 } // namespace Features::NotchHub

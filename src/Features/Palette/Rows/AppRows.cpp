@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/AppRows.h"
 
 #include "Base/Text/PlatformWording.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -25,7 +26,7 @@ Shell::Action AppRows::row(const LaunchableApp& app, bool isRunning, const Hooks
         .subtitle = isRunning ? std::optional<QString>(QStringLiteral("Running")) : std::nullopt,
         .iconPath = path,
         .isSearchOnly = true,
-        .scoreOffset = 50,
+        .scoreOffset = Shell::PaletteWeights::installedApp,
         .alternate = Shell::ActionAlternate{Base::PlatformWording::text(QStringLiteral("Reveal in Finder")),
                                             QStringLiteral("arrow.right.circle"),
                                             [reveal = hooks.reveal, path] { reveal(path); }},

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/BookmarkRows.h"
 
 #include "Features/Palette/Sources/Bookmark.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QHash>
 
@@ -72,7 +73,7 @@ Shell::Action BookmarkRows::row(const Bookmark& bookmark, const std::optional<QS
         .keywords = {host},
         .isSearchOnly = true,
         .remembers = false,
-        .scoreOffset = -10,
+        .scoreOffset = Shell::PaletteWeights::bookmark,
         .alternate = Shell::ActionAlternate{QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
                                             copying(effects, address)},
         .matchesScatteredLetters = false,

@@ -2,6 +2,7 @@
 
 #include "Base/Text/SpacesAndTabs.h"
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -40,7 +41,7 @@ Shell::Action CalculatorSource::resultRow(const QString& trimmed, const Calculat
                           .run = TypedAnswer::copying(pasteboard, plain),
                           .subtitle = trimmed + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top,
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer,
                           .largeText = display});
 }
 
@@ -53,7 +54,7 @@ Shell::Action CalculatorSource::failureRow(const QString& trimmed, const QString
                           .subtitle = trimmed,
                           .requirement = QStringLiteral("No answer"),
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top});
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer});
 }
 
 } // namespace Features::Palette

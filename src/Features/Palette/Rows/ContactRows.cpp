@@ -1,5 +1,7 @@
 #include "Features/Palette/Rows/ContactRows.h"
 
+#include "Shell/Palette/PaletteWeights.h"
+
 #include <QUrl>
 
 namespace Features::Palette {
@@ -87,7 +89,7 @@ QList<Shell::Action> ContactRows::rows(const QList<ContactCard>& cards, const Ru
             .requirement = target ? std::nullopt : std::optional(QStringLiteral("No address or number on this card")),
             .isSearchOnly = true,
             .remembers = false,
-            .scoreOffset = -10,
+            .scoreOffset = Shell::PaletteWeights::contact,
             .alternate = newEmail,
             .matchesScatteredLetters = false,
             .more = more,

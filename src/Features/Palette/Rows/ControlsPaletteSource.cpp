@@ -23,7 +23,7 @@ Shell::Action ControlsPaletteSource::row(const Shell::ControlGroup& group, const
 {
     const bool on = control.isOn();
     return Shell::ActionFields{
-        .id = QStringLiteral("control.") + control.id,
+        .id = Shell::Control::paletteRowID(control.id),
         .title = control.title,
         .symbol = control.symbol,
         .group = QStringLiteral("Controls"),

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/ConversionSource.h"
 
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -27,7 +28,7 @@ Shell::Action ConversionSource::row(const UnitConversion::Answer& answer, Platfo
                           .run = TypedAnswer::copying(pasteboard, plain),
                           .subtitle = answer.source + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top,
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer,
                           .alternate = Shell::ActionAlternate{
                               QStringLiteral("Copy with Unit"), QStringLiteral("arrow.right.circle"),
                               TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},

@@ -4,7 +4,7 @@
 #include "Features/Palette/Answers/GeneratorMakers.h"
 #include "Features/Palette/Answers/RandomDraw.h"
 #include "Features/Palette/Rows/DevToolRows.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -29,7 +29,7 @@ std::optional<Shell::PaletteSource::Rows> DevToolPaletteSource::answer(const QSt
         },
         .copy = [clipboard](const QString& text) { clipboard.copy(text); },
     };
-    return DevToolRows::rows(*tool, TypedAnswer::top, context);
+    return DevToolRows::rows(*tool, Shell::PaletteWeights::typedAnswer, context);
 }
 
 } // namespace Features::Palette

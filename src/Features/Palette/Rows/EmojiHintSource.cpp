@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/EmojiHintSource.h"
 
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -22,7 +23,7 @@ Shell::Action EmojiHintSource::row()
         .run = [] {},
         .subtitle = QStringLiteral("Or \u201Cemoji\u201D and a word: emoji heart"),
         .remembers = false,
-        .scoreOffset = TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
         .fillsQuery = QStringLiteral(":"),
     });
 }

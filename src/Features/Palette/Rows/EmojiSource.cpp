@@ -2,6 +2,7 @@
 
 #include "Base/Text/KeyNames.h"
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -40,7 +41,7 @@ Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platfo
                                            : QStringLiteral("Return copies it"),
                           .needsFrontmostApp = bool(type),
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top - index,
+                          .scoreOffset = Shell::PaletteWeights::answerRow(index),
                           .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),
                                                               copy}});
 }

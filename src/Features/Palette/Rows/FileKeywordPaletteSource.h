@@ -12,6 +12,8 @@ class FileKeyword;
 // The palette's file rows for a typed query: a file keyword ("open",
 // "find", "in", "tag", "tags") runs the keyword search, anything else the
 // search of names, at most 12 files. A keyword query gets no web fallback.
+// A search that finds nothing because the index cannot be searched gives one
+// row saying why and what to do.
 class FileKeywordPaletteSource : public Shell::PaletteSource {
 public:
     using Files = std::function<void(const QList<QUrl>& files)>;
@@ -22,6 +24,10 @@ public:
         std::function<void()> cancelNames = {};
         std::function<void(const FileKeyword& keyword, Answer completion)> keyword = {};
         std::function<void()> cancelKeyword = {};
+        // Why the last search of each could not look at the index at all;
+        // empty when it could.
+        std::function<QString()> namesProblem = {};
+        std::function<QString()> keywordProblem = {};
     };
 
     static constexpr int nameLimit = 12;

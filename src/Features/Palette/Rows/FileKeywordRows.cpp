@@ -85,6 +85,21 @@ Shell::Action FileKeywordRows::noTagRow()
     });
 }
 
+Shell::Action FileKeywordRows::indexProblemRow(const QString& problem)
+{
+    return Shell::Action(Shell::ActionFields{
+        .id = QStringLiteral("files.noIndex"),
+        .title = QStringLiteral("File names cannot be searched"),
+        .symbol = QStringLiteral("exclamationmark.triangle"),
+        .group = QStringLiteral("Files"),
+        .subtitle = problem,
+        .requirement = QStringLiteral("No index"),
+        .isSearchOnly = true,
+        .remembers = false,
+        .largeText = problem,
+    });
+}
+
 Shell::Action FileKeywordRows::findRow(const QUrl& file, const QString& home, const Hooks& hooks)
 {
     const QString path = file.toLocalFile();

@@ -33,6 +33,8 @@ public:
                                      const QString& home, const Hooks& hooks);
     static Shell::Action tagRow(const FileKeywordSearch::TagUse& use, const Hooks& hooks);
     static Shell::Action noTagRow();
+    // The index could not be searched at all: `problem` says why and what to do.
+    static Shell::Action indexProblemRow(const QString& problem);
     static Shell::Action findRow(const QUrl& file, const QString& home, const Hooks& hooks);
 };
 

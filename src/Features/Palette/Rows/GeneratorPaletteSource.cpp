@@ -3,7 +3,7 @@
 #include "Features/Palette/Answers/GeneratorAnswerMaker.h"
 #include "Features/Palette/Answers/RandomDraw.h"
 #include "Features/Palette/Rows/GeneratorRows.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -47,7 +47,7 @@ std::optional<Shell::PaletteSource::Rows> GeneratorPaletteSource::answer(const Q
     const std::optional<Generator> asked = m_read && m_read->first == query ? m_read->second : read(query);
     if (!asked)
         return std::nullopt;
-    return requestRows(*asked, TypedAnswer::top);
+    return requestRows(*asked, Shell::PaletteWeights::typedAnswer);
 }
 
 Shell::PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& request, int offset)

@@ -1,5 +1,7 @@
 #include "Features/Palette/Rows/MenuCommandRows.h"
 
+#include "Shell/Palette/PaletteWeights.h"
+
 namespace Features::Palette {
 
 namespace {
@@ -44,7 +46,7 @@ QList<Shell::Action> MenuCommandRows::rows(const QList<Shell::MenuCommand>& comm
             .needsFrontmostApp = true,
             .isSearchOnly = true,
             .remembers = false,
-            .scoreOffset = -20,
+            .scoreOffset = Shell::PaletteWeights::menuCommand,
         }));
     }
     return rows;

@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/NavigationPaletteSource.h"
 
 #include "Shell/Contributions.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 
 namespace Features::Palette {
@@ -18,7 +19,9 @@ NavigationPaletteSource::NavigationPaletteSource(const Core::Defaults& defaults,
 Shell::PaletteSource::Rows NavigationPaletteSource::rows(const Shell::PaletteOpening&)
 {
     const Shell::PanelSectionAvailability availability(m_defaults, m_contributions);
+    const Shell::PanelSectionDescriptions sections(m_contributions);
     const NavigationState state{
+        .sections = sections,
         .sectionRequirement = [&availability](Core::PanelSection section) {
             return NavigationRows::requirement(section, availability);
         },

@@ -2,9 +2,11 @@
 
 #include "Shell/Palette/PaletteActionIDs.h"
 #include "Base/Text/PlatformWording.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Palette/Action.h"
+#include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 
 namespace Features::Palette {
@@ -27,6 +29,8 @@ struct MainPageRow {
     int scoreOffset = 0;
     std::optional<Shell::EnvironmentMode> mode = {};
     std::optional<Shell::ApplicationsTab> tab = {};
+    // The switch of the controls that opens the same page.
+    std::optional<QString> control = {};
 };
 
 const QList<MainPageRow>& mainPageRows()
@@ -38,7 +42,7 @@ const QList<MainPageRow>& mainPageRows()
         {ActionIDs::windowStorage, "Open Cleanup", "externaldrive.badge.minus",
          {"disk space", "clean", "caches", "duplicates", "big files", "storage", "storage analyzer", "analyzer",
           "analyser", "open", "window"},
-         MainDestination::storage, 10},
+         MainDestination::storage, Shell::PaletteWeights::cleanupPage},
         {ActionIDs::windowProcesses, "Open Processes", "list.bullet.rectangle",
          {"activity monitor", "cpu", "memory", "tasks", "process", "processes", "kill", "force quit", "task manager",
           "end task", "open", "window"},
@@ -46,7 +50,7 @@ const QList<MainPageRow>& mainPageRows()
         // "open" but not "window": it reads as a task, not a place.
         {ActionIDs::windowUninstaller, "Uninstall an app", "trash",
          {"remove", "delete app", "leftovers", "applications", "apps", "uninstaller", "open"},
-         MainDestination::applications, 60, std::nullopt, Shell::ApplicationsTab::apps},
+         MainDestination::applications, Shell::PaletteWeights::uninstallApp, std::nullopt, Shell::ApplicationsTab::apps},
         {ActionIDs::windowServers, "Open Servers & Tunnels", "server.rack",
          {"ssh", "remote", "hosts", "servers", "tunnels", "open", "window"}, MainDestination::servers},
         {ActionIDs::windowHomebrew, "Open Homebrew", "shippingbox", {"brew", "packages", "formulae", "open", "window"},
@@ -65,8 +69,9 @@ const QList<MainPageRow>& mainPageRows()
          {"postgres", "postgresql", "mysql", "redis", "mongodb", "nginx", "database", "start", "stop", "restart", "open",
           "window"},
          MainDestination::environment, 0, Shell::EnvironmentMode::services},
-        {ActionIDs::windowSnippets, "Open Snippets", "text.badge.plus",
-         {"abbreviations", "expansions", "macros", "edit", "text snippets", "open", "window"}, MainDestination::snippets},
+        {.id = ActionIDs::windowSnippets, .title = "Open Snippets", .symbol = "text.badge.plus",
+         .keywords = {"abbreviations", "expansions", "macros", "edit", "text snippets", "open", "window"},
+         .page = MainDestination::snippets, .control = "snippets"},
         {ActionIDs::windowAIUsage, "Open AI Usage", "sparkles",
          {"claude", "codex", "tokens", "usage", "limits", "ai", "llm", "agent", "open", "window"},
          MainDestination::aiUsage},
@@ -78,16 +83,16 @@ Shell::Action panelSectionRow(Core::PanelSection section, const NavigationState&
 {
     const QString name = QString::fromLatin1(Core::EnumNames<Core::PanelSection>::names[size_t(section)]);
     QStringList keywords{QStringLiteral("panel"), QStringLiteral("tab"), QStringLiteral("section")};
-    keywords += NavigationRows::sectionKeywords(section);
+    keywords += state.sections.keywords(section);
     // The panel hangs from the menu bar, which this desktop calls otherwise.
     static const QString panelGroup = Base::PlatformWording::text(QStringLiteral("Menu bar panel"));
     return Shell::Action({
         .id = QStringLiteral("panel.") + name,
-        .title = QStringLiteral("Open ") + Shell::PanelSectionDescriptions::title(section),
-        .symbol = Shell::PanelSectionDescriptions::symbol(section),
+        .title = QStringLiteral("Open ") + state.sections.title(section),
+        .symbol = state.sections.symbol(section),
         .group = panelGroup,
         .run = [open = targets.openPanelSection, section] { open(section); },
-        .subtitle = Shell::PanelSectionDescriptions::summary(section),
+        .subtitle = state.sections.summary(section),
         .keywords = keywords,
         .requirement = state.sectionRequirement(section),
     });
@@ -102,7 +107,7 @@ Shell::Action settingsWindowRow(const NavigationTargets& targets)
         .group = ownWindowsGroup,
         .run = targets.openSettings,
         .keywords = {"settings", "preferences", "prefs", "options", "tessary settings", "open"},
-        .scoreOffset = 60,
+        .scoreOffset = Shell::PaletteWeights::settingsWindow,
     });
 }
 
@@ -122,6 +127,7 @@ Shell::Action mainPageRow(const MainPageRow& page, const NavigationTargets& targ
         },
         .keywords = page.keywords,
         .scoreOffset = page.scoreOffset,
+        .supersedes = page.control ? QStringList{Shell::Control::paletteRowID(*page.control)} : QStringList{},
     });
 }
 
@@ -180,6 +186,7 @@ QList<Shell::Action> lentRows(const NavigationTargets& targets)
             .subtitle = QStringLiteral("Hides desktop icons, keeps the screen on, pauses Clipboard History"),
             .keywords = {"present", "presentation", "screen share", "sharing", "meeting", "zoom", "demo", "focus",
                          "do not disturb"},
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("presentation"))},
         }));
     }
     if (targets.showWelcome) {
@@ -245,31 +252,6 @@ QList<Shell::Action> NavigationRows::rows(const NavigationState& state, const Na
     rows.append(selfUpdateRow(state, targets));
     rows += scratchpadRows(targets);
     return rows;
-}
-
-QStringList NavigationRows::sectionKeywords(Core::PanelSection section)
-{
-    using Core::PanelSection;
-    switch (section) {
-    case PanelSection::volume: return {"sound", "audio", "mixer", "per app volume"};
-    case PanelSection::displays: return {"brightness", "monitor", "screen"};
-    case PanelSection::system: return {"cpu", "memory", "ram", "gpu", "temperature", "fans", "sensors"};
-    case PanelSection::network:
-        return {"wifi", "wi-fi", "wireless", "internet", "ip", "router", "dns", "ethernet", "hotspot"};
-    case PanelSection::disks: return {"drives", "volumes", "eject", "storage"};
-    case PanelSection::battery: return {"power", "charge", "charging"};
-    case PanelSection::timer: return {"alarm", "countdown", "stopwatch", "pomodoro"};
-    case PanelSection::devServers:
-        return {"ports", "listening", "localhost", "developer", "brew services", "postgres", "redis"};
-    case PanelSection::containers: return {"docker", "orbstack", "colima", "compose", "developer"};
-    case PanelSection::aiUsage: return {"claude", "codex", "tokens", "developer"};
-    case PanelSection::ssh: return {"servers", "tunnels", "remote", "hosts", "port forward", "developer"};
-    case PanelSection::files:
-    case PanelSection::clipboard:
-    case PanelSection::keyboard:
-    case PanelSection::controls: return {};
-    }
-    return {};
 }
 
 std::optional<QString> NavigationRows::requirement(Core::PanelSection section,

@@ -13,6 +13,7 @@
 namespace Shell {
 class Action;
 class PanelSectionAvailability;
+class PanelSectionDescriptions;
 enum class EnvironmentMode;
 enum class ApplicationsTab;
 }
@@ -48,6 +49,8 @@ struct NavigationTargets {
 
 // What the rows follow, read each time they are made.
 struct NavigationState {
+    // What each panel section is called and the words that find it.
+    const Shell::PanelSectionDescriptions& sections;
     std::function<std::optional<QString>(Core::PanelSection)> sectionRequirement;
     // A feature brought the page, so opening it shows more than its title.
     std::function<bool(Shell::MainDestination)> hasPage;
@@ -62,8 +65,6 @@ class NavigationRows {
 public:
     static QList<Shell::Action> rows(const NavigationState& state, const NavigationTargets& targets);
 
-    // The words beside a section's title that find its row.
-    static QStringList sectionKeywords(Core::PanelSection section);
     // Why the section's row cannot run now: this machine cannot show the
     // section, or the person switched it off; nothing when it can.
     static std::optional<QString> requirement(Core::PanelSection section,

@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/OpenAddressSource.h"
 
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -31,7 +31,7 @@ Shell::Action OpenAddressSource::row(const QUrl& address, const Open& open)
                               },
                           .subtitle = QStringLiteral("In your default browser"),
                           .remembers = false,
-                          .scoreOffset = TypedAnswer::top});
+                          .scoreOffset = Shell::PaletteWeights::typedAnswer});
 }
 
 bool OpenAddressSource::isWebAddress(const QUrl& address)

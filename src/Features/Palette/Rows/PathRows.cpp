@@ -1,9 +1,9 @@
 #include "Features/Palette/Rows/PathRows.h"
 
 #include "Base/Text/KeyNames.h"
-#include "Features/Palette/Rows/AnswerTop.h"
 #include "Features/Palette/Rows/FileRows.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QFileInfo>
 
@@ -36,7 +36,7 @@ Shell::Action PathRows::row(const PathBrowser::Entry& entry, int index) const
                                                         : FileRows::folderText(path, m_home),
                           .iconPath = path,
                           .remembers = false,
-                          .scoreOffset = answerTop - index,
+                          .scoreOffset = Shell::PaletteWeights::answerRow(index),
                           .alternate = m_verbs.reveal(path),
                           .more = m_verbs.verbs(path),
                           .completion = entry.completion,

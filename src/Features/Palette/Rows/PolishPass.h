@@ -8,11 +8,10 @@ class Action;
 
 namespace Features::Palette {
 
-// The last step of the catalogue: ties each row to the switch row of the
-// controls that does the same thing, so the palette lists only one of them,
-// and keeps rows that would crowd ordinary searches low unless the query
-// asks for them. Nothing else about a row changes, nor the rows' number or
-// order.
+// The last step of the catalogue: keeps rows that would crowd ordinary
+// searches low unless the query asks for them. Nothing else about a row
+// changes, nor the rows' number or order. (A row that stands for a switch of
+// the controls says so itself, in its `supersedes`.)
 class PolishPass {
 public:
     static QList<Shell::Action> polished(QList<Shell::Action> rows);

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -47,7 +48,7 @@ Shell::Action TerminalCommandSource::row(const QString& command, const Terminal&
             },
         .subtitle = command,
         .remembers = false,
-        .scoreOffset = TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     });
 }
 

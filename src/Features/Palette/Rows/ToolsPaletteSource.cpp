@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/ToolsPaletteSource.h"
 
+#include "Shell/Controls/Control.h"
 #include "Shell/Palette/PaletteActionIDs.h"
 
 namespace Features::Palette {
@@ -23,6 +24,7 @@ Shell::PaletteSource::Rows ToolsPaletteSource::rows(const Tools& tools)
             .run = tools.openClipboard,
             .keywords = {QStringLiteral("paste"), QStringLiteral("copied"), QStringLiteral("pasteboard")},
             .needsFrontmostApp = true,
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("clipboard.history"))},
         });
     if (tools.pickColour)
         rows.append(Shell::ActionFields{
@@ -53,6 +55,7 @@ Shell::PaletteSource::Rows ToolsPaletteSource::rows(const Tools& tools)
             .group = group,
             .run = tools.showShelf,
             .keywords = {QStringLiteral("drag"), QStringLiteral("files"), QStringLiteral("park"), QStringLiteral("drop")},
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("shelf"))},
         });
     const Tools::Cleaning& cleaning = tools.keyboardCleaning;
     if (cleaning.toggle) {
@@ -68,6 +71,7 @@ Shell::PaletteSource::Rows ToolsPaletteSource::rows(const Tools& tools)
                          QStringLiteral("disable keyboard")},
             // Unlocking never needs the devices.
             .requirement = !active && cleaning.requirement ? cleaning.requirement() : std::nullopt,
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("keyboardCleaning"))},
         });
     }
     return rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Palette/PaletteWeights.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace Features::Palette {
 struct TypedAnswer {
     // The score offset of an answer's first row; each further row takes one
     // less, so an answer keeps its order above every catalogue row.
-    static constexpr int top = 100000;
+    static constexpr int top = Shell::PaletteWeights::typedAnswer;
 
     // A run that replaces the clipboard's contents with the text, as plain text.
     static std::function<void()> copying(Platform::Pasteboard& pasteboard, const QString& text);

@@ -5,6 +5,7 @@
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
 #include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
 
@@ -42,7 +43,7 @@ std::optional<Shell::PaletteSource::Rows> WebSearchSource::answer(const QString&
     const auto parsed = Core::WebSearch::parse(query, PaletteSettings::webSearches(m_defaults.rules()));
     if (!parsed)
         return std::nullopt;
-    if (std::optional<Shell::Action> row = rowFor(parsed->first, parsed->second, TypedAnswer::top))
+    if (std::optional<Shell::Action> row = rowFor(parsed->first, parsed->second, Shell::PaletteWeights::typedAnswer))
         return Rows{*row};
     return std::nullopt;
 }
@@ -57,7 +58,7 @@ Shell::PaletteSource::Rows WebSearchSource::fallback(const QString& query)
     const Core::SettingsRules& settings = m_defaults.rules();
     for (const Core::WebSearch& search :
          webFallbackCandidates(PaletteSettings::webSearches(settings), settings.read(PaletteSettings::defaultWebSearch))) {
-        if (std::optional<Shell::Action> row = rowFor(search, terms, 0))
+        if (std::optional<Shell::Action> row = rowFor(search, terms, Shell::PaletteWeights::webSearchFallback))
             rows.append(*row);
     }
     return rows;

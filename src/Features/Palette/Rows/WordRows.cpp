@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/WordRows.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Palette/Rows/AnswerTop.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -19,7 +19,7 @@ Shell::ActionFields wordRowFields(const QString& id, const QString& title, const
             .symbol = QString::fromLatin1(symbol),
             .group = QString::fromLatin1(group),
             .remembers = false,
-            .scoreOffset = answerTop};
+            .scoreOffset = Shell::PaletteWeights::typedAnswer};
 }
 
 Shell::Action wordCopyingRow(Shell::ActionFields fields, const QString& text, const WordRows::Actions& actions)
@@ -79,7 +79,7 @@ QList<Shell::Action> WordRows::spellingRows(const QString& word, const std::opti
         const QString& suggestion = corrections->at(i);
         Shell::ActionFields fields =
             wordRowFields(QStringLiteral("word.spell.%1").arg(i), suggestion, "textformat.abc", "Spelling");
-        fields.scoreOffset = answerTop - i;
+        fields.scoreOffset = Shell::PaletteWeights::answerRow(i);
         rows.append(wordCopyingRow(std::move(fields), suggestion, actions));
     }
     return rows;

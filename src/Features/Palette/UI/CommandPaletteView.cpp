@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Features::Palette {
 
 namespace {
@@ -71,7 +73,8 @@ CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, ScriptRun* sc
         refreshSearchBar();
         refreshBody();
     };
-    connect(&model, &CommandPaletteModel::queryChanged, this, refreshAll);
+    // The list is ranked again after every change of the query, and the body follows it then.
+    connect(&model, &CommandPaletteModel::queryChanged, this, &CommandPaletteView::refreshSearchBar);
     connect(&model, &CommandPaletteModel::argumentChanged, this, refreshAll);
     connect(&model, &CommandPaletteModel::selectionTargetChanged, this, refreshAll);
     connect(&model, &CommandPaletteModel::showingOutputChanged, this, &CommandPaletteView::refreshBody);
@@ -176,12 +179,18 @@ QWidget* CommandPaletteView::makeEmptyState()
     return m_empty;
 }
 
+// A keystroke can leave a script's output, close a row's verbs and rank the
+// list again, each with its own signal: the body follows once, after them all.
 void CommandPaletteView::takeTypedText(const QString& text)
 {
+    m_bodyHeld = true;
     if (m_model.isEnteringArguments())
         m_model.setArgumentText(text);
     else
         m_model.setQuery(text);
+    m_bodyHeld = false;
+    if (std::exchange(m_bodyDue, false))
+        refreshBody();
 }
 
 void CommandPaletteView::refreshSearchBar()
@@ -214,6 +223,11 @@ QWidget* CommandPaletteView::body() const
 
 void CommandPaletteView::refreshBody()
 {
+    if (m_bodyHeld) {
+        m_bodyDue = true;
+        return;
+    }
+    ++m_bodyRefreshes;
     const std::optional<Shell::Action>& waiting = m_model.argumentTarget();
     if (m_scriptOutput && m_model.showingOutput() && m_scriptRun->state() != ScriptRun::State::idle) {
         m_bodies->setCurrentWidget(m_scriptOutput);

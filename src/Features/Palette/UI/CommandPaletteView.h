@@ -54,6 +54,9 @@ public:
     ArgumentPromptView* argumentPrompt() const { return m_argumentPrompt; }
     ScriptOutputView* scriptOutput() const { return m_scriptOutput; }
     QWidget* emptyState() const { return m_empty; }
+    // How many times the body has been brought up to date: once for each
+    // keystroke, however many of the model's signals it sets off.
+    int bodyRefreshes() const { return m_bodyRefreshes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +87,10 @@ private:
     QWidget* m_empty = nullptr;
     ArgumentPromptView* m_argumentPrompt = nullptr;
     ScriptOutputView* m_scriptOutput = nullptr;
+    // While the typed text goes to the model, the body waits to follow once.
+    bool m_bodyHeld = false;
+    bool m_bodyDue = false;
+    int m_bodyRefreshes = 0;
 };
 
 } // namespace Features::Palette

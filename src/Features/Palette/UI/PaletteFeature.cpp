@@ -21,6 +21,7 @@
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/PaletteSettings.h"
+#include "Features/Palette/PaletteWords.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
 #include "Features/Palette/Rows/ContactsPaletteSource.h"
@@ -290,6 +291,9 @@ void PaletteFeature::install(UI::FeatureContext& context)
     addSettingsPane(context);
     addShortcutsAndMenuLine(context);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
+    // What the palette answers when typed first is no automation keyword's.
+    context.contributions.add(Shell::Contributions::ReservedWords{
+        [&rules = context.defaults.rules()] { return PaletteWords::reserved(rules); }});
     m_catalogue->adopt(context.contributions);
     // The favourites find palette rows by id in the same catalogue.
     context.contributions.add(Shell::Contributions::PaletteActions{[&catalogue = *m_catalogue] {
@@ -399,6 +403,8 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
                 keywords.search(keyword, completion);
             },
             .cancelKeyword = [&keywords = *m_fileKeywords] { keywords.cancel(); },
+            .namesProblem = [&names] { return names.problem(); },
+            .keywordProblem = [&keywords = *m_fileKeywords] { return keywords.problem(); },
         },
         QDir::homePath(),
         FileKeywordRows::Hooks{

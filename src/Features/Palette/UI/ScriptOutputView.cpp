@@ -5,6 +5,7 @@
 #include "Features/Palette/Engine/PaletteHints.h"
 #include "Features/Palette/Engine/ScriptRun.h"
 #include "Features/Palette/UI/PaletteFooter.h"
+#include "Features/Palette/UI/ScriptOutputText.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Features::Palette {
@@ -54,7 +54,7 @@ ScriptOutputView::ScriptOutputView(ScriptRun& run, QWidget* parent)
         10, this, UI::TextStyle::Tone::secondary);
     m_trimmed->setContentsMargins(16, 8, 16, 0);
     column->addWidget(m_trimmed);
-    m_output = new QPlainTextEdit(this);
+    m_output = new ScriptOutputText(this);
     m_output->setReadOnly(true);
     m_output->setFrameShape(QFrame::NoFrame);
     m_output->setFont(scriptOutputFont(11));
@@ -65,8 +65,16 @@ ScriptOutputView::ScriptOutputView(ScriptRun& run, QWidget* parent)
     column->addWidget(m_output, 1);
     m_footer = new PaletteFooter({}, this);
     column->addWidget(m_footer);
+    m_nextFrame.setSingleShot(true);
+    m_nextFrame.setInterval(frameMilliseconds);
+    connect(&m_nextFrame, &QTimer::timeout, this, &ScriptOutputView::showOutput);
     connect(&run, &ScriptRun::changed, this, &ScriptOutputView::refresh);
     refresh();
+}
+
+QPlainTextEdit* ScriptOutputView::output() const
+{
+    return m_output;
 }
 
 void ScriptOutputView::refresh()
@@ -100,12 +108,13 @@ void ScriptOutputView::refresh()
         break;
     }
     m_trimmed->setVisible(m_run.outputWasTrimmed());
-    QString output = m_run.output();
-    if (output.isEmpty())
-        output = running ? QStringLiteral("Waiting for output…") : QStringLiteral("It printed nothing.");
-    if (m_output->toPlainText() != output) {
-        m_output->setPlainText(output);
-        m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
+    const QString output = m_run.output();
+    if (!output.isEmpty() && output.size() > m_output->shownText().size() && output.startsWith(m_output->shownText())) {
+        if (!m_nextFrame.isActive())
+            m_nextFrame.start();
+    } else {
+        m_nextFrame.stop();
+        showOutput();
     }
     QList<PaletteHint> hints;
     if (running)
@@ -113,6 +122,17 @@ void ScriptOutputView::refresh()
     hints.append({Base::KeyNames::key(QStringLiteral("escape")), QStringLiteral("Close")});
     hints.append({QStringLiteral("type"), QStringLiteral("Back to search")});
     m_footer->setHints(hints);
+}
+
+void ScriptOutputView::showOutput()
+{
+    QString output = m_run.output();
+    if (output.isEmpty())
+        output = m_run.state() == ScriptRun::State::running ? QStringLiteral("Waiting for output…")
+                                                            : QStringLiteral("It printed nothing.");
+    if (output == m_output->shownText())
+        return;
+    m_output->showText(output);
 }
 
 } // namespace Features::Palette

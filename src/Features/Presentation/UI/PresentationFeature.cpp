@@ -5,8 +5,6 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
-#include "Features/Clipboard/ClipboardHistoryService.h"
-#include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/Presentation/CoverWallpaper.h"
 #include "Features/Presentation/PresentationMode.h"
 #include "Features/Presentation/UI/DesktopCover.h"
@@ -15,6 +13,9 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/KeepAwakeControl.h"
+#include "Shell/Services/PresentationState.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/Settings/ShortcutSetting.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
@@ -24,11 +25,8 @@
 
 namespace Features::Presentation {
 
-PresentationFeature::PresentationFeature(Platform::Backends& platform, Core::Defaults& defaults,
-                                         KeepAwake::KeepAwakeService& keepAwake,
-                                         Clipboard::ClipboardHistoryService& clipboard)
-    : m_platform(platform), m_defaults(defaults), m_keepAwake(keepAwake), m_clipboard(clipboard),
-      m_cover(std::make_unique<DesktopCover>())
+PresentationFeature::PresentationFeature(Platform::Backends& platform, Core::Defaults& defaults)
+    : m_platform(platform), m_defaults(defaults), m_cover(std::make_unique<DesktopCover>())
 {
 }
 
@@ -37,22 +35,26 @@ PresentationFeature::~PresentationFeature() = default;
 void PresentationFeature::install(UI::FeatureContext& context)
 {
     Platform::DesktopSettings& desktopSettings = m_platform.desktop().settings();
+    // A build without keep awake or the clipboard history leaves those as they are.
+    const Shell::ServiceRef<Shell::KeepAwakeControl>& keepAwake = m_keepAwake.emplace(context.services);
+    const Shell::ServiceRef<Shell::ClipboardHistoryPause>& clipboard = m_clipboard.emplace(context.services);
     m_mode = std::make_unique<PresentationMode>(
         m_defaults,
         PresentationMode::Surroundings{
             .coverDesktop = [this, &desktopSettings] { m_cover->show(CoverWallpaper::current(desktopSettings)); },
             .uncoverDesktop = [this] { m_cover->hide(); },
-            .isKeptAwake = [this] { return m_keepAwake.isActive(); },
-            .keepAwake = [this] { m_keepAwake.activate(std::nullopt, true); },
-            .stopKeepingAwake = [this] { m_keepAwake.deactivate(); },
-            .isRecordingClipboard = [this] { return m_clipboard.isRunning() && !m_clipboard.isPaused(); },
-            .pauseClipboard = [this](bool paused) { m_clipboard.setPaused(paused); },
+            .isKeptAwake = [&keepAwake] { return !keepAwake || keepAwake->isActive(); },
+            .keepAwake = [&keepAwake] { keepAwake->activate(std::nullopt, true); },
+            .stopKeepingAwake = [&keepAwake] { keepAwake->deactivate(); },
+            .isRecordingClipboard = [&clipboard] { return clipboard && clipboard->isRecording(); },
+            .pauseClipboard = [&clipboard](bool paused) { clipboard->setPaused(paused); },
             .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },
             .showOverlay = [&hud = context.hud](const QString& text, const QString& symbol) {
                 hud.show(text, symbol, UI::HUD::primaryTint());
             },
         });
     PresentationMode& mode = *m_mode;
+    context.services.provide<Shell::PresentationState>(mode);
     Shell::Contributions& contributions = context.contributions;
     contributions.add(
         Shell::Contributions::Settings{QStringLiteral("presentation"), PresentationSettings::declarations()});

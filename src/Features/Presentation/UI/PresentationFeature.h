@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
@@ -19,12 +20,9 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::Clipboard {
-class ClipboardHistoryService;
-}
-
-namespace Features::KeepAwake {
-class KeepAwakeService;
+namespace Shell {
+class ClipboardHistoryPause;
+class KeepAwakeControl;
 }
 
 namespace Features::Presentation {
@@ -32,12 +30,13 @@ namespace Features::Presentation {
 class DesktopCover;
 class PresentationMode;
 
-// Presentation mode: owns the mode and its desktop covers, and brings its
-// status-menu line, hub place, switch, shortcut and teardown.
+// Presentation mode: owns the mode and its desktop covers, lends whether it
+// is on, and brings its status-menu line, hub place, switch, shortcut and
+// teardown. It keeps the computer awake and pauses the clipboard history
+// through the services those features lend.
 class PresentationFeature : public Shell::FeatureModule {
 public:
-    PresentationFeature(Platform::Backends& platform, Core::Defaults& defaults, KeepAwake::KeepAwakeService& keepAwake,
-                        Clipboard::ClipboardHistoryService& clipboard);
+    PresentationFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~PresentationFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -54,8 +53,8 @@ private:
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
-    KeepAwake::KeepAwakeService& m_keepAwake;
-    Clipboard::ClipboardHistoryService& m_clipboard;
+    std::optional<Shell::ServiceRef<Shell::KeepAwakeControl>> m_keepAwake;
+    std::optional<Shell::ServiceRef<Shell::ClipboardHistoryPause>> m_clipboard;
     std::unique_ptr<DesktopCover> m_cover;
     std::unique_ptr<PresentationMode> m_mode;
     std::optional<uint32_t> m_shortcutID;

@@ -118,7 +118,7 @@ QWidget* ProcessDetailPane::header(const RunningProcess& process)
     copy->setPopupMode(QToolButton::InstantPopup);
     auto* copyMenu = new QMenu(copy);
     for (const auto& [title, text] : controls.copies)
-        copyMenu->addAction(title, this, [this, text] {
+        copyMenu->addAction(title, this, [this, text = text] {
             if (!text.isEmpty()) {
                 m_pasteboard.clear();
                 m_pasteboard.writeText(text);

@@ -1,6 +1,8 @@
 #include "Features/Processes/UI/SystemStrainCardView.h"
 
 #include "Features/Processes/ProcessService.h"
+#include "UI/Kit/ElidedLabel.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelButton.h"
 
 #include <QFontDatabase>
@@ -12,13 +14,12 @@ namespace Features::Processes {
 
 namespace {
 
-QLabel* strainLabel(const QString& text, int points, QFont::Weight weight, QPalette::ColorRole role)
+// Sizes in pixels, as the rest of the panel: the card sits in its fixed width.
+QLabel* strainLabel(const QString& text, int pixelSize, QFont::Weight weight, QPalette::ColorRole role)
 {
     auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSize(points);
-    font.setWeight(weight);
-    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    UI::TextStyle::setPixelSize(label, pixelSize, weight);
     label->setForegroundRole(role);
     return label;
 }
@@ -27,6 +28,8 @@ QLabel* tintedLabel(const QString& text, const char* colour)
 {
     QLabel* label = strainLabel(text, 12, QFont::Medium, QPalette::WindowText);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    // A verdict naming a long process takes more lines, never more width.
+    label->setWordWrap(true);
     return label;
 }
 
@@ -40,17 +43,16 @@ QWidget* culpritGroup(const QString& title, const QList<SystemStrain::Culprit>& 
     for (const SystemStrain::Culprit& culprit : culprits) {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
-        QLabel* name = strainLabel(culprit.name, 11, QFont::Normal, QPalette::WindowText);
         // Long names are cut at the end, never pushing the figure out.
-        name->setMinimumWidth(0);
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        name->setText(name->fontMetrics().elidedText(culprit.name, Qt::ElideRight, 160));
+        auto* name = new UI::ElidedLabel(culprit.name);
+        UI::TextStyle::setPixelSize(name, 11);
+        name->setForegroundRole(QPalette::WindowText);
         row->addWidget(name, 1);
         row->addSpacing(4);
         QLabel* detail = strainLabel(culprit.detail, 11, QFont::Medium, QPalette::PlaceholderText);
         detail->setFont([&] {
             QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            font.setPointSize(11);
+            font.setPixelSize(11);
             return font;
         }());
         row->addWidget(detail);
@@ -68,6 +70,9 @@ SystemStrainCardView::SystemStrainCardView(const ProcessService& service, std::f
     , m_body(new QVBoxLayout)
 {
     auto* layout = new QVBoxLayout(this);
+    // Its lines start and end where the cards' below do.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
     layout->setSpacing(8);
     auto* header = new QHBoxLayout;
     header->addWidget(strainLabel(QStringLiteral("What's slowing this computer down"), 11, QFont::Normal,

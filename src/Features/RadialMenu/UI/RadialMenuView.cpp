@@ -200,13 +200,13 @@ void RadialMenuView::paintCentre(QPainter& painter, QPointF centre) const
         }
         return;
     }
-    const QString glyph = m_model.mode() == RadialMenuState::Mode::clicking
+    const QString symbol = m_model.mode() == RadialMenuState::Mode::clicking
                               ? QStringLiteral("xmark")
                               : QStringLiteral("arrow.up.and.down.and.arrow.left.and.right");
     const double side = 16;
     const int pixels = int(std::ceil(side * painter.transform().m11()));
     painter.drawPixmap(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side),
-                       UI::Symbols::tinted(glyph, palette().color(QPalette::PlaceholderText), pixels),
+                       UI::Symbols::tinted(symbol, palette().color(QPalette::PlaceholderText), pixels),
                        QRectF(0, 0, pixels, pixels));
 }
 

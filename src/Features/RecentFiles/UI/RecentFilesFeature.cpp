@@ -150,11 +150,14 @@ void RecentFilesFeature::install(UI::FeatureContext& context)
         },
     });
     contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::files,
-        [this, &context] { return new RecentFilesSection(*m_service, thumbnails(), icons(), downloads(), sectionWays(context)); },
-        {},
-        [&service] { return RecentFilesHomeTile::state(service.files()); },
-        [&service](QObject* context, std::function<void()> changed) {
+        .section = Core::PanelSection::files,
+        .title = QStringLiteral("Recent Files"),
+        .symbol = QStringLiteral("tray.full"),
+        .summary = QStringLiteral("Screenshots and downloads, ready to drag out"),
+        .missingTile = QStringLiteral("Nothing new"),
+        .make = [this, &context] { return new RecentFilesSection(*m_service, thumbnails(), icons(), downloads(), sectionWays(context)); },
+        .tile = [&service] { return RecentFilesHomeTile::state(service.files()); },
+        .watchTile = [&service](QObject* context, std::function<void()> changed) {
             QObject::connect(&service, &RecentFilesService::filesChanged, context, changed);
         },
     });

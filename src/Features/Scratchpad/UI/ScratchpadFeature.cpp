@@ -8,6 +8,7 @@
 #include "Features/Scratchpad/UI/ScratchpadWindowController.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteActionIDs.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsGroup.h"
 
@@ -34,6 +35,8 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
                                                    registerShortcut});
     contributions.add(Shell::Contributions::ShortcutOwner{QStringLiteral("scratchpadShortcut"), registerShortcut});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushScratchpad, [&window] { window.flush(); }});
+    contributions.add(Shell::Contributions::HubPlace{QString::fromLatin1(Shell::PaletteActionIDs::toolScratchpad),
+                                                     [&window] { window.show(); }});
     contributions.add(Shell::Contributions::SettingsSection{
         .pane = Shell::SettingsPane::shelf,
         .position = 10,

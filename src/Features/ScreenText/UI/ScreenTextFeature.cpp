@@ -2,6 +2,7 @@
 
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Services/CoreServices.h"
+#include "Core/Settings/Defaults.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/RecentFiles/RecentFileFolders.h"
 #include "Features/ScreenText/CaptureCoordinator.h"
@@ -267,6 +268,16 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("capture"), ScreenTextSettings::declarations()});
+    // A capture shortcut needs Screen Recording: the welcome offers it once one is stored.
+    contributions.add(Shell::Contributions::PermissionUse{
+        Core::TessaryPermission::screenRecording, [&defaults = context.defaults] {
+            for (const QString& key : {ScreenTextSettings::areaShortcut, ScreenTextSettings::windowShortcut,
+                                       ScreenTextSettings::screenShortcut, ScreenTextSettings::recordShortcut,
+                                       ScreenTextSettings::scrollingShortcut})
+                if (defaults.shortcut(key))
+                    return true;
+            return false;
+        }});
     CaptureCoordinator& coordinator = *m_coordinator;
     const auto registerShortcuts = [&coordinator, &core = context.core] {
         coordinator.registerShortcuts(core.shortcutRegistry());

@@ -7,9 +7,11 @@
 #include "Features/Palette/Engine/PaletteIconCache.h"
 #include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
+#include "Features/Scripts/ScriptKeywords.h"
 #include "Features/Scripts/ScriptLibrary.h"
 #include "Features/Scripts/ScriptPath.h"
 #include "Features/Scripts/ScriptRunner.h"
+#include "Features/Scripts/ScriptSteps.h"
 #include "Features/Scripts/ScriptsPaletteSource.h"
 #include "Features/Scripts/TunnelsPaletteSource.h"
 #include "Features/Scripts/WorkflowPaletteSource.h"
@@ -19,10 +21,11 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ScriptOutput.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
-#include <QDir>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +41,8 @@ ScriptsFeature::ScriptsFeature(Platform::Backends& platform, PaletteParts palett
     , m_path(std::make_unique<ScriptPath>([] { return Environment::ShellPath::resolve(); }))
     , m_runner(std::make_unique<ScriptRunner>(*m_path))
     , m_filters(std::make_unique<ScriptFilterRunner>(*m_path))
+    , m_steps(std::make_unique<ScriptSteps>(scriptsFolder(), *m_runner, *m_path))
+    , m_keywords(std::make_unique<ScriptKeywords>(scriptsFolder()))
 {
 }
 
@@ -100,11 +105,26 @@ void ScriptsFeature::install(UI::FeatureContext& context)
     m_palette.controller.setScriptRun(m_runner.get());
 
     Shell::Contributions& contributions = context.contributions;
+    context.services.provide<Shell::ScriptOutput>(*m_steps);
+    addAutomationSteps(contributions);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherUserScripts, m_scripts.get()});
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherTunnels, m_tunnelRows.get()});
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::workflows, m_workflows.get()});
     contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopUserScript, [&runner = *m_runner] { runner.stop(); }});
+}
+
+// A rule starts a script as the palette's run; no keyword rule may take a
+// word a script's filter answers to.
+void ScriptsFeature::addAutomationSteps(Shell::Contributions& contributions)
+{
+    ScriptSteps& steps = *m_steps;
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::runScript,
+        [&steps](const Shell::AutomationStepInput& step) { return steps.run(step.id, step.text); },
+        [&steps] { return steps.choices(); },
+    });
+    contributions.add(Shell::Contributions::ReservedWords{[&keywords = *m_keywords] { return keywords.keywords(); }});
 }
 
 } // namespace Features::Scripts

@@ -10,6 +10,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -29,15 +33,18 @@ class TunnelService;
 namespace Features::Scripts {
 
 class ScriptFilterRunner;
+class ScriptKeywords;
 class ScriptPath;
 class ScriptRunner;
+class ScriptSteps;
 class ScriptsPaletteSource;
 class TunnelsPaletteSource;
 class WorkflowPaletteSource;
 
 // The person's scripts in the palette: the runner whose output the palette
 // shows, the list filters' live rows, the tunnel rows, and the stop of a
-// running script on quit.
+// running script on quit; for automation the script steps, their output
+// and the keywords no rule may take.
 class ScriptsFeature : public Shell::FeatureModule {
 public:
     // What of the palette its rows and output are shown with.
@@ -53,14 +60,13 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    // For automation: the folder, the palette's runner and the PATH they use.
     static QString scriptsFolder();
-    ScriptRunner& runner() { return *m_runner; }
-    ScriptPath& path() { return *m_path; }
     // Where a query no list filter takes goes (the container search).
     WorkflowPaletteSource& workflows() { return *m_workflows; }
 
 private:
+    void addAutomationSteps(Shell::Contributions& contributions);
+
     Platform::Backends& m_platform;
     PaletteParts m_palette;
     Servers::TunnelService& m_tunnels;
@@ -68,6 +74,8 @@ private:
     std::unique_ptr<ScriptPath> m_path;
     std::unique_ptr<ScriptRunner> m_runner;
     std::unique_ptr<ScriptFilterRunner> m_filters;
+    std::unique_ptr<ScriptSteps> m_steps;
+    std::unique_ptr<ScriptKeywords> m_keywords;
     std::unique_ptr<ScriptsPaletteSource> m_scripts;
     std::unique_ptr<WorkflowPaletteSource> m_workflows;
     std::unique_ptr<TunnelsPaletteSource> m_tunnelRows;

@@ -186,7 +186,14 @@ void ServersFeature::addSection(UI::FeatureContext& context)
     ServerService& servers = *m_servers;
     TunnelService& tunnels = *m_tunnels;
     PortShareService& shares = *m_shares;
-    Shell::Contributions::PanelSection section{Core::PanelSection::ssh};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::ssh,
+        .title = QStringLiteral("SSH"),
+        .symbol = QStringLiteral("terminal"),
+        .summary = QStringLiteral("Saved SSH servers to connect to, and tunnels to start and stop"),
+        .keywords = {"servers", "tunnels", "remote", "hosts", "port forward", "developer"},
+        .page = Shell::MainDestination::servers,
+    };
     section.makeLeading = [this, &servers, &tunnels, &shares](
                               std::function<void(std::optional<Shell::MainDestination>)> openMainWindow) -> QWidget* {
         Platform::AddressOpener& opener = m_opener;

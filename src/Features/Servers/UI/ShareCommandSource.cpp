@@ -1,8 +1,8 @@
 #include "Features/Servers/UI/ShareCommandSource.h"
 
 #include "Features/Palette/Engine/CommandParser.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
+#include "Shell/Palette/PaletteWeights.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -41,7 +41,7 @@ Shell::Action ShareCommandSource::row(int port, const Parts& parts)
             .subtitle = QStringLiteral("It is on a public address through ")
                         + (parts.relayName ? parts.relayName(share.provider) : QString()),
             .remembers = false,
-            .scoreOffset = Palette::TypedAnswer::top,
+            .scoreOffset = Shell::PaletteWeights::typedAnswer,
         });
     }
     const std::optional<QString> listener = PortShareConfirmation::listenerName(
@@ -61,7 +61,7 @@ Shell::Action ShareCommandSource::row(int port, const Parts& parts)
                     + QStringLiteral(". Asks first, then puts it on a public address"),
         .requirement = refusal ? refusal->message() : std::nullopt,
         .remembers = false,
-        .scoreOffset = Palette::TypedAnswer::top,
+        .scoreOffset = Shell::PaletteWeights::typedAnswer,
     });
 }
 

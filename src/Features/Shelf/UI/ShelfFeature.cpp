@@ -6,6 +6,7 @@
 #include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/ShelfSettings.h"
+#include "Features/Shelf/UI/ShelfAccessService.h"
 #include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Shelf/UI/ShelfSettingsSection.h"
 #include "Platform/Backends.h"
@@ -18,6 +19,8 @@
 #include "Shell/Files/QuickLookPreview.h"
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Shell/Lifecycle/TeardownStep.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/ShelfAccess.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -34,11 +37,13 @@ ShelfFeature::ShelfFeature(Platform::Backends& platform, Core::Defaults& default
     , m_defaults(defaults)
     , m_service(std::make_unique<ShelfService>(ShelfService::defaultDirectory(), defaults.rules()))
     , m_panel(std::make_unique<ShelfPanelController>(*m_service, defaults, platform.clipboard().pasteboard()))
+    , m_access(std::make_unique<ShelfAccessService>(*m_service, *m_panel))
 {
 }
 
 ShelfFeature::~ShelfFeature()
 {
+    m_access.reset();
     m_panel.reset();
 }
 
@@ -46,6 +51,7 @@ void ShelfFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     ShelfPanelController& panel = *m_panel;
+    context.services.provide<Shell::ShelfAccess>(*m_access);
     Platform::DesktopBackends& desktop = m_platform.desktop();
     m_preview = std::make_unique<Shell::QuickLookPreview>(desktop.filePreviewer());
     m_shareSheet = std::make_unique<UI::ShareSheet>(desktop.fileSharing(), context.hud);

@@ -24,10 +24,12 @@ class ShareSheet;
 
 namespace Features::Shelf {
 
+class ShelfAccessService;
 class ShelfPanelController;
 class ShelfService;
 
-// The shelf: owns what is on it and its panel. Brings the shell the panel's
+// The shelf: owns what is on it and its panel, which it lends other features
+// as their `Shell::ShelfAccess`. Brings the shell the panel's
 // shortcut (bound at launch and whenever it is set), the status menu's line,
 // the hub's tool, the Files group's switch, the list written at quit, the
 // settings' declarations and the Shelf and Scratchpad pane.
@@ -49,6 +51,7 @@ private:
     Core::Defaults& m_defaults;
     std::unique_ptr<ShelfService> m_service;
     std::unique_ptr<ShelfPanelController> m_panel;
+    std::unique_ptr<ShelfAccessService> m_access;
     std::unique_ptr<Shell::QuickLookPreview> m_preview;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
     UI::ShortcutRecorderMaker m_recorder;

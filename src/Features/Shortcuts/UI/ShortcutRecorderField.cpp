@@ -5,10 +5,13 @@
 #include "UI/Kit/Symbols.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+
+#include <cmath>
 
 namespace Features::Shortcuts {
 
@@ -61,6 +64,7 @@ void ShortcutRecorderField::setShortcut(const Shortcut& shortcut)
         return;
     m_shortcut = shortcut;
     refreshToolTip();
+    updateGeometry();
     update();
 }
 
@@ -77,6 +81,7 @@ void ShortcutRecorderField::setProblem(const std::optional<QString>& problem)
         return;
     m_problem = problem;
     refreshToolTip();
+    updateGeometry();
     update();
 }
 
@@ -272,6 +277,47 @@ void ShortcutRecorderField::announce(const QString& text) const
         m_hooks.announce(text);
 }
 
+bool ShortcutRecorderField::warns() const
+{
+    return (m_problem || m_notice) && !m_recording;
+}
+
+QRectF ShortcutRecorderField::textRect() const
+{
+    QRectF area = rect();
+    if (warns())
+        area.adjust(16, 0, 0, 0);
+    if (showsClearButton())
+        area.adjust(0, 0, -18, 0);
+    return area.adjusted(2, 0, -2, 0);
+}
+
+QFont ShortcutRecorderField::textFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+QSize ShortcutRecorderField::sizeHint() const
+{
+    // The keys at rest, with their clear mark and warning sign, and room
+    // either side; "Press keys" and a notice take what is left.
+    const QString keys = m_shortcut ? m_shortcut->displayString() : QStringLiteral("Click to set");
+    qreal width = QFontMetricsF(textFont()).horizontalAdvance(keys) + 4 + 12;
+    if (m_shortcut)
+        width += 18;
+    if (m_problem)
+        width += 16;
+    return {std::max(120, int(std::ceil(width))), 22};
+}
+
+bool ShortcutRecorderField::showsWholeText() const
+{
+    return QFontMetricsF(textFont()).horizontalAdvance(displayText()) <= textRect().width();
+}
+
 void ShortcutRecorderField::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -279,12 +325,12 @@ void ShortcutRecorderField::paintEvent(QPaintEvent*)
     const QPalette& colours = palette();
     const QColor accent = colours.color(QPalette::Highlight);
     const QColor text = colours.color(QPalette::WindowText);
-    const bool warns = (m_problem || m_notice) && !m_recording;
+    const bool warning = warns();
 
-    QColor fill = m_recording ? accent : warns ? recorderOrange : text;
-    fill.setAlphaF(m_recording ? 0.15f : warns ? 0.12f : 0.07f);
-    QColor stroke = m_recording ? accent : warns ? recorderOrange : text;
-    if (!m_recording && !warns)
+    QColor fill = m_recording ? accent : warning ? recorderOrange : text;
+    fill.setAlphaF(m_recording ? 0.15f : warning ? 0.12f : 0.07f);
+    QColor stroke = m_recording ? accent : warning ? recorderOrange : text;
+    if (!m_recording && !warning)
         stroke.setAlphaF(0.16f);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
@@ -292,15 +338,12 @@ void ShortcutRecorderField::paintEvent(QPaintEvent*)
     painter.setPen(QPen(hasFocus() ? accent : stroke, 1));
     painter.drawPath(outline);
 
-    QRectF textArea = rect();
-    if (warns) {
+    if (warning) {
         const QPixmap sign = UI::Symbols::tinted(QStringLiteral("exclamationmark.triangle.fill"), recorderOrange, 10,
                                                  devicePixelRatioF());
         painter.drawPixmap(QPointF(6, (height() - 10) / 2.0), sign);
-        textArea.adjust(16, 0, 0, 0);
     }
     if (showsClearButton()) {
-        textArea.adjust(0, 0, -18, 0);
         QColor tertiary = text;
         tertiary.setAlphaF(0.3f);
         painter.drawPixmap(clearButtonRect().topLeft() + QPointF(2.5, 2.5),
@@ -312,14 +355,10 @@ void ShortcutRecorderField::paintEvent(QPaintEvent*)
         textColour.setAlphaF(0.55f);
     if (m_notice && !m_recording)
         textColour = recorderOrange;
-    QFont font = this->font();
-    font.setPixelSize(11);
-    font.setWeight(QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(textFont());
     painter.setPen(textColour);
-    const QRectF textRect = textArea.adjusted(2, 0, -2, 0);
-    painter.drawText(textRect, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(displayText(), Qt::ElideRight, int(textRect.width())));
+    const QRectF area = textRect();
+    painter.drawText(area, Qt::AlignCenter, painter.fontMetrics().elidedText(displayText(), Qt::ElideRight, int(area.width())));
 }
 
 } // namespace Features::Shortcuts

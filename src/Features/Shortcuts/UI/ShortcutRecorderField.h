@@ -51,11 +51,14 @@ public:
     QString displayText() const;
     // What assistive technologies read as the field's value.
     QString accessibleValue() const;
+    // Whether the shown text fits the field uncut.
+    bool showsWholeText() const;
 
     void startRecording();
     void clear();
 
-    QSize sizeHint() const override { return {120, 22}; }
+    // 120 by 22, wider where the keys bound need it.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
@@ -72,7 +75,11 @@ private:
     void record(const QKeyEvent& event);
     void showNotice(const QString& notice);
     bool showsClearButton() const;
+    bool warns() const;
     QRectF clearButtonRect() const;
+    // Where the text is drawn, past the warning sign and the clear mark.
+    QRectF textRect() const;
+    QFont textFont() const;
     void refreshToolTip();
     void announce(const QString& text) const;
 

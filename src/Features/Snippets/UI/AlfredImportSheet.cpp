@@ -41,12 +41,12 @@ void paintAlfredText(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QLabel* alfredSymbol(const QString& name, AlfredImportSummary::Tone tone, QWidget* parent)
+QLabel* alfredSymbol(const QString& symbol, AlfredImportSummary::Tone tone, QWidget* parent)
 {
-    auto* symbol = new QLabel(parent);
-    symbol->setPixmap(UI::Symbols::tinted(name, alfredToneColour(tone, parent), alfredSymbolSize, parent->devicePixelRatioF()));
-    symbol->setFixedSize(alfredSymbolSize, alfredSymbolSize);
-    return symbol;
+    auto* label = new QLabel(parent);
+    label->setPixmap(UI::Symbols::tinted(symbol, alfredToneColour(tone, parent), alfredSymbolSize, parent->devicePixelRatioF()));
+    label->setFixedSize(alfredSymbolSize, alfredSymbolSize);
+    return label;
 }
 
 QFont alfredMonospaced(int pixelSize)

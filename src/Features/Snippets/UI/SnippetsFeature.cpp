@@ -1,6 +1,7 @@
 #include "Features/Snippets/UI/SnippetsFeature.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Snippets/SnippetExpander.h"
 #include "Features/Snippets/SnippetPaletteSource.h"
@@ -49,6 +50,10 @@ void SnippetsFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     SnippetService& service = *m_service;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("snippets"), SnippetsSettings::declarations()});
+    // Typing snippets needs Accessibility: the welcome offers it while they are on.
+    contributions.add(Shell::Contributions::PermissionUse{
+        Core::TessaryPermission::accessibility,
+        [&rules = context.defaults.rules()] { return rules.read(SnippetsSettings::enabled); }});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startSnippets, [&service] { service.start(); }});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopSnippetsAudioAndTunnels,
                                                      [&service] { service.stop(); }});

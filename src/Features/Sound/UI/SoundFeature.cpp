@@ -19,6 +19,7 @@
 #include "Features/Sound/UI/SoundSettingsSections.h"
 #include "Features/Sound/UI/VolumeMixerSection.h"
 #include "Features/Sound/VolumeCommandSource.h"
+#include "Features/Sound/MixerSectionModel.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
@@ -116,6 +117,14 @@ void SoundFeature::install(UI::FeatureContext& context)
     Core::Defaults& defaults = context.defaults;
     UI::HUD& hud = context.hud;
     SoundSwitcher& switcher = *m_switcher;
+    // A rule sets an app's level through the mixer, which runs only with its section.
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::appVolume, [&mixer = *m_mixer](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            if (!mixer.isRunning())
+                return Base::failure(QStringLiteral("Switch on the Volume section for per-app volume"));
+            mixer.setVolume(float(step.percent) / 100.0f, step.id);
+            return {};
+        }});
     m_paletteRows = std::make_unique<AudioPaletteSource>(m_platform.audio().outputDevices(), switcher);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::audio, m_paletteRows.get()});
     m_volumeRows = std::make_unique<VolumeCommandSource>(m_platform.audio().outputDevices());
@@ -173,11 +182,20 @@ void SoundFeature::install(UI::FeatureContext& context)
                                                          m_priority->stop();
                                                      }});
 
-    Shell::Contributions::PanelSection section{Core::PanelSection::volume};
+    Shell::Contributions::PanelSection section{
+        .section = Core::PanelSection::volume,
+        .title = QStringLiteral("Volume Mixer"),
+        .symbol = QStringLiteral("slider.horizontal.3"),
+        .summary = QStringLiteral("Per-app volume, output routing and the microphone"),
+        .keywords = {"sound", "audio", "mixer", "per app volume"},
+        .missingTile = QStringLiteral("Per-app levels"),
+    };
     section.make = [this, &mixer, &outputs = m_platform.audio().outputDevices()]() -> QWidget* {
         return new VolumeMixerSection(mixer, outputs, m_appIcon);
     };
-    section.tile = [] { return Shell::PanelTileState{QStringLiteral("Per-app levels"), false, std::nullopt}; };
+    section.tile = [&mixer] {
+        return Shell::PanelTileState{MixerSectionModel::tileText(mixer.serverAnswers()), false, std::nullopt};
+    };
     contributions.add(section);
 
     contributions.add(Shell::AudioOutputMenu::line(m_platform.audio().outputDevices()));
@@ -208,7 +226,7 @@ void SoundFeature::install(UI::FeatureContext& context)
         {QStringLiteral("output device"), QStringLiteral("next output"), QStringLiteral("audio shortcut"),
          QStringLiteral("speakers"), QStringLiteral("device priority"), QStringLiteral("preferred device"),
          QStringLiteral("audio priority"), QStringLiteral("microphone priority"), QStringLiteral("headphones"),
-         QStringLiteral("unplugged"), QStringLiteral("boost"), QStringLiteral("louder"), QStringLiteral("200%")},
+         QStringLiteral("unplugged"), QStringLiteral("boost"), QStringLiteral("louder"), QStringLiteral("150%")},
         {},
     });
     const auto actions = [this, &defaults] {

@@ -65,7 +65,7 @@ UI::SettingsGroup* SoundSettingsSections::mixer(const Actions& actions)
 {
     Core::SettingsRules& rules = actions.rules;
     auto* group = new UI::SettingsGroup(QStringLiteral("Volume mixer"));
-    auto* boost = new QCheckBox(QStringLiteral("Let app volumes go up to 200%"), group);
+    auto* boost = new QCheckBox(QStringLiteral("Let app volumes go up to 150%"), group);
     boost->setChecked(rules.read(SoundSettings::Declared::allowsBoost));
     group->addWidget(boost);
     QObject::connect(boost, &QCheckBox::toggled, group, [&rules, cap = actions.capBoostedVolumes](bool on) {
@@ -98,7 +98,7 @@ QStringList SoundSettingsSections::headphonesLabels()
 
 QStringList SoundSettingsSections::mixerLabels()
 {
-    return {QStringLiteral("Volume mixer"), QStringLiteral("Let app volumes go up to 200%")};
+    return {QStringLiteral("Volume mixer"), QStringLiteral("Let app volumes go up to 150%")};
 }
 
 } // namespace Features::Sound

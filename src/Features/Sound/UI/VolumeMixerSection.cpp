@@ -500,8 +500,9 @@ VolumeMixerSection::VolumeMixerSection(VolumeMixerService& service, Platform::Au
     m_appsLayout = new QVBoxLayout(apps);
     m_appsLayout->setContentsMargins(0, 0, 0, 0);
     m_appsLayout->setSpacing(8);
-    m_noApps = UI::PanelStyle::label(QStringLiteral("No apps are using audio"), 12, palette.secondary);
+    m_noApps = UI::PanelStyle::label(MixerSectionModel::noAppsText(service.serverAnswers()), 12, palette.secondary);
     m_noApps->setObjectName(QStringLiteral("noApps"));
+    m_noApps->setWordWrap(true);
     m_appsLayout->addWidget(m_noApps);
     m_appsCard = new UI::PanelCard(apps);
     m_appsCard->setObjectName(QStringLiteral("appsCard"));
@@ -526,6 +527,7 @@ VolumeMixerSection::VolumeMixerSection(VolumeMixerService& service, Platform::Au
     connect(&service, &VolumeMixerService::devicesChanged, this, &VolumeMixerSection::showDevices);
     connect(&service, &VolumeMixerService::lastErrorChanged, this, &VolumeMixerSection::showDevices);
     connect(&service, &VolumeMixerService::appsChanged, this, &VolumeMixerSection::showApps);
+    connect(&service, &VolumeMixerService::serverAnswersChanged, this, &VolumeMixerSection::showApps);
     connect(&service, &VolumeMixerService::volumesChanged, this, &VolumeMixerSection::showApps);
     connect(&service, &VolumeMixerService::outputsChanged, this, &VolumeMixerSection::showApps);
     m_shownOutput = service.devices().defaultOutput;
@@ -597,12 +599,13 @@ void VolumeMixerSection::showApps()
         }
         m_blocks.clear();
         for (const VolumeMixerService::App& app : apps) {
-            auto* block = new AppBlock(m_service, app, m_icon && !app.key.isEmpty() ? m_icon(app.key) : QIcon());
+            auto* block = new AppBlock(m_service, app, m_icon && !app.desktopId.isEmpty() ? m_icon(app.desktopId) : QIcon());
             m_appsLayout->addWidget(block);
             block->show();
             m_blocks.append(block);
         }
     }
+    m_noApps->setText(MixerSectionModel::noAppsText(m_service.serverAnswers()));
     m_noApps->setVisible(apps.isEmpty());
     QList<MixerRowState> states;
     for (AppBlock* block : m_blocks) {

@@ -198,6 +198,7 @@ void FindQuarnModel::schedule(double delay)
         m_isSearching = false;
         m_elapsed.reset();
         m_searchedTerm.clear();
+        m_problem.clear();
         apply({});
         return;
     }
@@ -223,6 +224,7 @@ void FindQuarnModel::run()
                          if (result.isFinal) {
                              self->m_isSearching = false;
                              self->m_elapsed = result.elapsed;
+                             self->m_problem = result.problem;
                          }
                          self->apply(result.files);
                          if (result.isFinal)

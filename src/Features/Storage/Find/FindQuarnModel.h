@@ -67,6 +67,9 @@ public:
     bool isSearching() const { return m_isSearching; }
     const std::optional<double>& elapsed() const { return m_elapsed; }
     const QString& searchedTerm() const { return m_searchedTerm; }
+    // Why the last finished search could not look at the index at all, with
+    // what to do; empty when it could.
+    const QString& problem() const { return m_problem; }
     // Characters of the sanitised text; under 2 nothing is searched.
     int termLength() const;
 
@@ -110,6 +113,7 @@ private:
     std::optional<double> m_elapsed;
     std::optional<QString> m_selection;
     QString m_searchedTerm;
+    QString m_problem;
     std::optional<int> m_pending;
     QHash<QString, QIcon> m_icons;
 };

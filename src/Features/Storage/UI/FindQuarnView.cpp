@@ -162,7 +162,10 @@ FindQuarnView::FindQuarnView(Services services, CleanupStage& stage, std::option
         std::nullopt, this);
     m_nothingKind = new UI::QuarnEmptyState(QStringLiteral("questionmark.folder"), QStringLiteral("Nothing called that"),
                                             QStringLiteral("Nothing of this kind matches. Try All."), std::nullopt, this);
-    for (QWidget* state : {m_idle, m_results, m_nothingAll, m_nothingKind})
+    m_noIndex = new UI::QuarnEmptyState(QStringLiteral("exclamationmark.triangle"),
+                                        QStringLiteral("File names cannot be searched"), QString(), std::nullopt, this);
+    m_noIndex->setObjectName(QStringLiteral("noIndex"));
+    for (QWidget* state : {m_idle, m_results, m_nothingAll, m_nothingKind, static_cast<QWidget*>(m_noIndex)})
         m_content->addWidget(state);
     page->addLayout(m_content, 1);
     page->addWidget(new CleanupStageBar(stage, this));
@@ -448,7 +451,7 @@ FindQuarnView::Content FindQuarnView::content() const
         return Content::idle;
     if (!m_model->shown().isEmpty() || m_model->isSearching())
         return Content::results;
-    return Content::nothingFound;
+    return m_model->problem().isEmpty() ? Content::nothingFound : Content::noIndex;
 }
 
 void FindQuarnView::refresh()
@@ -477,6 +480,10 @@ void FindQuarnView::refresh()
     case Content::results: m_content->setCurrentWidget(m_results); break;
     case Content::nothingFound:
         m_content->setCurrentWidget(model.kind() == FoundFileKind::all ? m_nothingAll : m_nothingKind);
+        break;
+    case Content::noIndex:
+        m_noIndex->setMessage(model.problem());
+        m_content->setCurrentWidget(m_noIndex);
         break;
     }
     const QLocale locale;

@@ -31,6 +31,7 @@ class QuickLookPreview;
 
 namespace UI {
 class HUD;
+class QuarnEmptyState;
 }
 
 namespace Features::Storage {
@@ -56,7 +57,8 @@ public:
         std::function<void(const QString& text)> copy; // the clipboard
     };
 
-    enum class Content { idle, results, nothingFound };
+    // `noIndex`: the search could not look at the index at all.
+    enum class Content { idle, results, nothingFound, noIndex };
 
     FindQuarnView(Services services, CleanupStage& stage, std::optional<QString> initialQuery = std::nullopt,
                   QWidget* parent = nullptr);
@@ -123,6 +125,7 @@ private:
     QWidget* m_results = nullptr;
     QWidget* m_nothingAll = nullptr;
     QWidget* m_nothingKind = nullptr;
+    UI::QuarnEmptyState* m_noIndex = nullptr;
     QLabel* m_headerCount = nullptr;
     QLabel* m_headerCut = nullptr;
     QLabel* m_capNote = nullptr;

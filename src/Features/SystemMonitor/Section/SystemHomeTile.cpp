@@ -31,7 +31,7 @@ Shell::PanelTileState SystemHomeTile::state(const std::optional<Platform::Memory
     if (pressure)
         line = *pressure;
     else if (!cpuFraction)
-        line = Shell::PanelTileState::withoutService(Core::PanelSection::system).status;
+        line = Shell::PanelTileState::withoutService().status;
     else
         line = QStringLiteral("CPU ") + PercentText::of(*cpuFraction);
     return {line, pressure.has_value() || busy, std::nullopt};

@@ -215,13 +215,17 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                                                              }});
 
     context.contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::system,
-        [this, &monitor, &battery = m_battery, &sensors]() -> QWidget* {
+        .section = Core::PanelSection::system,
+        .title = QStringLiteral("System"),
+        .symbol = QStringLiteral("cpu"),
+        .summary = QStringLiteral("CPU, memory, swap, sensors and what is working hardest"),
+        .keywords = {"cpu", "memory", "ram", "gpu", "temperature", "fans", "sensors"},
+        .page = Shell::MainDestination::system,
+        .make = [this, &monitor, &battery = m_battery, &sensors]() -> QWidget* {
             return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact, m_strainCard);
         },
-        {},
-        [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
-        [&monitor](QObject* receiver, std::function<void()> changed) {
+        .tile = [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
+        .watchTile = [&monitor](QObject* receiver, std::function<void()> changed) {
             QObject::connect(&monitor, &SystemMonitor::changed, receiver, changed);
         },
     });

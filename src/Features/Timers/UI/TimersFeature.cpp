@@ -3,6 +3,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
+#include "Features/Timers/TimerCommand.h"
 #include "Features/Timers/TimerCommandSource.h"
 #include "Features/Timers/TimerCoordinator.h"
 #include "Features/Timers/TimerPaletteRows.h"
@@ -20,6 +21,9 @@
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/RunningTimers.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -55,6 +59,13 @@ void TimersFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     TimerService& service = *m_service;
+    context.services.provide<Shell::RunningTimers>(service);
+    context.services.provide<Shell::FocusState>(service);
+    // "timer 5m" is the timers' in the palette: no automation keyword takes its words.
+    contributions.add(Shell::Contributions::ReservedWords{[] {
+        const QStringList& words = TimerCommand::words();
+        return QSet<QString>(words.cbegin(), words.cend());
+    }});
     contributions.add(Shell::Contributions::Settings{QStringLiteral("timer"), TimersSettings::declarations()});
     contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::timer,
@@ -94,11 +105,15 @@ void TimersFeature::install(UI::FeatureContext& context)
                    QStringLiteral("Shortcut to run when focus ends")},
     });
     contributions.add(Shell::Contributions::PanelSection{
-        Core::PanelSection::timer,
-        [&service, &settings = *m_settings] { return new TimerSection(service, settings); },
-        {},
-        [&service] { return TimerHomeTile::state(service.state(), service.now()); },
-        [&service](QObject* watcher, std::function<void()> changed) {
+        .section = Core::PanelSection::timer,
+        .title = QStringLiteral("Timer"),
+        .symbol = QStringLiteral("timer"),
+        .summary = QStringLiteral("Countdowns, a stopwatch with laps, and focus sessions"),
+        .keywords = {"alarm", "countdown", "stopwatch", "pomodoro"},
+        .missingTile = QStringLiteral("No timers"),
+        .make = [&service, &settings = *m_settings] { return new TimerSection(service, settings); },
+        .tile = [&service] { return TimerHomeTile::state(service.state(), service.now()); },
+        .watchTile = [&service](QObject* watcher, std::function<void()> changed) {
             QObject::connect(&service, &TimerService::changed, watcher, changed);
         },
     });

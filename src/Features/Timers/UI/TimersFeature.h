@@ -29,7 +29,8 @@ class TimersSettings;
 // state lives in "timers.json", and its coordinator, and brings the shell
 // the service (ticking only while the demand asks, the demand told whether
 // anything is going on), the coordinator's install at launch, the flush of
-// the file at quit and the settings.
+// the file at quit and the settings; lends other features what runs and
+// whether a focus stretch does, and reserves its typed words.
 class TimersFeature : public Shell::FeatureModule {
 public:
     TimersFeature(Platform::Backends& platform, Core::Defaults& defaults);

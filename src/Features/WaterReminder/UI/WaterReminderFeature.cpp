@@ -25,6 +25,9 @@
 #include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/KeyboardCleaningState.h"
+#include "Shell/Services/PresentationState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Overlays/HUD.h"
@@ -37,10 +40,9 @@
 
 namespace Features::WaterReminder {
 
-WaterReminderFeature::WaterReminderFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent)
+WaterReminderFeature::WaterReminderFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
     , m_defaults(defaults)
-    , m_lent(std::move(lent))
     , m_scheduler(std::make_unique<WaterReminderScheduler>(
           [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }, WaterCalendar(),
           [&rules = defaults.rules()] { return WaterReminderSettings::storedPlan(rules); },
@@ -79,9 +81,12 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
     presenter.onOpenSettings = [open = context.openSettings] { open(QStringLiteral("waterReminder")); };
 
     const QPointer<QObject> answers(&scheduler);
+    const Shell::ServiceRef<Shell::PresentationState>& presentation = m_presentation.emplace(context.services);
+    const Shell::ServiceRef<Shell::KeyboardCleaningState>& cleaning = m_cleaning.emplace(context.services);
+    const Shell::ServiceRef<Shell::FocusState>& focus = m_focus.emplace(context.services);
     WaterReadingsGathering::Sources sources{
-        .presenting = m_lent.presenting,
-        .keyboardCleaning = m_lent.keyboardCleaning,
+        .presenting = [&presentation] { return presentation && presentation->isPresenting(); },
+        .keyboardCleaning = [&cleaning] { return cleaning && cleaning->isCleaning(); },
         .camera = [&camera = platform.camera().cameraActivity()](auto answer) { camera.anyCameraRunning(std::move(answer)); },
         .microphone = [&queue = *m_readings, &server = platform.audio().soundServer(), answers](auto answer) {
             queue.async([&server, answers, answer = std::move(answer)] {
@@ -96,7 +101,7 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
         .idleSeconds = [&presence = platform.desktop().sessionPresence()] { return presence.idleSeconds(); },
         .locked = [&presence = platform.desktop().sessionPresence()](auto answer) { presence.screenLocked(std::move(answer)); },
         .displayAsleep = [&presence = platform.desktop().sessionPresence()] { return presence.displayAsleep(); },
-        .focusWork = m_lent.focusWork,
+        .focusWork = [&focus] { return focus && focus->isFocusWorking(); },
         .alreadyShowing = [&presenter] { return presenter.isShowing(); },
         .fullScreen = [&platform] {
             return WaterReminderCoordinator::frontAppFillsScreen(platform.desktop().frontmostApplication(),

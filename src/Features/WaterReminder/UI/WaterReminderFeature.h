@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace Shell {
+class FocusState;
+class KeyboardCleaningState;
 class PaletteSource;
+class PresentationState;
 }
 
 namespace Base {
@@ -36,18 +39,12 @@ class WaterReminderScheduler;
 // coordinator, and brings the shell the service (running while
 // "water.enabled" is on, the coordinator installed before its first start,
 // the figure dismissed when it stops), the coordinator's install at launch,
-// the figure's dismissal at quit, the pane and the switch.
+// the figure's dismissal at quit, the pane and the switch. Whether the
+// person presents, cleans the keyboard or works in a focus stretch it asks
+// the services those features lend, only when a reminder is due.
 class WaterReminderFeature : public Shell::FeatureModule {
 public:
-    // What other features know, read only when a reminder is due.
-    struct Lent {
-        std::function<bool()> presenting = {};
-        std::function<bool()> keyboardCleaning = {};
-        // A focus work stretch runs, not paused.
-        std::function<bool()> focusWork = {};
-    };
-
-    WaterReminderFeature(Platform::Backends& platform, Core::Defaults& defaults, Lent lent);
+    WaterReminderFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~WaterReminderFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -59,7 +56,9 @@ public:
 private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
-    Lent m_lent;
+    std::optional<Shell::ServiceRef<Shell::PresentationState>> m_presentation;
+    std::optional<Shell::ServiceRef<Shell::KeyboardCleaningState>> m_cleaning;
+    std::optional<Shell::ServiceRef<Shell::FocusState>> m_focus;
     std::unique_ptr<WaterReminderScheduler> m_scheduler;
     std::unique_ptr<WaterReminderPresenter> m_presenter;
     std::unique_ptr<WaterReminderCoordinator> m_coordinator;

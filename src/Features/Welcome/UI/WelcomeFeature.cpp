@@ -7,6 +7,9 @@
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
 #include "Features/Welcome/PresetPaletteRow.h"
 #include "Features/Welcome/UI/WelcomeWindowController.h"
+#include "Features/Welcome/WelcomePermissions.h"
+#include "Platform/Backends.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Onboarding/SetupPreset.h"
@@ -14,6 +17,8 @@
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Services/StartAtLogin.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "Shell/Settings/ShortcutSetting.h"
 #include "UI/FeatureContext.h"
@@ -22,32 +27,38 @@
 
 namespace Features::Welcome {
 
-WelcomeFeature::WelcomeFeature(Lent lent)
-    : m_lent(std::move(lent))
-{
-}
+WelcomeFeature::WelcomeFeature() = default;
 
 WelcomeFeature::~WelcomeFeature() = default;
 
 void WelcomeFeature::install(UI::FeatureContext& context)
 {
     UI::MainPanel& panel = context.panel;
+    const Shell::ServiceRef<Shell::StartAtLogin>& startAtLogin = m_startAtLogin.emplace(context.services);
+    const Shell::ServiceRef<Shell::WifiNamePermission>& wifi = m_wifi.emplace(context.services);
     const auto parts = [this, &defaults = context.defaults, &panel, &contributions = context.contributions,
-                        &launcher = context.launcher, &registry = context.core.shortcutRegistry()](QObject* owner) {
+                        &launcher = context.launcher, &registry = context.core.shortcutRegistry(),
+                        &permissions = context.platform.permissions().permissionProbe(), &startAtLogin,
+                        &wifi](QObject* owner) {
         // The window's own models, kept as long as the window.
         auto* sections = new Shell::PanelSettingsModel(defaults, panel.model(), panel.sectionStore(),
                                                        [&launcher] { launcher.reconcile(); }, owner);
         m_presets = std::make_unique<Shell::PresetModel>(*sections, contributions);
-        if (m_lent.launchAtLogin)
-            m_login = std::make_unique<LaunchAtLogin::LaunchAtLoginSetting>(*m_lent.launchAtLogin);
-        WelcomeView::Parts made{*sections, *m_presets, m_lent.permissions, m_login.get(), m_lent.wifi, {},
-                                m_lent.otherChoices};
-        if (m_lent.recorder) {
+        if (startAtLogin)
+            m_login = std::make_unique<LaunchAtLogin::LaunchAtLoginSetting>(*startAtLogin.get());
+        // Each feature tells which permission its stored choices want.
+        const auto otherChoices = [&contributions](WelcomePermissions::Choices& choices) {
+            for (const Shell::Contributions::PermissionUse& use : contributions.permissionUses())
+                if (use.wanted && use.wanted())
+                    choices.wantedByOthers.append(use.permission);
+        };
+        WelcomeView::Parts made{*sections, *m_presets, permissions, m_login.get(), wifi.get(), {}, otherChoices};
+        if (m_recorder) {
             // Saved and registered again by the palette, like the settings pane's recorder.
             auto setting = std::make_shared<Shell::ShortcutSetting>(defaults, contributions, registry,
                                                                     Core::SettingsKeys::paletteShortcut,
                                                                     QStringLiteral("commandPaletteShortcut"));
-            made.paletteRecorder = [setting, recorder = m_lent.recorder](QWidget* parent, std::function<void()> written) {
+            made.paletteRecorder = [setting, recorder = m_recorder](QWidget* parent, std::function<void()> written) {
                 setting->reload();
                 return recorder(parent, QStringLiteral("commandPaletteShortcut"), {},
                                 [setting] { return setting->value(); },

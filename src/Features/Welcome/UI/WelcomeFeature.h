@@ -1,22 +1,17 @@
 #pragma once
 
-#include "Features/Welcome/WelcomePermissions.h"
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Shell {
 class PaletteSource;
-}
-
-namespace Platform {
-class PermissionProbe;
-}
-
-namespace Shell {
 class PresetModel;
+class StartAtLogin;
+class WifiNamePermission;
 }
 
 namespace UI {
@@ -24,39 +19,32 @@ struct FeatureContext;
 }
 
 namespace Features::LaunchAtLogin {
-class LaunchAtLogin;
 class LaunchAtLoginSetting;
-}
-
-namespace Features::Network {
-class WiFiNameAuthorization;
 }
 
 namespace Features::Welcome {
 
 class WelcomeWindowController;
 
-// The welcome tour: at the first launch, and on request from the hub.
+// The welcome tour: at the first launch, and on request from the hub. Its
+// login switch and Wi-Fi row go through the services those features lend,
+// and its last step offers the permissions the features' choices want.
 class WelcomeFeature : public Shell::FeatureModule {
 public:
-    struct Lent {
-        Platform::PermissionProbe& permissions;
-        LaunchAtLogin::LaunchAtLogin* launchAtLogin = nullptr;
-        Network::WiFiNameAuthorization* wifi = nullptr;
-        UI::ShortcutRecorderMaker recorder = {};
-        std::function<void(WelcomePermissions::Choices&)> otherChoices = {};
-    };
-
-    explicit WelcomeFeature(Lent lent);
+    WelcomeFeature();
     ~WelcomeFeature() override;
 
     void install(UI::FeatureContext& context);
+    // The palette shortcut's step records with the shortcuts' recorder.
+    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     void show();
     WelcomeWindowController& window() { return *m_window; }
 
 private:
-    Lent m_lent;
+    UI::ShortcutRecorderMaker m_recorder;
+    std::optional<Shell::ServiceRef<Shell::StartAtLogin>> m_startAtLogin;
+    std::optional<Shell::ServiceRef<Shell::WifiNamePermission>> m_wifi;
     std::unique_ptr<Shell::PresetModel> m_presets;
     std::unique_ptr<LaunchAtLogin::LaunchAtLoginSetting> m_login;
     std::unique_ptr<WelcomeWindowController> m_window;

@@ -1,11 +1,12 @@
 #include "Features/Welcome/UI/WelcomeView.h"
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
-#include "Features/Network/WiFiNameAuthorization.h"
+#include "Core/Permissions/SystemGate.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Settings/Presets/PresetSummaryView.h"
@@ -137,7 +138,7 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
             rebuild();
     });
     if (m_parts.wifi)
-        connect(m_parts.wifi, &Network::WiFiNameAuthorization::stateChanged, this, [this] {
+        m_parts.wifi->watch(this, [this] {
             if (m_flow.step() == 3)
                 rebuild();
         });
@@ -338,7 +339,8 @@ QWidget* WelcomeView::choosePurpose()
                                  .arg(welcomeFaint(palette().color(QPalette::WindowText), 0.05).name(QColor::HexArgb)));
         auto* frameLayout = new QVBoxLayout(frame);
         frameLayout->setContentsMargins(14, 14, 14, 14);
-        frameLayout->addWidget(new UI::PresetSummaryView(m_parts.presets.plan(*m_flow.purpose()), {}, {}, {}));
+        frameLayout->addWidget(new UI::PresetSummaryView(m_parts.presets.plan(*m_flow.purpose()),
+                                                          m_parts.sections.descriptions(), {}, {}, {}));
         column->addWidget(frame);
     }
     column->addStretch(1);
@@ -380,6 +382,7 @@ QWidget* WelcomeView::chooseSections()
     column->setContentsMargins(24, 0, 24, 16);
     column->setSpacing(6);
     const QColor ink = palette().color(QPalette::WindowText);
+    const Shell::PanelSectionDescriptions described = m_parts.sections.descriptions();
     for (const Core::PanelSectionPreference& entry : m_parts.sections.sections()) {
         if (!m_parts.sections.isAvailable(entry.section))
             continue;
@@ -387,13 +390,13 @@ QWidget* WelcomeView::chooseSections()
         auto* labelLayout = new QHBoxLayout(label);
         labelLayout->setContentsMargins(0, 0, 0, 0);
         labelLayout->setSpacing(10);
-        labelLayout->addWidget(welcomeDisc(Shell::PanelSectionDescriptions::symbol(entry.section), ink,
+        labelLayout->addWidget(welcomeDisc(described.symbol(entry.section), ink,
                                            welcomeFaint(ink, 0.08), 28, 13, devicePixelRatioF()));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(welcomeText(Shell::PanelSectionDescriptions::title(entry.section), 13, Tone::primary,
+        texts->addWidget(welcomeText(described.title(entry.section), 13, Tone::primary,
                                      QFont::Medium));
-        texts->addWidget(welcomeText(Shell::PanelSectionDescriptions::summary(entry.section), 11, Tone::secondary));
+        texts->addWidget(welcomeText(described.summary(entry.section), 11, Tone::secondary));
         labelLayout->addLayout(texts, 1);
         const Core::PanelSection section = entry.section;
         column->addWidget(switchRow(label, entry.isEnabled,
@@ -512,23 +515,25 @@ QWidget* WelcomeView::permissionsStep()
     const QColor ink = palette().color(QPalette::WindowText);
     for (WelcomePermission permission : m_shownPermissions) {
         bool granted = false;
-        QString buttonTitle = QStringLiteral("Allow…");
+        // Linux asks for nothing: a gate not given says where to give it.
+        QString buttonTitle;
+        QString missing = QStringLiteral("Not given yet");
         std::function<void()> ask;
         switch (permission) {
-        case WelcomePermission::accessibility:
-            granted = m_parts.permissions.isAccessibilityTrusted();
-            ask = [this] { m_parts.permissions.promptForAccessibility(); };
+        case WelcomePermission::x11Session:
+            granted = Core::SystemGate(Core::SystemGate::x11Session).currentState(m_parts.permissions).kind()
+                      == Core::PermissionState::Case::allowed;
+            missing = QStringLiteral("Needs an X11 session");
             break;
-        case WelcomePermission::screenRecording:
-            granted = m_parts.permissions.canRecordScreen();
-            ask = [this] { m_parts.permissions.requestScreenRecording(); };
+        case WelcomePermission::inputDevices:
+            granted = m_parts.permissions.canUseInputDevices();
+            missing = QStringLiteral("Settings, Permissions shows how");
             break;
         case WelcomePermission::wifiName: {
-            using State = Network::WiFiNameAuthorization::State;
+            using State = Shell::WifiNamePermission::State;
             const State state = m_parts.wifi ? m_parts.wifi->state() : State::allowed;
             granted = state == State::allowed;
-            if (state == State::refused)
-                buttonTitle = QStringLiteral("Open Settings…");
+            buttonTitle = state == State::refused ? QStringLiteral("Open Settings…") : QStringLiteral("Allow…");
             ask = [this] { m_parts.wifi->requestAccess(); };
             break;
         }
@@ -550,9 +555,11 @@ QWidget* WelcomeView::permissionsStep()
         texts->addWidget(welcomeText(WelcomePermissions::title(permission), 13, Tone::primary, QFont::Medium));
         texts->addWidget(welcomeText(WelcomePermissions::explanation(permission), 11, Tone::secondary));
         rowLayout->addLayout(texts, 1);
-        if (granted) {
-            rowLayout->addWidget(UI::TextStyle::label(QStringLiteral("Allowed"), 12, nullptr, Tone::secondary), 0,
-                                 Qt::AlignTop);
+        if (granted || !ask) {
+            QLabel* state = UI::TextStyle::label(granted ? QStringLiteral("Allowed") : missing, 12, nullptr,
+                                                 Tone::secondary);
+            state->setObjectName(QStringLiteral("permissionState"));
+            rowLayout->addWidget(state, 0, Qt::AlignTop);
         } else {
             auto* button = new QPushButton(buttonTitle);
             button->setAutoDefault(false);

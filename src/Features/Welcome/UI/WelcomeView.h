@@ -21,14 +21,11 @@ class PermissionProbe;
 namespace Shell {
 class PanelSettingsModel;
 class PresetModel;
+class WifiNamePermission;
 }
 
 namespace Features::LaunchAtLogin {
 class LaunchAtLoginSetting;
-}
-
-namespace Features::Network {
-class WiFiNameAuthorization;
 }
 
 namespace Features::Welcome {
@@ -46,7 +43,7 @@ public:
         Platform::PermissionProbe& permissions;
         // None where the build has no such feature.
         LaunchAtLogin::LaunchAtLoginSetting* launchAtLogin = nullptr;
-        Network::WiFiNameAuthorization* wifi = nullptr;
+        Shell::WifiNamePermission* wifi = nullptr;
         // The palette shortcut's recorder, under the palette's owner;
         // `written` runs after each change it saved.
         std::function<QWidget*(QWidget* parent, std::function<void()> written)> paletteRecorder = {};

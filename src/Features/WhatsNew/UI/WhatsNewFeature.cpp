@@ -15,16 +15,14 @@
 
 namespace Features::WhatsNew {
 
-WhatsNewFeature::WhatsNewFeature()
-    : m_window(std::make_unique<WhatsNewWindowController>())
-{
-}
+WhatsNewFeature::WhatsNewFeature() = default;
 
 WhatsNewFeature::~WhatsNewFeature() = default;
 
 void WhatsNewFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    m_window = std::make_unique<WhatsNewWindowController>(contributions);
     m_greeting = std::make_unique<WhatsNewGreeting>(
         context.defaults.rules(),
         WhatsNewGreeting::Sources{

@@ -2,7 +2,6 @@
 
 #include "Core/Settings/Records/PanelSection.h"
 #include "Features/WhatsNew/WhatsNewModel.h"
-#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -44,9 +43,11 @@ QLabel* whatsNewIcon(const QString& symbol, const QColor& ink, qreal ratio)
 
 } // namespace
 
-WhatsNewView::WhatsNewView(WhatsNewModel& model, std::function<void()> onClose, QWidget* parent)
+WhatsNewView::WhatsNewView(WhatsNewModel& model, const Shell::PanelSectionDescriptions& sections,
+                           std::function<void()> onClose, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
+    , m_sections(sections)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +121,7 @@ void WhatsNewView::rebuildRows()
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(12);
-        rowLayout->addWidget(whatsNewIcon(section ? Shell::PanelSectionDescriptions::symbol(*section)
+        rowLayout->addWidget(whatsNewIcon(section ? m_sections.symbol(*section)
                                                   : QStringLiteral("sparkles"),
                                           ink, devicePixelRatioF()),
                              0, Qt::AlignTop);
@@ -132,7 +133,7 @@ void WhatsNewView::rebuildRows()
         texts->addWidget(sentence);
         if (section)
             texts->addWidget(
-                UI::TextStyle::label(Shell::PanelSectionDescriptions::title(*section), 10, nullptr, Tone::secondary));
+                UI::TextStyle::label(m_sections.title(*section), 10, nullptr, Tone::secondary));
         rowLayout->addLayout(texts, 1);
         m_rows->addWidget(row);
     }

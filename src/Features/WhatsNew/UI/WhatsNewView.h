@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Hub/PanelSectionDescriptions.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -18,7 +20,8 @@ class WhatsNewModel;
 class WhatsNewView : public QWidget {
     Q_OBJECT
 public:
-    WhatsNewView(WhatsNewModel& model, std::function<void()> onClose, QWidget* parent = nullptr);
+    WhatsNewView(WhatsNewModel& model, const Shell::PanelSectionDescriptions& sections, std::function<void()> onClose,
+                 QWidget* parent = nullptr);
 
     QCheckBox* hiddenCheckbox() const { return m_hidden; }
     QPushButton* doneButton() const { return m_done; }
@@ -29,6 +32,7 @@ private:
     void rebuildRows();
 
     WhatsNewModel& m_model;
+    const Shell::PanelSectionDescriptions m_sections;
     QVBoxLayout* m_rows = nullptr;
     QCheckBox* m_hidden = nullptr;
     QPushButton* m_done = nullptr;

@@ -10,7 +10,10 @@
 
 namespace Features::WhatsNew {
 
-WhatsNewWindowController::WhatsNewWindowController() = default;
+WhatsNewWindowController::WhatsNewWindowController(const Shell::Contributions& contributions)
+    : m_sections(contributions)
+{
+}
 
 WhatsNewWindowController::~WhatsNewWindowController() = default;
 
@@ -29,7 +32,7 @@ void WhatsNewWindowController::show(std::unique_ptr<WhatsNewModel> model)
         delete item;
     }
     m_model = std::move(model);
-    layout->addWidget(new WhatsNewView(*m_model, [window = QPointer<QWidget>(m_window.get())] {
+    layout->addWidget(new WhatsNewView(*m_model, m_sections, [window = QPointer<QWidget>(m_window.get())] {
         if (window)
             window->close();
     }));

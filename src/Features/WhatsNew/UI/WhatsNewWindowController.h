@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Hub/PanelSectionDescriptions.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -12,17 +14,19 @@ namespace Features::WhatsNew {
 class WhatsNewModel;
 
 // The one What's New window: made on the first show, kept while closed and
-// reused, its content replaced and centred again at every show.
+// reused, its content replaced and centred again at every show. Its rows name
+// the sections the features describe.
 class WhatsNewWindowController : public QObject {
     Q_OBJECT
 public:
-    WhatsNewWindowController();
+    explicit WhatsNewWindowController(const Shell::Contributions& contributions);
     ~WhatsNewWindowController() override;
 
     void show(std::unique_ptr<WhatsNewModel> model);
     QWidget* window() const { return m_window.get(); }
 
 private:
+    const Shell::PanelSectionDescriptions m_sections;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<WhatsNewModel> m_model;
 };

@@ -102,7 +102,7 @@ QWidget* SwitcherSettingsSections::previewsSection()
     layout->addWidget(UI::TextStyle::settingsNote(SwitcherTexts::previewsNote(), box));
     for (const auto& [check, setting] : {std::pair{m_dockPreviews, &WindowSwitcherSettings::dockPreviews},
                                          std::pair{m_dockThumbnails, &WindowSwitcherSettings::dockThumbnails}}) {
-        connect(check, &QCheckBox::toggled, this, [this, setting](bool on) {
+        connect(check, &QCheckBox::toggled, this, [this, setting = setting](bool on) {
             m_dependencies.rules.write(*setting, on);
             m_dependencies.reconcile();
             showState();

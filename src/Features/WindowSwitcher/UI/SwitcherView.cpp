@@ -63,10 +63,23 @@ SwitcherView::SwitcherView(QWidget* parent)
     layout->addWidget(m_footer);
 }
 
+QStringList SwitcherView::footerPairs(bool filterIsEmpty)
+{
+    if (filterIsEmpty)
+        return {QStringLiteral("Tab next"), QStringLiteral("Shift+Tab back"), QStringLiteral("Q quit app"),
+                QStringLiteral("W close window"), QStringLiteral("Esc cancel")};
+    return {QStringLiteral("Tab next"), QStringLiteral("Shift+Tab back"), QStringLiteral("Delete to edit the filter"),
+            QStringLiteral("Esc cancel")};
+}
+
 QString SwitcherView::footer(bool filterIsEmpty)
 {
-    return filterIsEmpty ? QStringLiteral("Tab next   Shift+Tab back   Q quit app   W close window   Esc cancel")
-                         : QStringLiteral("Tab next   Shift+Tab back   Delete to edit the filter   Esc cancel");
+    // A narrow list wraps between two pairs, never inside one: each key
+    // stays with what it does.
+    QStringList kept;
+    for (QString pair : footerPairs(filterIsEmpty))
+        kept.append(pair.replace(u' ', QChar(0x00A0)));
+    return kept.join(QStringLiteral("   "));
 }
 
 QString SwitcherView::nothingMatches(const QString& filter)

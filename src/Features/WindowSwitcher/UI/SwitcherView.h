@@ -41,7 +41,9 @@ public:
     std::function<void(const QString&)> onHover;
     std::function<void(const QString&)> onChoose;
 
-    // The footer's hints for a filter that is or is not empty.
+    // The footer's hints for a filter that is or is not empty: each key with
+    // what it does, and the line they make.
+    static QStringList footerPairs(bool filterIsEmpty);
     static QString footer(bool filterIsEmpty);
     // The line shown when nothing matches.
     static QString nothingMatches(const QString& filter);

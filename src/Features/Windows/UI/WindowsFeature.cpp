@@ -182,6 +182,40 @@ void WindowsFeature::install(UI::FeatureContext& context)
     for (const QString& owner : {WindowService::maximiseOwner, WindowService::positionOwnerPrefix.chopped(1),
                                  WindowService::displayOwnerPrefix.chopped(1), WindowService::restoreOwner})
         contributions.add(Shell::Contributions::ShortcutOwner{owner, [&service] { service.registerShortcuts(); }});
+    addAutomationStep(contributions);
+    // Moving windows by shortcut needs Accessibility: the welcome offers it
+    // once one is stored.
+    contributions.add(Shell::Contributions::PermissionUse{
+        Core::TessaryPermission::accessibility, [&defaults = m_defaults] {
+            return defaults.shortcut(WindowsSettings::maximiseShortcutKey).has_value()
+                   || defaults.shortcut(WindowsSettings::restoreShortcutKey).has_value()
+                   || !defaults.shortcutMap(WindowsSettings::positionShortcutsKey).isEmpty()
+                   || !defaults.shortcutMap(WindowsSettings::displayShortcutsKey).isEmpty();
+        }});
+}
+
+// A rule applies a saved layout by its id; the editor lists them by name.
+void WindowsFeature::addAutomationStep(Shell::Contributions& contributions)
+{
+    WindowService& service = *m_service;
+    contributions.add(Shell::Contributions::AutomationStep{
+        Shell::AutomationStepKind::applyLayout,
+        [&service](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            for (const WindowLayout& layout : service.layouts()) {
+                if (layout.id == QUuid(step.id)) {
+                    service.apply(layout);
+                    return {};
+                }
+            }
+            return Base::failure(QStringLiteral("The ") + step.name + QStringLiteral(" layout no longer exists"));
+        },
+        [&service] {
+            QList<Shell::AutomationChoice> choices;
+            for (const WindowLayout& layout : service.layouts())
+                choices.append({layout.id.toString(QUuid::WithoutBraces), layout.name});
+            return choices;
+        },
+    });
 }
 
 } // namespace Features::Windows

@@ -17,6 +17,10 @@ namespace Platform {
 class Backends;
 }
 
+namespace Shell {
+class Contributions;
+}
+
 namespace UI {
 struct FeatureContext;
 }
@@ -30,7 +34,9 @@ struct QuitOnClosePolicy;
 
 // Window positions, layouts and quit on close: owns their services. Brings
 // the shell its settings, the window shortcuts' owners and their registering
-// at launch, and quit on close started or stopped as its switch stands.
+// at launch, quit on close started or stopped as its switch stands, the
+// automation step that applies a layout, and the welcome's Accessibility
+// offer while a window shortcut is stored.
 class WindowsFeature : public Shell::FeatureModule {
 public:
     // The installed apps, for picking the ones quit on close covers.
@@ -55,6 +61,7 @@ private:
     void addQuitOnCloseSection(UI::FeatureContext& context);
     // The Windows pane, with its Layouts section.
     void addWindowsPane(UI::FeatureContext& context);
+    void addAutomationStep(Shell::Contributions& contributions);
 
     Platform::Backends& m_platform;
     UI::ShortcutRecorderMaker m_recorder;

@@ -1,6 +1,9 @@
 #include "Platform/Audio/Fake/FakeSoundServer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <algorithm>
 
 namespace Platform::Fake {
 
@@ -91,17 +94,19 @@ bool FakeSoundServer::setDeviceMuted(SoundDeviceKind kind, const QString& uid, b
     return true;
 }
 
-std::optional<QList<quint32>> FakeSoundServer::setStreamVolume(quint32 stream, const QList<quint32>& base, float gain)
+std::optional<QList<quint32>> FakeSoundServer::setStreamLevel(const SoundStream& stream, float level)
 {
     const std::lock_guard lock(m_mutex);
-    if (!record(QStringLiteral("stream %1 gain %2").arg(stream).arg(double(gain), 0, 'f', 2)))
+    if (!record(QStringLiteral("stream %1 level %2").arg(stream.index).arg(double(level), 0, 'f', 2)))
         return std::nullopt;
     for (SoundStream& each : state->streams) {
-        if (each.index != stream)
+        if (each.index != stream.index || each.channelVolumes.isEmpty())
             continue;
-        each.channelVolumes.clear();
-        for (quint32 value : base)
-            each.channelVolumes.append(quint32(double(value) * std::max(0.0f, gain)));
+        // Scaled so that the loudest channel is at the level, as the server does.
+        const double loudest = double(*std::max_element(each.channelVolumes.cbegin(), each.channelVolumes.cend()));
+        const double target = std::max(0.0, double(level)) * 0x10000;
+        for (quint32& value : each.channelVolumes)
+            value = quint32(std::lround(loudest > 0 ? double(value) * target / loudest : target));
         return each.channelVolumes;
     }
     return std::nullopt;

@@ -19,7 +19,7 @@ public:
     bool setDefaultDevice(SoundDeviceKind kind, const QString& uid) override;
     bool setDeviceLevel(SoundDeviceKind kind, const SoundDevice& device, float level) override;
     bool setDeviceMuted(SoundDeviceKind kind, const QString& uid, bool muted) override;
-    std::optional<QList<quint32>> setStreamVolume(quint32 stream, const QList<quint32>& base, float gain) override;
+    std::optional<QList<quint32>> setStreamLevel(const SoundStream& stream, float level) override;
     bool moveStream(quint32 stream, const QString& outputUid) override;
     std::optional<QString> alertSoundDevice() override;
     bool setAlertSoundDevice(const QString& outputUid) override;

@@ -38,6 +38,17 @@ public:
         beforeRead();
         return takeText();
     }
+    std::optional<PasteboardHolder> holder() const override
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_holder;
+    }
+    // Who holds the contents, as a desktop that tells would say.
+    void setHolder(const std::optional<PasteboardHolder>& holder)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_holder = holder;
+    }
     qint64 changeCount() const override
     {
         QMutexLocker locker(&m_mutex);
@@ -209,6 +220,7 @@ private:
     QHash<QString, QByteArray> m_data;
     std::optional<QString> m_text;
     qint64 m_changeCount = 0;
+    std::optional<PasteboardHolder> m_holder;
     std::function<void()> m_beforeRead;
     mutable std::function<void()> m_fetched;
     int m_restores = 0;

@@ -36,16 +36,34 @@ void FakePermissionProbe::answerCamera(Authorization grant)
         std::thread(std::move(answered)).join();
 }
 
-AutomationConsent FakePermissionProbe::automationConsent(const QString& applicationIdentifier)
+void FakePermissionProbe::waitWhileHeld(const QString& name)
 {
-    QMutexLocker lock(&m_mutex);
-    ++m_queries[applicationIdentifier];
+    ++m_queries[name];
     ++m_running;
-    while (m_held.contains(applicationIdentifier))
+    while (m_held.contains(name))
         m_released.wait(&m_mutex);
     --m_running;
     m_released.wakeAll();
+}
+
+AutomationConsent FakePermissionProbe::automationConsent(const QString& applicationIdentifier)
+{
+    QMutexLocker lock(&m_mutex);
+    waitWhileHeld(applicationIdentifier);
     return m_consents.value(applicationIdentifier, AutomationConsent::targetNotRunning);
+}
+
+std::optional<bool> FakePermissionProbe::serviceRuns(const QString& busName, bool)
+{
+    QMutexLocker lock(&m_mutex);
+    waitWhileHeld(busName);
+    return m_services.value(busName, false);
+}
+
+void FakePermissionProbe::setServiceRuns(const QString& busName, bool runs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_services.insert(busName, runs);
 }
 
 void FakePermissionProbe::setConsent(const QString& applicationIdentifier, AutomationConsent consent)

@@ -33,11 +33,17 @@ public:
     void requestCamera(std::function<void()> answered) override;
     Authorization fullDiskAccess() override { return fullDisk; }
     AutomationConsent automationConsent(const QString& applicationIdentifier) override;
+    bool canUseInputDevices() override { return inputDevices; }
+    std::optional<bool> hasCamera() override { return cameraConnected; }
+    std::optional<bool> serviceRuns(const QString& busName, bool systemBus) override;
     Base::Result<void> openSettings(const QUrl& address) override;
 
     // The consent answer per application; absent ones are not running.
     void setConsent(const QString& applicationIdentifier, AutomationConsent consent);
-    // Queries for this application wait until `release` (a hung application).
+    // Which bus names have an owner; absent ones have none.
+    void setServiceRuns(const QString& busName, bool runs);
+    // Queries for this application or bus name wait until `release` (a hung
+    // application).
     void hold(const QString& applicationIdentifier);
     void release(const QString& applicationIdentifier);
     int consentQueries(const QString& applicationIdentifier) const;
@@ -52,6 +58,8 @@ public:
     Authorization contacts = Authorization::notDetermined;
     Authorization camera = Authorization::notDetermined;
     Authorization fullDisk = Authorization::notDetermined;
+    bool inputDevices = false;
+    std::optional<bool> cameraConnected;
     // When set, no page opens and this is the sentence given back.
     std::optional<QString> settingsUnavailable;
 
@@ -59,9 +67,13 @@ public:
     QList<QUrl> openedAddresses;
 
 private:
+    // Counts the query and waits while `name` is held; `m_mutex` is locked.
+    void waitWhileHeld(const QString& name);
+
     mutable QMutex m_mutex;
     QWaitCondition m_released;
     QHash<QString, AutomationConsent> m_consents;
+    QHash<QString, bool> m_services;
     QSet<QString> m_held;
     QHash<QString, int> m_queries;
     int m_running = 0;

@@ -1,11 +1,11 @@
 #include "UI/Settings/Permissions/PermissionsModel.h"
 
-#include "Base/Text/PlatformWording.h"
-#include "Core/Permissions/AutomationTarget.h"
+#include "Core/Permissions/DesktopService.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -15,26 +15,36 @@ namespace {
 
 const Core::PermissionState checking = Core::PermissionState::unknown(QStringLiteral("Checking"));
 
-// Consent queries may wait on other applications for long; they share a pool
-// that no model owns, so a model can go without waiting for them.
-QThreadPool& sharedConsentQueue()
+// A bus may be slow to answer; the queries share a pool that no model owns,
+// so a model can go without waiting for them.
+QThreadPool& sharedServiceQueue()
 {
     static QThreadPool* pool = [] {
         auto* queue = new QThreadPool;
-        queue->setObjectName(QStringLiteral("com.tessary.permissions.automation"));
-        queue->setThreadPriority(QThread::HighPriority);
+        queue->setObjectName(QStringLiteral("com.tessary.permissions.services"));
         return queue;
     }();
     return *pool;
 }
 
+// The helper's path as a shell reads it: quoted where it holds more than
+// letters, digits and / . _ -.
+QString shellWord(const QString& path)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
 } // namespace
 
-PermissionsModel::PermissionsModel(Platform::PermissionProbe& probe, PermissionsModelOptions options,
-                                   QObject* parent)
+PermissionsModel::PermissionsModel(Platform::PermissionProbe& probe, PermissionsModelOptions options, QObject* parent)
     : QObject(parent), m_probe(probe), m_options(std::move(options))
 {
-    // Coming back from the system settings refreshes the rows.
+    // Coming back from a terminal refreshes the rows.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             refresh();
@@ -43,118 +53,101 @@ PermissionsModel::PermissionsModel(Platform::PermissionProbe& probe, Permissions
 
 PermissionsModel::~PermissionsModel() = default;
 
-Core::PermissionState PermissionsModel::state(Core::TessaryPermission kind) const
+Core::PermissionState PermissionsModel::state(Core::SystemGate gate) const
 {
-    return m_states.value(kind, checking);
+    return m_states.value(gate, checking);
 }
 
-Core::PermissionState PermissionsModel::automationState(const QString& bundleID) const
+Core::PermissionState PermissionsModel::serviceState(const QString& busName) const
 {
-    return m_automation.value(bundleID, checking);
+    return m_services.value(busName, checking);
 }
 
-std::optional<QString> PermissionsModel::buttonTitle(Core::TessaryPermission kind) const
+QString PermissionsModel::fix(Core::SystemGate gate) const
 {
-    const QString allow = QStringLiteral("Allow…");
-    const QString openSettings = Base::PlatformWording::text(QStringLiteral("Open System Settings…"));
-    if (kind == Core::TessaryPermission::automation)
-        return openSettings;
-    const Core::PermissionState current = state(kind);
-    switch (current.kind()) {
-    case Core::PermissionState::Case::allowed: return std::nullopt;
-    case Core::PermissionState::Case::notAsked: return kind == Core::TessaryPermission::fullDiskAccess ? openSettings : allow;
-    case Core::PermissionState::Case::notAllowed:
-        // Refused by the system itself: no settings page can change it.
-        if (!current.text().isEmpty())
-            return std::nullopt;
-        break;
-    case Core::PermissionState::Case::unknown: break;
-    }
-    return openSettings;
+    const Core::PermissionState::Case now = state(gate).kind();
+    if (now != Core::PermissionState::Case::notAllowed && now != Core::PermissionState::Case::notAsked)
+        return {};
+    return gate.fix(m_options.inputAccessHelper);
+}
+
+std::optional<QString> PermissionsModel::buttonTitle(Core::SystemGate gate) const
+{
+    // Only the helper's command can be handed over; nothing else opens from here.
+    if (gate == Core::SystemGate::inputDevices && !fix(gate).isEmpty() && m_options.copy)
+        return QStringLiteral("Copy Command");
+    return std::nullopt;
 }
 
 void PermissionsModel::refresh()
 {
-    QHash<Core::TessaryPermission, Core::PermissionState> states;
-    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
-        states.insert(kind, kind.currentState(m_prompted.contains(kind), m_probe));
+    QHash<Core::SystemGate, Core::PermissionState> states;
+    for (Core::SystemGate gate : Core::SystemGate::allCases())
+        states.insert(gate, gate.currentState(m_probe));
     m_states = states;
     emit statesChanged();
     m_lastChecked = m_options.now();
     emit lastCheckedChanged();
 
     const int generation = ++m_generation;
-    for (const Core::AutomationTarget& target : Core::AutomationTarget::all()) {
+    for (const Core::DesktopService& service : Core::DesktopService::all()) {
         // A query still running is neither started again nor given a second limit.
-        if (m_inFlight.contains(target.bundleID))
+        if (m_inFlight.contains(service.busName))
             continue;
-        queryConsent(target.bundleID, generation);
+        queryService(service.busName, service.systemBus, generation);
     }
 }
 
-void PermissionsModel::queryConsent(const QString& bundleID, int generation)
+void PermissionsModel::queryService(const QString& busName, bool systemBus, int generation)
 {
-    m_inFlight.insert(bundleID);
+    m_inFlight.insert(busName);
     QPointer<PermissionsModel> model(this);
     Platform::PermissionProbe* probe = &m_probe;
-    QThreadPool& queue = m_options.consentQueue ? *m_options.consentQueue : sharedConsentQueue();
-    queue.start([model, probe, bundleID] {
-        const Core::PermissionState answer = Core::AutomationTarget::state(bundleID, *probe);
+    QThreadPool& queue = m_options.serviceQueue ? *m_options.serviceQueue : sharedServiceQueue();
+    queue.start([model, probe, busName, systemBus] {
+        const Core::PermissionState answer = Core::DesktopService::state({busName, systemBus, {}, {}}, *probe);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [model, bundleID, answer] {
+            [model, busName, answer] {
                 if (!model)
                     return;
-                model->m_inFlight.remove(bundleID);
-                model->setAutomation(bundleID, answer);
+                model->m_inFlight.remove(busName);
+                model->setService(busName, answer);
             },
             Qt::QueuedConnection);
     });
-    QTimer::singleShot(m_options.consentTimeLimit, this, [this, bundleID, generation] {
-        if (!m_inFlight.contains(bundleID))
+    QTimer::singleShot(m_options.serviceTimeLimit, this, [this, busName, generation] {
+        if (!m_inFlight.contains(busName))
             return;
         // A newer refresh's reading is not covered up by an older limit.
-        if (m_automation.contains(bundleID) && m_generation != generation)
+        if (m_services.contains(busName) && m_generation != generation)
             return;
         // The query stays in flight: a late answer still replaces the mark.
-        setAutomation(bundleID, Core::PermissionState::unknown(QStringLiteral("Did not answer")));
+        setService(busName, Core::PermissionState::unknown(QStringLiteral("Did not answer")));
     });
 }
 
-void PermissionsModel::setAutomation(const QString& bundleID, const Core::PermissionState& state)
+void PermissionsModel::setService(const QString& busName, const Core::PermissionState& state)
 {
-    m_automation.insert(bundleID, state);
-    emit automationChanged();
+    m_services.insert(busName, state);
+    emit servicesChanged();
 }
 
-void PermissionsModel::allow(Core::TessaryPermission kind)
+void PermissionsModel::act(Core::SystemGate gate)
 {
-    if (kind == Core::TessaryPermission::automation || kind == Core::TessaryPermission::fullDiskAccess) {
-        noteSettings(kind.openSystemSettings(m_probe));
+    if (!buttonTitle(gate))
         return;
-    }
-    if (state(kind).kind() != Core::PermissionState::Case::notAsked) {
-        noteSettings(kind.openSystemSettings(m_probe));
-        return;
-    }
-    m_prompted.insert(kind);
-    QPointer<PermissionsModel> model(this);
-    noteSettings(kind.request(
-        m_probe,
-        [model] {
-            if (model)
-                model->refresh();
-        },
-        m_options.screenRecordingAsked));
+    m_options.copy(shellWord(m_options.inputAccessHelper));
+    setNotice(QStringLiteral("Copied. Paste it into a terminal and press Return; this pane reads the devices again "
+                             "when you come back."));
 }
 
-void PermissionsModel::noteSettings(const Base::Result<void>& opened)
+void PermissionsModel::setNotice(const QString& notice)
 {
-    const QString notice = opened.error();
-    if (notice == m_settingsNotice)
+    if (notice == m_notice)
         return;
-    m_settingsNotice = notice;
-    emit settingsNoticeChanged();
+    m_notice = notice;
+    emit noticeChanged();
 }
 
 } // namespace UI

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Permissions/PermissionState.h"
-#include "Core/Permissions/TessaryPermission.h"
+#include "Core/Permissions/SystemGate.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -20,20 +20,23 @@ class PermissionProbe;
 
 namespace UI {
 
-// What the model needs besides the system's permissions.
+// What the model needs besides the system's gates.
 struct PermissionsModelOptions {
-    // How long a consent query may take before its target shows "Did not answer".
-    std::chrono::milliseconds consentTimeLimit{2000};
+    // How long a desktop service may take to answer before it shows "Did not answer".
+    std::chrono::milliseconds serviceTimeLimit{2000};
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    // Told whether screen pictures are permitted after a Screen Recording request.
-    std::function<void(bool isPermitted)> screenRecordingAsked = {};
-    // Where the consent queries run; none is the program's shared queue.
-    QThreadPool* consentQueue = nullptr;
+    // Where the service queries run; none is the program's shared queue.
+    QThreadPool* serviceQueue = nullptr;
+    // The path of tessary-grant-input-access, which gives the input devices.
+    QString inputAccessHelper = {};
+    // Puts a text on the clipboard.
+    std::function<void(const QString& text)> copy = {};
 };
 
-// The last reading of every permission and of every automation target, read
-// again whenever the program becomes the active application. All of it
-// lives on the GUI thread; only the consent queries run on a worker.
+// The last reading of every gate Linux puts before a feature, and of every
+// desktop service, read again whenever the program becomes the active
+// application. All of it lives on the GUI thread; only the service queries
+// run on a worker.
 class PermissionsModel : public QObject {
     Q_OBJECT
 public:
@@ -42,43 +45,44 @@ public:
                               QObject* parent = nullptr);
     ~PermissionsModel() override;
 
-    const QHash<Core::TessaryPermission, Core::PermissionState>& states() const { return m_states; }
-    const QHash<QString, Core::PermissionState>& automation() const { return m_automation; }
+    const QHash<Core::SystemGate, Core::PermissionState>& states() const { return m_states; }
+    const QHash<QString, Core::PermissionState>& services() const { return m_services; }
     const std::optional<QDateTime>& lastChecked() const { return m_lastChecked; }
-    // Why the last settings page asked for did not open; empty when it did.
-    const QString& settingsNotice() const { return m_settingsNotice; }
+    // What the last button press did, for the person; empty before any.
+    const QString& notice() const { return m_notice; }
 
-    // "Checking" until the kind has been read.
-    Core::PermissionState state(Core::TessaryPermission kind) const;
-    // "Checking" until the target has answered or timed out.
-    Core::PermissionState automationState(const QString& bundleID) const;
-    // The title of the kind's row button; none when it shows no button.
-    std::optional<QString> buttonTitle(Core::TessaryPermission kind) const;
+    // "Checking" until the gate has been read.
+    Core::PermissionState state(Core::SystemGate gate) const;
+    // "Checking" until the service has answered or timed out.
+    Core::PermissionState serviceState(const QString& busName) const;
+    // How to give the gate while it is not given; empty once it is.
+    QString fix(Core::SystemGate gate) const;
+    // The title of the gate's row button; none when it shows no button.
+    std::optional<QString> buttonTitle(Core::SystemGate gate) const;
 
     void refresh();
     // The action of a row's button.
-    void allow(Core::TessaryPermission kind);
+    void act(Core::SystemGate gate);
 
 signals:
     void statesChanged();
-    void automationChanged();
+    void servicesChanged();
     void lastCheckedChanged();
-    void settingsNoticeChanged();
+    void noticeChanged();
 
 private:
-    void queryConsent(const QString& bundleID, int generation);
-    void setAutomation(const QString& bundleID, const Core::PermissionState& state);
-    void noteSettings(const Base::Result<void>& opened);
+    void queryService(const QString& busName, bool systemBus, int generation);
+    void setService(const QString& busName, const Core::PermissionState& state);
+    void setNotice(const QString& notice);
 
     Platform::PermissionProbe& m_probe;
     PermissionsModelOptions m_options;
-    QHash<Core::TessaryPermission, Core::PermissionState> m_states;
-    QHash<QString, Core::PermissionState> m_automation;
+    QHash<Core::SystemGate, Core::PermissionState> m_states;
+    QHash<QString, Core::PermissionState> m_services;
     std::optional<QDateTime> m_lastChecked;
-    QSet<Core::TessaryPermission> m_prompted;
     int m_generation = 0;
     QSet<QString> m_inFlight;
-    QString m_settingsNotice;
+    QString m_notice;
 };
 
 } // namespace UI

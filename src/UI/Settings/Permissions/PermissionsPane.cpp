@@ -1,6 +1,6 @@
 #include "UI/Settings/Permissions/PermissionsPane.h"
 
-#include "Core/Permissions/AutomationTarget.h"
+#include "Core/Permissions/DesktopService.h"
 #include "UI/Kit/SettingsIcon.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -37,11 +37,11 @@ PermissionsPane::PermissionsPane(Platform::PermissionProbe& probe, PermissionsMo
 {
     build();
     connect(&m_model, &PermissionsModel::statesChanged, this, &PermissionsPane::showStates);
-    connect(&m_model, &PermissionsModel::automationChanged, this, &PermissionsPane::showAutomation);
+    connect(&m_model, &PermissionsModel::servicesChanged, this, &PermissionsPane::showServices);
     connect(&m_model, &PermissionsModel::lastCheckedChanged, this, &PermissionsPane::showLastChecked);
-    connect(&m_model, &PermissionsModel::settingsNoticeChanged, this, &PermissionsPane::showNotice);
+    connect(&m_model, &PermissionsModel::noticeChanged, this, &PermissionsPane::showNotice);
     showStates();
-    showAutomation();
+    showServices();
     showLastChecked();
     showNotice();
 }
@@ -49,8 +49,10 @@ PermissionsPane::PermissionsPane(Platform::PermissionProbe& probe, PermissionsMo
 QStringList PermissionsPane::searchLabels()
 {
     QStringList labels;
-    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases())
-        labels.append(kind.title());
+    for (Core::SystemGate gate : Core::SystemGate::allCases())
+        labels.append(gate.title());
+    for (const Core::DesktopService& service : Core::DesktopService::all())
+        labels.append(service.name);
     labels << QStringLiteral("Permissions") << QStringLiteral("Check Again");
     return labels;
 }
@@ -61,6 +63,17 @@ QString PermissionsPane::stateText(const Core::PermissionState& state)
     case Core::PermissionState::Case::allowed: return QStringLiteral("Allowed");
     case Core::PermissionState::Case::notAsked: return QStringLiteral("Not asked yet");
     case Core::PermissionState::Case::notAllowed: return QStringLiteral("Not allowed");
+    case Core::PermissionState::Case::unknown: break;
+    }
+    return state.text();
+}
+
+QString PermissionsPane::serviceText(const Core::PermissionState& state)
+{
+    switch (state.kind()) {
+    case Core::PermissionState::Case::allowed: return QStringLiteral("Running");
+    case Core::PermissionState::Case::notAllowed: return QStringLiteral("Not running");
+    case Core::PermissionState::Case::notAsked:
     case Core::PermissionState::Case::unknown: break;
     }
     return state.text();
@@ -92,19 +105,18 @@ void PermissionsPane::build()
 
     auto* permissions = new QGroupBox(QStringLiteral("Permissions"), this);
     auto* rows = new QVBoxLayout(permissions);
-    for (Core::TessaryPermission kind : Core::TessaryPermission::allCases()) {
+    for (Core::SystemGate gate : Core::SystemGate::allCases()) {
         auto* entry = new QVBoxLayout;
         entry->setSpacing(8);
         entry->setContentsMargins(0, 2, 0, 2);
-        entry->addWidget(buildRow(kind));
-        if (kind == Core::TessaryPermission::automation)
-            entry->addWidget(buildTargets());
+        entry->addWidget(buildRow(gate));
+        if (gate == Core::SystemGate::desktopServices)
+            entry->addWidget(buildServices());
         rows->addLayout(entry);
     }
     layout->addWidget(permissions);
-    QLabel* footer = label(QStringLiteral("Each is optional, and asked for only when you press its button or first use "
-                                          "what needs it. A feature without its permission says so; the rest of "
-                                          "Tessary works."),
+    QLabel* footer = label(QStringLiteral("Linux asks for none of these: each is there or not. A feature without "
+                                          "what it needs says so; the rest of Tessary works."),
                            11, this, secondary);
     footer->setWordWrap(true);
     layout->addWidget(footer);
@@ -112,7 +124,7 @@ void PermissionsPane::build()
     auto* checking = new QGroupBox(this);
     auto* checkingLayout = new QVBoxLayout(checking);
     m_notice = label(QString(), 11, checking);
-    m_notice->setObjectName(QStringLiteral("settingsNotice"));
+    m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setWordWrap(true);
     checkingLayout->addWidget(m_notice);
     checkingLayout->addWidget(buildCheckLine());
@@ -120,77 +132,88 @@ void PermissionsPane::build()
     layout->addStretch(1);
 }
 
-QWidget* PermissionsPane::buildRow(Core::TessaryPermission kind)
+QWidget* PermissionsPane::buildRow(Core::SystemGate gate)
 {
     auto* row = new QWidget(this);
-    row->setObjectName(QStringLiteral("permission.") + kind.rawValue());
+    row->setObjectName(QStringLiteral("gate.") + gate.rawValue());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    layout->addWidget(new SettingsIcon(kind.symbol(), kind.tint(), row), 0, Qt::AlignTop);
+    layout->addWidget(new SettingsIcon(gate.symbol(), gate.tint(), row), 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    QLabel* title = label(kind.title(), 13, row);
+    QLabel* title = label(gate.title(), 13, row);
     title->setObjectName(QStringLiteral("title"));
-    QLabel* explanation = label(kind.explanation(), 11, row, secondary);
+    QLabel* explanation = label(gate.explanation(), 11, row, secondary);
     explanation->setObjectName(QStringLiteral("explanation"));
     explanation->setWordWrap(true);
     text->addWidget(title);
     text->addWidget(explanation);
-    QLabel* reason = label(QString(), 11, row);
-    reason->setObjectName(QStringLiteral("reason"));
-    reason->setWordWrap(true);
-    reason->hide();
-    text->addWidget(reason);
+    Row entry;
+    entry.reason = label(QString(), 11, row);
+    entry.reason->setObjectName(QStringLiteral("reason"));
+    entry.reason->setWordWrap(true);
+    entry.reason->hide();
+    text->addWidget(entry.reason);
+    entry.fix = label(QString(), 11, row);
+    entry.fix->setObjectName(QStringLiteral("fix"));
+    entry.fix->setWordWrap(true);
+    // The helper's path is for copying.
+    entry.fix->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    entry.fix->hide();
+    text->addWidget(entry.fix);
     layout->addLayout(text, 1);
     layout->addSpacing(12);
 
     auto* trailing = new QVBoxLayout;
     trailing->setSpacing(6);
-    Row entry;
-    entry.reason = reason;
-    if (kind != Core::TessaryPermission::automation) {
+    if (gate != Core::SystemGate::desktopServices) {
         entry.state = label(QString(), 11, row);
         entry.state->setObjectName(QStringLiteral("state"));
         trailing->addWidget(entry.state, 0, Qt::AlignRight);
     }
     entry.button = smallButton(QString(), row);
     entry.button->setObjectName(QStringLiteral("button"));
-    connect(entry.button, &QPushButton::clicked, this, [this, kind] { m_model.allow(kind); });
+    connect(entry.button, &QPushButton::clicked, this, [this, gate] { m_model.act(gate); });
     trailing->addWidget(entry.button, 0, Qt::AlignRight);
     trailing->addStretch(1);
     layout->addLayout(trailing);
-    m_rows.insert(kind, entry);
+    m_rows.insert(gate, entry);
     return row;
 }
 
-QWidget* PermissionsPane::buildTargets()
+QWidget* PermissionsPane::buildServices()
 {
-    auto* targets = new QWidget(this);
-    targets->setObjectName(QStringLiteral("automationTargets"));
-    auto* layout = new QVBoxLayout(targets);
+    auto* services = new QWidget(this);
+    services->setObjectName(QStringLiteral("desktopServices"));
+    auto* layout = new QVBoxLayout(services);
     layout->setSpacing(4);
     layout->setContentsMargins(30, 0, 0, 0);
-    for (const Core::AutomationTarget& target : Core::AutomationTarget::all()) {
-        auto* line = new QWidget(targets);
-        line->setObjectName(QStringLiteral("target.") + target.bundleID);
+    for (const Core::DesktopService& service : Core::DesktopService::all()) {
+        auto* line = new QWidget(services);
+        line->setObjectName(QStringLiteral("service.") + service.busName);
         auto* lineLayout = new QHBoxLayout(line);
         lineLayout->setContentsMargins(0, 0, 0, 0);
-        QLabel* name = label(target.name, 12, line);
+        QLabel* name = label(service.name, 12, line);
         name->setObjectName(QStringLiteral("name"));
-        QLabel* use = label(target.use, 11, line, secondary);
+        QLabel* use = label(service.use, 11, line, secondary);
         use->setObjectName(QStringLiteral("use"));
         use->setWordWrap(true);
         QLabel* state = label(QString(), 11, line);
         state->setObjectName(QStringLiteral("state"));
-        lineLayout->addWidget(name);
-        lineLayout->addWidget(use, 1);
-        lineLayout->addWidget(state);
+        // What the service is for goes under its name, as a gate's fix goes
+        // under its title: beside it, a wrapped sentence was cut to one line.
+        auto* text = new QVBoxLayout;
+        text->setSpacing(1);
+        text->addWidget(name);
+        text->addWidget(use);
+        lineLayout->addLayout(text, 1);
+        lineLayout->addWidget(state, 0, Qt::AlignRight | Qt::AlignTop);
         layout->addWidget(line);
-        m_targetStates.insert(target.bundleID, state);
+        m_serviceStates.insert(service.busName, state);
     }
-    return targets;
+    return services;
 }
 
 QWidget* PermissionsPane::buildCheckLine()
@@ -220,20 +243,25 @@ void PermissionsPane::showStates()
     for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
         const Core::PermissionState state = m_model.state(it.key());
         if (it->state)
-            setStateLabel(it->state, state);
+            setStateLabel(it->state, stateText(state), state);
         const bool refusedBySystem = state.kind() == Core::PermissionState::Case::notAllowed && !state.text().isEmpty();
         it->reason->setText(refusedBySystem ? state.text() : QString());
         it->reason->setVisible(refusedBySystem);
+        const QString fix = m_model.fix(it.key());
+        it->fix->setText(fix);
+        it->fix->setVisible(!fix.isEmpty());
         const std::optional<QString> title = m_model.buttonTitle(it.key());
         it->button->setText(title.value_or(QString()));
         it->button->setVisible(title.has_value());
     }
 }
 
-void PermissionsPane::showAutomation()
+void PermissionsPane::showServices()
 {
-    for (auto it = m_targetStates.begin(); it != m_targetStates.end(); ++it)
-        setStateLabel(it.value(), m_model.automationState(it.key()));
+    for (auto it = m_serviceStates.begin(); it != m_serviceStates.end(); ++it) {
+        const Core::PermissionState state = m_model.serviceState(it.key());
+        setStateLabel(it.value(), serviceText(state), state);
+    }
 }
 
 void PermissionsPane::showLastChecked()
@@ -246,13 +274,13 @@ void PermissionsPane::showLastChecked()
 
 void PermissionsPane::showNotice()
 {
-    m_notice->setText(m_model.settingsNotice());
-    m_notice->setVisible(!m_model.settingsNotice().isEmpty());
+    m_notice->setText(m_model.notice());
+    m_notice->setVisible(!m_model.notice().isEmpty());
 }
 
-void PermissionsPane::setStateLabel(QLabel* label, const Core::PermissionState& state)
+void PermissionsPane::setStateLabel(QLabel* label, const QString& text, const Core::PermissionState& state)
 {
-    label->setText(stateText(state));
+    label->setText(text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, stateColour(state, this->palette()));
     label->setPalette(palette);

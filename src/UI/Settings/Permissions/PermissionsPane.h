@@ -11,8 +11,9 @@ class QPushButton;
 
 namespace UI {
 
-// The Permissions pane of the settings: every permission with what it is
-// for, whether it is granted and a button to grant it; Automation per target.
+// The Permissions pane of the settings: every gate Linux puts before a
+// feature, with what it is for, whether it is given and how to give it; the
+// desktop's services one by one.
 class PermissionsPane : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     static QStringList searchLabels();
     // A state's label text and colour.
     static QString stateText(const Core::PermissionState& state);
+    // A desktop service's label: whether it runs.
+    static QString serviceText(const Core::PermissionState& state);
     static QColor stateColour(const Core::PermissionState& state, const QPalette& palette);
 
     PermissionsModel& model() { return m_model; }
@@ -34,23 +37,23 @@ private:
     struct Row {
         QLabel* state = nullptr;
         QLabel* reason = nullptr; // why the system itself refuses it
-
+        QLabel* fix = nullptr;    // how to give it
         QPushButton* button = nullptr;
     };
 
     void build();
-    QWidget* buildRow(Core::TessaryPermission kind);
-    QWidget* buildTargets();
+    QWidget* buildRow(Core::SystemGate gate);
+    QWidget* buildServices();
     QWidget* buildCheckLine();
     void showStates();
-    void showAutomation();
+    void showServices();
     void showLastChecked();
     void showNotice();
-    void setStateLabel(QLabel* label, const Core::PermissionState& state);
+    void setStateLabel(QLabel* label, const QString& text, const Core::PermissionState& state);
 
     PermissionsModel m_model;
-    QHash<Core::TessaryPermission, Row> m_rows;
-    QHash<QString, QLabel*> m_targetStates;
+    QHash<Core::SystemGate, Row> m_rows;
+    QHash<QString, QLabel*> m_serviceStates;
     QLabel* m_checkedAt = nullptr;
     QLabel* m_notice = nullptr;
 };

@@ -37,7 +37,10 @@ PresetPickerSection::PresetPickerSection(Shell::PresetModel& model, QWidget* par
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(TextStyle::label(preset.title, 13, nullptr));
-        texts->addWidget(TextStyle::label(preset.purpose, 10, nullptr, TextStyle::Tone::secondary));
+        QLabel* purpose = TextStyle::label(preset.purpose, 10, nullptr, TextStyle::Tone::secondary);
+        // A long purpose takes a second line rather than widening the pane.
+        purpose->setWordWrap(true);
+        texts->addWidget(purpose);
         rowLayout->addLayout(texts, 1);
         auto* button = new QPushButton(QStringLiteral("Review"));
         button->setObjectName(preset.id);
@@ -71,7 +74,7 @@ void PresetPickerSection::review(int index)
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new PresetSummaryView(
-        plan, QStringLiteral("Apply"),
+        plan, m_model.descriptions(), QStringLiteral("Apply"),
         [this, sheet, plan] {
             m_model.apply(plan);
             sheet->accept();

@@ -65,8 +65,9 @@ QWidget* presetSummaryLabel(const QString& title, const QString& symbol, const Q
 
 } // namespace
 
-PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const QString& applyTitle,
-                                     std::function<void()> onApply, std::function<void()> onCancel, QWidget* parent)
+PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const Shell::PanelSectionDescriptions& sections,
+                                     const QString& applyTitle, std::function<void()> onApply,
+                                     std::function<void()> onCancel, QWidget* parent)
     : QWidget(parent)
 {
     const qreal ratio = devicePixelRatioF();
@@ -95,10 +96,10 @@ PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const QStrin
         details->addWidget(presetSummaryText(nothing, 12, Tone::secondary));
         m_shown.append(nothing);
     }
-    const auto sectionTitles = [](const QList<Core::PanelSection>& sections) {
+    const auto sectionTitles = [&sections](const QList<Core::PanelSection>& listed) {
         QStringList titles;
-        for (Core::PanelSection section : sections)
-            titles.append(Shell::PanelSectionDescriptions::title(section));
+        for (Core::PanelSection section : listed)
+            titles.append(sections.title(section));
         return titles;
     };
     const auto controlTitles = [](const QList<Shell::PresetControl>& controls) {
@@ -119,7 +120,8 @@ PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const QStrin
     if (!notes.isEmpty()) {
         auto* block = new QVBoxLayout;
         block->setSpacing(4);
-        const QString asked = QStringLiteral("You will be asked");
+        // Linux asks for nothing: the notes say what to give first.
+        const QString asked = QStringLiteral("What it needs first");
         block->addWidget(presetSummaryLabel(asked, QStringLiteral("hand.raised"),
                                             palette().color(QPalette::WindowText), ratio));
         m_shown.append(asked);

@@ -9,6 +9,10 @@
 class QPushButton;
 class QVBoxLayout;
 
+namespace Shell {
+class PanelSectionDescriptions;
+}
+
 namespace UI {
 
 // What a preset plan would change and the permissions it brings. With a
@@ -17,8 +21,9 @@ namespace UI {
 class PresetSummaryView : public QWidget {
     Q_OBJECT
 public:
-    PresetSummaryView(const Shell::PresetPlan& plan, const QString& applyTitle, std::function<void()> onApply,
-                      std::function<void()> onCancel, QWidget* parent = nullptr);
+    PresetSummaryView(const Shell::PresetPlan& plan, const Shell::PanelSectionDescriptions& sections,
+                      const QString& applyTitle, std::function<void()> onApply, std::function<void()> onCancel,
+                      QWidget* parent = nullptr);
 
     // The group titles and notes shown, top to bottom, for tests.
     QStringList shownTexts() const;

@@ -7,7 +7,10 @@
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteSource.h"
+#include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "Support/ContributedSteps.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
 
@@ -52,4 +55,40 @@ TEST(ClipboardFeature, TheSwitchReachesTheDemandAndTheMenuAndTheRowsTheirSlot)
     EXPECT_EQ(shown.first().title(), QStringLiteral("Kind regards"));
     EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::clipboardTransforms);
     EXPECT_EQ(rows.last().source->rows({}).size(), 17);
+}
+
+// A rule's result goes onto the clipboard and is pasted into the app in
+// front; without Accessibility it stays copied and the step says so.
+TEST(ClipboardFeature, ThePasteStepCopiesThenPastes)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    features.install<ClipboardFeature>(fakes, features.defaults());
+    const auto paste = [&features](const QString& text) {
+        return performContributedStep(features.contributions(), Shell::AutomationStepKind::paste, {.text = text});
+    };
+    EXPECT_EQ(paste(QStringLiteral("first")).error(), QStringLiteral("Could only copy it"));
+    EXPECT_EQ(fakes.clipboard().pasteboard().text(), QStringLiteral("first"));
+    fakes.permissions().permissionProbe().accessibilityTrusted = true;
+    EXPECT_TRUE(paste(QStringLiteral("second")));
+    EXPECT_EQ(fakes.clipboard().pasteboard().text(), QStringLiteral("second"));
+}
+
+// Presenting pauses the history through the pause the feature lends: a
+// stopped history counts as not recording.
+TEST(ClipboardFeature, LendsThePauseOfItsHistory)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    ClipboardFeature& clipboard = features.install<ClipboardFeature>(features.fakes(), features.defaults());
+    const Shell::ServiceRef<Shell::ClipboardHistoryPause> pause(features.context().services);
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->isRecording());
+    clipboard.history().start();
+    EXPECT_TRUE(pause->isRecording());
+    pause->setPaused(true);
+    EXPECT_TRUE(clipboard.history().isPaused());
+    EXPECT_FALSE(pause->isRecording());
+    clipboard.history().stop();
 }

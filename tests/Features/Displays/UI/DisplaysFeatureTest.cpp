@@ -6,6 +6,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "Support/ContributedSteps.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 
@@ -21,6 +22,24 @@ Platform::DisplayOutput featureOutput(uint32_t id, const char* connector)
     output.key = output.connector;
     return output;
 }
+
+// An external display and the built-in panel, with fakes of their own:
+// the backlight's level must not reach other tests.
+struct PanelDisplaysRig {
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    Platform::Fake::FakeDisplaysBackends& displays = fakes.displays();
+    Features::Displays::DisplaysFeature* module = nullptr;
+
+    PanelDisplaysRig()
+    {
+        Platform::DisplayOutput panel = featureOutput(5, "eDP-1");
+        panel.isBuiltIn = true;
+        displays.outputs().setOutputs({featureOutput(1, "DP-1"), panel});
+        displays.ddc().setDisplays({});
+        module = &features.install<Features::Displays::DisplaysFeature>(fakes, features.defaults());
+    }
+};
 
 void runTeardown(FeatureTestContext& features, Shell::TeardownStep step)
 {
@@ -70,16 +89,9 @@ TEST(DisplaysFeature, TeardownLeavesNothingDarkOrDimmed)
 // driven through its backlight, and a change made elsewhere reaches it.
 TEST(DisplaysFeature, ThePanelsDisplaySliderDrivesTheBuiltInPanel)
 {
-    // Fakes of its own: the backlight's level must not reach other tests.
-    Platform::Fake::FakeBackends fakes;
-    FeatureTestContext features{fakes};
-    Platform::Fake::FakeDisplaysBackends& displays = features.fakes().displays();
-    Platform::DisplayOutput panel = featureOutput(5, "eDP-1");
-    panel.isBuiltIn = true;
-    displays.outputs().setOutputs({featureOutput(1, "DP-1"), panel});
-    displays.ddc().setDisplays({});
-    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.defaults());
-    Shell::PanelDisplayModel slider(features.contributions());
+    PanelDisplaysRig rig;
+    Platform::Fake::FakeDisplaysBackends& displays = rig.displays;
+    Shell::PanelDisplayModel slider(rig.features.contributions());
 
     // Without a backlight only the software-dimmed display is left: no slider.
     slider.refresh();
@@ -90,6 +102,21 @@ TEST(DisplaysFeature, ThePanelsDisplaySliderDrivesTheBuiltInPanel)
     EXPECT_EQ(slider.display(), (Shell::AdjustableDisplay{5, 0.7}));
     slider.setLevel(0.3);
     EXPECT_EQ(displays.panelBacklight().level(), 0.3);
-    module.brightness().setBrightness(0.5, 5);
+    rig.module->brightness().setBrightness(0.5, 5);
     EXPECT_EQ(slider.display(), (Shell::AdjustableDisplay{5, 0.5}));
+}
+
+// A rule sets every display whose brightness can be set, listed afresh;
+// with only software-dimmed displays it says there is none.
+TEST(DisplaysFeature, TheBrightnessStepSetsEveryAdjustableDisplay)
+{
+    PanelDisplaysRig rig;
+    const Shell::Contributions& contributions = rig.features.contributions();
+    const Shell::AutomationStepInput step{.percent = 30};
+
+    const Base::Result<void> none = performContributedStep(contributions, Shell::AutomationStepKind::brightness, step);
+    EXPECT_EQ(none.error(), QStringLiteral("No display here has adjustable brightness"));
+    rig.displays.panelBacklight().setPresent(0.7);
+    EXPECT_TRUE(performContributedStep(contributions, Shell::AutomationStepKind::brightness, step));
+    EXPECT_EQ(rig.displays.panelBacklight().level(), 0.3);
 }

@@ -1,12 +1,18 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
+#include "Core/Settings/Records/SectionListText.h"
 #include "Features/Input/InputSettings.h"
+#include "Features/Input/InputTexts.h"
 #include "Features/Input/KeyboardCleaningService.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/Input/UI/KeyboardSection.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Onboarding/PresetModel.h"
+#include "Shell/Onboarding/SetupPreset.h"
+#include "Shell/Panel/PanelSettingsModel.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/SavedScreenshot.h"
 #include "UI/FeatureContext.h"
@@ -85,4 +91,24 @@ TEST(KeyboardSection, ReadsTheTimeoutAndShortcutAtEachDraw)
     input.cleaning().start();
     saveScreenshot(view, QStringLiteral("keyboard-section.png"), QSize(360, 0));
     input.cleaning().stop();
+}
+
+// A preset that brings the keyboard section says what cleaning needs while
+// the input devices are not given, and nothing once they are.
+TEST(KeyboardSection, APresetThatBringsItNamesTheInputDevicesWhileTheyAreNotGiven)
+{
+    for (bool given : {false, true}) {
+        SCOPED_TRACE(given ? "given" : "not given");
+        Platform::Fake::FakeBackends fakes;
+        fakes.input().inputRemapping().access = given;
+        FeatureTestContext features{fakes};
+        features.install<InputFeature>(fakes, features.core(), features.defaults());
+        features.defaults().setPanelSections(SectionListText::preferences(QStringLiteral("keyboard-")));
+        UI::MainPanel& panel = features.context().panel;
+        Shell::PanelSettingsModel sections(features.defaults(), panel.model(), panel.sectionStore(), [] {});
+        const Shell::PresetModel presets(sections, features.contributions());
+        const QStringList notes = presets.plan(Shell::SetupPreset::everything()).permissionNotes();
+        EXPECT_EQ(notes.contains(InputTexts::presetNote()), !given) << notes.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(InputTexts::presetNote().contains(QStringLiteral("tessary-grant-input-access")));
 }

@@ -9,6 +9,8 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSectionSettlement.h"
+#include "Support/ContributedSteps.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 
 #include <gtest/gtest.h>
@@ -49,4 +51,37 @@ TEST(NetworkFeature, ItsSectionCarriesTheRetiredSwitch)
     EXPECT_FALSE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::network, true}));
     EXPECT_TRUE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::network, false}));
     EXPECT_EQ(store.object(QStringLiteral("network.monitorEnabled")), Platform::PropertyListValue(true));
+}
+
+// A rule connects or disconnects a VPN by its id, as last listed, only when
+// it is not already so; one removed since says so by the name the rule kept.
+// The editor picks from the list and takes the fresh one when it comes.
+TEST(NetworkFeature, TheVPNStepsActOnAConfigurationByItsId)
+{
+    using Kind = Shell::AutomationStepKind;
+    using State = Platform::VpnConnections::State;
+    FeatureTestContext features;
+    Platform::Fake::FakeVpnConnections& vpn = features.fakes().network().vpn();
+    vpn.configurations = {{QStringLiteral("work-id"), QStringLiteral("Work"), true, State::disconnected},
+                          {QStringLiteral("home-id"), QStringLiteral("Home"), true, State::connected}};
+    features.install<Features::Network::NetworkFeature>(features.fakes(), features.defaults());
+    const Shell::Contributions& contributions = features.contributions();
+    const Shell::Contributions::AutomationStep* connect = contributions.automationStep(Kind::connectVPN);
+    ASSERT_TRUE(connect && connect->refreshChoices);
+    QObject context;
+    int arrived = 0;
+    connect->refreshChoices(&context, [&arrived] { ++arrived; });
+    ASSERT_TRUE(eventually([&arrived] { return arrived > 0; }));
+    EXPECT_EQ(contributedChoices(contributions, Kind::disconnectVPN),
+              (QList<Shell::AutomationChoice>{{QStringLiteral("home-id"), QStringLiteral("Home")},
+                                              {QStringLiteral("work-id"), QStringLiteral("Work")}}));
+
+    vpn.requests.clear();
+    EXPECT_TRUE(performContributedStep(contributions, Kind::connectVPN, {.id = QStringLiteral("work-id"), .name = QStringLiteral("Work")}));
+    EXPECT_TRUE(performContributedStep(contributions, Kind::connectVPN, {.id = QStringLiteral("home-id"), .name = QStringLiteral("Home")}));
+    EXPECT_TRUE(performContributedStep(contributions, Kind::disconnectVPN, {.id = QStringLiteral("home-id"), .name = QStringLiteral("Home")}));
+    EXPECT_EQ(vpn.requests, (QStringList{QStringLiteral("start work-id"), QStringLiteral("stop home-id")}));
+    const Base::Result<void> gone =
+        performContributedStep(contributions, Kind::disconnectVPN, {.id = QStringLiteral("old-id"), .name = QStringLiteral("Office")});
+    EXPECT_EQ(gone.error(), QStringLiteral("Office is no longer configured"));
 }

@@ -1,8 +1,7 @@
-#include "Core/Settings/SettingsRules.h"
 #include "Features/NetworkInspector/CaptureFile.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
+#include "Features/NetworkInspector/InspectorSurroundings.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
-#include "Features/NetworkInspector/ProxyEnvironmentFile.h"
 #include "Features/NetworkInspector/UI/BlockRulesView.h"
 #include "Features/NetworkInspector/UI/ComparisonView.h"
 #include "Features/NetworkInspector/UI/ExchangeDetailView.h"
@@ -15,12 +14,11 @@
 #include "Features/NetworkInspector/UI/TrafficStatisticsView.h"
 #include "Base/Text/JsonFormatter.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
-#include "Platform/Network/Fake/FakeDesktopProxy.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/FakeFilePicker.h"
+#include "Support/LoopbackOrigin.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +38,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 using namespace Features::NetworkInspector;
@@ -48,13 +45,7 @@ using namespace Features::NetworkInspector;
 namespace {
 
 // The service over loopback sockets and a fake desktop proxy, the page over it.
-struct InspectorPageRig {
-    QTemporaryDir folder;
-    Platform::Fake::FakeUserDefaults store;
-    Core::SettingsRules rules{store};
-    Platform::Fake::FakeDesktopProxy desktop;
-    SystemProxy systemProxy{[this]() -> Platform::DesktopProxy& { return desktop; }, rules,
-                            ProxyEnvironmentFile(folder.path())};
+struct InspectorPageRig : InspectorSurroundings {
     Platform::Linux::LinuxProxySockets sockets;
     Platform::Linux::LinuxSocketTable table;
     NetworkInspectorService service{{sockets, table, {}, rules, systemProxy}};
@@ -189,15 +180,16 @@ TEST(NetworkInspectorPage, RowsArriveAtTheTopWithoutAReset)
     EXPECT_EQ(resets.size(), 1) << "a new exchange is inserted, not reset";
 }
 
-// While the proxy runs, a burst of changes is painted about once a frame,
-// not once each, and the held table paints with all of them at the frame's end.
+// While the proxy runs, a burst of rows is painted about once a frame, not
+// once each, and the held table paints with all of them at the frame's end.
 TEST(NetworkInspectorPage, LiveChangesArePaintedOncePerFrame)
 {
     InspectorPageRig rig;
+    LoopbackOrigin origin;
     rig.service.setConfiguration({0, 500, 131072});
     rig.service.start();
     ASSERT_TRUE(eventually([&] { return rig.service.isRunning(); }));
-    ASSERT_TRUE(rig.load({inspectorExchange(1, QStringLiteral("a.test"), 503), inspectorExchange(2, QStringLiteral("b.test"), 200)}));
+    ASSERT_TRUE(rig.load({inspectorExchange(1, QStringLiteral("a.test"), 404), inspectorExchange(2, QStringLiteral("b.test"), 404)}));
     NetworkInspectorPage page(rig.service, rig.pasteboard, rig.files);
     page.resize(900, 600);
     page.show();
@@ -213,18 +205,23 @@ TEST(NetworkInspectorPage, LiveChangesArePaintedOncePerFrame)
         }
     } counter;
     page.table()->viewport()->installEventFilter(&counter);
+    // Each replay is a row on top at once, and its answer changes that row a moment later.
+    CapturedExchange again = rig.service.store().exchanges.first();
+    again.url = QStringLiteral("http://127.0.0.1:%1/").arg(origin.port());
     QElapsedTimer burst;
     burst.start();
     constexpr int changes = 40;
     for (int i = 0; i < changes; ++i) {
-        rig.service.setCapturing(i % 2 == 1);
+        rig.service.replay(again);
         QCoreApplication::processEvents();
     }
-    EXPECT_LE(counter.paints, burst.elapsed() / 16 + 3) << "of " << changes << " changes";
+    EXPECT_LE(counter.paints, burst.elapsed() / 16 + 3) << "of " << changes << " rows";
+    EXPECT_EQ(page.table()->model()->rowCount(), changes + 2);
 
+    ASSERT_TRUE(eventually([&] { return rig.service.store().exchanges.last().statusCode == 200; }));
     EXPECT_TRUE(eventually([&] { return page.table()->updatesEnabled(); }));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(inspectorShows(page.table()->grab().toImage(), QColor(0xff, 0x3b, 0x30))) << "the 503 row is drawn";
+    EXPECT_TRUE(inspectorShows(page.table()->grab().toImage(), QColor(0x34, 0xc7, 0x59))) << "the answered rows are drawn";
 }
 
 // With a query set, the rows it keeps follow exchanges added, changed where
@@ -463,6 +460,36 @@ TEST(ComparisonView, FollowsTheStoreAndMarksDifferences)
     EXPECT_EQ(view.message(), "One of the two requests has been cleared.");
     view.accept();
     EXPECT_EQ(closed, 1);
+}
+
+// The sheet redraws when one of its two is answered or trimmed past the
+// limit, not for the rest of the traffic.
+TEST(ComparisonView, FollowsItsPairsAnswersAndTrims)
+{
+    InspectorPageRig rig;
+    rig.service.setConfiguration({0, 3, 131072});
+    CapturedExchange refused = inspectorExchange(1, QStringLiteral("127.0.0.1"), std::nullopt);
+    refused.url = QStringLiteral("http://127.0.0.1:9/");
+    rig.service.replay(refused);
+    rig.service.replay(refused);
+    const auto& exchanges = rig.service.store().exchanges;
+    ComparisonView view(rig.service, exchanges[0].id, exchanges[1].id, [] {});
+    const auto status = [&] {
+        const QStringList rows = view.shownRows().filter(QStringLiteral("Status |"));
+        return rows.value(0);
+    };
+    const auto drawn = [&] { return view.findChild<QScrollArea*>()->widget(); };
+    EXPECT_EQ(status(), "  Status | Pending | Pending");
+    ASSERT_TRUE(eventually([&] { return status().count(QStringLiteral("Failed: ")) == 2; })) << status().toStdString();
+
+    QPointer<QWidget> before = drawn();
+    rig.service.replay(refused);
+    ASSERT_TRUE(eventually([&] { return exchanges.last().outcome.kind == CapturedExchange::Outcome::Kind::failed; }));
+    EXPECT_EQ(drawn(), before.data()) << "another exchange, added and answered, leaves the sheet as it was";
+    EXPECT_FALSE(view.message().has_value());
+
+    rig.service.replay(refused);
+    EXPECT_EQ(view.message(), "One of the two requests has been cleared.") << "the earlier went past the limit";
 }
 
 TEST(TrafficStatisticsView, FiguresListsAndFilters)

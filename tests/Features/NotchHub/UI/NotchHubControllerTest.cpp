@@ -46,7 +46,8 @@ struct NotchControllerRig {
     QList<NotchScreen> screens{notchControllerScreen()};
     std::optional<bool> covers = false;
     int judged = 0;
-    QList<QList<Features::Shelf::ShelfIncoming>> shelved;
+    // The addresses of each drop the Shelf took.
+    QList<QList<QUrl>> shelved;
     QList<Shell::Control> catalogue;
     NotchHubController controller{NotchHubController::Environment{
         .rules = defaults.rules(),
@@ -71,7 +72,13 @@ struct NotchControllerRig {
             content->setFixedHeight(120);
             return content;
         },
-        .addToShelf = [this](const QList<Features::Shelf::ShelfIncoming>& items) { shelved.append(items); },
+        .shelfAccepts = [](const QMimeData& drop) { return drop.hasUrls(); },
+        .addToShelf = [this](const QMimeData& drop) {
+            if (!drop.hasUrls())
+                return 0;
+            shelved.append(drop.urls());
+            return int(drop.urls().size());
+        },
     }};
 
     void switchOn(bool on = true)
@@ -270,9 +277,11 @@ TEST(NotchHubController, OpeningReadsTheChosenSwitchesAndDropsGoToTheShelf)
     files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.png"))});
     EXPECT_EQ(rig.controller.acceptDrop(files), 2);
     ASSERT_EQ(rig.shelved.size(), 1);
-    EXPECT_EQ(rig.shelved.first().first(), Features::Shelf::ShelfIncoming::file(QStringLiteral("/tmp/a.txt")));
+    EXPECT_EQ(rig.shelved.first().first(), QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")));
+    EXPECT_TRUE(rig.controller.acceptsDrop(files));
     QMimeData nothing;
     nothing.setData(QStringLiteral("application/x-other"), "x");
+    EXPECT_FALSE(rig.controller.acceptsDrop(nothing));
     EXPECT_EQ(rig.controller.acceptDrop(nothing), 0);
     EXPECT_EQ(rig.shelved.size(), 1);
 

@@ -1,18 +1,15 @@
 #include "Features/NotchHub/NotchHubModel.h"
-#include "Features/NotchHub/NotchHubTimerRows.h"
 #include "Features/NotchHub/UI/NotchChip.h"
 #include "Features/NotchHub/UI/NotchControlTile.h"
 #include "Features/NotchHub/UI/NotchHubBadgeView.h"
 #include "Features/NotchHub/UI/NotchHubContent.h"
 #include "Features/NotchHub/UI/NotchHubView.h"
 #include "Features/NotchHub/UI/NotchTimerBlock.h"
-#include "Features/Timers/TimerState.h"
 #include "Support/SavedScreenshot.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -22,25 +19,14 @@ using namespace Features::NotchHub;
 
 namespace {
 
-constexpr double notchViewNow = 2'000'000;
-
-// Two countdowns and a focus stretch, as the timer service would hold them.
-QList<NotchHubTimerRows::Row> notchViewRows()
+// Two countdowns and a focus stretch, as the timers would list them.
+QList<Shell::RunningTimers::Line> notchViewRows()
 {
-    Features::Timers::TimerState state;
-    Features::Timers::CountdownTimer tea;
-    tea.id = QUuid::createUuid();
-    tea.label = QStringLiteral("Tea");
-    tea.duration = 240;
-    tea.endDate = notchViewNow + 154;
-    Features::Timers::CountdownTimer pasta;
-    pasta.id = QUuid::createUuid();
-    pasta.duration = 600;
-    pasta.pausedRemaining = 412;
-    state.timers = {pasta, tea};
-    state.focus = Features::Timers::FocusSession{Features::Timers::FocusPhase::work, 1500, notchViewNow + 1320, std::nullopt, 300,
-                                                 std::nullopt, std::nullopt, std::nullopt};
-    return NotchHubTimerRows::rows(state, notchViewNow);
+    return {
+        {QStringLiteral("2F0C"), QStringLiteral("timer"), QStringLiteral("Tea"), QStringLiteral("2:34"), false},
+        {QStringLiteral("8A31"), QStringLiteral("timer"), QStringLiteral("10 min timer"), QStringLiteral("6:52"), true},
+        {QStringLiteral("focus"), QStringLiteral("brain.head.profile"), QStringLiteral("Focus"), QStringLiteral("22:00"), false},
+    };
 }
 
 Shell::Control notchViewSwitch(const char* id, const char* title, const char* symbol, bool* on,
@@ -61,7 +47,7 @@ struct NotchViewRig {
     bool keepAwake = true;
     int shelfItems = 2;
     bool inputRuns = true;
-    QList<NotchHubTimerRows::Row> rows = notchViewRows();
+    QList<Shell::RunningTimers::Line> rows = notchViewRows();
     QWidget* makeContent()
     {
         using InputFace = std::optional<std::pair<std::optional<QString>, std::optional<QString>>>;

@@ -150,7 +150,6 @@ TEST(ActionCatalogue, JoinsTheFamiliesInOrderAndPolishesTheWhole)
     EXPECT_EQ(catalogueIDs(rows), ids);
     EXPECT_EQ(catalogueIDs(catalogue.all({})), ids);
     EXPECT_EQ(rows.at(2).demotedUnlessTyped().first(), "settings");
-    EXPECT_EQ(rows.at(3).supersedes(), QStringList{"control.keyboardCleaning"});
 
     // Found by id as polished; nothing for an id no family has.
     ASSERT_TRUE(catalogue.row("keyboard.clean"));
@@ -158,10 +157,16 @@ TEST(ActionCatalogue, JoinsTheFamiliesInOrderAndPolishesTheWhole)
     EXPECT_FALSE(catalogue.row("control.keyboardCleaning"));
 }
 
+// The family row names the control's row it stands for; the palette lists
+// the family row alone while both are there.
 TEST(ActionCatalogue, TheModelShowsOnlyTheFamilyRowOfAControlDuplicate)
 {
     ScriptedSource family, controls;
-    family.opening = {Action({.id = "presentation.toggle", .title = "Start presenting", .symbol = "s", .group = "G"})};
+    family.opening = {Action({.id = "presentation.toggle",
+                              .title = "Start presenting",
+                              .symbol = "s",
+                              .group = "G",
+                              .supersedes = {"control.presentation"}})};
     controls.opening = {Action({.id = "control.presentation", .title = "Presenting", .symbol = "s", .group = "G"})};
     ActionCatalogue catalogue;
     catalogue.add(family);

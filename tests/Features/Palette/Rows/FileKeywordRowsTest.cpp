@@ -113,6 +113,8 @@ struct SearchLog {
     QStringList asked;
     QList<QUrl> names;
     Result keywordAnswer;
+    // What either search says when it could not look at the index.
+    QString problem;
     FileKeywordPaletteSource::Searches searches()
     {
         return {
@@ -128,6 +130,8 @@ struct SearchLog {
                     completion(keywordAnswer);
                 },
             .cancelKeyword = [this] { asked.append(QStringLiteral("cancel keyword")); },
+            .namesProblem = [this] { return problem; },
+            .keywordProblem = [this] { return problem; },
         };
     }
 };
@@ -175,4 +179,27 @@ TEST(FileKeywordPaletteSource, ANameSearchGivesAtMostTwelveFileRows)
     FileKeywordPaletteSource withoutFileRows(idle.searches(), keywordRowsHome, {});
     withoutFileRows.files(QStringLiteral("notes"), [](const QList<Action>&) {});
     EXPECT_TRUE(idle.asked.isEmpty());
+}
+
+// Without an index to search, the palette's file rows say so and what to do
+// instead of nothing matching; an index that answers with nothing gives no row.
+TEST(FileKeywordPaletteSource, AnIndexThatCannotBeSearchedGivesOneRowSayingWhy)
+{
+    const QString sentence = QStringLiteral("There is no index of file names yet: run \u201Csudo updatedb\u201D.");
+    for (const char* query : {"invoice", "find invoice", "tags"}) {
+        SCOPED_TRACE(query);
+        SearchLog log;
+        log.problem = sentence;
+        FileKeywordPaletteSource source(log.searches(), keywordRowsHome, {.fileRows = plainFileRows});
+        QList<Action> delivered;
+        source.files(QString::fromUtf8(query), [&delivered](const QList<Action>& rows) { delivered = rows; });
+        ASSERT_EQ(delivered.size(), 1);
+        EXPECT_EQ(delivered.first().id(), QStringLiteral("files.noIndex"));
+        EXPECT_EQ(delivered.first().subtitle(), sentence);
+        EXPECT_TRUE(delivered.first().requirement().has_value()) << "it runs nothing";
+
+        log.problem.clear();
+        source.files(QString::fromUtf8(query), [&delivered](const QList<Action>& rows) { delivered = rows; });
+        EXPECT_TRUE(delivered.isEmpty() || delivered.first().id() != QStringLiteral("files.noIndex"));
+    }
 }

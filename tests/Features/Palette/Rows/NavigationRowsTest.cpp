@@ -5,8 +5,10 @@
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
+#include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Palette/Action.h"
+#include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +62,18 @@ struct RecordedTargets {
     }
 };
 
+// The sections as the features describe them.
+const Shell::PanelSectionDescriptions& describedSections()
+{
+    static const Shell::Contributions contributions = Tests::describedPanelSections();
+    static const Shell::PanelSectionDescriptions sections(contributions);
+    return sections;
+}
+
 NavigationState everyPage()
 {
-    return {.sectionRequirement = [](PanelSection) { return std::optional<QString>(); },
+    return {.sections = describedSections(),
+            .sectionRequirement = [](PanelSection) { return std::optional<QString>(); },
             .hasPage = [](MainDestination) { return true; },
             .updatesReady = false};
 }

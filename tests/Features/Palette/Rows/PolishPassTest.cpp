@@ -15,9 +15,7 @@ const QStringList settingsWords{"settings", "setting", "preferences", "prefs", "
 
 struct PolishCase {
     QString id;
-    QStringList supersedesBefore;
     QStringList demotedBefore;
-    QStringList supersedesAfter;
     QStringList demotedAfter;
 };
 
@@ -29,29 +27,28 @@ Action rowWith(const PolishCase& polishCase)
                    .group = "G",
                    .subtitle = "sub",
                    .keywords = {"k"},
-                   .supersedes = polishCase.supersedesBefore,
+                   .supersedes = {"x.y"},
                    .demotedUnlessTyped = polishCase.demotedBefore});
 }
 
 } // namespace
 
-TEST(PolishPass, TiesControlDuplicatesAndDemotesOnlyTheRowsItNames)
+TEST(PolishPass, DemotesOnlyTheRowsItNamesAndLeavesWhatRowsSupersede)
 {
     const QList<PolishCase> cases{
-        {"keyboard.clean", {}, {}, {"control.keyboardCleaning"}, {"keyboard", "keys", "wipe"}},
-        // Existing entries stay in front.
-        {"presentation.toggle", {"a.b"}, {}, {"a.b", "control.presentation"}, {}},
-        {"clipboard.open", {}, {}, {"control.clipboard.history"}, {}},
-        {"audio.output.cycle", {}, {}, {"control.sound.cycleOutput"}, {}},
+        {"keyboard.clean", {}, {"keyboard", "keys", "wipe"}},
+        // A row that stands for a control says so itself; the pass adds nothing.
+        {"presentation.toggle", {}, {}},
+        {"clipboard.open", {}, {}},
         // The settings words replace whatever the row had.
-        {"settings.Keyboard Shortcuts", {}, {"old"}, {}, settingsWords},
-        {"settings.General", {}, {}, {}, settingsWords},
+        {"settings.Keyboard Shortcuts", {"old"}, settingsWords},
+        {"settings.General", {}, settingsWords},
         // Only the word with its dot, at the start, counts.
-        {"window.settings", {}, {}, {}, {}},
-        {"settings", {}, {}, {}, {}},
-        {"mysettings.pane", {}, {}, {}, {}},
-        {"control.presentation", {}, {}, {}, {}},
-        {"other.row", {"x.y"}, {"z"}, {"x.y"}, {"z"}},
+        {"window.settings", {}, {}},
+        {"settings", {}, {}},
+        {"mysettings.pane", {}, {}},
+        {"control.presentation", {}, {}},
+        {"other.row", {"z"}, {"z"}},
     };
     QList<Action> rows;
     for (const PolishCase& polishCase : cases)
@@ -63,7 +60,7 @@ TEST(PolishPass, TiesControlDuplicatesAndDemotesOnlyTheRowsItNames)
     for (qsizetype i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases.at(i).id.toStdString());
         const Action& row = polished.at(i);
-        EXPECT_EQ(row.supersedes(), cases.at(i).supersedesAfter);
+        EXPECT_EQ(row.supersedes(), QStringList{"x.y"});
         EXPECT_EQ(row.demotedUnlessTyped(), cases.at(i).demotedAfter);
         // Nothing else moves or changes.
         EXPECT_EQ(row, rows.at(i));

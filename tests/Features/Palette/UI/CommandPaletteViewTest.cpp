@@ -10,6 +10,7 @@
 #include "Features/Palette/UI/PaletteRowDelegate.h"
 #include "Features/Palette/UI/ScriptOutputView.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/Eventually.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,63 @@ TEST_F(PaletteView, ShowsTheBodyTheModelIsIn)
     QTest::keyClicks(view.field(), "sl");
     EXPECT_EQ(model.query(), QStringLiteral("sl"));
     EXPECT_EQ(view.body(), view.list()->parentWidget()) << "typing leaves the output";
+}
+
+// Chunks of output that come within a frame are shown together, once; a
+// change that does not only add to the output shows at once.
+TEST_F(PaletteView, ShowsOutputThatOnlyGrewOnceAFrame)
+{
+    script.stage(ScriptRun::State::running);
+    model.setShowingOutput(true);
+    QPlainTextEdit* output = view.scriptOutput()->output();
+    int changes = 0;
+    QObject::connect(output, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
+    QString printed;
+    for (int chunk = 0; chunk < 40; ++chunk) {
+        printed += QStringLiteral("line %1\n").arg(chunk);
+        script.stage(ScriptRun::State::running, printed);
+    }
+    EXPECT_EQ(output->toPlainText(), QStringLiteral("line 0\n")) << "the first output replaces the placeholder at once";
+    ASSERT_TRUE(eventually([&] { return output->toPlainText() == printed; }));
+    EXPECT_LE(changes, 3) << "not one refresh per chunk";
+
+    script.stage(ScriptRun::State::finished, QStringLiteral("trimmed"));
+    EXPECT_EQ(output->toPlainText(), QStringLiteral("trimmed"));
+}
+
+// A keystroke changes the query and ranks the list again, and may close a
+// row's verbs or leave a script's output: the body follows once for it all.
+TEST_F(PaletteView, EachKeystrokeRefreshesTheBodyOnce)
+{
+    openOnFavourites();
+    const auto refreshesFor = [&](const auto& key) {
+        const int before = view.bodyRefreshes();
+        if constexpr (std::is_same_v<std::decay_t<decltype(key)>, Qt::Key>)
+            QTest::keyClick(view.field(), key);
+        else
+            QTest::keyClicks(view.field(), key);
+        return view.bodyRefreshes() - before;
+    };
+    EXPECT_EQ(refreshesFor("s"), 1);
+    EXPECT_EQ(refreshesFor("l"), 1);
+    EXPECT_EQ(refreshesFor(Qt::Key_Backspace), 1);
+    EXPECT_EQ(view.body(), view.list()->parentWidget());
+
+    const Action withVerbs = viewRow("files.report", "Report.pdf", "doc", [](ActionFields& row) {
+        row.more = {ActionAlternate{"Show in Files", "folder"}};
+    });
+    model.reload({withVerbs});
+    model.setQuery(QStringLiteral("rep"));
+    model.showActions(withVerbs);
+    ASSERT_TRUE(model.actionsTarget().has_value());
+    EXPECT_EQ(refreshesFor("o"), 1) << "typing closes the verbs";
+    EXPECT_FALSE(model.actionsTarget().has_value());
+
+    script.stage(ScriptRun::State::running);
+    model.setShowingOutput(true);
+    ASSERT_EQ(view.body(), view.scriptOutput());
+    EXPECT_EQ(refreshesFor("r"), 1) << "typing leaves the output";
+    EXPECT_EQ(view.body(), view.list()->parentWidget());
 }
 
 TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)

@@ -1,5 +1,7 @@
 #include "Core/Settings/Defaults.h"
+#include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/ShelfService.h"
+#include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/UI/ShelfPanel.h"
 #include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Shelf/UI/ShelfTileView.h"

@@ -260,3 +260,30 @@ TEST_F(ShortcutRecorderFieldTest, AssistiveTechnologiesReadTheKeysAndTheProblemA
     EXPECT_TRUE(field->isRecording());
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Recording"));
 }
+
+// A field as a layout places it shows its keys whole, however many they are,
+// also beside the warning sign; short keys keep the field at 120 by 22.
+TEST_F(ShortcutRecorderFieldTest, TheFieldIsAsWideAsItsKeysNeed)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->size(), QSize(120, 22));
+    field->setShortcut(superK);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->size(), QSize(120, 22));
+    EXPECT_TRUE(field->showsWholeText());
+
+    const GlobalShortcut paletteKeys{49, GlobalShortcut::cmdKey | GlobalShortcut::shiftKey, QStringLiteral(" ")};
+    const GlobalShortcut everyModifier{
+        40, GlobalShortcut::cmdKey | GlobalShortcut::shiftKey | GlobalShortcut::optionKey | GlobalShortcut::controlKey,
+        QStringLiteral("k")};
+    for (const GlobalShortcut& keys : {paletteKeys, everyModifier}) {
+        for (const std::optional<QString>& problem : {std::optional<QString>(), std::optional(QStringLiteral("Taken"))}) {
+            field->setShortcut(keys);
+            field->setProblem(problem);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(field->showsWholeText()) << keys.displayString().toStdString() << " at " << field->width();
+            EXPECT_EQ(field->height(), 22);
+        }
+    }
+    EXPECT_GT(field->width(), 120);
+}

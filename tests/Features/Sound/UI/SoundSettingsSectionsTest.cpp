@@ -104,7 +104,7 @@ TEST(SoundSettingsSections, SwitchingBoostOffBringsABoostedAppBackToFullOnTheSer
     ASSERT_TRUE(eventually([&] { return streamVolume().has_value(); }));
     const quint32 full = *streamVolume();
 
-    Features::Sound::VolumeMixerService mixer(sound, settings, record, {}, 30);
+    Features::Sound::VolumeMixerService mixer(sound, settings, record, {});
     mixer.start(0.1);
     mixer.setVolume(1.5f, player);
     ASSERT_TRUE(eventually([&] { return streamVolume() > full; })) << "boosted above full";

@@ -95,7 +95,7 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
     Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
     Platform::Fake::FakeAudioOutputDevices outputs;
     PlayingStream playing(server, fixtureApp);
-    VolumeMixerService mixer(sound, settings, record, {}, 20);
+    VolumeMixerService mixer(sound, settings, record, {});
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1 && mixer.devices().outputs.size() == 2; }, 5000));
     EXPECT_EQ(mixer.apps().first().key, fixtureApp);
@@ -107,13 +107,13 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
     ASSERT_TRUE(eventually([&] { return listedStream(server).has_value(); }));
     EXPECT_EQ(listedStream(server)->percent, 100);
 
-    // Half the amplitude is 79 % on the server's cubic scale.
+    // The slider's half is what the server calls 50 %.
     block->findChild<UI::PanelLevelSlider*>(QStringLiteral("appSlider"))->edit(0.5);
-    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 79; }, 5000)) << listedStream(server)->percent;
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 50; }, 5000)) << listedStream(server)->percent;
     block->findChild<QAbstractButton*>(QStringLiteral("mute"))->click();
     EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 0; }, 5000));
     block->findChild<QAbstractButton*>(QStringLiteral("mute"))->click();
-    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 79; }, 5000));
+    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 50; }, 5000));
 
     auto* output = block->findChild<UI::PillMenu*>(QStringLiteral("appOutput"));
     ASSERT_TRUE(output->isVisibleTo(&view));
@@ -123,6 +123,7 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
     menuEntry(*output, QStringLiteral("Follow the computer"))->trigger();
     EXPECT_TRUE(eventually([&] { return listedStream(server)->sink == QStringLiteral("zeta_out"); }, 5000));
 
-    mixer.stop();
-    EXPECT_TRUE(eventually([&] { return listedStream(server)->percent == 100; }, 5000));
+    // The level set is the person's: it stays when the mixer stops.
+    mixer.releaseNow();
+    EXPECT_EQ(listedStream(server)->percent, 50);
 }

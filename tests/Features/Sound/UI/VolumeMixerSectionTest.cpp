@@ -1,6 +1,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Sound/MixerSectionModel.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/UI/VolumeMixerSection.h"
 #include "Features/Sound/VolumeMixerService.h"
@@ -36,7 +37,8 @@ Platform::SoundDevice soundDevice(quint32 id, const QString& uid, const QString&
     return device;
 }
 
-Platform::SoundStream appStream(quint32 index, const QString& app, const QString& name, bool playing)
+Platform::SoundStream appStream(quint32 index, const QString& app, const QString& name, bool playing,
+                                quint32 volume = 65536)
 {
     Platform::SoundStream stream;
     stream.index = index;
@@ -44,7 +46,7 @@ Platform::SoundStream appStream(quint32 index, const QString& app, const QString
     stream.applicationId = app;
     stream.applicationName = name;
     stream.isPlaying = playing;
-    stream.channelVolumes = {65536, 65536};
+    stream.channelVolumes = {volume, volume};
     return stream;
 }
 
@@ -75,7 +77,7 @@ struct MixerViewRig {
     }
     void start(qsizetype apps)
     {
-        mixer = std::make_unique<VolumeMixerService>(server, settings, record, VolumeMixerService::Owners{}, 20);
+        mixer = std::make_unique<VolumeMixerService>(server, settings, record, VolumeMixerService::Owners{});
         mixer->start(60);
         ASSERT_TRUE(eventually([&] { return mixer->apps().size() == apps && !mixer->devices().outputs.isEmpty(); }));
     }
@@ -135,18 +137,17 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     MixerViewRig rig({soundDevice(1, QStringLiteral("speakers"), QStringLiteral("Speakers")),
                       soundDevice(2, QStringLiteral("hdmi"), QStringLiteral("Screen <b>HDMI</b>"))},
                      {appStream(10, QStringLiteral("org.example.Player"), QStringLiteral("Player"), true),
-                      appStream(11, QStringLiteral("org.example.Loud"), QStringLiteral("Loud"), false),
-                      appStream(12, QStringLiteral("org.example.Quiet"), QStringLiteral("Quiet"), false),
+                      appStream(11, QStringLiteral("org.example.Loud"), QStringLiteral("Loud"), false, 98304),
+                      appStream(12, QStringLiteral("org.example.Quiet"), QStringLiteral("Quiet"), false, 0),
                       appStream(13, QStringLiteral("org.example.Game"), QStringLiteral("Game"), true)},
                      {mic, headset});
     rig.defaults.rules().write(SoundSettings::Declared::allowsBoost, true);
-    rig.settings.setAppVolumes({{QStringLiteral("org.example.Loud"), 1.5f}, {QStringLiteral("org.example.Quiet"), 0.0f}});
     rig.start(4);
-    ASSERT_TRUE(eventually([&] { return rig.server.snapshot().streams[2].channelVolumes.value(0) == 0; }));
-    // The server refuses the game's level: the app is not held. A switch fails too.
+    // The server refuses the game's level (asked by its desktop id, as automation asks): the app is not held.
+    // A switch fails too.
     rig.server.refusesWrites = true;
     rig.mixer->setVolume(0.5f, QStringLiteral("org.example.Game"));
-    ASSERT_TRUE(eventually([&] { return rig.mixer->failure(QStringLiteral("org.example.Game")).has_value(); }));
+    ASSERT_TRUE(eventually([&] { return rig.mixer->failure(QStringLiteral("Game")).has_value(); }));
     rig.mixer->selectOutputDevice(rig.mixer->devices().outputs[1]);
     ASSERT_TRUE(eventually([&] { return rig.mixer->lastError().has_value(); }));
     rig.server.refusesWrites = false;
@@ -181,7 +182,7 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     EXPECT_EQ(appBlock(view, QStringLiteral("Quiet"))->findChild<QAbstractButton*>(QStringLiteral("mute"))->accessibleName(),
               QStringLiteral("Unmute Quiet"));
     EXPECT_FALSE(appBlock(view, QStringLiteral("Player"))->findChild<QAbstractButton*>(QStringLiteral("reset"))->isVisibleTo(&view));
-    EXPECT_EQ(appBlock(view, QStringLiteral("Loud"))->findChild<UI::PanelLevelSlider*>()->ceiling(), 2.0);
+    EXPECT_EQ(appBlock(view, QStringLiteral("Loud"))->findChild<UI::PanelLevelSlider*>()->ceiling(), 1.5);
     QWidget* game = appBlock(view, QStringLiteral("Game"));
     EXPECT_TRUE(game->findChild<QLabel*>(QStringLiteral("ownAudio"))->isVisibleTo(&view));
     EXPECT_FALSE(game->findChild<UI::PanelLevelSlider*>()->isVisibleTo(&view));
@@ -194,11 +195,11 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
 
     // Acting: every control calls the mixer with the app's key.
     appBlock(view, QStringLiteral("Player"))->findChild<UI::PanelLevelSlider*>()->edit(0.25);
-    EXPECT_EQ(rig.mixer->volume(QStringLiteral("org.example.Player")), 0.25f);
+    EXPECT_EQ(rig.mixer->volume(QStringLiteral("Player")), 0.25f);
     EXPECT_EQ(appBlock(view, QStringLiteral("Player"))->findChild<QLabel*>(QStringLiteral("percent"))->text(),
               QStringLiteral("25%"));
     appBlock(view, QStringLiteral("Loud"))->findChild<QAbstractButton*>(QStringLiteral("reset"))->click();
-    EXPECT_EQ(rig.mixer->volume(QStringLiteral("org.example.Loud")), 1.0f);
+    EXPECT_EQ(rig.mixer->volume(QStringLiteral("Loud")), 1.0f);
     EXPECT_FALSE(appBlock(view, QStringLiteral("Loud"))->findChild<QAbstractButton*>(QStringLiteral("reset"))->isVisibleTo(&view));
     ASSERT_TRUE(appOutput(view, QStringLiteral("Player")));
     menuItem(*appOutput(view, QStringLiteral("Player")), QStringLiteral("Screen <b>HDMI</b>"))->trigger();
@@ -245,6 +246,26 @@ TEST(VolumeMixerSection, OneOutputNoAppsAndAnUnknownDevice)
     rig.server.change(quiet);
     EXPECT_TRUE(eventually([&] { return view.findChild<QLabel*>(QStringLiteral("noApps"))->isVisibleTo(&view); }));
     EXPECT_TRUE(shown<QWidget>(view, QStringLiteral("ownAudioNote")).isEmpty());
+}
+
+// Without a sound server the apps card and the home tile say that none
+// answers, not that no app plays.
+TEST(VolumeMixerSection, WithNoSoundServerItSaysNoneAnswers)
+{
+    MixerViewRig rig({}, {});
+    rig.server.state.reset();
+    rig.mixer = std::make_unique<VolumeMixerService>(rig.server, rig.settings, rig.record, VolumeMixerService::Owners{});
+    rig.mixer->start(0.05);
+    VolumeMixerSection view(*rig.mixer, rig.outputs);
+    view.show();
+    const QLabel* noApps = view.findChild<QLabel*>(QStringLiteral("noApps"));
+    EXPECT_TRUE(eventually([&] { return noApps->text().startsWith(QStringLiteral("No sound server answers")); }));
+    EXPECT_TRUE(noApps->isVisibleTo(&view));
+    EXPECT_EQ(MixerSectionModel::tileText(rig.mixer->serverAnswers()), QStringLiteral("No sound server"));
+
+    rig.server.change(Platform::SoundSnapshot{});
+    EXPECT_TRUE(eventually([&] { return noApps->text() == QStringLiteral("No apps are using audio"); }));
+    EXPECT_EQ(MixerSectionModel::tileText(rig.mixer->serverAnswers()), QStringLiteral("Per-app levels"));
 }
 
 TEST(PillMenu, CutsALongTitleKeepsItsHeightEmptyAndShowsSeparators)

@@ -10,6 +10,7 @@
 #include "Features/Storage/UI/KindChip.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"
 #include "Support/Eventually.h"
+#include "UI/Kit/QuarnEmptyState.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,27 @@ TEST_F(FindPage, RendersResultsForScreenshots)
     if (const QString folderPath = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folderPath.isEmpty()) {
         EXPECT_TRUE(image.save(folderPath + QStringLiteral("/find-results.png")));
     }
+}
+
+// A search the index cannot answer at all says why and what to do, not that
+// nothing is called that.
+TEST_F(FindPage, AnIndexThatCannotBeSearchedSaysWhyAndWhatToDo)
+{
+    const QString sentence = QStringLiteral("There is no index of file names yet: run \u201Csudo updatedb\u201D.");
+    index.setUnavailable(sentence);
+    view.show();
+    view.model().setText(QStringLiteral("invoice"));
+    clock.advance(FindQuarnModel::typingDelay);
+    ASSERT_TRUE(eventually([&] { return !view.model().isSearching(); }));
+    EXPECT_EQ(view.content(), FindQuarnView::Content::noIndex);
+    const auto* state = view.findChild<UI::QuarnEmptyState*>(QStringLiteral("noIndex"));
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->message(), sentence);
+
+    index.setUnavailable(QString());
+    view.model().setText(QStringLiteral("invoices"));
+    clock.advance(FindQuarnModel::typingDelay);
+    ASSERT_TRUE(eventually([&] { return !view.model().isSearching(); }));
+    EXPECT_EQ(view.content(), FindQuarnView::Content::nothingFound) << "an index that answers finds nothing by that name";
 }

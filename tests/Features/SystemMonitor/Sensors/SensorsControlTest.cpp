@@ -7,6 +7,7 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
+#include "Support/AllPanelSections.h"
 #include "Support/ControlRows.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ TEST(SensorsControl, ReadsTheKernelsSensorsAndAsksForTheSystemSection)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults(store);
-    Shell::Contributions contributions;
+    const Shell::Contributions contributions = Tests::describedPanelSections();
     int reconciles = 0;
     const auto make = [&] {
         return SensorsControl::make(defaults.rules(), Shell::PanelSectionAvailability(defaults, contributions),

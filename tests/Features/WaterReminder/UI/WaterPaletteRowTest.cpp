@@ -17,7 +17,7 @@ TEST(WaterPaletteRow, InstallsTheWiringOnceThenPlaysAPreview)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults(), WaterReminderFeature::Lent{});
+    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults());
     const std::optional<Shell::Action> row =
         contributedRow(features.contributions(), Shell::PaletteSlot::waterReminder, QStringLiteral("water.showNow"));
     ASSERT_TRUE(row);

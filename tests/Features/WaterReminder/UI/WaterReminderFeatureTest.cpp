@@ -11,6 +11,11 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/FocusState.h"
+#include "Shell/Services/KeyboardCleaningState.h"
+#include "Shell/Services/PresentationState.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/SavedScreenshot.h"
 #include "Support/TemporaryHome.h"
@@ -26,11 +31,62 @@
 
 using namespace Features::WaterReminder;
 
+namespace {
+
+// What the presentation, keyboard-cleaning and timer features would lend.
+struct WaterStandIns : Shell::PresentationState, Shell::KeyboardCleaningState, Shell::FocusState {
+    bool presenting = false;
+    bool cleaning = false;
+    bool focusing = false;
+    bool isPresenting() const override { return presenting; }
+    bool isCleaning() const override { return cleaning; }
+    bool isFocusWorking() const override { return focusing; }
+};
+
+WaterSuppression::Readings waterFeatureReadings(const WaterReminderCoordinator& coordinator)
+{
+    std::optional<WaterSuppression::Readings> got;
+    coordinator.readings([&got](const WaterSuppression::Readings& readings) { got = readings; });
+    EXPECT_TRUE(eventually([&got] { return got.has_value(); }));
+    return got.value_or(WaterSuppression::Readings{});
+}
+
+} // namespace
+
+// Presenting, keyboard cleaning and a focus stretch are asked of the
+// services their features lend, when a reminder is due; a build without
+// them holds nothing back for them.
+TEST(WaterReminderFeature, DueRemindersAskTheLentStatesOfOtherFeatures)
+{
+    TemporaryHome home;
+    {
+        FeatureTestContext alone;
+        auto& water = alone.install<WaterReminderFeature>(alone.fakes(), alone.defaults());
+        const WaterSuppression::Readings readings = waterFeatureReadings(water.coordinator());
+        EXPECT_FALSE(readings.presenting || readings.keyboardCleaning || readings.focusWork);
+    }
+    FeatureTestContext features;
+    WaterStandIns others;
+    features.context().services.provide<Shell::PresentationState>(others);
+    features.context().services.provide<Shell::KeyboardCleaningState>(others);
+    features.context().services.provide<Shell::FocusState>(others);
+    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults());
+    for (int each = 0; each < 3; ++each) {
+        others.presenting = each == 0;
+        others.cleaning = each == 1;
+        others.focusing = each == 2;
+        const WaterSuppression::Readings readings = waterFeatureReadings(water.coordinator());
+        EXPECT_EQ(readings.presenting, others.presenting) << each;
+        EXPECT_EQ(readings.keyboardCleaning, others.cleaning) << each;
+        EXPECT_EQ(readings.focusWork, others.focusing) << each;
+    }
+}
+
 TEST(WaterReminderFeature, TheSwitchStartsTheScheduleAndStoppingRemovesTheFigure)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults(), WaterReminderFeature::Lent{});
+    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults());
     Core::SettingsRules& rules = features.defaults().rules();
 
     const Shell::Contributions::Service* service = features.contributions().service(Shell::BackgroundService::waterReminder);
@@ -65,7 +121,7 @@ TEST(WaterReminderFeature, ThePaneStoresWholeHoursAndTellsTheScheduler)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults(), WaterReminderFeature::Lent{});
+    auto& water = features.install<WaterReminderFeature>(features.fakes(), features.defaults());
     Core::SettingsRules& rules = features.defaults().rules();
     rules.write(WaterReminderSettings::intervalMinutes, 20);
     rules.write(WaterReminderSettings::startMinute, 570);

@@ -8,12 +8,17 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/StartAtLogin.h"
+#include "Shell/Services/WifiNamePermission.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/QtPrinters.h"
 #include "Support/SavedScreenshot.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -33,8 +38,7 @@ protected:
     {
         features.contributions().add(Shell::Contributions::PresetSwitch{
             Shell::PresetControl::clipboardHistory, [this] { return history; }, [this](bool on) { history = on; }});
-        welcome = &features.install<WelcomeFeature>(
-            WelcomeFeature::Lent{.permissions = features.fakes().permissions().permissionProbe()});
+        welcome = &features.install<WelcomeFeature>();
     }
 
     Features::Welcome::WelcomeView& view() { return *welcome->window().view(); }
@@ -80,8 +84,13 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     EXPECT_EQ(view().flow().step(), 3);
     EXPECT_TRUE(view().pollsPermissions());
     // Clipboard history on and the network section on from the preset.
-    EXPECT_EQ(view().shownPermissions(), (QList<WelcomePermission>{WelcomePermission::accessibility,
+    EXPECT_EQ(view().shownPermissions(), (QList<WelcomePermission>{WelcomePermission::x11Session,
                                                                    WelcomePermission::wifiName}));
+    // Each row is the gate as it is: the fakes run no X11 session, so nothing there reads as allowed.
+    QStringList states;
+    for (const QLabel* state : window->findChildren<QLabel*>(QStringLiteral("permissionState")))
+        states.append(state->text());
+    EXPECT_TRUE(states.contains(QStringLiteral("Needs an X11 session"))) << states.join(u'|').toStdString();
     EXPECT_EQ(view().primaryButton()->text(), QStringLiteral("Start Using Tessary"));
     saveScreenshot(*window, QStringLiteral("welcome-permissions"));
 
@@ -91,6 +100,79 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(view().pollsPermissions());
     EXPECT_TRUE(features.context().panel.controller().isVisible());
+}
+
+// What the start-at-login and network features would lend.
+struct WelcomeStandIns : Shell::StartAtLogin, Shell::WifiNamePermission {
+    bool enabled = false;
+    State wifi = State::refused;
+    int asked = 0;
+    std::function<void()> changed;
+    bool isEnabled() const override { return enabled; }
+    Base::Result<void> setEnabled(bool on) override
+    {
+        enabled = on;
+        return {};
+    }
+    State state() const override { return wifi; }
+    void requestAccess() override { ++asked; }
+    void watch(QObject*, std::function<void()> change) override { changed = std::move(change); }
+};
+
+// The login switch and the Wi-Fi row work through the services their
+// features lend; the last step offers what the other features' stored
+// choices want.
+TEST(WelcomeLentServices, TheLoginSwitchTheWifiRowAndTheWantedPermissionsComeFromOtherFeatures)
+{
+    FeatureTestContext features;
+    WelcomeStandIns others;
+    features.context().services.provide<Shell::StartAtLogin>(others);
+    features.context().services.provide<Shell::WifiNamePermission>(others);
+    bool captureShortcut = true;
+    features.contributions().add(
+        Shell::Contributions::PermissionUse{Core::TessaryPermission::screenRecording, [&] { return captureShortcut; }});
+    features.contributions().add(Shell::Contributions::PermissionUse{Core::TessaryPermission::camera, [] { return true; }});
+    QList<Core::PanelSectionPreference> sections = features.defaults().panelSections();
+    for (Core::PanelSectionPreference& entry : sections)
+        entry.isEnabled = entry.section == Core::PanelSection::network;
+    features.defaults().setPanelSections(sections);
+    auto& welcome = features.install<WelcomeFeature>();
+    welcome.show();
+    Features::Welcome::WelcomeView& view = *welcome.window().view();
+    view.pick(std::nullopt);
+    view.pressPrimary();
+    ASSERT_EQ(view.flow().step(), 1);
+    QCheckBox* login = nullptr;
+    for (QCheckBox* box : view.findChildren<QCheckBox*>())
+        if (box->accessibleName() == QStringLiteral("Start Tessary when you log in"))
+            login = box;
+    ASSERT_TRUE(login);
+    EXPECT_FALSE(login->isChecked());
+    login->click();
+    EXPECT_TRUE(others.enabled);
+
+    view.pressPrimary();
+    view.pressPrimary();
+    ASSERT_EQ(view.flow().step(), 3);
+    EXPECT_EQ(view.shownPermissions(), (QList<WelcomePermission>{WelcomePermission::screenRecording,
+                                                                  WelcomePermission::wifiName}));
+    QPushButton* openSettings = nullptr;
+    for (QPushButton* button : view.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Open Settings…"))
+            openSettings = button;
+    ASSERT_TRUE(openSettings) << "a refused Wi-Fi name opens the settings";
+    openSettings->click();
+    EXPECT_EQ(others.asked, 1);
+
+    // The network's answer redraws the step, which reads the choices again.
+    captureShortcut = false;
+    others.wifi = Shell::WifiNamePermission::State::allowed;
+    ASSERT_TRUE(others.changed);
+    others.changed();
+    EXPECT_EQ(view.shownPermissions(), QList<WelcomePermission>{WelcomePermission::wifiName});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QPushButton* button : view.findChildren<QPushButton*>())
+        EXPECT_NE(button->text(), QStringLiteral("Open Settings…"));
 }
 
 TEST_F(WelcomeWindowTest, ClosingStoresCompletedOnlyAndReopeningKeepsTheStep)
@@ -119,13 +201,12 @@ TEST(WelcomeShortcutStep, WarnsWhileThePaletteShortcutIsTaken)
             registry.registerShortcut(*shortcut, owner, [] {});
     }});
     std::function<void(const std::optional<Core::GlobalShortcut>&)> write;
-    auto& welcome = features.install<WelcomeFeature>(WelcomeFeature::Lent{
-        .permissions = features.fakes().permissions().permissionProbe(),
-        .recorder = [&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
-                             std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
-            write = std::move(written);
-            return new QLabel(parent);
-        }});
+    auto& welcome = features.install<WelcomeFeature>();
+    welcome.useRecorder([&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
+                                 std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
+        write = std::move(written);
+        return new QLabel(parent);
+    });
     welcome.show();
     Features::Welcome::WelcomeView& view = *welcome.window().view();
     view.pick(Shell::SetupPreset::essential());

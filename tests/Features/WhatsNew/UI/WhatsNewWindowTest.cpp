@@ -2,6 +2,7 @@
 #include "Features/WhatsNew/UI/WhatsNewWindowController.h"
 #include "Features/WhatsNew/WhatsNewModel.h"
 
+#include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
 #include "Support/SavedScreenshot.h"
 
@@ -29,7 +30,8 @@ std::unique_ptr<WhatsNewModel> whatsNewTestModel()
 
 TEST(WhatsNewWindowTest, HiddenEntriesShowBehindTheCheckboxAndTheWindowIsReused)
 {
-    WhatsNewWindowController controller;
+    const Shell::Contributions contributions = Tests::describedPanelSections();
+    WhatsNewWindowController controller(contributions);
     controller.show(whatsNewTestModel());
     QWidget* window = controller.window();
     ASSERT_TRUE(window && window->isVisible());

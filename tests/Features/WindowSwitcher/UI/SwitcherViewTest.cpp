@@ -3,6 +3,8 @@
 #include "Features/WindowSwitcher/UI/SwitcherTile.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QTextLayout>
 #include <QPainter>
 #include <QTest>
 
@@ -102,4 +104,38 @@ TEST(SwitcherView, ANewSelectionBelowTheRowsShownScrollsItIntoView)
     EXPECT_EQ(view.scrollTarget(), 0);
     view.show({SwitcherState(items, QStringLiteral("1.19"), std::nullopt), {}, true, 1000});
     EXPECT_GT(view.scrollTarget(), 0);
+}
+
+// However narrow the list, the footer wraps between its hints: a key never
+// ends a line without what it does.
+TEST(SwitcherView, TheFooterWrapsBetweenHintsNeverInsideOne)
+{
+    SwitcherView view;
+    for (const bool filterIsEmpty : {true, false}) {
+        SwitcherState state({viewItem(2, "Terminal", 0, "")}, QStringLiteral("2.0"), 2);
+        if (!filterIsEmpty)
+            state.setFilter(QStringLiteral("t"));
+        view.show({state, {}, false, 1000});
+        const QString shown = view.footerText();
+        const QLabel* footer = nullptr;
+        for (const QLabel* label : view.findChildren<QLabel*>())
+            if (label->text() == shown)
+                footer = label;
+        ASSERT_TRUE(footer);
+        QTextLayout layout(shown, footer->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(footer->contentsRect().width());
+            lines.append(shown.mid(line.textStart(), line.textLength()).replace(QChar(0x00A0), u' '));
+        }
+        layout.endLayout();
+        ASSERT_GT(lines.size(), 2) << "the list is narrow enough to wrap";
+        for (const QString& pair : SwitcherView::footerPairs(filterIsEmpty))
+            EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(pair); }))
+                << pair.toStdString() << " is split: " << lines.join(u'|').toStdString();
+    }
 }

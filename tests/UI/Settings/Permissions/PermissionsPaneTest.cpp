@@ -1,4 +1,4 @@
-#include "Core/Permissions/AutomationTarget.h"
+#include "Core/Permissions/DesktopService.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Support/Eventually.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-using Platform::AutomationConsent;
 using Platform::Fake::FakePermissionProbe;
 
 namespace {
@@ -21,7 +20,7 @@ QString textOf(QWidget* parent, const QString& row, const QString& child)
     if (!found)
         return QStringLiteral("<no %1>").arg(row);
     if (auto* label = found->findChild<QLabel*>(child))
-        return label->text();
+        return label->isVisible() ? label->text() : QStringLiteral("<hidden>");
     if (auto* button = found->findChild<QPushButton*>(child))
         return button->isVisible() ? button->text() : QStringLiteral("<hidden>");
     return QStringLiteral("<no %1>").arg(child);
@@ -29,65 +28,70 @@ QString textOf(QWidget* parent, const QString& row, const QString& child)
 
 } // namespace
 
-TEST(PermissionsPane, ShowsEveryPermissionWithItsStateAndButton)
+// The pane lists the gates Linux has, each as it is and with how to give
+// it; nothing of another system's permissions, nothing granted for show.
+TEST(PermissionsPane, ShowsEveryGateWithItsTrueStateAndHowToGiveIt)
 {
     FakePermissionProbe probe;
-    probe.accessibilityTrusted = true;
-    probe.location = Platform::LocationAuthorization::refused;
-    probe.camera = Platform::Authorization::notDetermined;
-    probe.fullDisk = Platform::Authorization::notDetermined;
-    probe.setConsent(QStringLiteral("com.apple.finder"), AutomationConsent::allowed);
+    probe.screenRecordingAllowed = true; // an X11 session
+    probe.cameraConnected = true;
+    probe.camera = Platform::Authorization::authorized;
+    probe.setServiceRuns(QStringLiteral("org.freedesktop.Notifications"), true);
     QThreadPool queue; // ends its queries before the probe goes
-    UI::PermissionsPane pane(probe, {.consentQueue = &queue});
+    QString copied;
+    UI::PermissionsPane pane(probe, {.serviceQueue = &queue,
+                                     .inputAccessHelper = QStringLiteral("/usr/bin/tessary-grant-input-access"),
+                                     .copy = [&](const QString& text) { copied = text; }});
     pane.resize(640, 900);
     pane.show(); // showing the pane reads every state
-    ASSERT_TRUE(eventually([&] { return pane.model().automation().size() == Core::AutomationTarget::all().size(); }));
+    ASSERT_TRUE(eventually([&] { return pane.model().services().size() == Core::DesktopService::all().size(); }));
 
     const struct {
-        QString kind, title, state, button;
+        QString gate, title, state, button;
     } rows[] = {
-        {"accessibility", "Accessibility", "Allowed", "<hidden>"},
-        {"screenRecording", "Screen Recording", "Not asked yet", "Allow…"},
-        {"automation", "Automation", "<no state>", "Open the desktop's Settings…"},
-        {"location", "Location", "Not allowed", "Open the desktop's Settings…"},
-        {"contacts", "Contacts", "Not asked yet", "Allow…"},
-        {"camera", "Camera", "Not asked yet", "Allow…"},
-        {"fullDiskAccess", "Full Disk Access", "Could not be checked", "Open the desktop's Settings…"},
+        {"x11Session", "X11 session", "Allowed", "<hidden>"},
+        {"inputDevices", "Input devices", "Not allowed", "Copy Command"},
+        {"camera", "Camera", "Allowed", "<hidden>"},
+        {"desktopServices", "Desktop services", "<no state>", "<hidden>"},
     };
     for (const auto& row : rows) {
-        const QString name = "permission." + row.kind;
+        const QString name = "gate." + row.gate;
         EXPECT_EQ(textOf(&pane, name, "title"), row.title);
-        EXPECT_EQ(textOf(&pane, name, "state"), row.state) << row.kind.toStdString();
-        EXPECT_EQ(textOf(&pane, name, "button"), row.button) << row.kind.toStdString();
+        EXPECT_EQ(textOf(&pane, name, "state"), row.state) << row.gate.toStdString();
+        EXPECT_EQ(textOf(&pane, name, "button"), row.button) << row.gate.toStdString();
         EXPECT_FALSE(textOf(&pane, name, "explanation").isEmpty());
     }
-    EXPECT_EQ(textOf(&pane, "target.com.apple.finder", "state"), "Allowed");
-    EXPECT_EQ(textOf(&pane, "target.com.apple.finder", "use"),
-              "The selection, file actions, cut and paste, and emptying the Trash");
-    EXPECT_EQ(textOf(&pane, "target.com.spotify.client", "state"), "Asked when first used");
+    for (const char* gone : {"permission.accessibility", "permission.screenRecording", "permission.fullDiskAccess",
+                             "target.com.apple.systemevents", "target.com.apple.Music"})
+        EXPECT_FALSE(pane.findChild<QWidget*>(QString::fromLatin1(gone))) << gone;
+    // Keyboard cleaning is listed under its own gate, not under the X server's.
+    EXPECT_FALSE(textOf(&pane, "gate.x11Session", "explanation").contains("Keyboard cleaning"));
+    EXPECT_TRUE(textOf(&pane, "gate.inputDevices", "explanation").contains("Keyboard cleaning"));
+    EXPECT_TRUE(textOf(&pane, "gate.inputDevices", "fix").endsWith("/usr/bin/tessary-grant-input-access"));
+    EXPECT_EQ(textOf(&pane, "gate.camera", "fix"), "<hidden>");
+
+    EXPECT_EQ(textOf(&pane, "service.org.freedesktop.Notifications", "state"), "Running");
+    EXPECT_EQ(textOf(&pane, "service.org.freedesktop.NetworkManager", "state"), "Not running");
+    EXPECT_EQ(textOf(&pane, "service.org.freedesktop.NetworkManager", "use"),
+              "The Wi-Fi network's name and VPN connections");
     EXPECT_TRUE(pane.findChild<QLabel*>("checkedAt")->text().startsWith("Checked at "));
-    EXPECT_EQ(pane.findChild<QPushButton*>("checkAgain")->text(), "Check Again");
 
-    // Pressing a row's button acts through the model and updates the row.
-    pane.findChild<QWidget*>("permission.screenRecording")->findChild<QPushButton*>("button")->click();
-    EXPECT_EQ(textOf(&pane, "permission.screenRecording", "state"), "Not allowed");
-    EXPECT_EQ(textOf(&pane, "permission.screenRecording", "button"), "Open the desktop's Settings…");
-
-    // Where no settings page opens, the pane says why.
-    probe.settingsUnavailable = QStringLiteral("Linux has no settings page for this permission, so nothing was opened.");
-    pane.findChild<QWidget*>("permission.screenRecording")->findChild<QPushButton*>("button")->click();
-    auto* notice = pane.findChild<QLabel*>("settingsNotice");
+    // The input devices' button hands over the helper's command and says so.
+    pane.findChild<QWidget*>("gate.inputDevices")->findChild<QPushButton*>("button")->click();
+    EXPECT_EQ(copied, "/usr/bin/tessary-grant-input-access");
+    auto* notice = pane.findChild<QLabel*>("notice");
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->text(), *probe.settingsUnavailable);
-
-    EXPECT_FALSE(pane.grab().isNull());
+    EXPECT_TRUE(notice->text().startsWith("Copied."));
+    queue.waitForDone();
 }
 
-TEST(PermissionsPane, IsFoundByItsTitlesAndTheNoteLeadsToIt)
+TEST(PermissionsPane, IsFoundByItsGatesAndServicesAndTheNoteLeadsToIt)
 {
-    EXPECT_EQ(UI::PermissionsPane::searchLabels(),
-              QStringList({"Accessibility", "Screen Recording", "Automation", "Location", "Contacts", "Camera",
-                           "Full Disk Access", "Permissions", "Check Again"}));
+    const QStringList labels = UI::PermissionsPane::searchLabels();
+    for (const char* word : {"X11 session", "Input devices", "Camera", "Desktop services", "NetworkManager",
+                             "Permissions", "Check Again"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(word))) << word;
+    EXPECT_FALSE(labels.contains("Full Disk Access"));
 
     int opened = 0;
     UI::PermissionNote note(Core::TessaryPermission::contacts, "Needs Contacts.", [&] { ++opened; });
@@ -98,21 +102,23 @@ TEST(PermissionsPane, IsFoundByItsTitlesAndTheNoteLeadsToIt)
     EXPECT_EQ(opened, 1);
 }
 
-// Where the session can never grant it (Wayland, no display), the row says
-// why in the system's sentence and offers no button that could not help.
-TEST(PermissionsPane, AccessibilityRefusedByTheSystemSaysWhyAndOffersNothing)
+// Where the session can never give it (Wayland, no display), the row says
+// why in the system's sentence and how to get an X11 session.
+TEST(PermissionsPane, AnX11SessionRefusedSaysWhyAndHowToGetOne)
 {
     FakePermissionProbe probe;
     probe.accessibilityRefused = QStringLiteral("This session has no X11 display to listen to.");
     QThreadPool queue;
-    UI::PermissionsPane pane(probe, {.consentQueue = &queue});
+    UI::PermissionsPane pane(probe, {.serviceQueue = &queue});
     pane.resize(640, 900);
     pane.show();
 
-    const QString row = QStringLiteral("permission.accessibility");
+    const QString row = QStringLiteral("gate.x11Session");
     EXPECT_EQ(textOf(&pane, row, "state"), "Not allowed");
     EXPECT_EQ(textOf(&pane, row, "reason"), probe.accessibilityRefused);
+    EXPECT_TRUE(textOf(&pane, row, "fix").contains("Xorg"));
     EXPECT_EQ(textOf(&pane, row, "button"), "<hidden>");
-    EXPECT_EQ(textOf(&pane, QStringLiteral("permission.camera"), "reason"), "");
+    // Without the clipboard to hand it to, no button.
+    EXPECT_EQ(textOf(&pane, QStringLiteral("gate.inputDevices"), "button"), "<hidden>");
     queue.waitForDone();
 }

@@ -1,16 +1,16 @@
-#include "Features/NotchHub/NotchHubTimerRows.h"
+#include "Features/Timers/RunningTimerLines.h"
 
 #include "Features/Timers/TimerFormat.h"
 #include "Features/Timers/TimerState.h"
 
 #include <algorithm>
 
-namespace Features::NotchHub {
+namespace Features::Timers {
 
 namespace {
 
 // A paused timer counts with its stored rest exactly, even below 0.
-double notchRowRemaining(const std::optional<double>& endDate, const std::optional<double>& pausedRemaining, double now)
+double runningLineRemaining(const std::optional<double>& endDate, const std::optional<double>& pausedRemaining, double now)
 {
     if (pausedRemaining)
         return *pausedRemaining;
@@ -21,34 +21,34 @@ double notchRowRemaining(const std::optional<double>& endDate, const std::option
 
 } // namespace
 
-QList<NotchHubTimerRows::Row> NotchHubTimerRows::rows(const Timers::TimerState& state, double now)
+QList<Shell::RunningTimers::Line> RunningTimerLines::lines(const TimerState& state, double now, int most)
 {
-    using Timers::TimerFormat;
-    QList<Timers::CountdownTimer> countdowns = state.timers;
+    using Line = Shell::RunningTimers::Line;
+    QList<CountdownTimer> countdowns = state.timers;
     std::stable_sort(countdowns.begin(), countdowns.end(), [now](const auto& a, const auto& b) {
-        return notchRowRemaining(a.endDate, a.pausedRemaining, now) < notchRowRemaining(b.endDate, b.pausedRemaining, now);
+        return runningLineRemaining(a.endDate, a.pausedRemaining, now) < runningLineRemaining(b.endDate, b.pausedRemaining, now);
     });
-    QList<Row> rows;
-    for (const Timers::CountdownTimer& countdown : countdowns) {
-        const double left = std::max(0.0, notchRowRemaining(countdown.endDate, countdown.pausedRemaining, now));
+    QList<Line> rows;
+    for (const CountdownTimer& countdown : countdowns) {
+        const double left = std::max(0.0, runningLineRemaining(countdown.endDate, countdown.pausedRemaining, now));
         rows.append({countdown.id.toString(QUuid::WithoutBraces).toUpper(), QStringLiteral("timer"), countdown.title(),
                      TimerFormat::clock(left), countdown.pausedRemaining.has_value()});
     }
-    if (const std::optional<Timers::FocusSession>& focus = state.focus) {
-        Row row{QStringLiteral("focus"), QStringLiteral("cup.and.saucer.fill"), {}, {}, focus->pausedRemaining.has_value()};
+    if (const std::optional<FocusSession>& focus = state.focus) {
+        Line row{QStringLiteral("focus"), QStringLiteral("cup.and.saucer.fill"), {}, {}, focus->pausedRemaining.has_value()};
         switch (focus->phase) {
-        case Timers::FocusPhase::work:
+        case FocusPhase::work:
             row.title = QStringLiteral("Focus");
             row.symbol = QStringLiteral("brain.head.profile");
             break;
-        case Timers::FocusPhase::rest:
+        case FocusPhase::rest:
             row.title = QStringLiteral("Break");
             break;
-        case Timers::FocusPhase::longRest:
+        case FocusPhase::longRest:
             row.title = QStringLiteral("Long break");
             break;
         }
-        row.time = TimerFormat::clock(std::max(0.0, notchRowRemaining(focus->endDate, focus->pausedRemaining, now)));
+        row.time = TimerFormat::clock(std::max(0.0, runningLineRemaining(focus->endDate, focus->pausedRemaining, now)));
         rows.append(row);
     }
     if (!state.stopwatch.isIdle()) {
@@ -58,9 +58,9 @@ QList<NotchHubTimerRows::Row> NotchHubTimerRows::rows(const Timers::TimerState& 
         rows.append({QStringLiteral("stopwatch"), QStringLiteral("stopwatch"), QStringLiteral("Stopwatch"),
                      TimerFormat::stopwatch(elapsed), !state.stopwatch.isRunning()});
     }
-    if (rows.size() > mostRows)
-        rows.resize(mostRows);
+    if (rows.size() > most)
+        rows.resize(std::max(0, most));
     return rows;
 }
 
-} // namespace Features::NotchHub
+} // namespace Features::Timers

@@ -1,0 +1,132 @@
+#include "Features/Palette/UI/ScriptOutputText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace Features::Palette {
+
+namespace {
+
+// The block state of a piece that goes on with the line of the block before.
+constexpr int continuesLine = 1;
+
+// A line laid out on one row (no width yet) is cut at this length all the
+// same; the pieces are made again once the width is known.
+constexpr qsizetype longestRow = 8 * ScriptOutputText::pieceLength;
+
+// Lines this short fill one row of the palette's width.
+constexpr int wrappingLength = 60;
+
+} // namespace
+
+ScriptOutputText::ScriptOutputText(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    // Read only: an undo step per chunk would only hold memory.
+    document()->setUndoRedoEnabled(false);
+}
+
+void ScriptOutputText::showText(const QString& text)
+{
+    if (text == m_shown)
+        return;
+    if (text.startsWith(m_shown))
+        append(QStringView(text).mid(m_shown.size()));
+    else
+        startOver(text);
+    m_shown = text;
+    showEnd();
+}
+
+void ScriptOutputText::showEnd()
+{
+    // From the rows at the end alone: the blocks above are laid out only
+    // when seen, so the scroll bar's range is no guide.
+    if (textCursor().hasSelection())
+        return;
+    moveCursor(QTextCursor::End);
+    ensureCursorVisible();
+}
+
+void ScriptOutputText::startOver(const QString& text)
+{
+    clear();
+    m_piecesWidth = -1;
+    append(text);
+}
+
+void ScriptOutputText::append(QStringView text)
+{
+    QTextCursor cursor(document());
+    const int firstChanged = document()->lastBlock().blockNumber();
+    // Steps of a piece at most, so no line is laid out past a piece and a row.
+    for (qsizetype at = 0; at < text.size(); at += pieceLength) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text.mid(at, pieceLength).toString());
+        if (document()->lastBlock().length() - 1 > pieceLength)
+            cutLastBlockAtItsLastRow();
+    }
+    // A block not yet laid out counts as one row in the scroll bar's range:
+    // those that may take more are laid out now, each once.
+    for (QTextBlock block = document()->findBlockByNumber(firstChanged); block.isValid(); block = block.next())
+        if (block.length() > wrappingLength)
+            (void)document()->documentLayout()->blockBoundingRect(block);
+}
+
+void ScriptOutputText::cutLastBlockAtItsLastRow()
+{
+    const QTextBlock last = document()->lastBlock();
+    // Lays the block out if it is not yet.
+    (void)document()->documentLayout()->blockBoundingRect(last);
+    const QTextLayout* rows = last.layout();
+    int cut = 0;
+    if (rows && rows->lineCount() > 1)
+        cut = rows->lineAt(rows->lineCount() - 1).textStart();
+    else if (last.length() - 1 > longestRow)
+        cut = last.length() - 1;
+    if (cut <= 0)
+        return;
+    const int state = last.userState();
+    QTextCursor cursor(document());
+    cursor.setPosition(last.position() + cut);
+    cursor.insertBlock();
+    cursor.block().previous().setUserState(state);
+    cursor.block().setUserState(continuesLine);
+    m_piecesWidth = viewport()->width();
+}
+
+QMimeData* ScriptOutputText::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    QString text;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        if (block.position() > start && block.userState() != continuesLine)
+            text += QLatin1Char('\n');
+        const int from = std::max(start, block.position()) - block.position();
+        const int to = std::min(end, block.position() + block.length() - 1) - block.position();
+        text += block.text().mid(from, to - from);
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+void ScriptOutputText::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    // Pieces cut at the rows of another width would show short rows.
+    if (m_piecesWidth >= 0 && m_piecesWidth != viewport()->width()) {
+        startOver(m_shown);
+        showEnd();
+    }
+}
+
+} // namespace Features::Palette

@@ -1,0 +1,33 @@
+#include "Features/QuickActions/QuickActionsFeature.h"
+
+#include "Features/Disks/DiskService.h"
+#include "Features/Displays/KeyboardBacklightService.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Shell/Contributions.h"
+#include "Support/ContributedSteps.h"
+#include "Support/FeatureTestContext.h"
+
+#include <gtest/gtest.h>
+
+// A rule switches dark mode only when the desktop is not already as asked;
+// a desktop without the colour scheme says so in the action's words.
+TEST(QuickActionsFeature, TheDarkModeStepSwitchesOnlyWhenNeeded)
+{
+    const QString scheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    Features::Disks::DiskService disks(fakes.storage(), fakes.hardware().driveSMART());
+    Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
+    features.install<Features::QuickActions::QuickActionsFeature>(fakes, disks, light);
+    const auto dark = [&features](bool on) {
+        return performContributedStep(features.contributions(), Shell::AutomationStepKind::darkMode, {.on = on});
+    };
+
+    EXPECT_EQ(dark(true).error(), QStringLiteral("Not available on this computer"));
+    Platform::Fake::FakeDesktopSettings& settings = fakes.desktop().settings();
+    settings.values.insert(scheme, QStringLiteral("default"));
+    EXPECT_TRUE(dark(true));
+    EXPECT_TRUE(dark(true));
+    EXPECT_TRUE(dark(false));
+    EXPECT_EQ(settings.writes, (QStringList{scheme + QStringLiteral("=prefer-dark"), scheme + QStringLiteral("=default")}));
+}
