@@ -418,7 +418,8 @@ AppDelegate::Environment Composition::environment()
                                           Base::ApplicationSupport::directory()};
     environment.selfUpdater = &parts.selfUpdater;
     environment.panel = &parts.panel.controller();
-    // No Linux place is offered a move (Shell::MoveOffer), so only the place is logged.
+    // Nowhere a Linux program runs from is a loose copy a move would settle
+    // (packages, own installs, build folders, image mounts), so only the place is logged.
     environment.reportLocation = [&facts = parts.backends.system().applicationLocationFacts()] {
         Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
     };
