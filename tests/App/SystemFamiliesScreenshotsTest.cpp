@@ -57,7 +57,7 @@ TEST_F(SystemFamiliesView, EachFamilyListsForItsWords)
          1},
         {});
     rows += Windows::WindowPaletteRows::rows({std::nullopt, 2, {}}, {});
-    rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::spotify}, Media::MediaPlayer::spotify,
+    rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::spotify}, Media::MediaPlayer::spotify, {},
                                                {Media::MediaPlayer::spotify}, true},
                                               {});
     rows += Media::MediaPaletteRows::nowPlaying(
