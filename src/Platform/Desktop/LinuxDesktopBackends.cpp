@@ -14,6 +14,9 @@
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
+#include "Platform/Desktop/BusXfconfSettings.h"
+#include "Platform/Desktop/ToolPlasmaColourScheme.h"
+#include "Platform/System/SystemCommands.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
 #include "Platform/Desktop/BusSessionActions.h"
 #include "Platform/Desktop/X11SessionPresence.h"
@@ -91,6 +94,20 @@ MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 DesktopSettings& LinuxDesktopBackends::settings()
 {
     return m_settings.get();
+}
+
+XfconfSettings& LinuxDesktopBackends::xfconfSettings()
+{
+    return m_xfconfSettings.get();
+}
+
+PlasmaColourScheme& LinuxDesktopBackends::plasmaColourScheme()
+{
+    return m_plasmaColourScheme.getWith([this] {
+        const bool plasma = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("KDE"));
+        return std::make_unique<ToolPlasmaColourScheme>(
+            m_system.systemCommands().path(SystemCommand::plasmaApplyColorscheme), plasma);
+    });
 }
 
 SessionPresence& LinuxDesktopBackends::sessionPresence()

@@ -24,6 +24,8 @@ class LogindSleepWatcher;
 class SessionIdleInhibitor;
 class SessionMprisPlayers;
 class GioDesktopSettings;
+class BusXfconfSettings;
+class ToolPlasmaColourScheme;
 class BusSessionActions;
 class X11SessionPresence;
 class TrayStatusItem;
@@ -53,6 +55,8 @@ public:
     IdleInhibitor& idleInhibitor() override;
     MprisPlayers& mprisPlayers() override;
     DesktopSettings& settings() override;
+    XfconfSettings& xfconfSettings() override;
+    PlasmaColourScheme& plasmaColourScheme() override;
     SessionActions& sessionActions() override;
     SessionPresence& sessionPresence() override;
     AddressOpener& addressOpener() override;
@@ -77,6 +81,8 @@ private:
     LazyBackend<SessionIdleInhibitor> m_idleInhibitor;
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioDesktopSettings> m_settings;
+    LazyBackend<BusXfconfSettings> m_xfconfSettings;
+    LazyBackend<ToolPlasmaColourScheme> m_plasmaColourScheme;
     LazyBackend<BusSessionActions> m_sessionActions;
     LazyBackend<X11SessionPresence> m_sessionPresence;
     LazyBackend<GioAddressOpener> m_addressOpener;
