@@ -53,7 +53,8 @@ StatusItem& LinuxDesktopBackends::statusItem()
 
 FileManager& LinuxDesktopBackends::fileManager()
 {
-    return m_fileManager.get();
+    return m_fileManager.getWith(
+        [this] { return std::make_unique<LinuxFileManager>(QString(), &frontmostApplication()); });
 }
 
 ApplicationMenus& LinuxDesktopBackends::applicationMenus()
