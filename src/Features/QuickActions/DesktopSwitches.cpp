@@ -18,17 +18,38 @@ const QString iconStyleProperty = QStringLiteral("/desktop-icons/style");
 // (its default).
 constexpr int xfceNoIcons = 0;
 constexpr int xfceFileIcons = 2;
+// GNOME's desktop icons come from this Shell extension, switched on and
+// off through the Shell's own lists of extensions.
+const QString iconsExtension = QStringLiteral("ding@rastersoft.com");
+const QString shellSchema = QStringLiteral("org.gnome.shell");
+const QString enabledExtensions = QStringLiteral("enabled-extensions");
+const QString disabledExtensions = QStringLiteral("disabled-extensions");
 
 } // namespace
 
 DesktopSwitches::DesktopSwitches(Platform::DesktopSettings& settings, Platform::XfconfSettings* xfconf,
-                                 QStringList desktops, ThemeExists themeExists, Platform::PlasmaColourScheme* plasma)
+                                 QStringList desktops, ThemeExists themeExists, Platform::PlasmaColourScheme* plasma,
+                                 Installed shellExtension)
     : m_settings(settings)
     , m_xfconf(xfconf)
     , m_desktops(std::move(desktops))
     , m_themeExists(std::move(themeExists))
     , m_plasma(plasma)
+    , m_shellExtension(std::move(shellExtension))
 {
+}
+
+std::optional<QStringList> DesktopSwitches::extensionList(const QString& key) const
+{
+    const std::optional<QVariant> list = m_settings.read(shellSchema, key);
+    if (!list || list->typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    return list->toStringList();
+}
+
+bool DesktopSwitches::hasIconsExtension() const
+{
+    return runs("GNOME") && m_shellExtension && m_shellExtension(iconsExtension) && extensionList(enabledExtensions);
 }
 
 bool DesktopSwitches::switchesDarkLater() const
@@ -176,6 +197,9 @@ std::optional<bool> DesktopSwitches::showsDesktopIcons() const
         const std::optional<QVariant> style = m_xfconf->read(xfceDesktopChannel, iconStyleProperty);
         return !style || style->toInt() != xfceNoIcons;
     }
+    if (hasIconsExtension())
+        return extensionList(enabledExtensions)->contains(iconsExtension)
+            && !extensionList(disabledExtensions).value_or(QStringList()).contains(iconsExtension);
     const std::optional<Key> key = desktopIconsKey();
     if (!key)
         return std::nullopt;
@@ -187,6 +211,22 @@ Base::Result<void> DesktopSwitches::setShowsDesktopIcons(bool shown)
 {
     if (runs("XFCE") && m_xfconf)
         return m_xfconf->write(xfceDesktopChannel, iconStyleProperty, shown ? xfceFileIcons : xfceNoIcons);
+    if (hasIconsExtension()) {
+        QStringList enabled = *extensionList(enabledExtensions);
+        enabled.removeAll(iconsExtension);
+        if (shown)
+            enabled.append(iconsExtension);
+        if (const Base::Result<void> written = m_settings.write(shellSchema, enabledExtensions, enabled); !written)
+            return written;
+        // A disabled list (GNOME 40 and later) overrides the enabled one.
+        if (std::optional<QStringList> disabled = extensionList(disabledExtensions)) {
+            disabled->removeAll(iconsExtension);
+            if (!shown)
+                disabled->append(iconsExtension);
+            return m_settings.write(shellSchema, disabledExtensions, *disabled);
+        }
+        return {};
+    }
     const std::optional<Key> key = desktopIconsKey();
     if (!key)
         return Base::failure(QStringLiteral("This desktop has no setting for its icons."));

@@ -23,20 +23,21 @@ namespace Features::QuickActions {
 // light counterpart; else GNOME's colour scheme), whether the file manager
 // shows hidden files (the first of the known file managers' keys that this
 // computer has), and whether the desktop shows icons (MATE, Cinnamon,
-// Xfce). Each reads none where the desktop has no such setting.
+// Xfce, and GNOME's desktop-icons extension where it is installed). Each reads none where the desktop has no such setting.
 class DesktopSwitches {
 public:
     struct Key {
         QString schema;
         QString key;
     };
-    // Whether a GTK theme of this name is installed.
-    using ThemeExists = std::function<bool(const QString& name)>;
+    // Whether a GTK theme, or a GNOME Shell extension, of this name is installed.
+    using Installed = std::function<bool(const QString& name)>;
+    using ThemeExists = Installed;
 
     // `desktops`: the names in $XDG_CURRENT_DESKTOP.
     DesktopSwitches(Platform::DesktopSettings& settings, Platform::XfconfSettings* xfconf = nullptr,
                     QStringList desktops = {}, ThemeExists themeExists = {},
-                    Platform::PlasmaColourScheme* plasma = nullptr);
+                    Platform::PlasmaColourScheme* plasma = nullptr, Installed shellExtension = {});
 
     std::optional<bool> isDark() const;
     Base::Result<void> setDark(bool dark);
@@ -65,12 +66,15 @@ private:
     std::optional<Key> desktopIconsKey() const;
     bool runs(const char* desktop) const;
     std::optional<QString> xfceTheme() const;
+    bool hasIconsExtension() const;
+    std::optional<QStringList> extensionList(const QString& key) const;
 
     Platform::DesktopSettings& m_settings;
     Platform::XfconfSettings* m_xfconf;
     QStringList m_desktops;
     ThemeExists m_themeExists;
     Platform::PlasmaColourScheme* m_plasma;
+    Installed m_shellExtension;
 };
 
 } // namespace Features::QuickActions

@@ -39,6 +39,17 @@ bool themeInstalled(const QString& name)
                        [&](const QString& folder) { return QFileInfo(folder + u'/' + name).isDir(); });
 }
 
+// A GNOME Shell extension's folder, the person's or the system's.
+bool shellExtensionInstalled(const QString& uuid)
+{
+    if (uuid.isEmpty() || uuid.startsWith(u'.') || uuid.contains(u'/'))
+        return false;
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return std::any_of(data.cbegin(), data.cend(), [&](const QString& folder) {
+        return QFileInfo(folder + QStringLiteral("/gnome-shell/extensions/") + uuid).isDir();
+    });
+}
+
 } // namespace
 
 QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,
@@ -46,7 +57,7 @@ QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::Di
     : m_service(std::make_unique<QuickActionService>(
           DesktopSwitches(platform.desktop().settings(), &platform.desktop().xfconfSettings(),
                           qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts), &themeInstalled,
-                          &platform.desktop().plasmaColourScheme()),
+                          &platform.desktop().plasmaColourScheme(), &shellExtensionInstalled),
           platform.desktop().sessionActions(), platform.displays().displaySleep())),
       m_disks(disks),
       m_keyboardLight(keyboardLight)

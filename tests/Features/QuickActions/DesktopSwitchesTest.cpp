@@ -104,3 +104,31 @@ TEST(DesktopSwitches, PlasmaDarkModeAppliesTheBreezePairLater)
     EXPECT_EQ(plasma.applied, (QStringList{"BreezeDark", "BreezeLight"}));
     EXPECT_TRUE(gsettings.writes.isEmpty());
 }
+
+// GNOME's desktop icons are its Shell extension, where installed: switched
+// in the Shell's enabled list and, where it has one, its disabled list.
+TEST(DesktopSwitches, GnomesDesktopIconsAreItsShellExtensionWhereInstalled)
+{
+    const QString enabled = QStringLiteral("org.gnome.shell enabled-extensions");
+    const QString disabled = QStringLiteral("org.gnome.shell disabled-extensions");
+    const QString icons = QStringLiteral("ding@rastersoft.com");
+    Platform::Fake::FakeDesktopSettings gsettings;
+    gsettings.values = {{enabled, QStringList{"other@example.org", icons}}, {disabled, QStringList{}}};
+    bool installed = false;
+    const auto extension = [&](const QString& uuid) { return installed && uuid == icons; };
+    DesktopSwitches switches(gsettings, nullptr, {"ubuntu", "GNOME"}, {}, nullptr, extension);
+    EXPECT_EQ(switches.showsDesktopIcons(), std::nullopt) << "not installed";
+
+    installed = true;
+    EXPECT_EQ(switches.showsDesktopIcons(), true);
+    ASSERT_TRUE(switches.setShowsDesktopIcons(false).ok());
+    EXPECT_EQ(gsettings.values.value(enabled).toStringList(), QStringList{"other@example.org"});
+    EXPECT_EQ(gsettings.values.value(disabled).toStringList(), QStringList{icons});
+    EXPECT_EQ(switches.showsDesktopIcons(), false);
+    ASSERT_TRUE(switches.setShowsDesktopIcons(true).ok());
+    EXPECT_EQ(gsettings.values.value(enabled).toStringList(), (QStringList{"other@example.org", icons}));
+    EXPECT_TRUE(gsettings.values.value(disabled).toStringList().isEmpty());
+
+    gsettings.values.insert(disabled, QStringList{icons});
+    EXPECT_EQ(switches.showsDesktopIcons(), false) << "the disabled list wins";
+}
