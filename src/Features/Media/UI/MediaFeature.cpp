@@ -3,6 +3,8 @@
 #include "Features/Media/MediaPaletteSource.h"
 #include "Features/Media/MediaService.h"
 #include "Features/Media/MediaSettings.h"
+#include "Platform/Applications/ApplicationCatalogue.h"
+#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -14,11 +16,17 @@
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/LargeTypeController.h"
 
+#include <QFileInfo>
+
 namespace Features::Media {
 
 MediaFeature::MediaFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_service(std::make_unique<MediaService>(platform.desktop().mprisPlayers(), platform.input().inputTapMaker(),
-                                               platform.permissions().permissionProbe(), defaults))
+                                               platform.permissions().permissionProbe(), defaults,
+                                               [&catalogue = platform.applications().catalogue()] {
+                                                   const auto entry = catalogue.defaultEntry(QStringLiteral("audio/mpeg"));
+                                                   return entry ? QFileInfo(*entry).completeBaseName() : QString();
+                                               }))
     , m_settings(std::make_unique<MediaSettings>(defaults))
     , m_paletteRows(std::make_unique<MediaPaletteSource>(*m_service, *m_settings,
                                                          platform.permissions().permissionProbe(),
