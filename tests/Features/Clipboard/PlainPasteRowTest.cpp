@@ -14,5 +14,5 @@ TEST(PlainPasteRow, PastesIntoTheAppInFrontAndNeedsThePermissionToPost)
     EXPECT_EQ(allowed.requirement(), std::nullopt);
     allowed.run()();
     EXPECT_EQ(pasted, 1);
-    EXPECT_EQ(PlainPasteRow::row({}, false).requirement(), QStringLiteral("Needs Accessibility permission"));
+    EXPECT_EQ(PlainPasteRow::row({}, false).requirement(), QStringLiteral("Needs an X11 session"));
 }
