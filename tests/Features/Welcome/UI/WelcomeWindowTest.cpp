@@ -154,7 +154,7 @@ TEST(WelcomeLentServices, TheLoginSwitchTheWifiRowAndTheWantedPermissionsComeFro
     view.pressPrimary();
     view.pressPrimary();
     ASSERT_EQ(view.flow().step(), 3);
-    EXPECT_EQ(view.shownPermissions(), (QList<WelcomePermission>{WelcomePermission::screenRecording,
+    EXPECT_EQ(view.shownPermissions(), (QList<WelcomePermission>{WelcomePermission::x11Session,
                                                                   WelcomePermission::wifiName}));
     QPushButton* openSettings = nullptr;
     for (QPushButton* button : view.findChildren<QPushButton*>())
