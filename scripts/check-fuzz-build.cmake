@@ -55,6 +55,8 @@ foreach(index RANGE ${last})
     message(FATAL_ERROR "check-fuzz-build: no ${COMPILER} in: ${command}")
   endif()
   string(REPLACE "$" "$$" flags "${CMAKE_MATCH_2}")
+  # gcc's garbage collector setting means nothing to clang, which -Werror makes fatal.
+  string(REGEX REPLACE " --param=ggc-[^ ]+" "" flags "${flags}")
   string(MAKE_C_IDENTIFIER "${object}" stamp)
   if(source MATCHES "/Unity/unity_[0-9]+_cxx\\.cxx$")
     # One header per set of flags: clang refuses a header built with others.
