@@ -6,7 +6,7 @@
 // plocate's time).
 #include "Base/Process/Subprocess.h"
 #include "Support/PairedRuns.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 #include "Core/FileSearch/FileFinder.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Platform/Applications/DesktopEntryCatalogue.h"
@@ -220,7 +220,7 @@ void AppIndexUnchangedRead(benchmark::State& state)
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("none"))));
     Platform::Linux::DesktopEntryCatalogue catalogue;
-    Features::Palette::AppIndex index(catalogue);
+    Core::AppIndex index(catalogue);
     state.counters["apps"] = double(index.apps().size());
     for (auto _ : state)
         benchmark::DoNotOptimize(index.apps());

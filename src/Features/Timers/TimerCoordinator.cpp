@@ -29,6 +29,8 @@ void TimerCoordinator::install()
     m_service.setOnWorkTransition([this](FocusTransition transition) {
         const auto [startName, endName] = m_outlets.shortcutNames ? m_outlets.shortcutNames() : std::pair<QString, QString>();
         workChanged(transition, startName, endName, m_outlets.runShortcut);
+        if (m_outlets.workTransition)
+            m_outlets.workTransition(transition);
     });
     m_service.setOnEvent([this](const TimerEvent& event, bool whileClosed) {
         if (!whileClosed) {
@@ -96,16 +98,17 @@ void TimerCoordinator::reportWhileClosed()
     notify(text);
 }
 
-// Linux asks no permission: a server answering is the leave to post.
+// Linux asks no permission: a server answering is the leave to post, and
+// without one the overlay alone tells of the ending.
 void TimerCoordinator::notify(const QString& body)
 {
     if (!m_notifier.canNotify()) {
-        Base::Log::timer().notice("Notifications not allowed; the HUD carried the ending");
+        Base::Log::timer().notice("No notification server answers; the HUD carried the ending");
         return;
     }
     m_notifier.requestAuthorisation([notifier = &m_notifier, body](bool answered) {
         if (!answered) {
-            Base::Log::timer().notice("Notifications not allowed; the HUD carried the ending");
+            Base::Log::timer().notice("No notification server answers; the HUD carried the ending");
             return;
         }
         const QString key = QStringLiteral("timer.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
