@@ -189,7 +189,7 @@ void FirstBatchBesidePlocate(benchmark::State& state)
     for (auto _ : state)
         pairs = Bench::runPairs(firstBatch, plocate, std::max(Bench::wantedPairs(), 10));
     Bench::reportPairs("Find page first batch, 200,000-file index", "plocate", pairs,
-                       {2.0, std::nullopt, "wall <= 2x plocate"}, "warm");
+                       {2.0, std::nullopt, "wall <= 2x plocate in every pair", true}, "warm");
 }
 BENCHMARK(FirstBatchBesidePlocate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -93,7 +93,7 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock, 
 }
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
-                                                UI::DockPresence& dock)
+                                                UI::DockPresence& dock, Platform::ResidentCode& memory)
 {
     const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(dock);
     UI::MainWindowController::Hooks hooks;
@@ -103,6 +103,13 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.quit = windows.quit;
     hooks.windowOpened = windows.windowOpened;
     hooks.windowClosed = windows.windowClosed;
+    // What the pages freed stays in the heap and what they ran stays mapped
+    // until it is given back.
+    hooks.pagesClosed = [&memory] {
+        const bool trimmed = memory.trimHeap();
+        Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
+                                Base::pub(trimmed ? "trimmed" : "had nothing free"));
+    };
     return hooks;
 }
 
@@ -175,7 +182,7 @@ struct Composition::Parts {
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(dockPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
-        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence, platform.system().residentCode()))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
