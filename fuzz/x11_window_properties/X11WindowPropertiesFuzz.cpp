@@ -17,5 +17,7 @@ TESSARY_FUZZ_TARGET(X11WindowProperties)
     if (const std::optional<QRect> place = Platform::Linux::X11WindowProperties::iconPlace(words);
         place && place->isEmpty())
         __builtin_trap();
+    // The same bytes as an X-Resource reply's ids, the format byte their count.
+    Platform::Linux::X11WindowProperties::clientPid(format, value);
     return 0;
 }

@@ -42,6 +42,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
+#include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -54,6 +55,7 @@
 #include "UI/Settings/PanelSectionsPane.h"
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
@@ -91,7 +93,7 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock, 
 }
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
-                                                UI::DockPresence& dock)
+                                                UI::DockPresence& dock, Platform::ResidentCode& memory)
 {
     const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(dock);
     UI::MainWindowController::Hooks hooks;
@@ -101,6 +103,13 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.quit = windows.quit;
     hooks.windowOpened = windows.windowOpened;
     hooks.windowClosed = windows.windowClosed;
+    // What the pages freed stays in the heap and what they ran stays mapped
+    // until it is given back.
+    hooks.pagesClosed = [&memory] {
+        const bool trimmed = memory.trimHeap();
+        Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
+                                Base::pub(trimmed ? "trimmed" : "had nothing free"));
+    };
     return hooks;
 }
 
@@ -173,7 +182,7 @@ struct Composition::Parts {
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(dockPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
-        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence, platform.system().residentCode()))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
@@ -196,7 +205,8 @@ struct Composition::Parts {
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                       .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
-                  hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
+                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker,
+                  shortcutRecorders}
         , modules(context)
     {
         // A reveal whose folder nothing opened is said, wherever it was asked for.
@@ -241,6 +251,8 @@ struct Composition::Parts {
     UI::DockPresence dockPresence;
     UI::HUD hud;
     UI::LargeTypeController largeType;
+    UI::FileIconCache fileIcons;
+    UI::ShortcutRecorders shortcutRecorders;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;

@@ -43,6 +43,8 @@ public:
     Platform::InputSources& inputSources() override { return m_fakes.inputSources(); }
     Platform::PointerAcceleration& pointerAcceleration() override { return m_fakes.pointerAcceleration(); }
     Platform::PointerReader& pointerReader() override { return m_fakes.pointerReader(); }
+    Platform::TouchpadContacts& touchpadContacts() override { return m_fakes.touchpadContacts(); }
+    Platform::TouchpadClickMethod& touchpadClickMethod() override { return m_fakes.touchpadClickMethod(); }
 
 private:
     Platform::InputBackends& m_fakes;

@@ -1,5 +1,8 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
+#include "Base/Files/ApplicationSupport.h"
+#include "Core/Automation/ShortcutRunner.h"
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/SettingsKeys.h"
@@ -17,7 +20,10 @@
 #include "UI/Settings/SettingsWindowController.h"
 #include "UI/StatusMenu/MenuBarController.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -157,4 +163,29 @@ TEST(FailuresSaidOnScreen, ASessionActionOrAKeepAwakeThatDoesNotTakeSaysWhy)
     EXPECT_EQ(said.last(), Features::Presentation::PresentationMode::notKeptAwake);
     EXPECT_FALSE(control(QStringLiteral("presentation"))->isOn()) << "not on while nothing keeps the screen on";
     delegate.applicationWillTerminate();
+}
+
+// Where a Shortcut is asked for (the focus and presentation fields), the
+// person's scripts stand in: the scripts feature lends the core its list and
+// its runner.
+TEST(Composition, AShortcutNameRunsTheScriptOfThatFileName)
+{
+    TemporaryHome home;
+    QTemporaryDir marks;
+    ASSERT_TRUE(marks.isValid());
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const QString folder = Base::ApplicationSupport::subdirectory(QStringLiteral("Scripts"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile script(QDir(folder).filePath(QStringLiteral("focus-on.sh")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch '" + QFile::encodeName(marks.filePath(QStringLiteral("ran"))) + "'\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    Core::ShortcutRunner& runner = composition.core().shortcutRunner();
+    EXPECT_EQ(runner.names(), QStringList{QStringLiteral("focus-on.sh")});
+    runner.run(QStringLiteral(" focus-on.sh "));
+    EXPECT_TRUE(eventually([&] { return QFile::exists(marks.filePath(QStringLiteral("ran"))); }));
 }

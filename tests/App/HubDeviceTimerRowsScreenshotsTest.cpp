@@ -1,5 +1,6 @@
 #include "Features/Displays/DisplayPowerRows.h"
 #include "Features/Displays/KeyboardLightRows.h"
+#include "Features/Clipboard/PlainPasteRow.h"
 #include "Features/Hub/HubPaletteRows.h"
 #include "Features/Input/InputPaletteRows.h"
 #include "Features/Notifications/NotificationPaletteRows.h"
@@ -49,7 +50,8 @@ TEST_F(FamilyRowsView, EachFamilyRendersOffscreenForScreenshots)
     constexpr double now = 1'772'442'000;
     QList<Shell::Action> rows = Features::Hub::HubPaletteRows::rows(
         {screenshotPlace("window.duplicates", "Duplicates", "Storage"), screenshotPlace("tool.ruler", "Ruler", {})},
-        {.accessibilityTrusted = [] { return false; }});
+        {});
+    rows.append(Features::Clipboard::PlainPasteRow::row({}, false));
     rows += Features::USB::DevicePaletteRows::rows({"Keyboard K120", "Logitech Receiver", "SanDisk Ultra", "YubiKey"}, {});
     rows += Features::Displays::DisplayPowerRows::rows(true, {"HP E24"}, {{1, "Built-in", true}, {2, "DELL U2720Q", false}}, {});
     rows += Features::Displays::KeyboardLightRows::rows(true, {});

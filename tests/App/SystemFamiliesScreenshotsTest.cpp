@@ -42,8 +42,9 @@ TEST_F(SystemFamiliesView, EachFamilyListsForItsWords)
          1},
         {});
     rows += Windows::WindowPaletteRows::rows({std::nullopt, 2, {}}, {});
-    rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::spotify}, Media::MediaPlayer::spotify,
-                                               {Media::MediaPlayer::spotify}, true},
+    rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::music, Media::MediaPlayer::spotify},
+                                               Media::MediaPlayer::music, QStringLiteral("Rhythmbox"),
+                                               {Media::MediaPlayer::music}, true},
                                               {});
     rows += Media::MediaPaletteRows::nowPlaying(
         {{Media::MediaPlayer::spotify, Media::PlayerState::playing, QStringLiteral("Song"), QStringLiteral("Band")}}, {});

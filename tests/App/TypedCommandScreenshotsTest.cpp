@@ -1,10 +1,11 @@
 #include "Features/Clipboard/TransformPaletteSource.h"
+#include "Features/Input/UI/InputFeature.h"
 #include "Features/Network/AddressAnswerSource.h"
 #include "Features/NetworkInspector/InspectorPaletteSource.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
+#include "Features/Palette/Rows/StandInTerminal.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
-#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Ports/ListeningPortCache.h"
 #include "Features/Ports/PortCommandSource.h"
@@ -12,6 +13,11 @@
 #include "Features/Sound/VolumeCommandSource.h"
 #include "Features/Uninstaller/UninstallCommandSource.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Support/ContributedRows.h"
+#include "Support/FeatureTestContext.h"
+#include "Support/TemporaryHome.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Support/PaletteShot.h"
 
 #include <QImage>
@@ -23,15 +29,25 @@ using Features::Ports::ListeningPort;
 
 namespace {
 
+// The home and the installed features come before the palette.
+struct TypedCommandHome {
+    TemporaryHome home;
+    FeatureTestContext features;
+};
+
 // The typed system commands and the transform, inspector and tool families
 // in the palette's own view, each source a feature brings fed from a fake.
-class TypedCommandView : public testing::Test, protected PaletteShot {
+class TypedCommandView : public testing::Test, protected TypedCommandHome, protected PaletteShot {
 protected:
     Features::Palette::ActionCatalogue catalogue;
 
-    Features::Palette::TerminalCommandSource terminal{
-        {.name = [] { return QStringLiteral("Terminal"); },
-         .run = [](const QString&) -> std::optional<QString> { return std::nullopt; }}};
+    Features::Palette::StandInTerminal standInTerminal;
+    Shell::ServiceDirectory services;
+    Features::Palette::TerminalCommandSource terminal{[this] {
+        services.provide<Shell::Terminal>(standInTerminal);
+        services.seal();
+        return Shell::ServiceRef<Shell::Terminal>(services);
+    }()};
     Features::Palette::EmojiHintSource emojiHint;
     Features::Network::AddressAnswerSource address{{
         .details = [] {
@@ -59,14 +75,14 @@ protected:
     }};
     Features::Uninstaller::UninstallCommandSource uninstall{{
         .apps = [] {
-            return QList<Features::Palette::LaunchableApp>{
+            return QList<Core::LaunchableApp>{
                 {QStringLiteral("Disk Usage Analyzer"), QStringLiteral("org.gnome.baobab"),
                  QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.baobab.desktop"))},
                 {QStringLiteral("Discord"), QStringLiteral("discord"),
                  QUrl::fromLocalFile(QStringLiteral("/home/sam/.local/share/applications/discord.desktop"))},
             };
         },
-        .isSystemOwned = [](const Features::Palette::LaunchableApp& app) {
+        .isSystemOwned = [](const Core::LaunchableApp& app) {
             return Features::Uninstaller::UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
         },
         .review = {},
@@ -91,11 +107,9 @@ protected:
             .address = [] { return QStringLiteral("127.0.0.1:8888"); },
             .start = {}, .stop = {}, .setCapturing = {},
         });
-        families += Features::Palette::ToolsPaletteSource::rows({
-            .openClipboard = [] {}, .pickColour = [] {}, .copyScreenText = [] {}, .screenTextRequirement = {},
-            .showShelf = [] {},
-            .keyboardCleaning = {.isActive = [] { return false; }, .toggle = [] {}, .requirement = {}},
-        });
+        // The tools family's keyboard row, as the input feature brings it.
+        features.install<Features::Input::InputFeature>(features.fakes(), features.core(), features.defaults());
+        families += contributedRows(features.contributions(), Shell::PaletteSlot::tools);
         model.reload(families);
     }
 

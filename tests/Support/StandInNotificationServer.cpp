@@ -3,8 +3,11 @@
 #include "Support/Eventually.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -25,6 +28,17 @@ StandInNotificationServer::StandInNotificationServer(const QString& address)
 
 StandInNotificationServer::~StandInNotificationServer()
 {
+    if (m_thread) {
+        QThread* home = thread();
+        QMetaObject::invokeMethod(
+            this,
+            [this, home] {
+                moveToThread(home);
+                QThread::currentThread()->quit();
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread->wait();
+    }
     m_connection.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     QDBusConnection::disconnectFromBus(m_connectionName);
 }
@@ -42,6 +56,9 @@ bool StandInNotificationServer::handleMessage(const QDBusMessage& message, const
     } else if (member == QStringLiteral("GetCapabilities")) {
         ++m_capabilityQuestions;
         connection.send(message.createReply(QVariant(m_capabilities)));
+    } else if (member == QStringLiteral("Inhibit") || member == QStringLiteral("UnInhibit")
+               || (member == QStringLiteral("Get") && message.arguments().value(1) == QStringLiteral("Inhibited"))) {
+        inhibitionCall(message, connection);
     } else if (member == QStringLiteral("GetServerInformation")) {
         connection.send(message.createReply(QVariantList{QStringLiteral("stand-in"), QStringLiteral("tessary"),
                                                          QStringLiteral("1"), QStringLiteral("1.2")}));
@@ -49,6 +66,37 @@ bool StandInNotificationServer::handleMessage(const QDBusMessage& message, const
         connection.send(message.createReply());
     }
     return true;
+}
+
+void StandInNotificationServer::inhibitionCall(const QDBusMessage& message, const QDBusConnection& connection)
+{
+    const QMutexLocker locked(&m_inhibitionLock);
+    const QVariantList arguments = message.arguments();
+    if (message.member() == QStringLiteral("Inhibit")) {
+        m_inhibitions.append({m_nextId, arguments.value(1).toString()});
+        connection.send(message.createReply(QVariant::fromValue(m_nextId++)));
+    } else if (message.member() == QStringLiteral("UnInhibit")) {
+        m_inhibitions.removeIf([cookie = arguments.value(0).toUInt()](const auto& held) { return held.first == cookie; });
+        connection.send(message.createReply());
+    } else {
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(!m_inhibitions.isEmpty()))));
+    }
+}
+
+QStringList StandInNotificationServer::inhibitions() const
+{
+    const QMutexLocker locked(&m_inhibitionLock);
+    QStringList reasons;
+    for (const auto& held : m_inhibitions)
+        reasons.append(held.second);
+    return reasons;
+}
+
+void StandInNotificationServer::serveFromOwnThread()
+{
+    m_thread = std::make_unique<QThread>();
+    m_thread->start();
+    moveToThread(m_thread.get());
 }
 
 bool StandInNotificationServer::notifySend(const QString& address, const QStringList& arguments)

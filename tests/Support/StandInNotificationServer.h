@@ -3,13 +3,19 @@
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QList>
+#include <QMutex>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QThread;
+
 // A desktop notification server on a test's bus: it answers Notify with a
 // fresh id (or the one replaced), and the capability and information
-// questions notify-send asks, and shows nothing.
+// questions notify-send asks, and shows nothing. Like KDE's it takes
+// inhibitions (Inhibit, UnInhibit and the Inhibited property).
 class StandInNotificationServer : public QDBusVirtualObject {
 public:
     explicit StandInNotificationServer(const QString& address);
@@ -30,6 +36,11 @@ public:
     int notifyCount() const { return m_notifyCount; }
     // Every call it answered, whatever its interface.
     int callCount() const { return m_callCount; }
+    // The reasons of the inhibitions held now.
+    QStringList inhibitions() const;
+    // From now on it answers on a thread of its own, so the code under test
+    // may block on a call to it.
+    void serveFromOwnThread();
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -39,6 +50,8 @@ public:
     static bool notifySend(const QString& address, const QStringList& arguments);
 
 private:
+    void inhibitionCall(const QDBusMessage& message, const QDBusConnection& connection);
+
     QString m_connectionName;
     QDBusConnection m_connection{QString()};
     bool m_serving = false;
@@ -48,4 +61,7 @@ private:
     uint m_nextId = 1;
     QList<Notified> m_notified;
     QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("body-markup")};
+    mutable QMutex m_inhibitionLock;
+    QList<std::pair<uint, QString>> m_inhibitions;
+    std::unique_ptr<QThread> m_thread;
 };

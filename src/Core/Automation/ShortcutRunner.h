@@ -1,39 +1,42 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QStringList>
 
+#include <functional>
 #include <optional>
-
-namespace Platform {
-class SystemCommands;
-}
 
 namespace Core {
 
-// Runs the person's Shortcuts through the system's Shortcuts tool and lists
-// them. Where the tool is absent, nothing runs (the failure is logged) and
-// the list is empty.
+// Runs what the person named where a Shortcut is asked for (the focus and
+// presentation start and end fields): one of their scripts, by its file name
+// in the scripts folder, which the scripts feature lends how to list and
+// start. Until it has, nothing runs (that is logged) and nothing is listed.
+// GUI thread.
 class ShortcutRunner {
 public:
-    explicit ShortcutRunner(Platform::SystemCommands& commands);
+    struct Scripts {
+        // The scripts' file names.
+        std::function<QStringList()> names;
+        // Starts the named script without waiting for it.
+        std::function<Base::Result<void>(const QString& name)> run;
+    };
 
-    // Starts the named shortcut without waiting; blank names are ignored.
+    void lend(Scripts scripts) { m_scripts = std::move(scripts); }
+
+    // Starts the named script without waiting; blank names are ignored.
     void run(const QString& name) const;
-    // The names of the person's shortcuts in the tool's order; nothing when
-    // they cannot be listed (no tool, or it failed), which is not an empty
-    // library. Blocks up to about ten seconds.
+    // The names of the person's scripts; nothing when they cannot be listed,
+    // which is not an empty folder.
     std::optional<QStringList> names() const;
-    // "run" and the trimmed name, or nothing for a blank name.
-    static std::optional<QStringList> arguments(const QString& name);
 
-    // What a settings view says in place of checking names when there is no
-    // Shortcuts tool.
+    // What a settings view says in place of checking names when no scripts
+    // can be listed.
     static QString noToolSentence();
 
 private:
-    QString tool() const;
-
-    Platform::SystemCommands& m_commands;
+    Scripts m_scripts;
 };
 
 } // namespace Core

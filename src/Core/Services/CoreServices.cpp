@@ -84,7 +84,7 @@ WallpaperService& CoreServices::wallpaper()
 ShortcutRunner& CoreServices::shortcutRunner()
 {
     if (!m_shortcutRunner)
-        m_shortcutRunner = std::make_unique<ShortcutRunner>(m_platform.system().systemCommands());
+        m_shortcutRunner = std::make_unique<ShortcutRunner>();
     return *m_shortcutRunner;
 }
 

@@ -15,7 +15,7 @@ QString InputTexts::presetNote()
 
 QString InputTexts::noFingerCounts()
 {
-    return QStringLiteral("Touchpads stay with the desktop, so fingers on them cannot be counted.");
+    return QStringLiteral("No touchpad here can tell a click by the fingers down.");
 }
 
 } // namespace Features::Input

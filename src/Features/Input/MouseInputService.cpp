@@ -9,11 +9,11 @@
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/InvertScrollRule.h"
 #include "Features/Input/LinearScrollRule.h"
-#include "Features/Input/MiddleClickRule.h"
 #include "Features/Input/MouseAcceleration.h"
 #include "Features/Input/MultitouchFingers.h"
 #include "Features/Input/SideButtonRule.h"
 #include "Features/Input/SmoothScrollConsumer.h"
+#include "Features/Input/TouchpadMiddleClick.h"
 #include "Platform/Input/PointerAcceleration.h"
 
 #include <QTimer>
@@ -33,9 +33,16 @@ void MouseInputService::apply()
     if (m_applied == configuration && !m_dependencies.taps.isRefused())
         return;
     const bool accelerationUnaffected = m_applied && m_applied->accelerationOff == configuration.accelerationOff;
+    const bool middleClickUnaffected = m_applied && m_applied->middleClick == configuration.middleClick;
     m_applied = configuration;
     holdFingersAsNeeded();
-    m_dependencies.taps.setConsumers(consumers(&MultitouchFingers::reading), owner);
+    m_dependencies.taps.setConsumers(consumers(m_dependencies.fingers.source()), owner);
+    if (!middleClickUnaffected) {
+        if (configuration.middleClick)
+            m_dependencies.middleClick.apply();
+        else
+            m_dependencies.middleClick.restore();
+    }
     if (accelerationUnaffected)
         return;
     if (configuration.accelerationOff) {
@@ -47,11 +54,11 @@ void MouseInputService::apply()
     }
 }
 
-// Exactly one use of the finger watch while the middle click or the click
-// filter is on.
+// Exactly one use of the finger watch while the click filter is on: the
+// middle click is the touchpad driver's own.
 void MouseInputService::holdFingersAsNeeded()
 {
-    const bool wanted = m_applied->middleClick || m_applied->clickFilter;
+    const bool wanted = m_applied->clickFilter;
     if (wanted && !m_fingersHeld) {
         m_dependencies.fingers.acquire();
         m_fingersHeld = true;
@@ -86,11 +93,6 @@ Core::InputConsumers MouseInputService::consumers(const FingerSource& fingers) c
         const QStringList excluded = rules.read(S::sideButtonsExcludedApps);
         rule.excludedBundleIDs = QSet<QString>(excluded.cbegin(), excluded.cend());
         list.push_back(std::make_shared<InputRuleConsumer<SideButtonRule>>(rule));
-    }
-    if (rules.read(S::threeFingerMiddleClick) && m_dependencies.fingers.isAvailable()) {
-        MiddleClickRule rule;
-        rule.fingers = fingers;
-        list.push_back(std::make_shared<InputRuleConsumer<MiddleClickRule>>(rule));
     }
     if (rules.read(S::invertMouseScroll))
         list.push_back(std::make_shared<InputRuleConsumer<InvertScrollRule>>(InvertScrollRule{}));
@@ -128,6 +130,7 @@ void MouseInputService::stop()
 {
     stopWatchingMice();
     m_dependencies.acceleration.restore();
+    m_dependencies.middleClick.restore();
     m_dependencies.taps.setConsumers({}, owner);
     m_applied.reset();
 }
@@ -144,8 +147,7 @@ bool MouseInputService::tapFeaturesOn() const
 {
     using S = InputSettings;
     const Core::SettingsRules& rules = m_dependencies.defaults.rules();
-    for (const auto& setting : {S::invertMouseScroll, S::linearScroll, S::smoothScroll, S::sideButtons,
-                                S::threeFingerMiddleClick, S::clickFilter})
+    for (const auto& setting : {S::invertMouseScroll, S::linearScroll, S::smoothScroll, S::sideButtons, S::clickFilter})
         if (rules.read(setting))
             return true;
     return rules.read(S::buttonShortcutsEnabled)

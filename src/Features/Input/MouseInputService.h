@@ -22,6 +22,7 @@ namespace Features::Input {
 
 class MouseAcceleration;
 class MultitouchFingers;
+class TouchpadMiddleClick;
 
 // Turns the mouse settings into consumers under the owner "mouse" and
 // switches pointer acceleration off and back. GUI thread only.
@@ -34,6 +35,7 @@ public:
         MouseAcceleration& acceleration;
         Platform::PointerAcceleration& pointers;
         MultitouchFingers& fingers;
+        TouchpadMiddleClick& middleClick;
     };
 
     static inline const QString owner = QStringLiteral("mouse");
@@ -45,7 +47,8 @@ public:
     void apply();
     void stop();
     void turnOffAll();
-    // A mouse change that needs the input tap is on; acceleration needs none.
+    // A mouse change that needs the input tap is on; acceleration and the
+    // middle click need none.
     bool tapFeaturesOn() const;
     bool accelerationOff() const;
 

@@ -2,27 +2,32 @@
 
 #include "Features/Input/FingerState.h"
 
+namespace Platform {
+class TouchpadContacts;
+}
+
 namespace Features::Input {
 
-// Fingers resting on the touchpad. Touchpads stay with the desktop and are
-// never opened here, so no count is ever known and the readings say there
-// are no touch devices: the click filter covers every mouse, and the
-// three-finger middle click is unavailable.
+// Fingers resting on the touchpads, watched only while somebody holds the
+// watch. The touchpads are read, never taken from the desktop.
 class MultitouchFingers {
 public:
-    bool isAvailable() const { return false; }
+    explicit MultitouchFingers(Platform::TouchpadContacts& contacts) : m_contacts(contacts) {}
+
+    bool isAvailable() const;
     // Holders of the watch; the first starts it, the last stops it.
-    void acquire() { ++m_users; }
-    void release()
-    {
-        if (m_users > 0)
-            --m_users;
-    }
+    void acquire();
+    void release();
     int users() const { return m_users; }
     // Callable from the input-tap thread.
-    static FingerState reading() { return {false, 0, true}; }
+    FingerState reading() const;
+    FingerSource source() const
+    {
+        return [this] { return reading(); };
+    }
 
 private:
+    Platform::TouchpadContacts& m_contacts;
     int m_users = 0;
 };
 

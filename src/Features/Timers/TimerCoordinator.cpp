@@ -29,6 +29,8 @@ void TimerCoordinator::install()
     m_service.setOnWorkTransition([this](FocusTransition transition) {
         const auto [startName, endName] = m_outlets.shortcutNames ? m_outlets.shortcutNames() : std::pair<QString, QString>();
         workChanged(transition, startName, endName, m_outlets.runShortcut);
+        if (m_outlets.workTransition)
+            m_outlets.workTransition(transition);
     });
     m_service.setOnEvent([this](const TimerEvent& event, bool whileClosed) {
         if (!whileClosed) {

@@ -33,6 +33,8 @@ public:
         // The start and end names as stored, read at the transition.
         std::function<std::pair<QString, QString>()> shortcutNames = {};
         std::function<void(const QString& name)> runShortcut = {};
+        // Every work transition, after its Shortcut.
+        std::function<void(FocusTransition)> workTransition = {};
         // The moment an ending happened, in the short time style.
         std::function<QString(double date)> shortTime = {};
     };

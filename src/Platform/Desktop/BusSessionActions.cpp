@@ -47,6 +47,25 @@ QDBusMessage kdeLogoutPrompt(SessionDialog dialog)
                                           QStringLiteral("org.kde.LogoutPrompt"), QString::fromLatin1(method));
 }
 
+// Xfce's own dialog offers logging out, restarting and shutting down
+// together; its Restart and Shutdown methods act without asking, so every
+// dialog is that one.
+QDBusMessage xfceLogoutDialog()
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.xfce.SessionManager"),
+                                                          QStringLiteral("/org/xfce/SessionManager"),
+                                                          QStringLiteral("org.xfce.Session.Manager"),
+                                                          QStringLiteral("Logout"));
+    // Show the dialog; let applications save.
+    message << true << true;
+    return message;
+}
+
+QString sessionActionError(const QDBusMessage& reply)
+{
+    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+}
+
 } // namespace
 
 BusSessionActions::BusSessionActions()
@@ -102,14 +121,20 @@ void BusSessionActions::showDialog(SessionDialog dialog, Done done)
         gnome << 0u;
     callSessionAction(m_session, gnome, done, [session = m_session, dialog, done](const QDBusMessage& reply) {
         if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
-            done(Base::failure(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()));
+            done(Base::failure(sessionActionError(reply)));
             return;
         }
-        callSessionAction(session, kdeLogoutPrompt(dialog), done, [done](const QDBusMessage& kde) {
-            if (kde.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
-                done(Base::failure(QStringLiteral("This desktop shows no dialog before the session ends.")));
-            else
-                done(Base::failure(kde.errorMessage().isEmpty() ? kde.errorName() : kde.errorMessage()));
+        callSessionAction(session, kdeLogoutPrompt(dialog), done, [session, done](const QDBusMessage& kde) {
+            if (kde.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
+                done(Base::failure(sessionActionError(kde)));
+                return;
+            }
+            callSessionAction(session, xfceLogoutDialog(), done, [done](const QDBusMessage& xfce) {
+                if (xfce.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
+                    done(Base::failure(QStringLiteral("This desktop shows no dialog before the session ends.")));
+                else
+                    done(Base::failure(sessionActionError(xfce)));
+            });
         });
     });
 }
@@ -145,7 +170,9 @@ void busSessionActionsOwned(const QDBusConnection& bus, QStringList names, std::
 
 void BusSessionActions::checkDialogs(std::function<void(bool offered)> done)
 {
-    busSessionActionsOwned(m_session, {QStringLiteral("org.gnome.SessionManager"), QStringLiteral("org.kde.LogoutPrompt")},
+    busSessionActionsOwned(m_session,
+                           {QStringLiteral("org.gnome.SessionManager"), QStringLiteral("org.kde.LogoutPrompt"),
+                            QStringLiteral("org.xfce.SessionManager")},
                            std::move(done));
 }
 

@@ -14,7 +14,11 @@
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
+#include "Platform/Desktop/BusXfconfSettings.h"
+#include "Platform/Desktop/ToolPlasmaColourScheme.h"
+#include "Platform/System/SystemCommands.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
+#include "Platform/Desktop/LinuxDoNotDisturb.h"
 #include "Platform/Desktop/BusSessionActions.h"
 #include "Platform/Desktop/X11SessionPresence.h"
 #include "Platform/Desktop/TrayStatusItem.h"
@@ -50,7 +54,8 @@ StatusItem& LinuxDesktopBackends::statusItem()
 
 FileManager& LinuxDesktopBackends::fileManager()
 {
-    return m_fileManager.get();
+    return m_fileManager.getWith(
+        [this] { return std::make_unique<LinuxFileManager>(QString(), &frontmostApplication()); });
 }
 
 ApplicationMenus& LinuxDesktopBackends::applicationMenus()
@@ -91,6 +96,25 @@ MprisPlayers& LinuxDesktopBackends::mprisPlayers()
 DesktopSettings& LinuxDesktopBackends::settings()
 {
     return m_settings.get();
+}
+
+DoNotDisturb& LinuxDesktopBackends::doNotDisturb()
+{
+    return m_doNotDisturb.getWith([this] { return std::make_unique<LinuxDoNotDisturb>(settings()); });
+}
+
+XfconfSettings& LinuxDesktopBackends::xfconfSettings()
+{
+    return m_xfconfSettings.get();
+}
+
+PlasmaColourScheme& LinuxDesktopBackends::plasmaColourScheme()
+{
+    return m_plasmaColourScheme.getWith([this] {
+        const bool plasma = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("KDE"));
+        return std::make_unique<ToolPlasmaColourScheme>(
+            m_system.systemCommands().path(SystemCommand::plasmaApplyColorscheme), plasma);
+    });
 }
 
 SessionPresence& LinuxDesktopBackends::sessionPresence()

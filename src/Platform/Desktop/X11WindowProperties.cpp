@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Platform::Linux {
 
@@ -46,6 +47,32 @@ std::optional<QRect> X11WindowProperties::iconPlace(const QList<uint32_t>& words
         || height > 65535)
         return std::nullopt;
     return QRect(x, y, int(width), int(height));
+}
+
+std::optional<qint32> X11WindowProperties::clientPid(uint32_t count, QByteArrayView ids)
+{
+    // XRes's mask for the id of the client's local process.
+    constexpr uint32_t localClientPid = 2;
+    qsizetype at = 0;
+    const auto word = [&ids](qsizetype offset) {
+        uint32_t value;
+        std::memcpy(&value, ids.data() + offset, sizeof value);
+        return value;
+    };
+    for (uint32_t i = 0; i < count && at + 12 <= ids.size(); ++i) {
+        const uint32_t mask = word(at + 4);
+        const uint32_t length = word(at + 8);
+        at += 12;
+        if (length % 4 != 0 || length > uint32_t(ids.size() - at))
+            return std::nullopt;
+        if (mask == localClientPid && length == 4) {
+            const uint32_t pid = word(at);
+            if (pid != 0 && pid <= uint32_t(std::numeric_limits<qint32>::max()))
+                return qint32(pid);
+        }
+        at += qsizetype(length);
+    }
+    return std::nullopt;
 }
 
 } // namespace Platform::Linux

@@ -29,6 +29,11 @@ public:
     // it lies within the X coordinate range.
     static std::optional<QRect> iconPlace(const QList<uint32_t>& words);
 
+    // The process of a window's client from an X-Resource QueryClientIds
+    // reply's `count` ids (each a client, a mask, a byte length and its
+    // words): the first local-process id with one word that is a pid.
+    static std::optional<qint32> clientPid(uint32_t count, QByteArrayView ids);
+
     static constexpr uint32_t extentLimit = 512;
 };
 

@@ -12,10 +12,12 @@ class PointerAcceleration;
 class PointerReader;
 class SecureInput;
 class SwitcherKeyGrab;
+class TouchpadClickMethod;
+class TouchpadContacts;
 
 // Global shortcuts, the input stream, secure input, the key layout, the
-// input sources and the desktop's own key bindings, the app switcher's keys, and the devices the
-// modifying taps change.
+// input sources and the desktop's own key bindings, the app switcher's keys, the devices the
+// modifying taps change, and the touchpads' fingers and click method.
 class InputBackends {
 public:
     virtual ~InputBackends() = default;
@@ -30,6 +32,8 @@ public:
     virtual InputSources& inputSources() = 0;
     virtual PointerAcceleration& pointerAcceleration() = 0;
     virtual PointerReader& pointerReader() = 0;
+    virtual TouchpadContacts& touchpadContacts() = 0;
+    virtual TouchpadClickMethod& touchpadClickMethod() = 0;
 };
 
 } // namespace Platform

@@ -1,10 +1,12 @@
 #include "Platform/Input/LinuxInputBackends.h"
 
 #include "Platform/Input/EvdevInputTapMaker.h"
+#include "Platform/Input/EvdevTouchpadContacts.h"
 #include "Platform/Input/InputTapDispatcher.h"
 #include "Platform/Input/LinuxDesktopKeyBindings.h"
 #include "Platform/Input/LinuxInputRemapping.h"
 #include "Platform/Input/LinuxSecureInput.h"
+#include "Platform/Input/LinuxTouchpadClickMethod.h"
 #include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Platform/Input/X11HotKeyBackend.h"
 #include "Platform/Input/X11KeyboardLayout.h"
@@ -72,6 +74,16 @@ PointerAcceleration& LinuxInputBackends::pointerAcceleration()
 PointerReader& LinuxInputBackends::pointerReader()
 {
     return m_pointerReader.get();
+}
+
+TouchpadContacts& LinuxInputBackends::touchpadContacts()
+{
+    return m_touchpadContacts.get();
+}
+
+TouchpadClickMethod& LinuxInputBackends::touchpadClickMethod()
+{
+    return m_touchpadClickMethod.get();
 }
 
 } // namespace Platform::Linux

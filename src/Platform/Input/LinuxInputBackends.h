@@ -6,6 +6,8 @@
 namespace Platform::Linux {
 
 class EvdevInputTapMaker;
+class EvdevTouchpadContacts;
+class LinuxTouchpadClickMethod;
 class InputTapDispatcher;
 class LinuxDesktopKeyBindings;
 class LinuxInputRemapping;
@@ -35,6 +37,8 @@ public:
     InputSources& inputSources() override;
     PointerAcceleration& pointerAcceleration() override;
     PointerReader& pointerReader() override;
+    TouchpadContacts& touchpadContacts() override;
+    TouchpadClickMethod& touchpadClickMethod() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
@@ -49,6 +53,8 @@ private:
     LazyBackend<XkbInputSources> m_inputSources;
     LazyBackend<XInputPointerAcceleration> m_pointerAcceleration;
     LazyBackend<X11PointerReader> m_pointerReader;
+    LazyBackend<EvdevTouchpadContacts> m_touchpadContacts;
+    LazyBackend<LinuxTouchpadClickMethod> m_touchpadClickMethod;
 };
 
 } // namespace Platform::Linux

@@ -47,7 +47,7 @@ QString ShortcutNameField::missingWarning(const QString& name, const Library& li
     const QString trimmed = Base::trimmedOfSpacesAndTabs(name);
     if (trimmed.isEmpty() || !library || !*library || (*library)->contains(trimmed))
         return QString();
-    return QStringLiteral("No Shortcut called \u201C") + trimmed + QStringLiteral("\u201D in your library");
+    return QStringLiteral("No script called \u201C") + trimmed + QStringLiteral("\u201D in your scripts folder");
 }
 
 QString ShortcutNameField::shortcutsSentence(const QString& listed, const Library& library)

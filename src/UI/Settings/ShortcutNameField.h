@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace UI {
 
-// A field for the name of one of the person's Shortcuts, under its title,
+// A field for the name of one of the person's scripts (where a Shortcut is asked for), under its title,
 // with the warning line when the library was listed and lacks the name.
 // The text is reported exactly as typed; the check trims spaces and tabs.
 class ShortcutNameField : public QWidget {

@@ -7,6 +7,9 @@
 #include "Features/Input/MouseAcceleration.h"
 #include "Features/Input/MouseInputService.h"
 #include "Features/Input/MultitouchFingers.h"
+#include "Features/Input/TouchpadMiddleClick.h"
+#include "Platform/Input/Fake/FakeTouchpadClickMethod.h"
+#include "Platform/Input/Fake/FakeTouchpadContacts.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Platform/Input/Fake/FakeInputRemapping.h"
@@ -56,9 +59,12 @@ protected:
     Platform::Fake::FakeWindowSystem windows;
     CapsLockMapping capsLock{remapping, defaults.rules()};
     MouseAcceleration acceleration{pointers, defaults.rules()};
-    MultitouchFingers fingers;
+    Platform::Fake::FakeTouchpadContacts contacts;
+    Platform::Fake::FakeTouchpadClickMethod clickMethod;
+    MultitouchFingers fingers{contacts};
+    TouchpadMiddleClick middleClick{clickMethod, defaults.rules()};
     KeyboardInputService keyboard{{defaults.rules(), taps, remapping, capsLock, QStringLiteral("tessary"), &windows}};
-    MouseInputService mouse{{defaults, taps, acceleration, pointers, fingers}};
+    MouseInputService mouse{{defaults, taps, acceleration, pointers, fingers, middleClick}};
 };
 
 } // namespace
@@ -193,7 +199,7 @@ TEST_F(InputServicesTest, MouseBuildsItsConsumersAndHoldsOneFingerWatch)
     defaults.setShortcutMap({{QStringLiteral("thumb"), Core::GlobalShortcut{17, 0x100, "t"}}},
                             InputSettings::buttonShortcutsKey);
     rules().write(InputSettings::buttonShortcutsEnabled, true);
-    EXPECT_TRUE(mouse.consumers(&MultitouchFingers::reading).empty()) << "no binding names a trigger";
+    EXPECT_TRUE(mouse.consumers(fingers.source()).empty()) << "no binding names a trigger";
     EXPECT_TRUE(mouse.tapFeaturesOn()) << "the stored entries still count";
 
     rules().write(InputSettings::threeFingerMiddleClick, true);
@@ -202,15 +208,46 @@ TEST_F(InputServicesTest, MouseBuildsItsConsumersAndHoldsOneFingerWatch)
     rules().write(InputSettings::smoothScroll, true);
     mouse.apply();
     EXPECT_EQ(fingers.users(), 1);
+    EXPECT_EQ(contacts.starts, 1);
     QStringList ids;
-    for (const auto& consumer : mouse.consumers(&MultitouchFingers::reading))
+    for (const auto& consumer : mouse.consumers(fingers.source()))
         ids.append(consumer->id());
     EXPECT_EQ(ids, QStringList({"mouse.clickFilter", "mouse.invertScroll", "mouse.smoothScroll"}))
-        << "no middle click without finger counts";
-    rules().write(InputSettings::threeFingerMiddleClick, false);
+        << "the middle click is the touchpad driver's, not a consumer";
+    contacts.touching = {true, 2, 1};
+    EXPECT_EQ(fingers.reading(), (FingerState{true, 2, false}));
     rules().write(InputSettings::clickFilter, false);
     mouse.apply();
-    EXPECT_EQ(fingers.users(), 0);
+    EXPECT_EQ(fingers.users(), 0) << "the middle click alone needs no finger watch";
+    EXPECT_EQ(contacts.stops, 1);
+    EXPECT_EQ(fingers.reading(), (FingerState{false, 0, true})) << "a stopped watch knows nothing";
+}
+
+TEST_F(InputServicesTest, TheMiddleClickCountsFingersAndPutsEachTouchpadBack)
+{
+    using Method = Platform::TouchpadClickMethod::Method;
+    clickMethod.methods = {{"Pad", Method::buttonAreas}, {"Counting", Method::fingers}, {"Refusing", std::nullopt}};
+    rules().write(InputSettings::threeFingerMiddleClick, true);
+    mouse.apply();
+    EXPECT_EQ(clickMethod.method("Pad"), Method::fingers);
+    EXPECT_FALSE(mouse.tapFeaturesOn()) << "the driver clicks, no tap is needed";
+
+    clickMethod.methods["Pad"] = Method::none; // changed by hand meanwhile
+    EXPECT_EQ(middleClick.apply(), 2) << "a place already counting fingers counts as switched";
+    EXPECT_EQ(rules().read(InputSettings::savedTouchpadClickMethods),
+              (QMap<QString, int>{{"Pad", int(Method::buttonAreas)}, {"Counting", int(Method::fingers)}}))
+        << "saved before the first change only; a place without a method is not saved";
+
+    rules().write(InputSettings::threeFingerMiddleClick, false);
+    mouse.apply();
+    EXPECT_EQ(clickMethod.method("Pad"), Method::buttonAreas);
+    EXPECT_EQ(clickMethod.method("Counting"), Method::fingers);
+    EXPECT_TRUE(rules().read(InputSettings::savedTouchpadClickMethods).isEmpty());
+
+    rules().write(InputSettings::savedTouchpadClickMethods, QMap<QString, int>{{"Pad", int(Method::none)}, {"Gone", 1}});
+    mouse.stop();
+    EXPECT_EQ(clickMethod.method("Pad"), Method::none) << "what a run that ended without letting go saved";
+    EXPECT_TRUE(rules().read(InputSettings::savedTouchpadClickMethods).isEmpty()) << "absent places are forgotten";
 }
 
 TEST_F(InputServicesTest, AccelerationIsSavedOnceAndPutBack)

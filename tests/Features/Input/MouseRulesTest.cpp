@@ -1,6 +1,5 @@
 #include "Features/Input/ButtonShortcutRule.h"
 #include "Features/Input/ClickFilterRule.h"
-#include "Features/Input/MiddleClickRule.h"
 #include "Features/Input/SideButtonRule.h"
 #include "InputEvents.h"
 
@@ -50,28 +49,6 @@ TEST(SideButtonRule, GoesBackAndForwardOutsideTheAppsLeftOut)
     EXPECT_EQ(rule.decide(button(InputEventKind::otherDown, 3, 0, "org.example.Game")), InputDecision::pass());
     EXPECT_EQ(rule.decide(button(InputEventKind::otherUp, 3)), InputDecision::pass());
     EXPECT_EQ(rule.decide(button(InputEventKind::otherDown, 2)), InputDecision::pass());
-}
-
-TEST(MiddleClickRule, ThreeFingersMakeAMiddleClickUntilGivenUp)
-{
-    FingerState reading{true, 3, false};
-    MiddleClickRule rule;
-    rule.fingers = [&reading] { return reading; };
-    const auto middle = [](InputEventKind kind, double ms) {
-        return InputDecision::modify(button(kind, 2, ms));
-    };
-    EXPECT_EQ(rule.decide(button(InputEventKind::leftDown, 0, 0)), middle(InputEventKind::otherDown, 0));
-    EXPECT_EQ(rule.decide(button(InputEventKind::leftDragged, 0, 10)), middle(InputEventKind::otherDragged, 10));
-    EXPECT_EQ(rule.decide(button(InputEventKind::leftUp, 0, 20)), middle(InputEventKind::otherUp, 20));
-    EXPECT_EQ(rule.decide(button(InputEventKind::leftUp, 0, 30)), InputDecision::pass());
-
-    for (FingerState other : {FingerState{true, 2, false}, FingerState{true, 4, false}, FingerState{false, 3, false}}) {
-        reading = other;
-        EXPECT_EQ(rule.decide(button(InputEventKind::leftDown, 0, 40)), InputDecision::pass()) << other.count;
-    }
-    reading = {true, 3, false};
-    rule.decide(button(InputEventKind::leftDown, 0, 100));
-    EXPECT_EQ(rule.decide(button(InputEventKind::leftUp, 0, 10'200)), InputDecision::pass()) << "given up after 10 s";
 }
 
 TEST(ClickFilterRule, SwallowsAMouseBounceWithItsReleaseButNeverTheTouchpad)

@@ -90,7 +90,7 @@ TEST_F(BusSessionActionsTest, LocksSuspendsAndStartsTheScreenSaverThroughLogindA
                               }));
 }
 
-TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptElseNowhere)
+TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptElseXfcesElseNowhere)
 {
     auto dialog = [&](SessionDialog kind) {
         return answer([kind](BusSessionActions& a, auto done) { a.showDialog(kind, done); });
@@ -99,6 +99,9 @@ TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptE
     ASSERT_TRUE(none);
     EXPECT_EQ(none->error(), QStringLiteral("This desktop shows no dialog before the session ends."));
 
+    serve({"org.xfce.SessionManager"});
+    auto xfce = dialog(SessionDialog::shutDown);
+    ASSERT_TRUE(xfce && xfce->ok());
     serve({"org.kde.LogoutPrompt"});
     auto kde = dialog(SessionDialog::restart);
     ASSERT_TRUE(kde && kde->ok());
@@ -106,6 +109,7 @@ TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptE
     auto gnome = dialog(SessionDialog::logOut);
     ASSERT_TRUE(gnome && gnome->ok());
     EXPECT_EQ(services.calls, (QStringList{
+                                  "/org/xfce/SessionManager org.xfce.Session.Manager.Logout true,true",
                                   "/LogoutPrompt org.kde.LogoutPrompt.promptReboot ",
                                   "/org/gnome/SessionManager org.gnome.SessionManager.Logout 0",
                               }));
@@ -123,7 +127,7 @@ TEST_F(BusSessionActionsTest, ASilentServiceIsAFailureWithinFiveSeconds)
     EXPECT_LT(clock.elapsed(), 6500);
 }
 
-TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeOrKdeServesThem)
+TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeKdeOrXfceServesThem)
 {
     BusSessionActions actions(client, client);
     const auto offered = [&actions] {
@@ -133,7 +137,7 @@ TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeOrKdeServesThem)
         return answer;
     };
     EXPECT_EQ(offered(), false);
-    serve({"org.kde.LogoutPrompt"});
+    serve({"org.xfce.SessionManager"});
     EXPECT_EQ(offered(), true);
     // Nothing was asked of the session to learn it.
     EXPECT_TRUE(services.calls.isEmpty());

@@ -25,6 +25,9 @@ TEST(X11WindowSystem, ListsTopFirstRaisesAndClosesOnlyPolitely)
         GTEST_SKIP() << desktop.problem().toStdString();
     const xcb_window_t polite = desktop.addWindow("Polite", 0xff0000);
     const xcb_window_t blunt = desktop.addWindow("Blunt", 0x0000ff, false);
+    // Named by no _NET_WM_PID: its process is its client's, as the server knows it.
+    xcb_delete_property(desktop.connection(), blunt, internedAtom(desktop.connection(), "_NET_WM_PID"));
+    xcb_flush(desktop.connection());
     X11WindowSystem windows(desktop.name());
     EXPECT_TRUE(windows.isAvailable());
 

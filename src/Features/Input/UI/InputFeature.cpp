@@ -17,6 +17,7 @@
 #include "Features/Input/MouseAcceleration.h"
 #include "Features/Input/MouseInputService.h"
 #include "Features/Input/MultitouchFingers.h"
+#include "Features/Input/TouchpadMiddleClick.h"
 #include "Features/Input/UI/InputKeysCoordinator.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayController.h"
 #include "Features/Input/UI/KeyboardSection.h"
@@ -55,11 +56,16 @@
 #include <QMessageBox>
 #include "Features/Input/InputPaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HoldRingHUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Input {
 
@@ -82,12 +88,14 @@ InputFeature::InputFeature(Platform::Backends& platform, Core::CoreServices& cor
     , m_defaults(defaults)
     , m_capsLock(std::make_unique<CapsLockMapping>(platform.input().inputRemapping(), defaults.rules()))
     , m_acceleration(std::make_unique<MouseAcceleration>(platform.input().pointerAcceleration(), defaults.rules()))
-    , m_fingers(std::make_unique<MultitouchFingers>())
+    , m_fingers(std::make_unique<MultitouchFingers>(platform.input().touchpadContacts()))
+    , m_middleClick(std::make_unique<TouchpadMiddleClick>(platform.input().touchpadClickMethod(), defaults.rules()))
     , m_keyboard(std::make_unique<KeyboardInputService>(KeyboardInputService::Dependencies{
           defaults.rules(), core.inputTap(), platform.input().inputRemapping(), *m_capsLock, QStringLiteral("tessary"),
           &platform.desktop().windowSystem()}))
     , m_mouse(std::make_unique<MouseInputService>(MouseInputService::Dependencies{
-          defaults, core.inputTap(), *m_acceleration, platform.input().pointerAcceleration(), *m_fingers}))
+          defaults, core.inputTap(), *m_acceleration, platform.input().pointerAcceleration(), *m_fingers,
+          *m_middleClick}))
     , m_inputSources(std::make_unique<InputSourceService>(platform.input().inputSources()))
     , m_blocker(std::make_unique<KeyboardEventBlocker>(
           platform.input().inputTapMaker(),
@@ -100,6 +108,10 @@ InputFeature::~InputFeature() = default;
 
 void InputFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
+    m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+        return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
+    };
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;
@@ -121,9 +133,12 @@ void InputFeature::install(UI::FeatureContext& context)
     // What an earlier run left changed is put back, unless it is wanted now.
     Core::SettingsRules& rules = m_defaults.rules();
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::restorePointerAcceleration,
-                                                   [&rules, &acceleration = *m_acceleration] {
+                                                   [&rules, &acceleration = *m_acceleration,
+                                                    &middleClick = *m_middleClick] {
                                                        if (!rules.read(InputSettings::mouseAccelerationOff))
                                                            acceleration.restore();
+                                                       if (!rules.read(InputSettings::threeFingerMiddleClick))
+                                                           middleClick.restore();
                                                    }});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::restoreKeyboardMapping,
                                                    [&keyboard, &caps = *m_capsLock] {
@@ -250,7 +265,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
                  .offerAccess = offer,
                  .nameOf = nameOf},
                 parts([&mouse = *m_mouse] { return mouse.tapFeaturesOn(); }),
-                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_fingers->isAvailable()}, m_recorder);
+                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_middleClick->isAvailable()}, m_recorders->maker());
         },
         .synonyms = {QStringLiteral("mouse"), QStringLiteral("scrolling"), QStringLiteral("acceleration"),
                      QStringLiteral("side buttons"), QStringLiteral("middle click"), QStringLiteral("button shortcuts")},
@@ -346,13 +361,30 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     section.tile = [] { return Shell::PanelTileState{QStringLiteral("Lock to clean"), false, std::nullopt}; };
     contributions.add(section);
     Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
-    contributions.add(Shell::Contributions::HubPlace{
-        QStringLiteral("tool.keyboardCleaning"), [&cleaning] { cleaning.toggle(); },
-        [&remapping]() -> std::optional<QString> {
-            if (remapping.hasDeviceAccess())
-                return std::nullopt;
-            return InputTexts::needsDeviceAccess();
-        }});
+    const auto needsDevices = [&remapping]() -> std::optional<QString> {
+        if (remapping.hasDeviceAccess())
+            return std::nullopt;
+        return InputTexts::needsDeviceAccess();
+    };
+    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.keyboardCleaning"),
+                                                     [&cleaning] { cleaning.toggle(); }, needsDevices});
+    m_cleaningRow = std::make_unique<Shell::PaletteRowsSource>([&cleaning, needsDevices] {
+        const bool active = cleaning.isActive();
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("keyboard.clean"),
+            .title = active ? QStringLiteral("Unlock the keyboard") : QStringLiteral("Clean the keyboard"),
+            .symbol = QStringLiteral("keyboard"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            // The toggle reads the state as it is when the row runs.
+            .run = [&cleaning] { cleaning.toggle(); },
+            .keywords = {QStringLiteral("wipe"), QStringLiteral("clean keyboard"), QStringLiteral("block keys"),
+                         QStringLiteral("disable keyboard")},
+            // Unlocking never needs the devices.
+            .requirement = active ? std::nullopt : needsDevices(),
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("keyboardCleaning"))},
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_cleaningRow.get()});
     Core::Defaults& defaults = m_defaults;
     Core::SettingsRules& rules = m_defaults.rules();
     Shell::FeatureLauncher& launcher = context.launcher;
@@ -365,7 +397,7 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .make = [this, &defaults, &everything, &registry, &remapping,
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             KeyboardCleaningSettingsSection::Parts parts{.rules = defaults.rules()};
-            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, defaults, everything, registry)) {
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorders->maker(), defaults, everything, registry)) {
                 parts.recorder = [record](QWidget* parent) {
                     return record(parent, InputSettings::keyboardCleaningShortcutKey,
                                   InputSettings::keyboardCleaningShortcutOwner, std::nullopt);
@@ -460,9 +492,9 @@ void InputFeature::addControls(UI::FeatureContext& context)
         return controls;
     }});
     MouseAcceleration& acceleration = *m_acceleration;
-    MultitouchFingers& fingers = *m_fingers;
+    TouchpadMiddleClick& middleClick = *m_middleClick;
     context.contributions.add(Shell::Contributions::Control{
-        QStringLiteral("mouse"), 0, [inputControl, &rules, &defaults, &launcher, &acceleration, &fingers] {
+        QStringLiteral("mouse"), 0, [inputControl, &rules, &defaults, &launcher, &acceleration, &middleClick] {
             const QString notHere = Shell::ControlRequirement::notAvailable();
             const bool noBindings = defaults.shortcutMap(S::buttonShortcutsKey).isEmpty();
             const auto optionalIf = [](bool condition, QString text) {
@@ -501,12 +533,16 @@ void InputFeature::addControls(UI::FeatureContext& context)
                                                           "apps you leave out."),
                                            QStringLiteral("arrow.left.arrow.right")},
                                           S::sideButtons}));
-            controls.append(inputControl({{QStringLiteral("mouse.middleClick"),
-                                           QStringLiteral("Three-finger click is a middle click"),
-                                           QStringLiteral("Clicking the touchpad with three fingers down is a middle "
-                                                          "click, which opens a link in the background."),
-                                           QStringLiteral("hand.tap")},
-                                          S::threeFingerMiddleClick, optionalIf(!fingers.isAvailable(), notHere)}));
+            // The touchpad driver counts the fingers: no device access needed.
+            controls.append(Shell::ControlSwitches::settings(
+                {QStringLiteral("mouse.middleClick"), QStringLiteral("Three-finger click is a middle click"),
+                 QStringLiteral("Clicking the touchpad with three fingers down is a middle click, which opens a "
+                                "link in the background. Put back as it was when switched off or on quit."),
+                 QStringLiteral("hand.tap")},
+                {.rules = rules,
+                 .setting = S::threeFingerMiddleClick,
+                 .apply = [&launcher](bool) { launcher.reconcile(); },
+                 .requirement = optionalIf(!middleClick.isAvailable(), notHere)}));
             controls.append(inputControl({{QStringLiteral("mouse.buttonShortcuts"),
                                            QStringLiteral("Mouse button shortcuts"),
                                            QStringLiteral("Buttons 3 to 5 and the wheel's tilt press key "

@@ -22,6 +22,9 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Presentation {
 
@@ -34,6 +37,7 @@ PresentationFeature::~PresentationFeature() = default;
 
 void PresentationFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Platform::DesktopSettings& desktopSettings = m_platform.desktop().settings();
     // A build without keep awake or the clipboard history leaves those as they are.
     const Shell::ServiceRef<Shell::KeepAwakeControl>& keepAwake = m_keepAwake.emplace(context.services);
@@ -96,6 +100,26 @@ void PresentationFeature::install(UI::FeatureContext& context)
         return QList<Shell::Control>{control};
     }});
     addSettingsPane(context);
+    // The row reads the mode as it is made, and again as it runs.
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([&mode = *m_mode] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("presentation.toggle"),
+            .title = mode.isOn() ? QStringLiteral("Stop presenting") : QStringLiteral("Start presenting"),
+            .symbol = QStringLiteral("rectangle.on.rectangle"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
+            .run = [&mode] {
+                if (mode.isOn())
+                    mode.stop();
+                else
+                    mode.start();
+            },
+            .subtitle = QStringLiteral("Hides desktop icons, keeps the screen on, pauses Clipboard History"),
+            .keywords = {"present", "presentation", "screen share", "sharing", "meeting", "zoom", "demo", "focus",
+                         "do not disturb"},
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("presentation"))},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
@@ -120,7 +144,7 @@ void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
                                                PresentationSettings::shortcutOwner)
                             .set(shortcut);
                     },
-                    .recorder = m_recorder,
+                    .recorder = m_recorders->maker(),
                 });
         },
         .synonyms = {QStringLiteral("presentation"), QStringLiteral("presentation mode"), QStringLiteral("screen sharing"),

@@ -19,8 +19,8 @@ const QString presentationFooterCover = QStringLiteral(
     "Desktop icons are hidden behind your wallpaper, or behind a plain background when the wallpaper is not a picture "
     "file Tessary can show.");
 const QString presentationFooterShortcuts = QStringLiteral(
-    "Linux lets no app switch Do Not Disturb on, so name two of your own Shortcuts here: one using Set Focus to turn it "
-    "on, and one to turn it off.");
+    "Name two of your scripts here, by their file names in Tessary's scripts folder: one runs when presenting starts, "
+    "the other when it ends.");
 const QString presentationFooterEnd = QStringLiteral(
     "Everything else is put back exactly as it was when presenting ends, or when Tessary quits.");
 

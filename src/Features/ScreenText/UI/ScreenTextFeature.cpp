@@ -50,6 +50,8 @@
 #include "UI/Kit/WindowActivation.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -187,11 +189,6 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
 
 ScreenTextFeature::~ScreenTextFeature() = default;
 
-void ScreenTextFeature::useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs)
-{
-    m_fileVerbs = std::move(verbs);
-}
-
 Core::ThumbnailCache& ScreenTextFeature::thumbnails()
 {
     if (!m_thumbnails) {
@@ -269,6 +266,7 @@ void ScreenTextFeature::fillRecentCaptures(QMenu& menu)
 
 void ScreenTextFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("capture"), ScreenTextSettings::declarations()});
     // A capture shortcut needs Screen Recording: the welcome offers it once one is stored.
@@ -304,7 +302,7 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
             return new ScreenshotsSettingsPane({
                 .defaults = m_defaults,
                 .permissions = m_platform.permissions().permissionProbe(),
-                .recorder = UI::keyedRecorder(m_recorder, m_defaults, contributions, core.shortcutRegistry()),
+                .recorder = UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, core.shortcutRegistry()),
                 .openPermissions = opening,
             });
         },
@@ -381,9 +379,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
             m_openFile(file);
     };
     recent.reveal = [&files = m_platform.desktop().fileManager()](const QString& path) { files.reveal(path); };
-    recent.fileVerbs = [this](const QString& path) {
-        return m_fileVerbs ? m_fileVerbs(path) : QList<Shell::ActionAlternate>();
-    };
+    // The Ctrl+K verbs of a capture are every feature's verbs for files.
+    recent.fileVerbs = [&contributions](const QString& path) { return contributions.fileVerbs({path}); };
     m_recentCapturesRow = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::familyRow,
                                                                        recent, &thumbnails());
     m_recentCaptureRows = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::typedRows,
@@ -408,6 +405,19 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                      [&coordinator] { coordinator.record(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.screenText"), [&service = *m_service] { service.copyTextFromScreen(); }, needsX11});
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&service = *m_service, needsX11] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tools.screenText"),
+            .title = QStringLiteral("Copy text from the screen"),
+            .symbol = QStringLiteral("text.viewfinder"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [&service] { service.copyTextFromScreen(); },
+            .keywords = {QStringLiteral("ocr"), QStringLiteral("recognise"), QStringLiteral("read"),
+                         QStringLiteral("capture"), QStringLiteral("screenshot")},
+            .requirement = needsX11(),
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.captureScrolling"), [this] { m_scrolling->begin(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.recentCaptures"), [this] {

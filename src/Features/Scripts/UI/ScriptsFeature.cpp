@@ -1,10 +1,12 @@
 #include "Features/Scripts/UI/ScriptsFeature.h"
 
 #include "Base/Files/ApplicationSupport.h"
+#include "Core/Automation/ShortcutRunner.h"
+#include "Core/Services/CoreServices.h"
 #include "Features/Clipboard/Paster.h"
 #include "Features/Environment/ShellPath.h"
 #include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
 #include "Features/Scripts/ScriptKeywords.h"
@@ -21,6 +23,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
@@ -101,11 +104,27 @@ void ScriptsFeature::install(UI::FeatureContext& context)
             .createFilterExample = [] { return ScriptLibrary::createFilterExample(scriptsFolder()); },
             .drawContents = [&icons = m_palette.icons](const QString& path) { icons.drawContents(path); },
         });
+    // A query no list filter takes may be a container query.
+    m_workflows->setFallbackSearch([search = Shell::ServiceRef<Shell::ContainerSearch>(context.services)](
+                                       const QString& query, auto deliver) {
+        if (!search || !search->live(query, deliver))
+            deliver({});
+    });
     m_tunnelRows = std::make_unique<TunnelsPaletteSource>(m_tunnels);
     m_palette.controller.setScriptRun(m_runner.get());
 
     Shell::Contributions& contributions = context.contributions;
     context.services.provide<Shell::ScriptOutput>(*m_steps);
+    // Where a Shortcut is asked for, one of the person's scripts stands in.
+    context.core.shortcutRunner().lend({
+        .names = [&steps = *m_steps] {
+            QStringList names;
+            for (const Shell::AutomationChoice& choice : steps.choices())
+                names.append(choice.id);
+            return names;
+        },
+        .run = [&steps = *m_steps](const QString& name) { return steps.run(name, {}); },
+    });
     addAutomationSteps(contributions);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherUserScripts, m_scripts.get()});
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherTunnels, m_tunnelRows.get()});

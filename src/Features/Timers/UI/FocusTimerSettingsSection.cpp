@@ -20,8 +20,8 @@ namespace {
 const QString focusFooterStart = QStringLiteral(
     "The long break replaces the short one after that many work sessions, counted until you stop focus or the day ends.");
 const QString focusFooterShortcuts = QStringLiteral(
-    "Linux lets no app switch Do Not Disturb on, so name two of your own Shortcuts here: one using Set Focus to turn it on "
-    "for a work stretch, and one to turn it off when the work stretch ends, whether it finished, was skipped or was stopped.");
+    "Name two of your scripts here, by their file names in Tessary's scripts folder: one runs when a work stretch starts, "
+    "the other when it ends, whether it finished, was skipped or was stopped.");
 const QString focusFooterEnd = QStringLiteral("A session already running keeps the lengths it started with.");
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Automation/ShortcutRunner.h"
+#include "Base/Files/ApplicationSupport.h"
 #include "Core/Services/CoreServices.h"
+#include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Timers/FocusDoNotDisturb.h"
 #include "Features/Timers/TimerCommand.h"
 #include "Features/Timers/TimerCommandSource.h"
 #include "Features/Timers/TimerCoordinator.h"
@@ -28,6 +31,7 @@
 #include "UI/Overlays/HUD.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 
 namespace Features::Timers {
@@ -76,6 +80,9 @@ void TimersFeature::install(UI::FeatureContext& context)
             inputs.timerHasActivity = service.state().hasActivity();
         },
     });
+    m_record = std::make_unique<Core::SystemStateRecord>(
+        QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json")));
+    m_doNotDisturb = std::make_unique<FocusDoNotDisturb>(m_platform.desktop().doNotDisturb(), *m_record);
     m_coordinator = std::make_unique<TimerCoordinator>(
         service, m_platform.desktop().notifier(),
         TimerCoordinator::Outlets{
@@ -84,10 +91,15 @@ void TimersFeature::install(UI::FeatureContext& context)
             .reconcile = [&launcher = context.launcher] { launcher.reconcile(); },
             .shortcutNames = [&settings = *m_settings] { return std::pair(settings.focusStartShortcutName(), settings.focusEndShortcutName()); },
             .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },
+            .workTransition = [&dnd = *m_doNotDisturb](FocusTransition transition) { dnd.workChanged(transition); },
             .shortTime = timersShortTime,
         });
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::installTimerAndWaterCoordinators,
-                                                   [&coordinator = *m_coordinator] { coordinator.install(); }});
+                                                   [&coordinator = *m_coordinator, &dnd = *m_doNotDisturb] {
+                                                       // What a run that ended mid-stretch left switched on.
+                                                       dnd.restore();
+                                                       coordinator.install();
+                                                   }});
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::focusTimer,
         .rawValue = QStringLiteral("Focus Timer"),
@@ -117,7 +129,11 @@ void TimersFeature::install(UI::FeatureContext& context)
             QObject::connect(&service, &TimerService::changed, watcher, changed);
         },
     });
-    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers, [&service] { service.store().flush(); }});
+    contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers,
+                                                     [&service, &dnd = *m_doNotDisturb] {
+                                                         dnd.restore();
+                                                         service.store().flush();
+                                                     }});
     addPaletteRows(context);
 }
 

@@ -6,6 +6,7 @@
 
 namespace Core {
 class Defaults;
+class SystemStateRecord;
 }
 
 namespace Platform {
@@ -18,6 +19,7 @@ struct FeatureContext;
 
 namespace Features::Timers {
 
+class FocusDoNotDisturb;
 class TimerCommandSource;
 class TimerCoordinator;
 class TimerPaletteRows;
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<TimersSettings> m_settings;
     std::unique_ptr<TimerService> m_service;
     std::unique_ptr<TimerCoordinator> m_coordinator;
+    std::unique_ptr<Core::SystemStateRecord> m_record;
+    std::unique_ptr<FocusDoNotDisturb> m_doNotDisturb;
     std::unique_ptr<TimerPaletteRows> m_paletteRows;
     std::unique_ptr<TimerPaletteSource> m_paletteSource;
     std::unique_ptr<TimerCommandSource> m_commandSource;

@@ -1,5 +1,7 @@
 #include "Features/WindowSwitcher/UI/DockPreviewEntry.h"
 
+#include "Features/WindowSwitcher/UI/DockPreviewEntryAccessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +21,19 @@ DockPreviewEntry::DockPreviewEntry(const SwitcherWindow& window, const SwitcherA
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(label(window, app));
     setAccessibleDescription(QStringLiteral("Button"));
+    DockPreviewEntryAccessible::install();
+}
+
+void DockPreviewEntry::raiseWindow()
+{
+    if (m_onRaise)
+        m_onRaise(m_window);
+}
+
+void DockPreviewEntry::closeWindow()
+{
+    if (m_onClose)
+        m_onClose(m_window);
 }
 
 QString DockPreviewEntry::displayTitle(const SwitcherWindow& window, const SwitcherApp& app)
@@ -46,10 +61,7 @@ QToolButton* DockPreviewEntry::makeCloseButton(const QString& symbol, int size)
     policy.setRetainSizeWhenHidden(true);
     m_close->setSizePolicy(policy);
     m_close->hide();
-    connect(m_close, &QToolButton::clicked, this, [this] {
-        if (m_onClose)
-            m_onClose(m_window);
-    });
+    connect(m_close, &QToolButton::clicked, this, &DockPreviewEntry::closeWindow);
     return m_close;
 }
 
@@ -96,10 +108,10 @@ void DockPreviewEntry::mousePressEvent(QMouseEvent* event)
 void DockPreviewEntry::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool inside = rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && inside && m_onRaise)
-        m_onRaise(m_window);
-    else if (event->button() == Qt::MiddleButton && std::exchange(m_middlePressed, false) && inside && m_onClose)
-        m_onClose(m_window);
+    if (event->button() == Qt::LeftButton && inside)
+        raiseWindow();
+    else if (event->button() == Qt::MiddleButton && std::exchange(m_middlePressed, false) && inside)
+        closeWindow();
     event->accept();
 }
 

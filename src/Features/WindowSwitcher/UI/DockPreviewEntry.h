@@ -14,7 +14,8 @@ namespace Features::WindowSwitcher {
 // One window of the task-bar preview, as a row or a card: its whole shape
 // raises the window on a click; its close control, shown only while the
 // pointer is over it, and a middle click released inside close it. To
-// assistive software it is one button named by `label`.
+// assistive software it is one button named by `label`, with a "Close
+// window" action (`DockPreviewEntryAccessible`).
 class DockPreviewEntry : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     const SwitcherWindow& window() const { return m_window; }
     bool isHovering() const { return m_hovering; }
     QToolButton* closeButton() const { return m_close; }
+    void raiseWindow();
+    void closeWindow();
 
 protected:
     // The close control, its symbol and size; placed by the subclass.

@@ -17,6 +17,9 @@
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
+#include "Platform/Desktop/Fake/FakeDoNotDisturb.h"
+#include "Platform/Desktop/Fake/FakePlasmaColourScheme.h"
+#include "Platform/Desktop/Fake/FakeXfconfSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
 #include "Platform/Desktop/Fake/FakeSessionPresence.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
@@ -41,6 +44,8 @@ public:
     FakeIdleInhibitor& idleInhibitor() override { return m_idleInhibitor; }
     FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
     FakeDesktopSettings& settings() override { return m_settings; }
+    FakeXfconfSettings& xfconfSettings() override { return m_xfconfSettings; }
+    FakePlasmaColourScheme& plasmaColourScheme() override { return m_plasmaColourScheme; }
     FakeSessionActions& sessionActions() override { return m_sessionActions; }
     FakeSessionPresence& sessionPresence() override { return m_sessionPresence; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
@@ -50,6 +55,7 @@ public:
     FakeWindowSystem& windowSystem() override { return m_windowSystem; }
     FakeNotifier& notifier() override { return m_notifier; }
     FakePillStacking& pillStacking() override { return m_pillStacking; }
+    FakeDoNotDisturb& doNotDisturb() override { return m_doNotDisturb; }
 
 private:
     FakeApplicationHost m_applicationHost;
@@ -64,6 +70,8 @@ private:
     FakeIdleInhibitor m_idleInhibitor;
     FakeMprisPlayers m_mprisPlayers;
     FakeDesktopSettings m_settings;
+    FakeXfconfSettings m_xfconfSettings;
+    FakePlasmaColourScheme m_plasmaColourScheme;
     FakeSessionActions m_sessionActions;
     FakeSessionPresence m_sessionPresence;
     FakeAddressOpener m_addressOpener;
@@ -73,6 +81,7 @@ private:
     FakeWindowSystem m_windowSystem;
     FakeNotifier m_notifier;
     FakePillStacking m_pillStacking;
+    FakeDoNotDisturb m_doNotDisturb;
 };
 
 } // namespace Platform::Fake

@@ -10,6 +10,8 @@
 #include "Platform/Input/Fake/FakePointerReader.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Input/Fake/FakeSwitcherKeyGrab.h"
+#include "Platform/Input/Fake/FakeTouchpadClickMethod.h"
+#include "Platform/Input/Fake/FakeTouchpadContacts.h"
 #include "Platform/Input/InputBackends.h"
 
 namespace Platform::Fake {
@@ -28,6 +30,8 @@ public:
     FakeInputSources& inputSources() override { return m_inputSources; }
     FakePointerAcceleration& pointerAcceleration() override { return m_pointerAcceleration; }
     FakePointerReader& pointerReader() override { return m_pointerReader; }
+    FakeTouchpadContacts& touchpadContacts() override { return m_touchpadContacts; }
+    FakeTouchpadClickMethod& touchpadClickMethod() override { return m_touchpadClickMethod; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
@@ -40,6 +44,8 @@ private:
     FakeInputSources m_inputSources;
     FakePointerAcceleration m_pointerAcceleration;
     FakePointerReader m_pointerReader;
+    FakeTouchpadContacts m_touchpadContacts;
+    FakeTouchpadClickMethod m_touchpadClickMethod;
 };
 
 } // namespace Platform::Fake

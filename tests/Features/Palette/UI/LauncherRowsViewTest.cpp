@@ -20,7 +20,7 @@ protected:
 
 TEST_F(LauncherRowsView, RendersOffscreenForScreenshots)
 {
-    const QList<Features::Palette::LaunchableApp> apps{
+    const QList<Core::LaunchableApp> apps{
         {QStringLiteral("Text Editor"), QStringLiteral("org.gnome.TextEditor"),
          QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.TextEditor.desktop"))},
         {QStringLiteral("Terminal"), QStringLiteral("org.gnome.Terminal"),

@@ -102,14 +102,14 @@ TEST(PresentationSettingsSection, NamesWarnOnlyOnceAListedLibraryArrivesAndWitho
                                          {.readLibrary = [] { return std::optional(QStringList{QStringLiteral("Slides Off")}); }});
         EXPECT_TRUE(shownWarnings(view).isEmpty());
         ASSERT_TRUE(eventually([&] { return !shownWarnings(view).isEmpty(); }));
-        EXPECT_EQ(shownWarnings(view), QStringList{QStringLiteral("\u26A0 No Shortcut called \u201Cslides off\u201D in your library")});
-        EXPECT_TRUE(view.footerText().contains(QStringLiteral("name two of your own Shortcuts")));
+        EXPECT_EQ(shownWarnings(view), QStringList{QStringLiteral("\u26A0 No script called \u201Cslides off\u201D in your scripts folder")});
+        EXPECT_TRUE(view.footerText().contains(QStringLiteral("Name two of your scripts")));
         view.findChildren<QLineEdit*>().last()->setText(QStringLiteral("Slides Off\t"));
         EXPECT_TRUE(shownWarnings(view).isEmpty());
     }
     PresentationSettingsSection view(rig.features.defaults(), {.readLibrary = [] { return std::optional<QStringList>(); }});
     ASSERT_TRUE(eventually([&] { return view.footerText().contains(Core::ShortcutRunner::noToolSentence()); }));
-    EXPECT_FALSE(view.footerText().contains(QStringLiteral("name two of your own Shortcuts")));
+    EXPECT_FALSE(view.footerText().contains(QStringLiteral("Name two of your scripts")));
     EXPECT_TRUE(shownWarnings(view).isEmpty());
     saveScreenshot(view, QStringLiteral("presentation-pane.png"), {520, 0});
 }

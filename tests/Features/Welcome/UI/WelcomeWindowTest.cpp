@@ -17,6 +17,7 @@
 #include "Support/SavedScreenshot.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -229,12 +230,13 @@ TEST(WelcomeShortcutStep, WarnsWhileThePaletteShortcutIsTaken)
             registry.registerShortcut(*shortcut, owner, [] {});
     }});
     std::function<void(const std::optional<Core::GlobalShortcut>&)> write;
+    features.context().shortcutRecorders.provide(
+        [&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
+                 std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
+            write = std::move(written);
+            return new QLabel(parent);
+        });
     auto& welcome = features.install<WelcomeFeature>();
-    welcome.useRecorder([&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
-                                 std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
-        write = std::move(written);
-        return new QLabel(parent);
-    });
     welcome.show();
     Features::Welcome::WelcomeView& view = *welcome.window().view();
     view.pick(Shell::SetupPreset::essential());

@@ -4,6 +4,7 @@
 #include "Features/WindowSwitcher/UI/DockPreviewRow.h"
 #include "Support/SavedScreenshot.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -115,5 +116,17 @@ TEST(DockPreviewView, RowsAreNamedAndCloseOnlyByTheirControlOrAMiddleClickInside
     EXPECT_EQ(raised, QList<QString>{"200.1"});
     rows.at(2)->closeButton()->click();
     EXPECT_EQ(closed, (QList<QString>{"200.0", "200.2"}));
+
+    QAccessibleInterface* drafts = QAccessible::queryAccessibleInterface(rows.at(1));
+    ASSERT_TRUE(drafts && drafts->actionInterface());
+    EXPECT_EQ(drafts->role(), QAccessible::Button);
+    EXPECT_EQ(drafts->text(QAccessible::Name), "Drafts, minimised");
+    EXPECT_EQ(drafts->childCount(), 0) << "the close control is not an element of its own";
+    EXPECT_EQ(drafts->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), "Close window"}));
+    drafts->actionInterface()->doAction(QStringLiteral("Close window"));
+    EXPECT_EQ(closed, (QList<QString>{"200.0", "200.2", "200.1"}));
+    drafts->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(raised, (QList<QString>{"200.1", "200.1"}));
     saveScreenshot(view, QStringLiteral("dock-preview-rows.png"), view.size());
 }
