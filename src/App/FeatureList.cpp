@@ -43,8 +43,7 @@
 #include "Features/ProblemReport/UI/ReportProblemWindowController.h"
 #include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/QRCode/UI/QRCodeFeature.h"
-#include "Features/QuickActions/QuickActionsFeature.h"
-#include "Features/QuickActions/UI/QuickActionsCard.h"
+#include "Features/QuickActions/UI/QuickActionsFeature.h"
 #include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
@@ -84,14 +83,14 @@ void makeFeatures(FeatureModules& modules)
     Platform::Backends& platform = modules.context().platform;
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
-    auto& trash = modules.add<Features::Trash::TrashFeature>(platform);
+    modules.add<Features::Trash::TrashFeature>(platform);
     modules.add<Features::WhatsNew::WhatsNewFeature>();
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
     modules.add<Features::Snippets::SnippetsFeature>(platform, defaults);
     modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
-    auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
+    modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
@@ -114,12 +113,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
-    auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
-    // The Controls list opens with the quick actions, the colour picker and the Trash.
-    modules.setControlsLeadingCard([&quickActions, &colourPicker, &trash]() -> QWidget* {
-        return new Features::QuickActions::QuickActionsCard(quickActions.service(), colourPicker.service(),
-                                                            trash.emptier(), [&trash] { trash.beginEmptying(); });
-    });
+    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);

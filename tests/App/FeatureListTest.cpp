@@ -32,6 +32,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/FocusState.h"
 #include "Shell/Services/InstalledApps.h"
@@ -51,6 +52,7 @@
 #include "Shell/Services/Terminal.h"
 #include "Shell/Services/TextRewrites.h"
 #include "Shell/Services/TextTyping.h"
+#include "Shell/Services/TrashEmptying.h"
 #include "Shell/Services/WifiNamePermission.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Support/TemporaryHome.h"
@@ -201,6 +203,8 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::TextTyping>());
     EXPECT_TRUE(services.find<Shell::BusiestProcesses>());
     EXPECT_TRUE(services.find<Shell::ContainerSearch>());
+    EXPECT_TRUE(services.find<Shell::TrashEmptying>());
+    EXPECT_TRUE(services.find<Shell::ColourPicking>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;
