@@ -40,7 +40,6 @@
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
 #include "Features/ProblemReport/UI/ProblemReportFeature.h"
-#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
 #include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/QRCode/UI/QRCodeFeature.h"
 #include "Features/QuickActions/UI/QuickActionsFeature.h"
@@ -49,7 +48,6 @@
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
-#include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
 #include "Features/Shelf/UI/ShelfFeature.h"
@@ -132,13 +130,9 @@ void makeFeatures(FeatureModules& modules)
         Features::Alerts::AlertsFeature::Sources{bluetooth.service(), systemMonitor.monitor(), systemMonitor.sensors(),
                                                  network.services().vpn(), [&storage] { return storage.storageIfMade(); }});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
-    auto& launchAtLogin = modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
-    auto& problemReport = modules.add<Features::ProblemReport::ProblemReportFeature>();
-    modules.add<Features::SettingsTransfer::SettingsTransferFeature>(Features::SettingsTransfer::SettingsTransferFeature::Lent{
-        .launchAtLogin = [&launchAtLogin]() -> auto& { return launchAtLogin.launchAtLogin(); },
-        .relaunch = [] { App::Relauncher::relaunch(); },
-        .reportProblem = [&problemReport] { problemReport.window().show(); },
-    });
+    modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
+    modules.add<Features::ProblemReport::ProblemReportFeature>();
+    modules.add<Features::SettingsTransfer::SettingsTransferFeature>([] { App::Relauncher::relaunch(); });
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
     modules.add<Features::Processes::ProcessesFeature>(
@@ -147,11 +141,8 @@ void makeFeatures(FeatureModules& modules)
     // Each PDF job runs in the PDF helper beside the program.
     modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(), Features::PDF::PDFHelper::besideProgram());
     modules.add<Features::QRCode::QRCodeFeature>(platform);
-    modules.add<Features::Environment::EnvironmentFeature>(
-        platform, ports.reader(), ports.service(),
-        [&servers](int port) { servers.shareConfirmation().begin(port); });
-    modules.add<Features::Docker::DockerFeature>(
-        [&opening = palette.fileOpening()](const QString& path) { opening.open(path); });
+    modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader(), ports.service());
+    modules.add<Features::Docker::DockerFeature>();
     modules.add<Features::AIUsage::AIUsageFeature>();
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
     modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),

@@ -34,6 +34,7 @@
 #include "Shell/Services/ClipboardHistoryPause.h"
 #include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/ContainerSearch.h"
+#include "Shell/Services/FileOpener.h"
 #include "Shell/Services/FocusState.h"
 #include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/InputSourceState.h"
@@ -42,7 +43,9 @@
 #include "Shell/Services/ListeningPorts.h"
 #include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/Paster.h"
+#include "Shell/Services/PortSharing.h"
 #include "Shell/Services/PresentationState.h"
+#include "Shell/Services/ProblemReporting.h"
 #include "Shell/Services/RunningTimers.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -205,6 +208,9 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::ContainerSearch>());
     EXPECT_TRUE(services.find<Shell::TrashEmptying>());
     EXPECT_TRUE(services.find<Shell::ColourPicking>());
+    EXPECT_TRUE(services.find<Shell::FileOpener>());
+    EXPECT_TRUE(services.find<Shell::PortSharing>());
+    EXPECT_TRUE(services.find<Shell::ProblemReporting>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;
