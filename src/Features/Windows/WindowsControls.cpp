@@ -1,6 +1,7 @@
 #include "Features/Windows/WindowsControls.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Features/Windows/WindowService.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Shell/Controls/ControlRequirement.h"
