@@ -1,7 +1,7 @@
 // The clipboard's JSON reader and printer on a generated 25 MB document:
 // parsing the file and printing it pretty in one pass to /dev/null, in turns
 // with `jq . > /dev/null` on the same file (goal: at least 20 times jq's
-// throughput, that is at most 0.05 of its time). Beside them, the same
+// throughput, that is at most 0.05 of its time, in every pair). Beside them, the same
 // printed into memory (what Format JSON does) and through the parsed value
 // (what a tree view needs).
 #include "Base/Text/JsonFormatter.h"
@@ -111,7 +111,7 @@ static void JsonPrettyPrintBesideJq(benchmark::State& state)
         state.SkipWithError("the document did not parse");
         return;
     }
-    Bench::reportPairs("JSON pretty print of 25 MB", "jq", pairs, {0.05, std::nullopt, "time <= 0.05x jq (20x its throughput)"},
+    Bench::reportPairs("JSON pretty print of 25 MB", "jq", pairs, {0.05, std::nullopt, "time <= 0.05x jq (20x its throughput) in every pair", true},
                        "warm (mapped file)");
     state.counters["MB_per_s"] = double(figures().bytes) / 1e6 / Bench::medianOf(pairs.column(pairs.ours, &Bench::RunCost::wallSeconds));
 }

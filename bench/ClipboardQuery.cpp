@@ -282,6 +282,6 @@ static void HistoryFileLoadBesideJq(benchmark::State& state)
         return;
     }
     Bench::reportPairs("clipboard history load, 5,000 entries", "jq length", pairs,
-                       {1.0, std::nullopt, "no slower than jq length"}, "warm");
+                       {1.0, std::nullopt, "no slower than jq length in every pair", true}, "warm");
 }
 BENCHMARK(HistoryFileLoadBesideJq)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

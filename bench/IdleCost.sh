@@ -2,8 +2,11 @@
 # What the app costs while idle: the CPU, memory and network readouts on, the
 # panel closed, for SECONDS_TO_MEASURE (default 60) after a short settle. btop refreshing
 # each second in a detached tmux is measured side by side in the same run.
-# Both are read from /proc: CPU as utime+stime over the window, memory as
-# VmRSS (at the end and the peak of the per-second samples).
+# Both are read from /proc: CPU as utime+stime over the window (clock ticks)
+# and, for ours, as the scheduler's run time of its threads (schedstat, in
+# nanoseconds; threads that ended within the window are not in it), memory as
+# VmRSS (at the end and the peak of the per-second samples). Goal: both CPU
+# figures at most 0.08 % of a core, and below btop's.
 #
 #   bench/IdleCost.sh [build/tessary]
 #
@@ -13,6 +16,11 @@
 # PANEL_SECTIONS=default keeps a new install's panel sections (whose services
 # run whether or not the panel is open); by default every section is off so
 # the figure is the readouts' own.
+# WAKE_SECONDS (default 30; 0 skips it) after the measure, each thread's
+# wake-ups per second and, where perf is installed, what our code ran at idle
+# with why it has to: each CPU sample is put down to the outermost function of
+# ours on its stack (what the timer or queued work called), so work nobody
+# gave a reason for shows as such.
 set -euo pipefail
 
 app=$(realpath "${1:-build/tessary}")
@@ -64,6 +72,8 @@ EOF
 
 # utime + stime in clock ticks
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# Nanoseconds on a CPU of every thread alive now.
+run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 write_settings
@@ -99,6 +109,7 @@ done
 
 ticks=$(getconf CLK_TCK)
 app_start=$(cpu_ticks "$app_pid")
+app_run_start=$(run_ns "$app_pid")
 btop_start=$(cpu_ticks "$btop_pid")
 app_peak=0
 btop_peak=0
@@ -109,6 +120,7 @@ for _ in $(seq "$seconds"); do
     [ "$b" -gt "$btop_peak" ] && btop_peak=$b
 done
 app_end=$(cpu_ticks "$app_pid")
+app_run_end=$(run_ns "$app_pid")
 btop_end=$(cpu_ticks "$btop_pid")
 # Where the resident pages are, per mapping, for a closer look.
 if [ -n "${SMAPS_OUT:-}" ]; then
@@ -116,19 +128,87 @@ if [ -n "${SMAPS_OUT:-}" ]; then
     ls "/proc/$app_pid/task" | while read -r task; do cat "/proc/$app_pid/task/$task/comm"; done >"$SMAPS_OUT.threads"
 fi
 
+# Voluntary and forced switches of each thread, "tid name count" per line.
+thread_switches() {
+    for task in /proc/"$1"/task/*; do
+        printf '%s %s %s\n' "${task##*/}" "$(tr ' ' '_' <"$task/comm")" \
+            "$(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status")"
+    done 2>/dev/null
+}
+
+# Why each piece of our code runs at idle. A new timer shows up unexplained.
+idle_reasons() {
+    cat <<'REASONS'
+Features::MenuBar::MenuBarService::refresh|each second: the CPU, memory and network readouts the tray shows
+Features::SystemMonitor::SystemMonitor::sample|every 2 s: the CPU and memory readouts' figures; every second sample the apps working hardest, whose rates need the one before
+Features::Network::NetworkMonitor|each second: the network readout's rates (kernel counters read from kept-open files)
+Features::Disks::DiskService|every 2 s, kept by the Disks section: its throughput is a difference of two samples, so it opens with rates; free space read, devices looked at again only when the mount table changes
+Platform::Linux::LinuxMountedVolumes|the disk monitor's volumes (above; the stack was cut short)
+Features::SystemMonitor::SensorService|every 5 s, kept by the System section with sensors on: temperatures and fans
+Features::Sound::VolumeMixerService|every 2 s, kept by the Volume section: the sound server's outputs and streams
+Platform::Linux::PulseAudioSoundServer|the sound server's replies to the mixer's reading
+Features::Battery|every 10 s, kept by the Battery section: the charge and the low-battery notice
+Features::Bluetooth::|every 60 s, kept by the Battery section: accessories' charge
+Features::Network::VPNService|every 3 s, kept by the Network section: whether a VPN came up or went down
+Features::Alerts::AlertCoordinator|alert thresholds switched on by default (high CPU), checked on the system monitor's samples
+Features::Displays|every 5 s, kept by the Displays section: displays plugged in or out
+Platform::Linux::KernelRoutingChanges|netlink route changes: only when the network changes
+Platform::Linux::FileChanges|inotify on watched files: only when they change
+Base::nameCurrentThread|a pool thread started again for queued work (threads idle 30 s end)
+REASONS
+}
+
+list_idle_work() {
+    local pid=$1 wake=$2
+    local before after
+    before=$(thread_switches "$pid")
+    if command -v perf >/dev/null && echo "what ran at idle, by share of its CPU time (samples of 20 us):" && perf record -q -e cpu-clock -c 20000 --call-graph dwarf,16384 -p "$pid" \
+        -o "$work/idle.perf" -- sleep "$wake" >/dev/null 2>&1; then
+        after=$(thread_switches "$pid")
+        perf script -i "$work/idle.perf" -F comm,ip,sym 2>/dev/null | awk -v reasons="$(idle_reasons)" '
+            BEGIN { n = split(reasons, lines, "\n"); for (i = 1; i <= n; i++) { split(lines[i], f, "|"); key[i] = f[1]; why[i] = f[2] } }
+            function flush() {
+                if (root == "") root = "(event loop, X and the kernel: " comm ")"
+                count[root]++; total++
+            }
+            /^[^ \t]/ { if (inSample) flush(); comm = $1; inSample = 1; root = ""; next }
+            /^[ \t]*$/ { if (inSample) flush(); inSample = 0; next }
+            { $1 = ""; frame = substr($0, 2); sub(/\(.*$/, "", frame)
+              if (frame ~ /^(Features|Platform|Shell|UI|Core|App|Base)::/) root = frame }
+            END {
+                if (inSample) flush()
+                for (r in count) {
+                    reason = "NO REASON LISTED"
+                    if (r ~ /^\(/) reason = "waiting for and handing out the wake-ups below"
+                    for (i = 1; i <= n; i++) if (index(r, key[i]) == 1) { reason = why[i]; break }
+                    printf "  %5.1f %%  %s: %s\n", 100 * count[r] / total, r, reason
+                }
+            }' | sort -t'%' -k1,1 -rn
+    else
+        sleep "$wake"
+        after=$(thread_switches "$pid")
+    fi
+    echo "wake-ups per second by thread over ${wake} s:"
+    join <(sort <<<"$before") <(sort <<<"$after") | awk -v s="$wake" '$5 > $3 { printf "  %6.2f  %s\n", ($5 - $3) / s, $2 }' | sort -rn
+}
+
 report() {
     awk -v name="$1" -v used="$2" -v hz="$ticks" -v s="$seconds" -v rss="$3" -v peak="$4" 'BEGIN {
         printf "%-8s CPU %.3f %% of one core   RSS %.1f MB (peak %.1f MB)\n", name, 100 * used / hz / s, rss / 1024, peak / 1024
     }'
 }
+wake=${WAKE_SECONDS:-30}
+[ "$wake" -gt 0 ] && list_idle_work "$app_pid" "$wake"
 echo "idle for ${seconds} s, readouts: ${READOUTS:-cpu memory network}; panel sections: ${PANEL_SECTIONS:-none}"
 report tessary "$((app_end - app_start))" "$(rss_kb "$app_pid")" "$app_peak"
 report btop "$((btop_end - btop_start))" "$(rss_kb "$btop_pid")" "$btop_peak"
 awk -v used="$((app_end - app_start))" -v btopUsed="$((btop_end - btop_start))" -v hz="$ticks" -v s="$seconds" \
     -v rss="$(rss_kb "$app_pid")" -v peak="$app_peak" -v btopRss="$(rss_kb "$btop_pid")" \
-    -v sections="${PANEL_SECTIONS:-no}" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+    -v sections="${PANEL_SECTIONS:-no}" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+    -v runNs="$((app_run_end - app_run_start))" 'BEGIN {
     cpu = 100 * used / hz / s; btopCpu = 100 * btopUsed / hz / s; goal = 40e6 / 1048576
-    printf "MEASURE idle with %s panel sections, %d s | ours RSS %.1f MiB (peak %.1f MiB), CPU %.3f %% of a core | btop RSS %.1f MiB, CPU %.3f %% | goal peak RSS <= %.1f MiB (40 MB), CPU below btop | %s | load %s\n",
-        sections == "default" ? "a new install'"'"'s" : "no", s, rss / 1024, peak / 1024, cpu, btopRss / 1024, btopCpu, goal,
-        (peak / 1024 <= goal && cpu < btopCpu) ? "HELD" : "MISSED", load
+    run = 100 * runNs / 1e9 / s; most = 0.08
+    printf "MEASURE idle with %s panel sections, %d s | ours RSS %.1f MiB (peak %.1f MiB), CPU %.3f %% of a core by ticks, %.3f %% by schedstat | btop RSS %.1f MiB, CPU %.3f %% | goal peak RSS <= %.1f MiB (40 MB), CPU <= %.2f %% by both and below btop | %s | load %s\n",
+        sections == "default" ? "a new install'"'"'s" : "no", s, rss / 1024, peak / 1024, cpu, run, btopRss / 1024, btopCpu, goal, most,
+        (peak / 1024 <= goal && cpu < btopCpu && cpu <= most && run <= most) ? "HELD" : "MISSED", load
 }'

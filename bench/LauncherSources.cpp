@@ -6,7 +6,7 @@
 // plocate's time).
 #include "Base/Process/Subprocess.h"
 #include "Support/PairedRuns.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 #include "Core/FileSearch/FileFinder.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Platform/Applications/DesktopEntryCatalogue.h"
@@ -189,7 +189,7 @@ void FirstBatchBesidePlocate(benchmark::State& state)
     for (auto _ : state)
         pairs = Bench::runPairs(firstBatch, plocate, std::max(Bench::wantedPairs(), 10));
     Bench::reportPairs("Find page first batch, 200,000-file index", "plocate", pairs,
-                       {2.0, std::nullopt, "wall <= 2x plocate"}, "warm");
+                       {2.0, std::nullopt, "wall <= 2x plocate in every pair", true}, "warm");
 }
 BENCHMARK(FirstBatchBesidePlocate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -220,7 +220,7 @@ void AppIndexUnchangedRead(benchmark::State& state)
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("none"))));
     Platform::Linux::DesktopEntryCatalogue catalogue;
-    Features::Palette::AppIndex index(catalogue);
+    Core::AppIndex index(catalogue);
     state.counters["apps"] = double(index.apps().size());
     for (auto _ : state)
         benchmark::DoNotOptimize(index.apps());

@@ -22,6 +22,12 @@ namespace {
 
 constexpr int wantedProcesses = 500;
 constexpr int connectedSleepers = 60;
+constexpr int leastPairs = 7;
+
+int pairsWanted()
+{
+    return std::max(leastPairs, Bench::wantedPairs());
+}
 
 int processesNow()
 {
@@ -94,8 +100,8 @@ void WarmSampleBesidePsAndTop(benchmark::State& state)
     Bench::Pairs besidePs;
     Bench::Pairs besideTop;
     for (auto _ : state) {
-        besidePs = Bench::runPairs(ours, ps);
-        besideTop = Bench::runPairs(ours, top);
+        besidePs = Bench::runPairs(ours, ps, pairsWanted());
+        besideTop = Bench::runPairs(ours, top, pairsWanted());
     }
     const std::string name = "warm process sample of " + std::to_string(sampler.listed) + " processes";
     Bench::reportPairs(name, "ps", besidePs, {0.1, std::nullopt, "time <= 0.1x ps -eo pid,pcpu,rss,comm"}, "warm");
@@ -122,7 +128,7 @@ void ColdSampleBesidePs(benchmark::State& state)
     ps();
     Bench::Pairs pairs;
     for (auto _ : state)
-        pairs = Bench::runPairs(ours, ps);
+        pairs = Bench::runPairs(ours, ps, pairsWanted());
     Bench::reportPairs("cold process sample of " + std::to_string(listed) + " processes", "ps", pairs,
                        {1, std::nullopt, "reported: faster than ps"}, "warm page cache, every record opened afresh");
 }
@@ -145,7 +151,7 @@ void TcpReadingBesideSs(benchmark::State& state)
     ss();
     Bench::Pairs pairs;
     for (auto _ : state)
-        pairs = Bench::runPairs(ours, ss);
+        pairs = Bench::runPairs(ours, ss, pairsWanted());
     Bench::reportPairs("per-process TCP reading (" + std::to_string(processes) + " processes)", "ss -tinpH", pairs,
                        {1, std::nullopt, "no slower than ss -tinpH"}, "warm");
 }

@@ -2,6 +2,9 @@
 // projects with build output, Downloads, leftovers), beside
 // `gdu -n -p -s -x --no-prefix` on the same tree, in turns. Goal: the full
 // scan takes at most 0.8 of gdu's wall time with no more CPU than gdu.
+// Both walk the whole tree: leftovers count only for apps that also left
+// saved state in ~/.var/app, so each sample app under .local/share has its
+// (empty) folder there, and the scan measures its data as gdu does.
 // TESSARY_BENCH_FILES sets the number of files (1,000,000 unless given);
 // TESSARY_BENCH_COLD=1 drops the caches before each run. Writing the tree
 // takes minutes, the measure seconds: it is kept as /tmp/tessary-bench-home-N
@@ -51,11 +54,13 @@ int wantedFiles()
 }
 
 // Folders of 100 small files each, spread over the places a full scan visits.
+// The sample apps' data (place 4) is a removed app's leftover data.
 // Built once and kept under /tmp between runs (see Bench::KeptTree).
 constexpr QLatin1StringView homeTreePlaces[] = {QLatin1StringView(".cache/app%1/blobs"),
     QLatin1StringView("code/project%1/node_modules/pkg"), QLatin1StringView("code/project%1/src"),
     QLatin1StringView("Documents/folder%1"), QLatin1StringView(".local/share/org.sample.App%1/data"),
     QLatin1StringView(".npm/_cacache/%1"), QLatin1StringView("Downloads/unpacked%1")};
+constexpr int homeTreeAppDataPlace = 4;
 constexpr int homeTreeFilesPerFolder = 100;
 const QByteArray homeTreeContents(3000, 'x');
 
@@ -75,6 +80,19 @@ int homeTreeFolders()
     return (wantedFiles() + homeTreeFilesPerFolder - 1) / homeTreeFilesPerFolder;
 }
 
+// The saved state that makes an app data folder's app a removed one.
+QString homeTreeSavedState(const QString& root, int folder)
+{
+    return root + QStringLiteral("/.var/app/org.sample.App%1").arg(folder / int(std::size(homeTreePlaces)));
+}
+
+int homeTreeLastAppFolder()
+{
+    const int places = int(std::size(homeTreePlaces));
+    const int last = homeTreeFolders() - 1;
+    return last - (last % places - homeTreeAppDataPlace + places) % places;
+}
+
 void buildHomeTree(const QString& root)
 {
     for (int folder = 0; folder < homeTreeFolders(); ++folder) {
@@ -86,8 +104,9 @@ void buildHomeTree(const QString& root)
             if (descriptor.isValid())
                 (void)::write(descriptor.get(), homeTreeContents.constData(), size_t(homeTreeFileSize(folder, file)));
         }
+        if (folder % int(std::size(homeTreePlaces)) == homeTreeAppDataPlace)
+            QDir().mkpath(homeTreeSavedState(root, folder));
     }
-    QDir().mkpath(root + QStringLiteral("/.var/app/org.sample.App1"));
 }
 
 // A kept tree is used again only when a first and a last folder hold just
@@ -103,13 +122,14 @@ bool isWholeHomeTree(const QString& root)
                 return false;
         }
     }
-    return QFileInfo(root + QStringLiteral("/.var/app/org.sample.App1")).isDir();
+    return QFileInfo(homeTreeSavedState(root, homeTreeAppDataPlace)).isDir()
+           && QFileInfo(homeTreeSavedState(root, homeTreeLastAppFolder())).isDir();
 }
 
 const Bench::KeptTree& homeTree()
 {
     static const Bench::KeptTree tree(QStringLiteral("home-%1").arg(wantedFiles()),
-        "home tree 1: " + QByteArray::number(wantedFiles()) + " files", buildHomeTree, isWholeHomeTree);
+        "home tree 2: " + QByteArray::number(wantedFiles()) + " files", buildHomeTree, isWholeHomeTree);
     return tree;
 }
 
@@ -156,6 +176,8 @@ void StorageScanAll(benchmark::State& state)
                        {0.8, 1.0, "wall <= 0.8x gdu, cpu <= 1.0x gdu"}, Bench::cacheState(cold));
     state.counters["artifacts"] = double(service.artifacts().size());
     state.counters["reclaimable"] = double(service.reclaimableTotal());
+    // Every sample app's data and saved state, as gdu walks them.
+    state.counters["leftovers"] = double(service.orphans().size());
     log.waitForSaves();
 }
 BENCHMARK(StorageScanAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -2,7 +2,11 @@
 # `make fuzz` builds them: each of their compilations in this build's
 # compile_commands.json is run again through clang with -fsyntax-only and the
 # fuzz configuration's options. The checks are edges of a small ninja file, so
-# a run after a change parses only the batches it touched.
+# a run after a change parses only the batches it touched. The unity batches of
+# each library share a precompiled header of the standard and Qt Core headers
+# they all include: parsing those was a third to a half of each batch's check.
+# Single sources go without it, since the C libraries some of them include
+# first define names Qt's headers use.
 #
 #   cmake -DBUILD_DIR=<build> -DCOMPILER=<the build's compiler> -DCLANG=clang++
 #         -DTARGETS=a,b "-DOPTIONS=-x -y" -P check-fuzz-build.cmake
@@ -23,7 +27,17 @@ string(REPLACE "," "|" target_pattern "${TARGETS}")
 string(REGEX REPLACE "([.+])" "\\\\\\1" compiler_pattern "${COMPILER}")
 set(check_folder ${BUILD_DIR}/fuzz-build-check)
 # clang does not know every gcc warning the build names.
-set(edges "rule check\n  command = ${clang_program} -Wno-unknown-warning-option $flags ${OPTIONS} -fsyntax-only -MD -MF $out.d -MT $out $in && touch $out\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} -fsyntax-only $in\n")
+set(edges "rule check\n  command = ${clang_program} -Wno-unknown-warning-option $flags ${OPTIONS} $prefix -fsyntax-only -MD -MF $out.d -MT $out $in && touch $out\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} -fsyntax-only $in\n")
+string(APPEND edges "rule prefix\n  command = ${clang_program} -Wno-unknown-warning-option $flags ${OPTIONS} -x c++-header -MD -MF $out.d -MT $out -o $out $in\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} precompiling $in for $out\n")
+set(prefix_header ${check_folder}/Prefix.h)
+set(prefix_includes optional functional algorithm memory vector array utility cmath QString QStringList QList QHash
+  QSet QMap QByteArray QObject QDateTime QTimer QPointer QDir QFile QFileInfo QUrl QVariant QJsonObject QJsonArray
+  QJsonDocument QRegularExpression QProcess QLocale QTimeZone QUuid)
+set(prefix_text "")
+foreach(header ${prefix_includes})
+  string(APPEND prefix_text "#include <${header}>\n")
+endforeach()
+set(prefix_keys "")
 set(checked 0)
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
@@ -41,14 +55,30 @@ foreach(index RANGE ${last})
     message(FATAL_ERROR "check-fuzz-build: no ${COMPILER} in: ${command}")
   endif()
   string(REPLACE "$" "$$" flags "${CMAKE_MATCH_2}")
+  # gcc's garbage collector setting means nothing to clang, which -Werror makes fatal.
+  string(REGEX REPLACE " --param=ggc-[^ ]+" "" flags "${flags}")
   string(MAKE_C_IDENTIFIER "${object}" stamp)
-  string(APPEND edges "build ${stamp}: check ${source}\n  flags = ${flags}\n")
+  if(source MATCHES "/Unity/unity_[0-9]+_cxx\\.cxx$")
+    # One header per set of flags: clang refuses a header built with others.
+    string(MD5 prefix_key "${flags}")
+    set(prefix_pch prefix_${prefix_key}.pch)
+    list(FIND prefix_keys ${prefix_key} known)
+    if(known EQUAL -1)
+      list(APPEND prefix_keys ${prefix_key})
+      string(APPEND edges "build ${prefix_pch}: prefix ${prefix_header}\n  flags = ${flags}\n")
+    endif()
+    string(APPEND edges "build ${stamp}: check ${source} | ${prefix_pch}\n  flags = ${flags}\n  prefix = -include-pch ${prefix_pch}\n")
+  else()
+    string(APPEND edges "build ${stamp}: check ${source}\n  flags = ${flags}\n")
+  endif()
   math(EXPR checked "${checked} + 1")
 endforeach()
 if(checked EQUAL 0)
   message(FATAL_ERROR "check-fuzz-build: no compilation of ${TARGETS} in ${BUILD_DIR}/compile_commands.json")
 endif()
 file(MAKE_DIRECTORY ${check_folder})
+# Written only when it changes, so that ninja rebuilds no header for nothing.
+file(CONFIGURE OUTPUT ${prefix_header} CONTENT "${prefix_text}")
 file(WRITE ${check_folder}/build.ninja "${edges}")
 
 # As many at once as this process may use cores.

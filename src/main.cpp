@@ -5,6 +5,7 @@
 #include "Base/Log/Log.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "Platform/Desktop/ApplicationHost.h"
+#include "Platform/Desktop/DesktopAddressHandler.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/LinuxBackends.h"
 #include "Platform/Settings/SettingsBackends.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("tessary.com"));
     // A tray utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // What is opened with the desktop's programs says its output to the log.
+    Platform::DesktopAddressHandler::install();
 
     // A second start hands over to the running application and ends.
     App::SingleInstance instance;

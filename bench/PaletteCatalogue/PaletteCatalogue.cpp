@@ -35,7 +35,7 @@
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/Rows/WordSource.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 #include "Support/PaletteAlone.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"

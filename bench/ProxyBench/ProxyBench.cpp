@@ -11,6 +11,7 @@
 #include "BenchOrigin.h"
 #include "BenchSockets.h"
 #include "Support/LoopbackSockets.h"
+#include "Support/PairedRuns.h"
 
 #include "Features/NetworkInspector/ProxyServer.h"
 #include "Features/NetworkInspector/TrafficStore.h"
@@ -32,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -44,6 +46,9 @@ using BenchClock = std::chrono::steady_clock;
 constexpr int latencyRounds = 20000;
 constexpr qint64 gibibyte = qint64(1) << 30;
 constexpr int idleTunnels = 1000;
+constexpr int throughputPairs = 7;
+// What a request may add at the 99th percentile beside mitmdump.
+constexpr double addedP99Limit = 1e-3;
 
 // The proxy as the inspector runs it: Linux sockets, every report kept in a
 // traffic store under a lock, as the service's store would be fed.
@@ -116,6 +121,16 @@ public:
 
     bool isReady() const { return m_ready; }
     quint16 port() const { return m_port; }
+    // User and system time so far.
+    double cpuSeconds() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 12 ? double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK)) : 0;
+    }
 
 private:
     QTemporaryDir m_folder;
@@ -179,8 +194,9 @@ qint64 residentKilobytes()
 // The same requests in turn: directly, through this proxy with capture off
 // and on, and through mitmdump when it runs. The paths' order turns each
 // round so that none always goes first.
-void measureLatency(benchmark::State& state, BenchOrigin& origin, ProxyUnderTest& proxy, const Mitmdump* mitmdump,
-                    const char* prefix)
+// Returns each path's spread by name, "direct" among them; none when an exchange failed.
+std::map<std::string, Spread> measureLatency(benchmark::State& state, BenchOrigin& origin, ProxyUnderTest& proxy,
+                                             const Mitmdump* mitmdump, const char* prefix)
 {
     struct Path {
         const char* name;
@@ -207,20 +223,30 @@ void measureLatency(benchmark::State& state, BenchOrigin& origin, ProxyUnderTest
             const double micros = path.exchange();
             if (micros < 0) {
                 state.SkipWithError((std::string(path.name) + " exchange failed").c_str());
-                return;
+                return {};
             }
             path.samples.push_back(micros);
         }
     }
     const double direct = spreadOf(paths.front().samples).median;
+    std::map<std::string, Spread> spreads;
     for (const Path& path : paths) {
         const Spread spread = spreadOf(path.samples);
+        spreads[path.name] = spread;
         const std::string name = std::string(prefix) + path.name;
         state.counters[name + "_median_us"] = spread.median;
         state.counters[name + "_p99_us"] = spread.p99;
         if (&path != &paths.front())
             state.counters[name + "_added_median_us"] = spread.median - direct;
     }
+    return spreads;
+}
+
+// The 99th percentile of a path less the direct path's median: what a
+// request going through it waits longer, at worst but for one in a hundred.
+double addedP99Seconds(const std::map<std::string, Spread>& spreads, const std::string& path)
+{
+    return (spreads.at(path).p99 - spreads.at("direct").median) / 1e6;
 }
 
 // The least a relay can be: one blocking thread per connection, which reads
@@ -316,35 +342,64 @@ static void ProxyLatency(benchmark::State& state)
         measureLatency(state, origin, proxy, nullptr, "");
         const Mitmdump mitmdump;
         state.counters["mitmdump_ran"] = mitmdump.isReady() ? 1 : 0;
-        if (mitmdump.isReady())
-            measureLatency(state, origin, proxy, &mitmdump, "beside_mitmdump_");
+        if (!mitmdump.isReady()) {
+            Bench::addLine("MEASURE p99 added latency beside mitmdump | mitmdump did not run | MISSED");
+            continue;
+        }
+        const double theirsBefore = mitmdump.cpuSeconds();
+        std::map<std::string, Spread> spreads;
+        const Bench::RunCost ours = Bench::timeInProcess(
+            [&] { spreads = measureLatency(state, origin, proxy, &mitmdump, "beside_mitmdump_"); });
+        if (spreads.empty())
+            continue;
+        const std::string anchor = "mitmdump " + Bench::duration(addedP99Seconds(spreads, "mitmdump")) + " (cpu "
+            + Bench::duration(mitmdump.cpuSeconds() - theirsBefore) + ")";
+        for (const char* path : {"capture_on", "capture_off"})
+            Bench::reportFigure(std::string("p99 added latency beside mitmdump, ") + path + " (" + std::to_string(latencyRounds)
+                                    + " interleaved rounds; cpu ours is this process: clients, origin and proxy)",
+                                addedP99Seconds(spreads, path), ours.cpuSeconds, addedP99Limit, anchor, "<= 1 ms",
+                                "warm");
     }
 }
 BENCHMARK(ProxyLatency)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// Each round fetches the reply directly, then proxied, tunnelled and through
+// the bare relay, each of these paired with that round's direct fetch.
 static void ProxyThroughput(benchmark::State& state)
 {
     BenchOrigin origin;
     ProxyUnderTest proxy;
     BareRelay bare(origin.port());
     const QByteArray path = "/bytes/" + QByteArray::number(gibibyte);
-    std::vector<double> direct, proxied, tunnelled, relayed;
+    Bench::Pairs proxied, tunnelled, relayed;
+    bool whole = true;
+    const auto timed = [&whole](const std::function<double()>& fetch) {
+        return Bench::timeInProcess([&] { whole = fetch() > 0 && whole; });
+    };
     for (auto _ : state) {
-        for (int round = 0; round < 5; ++round) {
-            direct.push_back(fetchRate(origin.port(), directRequest(origin.port(), path)));
-            proxied.push_back(fetchRate(proxy.port(), proxiedRequest(origin.port(), path)));
-            tunnelled.push_back(tunnelRate(proxy.port(), origin.port()));
-            relayed.push_back(fetchRate(bare.port(), directRequest(origin.port(), path)));
+        for (int round = 0; round < std::max(throughputPairs, Bench::wantedPairs()); ++round) {
+            const Bench::RunCost direct = timed([&] { return fetchRate(origin.port(), directRequest(origin.port(), path)); });
+            proxied.ours.push_back(timed([&] { return fetchRate(proxy.port(), proxiedRequest(origin.port(), path)); }));
+            tunnelled.ours.push_back(timed([&] { return tunnelRate(proxy.port(), origin.port()); }));
+            relayed.ours.push_back(timed([&] { return fetchRate(bare.port(), directRequest(origin.port(), path)); }));
+            for (Bench::Pairs* pairs : {&proxied, &tunnelled, &relayed})
+                pairs->anchor.push_back(direct);
         }
     }
-    const double directRate = spreadOf(direct).median;
-    state.counters["direct_GBps"] = directRate / 1e9;
-    state.counters["bare_relay_GBps"] = spreadOf(relayed).median / 1e9;
-    state.counters["bare_relay_of_direct"] = directRate > 0 ? spreadOf(relayed).median / directRate : 0;
-    state.counters["proxied_GBps"] = spreadOf(proxied).median / 1e9;
-    state.counters["tunnel_GBps"] = spreadOf(tunnelled).median / 1e9;
-    state.counters["proxied_of_direct"] = directRate > 0 ? spreadOf(proxied).median / directRate : 0;
-    state.counters["tunnel_of_direct"] = directRate > 0 ? spreadOf(tunnelled).median / directRate : 0;
+    if (!whole) {
+        state.SkipWithError("a fetch came back short");
+        return;
+    }
+    // Time against time: 80 % of the direct rate is 1.25 times its time.
+    const Bench::Goal goal{1.25, std::nullopt, "rate >= 80% of direct (time <= 1.25x)"};
+    Bench::reportPairs("1 GiB reply through the proxy", "direct", proxied, goal, "warm");
+    Bench::reportPairs("1 GiB reply through a tunnel", "direct", tunnelled, goal, "warm");
+    Bench::reportPairs("1 GiB reply through a bare user-space relay", "direct", relayed, {}, "warm");
+    const double directTime = Bench::medianOf(proxied.column(proxied.anchor, &Bench::RunCost::wallSeconds));
+    state.counters["direct_GBps"] = directTime > 0 ? double(gibibyte) / directTime / 1e9 : 0;
+    state.counters["proxied_of_direct"] = 1 / Bench::medianOf(proxied.ratios(&Bench::RunCost::wallSeconds));
+    state.counters["tunnel_of_direct"] = 1 / Bench::medianOf(tunnelled.ratios(&Bench::RunCost::wallSeconds));
+    state.counters["bare_relay_of_direct"] = 1 / Bench::medianOf(relayed.ratios(&Bench::RunCost::wallSeconds));
 }
 BENCHMARK(ProxyThroughput)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

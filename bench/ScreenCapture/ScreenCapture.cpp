@@ -113,7 +113,7 @@ void ScreenStillToPng(benchmark::State& state)
             beside[tool] = Bench::runPairs(ours, anchorOf(tools[tool]));
     for (int tool = 0; tool < 2; ++tool)
         Bench::reportPairs("Screen still 2560x1440 to a PNG file", tools[tool], beside[tool],
-                           {1.0, std::nullopt, std::string("wall <= ") + tools[tool]}, Bench::cacheState(false));
+                           {1.0, std::nullopt, std::string("wall <= ") + tools[tool] + " in every pair", true}, Bench::cacheState(false));
 }
 BENCHMARK(ScreenStillToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -143,7 +143,7 @@ void PageText(benchmark::State& state)
     for (auto _ : state)
         pairs = Bench::runPairs(ours, anchor);
     Bench::reportPairs("Text of a 1200x800 page, warm engine", "tesseract page.png stdout", pairs,
-                       {0.7, std::nullopt, "wall <= 0.7x tesseract"}, Bench::cacheState(false));
+                       {0.7, 1.1, "wall <= 0.7x tesseract, cpu <= 1.1x, in every pair", true}, Bench::cacheState(false));
     qunsetenv("OMP_THREAD_LIMIT");
 }
 BENCHMARK(PageText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

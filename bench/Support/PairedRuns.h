@@ -248,6 +248,12 @@ inline bool reportPairs(const std::string& name, const std::string& anchorName, 
     const double wallJudged = goal.everyPair ? maximumOf(wall) : wallMedian;
     const double cpuJudged = goal.everyPair ? maximumOf(cpu) : cpuMedian;
     const bool held = wallJudged <= goal.ratioAtMost && (!goal.cpuAtMost || cpuJudged <= *goal.cpuAtMost);
+    // The worst pair's times as they were: a wall far past its CPU waited
+    // for a core (load), one near it was work.
+    const size_t worst = size_t(std::max_element(wall.begin(), wall.end()) - wall.begin());
+    const auto spent = [](const RunCost& cost) {
+        return duration(cost.wallSeconds) + " (cpu " + duration(cost.cpuSeconds) + ")";
+    };
     addLine("MEASURE " + name + " | ours " + duration(medianOf(pairs.column(pairs.ours, &RunCost::wallSeconds)))
             + " | " + anchorName + " " + duration(medianOf(pairs.column(pairs.anchor, &RunCost::wallSeconds)))
             + " | ratio min " + formatted("%.3f", minimumOf(wall)) + " median " + formatted("%.3f", wallMedian)
@@ -257,7 +263,8 @@ inline bool reportPairs(const std::string& name, const std::string& anchorName, 
             + " | cpu ours "
             + duration(medianOf(pairs.column(pairs.ours, &RunCost::cpuSeconds))) + " " + anchorName + " "
             + duration(medianOf(pairs.column(pairs.anchor, &RunCost::cpuSeconds))) + " (ratio median "
-            + formatted("%.2f", cpuMedian) + " max " + formatted("%.2f", maximumOf(cpu)) + ") | cache " + cacheState
+            + formatted("%.2f", cpuMedian) + " max " + formatted("%.2f", maximumOf(cpu)) + ") | worst pair ours "
+            + spent(pairs.ours[worst]) + " " + anchorName + " " + spent(pairs.anchor[worst]) + " | cache " + cacheState
             + " | pairs "
             + std::to_string(pairs.ours.size()) + " | load " + formatted("%.1f", loadAverage()));
     return held;

@@ -1,12 +1,12 @@
 #include "FuzzTarget.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 
 // Every palette query and every selected text passes through the parser.
 TESSARY_FUZZ_TARGET(CommandParser)
 {
-    using Features::Palette::CommandParser;
-    using Features::Palette::ParsedCommand;
+    using Shell::CommandParser;
+    using Shell::ParsedCommand;
     const QString text = QString::fromUtf8(fuzzBytes(data, size));
     const auto command = CommandParser::parse(text);
     if (!command)

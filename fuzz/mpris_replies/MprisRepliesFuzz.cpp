@@ -5,7 +5,7 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 
 // A player's GetAll answer ([player]) with its Metadata map ([metadata]),
-// read as the media rows read it.
+// read as the media rows read it, and its own interface's answer ([root]).
 TESSARY_FUZZ_TARGET(MprisReplies)
 {
     const QMap<QString, QVariantMap> groups = busGroups(fuzzBytes(data, size));
@@ -19,5 +19,9 @@ TESSARY_FUZZ_TARGET(MprisReplies)
         __builtin_trap();
     if (playing)
         (void)playing->summary();
+    Platform::MprisPlayers::Player player{QStringLiteral("org.mpris.MediaPlayer2.fuzz")};
+    Platform::Linux::SessionMprisPlayers::identify(player, groups.value(QStringLiteral("root")));
+    if (player.identity != player.identity.trimmed())
+        __builtin_trap();
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "Features/Alerts/Startup/StartupItemReader.h"
 #include "Platform/Applications/DesktopEntryExec.h"
 
-// Autostart entries and unit files are anyone's text, and so is what
+// Autostart entries, unit files and their drop-ins are anyone's text, and so is what
 // systemctl lists; their Exec lines are split without running anything.
 TESSARY_FUZZ_TARGET(StartupItems)
 {
@@ -15,6 +15,8 @@ TESSARY_FUZZ_TARGET(StartupItems)
             StartupItemReader::execStartProgram(keys->value(QStringLiteral("ExecStart")));
         }
     }
+    // A drop-in read over a unit's commands.
+    StartupItemReader::execStarts({QStringLiteral("/usr/bin/true")}, bytes);
     const QString text = QString::fromUtf8(bytes);
     StartupItemReader::unitStates(text);
     Platform::DesktopEntryExec::arguments(text);

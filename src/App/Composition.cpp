@@ -8,12 +8,14 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
+#include "Features/WhatsNew/WhatsNewBuild.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/FileManager.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Input/InputBackends.h"
@@ -40,6 +42,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/DockPresence.h"
+#include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -52,6 +55,7 @@
 #include "UI/Settings/PanelSectionsPane.h"
 #include "UI/Settings/Permissions/PermissionsPane.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelSettingsModel.h"
@@ -89,7 +93,7 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock, 
 }
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
-                                                UI::DockPresence& dock)
+                                                UI::DockPresence& dock, Platform::ResidentCode& memory)
 {
     const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(dock);
     UI::MainWindowController::Hooks hooks;
@@ -99,6 +103,13 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.quit = windows.quit;
     hooks.windowOpened = windows.windowOpened;
     hooks.windowClosed = windows.windowClosed;
+    // What the pages freed stays in the heap and what they ran stays mapped
+    // until it is given back.
+    hooks.pagesClosed = [&memory] {
+        const bool trimmed = memory.trimHeap();
+        Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
+                                Base::pub(trimmed ? "trimmed" : "had nothing free"));
+    };
     return hooks;
 }
 
@@ -147,11 +158,12 @@ bool panelMayShowSections(const Core::Defaults& defaults)
                        [](const Core::PanelSectionPreference& section) { return section.isEnabled; });
 }
 
-// A Linux program has no information dictionary; its version is the one it
-// was built as, and it never runs from an application bundle.
+// A Linux program has no information dictionary; its version and build are
+// the ones it was built as, and it never runs from an application bundle.
 Shell::SelfUpdater linuxSelfUpdater()
 {
-    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()}},
+    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()},
+                               {QStringLiteral("CFBundleVersion"), Features::WhatsNew::WhatsNewBuild::text()}},
                               false);
 }
 
@@ -170,7 +182,7 @@ struct Composition::Parts {
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(dockPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
-        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence, platform.system().residentCode()))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
@@ -191,10 +203,22 @@ struct Composition::Parts {
                       .favourites = [this]() -> Shell::FavouritesStore& { return favouritesStore(); },
                       .openMainWindow = [this](std::optional<Shell::MainDestination> page) { mainWindow.show(page); },
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
+                      .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
-                  hud, largeType, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker}
+                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker,
+                  shortcutRecorders}
         , modules(context)
     {
+        // A reveal whose folder nothing opened is said, wherever it was asked for.
+        platform.desktop().fileManager().setFailureSink([this](const QString& sentence) { sayFailure(sentence); });
+    }
+
+    // The platform outlives the composition: it is told nothing more.
+    ~Parts() { backends.desktop().fileManager().setFailureSink({}); }
+
+    void sayFailure(const QString& sentence)
+    {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     }
 
     // At a section's detail, or at its home; the panel is made after the hub.
@@ -227,6 +251,8 @@ struct Composition::Parts {
     UI::DockPresence dockPresence;
     UI::HUD hud;
     UI::LargeTypeController largeType;
+    UI::FileIconCache fileIcons;
+    UI::ShortcutRecorders shortcutRecorders;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;
@@ -418,7 +444,8 @@ AppDelegate::Environment Composition::environment()
                                           Base::ApplicationSupport::directory()};
     environment.selfUpdater = &parts.selfUpdater;
     environment.panel = &parts.panel.controller();
-    // No Linux place is offered a move (Shell::MoveOffer), so only the place is logged.
+    // Nowhere a Linux program runs from is a loose copy a move would settle
+    // (packages, own installs, build folders, image mounts), so only the place is logged.
     environment.reportLocation = [&facts = parts.backends.system().applicationLocationFacts()] {
         Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
     };

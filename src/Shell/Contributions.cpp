@@ -98,6 +98,20 @@ QList<Contributions::SettingsSection> Contributions::settingsSections(Shell::Set
     return sections;
 }
 
+QList<ActionAlternate> Contributions::fileVerbs(const QStringList& paths) const
+{
+    QList<const FileVerbs*> bySlot;
+    for (const FileVerbs& entry : m_fileVerbs)
+        bySlot.append(&entry);
+    std::stable_sort(bySlot.begin(), bySlot.end(),
+                     [](const FileVerbs* a, const FileVerbs* b) { return a->slot < b->slot; });
+    QList<ActionAlternate> verbs;
+    for (const FileVerbs* entry : std::as_const(bySlot))
+        if (entry->make)
+            verbs += entry->make(paths);
+    return verbs;
+}
+
 QList<PaletteActionSummary> Contributions::paletteActionCatalogue() const
 {
     QList<PaletteActionSummary> actions;

@@ -14,6 +14,8 @@
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainPage.h"
 #include "Shell/Onboarding/PresetControl.h"
+#include "Shell/Palette/Action.h"
+#include "Shell/Palette/FileVerbSlot.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/HomeDisplaySlider/AdjustableDisplay.h"
 #include "Shell/Panel/PanelTileState.h"
@@ -148,6 +150,13 @@ public:
     struct PaletteRows {
         PaletteSlot slot;
         PaletteSource* source = nullptr;
+    };
+
+    // Verbs a feature brings for a list of files, at their slot; `make`
+    // gives none for files it has no verb for, and touches no disk.
+    struct FileVerbs {
+        FileVerbSlot slot;
+        std::function<QList<ActionAlternate>(const QStringList& paths)> make = {};
     };
 
     // Opens the command palette, returning afterwards to the app that was in
@@ -355,6 +364,7 @@ public:
     void add(ReservedWords entry) { m_reservedWords.append(std::move(entry)); }
     void add(PermissionUse entry) { m_permissionUses.append(std::move(entry)); }
     void add(PaletteRows entry) { m_paletteRows.append(std::move(entry)); }
+    void add(FileVerbs entry) { m_fileVerbs.append(std::move(entry)); }
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
     void add(DisplaySlider entry) { m_displaySlider = std::move(entry); }
@@ -391,6 +401,8 @@ public:
     const QList<PermissionUse>& permissionUses() const { return m_permissionUses; }
     // In the order added; the palette places each at its slot.
     const QList<PaletteRows>& paletteRows() const { return m_paletteRows; }
+    // Every feature's verbs for the files, slot by slot.
+    QList<ActionAlternate> fileVerbs(const QStringList& paths) const;
     const QList<StatusItemReadouts>& statusItemReadouts() const { return m_statusItemReadouts; }
     // Nothing opens the palette until its feature brought the opener.
     const PaletteOpener& paletteOpener() const { return m_paletteOpener; }
@@ -438,6 +450,7 @@ private:
     QList<ReservedWords> m_reservedWords;
     QList<PermissionUse> m_permissionUses;
     QList<PaletteRows> m_paletteRows;
+    QList<FileVerbs> m_fileVerbs;
     QList<StatusItemReadouts> m_statusItemReadouts;
     PaletteOpener m_paletteOpener;
     DisplaySlider m_displaySlider;

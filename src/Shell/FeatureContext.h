@@ -44,6 +44,9 @@ struct FeatureContext {
     // Widget-free ways to the windows.
     std::function<void(std::optional<MainDestination>)> openMainWindow;
     std::function<void(const std::optional<QString>& pane)> openSettings;
+    // Says on screen, in one sentence, why something the person started did
+    // not happen (the HUD, in its error tint).
+    std::function<void(const QString& sentence)> sayFailure;
 };
 
 } // namespace Shell

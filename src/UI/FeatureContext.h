@@ -5,6 +5,7 @@
 namespace UI {
 
 class DockPresence;
+class FileIconCache;
 class FilePicker;
 class HUD;
 class LargeTypeController;
@@ -12,6 +13,7 @@ class MainPanel;
 class MainWindowController;
 class PermissionOffer;
 class SettingsWindowController;
+class ShortcutRecorders;
 
 // The context of a module whose contributions make widgets: the shell's
 // context and the windows and overlays the features show through.
@@ -19,12 +21,17 @@ struct FeatureContext : Shell::FeatureContext {
     HUD& hud;
     // A short text as large as the screen allows (automation, the palette, the clipboard).
     LargeTypeController& largeType;
+    // The small pictures of files, kept once for every row that shows them
+    // (the palette's, the radial menu's, the mixer's apps).
+    FileIconCache& fileIcons;
     PermissionOffer& permissionOffer;
     MainWindowController& mainWindow;
     SettingsWindowController& settingsWindow;
     MainPanel& panel;
     DockPresence& dockPresence;
     FilePicker& filePicker;
+    // How a pane makes a shortcut recorder, once the shortcuts feature provides it.
+    ShortcutRecorders& shortcutRecorders;
 };
 
 } // namespace UI

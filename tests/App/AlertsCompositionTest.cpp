@@ -75,7 +75,7 @@ TEST(AlertsComposition, TheSamplerRunsFromLaunchToTeardownAndThePageChecksOnEntr
     const QString autostart = config.filePath(QStringLiteral("autostart"));
     ASSERT_FALSE(QFileInfo::exists(autostart));
     for (QPushButton* button : view->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("Open Login Items"))
+        if (button->text() == QStringLiteral("Open Autostart Folder"))
             button->click();
     }
     EXPECT_EQ(QFileInfo(autostart).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);

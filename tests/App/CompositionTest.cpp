@@ -6,7 +6,13 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/SettingsKeys.h"
+#include "Features/Presentation/PresentationMode.h"
+#include "Features/WhatsNew/WhatsNewBuild.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Shell/Controls/Control.h"
+#include "Shell/Controls/ControlCatalogue.h"
+#include "Shell/Updates/SelfUpdater.h"
+#include "Support/ControlRows.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -98,6 +104,65 @@ TEST(Composition, AsksTheSoundServerAtLaunchOnlyForAPanelThatHasSections)
         EXPECT_EQ(fakes.audio().outputDevices().prepared, tried.asked);
     }
     store.removeObject(Core::SettingsKeys::panelSections);
+}
+
+// The version the General pane and every problem report show carries the
+// build the program was compiled as, not a stand-in for a missing one.
+TEST(Composition, TheVersionShownCarriesTheCompiledBuild)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const QString build = Features::WhatsNew::WhatsNewBuild::text();
+    ASSERT_FALSE(build.isEmpty());
+    const QString version = composition.selfUpdater().currentVersion();
+    EXPECT_TRUE(version.endsWith(QStringLiteral(" (") + build + QLatin1Char(')'))) << version.toStdString();
+    EXPECT_FALSE(version.contains(QStringLiteral("(?)"))) << version.toStdString();
+}
+
+// On a computer without logind, what the person starts says on screen why
+// it did not happen, wherever it was started, instead of a log line alone.
+TEST(FailuresSaidOnScreen, ASessionActionOrAKeepAwakeThatDoesNotTakeSaysWhy)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    QStringList said;
+    composition.hud().island = [&](const QString& text, const QString&, const QColor& tint) {
+        if (tint == UI::HUD::errorTint)
+            said.append(text);
+        return true;
+    };
+    App::AppDelegate delegate(composition.environment());
+    delegate.applicationDidFinishLaunching();
+    fakes.desktop().sessionActions().failure = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
+    fakes.desktop().idleInhibitor().refusal = QStringLiteral("Nothing here can keep this computer awake.");
+    // The catalogue is built afresh at each look, as a view builds it.
+    QList<Shell::ControlGroup> groups;
+    const auto control = [&composition, &groups](const QString& id) {
+        groups = Shell::ControlCatalogue(composition.contributions()).groups(true);
+        return findControl(groups, id);
+    };
+
+    ASSERT_TRUE(choose(fakes, delegate, QStringLiteral("Lock Screen")));
+    ASSERT_TRUE(eventually([&] { return !said.isEmpty(); }));
+    EXPECT_EQ(said, QStringList{QStringLiteral("This desktop does not offer a way to lock the screen from here.")});
+
+    said.clear();
+    const Shell::Control* keepAwake = control(QStringLiteral("keepAwake"));
+    ASSERT_TRUE(keepAwake);
+    keepAwake->setOn(true);
+    EXPECT_EQ(said, QStringList{QStringLiteral("Nothing here can keep this computer awake.")});
+    EXPECT_FALSE(control(QStringLiteral("keepAwake"))->isOn());
+
+    said.clear();
+    const Shell::Control* presenting = control(QStringLiteral("presentation"));
+    ASSERT_TRUE(presenting);
+    presenting->setOn(true);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.last(), Features::Presentation::PresentationMode::notKeptAwake);
+    EXPECT_FALSE(control(QStringLiteral("presentation"))->isOn()) << "not on while nothing keeps the screen on";
+    delegate.applicationWillTerminate();
 }
 
 // Where a Shortcut is asked for (the focus and presentation fields), the

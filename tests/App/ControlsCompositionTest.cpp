@@ -51,8 +51,8 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     EXPECT_EQ(ids, (QStringList{"windows.maximise", "windows.quitOnClose", "switcher", "dockPreviews", "shelf", "files.leftovers", "files.diskImageOffer", "clipboard.history", "clipboard.plainText", "clipboard.autoClear",
                                 "clipboard.clearOnSleep", "clipboard.cleanURLs", "clipboard.retention", "snippets", "keyboardCleaning",
                                 "keyboard.inputSourceBadge", "radialMenu",
-                                "keys.debounce", "keys.superKey", "keys.quitProtection", "keys.finderCutPaste",
-                                "keys.dockClicks", "keys.greenButton", "mouse.invertScroll", "mouse.linearScroll",
+                                "keys.debounce", "keys.superKey", "keys.quitProtection",
+                                "keys.dockClicks", "mouse.invertScroll", "mouse.linearScroll",
                                 "mouse.smoothScroll", "mouse.acceleration", "mouse.sideButtons", "mouse.middleClick",
                                 "mouse.buttonShortcuts", "mouse.clickFilter", "mouse.all", "sound.cycleOutput", "sound.headphoneGuard", "sound.priority",
                                 "sound.boost", "commandPalette", "launchAtLogin", "presentation", "menuBarSections", "automation", "sensors", "keepAwake", "hub", "notchHub", "waterReminder", "recentNotifications",
@@ -65,7 +65,7 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     auto* controls = qobject_cast<UI::ControlsView*>(paneView.get());
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
-    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 54 switched on.").arg(on))) << controls->summary()->text().toStdString();
+    EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 52 switched on.").arg(on))) << controls->summary()->text().toStdString();
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);

@@ -5,6 +5,11 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
+#include "Features/Input/InputSourceService.h"
+#include "Features/Input/UI/InputFeature.h"
+#include "Features/MenuBar/MenuBarService.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
+#include "Features/MenuBar/UI/MenuBarFeature.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Scratchpad/ScratchpadService.h"
@@ -15,34 +20,49 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/ScreenText/ScreenTextSettings.h"
+#include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Platform/Input/Fake/FakeInputBackends.h"
+#include "Platform/Input/Fake/FakeInputSources.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/FocusState.h"
+#include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/InputSourceState.h"
 #include "Shell/Services/KeepAwakeControl.h"
 #include "Shell/Services/KeyboardCleaningState.h"
 #include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/Paster.h"
 #include "Shell/Services/PresentationState.h"
 #include "Shell/Services/RunningTimers.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/ShelfAccess.h"
+#include "Shell/Services/SnippetSaving.h"
 #include "Shell/Services/StartAtLogin.h"
+#include "Shell/Services/Terminal.h"
+#include "Shell/Services/TextRewrites.h"
+#include "Shell/Services/TextTyping.h"
 #include "Shell/Services/WifiNamePermission.h"
+#include "Shell/Settings/SettingsPane.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
 #include <gtest/gtest.h>
 
-// The clipboard and the snippets need each other, and the feature list hands
-// each its side: the expander's writes are not copies for the history, and
-// the history's "Save as Snippet" adds to the snippets and opens their page.
+#include <memory>
+
+// The clipboard and the snippets reach each other through what each provides
+// the other: the expander's writes are not copies for the history, and the
+// history's "Save as Snippet" adds to the snippets and opens their page.
 TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
 {
     TemporaryHome home;
@@ -94,6 +114,52 @@ TEST(FeatureList, ThePalettesScratchpadRowsReachTheScratchpad)
     EXPECT_EQ(scratchpad->service().notes().size(), notes + 1);
 }
 
+// Every feature brings its verbs for files to the one list, in the list's
+// order whatever order the features were made in: a PDF in the clipboard
+// history gets the palette's, the shelf's, the terminal's and the PDF verbs.
+TEST(FeatureList, EveryFeatureBringsItsFileVerbsToTheOneList)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    QStringList titles;
+    for (const Shell::ActionAlternate& verb : composition.contributions().fileVerbs({QStringLiteral("/tmp/Report.pdf")}))
+        titles.append(verb.title);
+    const QStringList expected{"Open", "Reveal in the file manager", "Preview", "Open With…", "Copy Path", "Copy File",
+                               "Add to Shelf", "Open in Terminal", "Move To…", "Copy To…", "Share…",
+                               QStringLiteral("Compress \u201CReport.pdf\u201D"), "Get Info", "Split into Pages",
+                               "Make Smaller", "Export Pages as Images", "Export Pages as JPEG"};
+    EXPECT_EQ(titles, expected);
+    QStringList picture;
+    for (const Shell::ActionAlternate& verb : composition.contributions().fileVerbs({QStringLiteral("/tmp/Sea.png")}))
+        picture.append(verb.title);
+    EXPECT_TRUE(picture.endsWith(QStringLiteral("Set as Wallpaper"))) << picture.join(", ").toStdString();
+}
+
+// Every pane records its shortcuts with the one recorder the shortcuts
+// feature provides: the clipboard's pane, and the switcher's own section
+// with its label.
+TEST(FeatureList, ThePanesRecordWithTheShortcutsRecorder)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const Shell::Contributions::SettingsPane* clipboard =
+        composition.contributions().settingsPane(Shell::SettingsPane::clipboard);
+    ASSERT_TRUE(clipboard && clipboard->make);
+    const std::unique_ptr<QWidget> pane(clipboard->make());
+    EXPECT_FALSE(pane->findChildren<Features::Shortcuts::ShortcutRecorder*>().isEmpty());
+
+    const QList<Shell::Contributions::SettingsSection> sections =
+        composition.contributions().settingsSections(Shell::SettingsPane::appsAndDock);
+    ASSERT_FALSE(sections.isEmpty());
+    const std::unique_ptr<QWidget> switcher(sections.first().make());
+    const QList<Features::Shortcuts::ShortcutRecorder*> recorders =
+        switcher->findChildren<Features::Shortcuts::ShortcutRecorder*>();
+    ASSERT_EQ(recorders.size(), 1);
+    EXPECT_EQ(recorders.first()->field().label(), QStringLiteral("Open the app switcher"));
+}
+
 // Each step a rule may hold that another feature acts on is brought by that
 // feature, every service one feature asks another for is lent, and the
 // palette, the timers and the scripts reserve their words.
@@ -126,6 +192,15 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::ScriptOutput>());
     EXPECT_TRUE(services.find<Shell::WifiNamePermission>());
     EXPECT_TRUE(services.find<Shell::StartAtLogin>());
+    EXPECT_TRUE(services.find<Shell::InstalledApps>());
+    EXPECT_TRUE(services.find<Shell::Terminal>());
+    EXPECT_TRUE(services.find<Shell::Paster>());
+    EXPECT_TRUE(services.find<Shell::OwnClipboardWrites>());
+    EXPECT_TRUE(services.find<Shell::TextRewrites>());
+    EXPECT_TRUE(services.find<Shell::SnippetSaving>());
+    EXPECT_TRUE(services.find<Shell::TextTyping>());
+    EXPECT_TRUE(services.find<Shell::BusiestProcesses>());
+    EXPECT_TRUE(services.find<Shell::ContainerSearch>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;
@@ -134,6 +209,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_EQ(wanted.count(Core::TessaryPermission::accessibility), 2);
     EXPECT_EQ(wanted.count(Core::TessaryPermission::screenRecording), 1);
     EXPECT_EQ(contributions.sectionCards(Core::PanelSection::battery).size(), 1);
+    EXPECT_EQ(contributions.sectionCards(Core::PanelSection::system).size(), 1) << "the process list's strain card";
 }
 
 // The snippets and the captures tell the welcome which permission their
@@ -157,4 +233,25 @@ TEST(FeatureList, TheSnippetsAndTheCapturesTellTheWelcomeWhatTheyWant)
     composition.defaults().setShortcut(Core::GlobalShortcut{21, Core::GlobalShortcut::cmdKey, QStringLiteral("4")},
                                        Features::ScreenText::ScreenTextSettings::areaShortcut);
     EXPECT_EQ(wanted(), QList<Core::TessaryPermission::Kind>{Core::TessaryPermission::screenRecording});
+}
+
+// The status readout shows the input source Input reads, and none while it
+// reads none.
+TEST(FeatureList, TheReadoutShowsTheInputSourceInputReads)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    Platform::Fake::FakeInputSources& system = fakes.input().inputSources();
+    system.sources = {{QStringLiteral("xkb:ru"), QStringLiteral("Russian"), {QStringLiteral("ru")}}};
+    system.selected = system.sources.at(0);
+    App::Composition composition(fakes);
+    auto* menuBar = composition.modules().find<Features::MenuBar::MenuBarFeature>();
+    auto* input = composition.modules().find<Features::Input::InputFeature>();
+    ASSERT_TRUE(menuBar && input);
+    input->inputSources().stop();
+    EXPECT_EQ(menuBar->service().snapshot().inputSource, std::nullopt);
+    input->inputSources().start();
+    using InputSource = Features::MenuBar::MenuBarSnapshot::InputSource;
+    EXPECT_EQ(menuBar->service().snapshot().inputSource,
+              (InputSource{QStringLiteral("RU"), QStringLiteral("Russian")}));
 }

@@ -1,11 +1,12 @@
 #include "Features/Displays/DisplayPowerRows.h"
 #include "Features/Displays/KeyboardLightRows.h"
+#include "Features/Clipboard/PlainPasteRow.h"
 #include "Features/Hub/HubPaletteRows.h"
 #include "Features/Input/InputPaletteRows.h"
 #include "Features/Notifications/NotificationPaletteRows.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/RecentFiles/FileManagerPaletteRows.h"
 #include "Features/Sound/AlertSoundRows.h"
@@ -31,7 +32,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     // Types the query and saves the palette as it shows; the ids listed first
@@ -68,7 +69,8 @@ TEST_F(FamilyRowsView, EachFamilyRendersOffscreenForScreenshots)
     constexpr double now = 1'772'442'000;
     QList<Shell::Action> rows = Features::Hub::HubPaletteRows::rows(
         {screenshotPlace("window.duplicates", "Duplicates", "Storage"), screenshotPlace("tool.ruler", "Ruler", {})},
-        {.accessibilityTrusted = [] { return false; }});
+        {});
+    rows.append(Features::Clipboard::PlainPasteRow::row({}, false));
     rows += Features::USB::DevicePaletteRows::rows({"Keyboard K120", "Logitech Receiver", "SanDisk Ultra", "YubiKey"}, {});
     rows += Features::Displays::DisplayPowerRows::rows(true, {"HP E24"}, {{1, "Built-in", true}, {2, "DELL U2720Q", false}}, {});
     rows += Features::Displays::KeyboardLightRows::rows(true, {});

@@ -4,6 +4,7 @@
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/MainWindow/MainDestination.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Settings/SettingsPanes.h"
@@ -12,6 +13,8 @@
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryHome.h"
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/MainWindow/MainDetailView.h"
+#include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Panel/MainPanelView.h"
@@ -121,5 +124,25 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
         settle();
         faults = Tests::layoutFaults(*controller.panel());
         EXPECT_TRUE(faults.isEmpty()) << Core::nameOf(section).toStdString() << listed(faults);
+    }
+}
+
+// Each page of the main window, at the window's first size, shows every
+// row whole and apart from the others.
+TEST(LaidOutViews, EveryMainWindowPageFitsTheWindow)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    UI::MainWindowController& main = composition.mainWindow();
+    for (Shell::MainDestination destination : Shell::MainDestinations::all()) {
+        main.show(destination);
+        settle();
+        ASSERT_TRUE(main.detail());
+        QWidget* page = main.detail()->currentPage();
+        if (!page)
+            continue; // the build has no feature for it
+        const QStringList faults = Tests::layoutFaults(*page);
+        EXPECT_TRUE(faults.isEmpty()) << Shell::MainDestinations::title(destination).toStdString() << listed(faults);
     }
 }

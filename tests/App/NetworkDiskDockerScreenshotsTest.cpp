@@ -5,7 +5,7 @@
 #include "Features/Network/NetworkPaletteRows.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Ports/PortPaletteRows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
@@ -23,7 +23,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     // The ids listed for the query, with their picture drawn.

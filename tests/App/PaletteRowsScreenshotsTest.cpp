@@ -4,7 +4,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/BookmarkRows.h"
 #include "Features/Palette/Sources/Bookmark.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -57,7 +57,7 @@ TEST(PaletteRowsScreenshots, HistorySnippetAndBookmarkRowsRenderOffscreen)
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
     const auto save = [&view](const char* name) {
         view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);

@@ -99,3 +99,37 @@ TEST(PaletteSources, TheComposedCatalogueAnswersWhatIsTyped)
         webIDs.append(row.id());
     EXPECT_EQ(webIDs, (QStringList{"web.google", "web.duckduckgo", "web.youtube", "web.wikipedia"}));
 }
+
+// The tools, the program's own windows and modes and the rows beside the
+// hub's are rows their own features bring to the catalogue, each running its
+// owner's action.
+TEST(PaletteSources, TheToolsAndTheOwnWindowsComeFromTheFeaturesWhoseActionsTheyRun)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    const Features::Palette::ActionCatalogue& catalogue = composition.feature<Features::Palette::PaletteFeature>()->catalogue();
+    const std::pair<const char*, const char*> brought[] = {
+        {"clipboard.open", "Tools"},         {"tools.pickColour", "Tools"},      {"tools.screenText", "Tools"},
+        {"tools.shelf", "Tools"},            {"keyboard.clean", "Tools"},        {"window.diskImage", "Tessary windows"},
+        {"window.appUpdates", "Tessary windows"}, {"window.scratchpad", "Tessary windows"},
+        {"window.scratchpad.new", "Tessary windows"}, {"presentation.toggle", "Tessary"},
+        {"tessary.welcome", "Tessary"},      {"tessary.report", "Tessary"},
+        // Beside the hub's rows, what otherwise takes a shortcut.
+        {"display.brighter", "Displays"},    {"display.dimmer", "Displays"},     {"clipboard.pastePlain", "Tools"},
+        {"selection.act", "Tools"},
+    };
+    for (const auto& [id, group] : brought) {
+        const std::optional<Action> row = catalogue.row(QString::fromUtf8(id));
+        ASSERT_TRUE(row) << id;
+        EXPECT_EQ(row->group(), QString::fromUtf8(group)) << id;
+    }
+
+    run(catalogue, "window.appUpdates");
+    EXPECT_EQ(composition.mainWindow().entered(), Shell::MainDestination::applications);
+    EXPECT_EQ(catalogue.row("presentation.toggle")->title(), "Start presenting");
+    run(catalogue, "presentation.toggle");
+    EXPECT_EQ(catalogue.row("presentation.toggle")->title(), "Stop presenting");
+    run(catalogue, "presentation.toggle");
+    EXPECT_EQ(catalogue.row("presentation.toggle")->title(), "Start presenting");
+}

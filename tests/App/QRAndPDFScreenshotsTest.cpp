@@ -2,13 +2,14 @@
 #include "Features/PDF/PDFVerbs.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/QRCode/QRCodePaletteSource.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
 
     const Features::QRCode::QRCodePaletteSource::Hooks hooks{
@@ -59,8 +60,10 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
 
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
-    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, pasteboard);
-    verbs.setHooks({.pdfVerbs = [](const QStringList& paths) {
+    Shell::Contributions contributions;
+    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, {}, pasteboard, contributions);
+    verbs.contribute(contributions);
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::pdf, [](const QStringList& paths) {
         return Features::PDF::PDFVerbs::verbs(paths, [](const Features::PDF::PDFVerbs::Request&) {});
     }});
     Features::Palette::SelectionRows selection({
@@ -75,7 +78,7 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
         .largeType = nothing,
         .saveAsSnippet = nothing,
         .cleanLink = [](const QString& link) { return link; },
-        .transforms = {},
+        .transforms = [] { return QList<Features::Palette::SelectionRows::Transform>(); },
         .offerAccessibility = [] {},
         .openPermissions = [] {},
     });

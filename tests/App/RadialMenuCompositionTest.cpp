@@ -26,12 +26,12 @@ struct FeatureRig {
     TemporaryHome home;
     FeatureTestContext features;
     Features::Palette::PaletteFeature& palette = features.install<Features::Palette::PaletteFeature>(
-        features.fakes(), features.defaults(), features.core(), Features::Palette::PaletteFeature::Lent{});
+        features.fakes(), features.defaults(), features.core());
     Features::Shortcuts::ShortcutsFeature& shortcuts = features.install<Features::Shortcuts::ShortcutsFeature>(
         features.fakes(), features.defaults(), features.core(), palette.catalogue(), palette.controller());
     RadialMenuFeature& radial = features.install<RadialMenuFeature>(
         features.fakes(), features.defaults(),
-        RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), palette.icons()},
+        RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), features.context().fileIcons},
         shortcuts.actionShortcuts());
 
     void launch()

@@ -1,7 +1,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Palette/UI/ScriptOutputView.h"
 #include "Features/Scripts/ScriptLibrary.h"
@@ -34,7 +34,7 @@ struct ScriptsOnPalette {
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Scripts::ScriptPath path{[] { return std::optional<QString>(); }};
     Features::Scripts::ScriptRunner runner{path};
     Features::Palette::CommandPaletteView view{model, &runner, icons, [](const Shell::Action&) {}};

@@ -3,13 +3,14 @@
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Kit/SelectionChip.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,18 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
 {
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
-    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, pasteboard);
     const auto some = [](const QStringList&) {};
-    verbs.setHooks({.addToShelf = some, .terminalName = [] { return QStringLiteral("Terminal"); },
-                    .openTerminalIn = nothing, .moveTo = some, .copyTo = some, .share = some, .compress = some,
-                    .getInfo = some});
+    Shell::Contributions contributions;
+    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing},
+                                       {.moveTo = some, .copyTo = some, .share = some, .compress = some, .getInfo = some},
+                                       pasteboard, contributions);
+    verbs.contribute(contributions);
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::shelf, [](const QStringList&) {
+        return QList<Shell::ActionAlternate>{{QStringLiteral("Add to Shelf"), QStringLiteral("tray.and.arrow.down")}};
+    }});
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::terminal, [](const QStringList&) {
+        return QList<Shell::ActionAlternate>{{QStringLiteral("Open in Terminal"), QStringLiteral("terminal")}};
+    }});
     QList<Features::Palette::SelectionRows::Transform> transforms;
     for (const Features::Clipboard::ClipboardTransform& transform : Features::Clipboard::ClipboardTransform::allCases())
         transforms.append({transform.rawValue(), transform.title(),
@@ -42,7 +50,7 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
         .largeType = nothing,
         .saveAsSnippet = nothing,
         .cleanLink = [](const QString& link) { return Features::Clipboard::LinkCleaner::clean(link); },
-        .transforms = transforms,
+        .transforms = [transforms] { return transforms; },
         .offerAccessibility = [] {},
         .openPermissions = [] {},
     });
@@ -51,7 +59,7 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
     const auto show = [&](const Shell::SelectionTarget& target, const char* name) {
         model.reload(selection.selectionRows(Shell::SelectionOutcome::found(target), QStringLiteral("Text Editor")));

@@ -3,7 +3,7 @@
 #include "Features/Media/MediaPaletteRows.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/ContactRows.h"
 #include "Features/Palette/Rows/SystemCommandRows.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -24,7 +24,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     // The first row's id for the query, with its picture drawn.
@@ -57,8 +57,9 @@ TEST_F(SystemFamiliesView, EachFamilyListsForItsWords)
          1},
         {});
     rows += Windows::WindowPaletteRows::rows({std::nullopt, 2, {}}, {});
-    rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::spotify}, Media::MediaPlayer::spotify,
-                                               {Media::MediaPlayer::spotify}, true},
+    rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::music, Media::MediaPlayer::spotify},
+                                               Media::MediaPlayer::music, QStringLiteral("Rhythmbox"),
+                                               {Media::MediaPlayer::music}, true},
                                               {});
     rows += Media::MediaPaletteRows::nowPlaying(
         {{Media::MediaPlayer::spotify, Media::PlayerState::playing, QStringLiteral("Song"), QStringLiteral("Band")}}, {});

@@ -1,13 +1,14 @@
 #include "Features/Clipboard/TransformPaletteSource.h"
+#include "Features/Input/UI/InputFeature.h"
 #include "Features/Network/AddressAnswerSource.h"
 #include "Features/NetworkInspector/InspectorPaletteSource.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
+#include "Features/Palette/Rows/StandInTerminal.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
-#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Ports/ListeningPortCache.h"
 #include "Features/Ports/PortCommandSource.h"
@@ -15,8 +16,13 @@
 #include "Features/Sound/VolumeCommandSource.h"
 #include "Features/Uninstaller/UninstallCommandSource.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/ContributedRows.h"
+#include "Support/FeatureTestContext.h"
+#include "Support/TemporaryHome.h"
 #include "Core/Settings/Defaults.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <QImage>
 
@@ -31,17 +37,23 @@ namespace {
 // in the palette's own view, each source a feature brings fed from a fake.
 class TypedCommandView : public testing::Test {
 protected:
+    TemporaryHome home;
+    FeatureTestContext features;
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::ActionCatalogue catalogue;
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
-    Features::Palette::TerminalCommandSource terminal{
-        {.name = [] { return QStringLiteral("Terminal"); },
-         .run = [](const QString&) -> std::optional<QString> { return std::nullopt; }}};
+    Features::Palette::StandInTerminal standInTerminal;
+    Shell::ServiceDirectory services;
+    Features::Palette::TerminalCommandSource terminal{[this] {
+        services.provide<Shell::Terminal>(standInTerminal);
+        services.seal();
+        return Shell::ServiceRef<Shell::Terminal>(services);
+    }()};
     Features::Palette::EmojiHintSource emojiHint;
     Features::Network::AddressAnswerSource address{{
         .details = [] {
@@ -69,14 +81,14 @@ protected:
     }};
     Features::Uninstaller::UninstallCommandSource uninstall{{
         .apps = [] {
-            return QList<Features::Palette::LaunchableApp>{
+            return QList<Core::LaunchableApp>{
                 {QStringLiteral("Disk Usage Analyzer"), QStringLiteral("org.gnome.baobab"),
                  QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.baobab.desktop"))},
                 {QStringLiteral("Discord"), QStringLiteral("discord"),
                  QUrl::fromLocalFile(QStringLiteral("/home/sam/.local/share/applications/discord.desktop"))},
             };
         },
-        .isSystemOwned = [](const Features::Palette::LaunchableApp& app) {
+        .isSystemOwned = [](const Core::LaunchableApp& app) {
             return Features::Uninstaller::UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
         },
         .review = {},
@@ -101,11 +113,9 @@ protected:
             .address = [] { return QStringLiteral("127.0.0.1:8888"); },
             .start = {}, .stop = {}, .setCapturing = {},
         });
-        families += Features::Palette::ToolsPaletteSource::rows({
-            .openClipboard = [] {}, .pickColour = [] {}, .copyScreenText = [] {}, .screenTextRequirement = {},
-            .showShelf = [] {},
-            .keyboardCleaning = {.isActive = [] { return false; }, .toggle = [] {}, .requirement = {}},
-        });
+        // The tools family's keyboard row, as the input feature brings it.
+        features.install<Features::Input::InputFeature>(features.fakes(), features.core(), features.defaults());
+        families += contributedRows(features.contributions(), Shell::PaletteSlot::tools);
         model.reload(families);
     }
 

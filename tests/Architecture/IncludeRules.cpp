@@ -115,6 +115,14 @@ bool isFeatureLayer(TreeLayer layer)
     return layer == TreeLayer::features || layer == TreeLayer::featureUI;
 }
 
+// One of the interfaces features provide one another (the directory that
+// holds them is none).
+bool isServiceInterface(const QString& path)
+{
+    return path.startsWith(QLatin1StringView("src/Shell/Services/"))
+           && path != QLatin1StringView("src/Shell/Services/ServiceDirectory.h");
+}
+
 // Which features each feature includes headers of, with the first include
 // that does.
 struct FeatureInclude {
@@ -247,12 +255,10 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
 
     // The services features lend one another are edges too: each end names
     // the interface, so a reader sees who meets whom.
-    const QString below = pathBelowRoot(target);
-    if (isFeatureLayer(from.layer) && below.startsWith(QLatin1StringView("Shell/Services/"))
-        && below != QLatin1StringView("Shell/Services/ServiceDirectory.h") && !featureUses(from.feature).contains(below))
-        return violation(Rule::featureInternals,
-                         QStringLiteral("Features/%1 names each service interface it provides or uses on the \"Uses:\" "
-                                        "line of src/Features/%1/README.md.")
+    if (isFeatureLayer(from.layer) && isServiceInterface(target) && !featureUses(from.feature).contains(pathBelowRoot(target)))
+        return violation(Rule::unnamedService,
+                         QStringLiteral("Features/%1 provides or asks for a service of the directory only when the "
+                                        "\"Uses:\" line of src/Features/%1/README.md names its interface.")
                              .arg(from.feature));
 
     const bool testHelper = from.isTest && (to.isFake || to.layer == TreeLayer::testSupport);

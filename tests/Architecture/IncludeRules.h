@@ -17,8 +17,10 @@ namespace Architecture {
 // includes point down the layers (App, Features/*/UI, UI and Features side by
 // side, Shell, Core, Platform, Base), features meet only through the service
 // headers their README names on its "Uses:" line and never through another
-// feature's widgets, widgets stay in the UI
-// layers (and the sources of Linux backends whose facility is a widget),
+// feature's widgets, a feature provides or asks for a service of the
+// directory (Shell/Services) only as an interface that line names too,
+// widgets stay in the UI layers (and the sources of Linux backends whose
+// facility is a widget),
 // logic headers stay free of the test framework, and only the entry point
 // and tests name a backend. Tests are held to the rule of the layer
 // they mirror. Across the whole tree, no feature uses another that uses it

@@ -24,7 +24,7 @@ const QHash<QString, QString> smallTree{
     {"src/Platform/Desktop/StatusItem.cpp", "namespace Platform {\nStatusItem::~StatusItem() = default;\n}\n"},
     {"src/Platform/Desktop/DesktopChooser.cpp", "using namespace Platform::Linux;\n"},
     {"tests/Platform/Desktop/TrayStatusItemTest.cpp", "namespace Platform::Linux {\n}\n"},
-    {"src/Features/Trash/README.md", "# Trash\n\nUses: Features/Disks/DiskService.h, Shell/Services/KeepAwakeControl.h\n"},
+    {"src/Features/Trash/README.md", "# Trash\n\nUses: Features/Disks/DiskService.h, Shell/Services/Terminal.h\n"},
     {"src/Features/Disks/README.md",
      "# Disks\n\n- Uses: `Features/Trash/TrashService.h`, `Features/Network/UI/NetworkSection.h`\n"},
     {"tests/Core/InputTap/RecordingConsumer.h", "#pragma once\n"},
@@ -102,13 +102,24 @@ TEST(IncludeRules, FeaturesMeetOnlyThroughTheServiceHeadersTheirReadmeNames)
         // No README: no other feature at all.
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Features/Disks/DiskService.h\"", Rule::featureInternals},
         {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Features/Disks/DiskScanner.h\"", Rule::featureInternals},
-        // The services they lend one another, named at both ends; the directory itself is anyone's.
-        {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
-        {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
-        {"src/Features/Disks/DiskService.cpp", "\"Shell/Services/KeepAwakeControl.h\"", Rule::featureInternals},
-        {"src/Features/Disks/DiskService.cpp", "\"Shell/Services/ServiceDirectory.h\"", std::nullopt},
-        {"src/Shell/Hub/HubRegistry.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
-        {"src/App/FeatureList.cpp", "\"Shell/Services/KeepAwakeControl.h\"", std::nullopt},
+    });
+}
+
+TEST(IncludeRules, AFeatureUsesOnlyTheServiceInterfacesItsReadmeNames)
+{
+    expectCases({
+        {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/Terminal.h\"", std::nullopt},
+        {"src/Features/Trash/UI/TrashFeature.cpp", "\"Shell/Services/Terminal.h\"", std::nullopt},
+        {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/Terminal.h\"", std::nullopt},
+        {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/Paster.h\"", Rule::unnamedService},
+        {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/Paster.h\"", Rule::unnamedService},
+        // No README: no service at all; the directory itself is no service.
+        {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Services/Terminal.h\"", Rule::unnamedService},
+        {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Services/ServiceDirectory.h\"", std::nullopt},
+        // The rest of the shell, and layers that are no feature, are free to include.
+        {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Palette/TypedAnswer.h\"", std::nullopt},
+        {"src/Shell/Hub/HubRegistry.cpp", "\"Shell/Services/Paster.h\"", std::nullopt},
+        {"src/App/FeatureList.cpp", "\"Shell/Services/Paster.h\"", std::nullopt},
     });
 }
 

@@ -9,6 +9,7 @@ struct IncludeViolation {
     enum class Rule {
         layer,
         featureInternals,
+        unnamedService,
         otherFeatureUI,
         featureCycle,
         widgets,

@@ -25,6 +25,14 @@ const QList<ListedWord>& listedWords()
         {QStringLiteral("iTerm"), QRegularExpression(QStringLiteral("\\biTerm"))},
         {QStringLiteral("FaceTime"), QRegularExpression(QStringLiteral("\\bFaceTime\\b"))},
         {QStringLiteral("System Settings"), QRegularExpression(QStringLiteral("\\bSystem Settings\\b"))},
+        {QStringLiteral("Spaces"), QRegularExpression(QStringLiteral("\\bSpaces\\b"))},
+        {QStringLiteral("Login Items"), QRegularExpression(QStringLiteral("\\bLogin Items\\b"))},
+        {QStringLiteral("the Mac"), QRegularExpression(QStringLiteral("\\b[Tt]he Mac\\b"))},
+        {QStringLiteral("Accessibility permission"), QRegularExpression(QStringLiteral("\\bAccessibility permission"))},
+        {QStringLiteral("need Accessibility"), QRegularExpression(QStringLiteral("\\bneeds? Accessibility\\b"))},
+        {QStringLiteral("Reduce Motion"), QRegularExpression(QStringLiteral("\\bReduce Motion\\b"))},
+        {QStringLiteral("IOReport"), QRegularExpression(QStringLiteral("IOReport\\b"))},
+        {QStringLiteral("AppleSMC"), QRegularExpression(QStringLiteral("\\bAppleSMC\\b"))},
     };
     return words;
 }

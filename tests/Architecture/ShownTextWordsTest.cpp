@@ -55,6 +55,17 @@ auto e = R"x(raw "this Mac")x";
 
     EXPECT_EQ(ShownTextWords::wordsIn(QStringLiteral("This Mac, its Dock and Command-K")),
               (QStringList{"this Mac", "Dock", "Command-"}));
+    // A log line is a literal like any other: the log is read back in the
+    // problem report.
+    const QList<ShownTextWords::Literal> logged = ShownTextWords::literalsIn(
+        QStringLiteral("Base::Log::sensors().notice(\"No AppleSMC service on this computer\");"));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(ShownTextWords::wordsIn(logged[0].text), QStringList{"AppleSMC"});
+    EXPECT_EQ(ShownTextWords::wordsIn(QStringLiteral("Fixed Spaces, Login Items and Reduce Motion keep the Mac awake; "
+                                                     "needs Accessibility permission; libIOReport")),
+              (QStringList{"Spaces", "Login Items", "the Mac", "Accessibility permission", "need Accessibility", "Reduce Motion",
+                           "IOReport"}));
+    EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("fixedSpaces, workspaces, loginItems, IOReportBridge")).isEmpty());
     EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("dockPreviews, Finders, iterm, MacBook")).isEmpty());
 }
 

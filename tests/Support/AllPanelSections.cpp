@@ -29,7 +29,7 @@ QList<Shell::Contributions::PanelSection> allPanelSections()
         {.section = PanelSection::files, .title = "Recent Files", .symbol = "tray.full",
          .summary = "Screenshots and downloads, ready to drag out", .missingTile = "Nothing new"},
         {.section = PanelSection::battery, .title = "Battery", .symbol = "battery.100",
-         .summary = "Charge, health, accessories and keeping the Mac awake",
+         .summary = "Charge, health, accessories and keeping the computer awake",
          .keywords = {"power", "charge", "charging"}, .missingTile = "No battery"},
         {.section = PanelSection::clipboard, .title = "Clipboard", .symbol = "doc.on.clipboard",
          .summary = "Clipboard history and what it is allowed to record", .missingTile = "0 items"},

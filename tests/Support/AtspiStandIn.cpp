@@ -61,7 +61,18 @@ bool AccessibleTree::handleMessage(const QDBusMessage& message, const QDBusConne
     const QString member = message.member();
     const TextState text = texts.value(message.path());
     QVariantList answer;
-    if (member == "Get") {
+    if (member == "Get" && message.arguments().value(1).toString() == "Parent") {
+        answer = {QVariant::fromValue(QDBusVariant(QVariant::fromValue(at(service, node->parent))))};
+    } else if (member == "Get" && message.arguments().value(0).toString() == "org.a11y.atspi.Selection") {
+        if (!node->selecting)
+            return false;
+        answer = {QVariant::fromValue(QDBusVariant(int(node->selected.size())))};
+    } else if (member == "GetSelectedChild" && node->selecting) {
+        const int index = message.arguments().value(0).toInt();
+        if (index < 0 || index >= node->selected.size())
+            return false;
+        answer = {QVariant::fromValue(at(service, node->selected.at(index)))};
+    } else if (member == "Get") {
         answer = {QVariant::fromValue(QDBusVariant(node->name))};
     } else if (member == "GetRole") {
         answer = {node->role};

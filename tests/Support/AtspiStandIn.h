@@ -9,8 +9,8 @@
 #include <QStringList>
 
 // An application's accessible objects as AT-SPI2 serves them, for tests that
-// start a private accessibility bus: the Accessible, Action, Text and
-// Collection calls the readers make, answered from a table.
+// start a private accessibility bus: the Accessible, Action, Text,
+// Selection and Collection calls the readers make, answered from a table.
 namespace AtspiStandIn {
 
 struct WireReference {
@@ -32,6 +32,9 @@ struct Node {
     bool active = false;
     QList<WireReference> children;
     QString keyBinding;
+    QString parent = {};           // its parent's path, on the same connection
+    bool selecting = false;        // offers the Selection interface
+    QStringList selected = {};     // the paths of its selected children
 };
 
 // What a text object holds, and whether it has the focus.

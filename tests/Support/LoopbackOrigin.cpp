@@ -21,6 +21,8 @@ LoopbackOrigin::~LoopbackOrigin()
     m_stopping = true;
     ::shutdown(m_listener, SHUT_RDWR);
     m_thread.join();
+    for (std::thread& thread : m_answering)
+        thread.join();
     ::close(m_listener);
     for (int connection : m_held)
         ::close(connection);
@@ -68,20 +70,31 @@ void LoopbackOrigin::serve()
             m_held.push_back(connection);
             continue;
         }
-        QByteArray head;
-        char chunk[4096];
-        while (!head.contains("\r\n\r\n")) {
-            const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
-            if (count <= 0)
-                break;
-            head.append(chunk, count);
-        }
+        std::lock_guard lock(m_lock);
+        m_answering.emplace_back([this, connection] { answer(connection); });
+    }
+}
+
+void LoopbackOrigin::answer(int connection)
+{
+    QByteArray head;
+    char chunk[4096];
+    while (!head.contains("\r\n\r\n") && !m_stopping) {
+        pollfd polled{connection, POLLIN, 0};
+        if (::poll(&polled, 1, 50) == 0)
+            continue;
+        const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
+        if (count <= 0)
+            break;
+        head.append(chunk, count);
+    }
+    if (!m_stopping) {
         {
             std::lock_guard lock(m_lock);
             m_heads.append(head);
         }
         const QByteArray reply = m_answer(head);
         ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
-        ::close(connection);
     }
+    ::close(connection);
 }

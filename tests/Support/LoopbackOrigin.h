@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-// An HTTP origin on 127.0.0.1, one request per connection, on a thread of
-// its own. By default it answers every request with its target in a short
+// An HTTP origin on 127.0.0.1, one request per connection, each connection
+// on a thread of its own (a client may open one it never sends on). By default it answers every request with its target in a short
 // body; it keeps every request head it read. A silent one accepts every
 // connection and never answers nor closes it.
 class LoopbackOrigin {
@@ -37,6 +37,7 @@ public:
 
 private:
     void serve();
+    void answer(int connection);
 
     Answer m_answer;
     bool m_silent = false;
@@ -46,5 +47,6 @@ private:
     std::atomic<bool> m_stopping{false};
     mutable std::mutex m_lock;
     QList<QByteArray> m_heads;
+    std::vector<std::thread> m_answering;
     std::thread m_thread;
 };

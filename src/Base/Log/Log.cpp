@@ -9,14 +9,14 @@ namespace Base {
 namespace {
 std::atomic<Base::LogSink*> installedSink{nullptr};
 
-// Qt's messages quote paths, user names and window titles: the text is
-// private; the Qt category (such as "qt.qpa.xcb") is not.
+// Qt's own warnings are what tells why the toolkit failed: they and their
+// category (such as "qt.svg") are kept as they are.
 void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const Logger& log = Log::app();
     const QString qtCategory = QString::fromLatin1(context.category ? context.category : "default");
     const auto category = Base::pub(qtCategory);
-    const auto text = Base::priv(message);
+    const auto text = Base::pub(message);
     switch (type) {
     case QtDebugMsg: log.debug("Qt {}: {}", category, text); break;
     case QtInfoMsg: log.info("Qt {}: {}", category, text); break;

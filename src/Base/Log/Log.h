@@ -35,8 +35,8 @@ public:
     // to standard error. The sink must outlive every logger's last use.
     static void install(Base::LogSink* sink);
     static Base::LogSink* sink();
-    // Sends Qt's own messages to the log under "app", their text private;
-    // gives the handler it replaced.
+    // Sends Qt's own messages to the log under "app", as they are; gives
+    // the handler it replaced.
     static QtMessageHandler captureQtMessages();
 
     // The application's own entries of the last hour, oldest first.

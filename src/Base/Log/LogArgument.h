@@ -9,9 +9,10 @@
 
 namespace Base {
 
-// How an argument of a log message may be stored. Counts, durations, states
-// and names of features or devices are public; anything that names something
-// of the person's is private; unmarked text is redacted like private text.
+// How an argument of a log message may be stored. Counts, durations, states,
+// the project's own ids and names of features or devices are public; only
+// the person's data (copied text, file names, addresses, names they gave)
+// is private. Text must be marked one way or the other; numbers are public.
 enum class LogPrivacy { pub, priv, unmarked };
 
 struct LogArgument {
@@ -35,14 +36,13 @@ namespace LogArguments {
 
 inline LogArgument text(QString value) { return {std::move(value), LogPrivacy::unmarked, true}; }
 
-inline LogArgument make(const QString& value) { return text(value); }
-inline LogArgument make(const char* value) { return text(QString::fromUtf8(value)); }
-inline LogArgument make(const std::string& value) { return text(QString::fromStdString(value)); }
-inline LogArgument make(std::string_view value)
-{
-    return text(QString::fromUtf8(value.data(), qsizetype(value.size())));
-}
-inline LogArgument make(const QByteArray& value) { return text(QString::fromUtf8(value)); }
+// Text is marked where it is logged, public or private, so that neither
+// the person's data nor the project's own names are hidden by default.
+LogArgument make(const QString& value) = delete;
+LogArgument make(const char* value) = delete;
+LogArgument make(const std::string& value) = delete;
+LogArgument make(std::string_view value) = delete;
+LogArgument make(const QByteArray& value) = delete;
 inline LogArgument make(bool value)
 {
     return {value ? QStringLiteral("true") : QStringLiteral("false"), LogPrivacy::unmarked, false};
@@ -57,15 +57,26 @@ template <std::floating_point T> LogArgument make(T value)
 {
     return {QString::number(double(value)), LogPrivacy::unmarked, false};
 }
+// The text of a marked argument.
+inline LogArgument textOf(const QString& value) { return text(value); }
+inline LogArgument textOf(const char* value) { return text(QString::fromUtf8(value)); }
+inline LogArgument textOf(const std::string& value) { return text(QString::fromStdString(value)); }
+inline LogArgument textOf(std::string_view value)
+{
+    return text(QString::fromUtf8(value.data(), qsizetype(value.size())));
+}
+inline LogArgument textOf(const QByteArray& value) { return text(QString::fromUtf8(value)); }
+template <typename T> LogArgument textOf(const T& value) { return make(value); }
+
 template <typename T> LogArgument make(const PublicLogValue<T>& marked)
 {
-    LogArgument argument = make(marked.value);
+    LogArgument argument = textOf(marked.value);
     argument.privacy = LogPrivacy::pub;
     return argument;
 }
 template <typename T> LogArgument make(const PrivateLogValue<T>& marked)
 {
-    LogArgument argument = make(marked.value);
+    LogArgument argument = textOf(marked.value);
     argument.privacy = LogPrivacy::priv;
     return argument;
 }

@@ -83,12 +83,14 @@ void setNonBlocking(int descriptor)
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
 }
 
-// Connects a standard stream of the child: to the null device, or to its end
-// of a fresh pipe.
-bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream, int target, Pipe& pipe)
+// Connects a standard stream of the child: to the null device, to a file of
+// ours, or to its end of a fresh pipe.
+bool planStream(posix_spawn_file_actions_t* actions, ChildProcess::Stream stream, int target, Pipe& pipe, int file)
 {
     if (stream == ChildProcess::Stream::sameAsOutput)
         return target == 2 && posix_spawn_file_actions_adddup2(actions, 1, 2) == 0;
+    if (stream == ChildProcess::Stream::file)
+        return target != 0 && file >= 0 && posix_spawn_file_actions_adddup2(actions, file, target) == 0;
     if (stream == ChildProcess::Stream::null)
         return posix_spawn_file_actions_addopen(actions, target, "/dev/null", target == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
     if (!pipe.open())
@@ -128,7 +130,7 @@ int spawn(const ChildProcess::Launch& launch, short sessionFlag, std::array<Pipe
     const std::array<ChildProcess::Stream, 3> streams{launch.input, launch.output, launch.error};
     bool planned = true;
     for (int target = 0; target < 3 && planned; ++target)
-        planned = planStream(&actions, streams[size_t(target)], target, pipes[size_t(target)]);
+        planned = planStream(&actions, streams[size_t(target)], target, pipes[size_t(target)], launch.outputFile);
     if (planned && !launch.currentDirectory.isEmpty())
         planned = posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(launch.currentDirectory).constData()) == 0;
     if (planned)
@@ -176,7 +178,12 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
 
 std::optional<pid_t> ChildProcess::startDetached(Launch launch, int* failure)
 {
-    launch.input = launch.output = launch.error = Stream::null;
+    const auto kept = [](Stream stream) {
+        return stream == Stream::file || stream == Stream::sameAsOutput ? stream : Stream::null;
+    };
+    launch.input = Stream::null;
+    launch.output = launch.output == Stream::file ? Stream::file : Stream::null;
+    launch.error = launch.output == Stream::file ? kept(launch.error) : Stream::null;
     std::array<Pipe, 3> pipes;
     pid_t pid = -1;
     if (const int error = spawn(launch, POSIX_SPAWN_SETSID, pipes, &pid); error != 0) {

@@ -20,28 +20,31 @@ namespace Base {
 class ChildProcess {
 public:
     // sameAsOutput, for the error stream only: one pipe carries both, in
-    // the order they were written.
-    enum class Stream { null, pipe, sameAsOutput };
+    // the order they were written. file, for output and error: into
+    // `outputFile`, a descriptor of ours that stays open as long as we need it.
+    enum class Stream { null, pipe, sameAsOutput, file };
 
     struct Launch {
         QString executable;
-        QStringList arguments;
+        QStringList arguments = {};
         // Keys set or replaced in the inherited environment.
-        std::optional<QHash<QString, QString>> environment;
+        std::optional<QHash<QString, QString>> environment = {};
         // Keys deleted from the inherited environment; deletion wins.
-        QStringList removing;
-        QString currentDirectory;
+        QStringList removing = {};
+        QString currentDirectory = {};
         Stream input = Stream::null;
         Stream output = Stream::null;
         Stream error = Stream::null;
+        int outputFile = -1;
     };
 
     // Nothing when the program cannot be started; `failure` then holds errno.
     static std::unique_ptr<ChildProcess> start(const Launch& launch, int* failure = nullptr);
 
     // Starts a program that is to outlive us, in a session of its own with its
-    // streams on the null device. We never signal or wait for it; its id is
-    // given for callers that do. Nothing when it cannot be started.
+    // input on the null device and its output and error there too unless they
+    // go to `outputFile`. We never signal it; its id is given for callers that
+    // wait for it. Nothing when it cannot be started.
     static std::optional<pid_t> startDetached(Launch launch, int* failure = nullptr);
 
     ~ChildProcess();

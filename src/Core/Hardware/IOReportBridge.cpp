@@ -77,7 +77,7 @@ IOReportBridge::IOReportBridge(Platform::PerformanceReports& reports)
 std::unique_ptr<IOReportBridge> IOReportBridge::create(Platform::PerformanceReports& reports)
 {
     if (!reports.isAvailable()) {
-        Base::Log::sensors().notice("libIOReport is not present; energy figures unavailable");
+        Base::Log::sensors().notice("No energy or frequency counters in sysfs on this computer; energy figures unavailable");
         return nullptr;
     }
     return std::unique_ptr<IOReportBridge>(new IOReportBridge(reports));

@@ -82,11 +82,11 @@ SMCConnection::SMCConnection(Platform::SMCController& controller)
 std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)
 {
     if (!controller.isPresent()) {
-        Base::Log::sensors().notice("No AppleSMC service on this computer");
+        Base::Log::sensors().notice("No hardware sensors (hwmon) on this computer");
         return nullptr;
     }
     if (const int refusal = controller.open(); refusal != 0) {
-        Base::Log::sensors().error("IOServiceOpen(AppleSMC) failed: {}", Base::pub(refusal));
+        Base::Log::sensors().error("The hardware sensors could not be opened: {}", Base::pub(refusal));
         return nullptr;
     }
     return std::unique_ptr<SMCConnection>(new SMCConnection(controller));

@@ -51,8 +51,14 @@ QByteArray planFetcherReadSmall(const QString& file, qsizetype limit, bool& tooL
 
 PlanLimitFetcher::Locations PlanLimitFetcher::Locations::standard()
 {
-    return {QDir::homePath() + QStringLiteral("/Library/Application Support/Claude/plan-usage-history.json"),
+    return {claudeAppHistoryIn(QDir::homePath(), qEnvironmentVariable("XDG_CONFIG_HOME")),
             Base::PrivateFolder::path(QStringLiteral("ai-usage"))};
+}
+
+QString PlanLimitFetcher::Locations::claudeAppHistoryIn(const QString& home, const QString& configHome)
+{
+    const QString config = QDir::isAbsolutePath(configHome) ? configHome : home + QStringLiteral("/.config");
+    return QDir::cleanPath(config + QStringLiteral("/Claude/plan-usage-history.json"));
 }
 
 const QStringList& PlanLimitFetcher::claudeArguments()

@@ -27,6 +27,10 @@ public:
         QString workingDirectory;
 
         static Locations standard();
+        // Where the Claude app keeps its record here: under the config
+        // folder, as desktop apps of its kind do on Linux. `configHome` is
+        // $XDG_CONFIG_HOME; unset or relative means ~/.config.
+        static QString claudeAppHistoryIn(const QString& home, const QString& configHome);
     };
 
     using Clock = std::function<QDateTime()>;

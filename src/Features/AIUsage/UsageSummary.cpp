@@ -1,5 +1,7 @@
 #include "Features/AIUsage/UsageSummary.h"
 
+#include "Base/Text/FixedDecimals.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -66,13 +68,13 @@ QString UsageSummary::compact(int64_t count)
 {
     const double n = double(count);
     if (count >= 1000000000)
-        return QString::asprintf("%.1fB", n / 1e9);
+        return Base::FixedDecimals::text(n / 1e9, 1) + u'B';
     if (count >= 1000000)
-        return QString::asprintf("%.1fM", n / 1e6);
+        return Base::FixedDecimals::text(n / 1e6, 1) + u'M';
     if (count >= 10000)
-        return QString::asprintf("%.0fK", n / 1000);
+        return Base::FixedDecimals::text(n / 1000, 0) + u'K';
     if (count >= 1000)
-        return QString::asprintf("%.1fK", n / 1000);
+        return Base::FixedDecimals::text(n / 1000, 1) + u'K';
     return QString::number(count);
 }
 

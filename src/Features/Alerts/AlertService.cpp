@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace Features::Alerts {
 
 AlertService::AlertService(Core::SettingsRules& settings, Platform::Notifier& notifier, Clock clock, QObject* parent)
@@ -23,7 +25,8 @@ AlertService::~AlertService() = default;
 
 std::optional<bool> AlertService::isAuthorised() const
 {
-    return m_notifier.isAuthorised();
+    // A test that found no server knows the answer before the server is asked.
+    return m_foundNoServer ? std::optional(false) : m_notifier.isAuthorised();
 }
 
 bool AlertService::canNotify() const
@@ -38,7 +41,7 @@ void AlertService::report(const QString& id, double value)
     const Core::Threshold* found = Core::Threshold::find(m_thresholds, id);
     if (!found || !found->isEnabled || !m_monitor.shouldNotify(*found, value, m_clock()))
         return;
-    Base::Log::alerts().notice("Threshold {} crossed at {}", id, value);
+    Base::Log::alerts().notice("Threshold {} crossed at {}", Base::pub(id), value);
     notifyIfAllowed(*found, value);
 }
 
@@ -53,7 +56,7 @@ void AlertService::report(const QString& id, const QString& instance, const QStr
     copy.isEnabled = true;
     if (!m_monitor.shouldNotify(copy, value, m_clock()))
         return;
-    Base::Log::alerts().notice("Threshold {} crossed by one accessory at {}", id, value);
+    Base::Log::alerts().notice("Threshold {} crossed by one accessory at {}", Base::pub(id), value);
     notifyIfAllowed(copy, value);
 }
 
@@ -113,8 +116,16 @@ void AlertService::setDuration(double seconds, const QString& id)
 
 void AlertService::sendTest(const Core::Threshold& threshold)
 {
-    if (!m_notifier.canNotify())
+    if (!m_notifier.canNotify()) {
+        Base::Log::alerts().notice("Test alert not shown: no notification server answers");
+        if (!m_foundNoServer) {
+            m_foundNoServer = true;
+            emit authorisationChanged();
+        }
         return;
+    }
+    if (std::exchange(m_foundNoServer, false))
+        emit authorisationChanged();
     requestAuthorisationIfNeeded(
         [this, threshold] { deliver(threshold, threshold.value, threshold.id + QStringLiteral(".test")); });
 }
@@ -147,7 +158,7 @@ void AlertService::deliver(const Core::Threshold& threshold, double value, const
                                           + QLatin1Char('.')
                                     : threshold.message(value);
     m_notifier.post({threshold.title, body, identifier.value_or(threshold.id)}, [](const QString& failure) {
-        Base::Log::alerts().error("Could not post alert: {}", failure);
+        Base::Log::alerts().error("Could not post alert: {}", Base::pub(failure));
     });
 }
 

@@ -35,7 +35,8 @@ public:
 
     const QList<Core::Threshold>& thresholds() const { return m_thresholds; }
     const QHash<QString, double>& lastReported() const { return m_lastReported; }
-    // Nothing until the notification server was asked and answered.
+    // Nothing until the notification server was asked and answered; false
+    // also once a test found no server running.
     std::optional<bool> isAuthorised() const;
     bool canNotify() const;
 
@@ -54,7 +55,8 @@ public:
     // Only for a threshold that has a duration.
     void setDuration(double seconds, const QString& id);
 
-    // A test notification for `threshold`, whether it is on or not.
+    // A test notification for `threshold`, whether it is on or not; with no
+    // server to send it to, the pane's warning shows.
     void sendTest(const Core::Threshold& threshold);
 
     // Reads the thresholds again from the settings.
@@ -81,6 +83,8 @@ private:
     QHash<QString, double> m_lastReported;
     ThresholdMonitor m_monitor;
     bool m_hasRequestedAuthorisation = false;
+    // A test found no server to send to.
+    bool m_foundNoServer = false;
 };
 
 } // namespace Features::Alerts

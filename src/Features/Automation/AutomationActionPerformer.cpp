@@ -89,7 +89,7 @@ AutomationActionPerformer::Outcome AutomationActionPerformer::performElsewhere(c
     if (const auto* c = step.as<A::KeepAwake>(); c && c->minutes && *c->minutes <= 0)
         return Base::failure(QStringLiteral("Keep awake needs at least one minute"));
     if (step.as<A::ApplyLayout>() && !(m_services.accessibilityTrusted && m_services.accessibilityTrusted()))
-        return Base::failure(QStringLiteral("Needs Accessibility permission"));
+        return Base::failure(QStringLiteral("Needs an X11 session and a window manager"));
     const std::optional<AutomationElsewhere> elsewhere = automationPerformerElsewhere(step);
     const Shell::Contributions::AutomationStep* brought = m_contributions.automationStep(elsewhere->first);
     if (!brought || !brought->perform)
@@ -182,7 +182,7 @@ void AutomationActionPerformer::use(const QString& result, const AutomationActio
     if (step.as<A::PasteResult>()) {
         // Both checks come before the clipboard is touched.
         if (!s.accessibilityTrusted || !s.accessibilityTrusted())
-            return done(Base::failure(QStringLiteral("Needs Accessibility permission")));
+            return done(Base::failure(QStringLiteral("Needs an X11 session")));
         if (s.selfInFront && s.selfInFront())
             return done(Base::failure(QStringLiteral("Tessary is in front. Run the rule from the palette or a shortcut")));
         const Shell::Contributions::AutomationStep* paste = m_contributions.automationStep(Shell::AutomationStepKind::paste);

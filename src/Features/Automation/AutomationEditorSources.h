@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 #include "Shell/Automation/AutomationChoice.h"
 
 #include <QList>
@@ -20,7 +20,7 @@ struct AutomationEditorSources {
     // An entry of a list: what the step stores and what it shows.
     using Choice = Shell::AutomationChoice;
 
-    std::function<QList<Palette::LaunchableApp>()> apps = {};
+    std::function<QList<Core::LaunchableApp>()> apps = {};
     std::function<QStringList()> displays = {};
     std::function<bool()> networkNamesReadable = {};
     std::function<std::optional<QString>()> currentNetwork = {};

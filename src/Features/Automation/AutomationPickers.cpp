@@ -7,10 +7,10 @@
 
 namespace Features::Automation {
 
-QList<Palette::LaunchableApp> AutomationPickers::apps(const QList<Palette::LaunchableApp>& index)
+QList<Core::LaunchableApp> AutomationPickers::apps(const QList<Core::LaunchableApp>& index)
 {
-    QList<Palette::LaunchableApp> kept;
-    for (const Palette::LaunchableApp& app : index)
+    QList<Core::LaunchableApp> kept;
+    for (const Core::LaunchableApp& app : index)
         if (app.bundleID && !app.bundleID->isEmpty())
             kept.append(app);
     return kept;

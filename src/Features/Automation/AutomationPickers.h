@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,7 +24,7 @@ public:
     };
 
     // Apps that have a desktop-file id, in the index's order.
-    static QList<Palette::LaunchableApp> apps(const QList<Palette::LaunchableApp>& index);
+    static QList<Core::LaunchableApp> apps(const QList<Core::LaunchableApp>& index);
     // Distinct names in code-point order.
     static QStringList displays(const QStringList& names);
     // Removes every copy of a chosen day; otherwise adds it and sorts.

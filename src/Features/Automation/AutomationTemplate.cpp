@@ -42,8 +42,8 @@ QString AutomationTemplate::automationTemplateTitle(Case templateCase)
     case Case::deskSetup: return QStringLiteral("When a display connects, arrange windows");
     case Case::serverStarted: return QStringLiteral("When a dev server starts, tell me its port");
     case Case::morningWorkspace: return QStringLiteral("At a time, set up a workspace");
-    case Case::awakeWhileApp: return QStringLiteral("Keep the Mac awake while an app is open");
-    case Case::awakeOnPower: return QStringLiteral("Keep the Mac awake while it is plugged in");
+    case Case::awakeWhileApp: return QStringLiteral("Keep the computer awake while an app is open");
+    case Case::awakeOnPower: return QStringLiteral("Keep the computer awake while it is plugged in");
     case Case::largeTypeKeyword: return QStringLiteral("Type a keyword and some text, see it in Large Type");
     case Case::vpnOtherwise: return QStringLiteral("On waking, connect a VPN on one network, otherwise disconnect it");
     }

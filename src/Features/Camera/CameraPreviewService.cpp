@@ -109,7 +109,7 @@ void CameraPreviewService::started(qint64 generation, const Platform::CameraDevi
     setState(running ? CameraPreviewState{Phase::running, {}}
                      : CameraPreviewState::failed(device.name
                                                   + QStringLiteral(" could not be started. Another app may be using it.")));
-    Base::Log::camera().notice("Camera {}", running ? "started" : "refused");
+    Base::Log::camera().notice("Camera {}", Base::pub(running ? "started" : "refused"));
 }
 
 void CameraPreviewService::close()
@@ -121,7 +121,7 @@ void CameraPreviewService::close()
             return;
         self->m_activity.anyCameraRunning([](std::optional<bool> anywhere) {
             Base::Log::camera().notice("Camera stopped; running anywhere: {}",
-                                       anywhere ? (*anywhere ? "yes" : "no") : "unknown");
+                                       Base::pub(anywhere ? (*anywhere ? "yes" : "no") : "unknown"));
         });
     });
 }

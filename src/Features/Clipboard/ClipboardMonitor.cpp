@@ -114,6 +114,7 @@ ClipboardMonitor::ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::F
         Base::Log::clipboard().error("Pasteboard read timed out; abandoning and resuming polling");
         ++m_readGeneration;
         m_readInFlight = false;
+        pollAfterRead();
     });
 }
 
@@ -123,12 +124,28 @@ void ClipboardMonitor::start(double interval)
 {
     stop();
     m_lastChangeCount = m_pasteboard.changeCount();
+    m_running = true;
+    // A pasteboard that tells its changes is never looked at for nothing.
+    if (m_pasteboard.announcesChanges())
+        return;
     m_timer->setTimerType(Qt::CoarseTimer);
     m_timer->start(int(interval * 1000));
 }
 
+void ClipboardMonitor::pollAfterRead()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isRunning())
+                poll();
+        },
+        Qt::QueuedConnection);
+}
+
 void ClipboardMonitor::stop()
 {
+    m_running = false;
     m_timer->stop();
     m_watchdog->stop();
     ++m_readGeneration;
@@ -137,7 +154,7 @@ void ClipboardMonitor::stop()
 
 bool ClipboardMonitor::isRunning() const
 {
-    return m_timer->isActive();
+    return m_running;
 }
 
 void ClipboardMonitor::armWatchdog(quint64 generation)
@@ -232,6 +249,7 @@ void ClipboardMonitor::handle(const ReadResult& result)
     }
     m_watchdog->stop();
     m_readInFlight = false;
+    pollAfterRead();
     const PollContext& context = result.context;
 
     if (result.ignoredSource || result.markedPrivate) {

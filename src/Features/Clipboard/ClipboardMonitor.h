@@ -66,7 +66,8 @@ public:
     Platform::Pasteboard& pasteboard() const { return m_pasteboard; }
     const ClipboardImageStore& images() const { return m_images; }
 
-    // Seconds between ticks; what is on the clipboard now is never taken.
+    // Seconds between ticks, where the pasteboard does not tell each change
+    // itself; what is on the clipboard now is never taken.
     void start(double interval);
     void stop();
     bool isRunning() const;
@@ -89,6 +90,8 @@ private:
     void refuse();
     void armWatchdog(quint64 generation);
     void dropImage(const std::optional<Core::Payload>& payload);
+    // A change told while a read was under way is looked at after it.
+    void pollAfterRead();
 
     Platform::Pasteboard& m_pasteboard;
     Platform::FrontmostApplication& m_frontmost;
@@ -99,6 +102,7 @@ private:
     QTimer* m_timer;
     QTimer* m_watchdog;
     qint64 m_lastChangeCount = 0;
+    bool m_running = false;
     bool m_readInFlight = false;
     quint64 m_readGeneration = 0;
     quint64 m_watchedGeneration = 0;

@@ -3,7 +3,7 @@
 #include "Features/Clipboard/ClipboardEntryUse.h"
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/Paster.h"
-#include "Features/Palette/Rows/LeadingCharacters.h"
+#include "Shell/Palette/LeadingCharacters.h"
 #include "Platform/Desktop/FrontmostApplication.h"
 #include "Shell/Palette/PaletteWeights.h"
 
@@ -109,13 +109,13 @@ Shell::Action ClipboardPaletteSource::row(const ClipboardEntry& entry)
         text = *held;
     return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("clipboard.entry.") + entry.id.toString(QUuid::WithoutBraces).toUpper(),
-        .title = Palette::LeadingCharacters::of(entry.preview(), titleCharacters),
+        .title = Shell::LeadingCharacters::of(entry.preview(), titleCharacters),
         .symbol = historySymbol(entry.payload.kind()),
         .group = QStringLiteral("Clipboard history"),
         .run = [this, entry] { paste(entry); },
         .subtitle = subtitle,
         // No keywords of its own: the one entry more is what the entry holds.
-        .keywords = {Palette::LeadingCharacters::of(entry.searchText(), searchedCharacters)},
+        .keywords = {Shell::LeadingCharacters::of(entry.searchText(), searchedCharacters)},
         .needsFrontmostApp = true,
         .isSearchOnly = true,
         .remembers = false,

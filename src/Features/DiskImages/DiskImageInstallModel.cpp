@@ -121,7 +121,12 @@ void DiskImageInstallModel::install(const InstallCandidate& candidate)
         QString note;
     };
     m_work->run(
-        [dependencies = m_dependencies, candidate, plan, trashesImage] {
+        [dependencies = m_dependencies, candidate, plan, trashesImage, signature] {
+            // Asked again: the file may have changed since it was listed.
+            const AppSignature now = dependencies.check(candidate.app);
+            if (now != signature)
+                return Outcome{InstallError::invalidSignature(now.kind == AppSignature::Kind::invalid
+                        ? now.reason : QStringLiteral("it changed since it was checked")), {}};
             Outcome outcome{Installer::install(candidate.app, plan, dependencies.trash), {}};
             if (!std::holds_alternative<QString>(outcome.installed))
                 return outcome;

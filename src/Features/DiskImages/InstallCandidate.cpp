@@ -16,7 +16,7 @@ QString InstallCandidate::detail() const
     if (signature) {
         switch (signature->kind) {
         case AppSignature::Kind::signedBy:
-            signaturePart = QStringLiteral("Signed by ") + signature->signer.value_or(QStringLiteral("an identified developer"));
+            signaturePart = signature->signer ? QStringLiteral("Signed by ") + *signature->signer : QStringLiteral("Signed by an unnamed key");
             break;
         case AppSignature::Kind::invalid:
             return QStringLiteral("Signature does not check out: ") + signature->reason;

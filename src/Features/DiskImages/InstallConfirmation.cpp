@@ -19,7 +19,10 @@ InstallConfirmation InstallConfirmation::make(const QString& name, const Install
             + QStringLiteral(" replaces it.");
     }
     if (signature.kind == AppSignature::Kind::signedBy) {
-        confirmation.text += QStringLiteral("\nSigned by ") + signature.signer.value_or(QStringLiteral("an identified developer")) + u'.';
+        // The name is the one the app's own key gives itself.
+        confirmation.text += signature.signer ? QStringLiteral("\nSigned by ") + *signature.signer
+                                                    + QStringLiteral(", as its own key names the signer; nothing vouches for that name.")
+                                              : QStringLiteral("\nSigned by a key that gives no name.");
     } else if (signature.kind == AppSignature::Kind::notSigned) {
         confirmation.text += QStringLiteral("\nThis app is not signed, so nothing says who made it.");
         confirmation.isWarning = true;

@@ -1,7 +1,7 @@
 #include "Features/Displays/BrightnessCommandSource.h"
 
 #include "Features/Displays/DisplayBrightnessService.h"
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Displays {
@@ -13,8 +13,8 @@ BrightnessCommandSource::BrightnessCommandSource(DisplayBrightnessService& servi
 
 std::optional<Shell::PaletteSource::Rows> BrightnessCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::brightness)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::brightness)
         return std::nullopt;
     // The service keeps no list while nothing shows displays.
     if (m_service.displays().isEmpty())

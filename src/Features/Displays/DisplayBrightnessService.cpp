@@ -187,7 +187,7 @@ void DisplayBrightnessService::probed(const ProbeResult& result)
             for (const Display& display : std::as_const(m_displays))
                 if (display.key == it.key())
                     Base::Log::displays().notice("Display {} does not answer DDC/CI; using software dimming",
-                                                 display.id);
+                                                 Base::pub(display.id));
             continue;
         }
         m_ddcMaximums.insert(it.key(), it.value()->maximum);

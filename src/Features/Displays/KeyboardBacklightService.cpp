@@ -66,7 +66,7 @@ void KeyboardBacklightService::toggle()
         target = *m_levelBeforeOff;
     }
     set(target);
-    Base::Log::quickActions().notice("keyboard light {}", target > onAbove ? "on" : "off");
+    Base::Log::quickActions().notice("keyboard light {}", Base::pub(target > onAbove ? "on" : "off"));
 }
 
 void KeyboardBacklightService::step(int sixteenths)

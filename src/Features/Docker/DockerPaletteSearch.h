@@ -2,6 +2,7 @@
 
 #include "Features/Docker/DockerClient.h"
 #include "Features/Docker/DockerPaletteRows.h"
+#include "Shell/Services/ContainerSearch.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ class DockerService;
 // from a listing at most five seconds old (or the one read under way), and
 // what their verbs do. The docker processes run on queues of their own; the
 // overlays, the cache and the service are touched on the GUI thread.
-class DockerPaletteSearch {
+class DockerPaletteSearch final : public Shell::ContainerSearch {
 public:
     struct Environment {
         DockerListCache& cache;
@@ -33,10 +34,10 @@ public:
     };
 
     explicit DockerPaletteSearch(Environment environment);
-    ~DockerPaletteSearch();
+    ~DockerPaletteSearch() override;
 
     // False, and nothing delivered, when the query is no docker query.
-    bool live(const QString& query, const std::function<void(const QList<Shell::Action>&)>& deliver);
+    bool live(const QString& query, const std::function<void(const QList<Shell::Action>&)>& deliver) override;
 
     void run(DockerClient::Command command, const DockerContainer& container);
     // Saves the recent log privately and opens it.

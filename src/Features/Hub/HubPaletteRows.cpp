@@ -42,42 +42,6 @@ QList<Shell::Action> HubPaletteRows::rows(const QList<Shell::HubDestination>& de
         if (std::optional<Shell::Action> row = destinationRow(destination))
             rows.append(*row);
     }
-    const auto step = [hook = hooks.stepBrightness](bool up) {
-        return [hook, up] {
-            if (hook)
-                hook(up);
-        };
-    };
-    rows.append(Shell::Action({
-        .id = QStringLiteral("display.brighter"),
-        .title = QStringLiteral("Brighten the display under the pointer"),
-        .symbol = QStringLiteral("sun.max"),
-        .group = QStringLiteral("Displays"),
-        .run = step(true),
-        .subtitle = QStringLiteral("One step, as the brightness shortcut does"),
-        .keywords = {"brightness", "brighter", "screen", "monitor", "up"},
-    }));
-    rows.append(Shell::Action({
-        .id = QStringLiteral("display.dimmer"),
-        .title = QStringLiteral("Dim the display under the pointer"),
-        .symbol = QStringLiteral("sun.min"),
-        .group = QStringLiteral("Displays"),
-        .run = step(false),
-        .subtitle = QStringLiteral("One step, never to black"),
-        .keywords = {"brightness", "dimmer", "darker", "screen", "monitor", "down"},
-    }));
-    const bool trusted = hooks.accessibilityTrusted && hooks.accessibilityTrusted();
-    rows.append(Shell::Action({
-        .id = QStringLiteral("clipboard.pastePlain"),
-        .title = QStringLiteral("Paste as plain text"),
-        .symbol = QStringLiteral("doc.plaintext"),
-        .group = QStringLiteral("Tools"),
-        .run = hooks.pastePlain,
-        .subtitle = QStringLiteral("What is on the clipboard, without its formatting"),
-        .keywords = {"paste", "plain", "unformatted", "match style", "strip formatting"},
-        .requirement = trusted ? std::nullopt : std::optional(QStringLiteral("Needs Accessibility permission")),
-        .needsFrontmostApp = true,
-    }));
     rows.append(Shell::Action({
         .id = QStringLiteral("tessary.panel"),
         .title = QStringLiteral("Show the tray panel"),
@@ -95,16 +59,6 @@ QList<Shell::Action> HubPaletteRows::rows(const QList<Shell::HubDestination>& de
         .run = hooks.showMainWindow,
         .subtitle = QStringLiteral("The main window, on the tool it last showed"),
         .keywords = {"main window", "tessary window", "sidebar", "tools", "open tessary"},
-    }));
-    rows.append(Shell::Action({
-        .id = QStringLiteral("selection.act"),
-        .title = QStringLiteral("Act on the selection"),
-        .symbol = QStringLiteral("selection.pin.in.out"),
-        .group = QStringLiteral("Tools"),
-        .run = hooks.actOnSelection,
-        .subtitle = QStringLiteral("The text or files selected in the app in front"),
-        .keywords = {"selection", "selected", "selected text", "selected files", "highlighted"},
-        .needsFrontmostApp = true,
     }));
     return rows;
 }

@@ -11,25 +11,19 @@ namespace Features::Hub {
 
 // The hub in the palette: the hub itself, one row per place the palette
 // reaches no other way (no row of its own, no shortcut of its own), then
-// the rows that reach from the palette what otherwise takes a shortcut, a
-// click on the status icon or a window. Made afresh at every opening, so a
-// permission granted meanwhile shows at once.
+// the panel and the main window, which otherwise take a click on the status
+// icon. Made afresh at every opening, so a permission granted meanwhile
+// shows at once. Other features bring their own rows of what otherwise takes
+// a shortcut to the same slot.
 class HubPaletteRows {
 public:
     // What the fixed rows run; a row whose hook is empty does nothing.
     struct Hooks {
         std::function<void()> showHub = {};
-        // One brightness step of the display under the pointer.
-        std::function<void(bool up)> stepBrightness = {};
-        std::function<bool()> accessibilityTrusted = {};
-        // Rewrites the clipboard as plain text and pastes it, leaving the
-        // clipboard history as it was.
-        std::function<void()> pastePlain = {};
         // The panel on its home page, under the status icon.
         std::function<void()> showPanelHome = {};
         // The main window on the page it showed last.
         std::function<void()> showMainWindow = {};
-        std::function<void()> actOnSelection = {};
     };
 
     static QList<Shell::Action> rows(const QList<Shell::HubDestination>& destinations, const Hooks& hooks);

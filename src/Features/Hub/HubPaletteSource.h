@@ -16,7 +16,6 @@ public:
 
     Rows rows(const Shell::PaletteOpening& opening) override;
     // The hooks other features lend after the hub is made.
-    HubPaletteRows::Hooks& hooks() { return m_hooks; }
 
 private:
     const Shell::HubRegistry& m_registry;

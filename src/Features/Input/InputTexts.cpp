@@ -13,16 +13,6 @@ QString InputTexts::presetNote()
                           "run tessary-grant-input-access once to give it.");
 }
 
-QString InputTexts::noFileManagerCutPaste()
-{
-    return QStringLiteral("File managers on Linux have their own cut and paste and share no selection.");
-}
-
-QString InputTexts::noWindowButtonFill()
-{
-    return QStringLiteral("Window buttons belong to the window manager, which handles their clicks itself.");
-}
-
 QString InputTexts::noFingerCounts()
 {
     return QStringLiteral("No touchpad here can tell a click by the fingers down.");

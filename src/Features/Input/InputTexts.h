@@ -13,8 +13,6 @@ QString needsDeviceAccess();
 // The setup presets' note for the keyboard section while the access is not given.
 QString presetNote();
 // Why a change has no way to work on this desktop, one sentence each.
-QString noFileManagerCutPaste();
-QString noWindowButtonFill();
 QString noFingerCounts();
 
 } // namespace InputTexts

@@ -11,8 +11,10 @@ class MaximiseButtonConsumer : public DeadlineClickConsumer {
 public:
     static constexpr std::chrono::milliseconds deadline{20};
 
-    explicit MaximiseButtonConsumer(Question question, Runner runner = {})
-        : DeadlineClickConsumer(QStringLiteral("keys.greenButton"), 1210, deadline, std::move(question),
+    // `within` is the deadline; tests give a longer one, so that load
+    // cannot make an answer "at once" late.
+    explicit MaximiseButtonConsumer(Question question, Runner runner = {}, std::chrono::milliseconds within = deadline)
+        : DeadlineClickConsumer(QStringLiteral("keys.greenButton"), 1210, within, std::move(question),
                                 std::move(runner))
     {
     }

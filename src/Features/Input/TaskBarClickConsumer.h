@@ -10,8 +10,10 @@ class TaskBarClickConsumer : public DeadlineClickConsumer {
 public:
     static constexpr std::chrono::milliseconds deadline{20};
 
-    explicit TaskBarClickConsumer(Question question, Runner runner = {})
-        : DeadlineClickConsumer(QStringLiteral("keys.dockClicks"), 1200, deadline, std::move(question),
+    // `within` is the deadline; tests give a longer one, so that load
+    // cannot make an answer "at once" late.
+    explicit TaskBarClickConsumer(Question question, Runner runner = {}, std::chrono::milliseconds within = deadline)
+        : DeadlineClickConsumer(QStringLiteral("keys.dockClicks"), 1200, within, std::move(question),
                                 std::move(runner))
     {
     }

@@ -2,7 +2,7 @@
 
 #include "Features/KeepAwake/KeepAwakeLabels.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::KeepAwake {
@@ -27,8 +27,8 @@ KeepAwakeCommandSource::KeepAwakeCommandSource(KeepAwakeService& service, Clock 
 
 std::optional<Shell::PaletteSource::Rows> KeepAwakeCommandSource::answer(const QString& query)
 {
-    using Kind = Palette::ParsedCommand::Kind;
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
+    using Kind = Shell::ParsedCommand::Kind;
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
     if (!command)
         return std::nullopt;
     if (command->kind == Kind::keepAwake)

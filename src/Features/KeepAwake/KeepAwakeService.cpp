@@ -57,8 +57,9 @@ void KeepAwakeService::activate(std::optional<double> seconds, bool keepsDisplay
     const Base::Result<void> held = m_inhibitor.hold(displayOn);
     if (!held) {
         Base::Log::power().error("Could not hold an idle inhibitor: {}", Base::pub(held.error()));
-        m_lastError = QStringLiteral("Linux refused to keep this computer awake (%1).").arg(held.error());
+        m_lastError = held.error();
         emit changed();
+        emit failed(m_lastError);
         return;
     }
     m_lastError.clear();

@@ -58,6 +58,8 @@ public:
 
 signals:
     void changed();
+    // A start that did not take, with the sentence `lastError` now holds.
+    void failed(const QString& sentence);
 
 private:
     Platform::IdleInhibitor& m_inhibitor;

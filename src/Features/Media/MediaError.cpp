@@ -4,10 +4,10 @@ namespace Features::Media {
 
 QString MediaError::sentence() const
 {
-    const QString name = MediaPlayers::name(player);
+    const QString name = playerName.isEmpty() ? MediaPlayers::name(player) : playerName;
     switch (kind) {
     case Kind::refused: return QStringLiteral("Tessary is not allowed to control ") + name + u'.';
-    case Kind::noAnswer: return name + QStringLiteral(" did not say what is playing");
+    case Kind::noAnswer: return MediaPlayers::atStart(name) + QStringLiteral(" did not say what is playing");
     }
     return {};
 }

@@ -11,6 +11,8 @@ struct MediaError {
     enum class Kind { refused, noAnswer };
     Kind kind = Kind::noAnswer;
     MediaPlayer player = MediaPlayer::spotify;
+    // The player's own name (its Identity); empty for the fixed one.
+    QString playerName = {};
 
     QString sentence() const;
 

@@ -45,6 +45,13 @@ QString mediaStateText(PlayerState state)
 
 } // namespace
 
+const QString& MediaPaletteRows::nothingToControl()
+{
+    static const QString sentence =
+        QStringLiteral("Your music player is not open, and this session cannot send media keys");
+    return sentence;
+}
+
 QList<Shell::Action> MediaPaletteRows::controls(const Controls& state, const std::function<void(MediaCommand)>& send)
 {
     std::optional<QString> subtitle;
@@ -54,9 +61,9 @@ QList<Shell::Action> MediaPaletteRows::controls(const Controls& state, const std
         if (state.mayPostKeys)
             subtitle = asKey;
         else
-            requirement = QStringLiteral("Spotify is not open, and media keys need Accessibility");
+            requirement = nothingToControl();
     } else if (state.answered.contains(*state.target) || !state.mayPostKeys) {
-        subtitle = MediaPlayers::name(*state.target);
+        subtitle = MediaPlayers::atStart(state.targetName.isEmpty() ? MediaPlayers::name(*state.target) : state.targetName);
     } else {
         subtitle = asKey;
     }
@@ -105,7 +112,7 @@ QList<Shell::Action> MediaPaletteRows::nowPlaying(QList<NowPlaying> items, const
         const std::optional<QString> text = item.summary();
         if (!text)
             continue;
-        QStringList details{MediaPlayers::name(item.player), mediaStateText(item.state)};
+        QStringList details{MediaPlayers::atStart(item.shownPlayerName()), mediaStateText(item.state)};
         if (item.album)
             details.append(*item.album);
         const auto large = [show = runs.showLarge, text = *text] {

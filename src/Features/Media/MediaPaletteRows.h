@@ -21,10 +21,15 @@ public:
         QList<MediaPlayer> running = {};
         // The player a command goes to; nothing when none runs.
         std::optional<MediaPlayer> target = {};
+        // Its own name, where it gives one.
+        QString targetName = {};
         // Players that answered over MPRIS before.
         QSet<MediaPlayer> answered = {};
         bool mayPostKeys = false;
     };
+
+    // With no player to control and no media keys to send.
+    static const QString& nothingToControl();
 
     static QList<Shell::Action> controls(const Controls& state, const std::function<void(MediaCommand)>& send);
 

@@ -26,6 +26,8 @@ Shell::PaletteSource::Rows MediaPaletteSource::rows(const Shell::PaletteOpening&
     MediaPaletteRows::Controls state;
     state.running = m_service.running();
     state.target = MediaPlayers::target(state.running, m_service.lastStates());
+    if (state.target)
+        state.targetName = m_service.name(*state.target);
     state.answered = m_settings.granted();
     state.mayPostKeys = m_probe.isAccessibilityTrusted();
     return MediaPaletteRows::controls(state, [&service = m_service, failure = m_shows.failure](MediaCommand command) {

@@ -23,18 +23,18 @@ int targetRank(MediaPlayer player, const QHash<MediaPlayer, PlayerState>& states
 
 const QList<MediaPlayer>& MediaPlayers::all()
 {
-    static const QList<MediaPlayer> players{MediaPlayer::spotify};
+    static const QList<MediaPlayer> players{MediaPlayer::music, MediaPlayer::spotify};
     return players;
 }
 
-QString MediaPlayers::name(MediaPlayer)
+QString MediaPlayers::name(MediaPlayer player)
 {
-    return QStringLiteral("Spotify");
+    return player == MediaPlayer::spotify ? QStringLiteral("Spotify") : QStringLiteral("your music player");
 }
 
-QString MediaPlayers::rawValue(MediaPlayer)
+QString MediaPlayers::rawValue(MediaPlayer player)
 {
-    return QStringLiteral("spotify");
+    return player == MediaPlayer::spotify ? QStringLiteral("spotify") : QStringLiteral("music");
 }
 
 std::optional<MediaPlayer> MediaPlayers::fromRawValue(const QString& raw)
@@ -46,9 +46,41 @@ std::optional<MediaPlayer> MediaPlayers::fromRawValue(const QString& raw)
     return std::nullopt;
 }
 
-QString MediaPlayers::busName(MediaPlayer)
+const QString& MediaPlayers::spotifyBusName()
 {
-    return QStringLiteral("org.mpris.MediaPlayer2.spotify");
+    static const QString name = Platform::MprisPlayers::busNamePrefix + QStringLiteral("spotify");
+    return name;
+}
+
+std::optional<Platform::MprisPlayers::Player> MediaPlayers::musicPlayer(
+    const QList<Platform::MprisPlayers::Player>& onBus, const QString& defaultAudioEntry)
+{
+    using Player = Platform::MprisPlayers::Player;
+    // Spotify's instances carry a suffix of their own.
+    const auto isSpotify = [](const Player& p) {
+        return p.busName == spotifyBusName() || p.busName.startsWith(spotifyBusName() + u'.');
+    };
+    const auto rank = [&](const Player& p) {
+        if (p.status == QLatin1String("Playing"))
+            return 0;
+        if (p.lastPlayed > 0)
+            return 1;
+        return !defaultAudioEntry.isEmpty() && p.desktopEntry == defaultAudioEntry ? 2 : 3;
+    };
+    std::optional<Player> best;
+    for (const Player& p : onBus) {
+        if (isSpotify(p))
+            continue;
+        if (!best || rank(p) < rank(*best) || (rank(p) == rank(*best) && p.lastPlayed > best->lastPlayed)
+            || (rank(p) == rank(*best) && p.lastPlayed == best->lastPlayed && p.busName < best->busName))
+            best = p;
+    }
+    return best;
+}
+
+QString MediaPlayers::atStart(const QString& name)
+{
+    return name.isEmpty() ? name : name.front().toUpper() + name.mid(1);
 }
 
 std::optional<PlayerState> MediaPlayers::stateFromStatus(const QString& status)

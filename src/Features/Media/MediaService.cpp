@@ -1,6 +1,7 @@
 #include "Features/Media/MediaService.h"
 
 #include "Base/Log/Log.h"
+#include "Features/Media/MediaPaletteRows.h"
 #include "Platform/Desktop/MprisPlayers.h"
 #include "Platform/Input/InputTapMaking.h"
 #include "Platform/Input/SystemInputEvent.h"
@@ -38,23 +39,57 @@ int64_t auxiliaryKey(MediaCommand command)
 } // namespace
 
 MediaService::MediaService(Platform::MprisPlayers& players, Platform::InputTapMaking& input,
-                           Platform::PermissionProbe& probe, Core::Defaults& defaults, QObject* parent)
-    : QObject(parent), m_players(players), m_input(input), m_probe(probe), m_settings(defaults)
+                           Platform::PermissionProbe& probe, Core::Defaults& defaults,
+                           DefaultAudioEntry defaultAudioEntry, QObject* parent)
+    : QObject(parent)
+    , m_players(players)
+    , m_input(input)
+    , m_probe(probe)
+    , m_settings(defaults)
+    , m_defaultAudioEntry(std::move(defaultAudioEntry))
 {
-    QStringList names;
-    for (MediaPlayer player : MediaPlayers::all())
-        names.append(MediaPlayers::busName(player));
-    m_players.follow(names);
+    m_players.follow({MediaPlayers::spotifyBusName()});
+    // Starts following every player, so the first palette opening finds them.
+    (void)m_players.players();
+}
+
+std::optional<Platform::MprisPlayers::Player> MediaService::onBus(MediaPlayer player) const
+{
+    const QList<Platform::MprisPlayers::Player> listed = m_players.players();
+    if (player == MediaPlayer::spotify) {
+        for (const Platform::MprisPlayers::Player& p : listed) {
+            if (p.busName == MediaPlayers::spotifyBusName())
+                return p;
+        }
+        if (m_players.isRunning(MediaPlayers::spotifyBusName()))
+            return Platform::MprisPlayers::Player{MediaPlayers::spotifyBusName()};
+        return std::nullopt;
+    }
+    if (listed.size() > 1 && !m_defaultAudio)
+        m_defaultAudio = m_defaultAudioEntry ? m_defaultAudioEntry() : QString();
+    return MediaPlayers::musicPlayer(listed, m_defaultAudio.value_or(QString()));
+}
+
+QString MediaService::busName(MediaPlayer player) const
+{
+    const auto found = onBus(player);
+    return found ? found->busName : QString();
 }
 
 QList<MediaPlayer> MediaService::running() const
 {
     QList<MediaPlayer> players;
     for (MediaPlayer player : MediaPlayers::all()) {
-        if (m_players.isRunning(MediaPlayers::busName(player)))
+        if (onBus(player))
             players.append(player);
     }
     return players;
+}
+
+QString MediaService::name(MediaPlayer player) const
+{
+    const auto found = onBus(player);
+    return found && !found->identity.isEmpty() ? found->identity : MediaPlayers::name(player);
 }
 
 QString MediaService::commandName(MediaCommand command)
@@ -95,7 +130,7 @@ void MediaService::send(MediaCommand command, Failed failed)
         if (canPostKeys)
             postMediaKey(command);
         else
-            failed(QStringLiteral("Spotify is not open, and media keys need Accessibility"));
+            failed(MediaPaletteRows::nothingToControl());
         return;
     }
     if (canPostKeys && !m_settings.granted().contains(*target)) {
@@ -104,37 +139,44 @@ void MediaService::send(MediaCommand command, Failed failed)
     }
     const MediaPlayer player = *target;
     QPointer<MediaService> alive(this);
-    m_players.call(MediaPlayers::busName(player), mprisMethod(command),
-                   [this, alive, player, failed = std::move(failed)](Platform::MprisPlayers::Reply reply) {
+    m_players.call(busName(player), mprisMethod(command),
+                   [this, alive, player, shown = name(player), failed = std::move(failed)](Platform::MprisPlayers::Reply reply) {
                        using Outcome = Platform::MprisPlayers::Reply::Outcome;
                        if (alive)
-                           remember(player, reply.outcome);
+                           remember(player, shown, reply.outcome);
                        if (reply.outcome == Outcome::refused)
-                           failed(MediaError{MediaError::Kind::refused, player}.sentence());
+                           failed(MediaError{MediaError::Kind::refused, player, shown}.sentence());
                        else if (reply.outcome == Outcome::silent)
-                           failed(MediaPlayers::name(player) + QStringLiteral(" did not answer"));
+                           failed(MediaPlayers::atStart(shown) + QStringLiteral(" did not answer"));
                    });
 }
 
 void MediaService::readNowPlaying(MediaPlayer player, Read completion)
 {
     QPointer<MediaService> alive(this);
-    m_players.read(MediaPlayers::busName(player), [this, alive, player, completion = std::move(completion)](
-                                                      Platform::MprisPlayers::Reply reply) {
+    const QString shown = name(player);
+    const QString bus = busName(player);
+    if (bus.isEmpty()) {
+        completion(MediaError{MediaError::Kind::noAnswer, player, shown});
+        return;
+    }
+    m_players.read(bus, [this, alive, player, shown, completion = std::move(completion)](
+                            Platform::MprisPlayers::Reply reply) {
         using Outcome = Platform::MprisPlayers::Reply::Outcome;
         if (alive)
-            remember(player, reply.outcome);
+            remember(player, shown, reply.outcome);
         if (reply.outcome == Outcome::refused) {
-            completion(MediaError{MediaError::Kind::refused, player});
+            completion(MediaError{MediaError::Kind::refused, player, shown});
             return;
         }
-        const std::optional<NowPlaying> playing = reply.outcome == Outcome::answered
-                                                      ? NowPlaying::fromMpris(player, reply.status, reply.metadata)
-                                                      : std::nullopt;
+        std::optional<NowPlaying> playing = reply.outcome == Outcome::answered
+                                                ? NowPlaying::fromMpris(player, reply.status, reply.metadata)
+                                                : std::nullopt;
         if (!playing) {
-            completion(MediaError{MediaError::Kind::noAnswer, player});
+            completion(MediaError{MediaError::Kind::noAnswer, player, shown});
             return;
         }
+        playing->playerName = shown == MediaPlayers::name(player) ? QString() : shown;
         if (alive)
             m_lastStates.insert(player, playing->state);
         completion(*playing);
@@ -169,15 +211,15 @@ void MediaService::readGranted(std::function<void(QList<NowPlaying>)> completion
     }
 }
 
-void MediaService::remember(MediaPlayer player, Platform::MprisPlayers::Reply::Outcome outcome)
+void MediaService::remember(MediaPlayer player, const QString& shown, Platform::MprisPlayers::Reply::Outcome outcome)
 {
     using Outcome = Platform::MprisPlayers::Reply::Outcome;
     if (outcome == Outcome::silent) {
-        Base::Log::media().error("{} did not answer over MPRIS", Base::pub(MediaPlayers::name(player)));
+        Base::Log::media().error("{} did not answer over MPRIS", Base::pub(shown));
         return;
     }
     if (outcome == Outcome::refused)
-        Base::Log::media().notice("{} refused control", Base::pub(MediaPlayers::name(player)));
+        Base::Log::media().notice("{} refused control", Base::pub(shown));
     m_settings.remember(player, outcome == Outcome::answered);
 }
 

@@ -31,6 +31,11 @@ std::optional<NowPlaying> NowPlaying::fromMpris(MediaPlayer player, const QStrin
     return playing;
 }
 
+QString NowPlaying::shownPlayerName() const
+{
+    return playerName.isEmpty() ? MediaPlayers::name(player) : playerName;
+}
+
 std::optional<QString> NowPlaying::summary() const
 {
     if (!title)

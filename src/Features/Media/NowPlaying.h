@@ -16,12 +16,15 @@ struct NowPlaying {
     std::optional<QString> title = {};
     std::optional<QString> artist = {};
     std::optional<QString> album = {};
+    // The player's own name (its Identity); empty for the fixed one.
+    QString playerName = {};
 
     // None for an unknown status; empty fields are none, several artists
     // are joined.
     static std::optional<NowPlaying> fromMpris(MediaPlayer player, const QString& status, const QVariantMap& metadata);
     // "Title by Artist", the title alone, or none without a title.
     std::optional<QString> summary() const;
+    QString shownPlayerName() const;
 
     bool operator==(const NowPlaying&) const = default;
 };

@@ -40,7 +40,7 @@ QString MenuBarModulesChoice::costLine(MenuBarModule module, const Core::MenuBar
 {
     return Shell::ServiceDemand::keptRunningLine(module) + QStringLiteral(". About ")
            + QString::number(qint64(MenuBarModuleCatalogue::approximateWidth(module, options)))
-           + QStringLiteral(" points, like ") + MenuBarModuleCatalogue::sample(module, options);
+           + QStringLiteral(" pixels wide, like ") + MenuBarModuleCatalogue::sample(module, options);
 }
 
 QString MenuBarModulesChoice::footer(int chosenCount, double estimatedWidth)
@@ -48,12 +48,14 @@ QString MenuBarModulesChoice::footer(int chosenCount, double estimatedWidth)
     if (chosenCount == 0)
         return Base::PlatformWording::text(QStringLiteral("Nothing selected, so Tessary takes one icon's width. Drag a row, or use its arrows, to "
                               "change the order the figures appear in."));
-    return Base::PlatformWording::text(QStringLiteral("About %1 points of menu bar for %2 %3, an estimate: macOS hides icons from the left without "
-                          "warning when it runs out of room. A figure with nothing to report takes no width. Drag a "
-                          "row, or use its arrows, to change the order.")
+    // A tray gives the icon one square: the figures that fit show in it, one
+    // a row, and its tooltip lists them all.
+    return QStringLiteral("About %1 pixels of figures for %2 %3, an estimate: the tray icon shows as many as fit, one "
+                          "a row, and its tooltip shows them all. A figure with nothing to report takes no room. Drag "
+                          "a row, or use its arrows, to change the order.")
         .arg(qint64(estimatedWidth))
         .arg(chosenCount)
-        .arg(chosenCount == 1 ? QStringLiteral("figure") : QStringLiteral("figures")));
+        .arg(chosenCount == 1 ? QStringLiteral("figure") : QStringLiteral("figures"));
 }
 
 double MenuBarModulesChoice::estimatedWidth(const QList<MenuBarModule>& chosen, const Core::MenuBarOptions& options,

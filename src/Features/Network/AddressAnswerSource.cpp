@@ -1,7 +1,7 @@
 #include "Features/Network/AddressAnswerSource.h"
 
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -33,7 +33,7 @@ bool AddressAnswerSource::isAddressQuery(const QString& normalised)
 
 std::optional<Shell::PaletteSource::Rows> AddressAnswerSource::answer(const QString& query)
 {
-    const QString normalised = Palette::TypedAnswer::normalisedWords(query);
+    const QString normalised = Shell::TypedAnswer::normalisedWords(query);
     if (!isAddressQuery(normalised))
         return std::nullopt;
     return rows(details(), normalised.contains(QStringLiteral("public")), m_parts);

@@ -93,7 +93,8 @@ NetworkDetailsPresentation::locationNote(const WiFiDetails& wifi, WiFiNameAuthor
                             openSettings};
     case WiFiNameAuthorization::State::allowed: break;
     }
-    return LocationNote{QString(), openSettings};
+    // Allowed and still nameless: nothing in the desktop's settings gives it.
+    return std::nullopt;
 }
 
 QString NetworkDetailsPresentation::roundTripText(const NetworkProbeResult& result)

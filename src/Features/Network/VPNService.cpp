@@ -72,6 +72,7 @@ void VPNService::refresh()
                                              configuration.isEnabled, vpnStatusOf(configuration.state)});
         }
         m_connections = sorted(std::move(connections));
+        m_unavailable = m_vpn.unavailableReason();
         emit connectionsChanged();
     });
 }
@@ -131,6 +132,11 @@ void VPNService::disconnect(const VPNConnection& connection)
 void VPNService::openSystemSettings()
 {
     m_vpn.openSettings();
+}
+
+bool VPNService::canOpenSystemSettings() const
+{
+    return m_vpn.canOpenSettings();
 }
 
 void VPNService::setLastError(std::optional<QString> error)

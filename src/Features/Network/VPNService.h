@@ -31,6 +31,8 @@ public:
 
     const QList<VPNConnection>& connections() const { return m_connections; }
     const std::optional<QString>& lastError() const { return m_lastError; }
+    // Why nothing could be listed at the last read: no list, not an empty one.
+    const std::optional<QString>& unavailableReason() const { return m_unavailable; }
     bool isRunning() const { return m_timer != nullptr; }
 
     // Refreshes at once, then ticks every second; `interval` is the slow
@@ -41,6 +43,8 @@ public:
     void connect(const VPNConnection& connection);
     void disconnect(const VPNConnection& connection);
     void openSystemSettings();
+    // Whether the desktop has a program for VPN settings at all.
+    bool canOpenSystemSettings() const;
 
     // One second of the ticker.
     void tick(double slowInterval);
@@ -61,6 +65,7 @@ private:
     std::function<double()> m_monotonicSeconds;
     QList<VPNConnection> m_connections;
     std::optional<QString> m_lastError;
+    std::optional<QString> m_unavailable;
     QTimer* m_timer = nullptr;
     std::optional<double> m_quickPollUntil;
     qint64 m_tickCount = 0;

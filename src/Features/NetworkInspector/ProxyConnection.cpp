@@ -689,7 +689,50 @@ void ProxyConnection::replyRead(const Exchange& exchange, QByteArrayView bytes, 
         relay(*m_client, bytes, true, [this] { finish(); });
         return;
     }
-    relay(*m_client, bytes, false, [this, exchange] { readReply(exchange); });
+    relay(*m_client, bytes, false, [this, exchange] { nextReply(exchange); });
+}
+
+// Once the record has what it keeps and the end is a count of bytes (or the
+// close), the rest passes unseen.
+void ProxyConnection::nextReply(const Exchange& exchange)
+{
+    if (const std::optional<qint64> room = m_reply->unseenRoom())
+        holdReply(exchange, *room);
+    else
+        readReply(exchange);
+}
+
+void ProxyConnection::holdReply(const Exchange& exchange, qint64 room)
+{
+    m_replyReadPending = true;
+    originMoved();
+    m_upstream->hold(std::min(room, ProxyStream::largestHold),
+                     [self = shared_from_this(), exchange](const ProxyStream::Held& held) {
+                         self->replyHeld(exchange, held.count, held.isComplete, held.error);
+                     });
+}
+
+void ProxyConnection::replyHeld(const Exchange& exchange, qint64 count, bool isComplete, int error)
+{
+    m_replyReadPending = false;
+    if (m_originAbandoned)
+        return;
+    if (error != 0) {
+        report(exchange, Base::systemErrorText(error));
+        finish();
+        return;
+    }
+    const bool ended = isComplete || m_reply->passed(count) == ReplyFraming::Step::complete;
+    if (ended) {
+        stopWatchingOrigin();
+        complete(exchange);
+    }
+    passOn(*m_upstream, *m_client, count, ended, [this, exchange, ended] {
+        if (ended)
+            finish();
+        else
+            nextReply(exchange);
+    });
 }
 
 void ProxyConnection::complete(const Exchange& exchange)
@@ -718,35 +761,35 @@ void ProxyConnection::startPumps()
 {
     m_clientReading = ClientReading::pump;
     if (!m_clientReadPending)
-        readClient();
-    pumpUpstream();
+        pump(*m_client, *m_upstream, m_marks.up);
+    pump(*m_upstream, *m_client, m_marks.down);
 }
 
+// A client read already asked for when the pumps started.
 void ProxyConnection::pumpClientRead(QByteArrayView bytes, bool isComplete, int error)
 {
     m_marks.up += bytes.size();
-    if (error == 0 && !isComplete) {
-        relay(*m_upstream, bytes, false, [this] { readClient(); });
-        return;
-    }
-    if (bytes.isEmpty())
-        finish();
-    else
-        relay(*m_upstream, bytes, false, [this] { finish(); });
+    const bool ended = error != 0 || isComplete;
+    relay(*m_upstream, bytes, false, [this, ended] {
+        if (ended)
+            finish();
+        else
+            pump(*m_client, *m_upstream, m_marks.up);
+    });
 }
 
-void ProxyConnection::pumpUpstream()
+// Bytes from `from` to `to`, held in the kernel on the way, until `from` ends.
+void ProxyConnection::pump(ProxyStream& from, ProxyStream& to, qint64& count)
 {
-    m_upstream->receive([self = shared_from_this()](const ProxyStream::Read& read) {
-        self->m_marks.down += read.bytes.size();
-        if (read.error == 0 && !read.isComplete) {
-            self->relay(*self->m_client, read.bytes, false, [self] { self->pumpUpstream(); });
-            return;
-        }
-        if (read.bytes.isEmpty())
-            self->finish();
-        else
-            self->relay(*self->m_client, read.bytes, false, [self] { self->finish(); });
+    from.hold(ProxyStream::largestHold, [self = shared_from_this(), &from, &to, &count](const ProxyStream::Held& held) {
+        count += held.count;
+        const bool ended = held.count == 0;
+        self->passOn(from, to, held.count, false, [self, &from, &to, &count, ended] {
+            if (ended)
+                self->finish();
+            else
+                self->pump(from, to, count);
+        });
     });
 }
 
@@ -759,6 +802,21 @@ void ProxyConnection::relay(ProxyStream& to, QByteArrayView bytes, bool last, st
     if (!bytes.isEmpty() && last)
         to.send(bytes, false, [](int) {});
     to.send(last ? QByteArrayView() : bytes, last, [self = shared_from_this(), then](int) { then(); });
+}
+
+// As relay(), for the `count` bytes `from` holds.
+void ProxyConnection::passOn(ProxyStream& from, ProxyStream& to, qint64 count, bool last, std::function<void()> then)
+{
+    if (count == 0) {
+        relay(to, {}, last, std::move(then));
+        return;
+    }
+    if (!last) {
+        to.sendHeld(from, count, [self = shared_from_this(), then](int) { then(); });
+        return;
+    }
+    to.sendHeld(from, count, [](int) {});
+    relay(to, {}, true, std::move(then));
 }
 
 // MARK: Endings

@@ -100,12 +100,17 @@ private:
     void recordRequestBody();
     void readReply(const Exchange& exchange);
     void replyRead(const Exchange& exchange, QByteArrayView bytes, bool isComplete, int error);
+    void nextReply(const Exchange& exchange);
+    void holdReply(const Exchange& exchange, qint64 room);
+    void replyHeld(const Exchange& exchange, qint64 count, bool isComplete, int error);
     void complete(const Exchange& exchange);
     void startPumps();
-    void pumpUpstream();
+    void pump(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count);
     // Sends `bytes` (and then the end, when `last`) and runs `then` once
     // they are out; with nothing to send and not last, runs it at once.
     void relay(Platform::ProxyStream& to, QByteArrayView bytes, bool last, std::function<void()> then);
+    void passOn(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64 count, bool last,
+                std::function<void()> then);
 
     void report(const Exchange& exchange, const std::optional<QString>& failure);
     void refuse(int status, const QString& reason, const QString& body);

@@ -2,6 +2,8 @@
 
 #include "Platform/Network/ProxyStream.h"
 
+#include <limits>
+
 namespace Features::NetworkInspector {
 
 namespace {
@@ -15,6 +17,7 @@ bool isInterim(int code)
 
 ReplyFraming::ReplyFraming(bool isHeadRequest, qint64 keptLimit)
     : m_isHeadRequest(isHeadRequest)
+    , m_keptLimit(keptLimit)
     , m_collectLimit(keptLimit + Platform::ProxyStream::largestRead)
 {
 }
@@ -35,6 +38,25 @@ ReplyFraming::Step ReplyFraming::take(QByteArrayView bytes)
     if (m_chunks && !m_chunks->isMalformed())
         return m_chunks->feed(bytes) ? Step::complete : Step::more;
     return Step::more;
+}
+
+std::optional<qint64> ReplyFraming::unseenRoom() const
+{
+    const bool keptAll = m_collected.size() - m_bodyStart >= m_keptLimit || m_collected.size() >= m_collectLimit;
+    if (!m_head || !keptAll || m_chunks)
+        return std::nullopt;
+    if (!m_remaining)
+        return std::numeric_limits<qint64>::max(); // until the origin closes
+    return *m_remaining > 0 ? std::optional(*m_remaining) : std::nullopt;
+}
+
+ReplyFraming::Step ReplyFraming::passed(qint64 count)
+{
+    m_received += count;
+    if (!m_remaining)
+        return Step::more;
+    *m_remaining -= count;
+    return *m_remaining <= 0 ? Step::complete : Step::more;
 }
 
 // Every byte so far is in the collected ones here: a head is read only right

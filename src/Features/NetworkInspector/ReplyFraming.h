@@ -23,6 +23,12 @@ public:
 
     // The next bytes from the origin.
     Step take(QByteArrayView bytes);
+    // How many of the next bytes may pass unseen: none while the head is
+    // being read, the record keeps more of the body, or the end is found
+    // only in the bytes; else what is left of the body.
+    std::optional<qint64> unseenRoom() const;
+    // The next `count` bytes passed unseen.
+    Step passed(qint64 count);
 
     // The final head (or the 101), once read.
     const std::optional<HttpMessage::ResponseHead>& head() const { return m_head; }
@@ -38,6 +44,7 @@ private:
     Step afterHead();
 
     bool m_isHeadRequest;
+    qint64 m_keptLimit;
     qint64 m_collectLimit;
     QByteArray m_collected;
     qint64 m_received = 0;

@@ -25,6 +25,8 @@ struct NotchScreen {
     std::optional<QRectF> auxiliaryLeft;
     std::optional<QRectF> auxiliaryRight;
     bool isBuiltIn = false;
+    // Window-system pixels per unit of `frame` (2 at 200 %).
+    double devicePixelRatio = 1;
 
     bool hasNotch() const { return safeAreaTop > 0 && auxiliaryLeft && auxiliaryRight; }
 
@@ -33,11 +35,17 @@ struct NotchScreen {
     // Qt's coordinates; the same turn both ways.
     static QRectF flipped(const QRectF& rect, double primaryBottom);
 
+    // The screen in the window system's pixels, y down, as its windows'
+    // frames are given: Qt keeps a screen's top left where the window system
+    // has it and divides only its size by the scale.
+    QRectF rootPixels(double primaryBottom) const;
+
     // One of Qt's screens by its name, its geometry and work area (y down):
     // the output of the same connector gives its id, and is built in when
     // its connector type is Panel (eDP, LVDS, DSI). No housing is reported.
     static NotchScreen fromScreen(const QString& name, const QRectF& geometry, const QRectF& available,
-                                  double primaryBottom, const QList<Platform::DisplayOutput>& outputs);
+                                  double primaryBottom, const QList<Platform::DisplayOutput>& outputs,
+                                  double devicePixelRatio = 1);
 
     bool operator==(const NotchScreen&) const = default;
 };

@@ -13,10 +13,12 @@ QList<Shell::ActionAlternate> PDFVerbs::verbs(const QStringList& paths, const Ru
     for (const QString& path : paths)
         eachAlone.append({path});
     const auto verb = [&run](const QString& title, const QString& symbol, Request request) {
-        return Shell::ActionAlternate{title, symbol, [run, request = std::move(request)] {
+        return Shell::ActionAlternate{title, symbol,
+                                      [run, request = std::move(request)] {
                                           if (run)
                                               run(request);
-                                      }};
+                                      },
+                                      keywords().value(symbol)};
     };
     QList<Shell::ActionAlternate> verbs;
     if (paths.size() >= 2)

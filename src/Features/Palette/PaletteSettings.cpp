@@ -86,8 +86,7 @@ const Core::Setting<QMap<QString, double>> PaletteSettings::actionHistory{QStrin
 QList<Core::SettingDeclaration> PaletteSettings::declarations()
 {
     return {customWebSearches.declaration(), defaultWebSearch.declaration(), disabledBookmarkBrowsers.declaration(),
-            actionHistory.declaration(),     searchesContacts.declaration(), terminalApp.declaration(),
-            {selectionShortcut}};
+            actionHistory.declaration(),     searchesContacts.declaration(), {selectionShortcut}};
 }
 
 QList<WebSearch> PaletteSettings::webSearches(const Core::SettingsRules& rules)

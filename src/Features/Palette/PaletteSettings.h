@@ -28,9 +28,6 @@ public:
     static const Core::Setting<QMap<QString, double>> actionHistory;
     static inline const Core::Setting<bool> searchesContacts{QStringLiteral("palette.searchesContacts"), false,
                                                              Core::Rules::switchValue()};
-    // The terminal's raw value (TerminalChoice); nothing stored reads empty.
-    static inline const Core::Setting<QString> terminalApp{QStringLiteral("servers.terminalApp"), {},
-                                                           Core::Rules::text()};
     // The act-on-selection shortcut, read and written as every global
     // shortcut is (Defaults::shortcut).
     static inline const QString selectionShortcut = QStringLiteral("palette.selectionShortcut");

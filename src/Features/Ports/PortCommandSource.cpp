@@ -1,7 +1,7 @@
 #include "Features/Ports/PortCommandSource.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
 #include "Features/Ports/ListeningPortCache.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Ports {
@@ -13,8 +13,8 @@ PortCommandSource::PortCommandSource(Parts parts)
 
 std::optional<Shell::PaletteSource::Rows> PortCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::port)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::port)
         return std::nullopt;
     return rows(command->number, m_parts.ports.ports(), m_parts);
 }

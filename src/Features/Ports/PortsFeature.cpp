@@ -15,6 +15,7 @@
 #include "Shell/Services/ListeningPorts.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <unistd.h>
 
@@ -43,6 +44,9 @@ PortsFeature::~PortsFeature() = default;
 
 void PortsFeature::install(Shell::FeatureContext& context)
 {
+    // The system monitor's page reads the listening ports and stops them.
+    context.services.provide<PortReader>(*m_reader);
+    context.services.provide<PortsService>(*m_service);
     PortsService& service = *m_service;
     context.services.provide<Shell::ListeningPorts>(*m_reader);
     context.contributions.add(Shell::Contributions::Service{

@@ -20,7 +20,13 @@ void PresentationMode::start()
     }
     // A keep-awake the person started survives the presentation.
     if (m_settings.keepsAwake() && !m_surroundings.isKeptAwake()) {
-        m_surroundings.keepAwake();
+        if (const Base::Result<void> awake = m_surroundings.keepAwake(); !awake) {
+            undoAll();
+            Base::Log::app().error("Presentation mode not started: {}", Base::pub(awake.error()));
+            if (m_surroundings.showFailure)
+                m_surroundings.showFailure(notKeptAwake);
+            return;
+        }
         m_undo.append(m_surroundings.stopKeepingAwake);
     }
     // A history that was stopped or already paused is left as it was.
@@ -40,15 +46,20 @@ void PresentationMode::stop()
 {
     if (!m_on)
         return;
-    for (auto step = m_undo.crbegin(); step != m_undo.crend(); ++step)
-        (*step)();
-    m_undo.clear();
+    undoAll();
     if (const QString name = m_settings.endShortcutName(); !name.trimmed().isEmpty())
         m_surroundings.runShortcut(name);
     m_on = false;
     Base::Log::app().notice("Presentation mode off");
     m_surroundings.showOverlay(QStringLiteral("Presentation over"), QStringLiteral("rectangle.on.rectangle.slash"));
     emit changed();
+}
+
+void PresentationMode::undoAll()
+{
+    for (auto step = m_undo.crbegin(); step != m_undo.crend(); ++step)
+        (*step)();
+    m_undo.clear();
 }
 
 void PresentationMode::toggle()

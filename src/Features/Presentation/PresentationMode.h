@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Presentation/PresentationSettings.h"
 #include "Shell/Services/PresentationState.h"
 
@@ -22,18 +23,26 @@ public:
         std::function<void()> coverDesktop;
         std::function<void()> uncoverDesktop;
         std::function<bool()> isKeptAwake;
-        std::function<void()> keepAwake;
+        // Fails when nothing here keeps the computer awake.
+        std::function<Base::Result<void>()> keepAwake;
         std::function<void()> stopKeepingAwake;
         std::function<bool()> isRecordingClipboard;
         std::function<void(bool paused)> pauseClipboard;
         std::function<void(const QString& name)> runShortcut;
         std::function<void(const QString& text, const QString& symbol)> showOverlay;
+        // Says in one sentence, in the overlay's error tint, why it did not start.
+        std::function<void(const QString& sentence)> showFailure;
     };
+
+    static inline const QString notKeptAwake =
+        QStringLiteral("Presentation mode did not start: nothing on this computer can keep the screen on.");
 
     PresentationMode(Core::Defaults& defaults, Surroundings surroundings, QObject* parent = nullptr);
 
     bool isOn() const { return m_on; }
     bool isPresenting() const override { return m_on; }
+    // Stays off, with what it changed put back, when the screen cannot be
+    // kept on while it is asked to be.
     void start();
     void stop();
     void toggle();
@@ -42,6 +51,8 @@ signals:
     void changed();
 
 private:
+    void undoAll();
+
     PresentationSettings m_settings;
     Surroundings m_surroundings;
     QList<std::function<void()>> m_undo;

@@ -85,6 +85,7 @@ QString DiagnosticReport::compose(const QString& description, const Facts& facts
             + QString::number(facts.memoryGB) + QStringLiteral(" GB"),
         QStringLiteral("Sections on: ") + diagnosticReportList(facts.sections),
         QStringLiteral("Controls on: ") + diagnosticReportList(facts.controlsOn),
+        QStringLiteral("Alerts set to warn when: ") + diagnosticReportList(facts.alertsOn),
     };
     if (log) {
         lines.append(QString());

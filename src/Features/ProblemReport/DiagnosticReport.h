@@ -26,6 +26,9 @@ public:
         qint64 memoryGB = 0;
         QStringList sections;
         QStringList controlsOn;
+        // The alerts the person switched on: what they would warn of, not
+        // what is so.
+        QStringList alertsOn = {};
 
         bool operator==(const Facts&) const = default;
     };

@@ -1,8 +1,10 @@
 #include "Features/ProblemReport/MailComposer.h"
 
+#include "Base/Log/Log.h"
+#include "Base/Process/LoggedLaunch.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace Features::ProblemReport {
 
@@ -28,7 +30,9 @@ QStringList MailComposer::arguments(const QString& subject, const QString& body,
 bool MailComposer::compose(const QString& subject, const QString& body, const QString& attachment, const QString& address)
 {
     const std::optional<QString> xdgEmail = program(qEnvironmentVariable("PATH"));
-    return xdgEmail && QProcess::startDetached(*xdgEmail, arguments(subject, body, attachment, address));
+    return xdgEmail
+        && Base::LoggedLaunch::start({.executable = *xdgEmail, .arguments = arguments(subject, body, attachment, address)},
+                                     Base::Log::app());
 }
 
 } // namespace Features::ProblemReport

@@ -9,15 +9,23 @@
 
 namespace Features::ProblemReport {
 
+namespace {
+
+const QString reportFactsAlertsGroup = QStringLiteral("alerts");
+
+} // namespace
+
 DiagnosticReport::Facts ReportFacts::current(const QString& appVersion, Platform::MachineIdentity& identity,
                                              const Core::Defaults& defaults, const Shell::Contributions& contributions)
 {
     DiagnosticReport::Facts facts;
     facts.appVersion = appVersion;
+    // An alert's title says what it warns of ("Battery is low"), so alerts are
+    // listed apart, as settings.
     for (const Shell::ControlGroup& group : Shell::ControlCatalogue(contributions).groups(false))
         for (const Shell::Control& control : group.controls)
             if (control.isOn && control.isOn())
-                facts.controlsOn.append(control.title);
+                (group.id == reportFactsAlertsGroup ? facts.alertsOn : facts.controlsOn).append(control.title);
     const SystemMonitor::MachineFacts machine = SystemMonitor::MachineFacts::from(identity);
     facts.system = machine.operatingSystem;
     facts.model = machine.modelIdentifier.value_or(QStringLiteral("unknown"));

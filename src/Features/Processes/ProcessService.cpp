@@ -1,5 +1,7 @@
 #include "Features/Processes/ProcessService.h"
 
+#include "Features/Processes/GpuBusy.h"
+
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Features/Processes/ProcessTreeQuit.h"
@@ -115,11 +117,16 @@ void ProcessService::refresh()
         return;
     m_poll->run(
         [sample = m_environment.sample, network = m_environment.network, now = m_environment.now,
-         baseline = m_baseline, applications = m_environment.applications(), ownUser = m_environment.ownUser] {
+         gpuClients = m_environment.gpuClients, gpuPid = m_gpuPid, baseline = m_baseline,
+         applications = m_environment.applications(), ownUser = m_environment.ownUser] {
             Sample taken;
             taken.takenAt = now();
             taken.table = sample();
             taken.network = network();
+            if (gpuPid > 0 && gpuClients) {
+                taken.gpuPid = gpuPid;
+                taken.gpu = gpuClients(gpuPid);
+            }
             QList<RunningProcess> built = build(taken, baseline, applications, ownUser);
             return std::pair{std::move(taken), std::move(built)};
         },
@@ -133,6 +140,9 @@ void ProcessService::deliver(Sample sample, QList<RunningProcess> processes)
     const bool hadSample = m_baseline.countersAt > 0;
     m_baseline.counters = std::move(sample.table.counters);
     m_baseline.countersAt = sample.takenAt;
+    m_baseline.gpuPid = sample.gpuPid;
+    m_baseline.gpu = std::move(sample.gpu);
+    m_baseline.gpuAt = sample.takenAt;
     if (sample.network) {
         m_baseline.network = std::move(*sample.network);
         m_baseline.networkAt = sample.takenAt;
@@ -198,6 +208,8 @@ QList<RunningProcess> ProcessService::build(const Sample& sample, const Baseline
                 process.uploadBytesPerSecond = double(now->bytesOut - then->bytesOut) / networkElapsed;
             }
         }
+        if (process.id == sample.gpuPid && baseline.gpuPid == sample.gpuPid && baseline.gpuAt > 0)
+            process.gpuPercent = GpuBusy::percent(baseline.gpu, sample.gpu, sample.takenAt - baseline.gpuAt);
         if (!(process.cpuPercent >= 0))
             process.cpuPercent = 0;
         processes.append(std::move(process));
@@ -316,8 +328,8 @@ void ProcessService::relaunch(const RunningProcess& process)
             setLastError(name + QStringLiteral(" did not quit within 20 seconds, so it was not opened again."));
             return;
         }
-        if (const auto failure = m_environment.launch(entryFile)) {
-            setLastError(name + QStringLiteral(" quit but did not open again: ") + *failure);
+        if (const Base::Result<void> launched = m_environment.launch(entryFile); !launched) {
+            setLastError(name + QStringLiteral(" quit but did not open again: ") + launched.error());
             return;
         }
         Base::Log::processes().notice("Relaunched {}", Base::pub(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Process/ProcessSignal.h"
+#include "Base/Result.h"
 #include "Features/Processes/RunningProcess.h"
 #include "Features/Processes/SystemStrain.h"
 #include "Platform/Applications/RunningApplication.h"
@@ -36,6 +37,8 @@ public:
         Platform::ProcessTable::Snapshot table;
         std::optional<Platform::ProcessNetworkReader::Reading> network;
         double takenAt = 0; // seconds on a monotonic clock
+        qint32 gpuPid = 0; // the process watched, 0 for none
+        QList<Platform::DrmClientTimes> gpu;
     };
     // The baselines a sample is measured against.
     struct Baseline {
@@ -43,6 +46,9 @@ public:
         double countersAt = 0; // 0: none yet
         Platform::ProcessNetworkReader::Reading network;
         double networkAt = 0; // when `network` was read; 0: none yet
+        qint32 gpuPid = 0;
+        QList<Platform::DrmClientTimes> gpu;
+        double gpuAt = 0;
     };
 
     struct Environment {
@@ -50,6 +56,7 @@ public:
         std::function<Platform::ProcessTable::Snapshot()> sample;
         std::function<std::optional<Platform::ProcessNetworkReader::Reading>()> network;
         std::function<void()> stopSampling;
+        std::function<QList<Platform::DrmClientTimes>(qint32 pid)> gpuClients = {};
         // On the GUI thread.
         std::function<QList<Platform::RunningApplication>()> applications;
         std::function<double()> now; // monotonic seconds
@@ -62,7 +69,7 @@ public:
         std::function<void(const Platform::RunningApplication&)> askToQuit;
         // Calls back with true once the pid has exited, false after `seconds`.
         std::function<void(qint32 pid, double seconds, std::function<void(bool)> ended)> waitForExit;
-        std::function<std::optional<QString>(const QString& entryFile)> launch; // a sentence on failure
+        std::function<Base::Result<void>(const QString& entryFile)> launch;
         qint32 ownPid = 0;
         quint32 ownUser = 0;
     };
@@ -83,6 +90,9 @@ public:
     void stop();
     // One sample unless one is under way.
     void refresh();
+    // The one process whose GPU use the samples measure (its DRM clients'
+    // fdinfo read at each), 0 for none.
+    void watchGpu(qint32 pid) { m_gpuPid = pid; }
 
     void perform(Action action, const RunningProcess& process);
     // The process and everything it started, children first.
@@ -111,6 +121,7 @@ private:
 
     Environment m_environment;
     QList<RunningProcess> m_processes;
+    qint32 m_gpuPid = 0;
     std::optional<SystemStrain> m_strain;
     std::optional<QString> m_lastError;
     bool m_showsNetwork = false;

@@ -32,6 +32,9 @@ struct RunningProcess {
     double diskWriteBytesPerSecond = 0;
     // Linux gives energy only for the whole package, never per process.
     std::optional<double> watts;
+    // The busiest GPU engine's share, for the one process watched, where
+    // the driver counts its clients.
+    std::optional<double> gpuPercent;
     std::optional<double> downloadBytesPerSecond;
     std::optional<double> uploadBytesPerSecond;
 

@@ -1,6 +1,6 @@
 #include "Features/QRCode/QRCodeMaker.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Features/QRCode/QREncoder.h"
 
 #include <QBuffer>
@@ -106,7 +106,7 @@ std::optional<QRContent> QRCodeMaker::link(const QString& text)
 {
     // The palette's own reading of a typed address: http and https with a
     // host, or a bare domain, which is coded for HTTPS.
-    const std::optional<QUrl> url = Palette::CommandParser::url(text);
+    const std::optional<QUrl> url = Shell::CommandParser::url(text);
     if (!url || url->host().isEmpty())
         return std::nullopt;
     const QString lower = text.toLower();

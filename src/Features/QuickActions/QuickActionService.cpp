@@ -15,9 +15,9 @@ const QString notAvailableHere = QStringLiteral("Not available on this computer"
 
 } // namespace
 
-QuickActionService::QuickActionService(Platform::DesktopSettings& settings, Platform::SessionActions& session,
+QuickActionService::QuickActionService(DesktopSwitches switches, Platform::SessionActions& session,
                                        Platform::DisplaySleep& displaySleep, QObject* parent)
-    : QObject(parent), m_switches(settings), m_session(session), m_displaySleep(displaySleep)
+    : QObject(parent), m_switches(std::move(switches)), m_session(session), m_displaySleep(displaySleep)
 {
 }
 
@@ -28,6 +28,8 @@ void QuickActionService::refresh()
         states.insert(QuickAction::darkMode, *dark);
     if (const std::optional<bool> hidden = m_switches.showsHiddenFiles())
         states.insert(QuickAction::hiddenFiles, *hidden);
+    if (const std::optional<bool> icons = m_switches.showsDesktopIcons())
+        states.insert(QuickAction::desktopIcons, *icons);
     if (m_keyboardLight.level) {
         const std::optional<double> level = m_keyboardLight.level();
         states.insert(QuickAction::keyboardLight, level && *level > 0.005);
@@ -63,6 +65,7 @@ std::optional<QString> QuickActionService::requirement(QuickAction action) const
     case QuickAction::hiddenFiles:
         return m_switches.showsHiddenFiles() ? std::nullopt : std::optional(notAvailableHere);
     case QuickAction::desktopIcons:
+        return m_switches.showsDesktopIcons() ? std::nullopt : std::optional(notAvailableHere);
     case QuickAction::fixedSpaces:
         return notAvailableHere;
     case QuickAction::keyboardLight:
@@ -94,6 +97,12 @@ void QuickActionService::perform(QuickAction action)
     Base::Log::quickActions().notice("{}", Base::pub(QuickActions::rawValue(action)));
     switch (action) {
     case QuickAction::darkMode:
+        if (m_switches.switchesDarkLater()) {
+            const bool dark = !m_switches.isDark().value_or(false);
+            request([this, dark](auto done) { m_switches.setDarkLater(dark, std::move(done)); },
+                    QStringLiteral("Could not switch the appearance."), true);
+            return;
+        }
         if (const Base::Result<void> switched = m_switches.setDark(!m_switches.isDark().value_or(false)); !switched)
             fail(QStringLiteral("Could not switch the appearance."), QStringLiteral("dark mode: ") + switched.error());
         refresh();
@@ -103,6 +112,12 @@ void QuickActionService::perform(QuickAction action)
                 m_switches.setShowsHiddenFiles(!m_states.value(QuickAction::hiddenFiles, false));
             !written)
             fail(QStringLiteral("Could not write the file manager's preference."), written.error());
+        refresh();
+        return;
+    case QuickAction::desktopIcons:
+        if (const Base::Result<void> written = m_switches.setShowsDesktopIcons(!m_switches.showsDesktopIcons().value_or(true));
+            !written)
+            fail(QStringLiteral("Could not write the desktop preference."), written.error());
         refresh();
         return;
     case QuickAction::keyboardLight:
@@ -129,7 +144,6 @@ void QuickActionService::perform(QuickAction action)
         if (m_volumes.ejectAll)
             m_volumes.ejectAll();
         return;
-    case QuickAction::desktopIcons:
     case QuickAction::fixedSpaces:
         return;
     }
@@ -157,6 +171,7 @@ void QuickActionService::fail(const QString& sentence, const QString& detail)
     Base::Log::quickActions().error("{} failed: {}", Base::pub(sentence), Base::pub(detail));
     m_lastError = sentence;
     emit changed();
+    emit failed(sentence);
 }
 
 void QuickActionService::setBusy(bool busy)

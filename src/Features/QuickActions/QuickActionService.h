@@ -38,7 +38,7 @@ public:
         std::function<void()> toggle;
     };
 
-    QuickActionService(Platform::DesktopSettings& settings, Platform::SessionActions& session,
+    QuickActionService(DesktopSwitches switches, Platform::SessionActions& session,
                        Platform::DisplaySleep& displaySleep, QObject* parent = nullptr);
 
     void setVolumes(Volumes volumes) { m_volumes = std::move(volumes); }
@@ -56,8 +56,8 @@ public:
     // Runs the action unless it has a requirement.
     void perform(QuickAction action);
     // Whether running it restarts the file manager, closing its windows, so
-    // that the person is asked first. None does here: the file managers read
-    // the hidden-files key as it changes, and desktop icons are not switched.
+    // that the person is asked first. None does here: the file managers and
+    // the desktops read their hidden-files and desktop-icons keys as they change.
     bool restartsFileManager(QuickAction) const { return false; }
 
     const std::optional<QString>& lastError() const { return m_lastError; }
@@ -66,6 +66,8 @@ public:
 
 signals:
     void changed();
+    // An action that did not happen, with the sentence `lastError` now holds.
+    void failed(const QString& sentence);
 
 private:
     std::optional<QString> countedEjectRequirement() const;

@@ -6,6 +6,8 @@
 #include "Features/QuickActions/QuickPaletteSource.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/PlasmaColourScheme.h"
+#include "Platform/Desktop/XfconfSettings.h"
 #include "Platform/Displays/DisplaysBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/FeatureContext.h"
@@ -13,12 +15,50 @@
 #include "Shell/StatusMenu/StatusMenuModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
 namespace Features::QuickActions {
+
+namespace {
+
+// A GTK theme folder of that name in the person's or the system's theme
+// folders. The name comes from the desktop's settings: one that could step
+// out of a themes folder is none.
+bool themeInstalled(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'/'))
+        return false;
+    QStringList folders{QDir::homePath() + QStringLiteral("/.themes")};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(data + QStringLiteral("/themes"));
+    return std::any_of(folders.cbegin(), folders.cend(),
+                       [&](const QString& folder) { return QFileInfo(folder + u'/' + name).isDir(); });
+}
+
+// A GNOME Shell extension's folder, the person's or the system's.
+bool shellExtensionInstalled(const QString& uuid)
+{
+    if (uuid.isEmpty() || uuid.startsWith(u'.') || uuid.contains(u'/'))
+        return false;
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return std::any_of(data.cbegin(), data.cend(), [&](const QString& folder) {
+        return QFileInfo(folder + QStringLiteral("/gnome-shell/extensions/") + uuid).isDir();
+    });
+}
+
+} // namespace
 
 QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,
                                          Displays::KeyboardBacklightService& keyboardLight)
-    : m_service(std::make_unique<QuickActionService>(platform.desktop().settings(), platform.desktop().sessionActions(),
-                                                     platform.displays().displaySleep())),
+    : m_service(std::make_unique<QuickActionService>(
+          DesktopSwitches(platform.desktop().settings(), &platform.desktop().xfconfSettings(),
+                          qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts), &themeInstalled,
+                          &platform.desktop().plasmaColourScheme(), &shellExtensionInstalled),
+          platform.desktop().sessionActions(), platform.displays().displaySleep())),
       m_disks(disks),
       m_keyboardLight(keyboardLight)
 {
@@ -30,6 +70,12 @@ void QuickActionsFeature::install(Shell::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     QuickActionService& service = *m_service;
+    // Run from the palette, the menu or the hub, a failure is said where the
+    // person looks; the Controls card shows it too.
+    QObject::connect(&service, &QuickActionService::failed, &service, [say = context.sayFailure](const QString& sentence) {
+        if (say)
+            say(sentence);
+    });
     // A rule switches dark mode only when it is not already as asked.
     contributions.add(Shell::Contributions::AutomationStep{
         Shell::AutomationStepKind::darkMode, [&service](const Shell::AutomationStepInput& step) -> Base::Result<void> {

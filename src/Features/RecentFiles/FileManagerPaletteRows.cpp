@@ -2,9 +2,9 @@
 
 namespace Features::RecentFiles {
 
-QList<Shell::Action> FileManagerPaletteRows::rows(bool clipboardHasImage, const Runs& runs)
+QList<Shell::Action> FileManagerPaletteRows::rows(bool clipboardHasImage, const Runs& runs, bool fileManagerTells)
 {
-    return {
+    QList<Shell::Action> rows{
         Shell::Action({
             .id = QStringLiteral("files.downloads"),
             .title = QStringLiteral("Downloads"),
@@ -14,6 +14,10 @@ QList<Shell::Action> FileManagerPaletteRows::rows(bool clipboardHasImage, const 
             .subtitle = QStringLiteral("Recent downloads, and what is still downloading"),
             .keywords = {"downloads", "downloading", "progress", "files"},
         }),
+    };
+    if (!fileManagerTells)
+        return rows;
+    rows += {
         Shell::Action({
             .id = QStringLiteral("finder.rename"),
             .title = QStringLiteral("Rename the selected file-manager item"),
@@ -37,6 +41,7 @@ QList<Shell::Action> FileManagerPaletteRows::rows(bool clipboardHasImage, const 
             .needsFrontmostApp = true,
         }),
     };
+    return rows;
 }
 
 } // namespace Features::RecentFiles

@@ -19,7 +19,8 @@ public:
         std::function<void()> pasteImage = {};
     };
 
-    static QList<Shell::Action> rows(bool clipboardHasImage, const Runs& runs);
+    // The two helpers only where the file manager tells its front folder.
+    static QList<Shell::Action> rows(bool clipboardHasImage, const Runs& runs, bool fileManagerTells = true);
 };
 
 } // namespace Features::RecentFiles

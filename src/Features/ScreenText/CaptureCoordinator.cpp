@@ -164,6 +164,8 @@ std::optional<QString> CaptureCoordinator::save(const QString& path, const QStri
         alert({QStringLiteral("It could not be saved"), kept.error(), {}});
         return std::nullopt;
     }
+    if (m_hooks.saved)
+        m_hooks.saved(*kept);
     return *kept;
 }
 
@@ -202,8 +204,11 @@ void CaptureCoordinator::route(const QString& path, CaptureFollowUp followUp)
             m_hooks.showActions(path);
         break;
     case CaptureFollowUp::annotate:
-        if (m_hooks.annotate)
-            m_hooks.annotate(path);
+        if (m_hooks.annotate) {
+            if (!m_hooks.annotate(path))
+                alert({QStringLiteral("It could not be annotated"),
+                       QStringLiteral("The capture could not be read as a picture."), {}});
+        }
         else if (m_hooks.showActions)
             m_hooks.showActions(path);
         break;

@@ -58,7 +58,10 @@ public:
         std::function<std::optional<QString>()> screenshotFolder;
         std::function<void()> beginScrollingCapture;
         std::function<void(const QString& path)> pin;
-        std::function<void(const QString& path)> annotate;
+        // False when no window could open on the capture.
+        std::function<bool(const QString& path)> annotate;
+        // A capture kept in the screenshot folder, at its new path.
+        std::function<void(const QString& kept)> saved;
         std::function<QDateTime()> now;
     };
 

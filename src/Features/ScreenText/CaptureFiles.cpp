@@ -125,6 +125,15 @@ QString CaptureFiles::keptName(const QString& kind, const QDateTime& moment, con
     return name + u'.' + extension;
 }
 
+QString CaptureFiles::keptSentence(const QString& kept, const QString& home)
+{
+    QString folder = QFileInfo(kept).absolutePath();
+    const QString base = home.endsWith(u'/') ? home.chopped(1) : home;
+    if (!base.isEmpty() && (folder == base || folder.startsWith(base + u'/')))
+        folder = u'~' + folder.mid(base.size());
+    return QStringLiteral("Saved to ") + folder;
+}
+
 Base::Result<QString> CaptureFiles::keep(const QString& source, const QString& kind, const QString& folder,
                                         const QDateTime& now)
 {

@@ -31,6 +31,9 @@ public:
     // Returns the new file's path.
     static Base::Result<QString> keep(const QString& source, const QString& kind, const QString& folder,
                                       const QDateTime& now);
+    // Where a kept capture went, for the person: "Saved to ~/Pictures", the
+    // home folder written as "~".
+    static QString keptSentence(const QString& kept, const QString& home);
 
     // Removes the folder's entries modified more than `ageSeconds` before
     // `now`; only the folder's own entries, no link followed, errors ignored.

@@ -31,8 +31,8 @@ Base::Result<std::optional<QString>> ScreenTextReader::recogniseText(const QImag
             return assemble(std::move(*lines));
         lastError = lines.error();
         if (onCPU)
-            Base::Log::screenText().error("Text recognition failed: {}", lastError);
-        Base::Log::screenText().error("Text recognition attempt {} failed: {}", Base::pub(attempt + 1), lastError);
+            Base::Log::screenText().error("Text recognition failed: {}", Base::pub(lastError));
+        Base::Log::screenText().error("Text recognition attempt {} failed: {}", Base::pub(attempt + 1), Base::pub(lastError));
     }
     return Base::failure(lastError);
 }
@@ -41,7 +41,7 @@ Base::Result<QStringList> ScreenTextReader::recogniseCodes(const QImage& image)
 {
     Base::Result<QList<Platform::CodeObservation>> found = m_codes.scan(image);
     if (!found) {
-        Base::Log::screenText().error("Code detection failed: {}", found.error());
+        Base::Log::screenText().error("Code detection failed: {}", Base::pub(found.error()));
         return Base::failure(found.error());
     }
     return orderCodes(std::move(*found));

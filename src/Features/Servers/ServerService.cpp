@@ -171,9 +171,9 @@ ServerService::Imported ServerService::addImported(const QList<SSHServer>& parse
 void ServerService::connect(const SSHServer& server)
 {
     const QString command = SSHCommandBuilder::command(server, m_environment.home);
-    if (const std::optional<QString> failure = m_environment.runInTerminal(command)) {
+    if (const Base::Result<void> ran = m_environment.runInTerminal(command); !ran) {
         setLastError(QStringLiteral("Could not open a terminal for ") + server.name);
-        Base::Log::servers().error("Launch failed: {}", Base::pub(*failure));
+        Base::Log::servers().error("Launch failed: {}", Base::pub(ran.error()));
         return;
     }
     const auto at = std::find_if(m_servers.begin(), m_servers.end(),

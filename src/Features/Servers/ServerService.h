@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Servers/SSHServer.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ public:
         QString directory;
         QString home;
         // Runs the shell line in a terminal; the failure's name when it could not.
-        std::function<std::optional<QString>(const QString& command)> runInTerminal;
+        std::function<Base::Result<void>(const QString& command)> runInTerminal;
         std::function<QDateTime()> now;
     };
 

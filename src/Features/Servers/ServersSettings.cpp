@@ -4,7 +4,7 @@ namespace Features::Servers {
 
 QList<Core::SettingDeclaration> ServersSettings::declarations()
 {
-    return {shareProvider.declaration(), shareLength.declaration()};
+    return {shareProvider.declaration(), shareLength.declaration(), terminalApp.declaration()};
 }
 
 } // namespace Features::Servers

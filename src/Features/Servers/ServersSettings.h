@@ -15,6 +15,9 @@ public:
     static inline const Core::Setting<QString> shareProvider{QStringLiteral("share.provider"), {},
                                                              Core::Rules::text()};
     static inline const Core::Setting<QString> shareLength{QStringLiteral("share.length"), {}, Core::Rules::text()};
+    // The terminal's raw value (TerminalChoice); nothing stored reads empty.
+    static inline const Core::Setting<QString> terminalApp{QStringLiteral("servers.terminalApp"), {},
+                                                           Core::Rules::text()};
 
     static QList<Core::SettingDeclaration> declarations();
 };

@@ -3,10 +3,32 @@
 #include "Base/Log/Log.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
+#include "Shell/Controls/ControlRequirement.h"
 
 #include <QElapsedTimer>
 
 namespace Features::Shortcuts {
+
+namespace {
+
+// An action's id as the log keeps it: the family always, and the rest where
+// it is one of the program's own names rather than the person's file,
+// address, contact or script.
+QString actionShortcutLoggedID(const QString& id)
+{
+    static const QStringList personal{QStringLiteral("file"),    QStringLiteral("find"),   QStringLiteral("path"),
+                                      QStringLiteral("bookmark"), QStringLiteral("contact"), QStringLiteral("script"),
+                                      QStringLiteral("tags")};
+    const qsizetype dot = id.indexOf(u'.');
+    if (dot < 0)
+        return id;
+    const QString rest = id.mid(dot + 1);
+    if (personal.contains(id.left(dot)) || rest.contains(u'/'))
+        return id.left(dot + 1) + QStringLiteral("<private>");
+    return id;
+}
+
+} // namespace
 
 ActionShortcuts::ActionShortcuts(Collaborators collaborators)
     : m_collaborators(std::move(collaborators))
@@ -76,14 +98,14 @@ void ActionShortcuts::perform(const QString& actionID, const QString& title,
         Base::Log::shortcut().notice("Action shortcut for a missing action");
         return;
     }
-    Base::Log::shortcut().notice("Action shortcut {} found in {} ms", Base::priv(actionID),
+    Base::Log::shortcut().notice("Action shortcut {} found in {} ms", Base::pub(actionShortcutLoggedID(actionID)),
                                  Base::pub(elapsed.elapsed()));
 
     const Shell::Action& action = *found;
     if (action.requirement()) {
-        if (action.requirement()->startsWith(QStringLiteral("Needs Accessibility"))
+        if (action.requirement()->startsWith(Shell::ControlRequirement::needsAccessibility())
             && !m_collaborators.isAccessibilityTrusted())
-            m_collaborators.offerAccessibility(action.title() + QStringLiteral(" needs Accessibility permission."));
+            m_collaborators.offerAccessibility(action.title() + QStringLiteral(" needs an X11 session."));
         else
             m_collaborators.showMessage(action.title() + QStringLiteral(": ") + *action.requirement(),
                                         QStringLiteral("exclamationmark.triangle.fill"), true);

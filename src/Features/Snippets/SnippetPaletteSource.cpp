@@ -1,6 +1,6 @@
 #include "Features/Snippets/SnippetPaletteSource.h"
 
-#include "Features/Palette/Rows/LeadingCharacters.h"
+#include "Shell/Palette/LeadingCharacters.h"
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -48,7 +48,7 @@ std::optional<Shell::Action> SnippetPaletteSource::row(const Snippet& snippet, b
     const QString expansion = snippet.expansion;
     return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("snippet.") + snippet.id.toString(QUuid::WithoutBraces).toUpper(),
-        .title = Palette::LeadingCharacters::of(firstLine(expansion), titleCharacters),
+        .title = Shell::LeadingCharacters::of(firstLine(expansion), titleCharacters),
         .symbol = QStringLiteral("text.append"),
         .group = QStringLiteral("Snippets"),
         .run = [type = runs.type, expansion] {
@@ -57,8 +57,8 @@ std::optional<Shell::Action> SnippetPaletteSource::row(const Snippet& snippet, b
         },
         .subtitle = QStringLiteral("Snippet ") + snippet.trigger,
         // The trigger, then the start of the expansion: both are searched.
-        .keywords = {snippet.trigger, Palette::LeadingCharacters::of(expansion, searchedCharacters)},
-        .requirement = isTrusted ? std::nullopt : std::optional(QStringLiteral("Needs Accessibility permission")),
+        .keywords = {snippet.trigger, Shell::LeadingCharacters::of(expansion, searchedCharacters)},
+        .requirement = isTrusted ? std::nullopt : std::optional(QStringLiteral("Needs an X11 session")),
         .needsFrontmostApp = true,
         .isSearchOnly = true,
         .alternate = Shell::ActionAlternate{QStringLiteral("Copy"), QStringLiteral("arrow.right.circle"),

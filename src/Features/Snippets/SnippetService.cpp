@@ -14,7 +14,7 @@ namespace Features::Snippets {
 
 namespace {
 
-const QString snippetsNeedAccessibility = QStringLiteral("Snippets need Accessibility permission.");
+const QString snippetsNeedAccessibility = QStringLiteral("Snippets need an X11 session.");
 const QString snippetsCouldNotStart = QStringLiteral("Snippets could not start.");
 
 QList<Snippet> snippetCandidatesOf(const QList<Snippet>& snippets)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Features/Snippets/Snippet.h"
+#include "Shell/Services/SnippetSaving.h"
+#include "Shell/Services/TextTyping.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -24,7 +26,7 @@ class SnippetStore;
 // to snippets.json, hands the live snippets to the expander and starts or
 // stops expansion from the snippets' switch (SnippetsSettings), the live set
 // and the Accessibility permission. GUI thread only.
-class SnippetService : public QObject {
+class SnippetService : public QObject, public Shell::SnippetSaving, public Shell::TextTyping {
     Q_OBJECT
 
 public:
@@ -60,6 +62,9 @@ public:
     Snippet addExpanding(const QString& text);
     // Appends these as they are, in order, and saves.
     void add(const QList<Snippet>& snippets);
+    // As the other features ask: addExpanding, and typeLiteral.
+    void saveAsSnippet(const QString& text) override { addExpanding(text); }
+    void type(const QString& text) override { typeLiteral(text); }
     // Replaces the first snippet with the same id and saves; an unknown id
     // changes and saves nothing.
     void update(const Snippet& snippet);

@@ -83,6 +83,11 @@ void AudioPriorityModel::step(const Entry& entry, int by, bool inputs)
         m_settings.setPriorityList(after, inputs);
 }
 
+void AudioPriorityModel::move(const QList<qsizetype>& rows, qsizetype destination, bool inputs)
+{
+    m_settings.setPriorityList(AudioPriority::moving(rows, destination, list(inputs)), inputs);
+}
+
 void AudioPriorityModel::remove(const Entry& entry, bool inputs)
 {
     m_settings.setPriorityList(AudioPriority::removing(entry.uid, list(inputs)), inputs);

@@ -37,6 +37,9 @@ public:
 
     void add(const Entry& entry, bool inputs);
     void step(const Entry& entry, int by, bool inputs);
+    // The entries at `rows` placed before position `destination` of the list
+    // as it was, keeping their order: a drag of the rows.
+    void move(const QList<qsizetype>& rows, qsizetype destination, bool inputs);
     void remove(const Entry& entry, bool inputs);
 
 private:

@@ -1,8 +1,8 @@
 #include "Features/Sound/VolumeCommandSource.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Palette/Engine/CommandParser.h"
 #include "Platform/Audio/AudioOutputDevices.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Sound {
@@ -14,8 +14,8 @@ VolumeCommandSource::VolumeCommandSource(Platform::AudioOutputDevices& outputs)
 
 std::optional<Shell::PaletteSource::Rows> VolumeCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::volume)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::volume)
         return std::nullopt;
     const int level = command->number;
     const std::optional<quint32> device = m_outputs.defaultOutputDevice();

@@ -98,16 +98,17 @@ void TimerCoordinator::reportWhileClosed()
     notify(text);
 }
 
-// Linux asks no permission: a server answering is the leave to post.
+// Linux asks no permission: a server answering is the leave to post, and
+// without one the overlay alone tells of the ending.
 void TimerCoordinator::notify(const QString& body)
 {
     if (!m_notifier.canNotify()) {
-        Base::Log::timer().notice("Notifications not allowed; the HUD carried the ending");
+        Base::Log::timer().notice("No notification server answers; the HUD carried the ending");
         return;
     }
     m_notifier.requestAuthorisation([notifier = &m_notifier, body](bool answered) {
         if (!answered) {
-            Base::Log::timer().notice("Notifications not allowed; the HUD carried the ending");
+            Base::Log::timer().notice("No notification server answers; the HUD carried the ending");
             return;
         }
         const QString key = QStringLiteral("timer.") + QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -33,7 +33,7 @@ void USBDeviceService::setConsumer(const QString& name, bool active)
     if (hasConsumers && !hadConsumers) {
         m_notified = m_usb.watch();
         if (!m_notified)
-            Base::Log::usb().notice("Could not watch for {}", QStringLiteral("USB devices coming and going"));
+            Base::Log::usb().notice("Could not watch for USB devices coming and going");
         refresh();
         Base::Log::usb().notice("USB device watching started");
     } else if (!hasConsumers && hadConsumers) {

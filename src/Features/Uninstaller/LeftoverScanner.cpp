@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace Features::Uninstaller {
 
 namespace {
@@ -46,6 +48,15 @@ bool isRegularFileItself(const QString& path)
 {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The unit types a person's own unit folder holds files of.
+const QStringList& leftoverUnitTypes()
+{
+    static const QStringList types{QStringLiteral(".service"), QStringLiteral(".socket"), QStringLiteral(".timer"),
+        QStringLiteral(".path"), QStringLiteral(".target"), QStringLiteral(".mount"), QStringLiteral(".automount"),
+        QStringLiteral(".slice")};
+    return types;
 }
 
 bool companionLiesUnder(const QString& canonicalPath, const QString& folder)
@@ -136,6 +147,42 @@ QList<AppLeftover> LeftoverScanner::launchAgents(const QString& bundleID, const 
     return agents;
 }
 
+QString LeftoverScanner::unitName(const QString& fileName)
+{
+    for (const QString& type : leftoverUnitTypes()) {
+        if (fileName.endsWith(type) && fileName.size() > type.size()) {
+            QString name = fileName.chopped(type.size());
+            if (name.endsWith(QLatin1Char('@')))
+                name.chop(1);
+            return name;
+        }
+    }
+    return {};
+}
+
+QList<AppLeftover> LeftoverScanner::userUnits(const InstalledApp& app, const LeftoverPlaces& places, const LeftoverClaims& claims)
+{
+    QList<AppLeftover> units;
+    if (!isUsableName(app.bundleID))
+        return units;
+    QStringList ownNames = names(app);
+    ownNames.removeIf([&](const QString& name) { return claims.isClaimedByAnother(name, app.bundleID); });
+    // As for autostart entries: a plain name would claim others by its prefix.
+    const bool furtherUnits = app.bundleID.contains(QLatin1Char('.')) && !claims.isClaimedByAnother(app.bundleID, app.bundleID);
+    const QString prefix = app.bundleID + QLatin1Char('.');
+    QDirIterator entries(places.configHome + QStringLiteral("/systemd/user"), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString name = unitName(entries.fileName());
+        if (name.isEmpty() || !isRegularFileItself(path))
+            continue;
+        if (ownNames.contains(name) || (furtherUnits && name.startsWith(prefix)))
+            units.append(AppLeftover::at(path, AppLeftover::Kind::launchAgent));
+    }
+    std::sort(units.begin(), units.end(), [](const AppLeftover& a, const AppLeftover& b) { return a.path < b.path; });
+    return units;
+}
+
 bool LeftoverScanner::isRemovableCompanion(const AppLeftover& companion, const InstalledApp& app, const LeftoverPlaces& places)
 {
     if (!isRegularFileItself(companion.path))
@@ -160,7 +207,9 @@ bool LeftoverScanner::isLastPartMatch(const InstalledApp& app, const AppLeftover
         return false;
     QStringList lastPart;
     addNameOnce(lastPart, lastDottedPart(app.bundleID));
-    const QString name = QFileInfo(item.path).fileName();
+    const QString fileName = QFileInfo(item.path).fileName();
+    const QString unit = item.kind == AppLeftover::Kind::launchAgent ? unitName(fileName) : QString();
+    const QString name = unit.isEmpty() ? fileName : unit;
     return lastPart.contains(name) && !fullNames(app).contains(name);
 }
 
@@ -189,6 +238,8 @@ QList<AppLeftover> LeftoverScanner::scan(
         for (const AppLeftover& agent : launchAgents(app.bundleID, places))
             offer(agent);
     }
+    for (const AppLeftover& unit : userUnits(app, places, claims))
+        offer(unit);
     return items;
 }
 

@@ -42,6 +42,15 @@ public:
     // as a plain name would claim other apps' entries by its prefix.
     static QList<AppLeftover> launchAgents(const QString& bundleID, const LeftoverPlaces& places);
 
+    // The person's systemd user units named after the app ("<name>.service",
+    // "<name>@.timer", ...; further "<id>.<anything>" units as for autostart
+    // entries): regular files of the unit folder itself, never links.
+    static QList<AppLeftover> userUnits(const InstalledApp& app, const LeftoverPlaces& places,
+        const LeftoverClaims& claims = {});
+    // A unit file's name without its type and a template's "@"; empty for
+    // a name that is no unit's.
+    static QString unitName(const QString& fileName);
+
     // A menu entry goes with its AppImage only from the person's own
     // applications folder; an icon only from the person's icon folders or
     // beside the AppImage. Either is a plain file there: never a folder,
@@ -53,7 +62,8 @@ public:
     static bool isLastPartMatch(const InstalledApp& app, const AppLeftover& item);
 
     // The app itself when it is still there, what goes with it, then the
-    // places that exist, then the further autostart entries; each only when
+    // places that exist, then the further autostart entries and the user
+    // units; each only when
     // `isAllowed` accepts it and it is none of this program's own folders.
     static QList<AppLeftover> scan(const InstalledApp& app, const LeftoverPlaces& places,
         const LeftoverClaims& claims = {}, const PathRule& isAllowed = {});

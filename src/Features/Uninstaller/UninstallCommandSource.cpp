@@ -1,6 +1,6 @@
 #include "Features/Uninstaller/UninstallCommandSource.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 #include <algorithm>
@@ -14,25 +14,25 @@ UninstallCommandSource::UninstallCommandSource(Parts parts)
 
 std::optional<Shell::PaletteSource::Rows> UninstallCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::uninstall)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::uninstall)
         return std::nullopt;
     return rows(command->name, m_parts);
 }
 
-QList<Palette::LaunchableApp> UninstallCommandSource::matching(const QList<Palette::LaunchableApp>& apps,
+QList<Core::LaunchableApp> UninstallCommandSource::matching(const QList<Core::LaunchableApp>& apps,
                                                                const QString& name)
 {
     const QString wanted = name.toLower();
     const QString laterWord = u' ' + wanted;
-    QList<Palette::LaunchableApp> kept;
-    for (const Palette::LaunchableApp& app : apps) {
+    QList<Core::LaunchableApp> kept;
+    for (const Core::LaunchableApp& app : apps) {
         const QString lower = app.name.toLower();
         if (lower.startsWith(wanted) || lower.contains(laterWord))
             kept.append(app);
     }
     // The exact name first, then by name as written: capitals before small letters.
-    std::stable_sort(kept.begin(), kept.end(), [&wanted](const Palette::LaunchableApp& a, const Palette::LaunchableApp& b) {
+    std::stable_sort(kept.begin(), kept.end(), [&wanted](const Core::LaunchableApp& a, const Core::LaunchableApp& b) {
         const bool aExact = a.name.toLower() == wanted;
         const bool bExact = b.name.toLower() == wanted;
         if (aExact != bExact)
@@ -52,9 +52,9 @@ bool UninstallCommandSource::isSystemEntry(const QString& entryFile)
 Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, const Parts& parts)
 {
     const QString group = QStringLiteral("Applications");
-    const QList<Palette::LaunchableApp> kept = matching(parts.apps ? parts.apps() : QList<Palette::LaunchableApp>{}, name);
+    const QList<Core::LaunchableApp> kept = matching(parts.apps ? parts.apps() : QList<Core::LaunchableApp>{}, name);
     Rows rows;
-    for (const Palette::LaunchableApp& app : kept) {
+    for (const Core::LaunchableApp& app : kept) {
         const int position = int(rows.size());
         const bool removable = app.bundleID && !(parts.isSystemOwned && parts.isSystemOwned(app));
         rows.append(Shell::ActionFields{

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 #include "Shell/Palette/PaletteSource.h"
 
 #include <functional>
@@ -15,11 +15,11 @@ class UninstallCommandSource : public Shell::PaletteSource {
 public:
     struct Parts {
         // The palette's app index.
-        std::function<QList<Palette::LaunchableApp>()> apps;
+        std::function<QList<Core::LaunchableApp>()> apps;
         // Whether a system package installed the app.
-        std::function<bool(const Palette::LaunchableApp&)> isSystemOwned;
+        std::function<bool(const Core::LaunchableApp&)> isSystemOwned;
         // Chooses the app on the Applications page and shows it.
-        std::function<void(const Palette::LaunchableApp&)> review;
+        std::function<void(const Core::LaunchableApp&)> review;
     };
 
     static constexpr int rowLimit = 5;
@@ -29,7 +29,7 @@ public:
     std::optional<Rows> answer(const QString& query) override;
 
     // Those kept for the name, sorted, at most five.
-    static QList<Palette::LaunchableApp> matching(const QList<Palette::LaunchableApp>& apps, const QString& name);
+    static QList<Core::LaunchableApp> matching(const QList<Core::LaunchableApp>& apps, const QString& name);
     static Rows rows(const QString& name, const Parts& parts);
     // A desktop entry a system package installed: under /usr, not /usr/local.
     static bool isSystemEntry(const QString& entryFile);

@@ -118,7 +118,7 @@ std::optional<QString> UninstallerService::moveOne(const AppLeftover& item)
     const QFileInfo place(item.path);
     const auto moved = m_dependencies.trash.moveToTrash(place.absolutePath(), place.fileName());
     if (!moved) {
-        Base::Log::uninstaller().error("Could not trash {}: {}", item.path, moved.error());
+        Base::Log::uninstaller().error("Could not trash {}: {}", Base::priv(item.path), Base::pub(moved.error()));
         return place.fileName();
     }
     m_leftovers.removeIf([&item](const AppLeftover& kept) { return kept.id == item.id; });

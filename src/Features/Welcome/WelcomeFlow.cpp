@@ -37,6 +37,13 @@ QString WelcomeFlow::primaryTitle() const
     return m_step >= stepCount - 1 ? QStringLiteral("Start Using Tessary") : QStringLiteral("Continue");
 }
 
+QList<int> WelcomeFlow::shownSteps() const
+{
+    if (m_answered && m_purpose)
+        return {0, 2, 3};
+    return {0, 1, 2, 3};
+}
+
 void WelcomeFlow::back()
 {
     if (m_step == 2 && m_purpose)

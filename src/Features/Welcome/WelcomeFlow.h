@@ -2,6 +2,7 @@
 
 #include "Shell/Onboarding/SetupPreset.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -11,8 +12,8 @@ namespace Features::Welcome {
 
 // The welcome's four steps and the moves between them: 0 purpose, 1
 // sections, 2 shortcut, 3 permissions. A purpose applies its preset when
-// the person continues and skips the sections step; going back undoes
-// nothing. Kept while the window is closed, so a reopened welcome is where
+// the person continues and skips the sections step, which then has no dot
+// either; going back undoes nothing. Kept while the window is closed, so a reopened welcome is where
 // it was left.
 class WelcomeFlow {
 public:
@@ -33,6 +34,9 @@ public:
     QString primaryTitle() const;
     bool showsBack() const { return m_step > 0; }
     void back();
+    // The steps the person walks, in order, one progress dot each: a picked
+    // purpose leaves out the sections step it skips.
+    QList<int> shownSteps() const;
 
 private:
     int m_step = 0;

@@ -10,7 +10,12 @@ namespace Features::WhatsNew {
 
 std::optional<qint64> WhatsNewBuild::current()
 {
-    return parse(QStringLiteral(TESSARY_BUILD));
+    return parse(text());
+}
+
+QString WhatsNewBuild::text()
+{
+    return QStringLiteral(TESSARY_BUILD);
 }
 
 std::optional<qint64> WhatsNewBuild::parse(const QString& text)

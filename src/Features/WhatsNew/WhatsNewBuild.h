@@ -12,6 +12,8 @@ namespace Features::WhatsNew {
 class WhatsNewBuild {
 public:
     static std::optional<qint64> current();
+    // The build as compiled in, as written; empty when none was given.
+    static QString text();
     static std::optional<qint64> parse(const QString& text);
 };
 

@@ -134,7 +134,7 @@ void QuitOnCloseService::judge(qint32 pid, int token)
     m_dependencies.quitter.quit(application);
     const QString identifier = application.identifier.value_or(QString());
     Base::Log::windows().info("last window closed: {}, asked to quit through its own quit action, if it has one",
-                              identifier);
+                              Base::pub(identifier));
     m_lastQuit = application.name.value_or(identifier);
     emit changed();
 }

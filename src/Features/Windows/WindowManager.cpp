@@ -118,7 +118,7 @@ WindowOutcome WindowManager::move(WindowPosition position, const std::optional<F
     const WindowOutcome outcome = moveFront(
         [position](const Placed& old) { return WindowPositions::frame(position, old.visibleFrame(), old.frame); }, target);
     if (!outcome.failure)
-        Base::Log::windows().info("Moved the front window to {}", WindowPositions::rawValue(position));
+        Base::Log::windows().info("Moved the front window to {}", Base::pub(WindowPositions::rawValue(position)));
     return outcome;
 }
 

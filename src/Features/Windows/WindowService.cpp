@@ -90,7 +90,7 @@ std::optional<uint32_t> WindowService::bind(const Core::GlobalShortcut& shortcut
         return id;
     }
     m_refused.append(title + QStringLiteral(" (") + shortcut.displayString() + QLatin1Char(')'));
-    Base::Log::shortcut().error("{} is taken; {} has no shortcut", shortcut.displayString(), title);
+    Base::Log::shortcut().error("{} is taken; {} has no shortcut", Base::pub(shortcut.displayString()), Base::pub(title));
     return id;
 }
 
@@ -266,7 +266,7 @@ void WindowService::apply(const WindowLayout& layout)
         parts.append(QStringLiteral("Not running: ") + notRunning.join(QStringLiteral(", ")));
     if (!notMoved.isEmpty())
         parts.append(QStringLiteral("Could not move: ") + notMoved.join(QStringLiteral(", ")));
-    Base::Log::windows().info("Applied layout {}: moved {} window(s)", layout.name, moved);
+    Base::Log::windows().info("Applied layout {}: moved {} window(s)", Base::priv(layout.name), moved);
     publish(parts.isEmpty() ? std::nullopt : std::optional(parts.join(QStringLiteral(". "))));
 }
 

@@ -22,7 +22,7 @@ Shell::PaletteSource::Rows WindowsPaletteSource::rows(const Shell::PaletteOpenin
     if (!available)
         state.requirement = WindowService::unavailableRequirement;
     else if (!m_probe.isAccessibilityTrusted())
-        state.requirement = QStringLiteral("Needs Accessibility permission");
+        state.requirement = QStringLiteral("Needs an X11 session");
     state.screenCount = int(m_windows.screens().size());
     state.layouts = m_service.layouts();
 

@@ -25,6 +25,9 @@ public:
     virtual std::optional<QString> displayName(const QString& entryFile) = 0;
     // The entry of the person's file manager, if one is set.
     virtual std::optional<QString> fileManagerEntry() = 0;
+    // The entry of the person's default application for a MIME type
+    // ("audio/mpeg"), if one is set. Reads files: not in a hot path.
+    virtual std::optional<QString> defaultEntry(const QString& mimeType) = 0;
     // Starts the application of the entry; its command line never passes
     // through a shell.
     virtual Base::Result<void> launch(const QString& entryFile) = 0;

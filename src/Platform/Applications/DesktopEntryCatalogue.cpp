@@ -165,6 +165,11 @@ std::optional<QString> DesktopEntryCatalogue::displayName(const QString& entryFi
 
 std::optional<QString> DesktopEntryCatalogue::fileManagerEntry()
 {
+    return defaultEntry(QStringLiteral("inode/directory"));
+}
+
+std::optional<QString> DesktopEntryCatalogue::defaultEntry(const QString& mimeType)
+{
     const QString configHome
         = absoluteEnvironmentFolder("XDG_CONFIG_HOME", QDir::homePath() + QLatin1String("/.config"));
     MimeAppsLists lists({
@@ -173,7 +178,7 @@ std::optional<QString> DesktopEntryCatalogue::fileManagerEntry()
         .applicationFolders = folders(),
         .desktops = currentDesktops(),
     });
-    return lists.defaultEntry(QStringLiteral("inode/directory"));
+    return lists.defaultEntry(mimeType);
 }
 
 Base::Result<void> DesktopEntryCatalogue::launch(const QString& entryFile)

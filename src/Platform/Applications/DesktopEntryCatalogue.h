@@ -15,6 +15,7 @@ public:
     QStringList folders() override;
     std::optional<QString> displayName(const QString& entryFile) override;
     std::optional<QString> fileManagerEntry() override;
+    std::optional<QString> defaultEntry(const QString& mimeType) override;
     Base::Result<void> launch(const QString& entryFile) override;
     Base::Result<void> launchOn(const QString& entryFile, const QUrl& address) override;
 

@@ -27,7 +27,7 @@ struct CanberraEventSounds::Context {
         if (!canberra)
             return nullptr;
         if (const int failure = canberra->contextCreate(&context); failure != CA_SUCCESS) {
-            CanberraFunctions::log().notice("No event sounds: {}", canberra->strerror(failure));
+            CanberraFunctions::log().notice("No event sounds: {}", Base::pub(canberra->strerror(failure)));
             context = nullptr;
             return nullptr;
         }
@@ -57,7 +57,7 @@ void CanberraEventSounds::play(const QString& eventId)
             failure = canberra.contextPlay(opened, 0, properties, nullptr, nullptr);
         });
         if (failure != CA_SUCCESS)
-            CanberraFunctions::log().info("The {} sound was not played: {}", id.constData(), canberra.strerror(failure));
+            CanberraFunctions::log().info("The {} sound was not played: {}", Base::pub(id.constData()), Base::pub(canberra.strerror(failure)));
     });
 }
 

@@ -127,6 +127,7 @@ void LinuxPasteboard::countChanges()
         return;
     // Made on whichever thread asked first; counted and told on the GUI thread.
     moveToThread(application->thread());
+    m_announces = true;
     auto connectNow = [this, counted = clipboardMode(m_source)] {
         connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this, counted](QClipboard::Mode mode) {
             if (mode != counted)

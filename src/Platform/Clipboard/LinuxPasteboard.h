@@ -40,6 +40,7 @@ public:
     QByteArray data(const QString& mimeType) const override;
     std::optional<QString> text() const override;
     qint64 changeCount() const override;
+    bool announcesChanges() const override { return m_announces.load(); }
 
     void writeText(const QString& text, bool concealed = false) override;
     void writeImage(const QByteArray& png) override;
@@ -67,6 +68,8 @@ private:
     std::atomic<qint64> m_longestText = 0;
     std::atomic<qint64> m_largestImage = 0;
     std::atomic<qint64> m_changes = 0;
+    // Counted from the application's clipboard, which tells every change.
+    std::atomic<bool> m_announces = false;
     // Whether our own QClipboard held the contents at the last change.
     std::atomic<bool> m_ours = false;
     mutable QMutex m_identitiesMutex;

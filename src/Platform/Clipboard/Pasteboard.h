@@ -47,6 +47,9 @@ public:
     // Grows by one at every change of the contents, ours included; a change
     // is noticed without reading anything.
     virtual qint64 changeCount() const = 0;
+    // Whether `changed` is sent at every change of the count, so that nobody
+    // needs to look at the count on a timer.
+    virtual bool announcesChanges() const { return false; }
 
     // Each write replaces the whole contents. A concealed text carries the
     // markers password managers use (an empty org.nspasteboard.ConcealedType

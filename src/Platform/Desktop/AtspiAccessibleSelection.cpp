@@ -2,9 +2,6 @@
 
 #include "Platform/Desktop/AtspiNode.h"
 
-#include <QDBusArgument>
-#include <QMetaType>
-
 #include <algorithm>
 #include <utility>
 
@@ -15,46 +12,6 @@ namespace {
 using Reading = AccessibleSelectionReading;
 
 const QString atspiTextInterface = QStringLiteral("org.a11y.atspi.Text");
-
-// The walk for the focused element when the application has no Collection:
-// its windows and what they hold, this far.
-constexpr int deepestFocus = 12;
-constexpr int mostNodesForFocus = 400;
-
-// Collection's match rule for "in the focused state": (states, their match
-// type, attributes, their match type, roles, their match type, interfaces,
-// their match type, invert). Match type 1 is "all of these".
-QVariant focusedRule()
-{
-    QDBusArgument rule;
-    rule.beginStructure();
-    rule << QList<int>{int(1u << AtspiNode::stateFocused), 0} << 1;
-    rule.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<QString>());
-    rule.endMap();
-    rule << 1 << QList<int>{} << 1 << QStringList{} << 1 << false;
-    rule.endStructure();
-    return QVariant::fromValue(rule);
-}
-
-std::optional<AtspiNode> focusedByCollection(const AtspiNode& application)
-{
-    constexpr uint canonicalOrder = 1;
-    const auto found = application.call(QStringLiteral("org.a11y.atspi.Collection"), QStringLiteral("GetMatches"),
-                                        {focusedRule(), canonicalOrder, 1, true});
-    if (!found || !found->canConvert<QDBusArgument>())
-        return std::nullopt;
-    const auto references = AtspiNode::references(found->value<QDBusArgument>());
-    if (!references || references->isEmpty())
-        return std::nullopt;
-    return application.at(references->first());
-}
-
-std::optional<AtspiNode> focusedByWalk(const AtspiNode& application)
-{
-    return application.findInWindows(deepestFocus, mostNodesForFocus, [](const AtspiNode& node) {
-        return node.hasState(AtspiNode::stateFocused).value_or(false);
-    });
-}
 
 Reading selectionOf(const AtspiNode& element, int longest)
 {
@@ -98,9 +55,7 @@ AccessibleSelectionReading AtspiAccessibleSelection::read(qint64 processId, int 
     const std::optional<AtspiNode> application = AtspiNode::application(*bus, processId, int(m_timeout.count()));
     if (!application)
         return {};
-    std::optional<AtspiNode> focused = focusedByCollection(*application);
-    if (!focused)
-        focused = focusedByWalk(*application);
+    const std::optional<AtspiNode> focused = application->focused();
     if (!focused)
         return {Reading::Kind::nothingSelected, {}};
     return selectionOf(*focused, longest);

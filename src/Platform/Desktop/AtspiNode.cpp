@@ -27,6 +27,38 @@ std::optional<qint64> processIdOfConnection(const QDBusConnection& bus, const QS
     return reply.arguments().first().toLongLong();
 }
 
+// The walk for the focused element when the application has no Collection:
+// its windows and what they hold, this far.
+constexpr int deepestFocus = 12;
+constexpr int mostNodesForFocus = 400;
+
+// Collection's match rule for "in the focused state": (states, their match
+// type, attributes, their match type, roles, their match type, interfaces,
+// their match type, invert). Match type 1 is "all of these".
+QVariant focusedRule()
+{
+    QDBusArgument rule;
+    rule.beginStructure();
+    rule << QList<int>{int(1u << AtspiNode::stateFocused), 0} << 1;
+    rule.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<QString>());
+    rule.endMap();
+    rule << 1 << QList<int>{} << 1 << QStringList{} << 1 << false;
+    rule.endStructure();
+    return QVariant::fromValue(rule);
+}
+
+// One (so) structure at the argument's place: a bus name and an object path.
+AccessibleReference structureReference(const QDBusArgument& argument)
+{
+    AccessibleReference reference;
+    QDBusObjectPath path;
+    argument.beginStructure();
+    argument >> reference.service >> path;
+    argument.endStructure();
+    reference.path = path.path();
+    return reference;
+}
+
 } // namespace
 
 const QString AtspiNode::accessibleRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
@@ -55,14 +87,10 @@ std::optional<QVariantList> AtspiNode::answers(const QString& interface, const Q
 
 std::optional<QString> AtspiNode::name() const
 {
-    const auto value = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                            {atspiNodeAccessible, QStringLiteral("Name")});
-    if (!value)
+    const auto inner = property(atspiNodeAccessible, QStringLiteral("Name"));
+    if (!inner || inner->typeId() != QMetaType::QString)
         return std::nullopt;
-    const QVariant inner = value->value<QDBusVariant>().variant();
-    if (inner.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return inner.toString();
+    return inner->toString();
 }
 
 std::optional<uint> AtspiNode::role() const
@@ -148,6 +176,49 @@ std::optional<AtspiNode> AtspiNode::findInWindows(int deepest, int most,
     return std::nullopt;
 }
 
+std::optional<AtspiNode> AtspiNode::focused() const
+{
+    constexpr uint canonicalOrder = 1;
+    const auto found = call(QStringLiteral("org.a11y.atspi.Collection"), QStringLiteral("GetMatches"),
+                            {focusedRule(), canonicalOrder, 1, true});
+    if (found && found->canConvert<QDBusArgument>()) {
+        const auto references = AtspiNode::references(found->value<QDBusArgument>());
+        if (references && !references->isEmpty())
+            return at(references->first());
+    }
+    return findInWindows(deepestFocus, mostNodesForFocus,
+                         [](const AtspiNode& node) { return node.hasState(stateFocused).value_or(false); });
+}
+
+std::optional<AtspiNode> AtspiNode::parent() const
+{
+    const auto value = property(atspiNodeAccessible, QStringLiteral("Parent"));
+    if (!value || !value->canConvert<QDBusArgument>())
+        return std::nullopt;
+    const auto reference = AtspiNode::reference(value->value<QDBusArgument>());
+    if (!reference || reference->path == QLatin1String("/org/a11y/atspi/null"))
+        return std::nullopt;
+    return at(*reference);
+}
+
+std::optional<AccessibleReference> AtspiNode::reference(const QDBusArgument& argument)
+{
+    if (argument.currentSignature() != QLatin1String("(so)"))
+        return std::nullopt;
+    AccessibleReference reference = structureReference(argument);
+    if (reference.path.isEmpty())
+        return std::nullopt;
+    return reference;
+}
+
+std::optional<QVariant> AtspiNode::property(const QString& interface, const QString& name) const
+{
+    const auto value = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {interface, name});
+    if (!value || !value->canConvert<QDBusVariant>())
+        return std::nullopt;
+    return value->value<QDBusVariant>().variant();
+}
+
 std::optional<AtspiNode> AtspiNode::application(const QDBusConnection& bus, qint64 processId, int timeoutMs)
 {
     const AtspiNode registry(bus, {QStringLiteral("org.a11y.atspi.Registry"), accessibleRoot}, timeoutMs);
@@ -167,15 +238,8 @@ std::optional<QList<AccessibleReference>> AtspiNode::references(const QDBusArgum
         return std::nullopt;
     QList<AccessibleReference> list;
     argument.beginArray();
-    while (!argument.atEnd()) {
-        AccessibleReference reference;
-        QDBusObjectPath path;
-        argument.beginStructure();
-        argument >> reference.service >> path;
-        argument.endStructure();
-        reference.path = path.path();
-        list.append(reference);
-    }
+    while (!argument.atEnd())
+        list.append(structureReference(argument));
     argument.endArray();
     return list;
 }

@@ -36,6 +36,10 @@ public:
     std::optional<QVariantList> answers(const QString& interface, const QString& method,
                                         const QVariantList& arguments = {}) const;
     std::optional<QString> name() const;
+    // A property of one of its interfaces, unwrapped.
+    std::optional<QVariant> property(const QString& interface, const QString& name) const;
+    // Its parent; none at the top or when it does not say.
+    std::optional<AtspiNode> parent() const;
     std::optional<uint> role() const;
     std::optional<bool> hasState(uint state) const;
     std::optional<QList<AccessibleReference>> children() const;
@@ -50,10 +54,14 @@ public:
     // breadth first, the active window first, at most `deepest` levels and
     // `most` objects asked.
     std::optional<AtspiNode> findInWindows(int deepest, int most, const std::function<bool(const AtspiNode&)>& matches) const;
+    // On an application: the element that holds its focus, found through its
+    // Collection interface, else by a bounded walk from its active window.
+    std::optional<AtspiNode> focused() const;
 
     // The registry's application whose connection belongs to this process.
     static std::optional<AtspiNode> application(const QDBusConnection& bus, qint64 processId, int timeoutMs);
     static std::optional<QList<AccessibleReference>> references(const QDBusArgument& argument);
+    static std::optional<AccessibleReference> reference(const QDBusArgument& argument);
     // Whether a state set (GetState's words) holds `state`; nothing when the
     // set is too short to say.
     static std::optional<bool> stateIn(const QList<uint>& words, uint state);

@@ -1,7 +1,9 @@
 #include "Platform/Desktop/BusSessionActions.h"
 
 #include <QDBusMessage>
+#include <QDBusError>
 #include <QDBusPendingCallWatcher>
+#include <QTimer>
 
 namespace Platform::Linux {
 
@@ -12,6 +14,15 @@ constexpr int sessionActionTimeoutMs = 5000;
 void callSessionAction(const QDBusConnection& bus, QDBusMessage message, SessionActions::Done done,
                        std::function<void(const QDBusMessage&)> otherwise = {})
 {
+    // A call on a bus that never connected is never answered: say so now,
+    // from the event loop, as an answer would come.
+    if (!bus.isConnected()) {
+        const QString reason = bus.lastError().message().isEmpty()
+                                   ? QStringLiteral("no bus to ask")
+                                   : QStringLiteral("no bus to ask: ") + bus.lastError().message();
+        QTimer::singleShot(0, [done = std::move(done), reason] { done(Base::failure(reason)); });
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, sessionActionTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [done = std::move(done), otherwise = std::move(otherwise)](QDBusPendingCallWatcher* finished) {
@@ -34,6 +45,25 @@ QDBusMessage kdeLogoutPrompt(SessionDialog dialog)
                                                              : "promptLogout";
     return QDBusMessage::createMethodCall(QStringLiteral("org.kde.LogoutPrompt"), QStringLiteral("/LogoutPrompt"),
                                           QStringLiteral("org.kde.LogoutPrompt"), QString::fromLatin1(method));
+}
+
+// Xfce's own dialog offers logging out, restarting and shutting down
+// together; its Restart and Shutdown methods act without asking, so every
+// dialog is that one.
+QDBusMessage xfceLogoutDialog()
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.xfce.SessionManager"),
+                                                          QStringLiteral("/org/xfce/SessionManager"),
+                                                          QStringLiteral("org.xfce.Session.Manager"),
+                                                          QStringLiteral("Logout"));
+    // Show the dialog; let applications save.
+    message << true << true;
+    return message;
+}
+
+QString sessionActionError(const QDBusMessage& reply)
+{
+    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
 }
 
 } // namespace
@@ -91,14 +121,20 @@ void BusSessionActions::showDialog(SessionDialog dialog, Done done)
         gnome << 0u;
     callSessionAction(m_session, gnome, done, [session = m_session, dialog, done](const QDBusMessage& reply) {
         if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
-            done(Base::failure(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()));
+            done(Base::failure(sessionActionError(reply)));
             return;
         }
-        callSessionAction(session, kdeLogoutPrompt(dialog), done, [done](const QDBusMessage& kde) {
-            if (kde.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
-                done(Base::failure(QStringLiteral("This desktop shows no dialog before the session ends.")));
-            else
-                done(Base::failure(kde.errorMessage().isEmpty() ? kde.errorName() : kde.errorMessage()));
+        callSessionAction(session, kdeLogoutPrompt(dialog), done, [session, done](const QDBusMessage& kde) {
+            if (kde.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
+                done(Base::failure(sessionActionError(kde)));
+                return;
+            }
+            callSessionAction(session, xfceLogoutDialog(), done, [done](const QDBusMessage& xfce) {
+                if (xfce.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
+                    done(Base::failure(QStringLiteral("This desktop shows no dialog before the session ends.")));
+                else
+                    done(Base::failure(sessionActionError(xfce)));
+            });
         });
     });
 }
@@ -134,7 +170,9 @@ void busSessionActionsOwned(const QDBusConnection& bus, QStringList names, std::
 
 void BusSessionActions::checkDialogs(std::function<void(bool offered)> done)
 {
-    busSessionActionsOwned(m_session, {QStringLiteral("org.gnome.SessionManager"), QStringLiteral("org.kde.LogoutPrompt")},
+    busSessionActionsOwned(m_session,
+                           {QStringLiteral("org.gnome.SessionManager"), QStringLiteral("org.kde.LogoutPrompt"),
+                            QStringLiteral("org.xfce.SessionManager")},
                            std::move(done));
 }
 

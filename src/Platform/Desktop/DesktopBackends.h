@@ -23,12 +23,14 @@ class PillStacking;
 class SleepWatcher;
 class StatusItem;
 class WallpaperBackend;
+class PlasmaColourScheme;
 class WindowSystem;
+class XfconfSettings;
 
 // The desktop's facilities: the application's place on it, what is in front,
 // the tray icon, the file manager, other applications' menus, previews and
 // sharing of files, the programs registered for addresses, the coming of
-// sleep and keeping it away, the media players, the desktop's own settings, what the session does on request (locking, suspending, the screen saver, its dialogs), putting the displays to sleep, the selected text of the application in front, the desktop
+// sleep and keeping it away, the media players, the desktop's own settings (GSettings and Xfce's), what the session does on request (locking, suspending, the screen saver, its dialogs), putting the displays to sleep, the selected text of the application in front, the desktop
 // notifications other programs send and the application's own, the wallpaper
 // and the windows of the desktop.
 class DesktopBackends {
@@ -47,6 +49,8 @@ public:
     virtual IdleInhibitor& idleInhibitor() = 0;
     virtual MprisPlayers& mprisPlayers() = 0;
     virtual DesktopSettings& settings() = 0;
+    virtual XfconfSettings& xfconfSettings() = 0;
+    virtual PlasmaColourScheme& plasmaColourScheme() = 0;
     virtual SessionActions& sessionActions() = 0;
     virtual SessionPresence& sessionPresence() = 0;
     virtual AddressOpener& addressOpener() = 0;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -44,6 +45,16 @@ public:
     // Opens the file manager's properties window for each item; false when
     // no file manager took the request. Blocks: call from a worker thread.
     virtual bool showItemProperties(const QStringList& paths) = 0;
+
+    // Who is told, in one sentence, that a reveal or the Trash did not show
+    // (the HUD, set at launch); those requests return before they know.
+    void setFailureSink(std::function<void(const QString& sentence)> sink) { m_failureSink = std::move(sink); }
+
+protected:
+    const std::function<void(const QString&)>& failureSink() const { return m_failureSink; }
+
+private:
+    std::function<void(const QString&)> m_failureSink;
 };
 
 } // namespace Platform

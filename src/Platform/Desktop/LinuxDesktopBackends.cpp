@@ -14,6 +14,9 @@
 #include "Platform/Desktop/LogindSleepWatcher.h"
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
+#include "Platform/Desktop/BusXfconfSettings.h"
+#include "Platform/Desktop/ToolPlasmaColourScheme.h"
+#include "Platform/System/SystemCommands.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
 #include "Platform/Desktop/LinuxDoNotDisturb.h"
 #include "Platform/Desktop/BusSessionActions.h"
@@ -51,7 +54,8 @@ StatusItem& LinuxDesktopBackends::statusItem()
 
 FileManager& LinuxDesktopBackends::fileManager()
 {
-    return m_fileManager.get();
+    return m_fileManager.getWith(
+        [this] { return std::make_unique<LinuxFileManager>(QString(), &frontmostApplication()); });
 }
 
 ApplicationMenus& LinuxDesktopBackends::applicationMenus()
@@ -97,6 +101,20 @@ DesktopSettings& LinuxDesktopBackends::settings()
 DoNotDisturb& LinuxDesktopBackends::doNotDisturb()
 {
     return m_doNotDisturb.getWith([this] { return std::make_unique<LinuxDoNotDisturb>(settings()); });
+}
+
+XfconfSettings& LinuxDesktopBackends::xfconfSettings()
+{
+    return m_xfconfSettings.get();
+}
+
+PlasmaColourScheme& LinuxDesktopBackends::plasmaColourScheme()
+{
+    return m_plasmaColourScheme.getWith([this] {
+        const bool plasma = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("KDE"));
+        return std::make_unique<ToolPlasmaColourScheme>(
+            m_system.systemCommands().path(SystemCommand::plasmaApplyColorscheme), plasma);
+    });
 }
 
 SessionPresence& LinuxDesktopBackends::sessionPresence()

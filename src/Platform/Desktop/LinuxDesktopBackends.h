@@ -25,6 +25,8 @@ class SessionIdleInhibitor;
 class SessionMprisPlayers;
 class GioDesktopSettings;
 class LinuxDoNotDisturb;
+class BusXfconfSettings;
+class ToolPlasmaColourScheme;
 class BusSessionActions;
 class X11SessionPresence;
 class TrayStatusItem;
@@ -55,6 +57,8 @@ public:
     MprisPlayers& mprisPlayers() override;
     DesktopSettings& settings() override;
     DoNotDisturb& doNotDisturb() override;
+    XfconfSettings& xfconfSettings() override;
+    PlasmaColourScheme& plasmaColourScheme() override;
     SessionActions& sessionActions() override;
     SessionPresence& sessionPresence() override;
     AddressOpener& addressOpener() override;
@@ -80,6 +84,8 @@ private:
     LazyBackend<SessionMprisPlayers> m_mprisPlayers;
     LazyBackend<GioDesktopSettings> m_settings;
     LazyBackend<LinuxDoNotDisturb> m_doNotDisturb;
+    LazyBackend<BusXfconfSettings> m_xfconfSettings;
+    LazyBackend<ToolPlasmaColourScheme> m_plasmaColourScheme;
     LazyBackend<BusSessionActions> m_sessionActions;
     LazyBackend<X11SessionPresence> m_sessionPresence;
     LazyBackend<GioAddressOpener> m_addressOpener;

@@ -1,8 +1,10 @@
 #include "Platform/Desktop/LinuxFileSharing.h"
 
+#include "Base/Log/Log.h"
+#include "Base/Process/LoggedLaunch.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace Platform::Linux {
 
@@ -62,7 +64,7 @@ Base::Result<void> LinuxFileSharing::share(const QString& service, const QString
 {
     if (service != emailService || m_emailProgram.isEmpty())
         return Base::failure(unavailableReason().value_or(QStringLiteral("That way of sharing is not offered here.")));
-    if (!QProcess::startDetached(m_emailProgram, emailArguments(paths)))
+    if (!Base::LoggedLaunch::start({.executable = m_emailProgram, .arguments = emailArguments(paths)}, Base::Log::app()))
         return Base::failure(QStringLiteral("The e-mail program could not be started."));
     return {};
 }

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/SessionIdleInhibitor.h"
 
+#include "Base/Log/Log.h"
+
 #include <QDBusMessage>
 #include <QDBusReply>
 
@@ -13,6 +15,8 @@ const QString inhibitorWhy = QStringLiteral("Tessary is keeping this computer aw
 // GNOME's session manager flags: suspend, idle.
 constexpr uint gnomeInhibitSuspend = 4;
 constexpr uint gnomeInhibitIdle = 8;
+const QString sessionNoIdleInhibitor = QStringLiteral(
+    "Nothing here can keep this computer awake: neither logind nor the desktop's screen saver or power manager answers.");
 
 struct InhibitCall {
     QString service;
@@ -45,8 +49,11 @@ Base::Result<void> SessionIdleInhibitor::hold(bool keepsDisplayOn)
     release();
     const std::optional<QString> logindRefusal = takeLogindInhibitor();
     m_cookie = takeSessionInhibitor(keepsDisplayOn);
-    if (logindRefusal && !m_cookie)
-        return Base::failure(*logindRefusal);
+    if (logindRefusal && !m_cookie) {
+        Base::Log::power().notice("No idle inhibitor: logind gave none ({}) and no session service answered",
+                                  Base::pub(*logindRefusal));
+        return Base::failure(sessionNoIdleInhibitor);
+    }
     return {};
 }
 

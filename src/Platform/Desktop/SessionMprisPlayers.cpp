@@ -1,5 +1,7 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 
+#include "Platform/Desktop/MprisPlayerWatch.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,6 +10,8 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+#include <algorithm>
+
 namespace Platform::Linux {
 
 namespace {
@@ -15,6 +19,8 @@ namespace {
 constexpr int mprisTimeoutMs = 2000;
 const QString mprisPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString mprisPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString mprisRoot = QStringLiteral("org.mpris.MediaPlayer2");
+const QString busProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 void whenAnswered(const QDBusPendingCall& pending, std::function<void(const QDBusMessage&)> answered,
                   MprisPlayers::Done done)
@@ -60,7 +66,101 @@ SessionMprisPlayers::SessionMprisPlayers(QDBusConnection bus)
                      [this](const QString& name) { m_running.insert(name, false); });
 }
 
-SessionMprisPlayers::~SessionMprisPlayers() = default;
+SessionMprisPlayers::~SessionMprisPlayers()
+{
+    qDeleteAll(m_watches);
+}
+
+void SessionMprisPlayers::identify(Player& player, const QVariantMap& properties)
+{
+    const QVariant identity = properties.value(QStringLiteral("Identity"));
+    const QVariant entry = properties.value(QStringLiteral("DesktopEntry"));
+    if (identity.typeId() == QMetaType::QString)
+        player.identity = identity.toString().trimmed();
+    if (entry.typeId() == QMetaType::QString)
+        player.desktopEntry = entry.toString().trimmed();
+}
+
+QList<MprisPlayers::Player> SessionMprisPlayers::players()
+{
+    followAll();
+    QList<Player> list = m_players.values();
+    std::sort(list.begin(), list.end(), [](const Player& a, const Player& b) { return a.busName < b.busName; });
+    return list;
+}
+
+void SessionMprisPlayers::followAll()
+{
+    if (m_followsAll || !m_bus.isConnected())
+        return;
+    m_followsAll = true;
+    m_allWatcher = std::make_unique<QDBusServiceWatcher>();
+    m_allWatcher->setConnection(m_bus);
+    m_allWatcher->setWatchMode(QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
+    // Names in the MPRIS namespace only (the bus's arg0namespace), so no
+    // other name's coming and going wakes this process.
+    m_allWatcher->addWatchedService(busNamePrefix.chopped(1) + u'*');
+    QObject::connect(m_allWatcher.get(), &QDBusServiceWatcher::serviceRegistered, m_allWatcher.get(),
+                     [this](const QString& name) { appeared(name); });
+    QObject::connect(m_allWatcher.get(), &QDBusServiceWatcher::serviceUnregistered, m_allWatcher.get(),
+                     [this](const QString& name) {
+                         m_players.remove(name);
+                         if (MprisPlayerWatch* watch = m_watches.take(name)) {
+                             m_bus.disconnect(name, mprisPath, busProperties, QStringLiteral("PropertiesChanged"),
+                                              watch, SLOT(changed(QString, QVariantMap, QStringList)));
+                             delete watch;
+                         }
+                     });
+    auto* listing = new QDBusPendingCallWatcher(m_bus.interface()->asyncCall(QStringLiteral("ListNames")),
+                                                m_allWatcher.get());
+    QObject::connect(listing, &QDBusPendingCallWatcher::finished, listing, [this](QDBusPendingCallWatcher* done) {
+        done->deleteLater();
+        const QDBusPendingReply<QStringList> names = *done;
+        if (names.isError())
+            return;
+        for (const QString& name : names.value()) {
+            if (name.startsWith(busNamePrefix))
+                appeared(name);
+        }
+    });
+}
+
+void SessionMprisPlayers::appeared(const QString& busName)
+{
+    if (m_players.contains(busName) || !busName.startsWith(busNamePrefix) || busName.size() <= busNamePrefix.size())
+        return;
+    m_players.insert(busName, Player{busName});
+    auto* watch = new MprisPlayerWatch(busName, [this](const QString& name, const QVariantMap& changed) {
+        if (changed.contains(QStringLiteral("PlaybackStatus")))
+            heard(name, changed.value(QStringLiteral("PlaybackStatus")).toString());
+    });
+    m_watches.insert(busName, watch);
+    m_bus.connect(busName, mprisPath, busProperties, QStringLiteral("PropertiesChanged"), watch,
+                  SLOT(changed(QString, QVariantMap, QStringList)));
+    QDBusMessage root = QDBusMessage::createMethodCall(busName, mprisPath, busProperties, QStringLiteral("GetAll"));
+    root << mprisRoot;
+    whenAnswered(
+        m_bus.asyncCall(root, mprisTimeoutMs),
+        [this, busName](const QDBusMessage& reply) {
+            if (const auto known = m_players.find(busName); known != m_players.end())
+                identify(*known, mprisMap(reply.arguments().value(0)));
+        },
+        [](Reply) {});
+    read(busName, [this, busName](Reply reply) {
+        if (reply.outcome == Reply::Outcome::answered)
+            heard(busName, reply.status);
+    });
+}
+
+void SessionMprisPlayers::heard(const QString& busName, const QString& status)
+{
+    const auto known = m_players.find(busName);
+    if (known == m_players.end())
+        return;
+    if (status == QLatin1String("Playing") && known->status != status)
+        known->lastPlayed = ++m_plays;
+    known->status = status;
+}
 
 MprisPlayers::Reply SessionMprisPlayers::replyOf(const QVariantMap& properties)
 {
@@ -94,6 +194,8 @@ bool SessionMprisPlayers::isRunning(const QString& busName)
 {
     if (!m_bus.isConnected())
         return false;
+    if (m_followsAll && m_players.contains(busName))
+        return true;
     if (const auto known = m_running.constFind(busName); known != m_running.cend())
         return *known;
     // Watched before asking, so a change in between is not missed.

@@ -78,6 +78,12 @@ void TrayStatusItem::setToolTip(const QString& text)
 
 QPoint TrayStatusItem::anchor() const
 {
+    // Under the icon where the tray says where it is (XEmbed), so a panel
+    // opened by a shortcut or the welcome appears there too; a
+    // StatusNotifierItem host does not say, and a click is at the pointer.
+    const QRect icon = m_tray->geometry();
+    if (icon.isValid() && !icon.isEmpty())
+        return QPoint(icon.center().x(), icon.bottom() + 1);
     return QCursor::pos();
 }
 

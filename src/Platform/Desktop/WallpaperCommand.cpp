@@ -1,10 +1,10 @@
 #include "Platform/Desktop/WallpaperCommand.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Process/LoggedLaunch.h"
 #include "Base/Process/Subprocess.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace Platform::Linux {
 
@@ -29,7 +29,9 @@ bool WallpaperCommand::run(const QString& tool, const QStringList& arguments)
 
 bool WallpaperCommand::start(const QString& tool, const QStringList& arguments)
 {
-    return !tool.isEmpty() && QFileInfo(tool).isExecutable() && QProcess::startDetached(tool, arguments);
+    return !tool.isEmpty() && QFileInfo(tool).isExecutable()
+        && Base::LoggedLaunch::start({.executable = QFileInfo(tool).absoluteFilePath(), .arguments = arguments},
+                                     Base::Log::app());
 }
 
 } // namespace Platform::Linux

@@ -1,5 +1,7 @@
 #include "Platform/Hardware/ProcProcessTable.h"
 
+#include "Platform/Hardware/ProcDrmClients.h"
+
 #include "Platform/Hardware/ProcessRecordFields.h"
 #include "Platform/Hardware/ProcessStatLine.h"
 
@@ -284,6 +286,11 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
     // Processes that have gone, and those that could not be read, let go of their handles.
     std::erase_if(m_kept, [this](const auto& entry) { return entry.second.seenIn != m_sample; });
     return result;
+}
+
+QList<DrmClientTimes> ProcProcessTable::gpuClients(qint32 pid)
+{
+    return ProcDrmClients::of(m_procRoot, pid);
 }
 
 } // namespace Platform::Linux

@@ -31,6 +31,7 @@ public:
     ~ProcProcessTable() override;
 
     Snapshot snapshot() override;
+    QList<DrmClientTimes> gpuClients(qint32 pid) override;
     void stop() override;
 
     // How many processes have their records kept open now.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Hardware/DrmClientTimes.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -41,6 +43,12 @@ public:
     virtual ~ProcessTable() = default;
 
     virtual Snapshot snapshot() = 0;
+    // The GPU clients of one process, where the driver counts them.
+    virtual QList<DrmClientTimes> gpuClients(qint32 pid)
+    {
+        (void)pid;
+        return {};
+    }
     // Lets go of what the samples kept between them.
     virtual void stop() = 0;
 };

@@ -9,10 +9,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <fcntl.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -32,6 +34,8 @@ using EpollClock = std::chrono::steady_clock;
 // The post box's id in epoll; sockets count from 1.
 constexpr quint64 postBoxEvent = 0;
 constexpr int eventsPerWait = 256;
+// Empty pipes kept for the next streams that hold bytes.
+constexpr size_t sparePipes = 8;
 
 } // namespace
 
@@ -150,11 +154,23 @@ public:
         Base::FileDescriptor descriptor;
     };
 
+    struct StreamSocket;
+
+    // A pipe between two sockets, lent to a stream while it holds bytes.
+    struct Pipe {
+        Base::FileDescriptor out;
+        Base::FileDescriptor in;
+        qint64 capacity = 0;
+    };
+
     struct PendingSend {
         QByteArray bytes;
         qsizetype sent = 0;
         bool final = false;
         ProxyStream::SendHandler handler;
+        // Or bytes held in another stream's pipe, this many still to go.
+        std::shared_ptr<StreamSocket> heldBy;
+        qint64 heldLeft = 0;
     };
 
     struct StreamSocket : Socket {
@@ -169,6 +185,13 @@ public:
         bool writable = false;
         bool queued = false;
         ProxyStream::ReadHandler reading;
+        ProxyStream::HoldHandler holding;
+        qint64 holdMost = 0;
+        // Lent while bytes are held in it; where none can be had, the held
+        // bytes are copied into `heldCopy` instead.
+        std::optional<Pipe> pipe;
+        qint64 inPipe = 0;
+        QByteArray heldCopy;
         std::deque<PendingSend> sending;
         ProxyStream::StateHandler stateHandler;
         QList<QByteArray> addresses;
@@ -203,8 +226,11 @@ public:
     void cancelTimer(quint64 timer);
 
     void receive(const std::shared_ptr<StreamSocket>& stream, ProxyStream::ReadHandler handler);
+    void hold(const std::shared_ptr<StreamSocket>& stream, qint64 most, ProxyStream::HoldHandler handler);
     void send(const std::shared_ptr<StreamSocket>& stream, QByteArrayView bytes, bool final,
               ProxyStream::SendHandler handler);
+    void sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::shared_ptr<StreamSocket>& from,
+                  qint64 count, ProxyStream::SendHandler handler);
     void close(StreamSocket& stream, bool notify);
     void close(ListenerSocket& listener);
 
@@ -222,8 +248,15 @@ private:
     void serviceReady();
     void service(const std::shared_ptr<StreamSocket>& stream);
     void read(const std::shared_ptr<StreamSocket>& stream);
+    void takeHeld(const std::shared_ptr<StreamSocket>& stream);
+    std::optional<Pipe> lendPipe();
+    void giveBackPipe(StreamSocket& stream);
+    enum class Pushed { all, blocked, failed };
+    void startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes);
+    Pushed push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes);
     void flushSends(StreamSocket& stream);
     void failSends(StreamSocket& stream, int error);
+    void dropHeld(std::deque<PendingSend>& sending);
     void tryNextAddress(const std::shared_ptr<StreamSocket>& stream);
     void finishConnecting(const std::shared_ptr<StreamSocket>& stream);
     void failConnecting(const std::shared_ptr<StreamSocket>& stream, int error);
@@ -234,6 +267,10 @@ private:
     Base::FileDescriptor m_epoll;
     std::shared_ptr<EpollPostBox> m_postBox = std::make_shared<EpollPostBox>();
     std::unique_ptr<char[]> m_readBuffer = std::make_unique<char[]>(ProxyStream::largestRead);
+    // Pipes count against the user's allowance of pipe memory, shared with
+    // every program of theirs: only streams with bytes on the way hold one,
+    // and a few are kept for the next.
+    std::vector<Pipe> m_sparePipes;
     quint64 m_nextId = 1;
     std::unordered_map<quint64, std::weak_ptr<Socket>> m_sockets;
     std::vector<std::shared_ptr<StreamSocket>> m_ready;
@@ -269,10 +306,23 @@ public:
             m_socket->engine->receive(m_socket, std::move(handler));
     }
 
+    void hold(qint64 most, HoldHandler handler) override
+    {
+        if (m_socket->engine)
+            m_socket->engine->hold(m_socket, most, std::move(handler));
+    }
+
     void send(QByteArrayView bytes, bool final, SendHandler handler) override
     {
         if (m_socket->engine)
             m_socket->engine->send(m_socket, bytes, final, std::move(handler));
+    }
+
+    void sendHeld(ProxyStream& from, qint64 count, SendHandler handler) override
+    {
+        if (m_socket->engine)
+            m_socket->engine->sendHeld(m_socket, static_cast<EpollProxyStream&>(from).m_socket, count,
+                                       std::move(handler));
     }
 
     void cancel() override
@@ -356,7 +406,8 @@ Engine::~Engine()
         }
         auto& stream = static_cast<StreamSocket&>(*socket);
         stream.phase = StreamSocket::Phase::closed;
-        dropped.push_back([reading = std::move(stream.reading), state = std::move(stream.stateHandler)] {});
+        dropped.push_back([reading = std::move(stream.reading), holding = std::move(stream.holding),
+                           state = std::move(stream.stateHandler)] {});
         for (PendingSend& pending : stream.sending)
             dropped.push_back([handler = std::move(pending.handler)] {});
         stream.sending.clear();
@@ -520,8 +571,12 @@ void Engine::service(const std::shared_ptr<StreamSocket>& stream)
         return;
     if (!stream->sending.empty() && stream->writable)
         flushSends(*stream);
-    if (stream->phase == StreamSocket::Phase::open && stream->reading && stream->readable)
+    if (stream->phase != StreamSocket::Phase::open || !stream->readable)
+        return;
+    if (stream->reading)
         read(stream);
+    else if (stream->holding)
+        takeHeld(stream);
 }
 
 // MARK: Reading and sending
@@ -558,65 +613,193 @@ void Engine::read(const std::shared_ptr<StreamSocket>& stream)
     }
 }
 
+void Engine::hold(const std::shared_ptr<StreamSocket>& stream, qint64 most, ProxyStream::HoldHandler handler)
+{
+    if (stream->phase == StreamSocket::Phase::closed) {
+        defer([handler = std::move(handler)] { handler({0, false, ECANCELED}); });
+        return;
+    }
+    stream->holding = std::move(handler);
+    stream->holdMost = std::clamp<qint64>(most, 1, ProxyStream::largestHold);
+    if (stream->phase == StreamSocket::Phase::open && stream->readable)
+        schedule(stream);
+}
+
+std::optional<Engine::Pipe> Engine::lendPipe()
+{
+    if (!m_sparePipes.empty()) {
+        Pipe pipe = std::move(m_sparePipes.back());
+        m_sparePipes.pop_back();
+        return pipe;
+    }
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
+        return std::nullopt;
+    Pipe pipe;
+    pipe.out.reset(ends[0]);
+    pipe.in.reset(ends[1]);
+    // Larger than the default 64 KiB, a pipe moves more per call; past the
+    // user's allowance the kernel says no, and the default serves.
+    ::fcntl(ends[1], F_SETPIPE_SZ, int(ProxyStream::largestHold));
+    const int capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
+    pipe.capacity = capacity > 0 ? capacity : ProxyStream::largestRead;
+    return pipe;
+}
+
+// A pipe that still holds bytes is closed, never lent again.
+void Engine::giveBackPipe(StreamSocket& stream)
+{
+    std::optional<Pipe> pipe = std::exchange(stream.pipe, std::nullopt);
+    const bool empty = std::exchange(stream.inPipe, 0) == 0;
+    if (pipe && empty && m_sparePipes.size() < sparePipes)
+        m_sparePipes.push_back(std::move(*pipe));
+}
+
+// Bytes go from the socket into the stream's pipe, where they stay until a
+// held send takes them on; until then the stream takes nothing more.
+void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
+{
+    if (stream->inPipe > 0 || !stream->heldCopy.isEmpty())
+        return;
+    if (!stream->pipe)
+        stream->pipe = lendPipe();
+    for (;;) {
+        ssize_t count = 0;
+        if (!stream->pipe) {
+            count = ::recv(stream->descriptor.get(), m_readBuffer.get(),
+                           size_t(std::min<qint64>(stream->holdMost, ProxyStream::largestRead)), 0);
+        } else {
+            count = ::splice(stream->descriptor.get(), nullptr, stream->pipe->in.get(), nullptr,
+                             size_t(std::min(stream->holdMost, stream->pipe->capacity)),
+                             SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            stream->readable = false;
+            return;
+        }
+        const ProxyStream::HoldHandler handler = std::exchange(stream->holding, nullptr);
+        if (count > 0) {
+            if (stream->pipe)
+                stream->inPipe = count;
+            else
+                stream->heldCopy = QByteArray(m_readBuffer.get(), count);
+            handler({count, false, 0});
+            return;
+        }
+        const int error = count == 0 ? 0 : errno;
+        giveBackPipe(*stream);
+        handler({0, count == 0, error});
+        return;
+    }
+}
+
+void Engine::sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::shared_ptr<StreamSocket>& from,
+                      qint64 count, ProxyStream::SendHandler handler)
+{
+    if (!from->pipe) {
+        const QByteArray bytes = std::exchange(from->heldCopy, {});
+        send(stream, QByteArrayView(bytes).first(std::min<qsizetype>(count, bytes.size())), false, std::move(handler));
+        return;
+    }
+    startSending(stream, {{}, 0, false, std::move(handler), from, std::min(count, from->inPipe)}, {});
+}
+
 void Engine::send(const std::shared_ptr<StreamSocket>& stream, QByteArrayView bytes, bool final,
                   ProxyStream::SendHandler handler)
 {
+    startSending(stream, {{}, 0, final, std::move(handler), nullptr, 0}, bytes);
+}
+
+// Sends at once what the socket takes; the rest waits its turn, plain bytes
+// copied since the caller's are only lent.
+void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes)
+{
     if (stream->phase == StreamSocket::Phase::closed) {
-        defer([handler = std::move(handler)] { handler(ECANCELED); });
+        defer([handler = std::move(pending.handler)] { handler(ECANCELED); });
         return;
     }
-    qsizetype written = 0;
     if (stream->phase == StreamSocket::Phase::open && stream->sending.empty() && stream->writable) {
-        while (written < bytes.size()) {
-            const ssize_t count =
-                ::send(stream->descriptor.get(), bytes.data() + written, size_t(bytes.size() - written), MSG_NOSIGNAL);
-            if (count >= 0) {
-                written += count;
-                continue;
-            }
-            if (errno == EINTR)
-                continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                stream->writable = false;
-                break;
-            }
-            defer([handler = std::move(handler), error = errno] { handler(error); });
+        switch (push(*stream, pending, bytes)) {
+        case Pushed::all:
+            defer([handler = std::move(pending.handler)] { handler(0); });
             return;
-        }
-        if (written == bytes.size()) {
-            if (final)
-                ::shutdown(stream->descriptor.get(), SHUT_WR);
-            defer([handler = std::move(handler)] { handler(0); });
+        case Pushed::failed:
+            defer([handler = std::move(pending.handler), error = errno] { handler(error); });
             return;
+        case Pushed::blocked:
+            break;
         }
     }
-    stream->sending.push_back({bytes.sliced(written).toByteArray(), 0, final, std::move(handler)});
+    if (!pending.heldBy) {
+        pending.bytes = bytes.sliced(pending.sent).toByteArray();
+        pending.sent = 0;
+    }
+    stream->sending.push_back(std::move(pending));
     if (stream->phase == StreamSocket::Phase::open && stream->writable)
         schedule(stream);
+}
+
+// Writes on from where `pending` stands until all of it is out or the socket
+// is full; `bytes` are its plain bytes. Failed leaves the cause in errno.
+Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes)
+{
+    for (;;) {
+        const qint64 left = pending.heldBy ? pending.heldLeft : bytes.size() - pending.sent;
+        if (left == 0)
+            break;
+        const ssize_t count = pending.heldBy
+            ? ::splice(pending.heldBy->pipe->out.get(), nullptr, stream.descriptor.get(), nullptr, size_t(left),
+                       SPLICE_F_MOVE | SPLICE_F_NONBLOCK)
+            : ::send(stream.descriptor.get(), bytes.data() + pending.sent, size_t(left), MSG_NOSIGNAL);
+        if (count > 0 && pending.heldBy) {
+            pending.heldLeft -= count;
+            pending.heldBy->inPipe -= count;
+            continue;
+        }
+        if (count >= 0 && !pending.heldBy) {
+            pending.sent += count;
+            continue;
+        }
+        if (count == 0) {
+            // The pipe holds less than was said: nothing more to send from it.
+            pending.heldLeft = 0;
+            break;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            stream.writable = false;
+            return Pushed::blocked;
+        }
+        return Pushed::failed;
+    }
+    if (pending.final)
+        ::shutdown(stream.descriptor.get(), SHUT_WR);
+    // An emptied pipe goes back, and its stream may take the next bytes.
+    const std::shared_ptr<StreamSocket>& source = pending.heldBy;
+    if (source && source->inPipe == 0) {
+        giveBackPipe(*source);
+        if (source->holding && source->readable && source->phase == StreamSocket::Phase::open)
+            schedule(source);
+    }
+    return Pushed::all;
 }
 
 void Engine::flushSends(StreamSocket& stream)
 {
     while (!stream.sending.empty()) {
         PendingSend& pending = stream.sending.front();
-        while (pending.sent < pending.bytes.size()) {
-            const ssize_t count = ::send(stream.descriptor.get(), pending.bytes.constData() + pending.sent,
-                                         size_t(pending.bytes.size() - pending.sent), MSG_NOSIGNAL);
-            if (count >= 0) {
-                pending.sent += count;
-                continue;
-            }
-            if (errno == EINTR)
-                continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                stream.writable = false;
-                return;
-            }
+        switch (push(stream, pending, pending.bytes)) {
+        case Pushed::blocked:
+            return;
+        case Pushed::failed:
             failSends(stream, errno);
             return;
+        case Pushed::all:
+            break;
         }
-        if (pending.final)
-            ::shutdown(stream.descriptor.get(), SHUT_WR);
         defer([handler = std::move(pending.handler)] { handler(0); });
         stream.sending.pop_front();
     }
@@ -624,9 +807,19 @@ void Engine::flushSends(StreamSocket& stream)
 
 void Engine::failSends(StreamSocket& stream, int error)
 {
+    dropHeld(stream.sending);
     for (PendingSend& pending : stream.sending)
         defer([handler = std::move(pending.handler), error] { handler(error); });
     stream.sending.clear();
+}
+
+// Held bytes that will not be sent are dropped with their pipes.
+void Engine::dropHeld(std::deque<PendingSend>& sending)
+{
+    for (PendingSend& pending : sending) {
+        if (pending.heldBy)
+            giveBackPipe(*pending.heldBy);
+    }
 }
 
 void Engine::close(StreamSocket& stream, bool notify)
@@ -637,12 +830,16 @@ void Engine::close(StreamSocket& stream, bool notify)
     cancelTimer(std::exchange(stream.deadline, 0));
     forget(stream);
     ProxyStream::ReadHandler reading = std::exchange(stream.reading, nullptr);
+    ProxyStream::HoldHandler holding = std::exchange(stream.holding, nullptr);
     ProxyStream::StateHandler state = std::exchange(stream.stateHandler, nullptr);
     std::deque<PendingSend> sending = std::exchange(stream.sending, {});
+    dropHeld(sending);
     if (!notify)
         return;
     if (reading)
         defer([reading = std::move(reading)] { reading({{}, false, ECANCELED}); });
+    if (holding)
+        defer([holding = std::move(holding)] { holding({0, false, ECANCELED}); });
     for (PendingSend& pending : sending)
         defer([handler = std::move(pending.handler)] { handler(ECANCELED); });
     if (state)

@@ -1,8 +1,10 @@
 #include "Platform/Network/NetworkManagerVpnConnections.h"
 
+#include "Base/Log/Log.h"
+#include "Base/Process/LoggedLaunch.h"
+
 #include <QDBusArgument>
 #include <QDBusObjectPath>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <memory>
@@ -80,7 +82,11 @@ void NetworkManagerVpnConnections::readActive(QObject* context, std::function<vo
 void NetworkManagerVpnConnections::read(QObject* context, std::function<void(QList<Configuration>)> done)
 {
     m_bus.call(settingsPath, settingsInterface, QStringLiteral("ListConnections"), {}, context,
-               [this, context, done = std::move(done)](const QVariantList& reply, const QString&) {
+               [this, context, done = std::move(done)](const QVariantList& reply, const QString& error) {
+                   // Without NetworkManager nothing lists VPNs, which is not the same as none.
+                   m_unavailable = error.isEmpty() ? std::nullopt
+                                                   : std::optional(QStringLiteral(
+                                                         "NetworkManager is not running, so no VPN can be listed."));
                    const QStringList paths = reply.isEmpty() ? QStringList() : NetworkManagerBus::objectPaths(reply.first());
                    auto gathering = std::make_shared<Gathering<Configuration>>();
                    gathering->answers.resize(paths.size());
@@ -147,10 +153,35 @@ void NetworkManagerVpnConnections::stop(const QString& serviceID, QObject* conte
     });
 }
 
+namespace {
+
+// NetworkManager's own editor, else the desktop's settings at their network page.
+std::optional<Base::ChildProcess::Launch> vpnSettingsProgram()
+{
+    const std::pair<const char*, QStringList> programs[] = {
+        {"nm-connection-editor", {}},
+        {"gnome-control-center", {QStringLiteral("network")}},
+        {"systemsettings", {QStringLiteral("kcm_networkmanagement")}},
+    };
+    for (const auto& [name, arguments] : programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return Base::ChildProcess::Launch{.executable = path, .arguments = arguments};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool NetworkManagerVpnConnections::openSettings()
 {
-    const QString editor = QStandardPaths::findExecutable(QStringLiteral("nm-connection-editor"));
-    return !editor.isEmpty() && QProcess::startDetached(editor, {});
+    const std::optional<Base::ChildProcess::Launch> program = vpnSettingsProgram();
+    return program && Base::LoggedLaunch::start(*program, Base::Log::vpn());
+}
+
+bool NetworkManagerVpnConnections::canOpenSettings() const
+{
+    return vpnSettingsProgram().has_value();
 }
 
 } // namespace Platform::Linux

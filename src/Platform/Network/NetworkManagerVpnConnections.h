@@ -20,6 +20,8 @@ public:
     void start(const QString& serviceID, QObject* context, std::function<void(Outcome)> done) override;
     void stop(const QString& serviceID, QObject* context, std::function<void(Outcome)> done) override;
     bool openSettings() override;
+    bool canOpenSettings() const override;
+    std::optional<QString> unavailableReason() const override { return m_unavailable; }
 
     // NM_ACTIVE_CONNECTION_STATE_* as the service's states.
     static State stateOf(uint activeState);
@@ -35,6 +37,7 @@ private:
     void readActive(QObject* context, std::function<void(QList<Active>)> done) const;
 
     NetworkManagerBus m_bus;
+    std::optional<QString> m_unavailable;
 };
 
 } // namespace Platform::Linux

@@ -18,6 +18,9 @@ struct DiagRequest {
 };
 
 constexpr quint32 everyTcpState = 0xfff;
+// A socket in time-wait has no descriptor, so no process to count it for;
+// after many short connections they outnumber the rest by far.
+constexpr quint32 timeWaitState = 6;
 // Where the kernel's struct tcp_info keeps tcpi_bytes_acked and
 // tcpi_bytes_received (since Linux 4.1; its layout only ever grows at the end).
 constexpr qsizetype tcpInfoBytesAcked = 120;
@@ -88,6 +91,7 @@ QByteArray SocketDiagMessages::dumpRequest(int family, quint32 states)
 QByteArray SocketDiagMessages::countsRequest(int family)
 {
     DiagRequest message = diagRequest(family, NLM_F_DUMP);
+    message.request.idiag_states = everyTcpState & ~(1u << timeWaitState);
     message.request.idiag_ext = quint8(1u << (INET_DIAG_INFO - 1));
     return bytesOf(message);
 }

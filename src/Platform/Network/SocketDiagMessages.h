@@ -17,7 +17,8 @@ public:
     // The TCP sockets of one family (AF_INET or AF_INET6) in the given
     // states, a bit per state (1 << 10 for listening); all by default.
     static QByteArray dumpRequest(int family, quint32 states = 0xfff);
-    // Every TCP socket of the family with its tcp_info, for its transfer counts.
+    // Every TCP socket of the family but those in time-wait, with its
+    // tcp_info, for its transfer counts.
     static QByteArray countsRequest(int family);
     // The one socket whose own end is `local` and whose peer is `remote`, in `family`.
     static QByteArray findRequest(int family, const SocketEndpoint& local, const SocketEndpoint& remote);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -34,6 +35,11 @@ public:
     virtual void stop(const QString& serviceID, QObject* context, std::function<void(Outcome)> done) = 0;
     // Opens the desktop's VPN settings; false where there are none.
     virtual bool openSettings() = 0;
+    // Whether a program is installed that `openSettings` would start.
+    virtual bool canOpenSettings() const { return true; }
+    // Why the last read could list nothing at all, in one sentence; nothing
+    // when it could (even an empty list).
+    virtual std::optional<QString> unavailableReason() const { return std::nullopt; }
 };
 
 } // namespace Platform

@@ -41,7 +41,7 @@ std::optional<PropertyListValue> FileUserDefaults::object(const QString& key) co
 void FileUserDefaults::setObject(const QString& key, const PropertyListValue& value)
 {
     if (const Base::Result<void> kept = PropertyListCodec::canKeep(key, value); !kept) {
-        Base::Log::settings().error("The setting {} was not changed: {}", Base::priv(key), Base::pub(kept.error()));
+        Base::Log::settings().error("The setting {} was not changed: {}", Base::pub(key), Base::pub(kept.error()));
         return;
     }
     {

@@ -27,10 +27,15 @@ QString LinuxBlockDevices::driveName(const QString& deviceName)
 {
     if (!isKernelDeviceName(deviceName))
         return deviceName;
+    const QMutexLocker locked(&m_drivesLock);
+    if (const auto known = m_drives.constFind(deviceName); known != m_drives.cend())
+        return *known;
     const QString folder = QFileInfo(m_root + QStringLiteral("/sys/class/block/") + deviceName).canonicalFilePath();
-    if (folder.isEmpty() || !QFile::exists(folder + QStringLiteral("/partition")))
+    if (folder.isEmpty())
         return deviceName;
-    return QFileInfo(QFileInfo(folder).path()).fileName();
+    const QString drive = QFile::exists(folder + QStringLiteral("/partition")) ? QFileInfo(QFileInfo(folder).path()).fileName() : deviceName;
+    m_drives.insert(deviceName, drive);
+    return drive;
 }
 
 std::optional<BlockDevices::Counters> LinuxBlockDevices::counters(const QString& deviceName)

@@ -2,6 +2,9 @@
 
 #include "Platform/Storage/BlockDevices.h"
 
+#include <QHash>
+#include <QMutex>
+
 namespace Platform::Linux {
 
 // Drives and their byte counters from sysfs (/sys/class/block/<name>).
@@ -16,6 +19,10 @@ public:
 
 private:
     QString m_root;
+    // A kernel name's drive follows from the name (sdb1 is on sdb whichever
+    // stick it is), so each is resolved through sysfs links once.
+    QMutex m_drivesLock;
+    QHash<QString, QString> m_drives;
 };
 
 } // namespace Platform::Linux

@@ -68,16 +68,35 @@ QByteArray LinuxMountedVolumes::read(const QString& systemPath) const
     return readFile(m_root + systemPath);
 }
 
+LinuxMountedVolumes::DeviceFacts LinuxMountedVolumes::deviceFacts(const QString& device)
+{
+    if (const auto known = m_facts.constFind(device); known != m_facts.cend())
+        return *known;
+    // The kernel's own name survives /dev/root and /dev/mapper links.
+    const QString deviceFolder = QFileInfo(m_root + QStringLiteral("/sys/dev/block/") + device).canonicalFilePath();
+    const bool isPartition = !deviceFolder.isEmpty() && QFile::exists(deviceFolder + QStringLiteral("/partition"));
+    const QString driveFolder = isPartition ? QFileInfo(deviceFolder).path() : deviceFolder;
+    const DeviceFacts facts{deviceFolder,
+        !driveFolder.isEmpty() && readFile(driveFolder + QStringLiteral("/removable")).trimmed() == "1"};
+    m_facts.insert(device, facts);
+    return facts;
+}
+
 QList<MountedVolumes::Volume> LinuxMountedVolumes::current()
 {
     QList<Volume> volumes;
-    const MountTable table = MountTable::parse(read(QStringLiteral("/proc/self/mountinfo")));
-    for (const MountTable::Mount& mount : table.diskMounts(m_userName)) {
+    const QByteArray mountInfo = read(QStringLiteral("/proc/self/mountinfo"));
+    const QMutexLocker locked(&m_factsLock);
+    // A device number may name another device once its mount has gone.
+    if (mountInfo != m_factsTable || m_factsTable.isEmpty()) {
+        m_facts.clear();
+        m_factsTable = mountInfo;
+        m_diskMounts = MountTable::parse(mountInfo).diskMounts(m_userName);
+    }
+    for (const MountTable::Mount& mount : std::as_const(m_diskMounts)) {
         const QString device = QString::number(mount.major) + u':' + QString::number(mount.minor);
-        // The kernel's own name survives /dev/root and /dev/mapper links.
-        const QString deviceFolder = QFileInfo(m_root + QStringLiteral("/sys/dev/block/") + device).canonicalFilePath();
-        const bool isPartition = !deviceFolder.isEmpty() && QFile::exists(deviceFolder + QStringLiteral("/partition"));
-        const QString driveFolder = isPartition ? QFileInfo(deviceFolder).path() : deviceFolder;
+        const DeviceFacts facts = deviceFacts(device);
+        const QString& deviceFolder = facts.folder;
         const UdevDeviceData udev = UdevDeviceData::parse(read(QStringLiteral("/run/udev/data/b") + device));
         Volume volume;
         volume.mountPoint = mount.mountPoint;
@@ -85,8 +104,7 @@ QList<MountedVolumes::Volume> LinuxMountedVolumes::current()
         if (const QString label = udev.label(); !label.isEmpty())
             volume.name = label;
         volume.format = formatDescription(mount.type);
-        const bool removable = !driveFolder.isEmpty() && readFile(driveFolder + QStringLiteral("/removable")).trimmed() == "1";
-        volume.isEjectable = removable || udev.property(QStringLiteral("ID_BUS")) == QStringLiteral("usb");
+        volume.isEjectable = facts.isRemovable || udev.property(QStringLiteral("ID_BUS")) == QStringLiteral("usb");
         volume.isInternal = !*volume.isEjectable;
         volume.isBrowsable = true;
         if (const auto space = m_space(mount.mountPoint)) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/Storage/MountTable.h"
 #include "Platform/Storage/MountedVolumes.h"
+
+#include <QHash>
+#include <QMutex>
 
 #include <functional>
 
@@ -26,11 +30,23 @@ public:
     static std::optional<Space> statFileSystem(const QString& mountPoint);
 
 private:
+    // What sysfs says of a mounted device: fixed while the mount table is,
+    // so a sample resolves its links once, not every time.
+    struct DeviceFacts {
+        QString folder;
+        bool isRemovable = false;
+    };
+
     QByteArray read(const QString& systemPath) const;
+    DeviceFacts deviceFacts(const QString& device);
 
     QString m_root;
     QString m_userName;
     SpaceReader m_space;
+    QMutex m_factsLock;
+    QByteArray m_factsTable;
+    QList<MountTable::Mount> m_diskMounts;
+    QHash<QString, DeviceFacts> m_facts;
 };
 
 } // namespace Platform::Linux

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <link.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -57,6 +58,11 @@ qint64 LinuxResidentCode::release()
     qint64 released = 0;
     dl_iterate_phdr(releaseObject, &released);
     return released;
+}
+
+bool LinuxResidentCode::trimHeap()
+{
+    return malloc_trim(0) == 1;
 }
 
 } // namespace Platform::Linux

@@ -10,6 +10,7 @@ namespace Platform::Linux {
 class LinuxResidentCode : public ResidentCode {
 public:
     qint64 release() override;
+    bool trimHeap() override;
 };
 
 } // namespace Platform::Linux

@@ -25,6 +25,7 @@ SystemCommands SystemCommands::standard()
         {SystemCommand::docker, "/usr/bin/docker"},
         {SystemCommand::smartctl, "/usr/sbin/smartctl"},
         {SystemCommand::plasmaApplyWallpaperImage, "/usr/bin/plasma-apply-wallpaperimage"},
+        {SystemCommand::plasmaApplyColorscheme, "/usr/bin/plasma-apply-colorscheme"},
         {SystemCommand::kreadconfig5, "/usr/bin/kreadconfig5"},
         {SystemCommand::kwriteconfig5, "/usr/bin/kwriteconfig5"},
         {SystemCommand::dbusSend, "/usr/bin/dbus-send"},

@@ -18,6 +18,8 @@ enum class SystemCommand {
     plasmaApplyWallpaperImage, kreadconfig5, xfconfQuery, xwallpaper, gnomeControlCenter, xfdesktopSettings,
     // KDE's settings files and the session bus's signals.
     kwriteconfig5, dbusSend,
+    // Plasma's colour schemes.
+    plasmaApplyColorscheme,
     // Screen recordings.
     ffmpeg,
     // Tessary's own helper, installed beside the program, that gives this

@@ -5,7 +5,7 @@
 
 namespace Shell {
 
-QString ControlRequirement::needsAccessibility() { return QStringLiteral("Needs Accessibility permission"); }
+QString ControlRequirement::needsAccessibility() { return QStringLiteral("Needs an X11 session"); }
 QString ControlRequirement::needsShortcut() { return QStringLiteral("Needs a shortcut"); }
 QString ControlRequirement::shortcutTaken() { return QStringLiteral("Another app already uses that combination"); }
 

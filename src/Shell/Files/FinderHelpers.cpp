@@ -42,6 +42,11 @@ bool FinderHelpers::clipboardHasImage() const
     return !m_pasteboard.data(clipboardPngType).isEmpty() || !m_pasteboard.data(clipboardTiffType).isEmpty();
 }
 
+bool FinderHelpers::fileManagerTells() const
+{
+    return !m_fileManager.unavailableReason();
+}
+
 void FinderHelpers::renameSelection()
 {
     if (refusedBeforeAsking(Base::PlatformWording::text(QStringLiteral("Rename works on Finder's selection, and Finder is not in front"))))

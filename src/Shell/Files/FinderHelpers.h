@@ -47,6 +47,8 @@ public:
 
     // Whether the clipboard offers PNG or TIFF data.
     bool clipboardHasImage() const;
+    // Whether the file manager tells its front folder and selection at all.
+    bool fileManagerTells() const;
 
     void renameSelection();
     void pasteImageIntoFinder();

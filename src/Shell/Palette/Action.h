@@ -19,6 +19,8 @@ struct ActionAlternate {
     QString title;
     QString symbol;
     std::function<void()> run = {};
+    // Further words a row made of the verb is found by (a selected file's rows).
+    QStringList keywords = {};
 };
 
 // The typed argument a row asks for.

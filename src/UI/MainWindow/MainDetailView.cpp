@@ -23,13 +23,33 @@ QString MainDetailView::title() const
     return Shell::MainDestinations::title(m_navigation.destination());
 }
 
-void MainDetailView::showPage(Shell::MainDestination destination)
+void MainDetailView::removePage()
 {
     if (m_page.view) {
         m_layout->removeWidget(m_page.view);
         m_page.view->hide();
         m_page.view->deleteLater();
     }
+    m_page = Shell::MainPage{};
+}
+
+void MainDetailView::dropPage()
+{
+    if (!m_page.view)
+        return;
+    removePage();
+    emit pageChanged();
+}
+
+void MainDetailView::showSelectedPage()
+{
+    if (!m_page.view)
+        showPage(m_navigation.destination());
+}
+
+void MainDetailView::showPage(Shell::MainDestination destination)
+{
+    removePage();
     // The window's toolbar owns the old page's items and drops them.
     m_page = m_pages ? m_pages(destination) : Shell::MainPage{};
     if (!m_page.view)

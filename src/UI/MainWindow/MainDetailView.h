@@ -28,6 +28,10 @@ public:
     MainDetailView(Shell::MainWindowNavigation& navigation, PageFactory pages, QWidget* parent = nullptr);
 
     QWidget* currentPage() const { return m_page.view; }
+    // A closed window keeps no page, so what its pages held can go; the
+    // selected destination's page is built again when shown.
+    void dropPage();
+    void showSelectedPage();
     const QList<QWidget*>& toolbarItems() const { return m_page.toolbarItems; }
     QString title() const;
 
@@ -36,6 +40,7 @@ signals:
 
 private:
     void showPage(Shell::MainDestination destination);
+    void removePage();
 
     Shell::MainWindowNavigation& m_navigation;
     PageFactory m_pages;

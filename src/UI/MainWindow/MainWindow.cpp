@@ -1,6 +1,7 @@
 #include "UI/MainWindow/MainWindow.h"
 
 #include "UI/Kit/SidebarSplitView.h"
+#include "UI/Kit/WheelScrollsPage.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
 
@@ -16,6 +17,7 @@ MainWindow::MainWindow(MainSidebarView* sidebar, MainDetailView* detail, QWidget
     , m_toolbar(new QToolBar(QStringLiteral("Toolbar"), this))
 {
     setCentralWidget(m_split);
+    new WheelScrollsPage(this);
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);

@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace UI {
 
 namespace {
 
 constexpr int windowWidth = 1040;
+constexpr int pagesCloseMs = 2000;
 
 void call(const std::function<void()>& hook)
 {
@@ -95,6 +97,7 @@ void MainWindowController::show(std::optional<Shell::MainDestination> destinatio
         build();
     if (m_hooks.windowOpened)
         m_hooks.windowOpened(m_window);
+    m_detail->showSelectedPage();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -150,6 +153,12 @@ void MainWindowController::windowWillClose()
         if (const Shell::Contributions::Page* page = m_contributions.page(destination))
             call(page->cancel);
     }
+    m_detail->dropPage();
+    // The page goes on a later turn, its threads' last results after it.
+    QTimer::singleShot(pagesCloseMs, this, [this] {
+        if (!windowIsVisible())
+            call(m_hooks.pagesClosed);
+    });
 }
 
 } // namespace UI

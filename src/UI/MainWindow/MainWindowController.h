@@ -33,6 +33,9 @@ public:
         std::function<void()> quit;
         std::function<void(QWidget*)> windowOpened; // task-bar presence
         std::function<void(QWidget*)> windowClosed;
+        // A while after the window closed, once its page is gone: memory the
+        // pages freed can go back to the system.
+        std::function<void()> pagesClosed;
     };
 
     MainWindowController(const Shell::Contributions& contributions, Hooks hooks, QObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "UI/Kit/SettingsIcon.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/WheelScrollsPage.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -238,6 +239,7 @@ void SettingsWindowController::build()
     m_content->setContentsMargins(0, 0, 0, 0);
 
     auto* window = new SettingsWindow;
+    new WheelScrollsPage(window);
     window->setWindowTitle(QStringLiteral("Tessary Settings"));
     window->setCentralWidget(new SidebarSplitView(buildSidebar(), content, {215, 260}, false));
     // After the split view, which gives every content its own smaller minimum.

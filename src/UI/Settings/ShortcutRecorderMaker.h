@@ -23,7 +23,7 @@ namespace UI {
 
 // Makes a shortcut recorder for a settings pane, for the owner given (none
 // for a setting of its own) and with its label (empty for none). The
-// shortcuts feature lends it to the panes of other features.
+// shortcuts feature provides it to every pane through UI::ShortcutRecorders.
 using ShortcutRecorderMaker = std::function<QWidget*(
     QWidget* parent, const std::optional<QString>& owner, const QString& label,
     std::function<std::optional<Core::GlobalShortcut>()> read,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,9 +20,9 @@ TEST(Log, ComposesMessagesWithEachArgumentsPrivacy)
         QString expected;
     } cases[] = {
         {Base::Logger::compose("Output switched to {}", {Base::LogArguments::make(Base::pub(QStringLiteral("Speakers")))}), QStringLiteral("Output switched to Speakers")},
-        {Base::Logger::compose("Action shortcut {} found in {} ms", {Base::LogArguments::make(Base::priv(QStringLiteral("action.x"))), Base::LogArguments::make(Base::pub(12))}),
-         QStringLiteral("Action shortcut <private> found in 12 ms")},
-        {Base::Logger::compose("{} is unavailable", {Base::LogArguments::make(path)}), QStringLiteral("<private> is unavailable")},
+        {Base::Logger::compose("Action shortcut {} found in {} ms", {Base::LogArguments::make(Base::pub(QStringLiteral("action.x"))), Base::LogArguments::make(Base::pub(12))}),
+         QStringLiteral("Action shortcut action.x found in 12 ms")},
+        {Base::Logger::compose("{} is unavailable", {Base::LogArguments::make(Base::priv(path))}), QStringLiteral("<private> is unavailable")},
         {Base::Logger::compose("Compressed {} items", {Base::LogArguments::make(7)}), QStringLiteral("Compressed 7 items")},
         {Base::Logger::compose("Accessibility trusted: {}", {Base::LogArguments::make(Base::pub(true))}), QStringLiteral("Accessibility trusted: true")},
         {Base::Logger::compose("Count {}", {Base::LogArguments::make(Base::priv(3))}), QStringLiteral("Count <private>")},
@@ -29,6 +30,23 @@ TEST(Log, ComposesMessagesWithEachArgumentsPrivacy)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.composed, c.expected);
+}
+
+// Text is marked where it is logged: unmarked text, once hidden by default
+// even where it was the project's own id, does not compile; numbers need no mark.
+template <typename T>
+concept LogTestLoggable = requires(const T& value) { Base::LogArguments::make(value); };
+
+TEST(Log, TextArgumentsAreMarkedPublicOrPrivateWhereTheyAreLogged)
+{
+    EXPECT_FALSE(LogTestLoggable<QString>);
+    EXPECT_FALSE(LogTestLoggable<const char*>);
+    EXPECT_FALSE(LogTestLoggable<QByteArray>);
+    EXPECT_FALSE(LogTestLoggable<std::string>);
+    EXPECT_TRUE(LogTestLoggable<int>);
+    EXPECT_TRUE(LogTestLoggable<double>);
+    EXPECT_TRUE(LogTestLoggable<Base::PublicLogValue<QString>>);
+    EXPECT_TRUE(LogTestLoggable<Base::PrivateLogValue<QString>>);
 }
 
 TEST(Log, HasEveryCategoryInDeclarationOrderUnderOneSubsystem)
@@ -62,8 +80,9 @@ TEST(Log, WritesEnabledLevelsToTheSinkAndReadsTheLastHourBack)
     EXPECT_EQ(sink.messages().last(), QStringLiteral("Now it is"));
 }
 
-// Qt's own warnings name paths and users; they go through the log, redacted.
-TEST(Log, QtMessagesGoToTheSinkRedactedAndNotToStandardError)
+// Qt's own warnings say what went wrong inside the toolkit; they go through
+// the log as they are, and not to standard error.
+TEST(Log, QtMessagesGoToTheSinkAsTheyAreAndNotToStandardError)
 {
     auto& sink = FakeBackends::installed().fakeLogSink();
     sink.clear();
@@ -82,7 +101,8 @@ TEST(Log, QtMessagesGoToTheSinkRedactedAndNotToStandardError)
     ASSERT_EQ(sink.entries().size(), 1);
     EXPECT_EQ(sink.entries()[0].category, QStringLiteral("app"));
     EXPECT_EQ(sink.entries()[0].level, Base::LogLevel::notice);
-    EXPECT_EQ(sink.entries()[0].message, QStringLiteral("Qt default: <private>"));
+    EXPECT_EQ(sink.entries()[0].message,
+              QStringLiteral("Qt default: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-someone'"));
     captured.seek(0);
     EXPECT_EQ(captured.readAll(), QByteArray());
 }

@@ -41,7 +41,7 @@ TEST_F(IOReportBridgeTest, UnavailableReportsGiveNoBridgeAndSayWhy)
     FakeBackends::installed().fakeLogSink().clear();
     EXPECT_EQ(bridge(), nullptr);
     EXPECT_EQ(FakeBackends::installed().fakeLogSink().messages(),
-              QStringList{QStringLiteral("libIOReport is not present; energy figures unavailable")});
+              QStringList{QStringLiteral("No energy or frequency counters in sysfs on this computer; energy figures unavailable")});
 }
 
 TEST_F(IOReportBridgeTest, FirstDeltaPrimesAndLaterOnesGiveTheChangeSinceThePreviousCall)

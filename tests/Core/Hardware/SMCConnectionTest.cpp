@@ -212,6 +212,6 @@ TEST_F(SMCConnectionTest, NoControllerOrARefusalGiveNoConnectionAndSayWhy)
     m_controller.setPresent(true);
     m_controller.setOpenFailure(-536870207);
     EXPECT_EQ(connection(), nullptr);
-    EXPECT_EQ(log().messages(), (QStringList{QStringLiteral("No AppleSMC service on this computer"),
-                                             QStringLiteral("IOServiceOpen(AppleSMC) failed: -536870207")}));
+    EXPECT_EQ(log().messages(), (QStringList{QStringLiteral("No hardware sensors (hwmon) on this computer"),
+                                             QStringLiteral("The hardware sensors could not be opened: -536870207")}));
 }

@@ -172,3 +172,14 @@ TEST(PlanLimitFetcher, TheAppRecordFallback)
     EXPECT_TRUE(PlanLimitFetcher::mayRead(tools.app));
     EXPECT_FALSE(PlanLimitFetcher({linked, tools.work}).claudeApp(QDateTime::currentDateTimeUtc()));
 }
+
+TEST(PlanLimitFetcher, TheAppRecordLiesInTheConfigFolder)
+{
+    EXPECT_EQ(PlanLimitFetcher::Locations::claudeAppHistoryIn("/home/p", QString()),
+              "/home/p/.config/Claude/plan-usage-history.json");
+    EXPECT_EQ(PlanLimitFetcher::Locations::claudeAppHistoryIn("/home/p", "/home/p/conf"),
+              "/home/p/conf/Claude/plan-usage-history.json");
+    EXPECT_EQ(PlanLimitFetcher::Locations::claudeAppHistoryIn("/home/p", "conf"),
+              "/home/p/.config/Claude/plan-usage-history.json")
+        << "a relative folder is no config folder";
+}

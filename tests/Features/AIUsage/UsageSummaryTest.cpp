@@ -97,6 +97,9 @@ TEST(UsageSummary, CompactCounts)
         {0, "0"}, {999, "999"}, {-5, "-5"}, {1000, "1.0K"}, {1234, "1.2K"}, {9999, "10.0K"}, {10000, "10K"},
         {12345, "12K"}, {999999, "1000K"}, {1000000, "1.0M"}, {1234567, "1.2M"}, {999999999, "1000.0M"},
         {1000000000, "1.0B"}, {2500000000, "2.5B"},
+        // Exact ties go to the even digit, as C's fixed-point formatting does.
+        {1250, "1.2K"}, {1350, "1.4K"}, {12500, "12K"}, {13500, "14K"}, {1250000, "1.2M"}, {1250000000, "1.2B"},
+        {1251, "1.3K"},
     };
     for (const auto& [count, text] : cases)
         EXPECT_EQ(UsageSummary::compact(count), QString::fromLatin1(text)) << count;

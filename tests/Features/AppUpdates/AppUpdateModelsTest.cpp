@@ -1,4 +1,3 @@
-#include "Features/AppUpdates/AppStoreLookup.h"
 #include "Features/AppUpdates/AppVersion.h"
 #include "Features/AppUpdates/Appcast.h"
 #include "Features/AppUpdates/SystemUpdates.h"
@@ -6,7 +5,6 @@
 #include "Features/AppUpdates/ZsyncHeader.h"
 
 #include <QElapsedTimer>
-#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -104,26 +102,6 @@ TEST(Appcast, OutsideEntitiesAreNeverLoadedAndExpansionIsCapped)
         EXPECT_LT(item.version.value_or(QString()).size(), 100000);
         EXPECT_FALSE(item.title.has_value() && !item.title->isEmpty() && item.title != "&secret;");
     }
-}
-
-TEST(AppStoreLookup, RequestAndReply)
-{
-    const auto url = AppStoreLookup::url("org.example.App&x=1", "GB");
-    ASSERT_TRUE(url);
-    EXPECT_EQ(url->scheme(), "https");
-    EXPECT_EQ(url->path(), "/lookup");
-    const QUrlQuery query(*url);
-    EXPECT_EQ(query.queryItems(QUrl::FullyDecoded),
-        (QList<std::pair<QString, QString>>{{"bundleId", "org.example.App&x=1"}, {"entity", "macSoftware"}, {"country", "GB"}}));
-
-    EXPECT_EQ(AppStoreLookup::parse(R"({"results":[{"version":"2.1","trackId":42,"minimumOsVersion":"12.0"},{"version":"x"}]})"),
-        (AppStoreLookup::Result{"2.1", 42, QString("12.0")}));
-    EXPECT_EQ(AppStoreLookup::parse(R"({"results":[{"version":"2.1","trackId":42,"minimumOsVersion":12}]})"),
-        (AppStoreLookup::Result{"2.1", 42, std::nullopt}));
-    for (const char* none : {R"({"results":[]})", R"({"results":[{"version":"2.1"}]})", R"({"results":[{"version":"2.1","trackId":4.5}]})",
-             R"({"results":[{"version":2,"trackId":4}]})", R"([{"version":"2.1","trackId":4}])", "not json",
-             R"({"results":[{"version":"2.1","trackId":1e300}]})"})
-        EXPECT_EQ(AppStoreLookup::parse(none), std::nullopt) << none;
 }
 
 TEST(ZsyncHeader, ReadsTheHeadAndTheVersionInTheFileName)

@@ -131,7 +131,7 @@ TEST(AutomationActionPerformer, StepsCheckTheirValuesBeforeTheServices)
     EXPECT_EQ(rig.perform(A::KeepAwake{0}), QStringLiteral("Keep awake needs at least one minute"));
     EXPECT_EQ(rig.perform(A::KeepAwake{-5}), QStringLiteral("Keep awake needs at least one minute"));
     rig.trusted = false;
-    EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Needs Accessibility permission"));
+    EXPECT_EQ(rig.perform(A::ApplyLayout{QUuid::createUuid(), QStringLiteral("Work")}), QStringLiteral("Needs an X11 session and a window manager"));
     EXPECT_TRUE(rig.handed.isEmpty()) << "refused before the feature is asked";
     rig.trusted = true;
     EXPECT_EQ(rig.perform(A::CopyResult{}), QStringLiteral("This step needs the rule's result"));
@@ -184,7 +184,7 @@ TEST(AutomationActionPerformer, ResultsAreUsedOnlyWhenItIsSafe)
     EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Not available on this system"));
     rig.bring(Shell::AutomationStepKind::paste);
     rig.trusted = false;
-    EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Needs Accessibility permission"));
+    EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}), QStringLiteral("Needs an X11 session"));
     rig.trusted = true;
     rig.selfInFront = true;
     EXPECT_EQ(rig.use(QStringLiteral("secret"), A::PasteResult{}),

@@ -129,9 +129,9 @@ TEST(AutomationPickers, WeekdaysPercentClockAndKeepAwake)
                                    QStringLiteral("4 hours"), QStringLiteral("8 hours")}));
     EXPECT_EQ(AutomationPickers::keepAwakeLabel(45), QStringLiteral("45 minutes"));
 
-    Features::Palette::LaunchableApp files{QStringLiteral("Files"), QStringLiteral("org.gnome.Nautilus"), QUrl()};
-    Features::Palette::LaunchableApp loose{QStringLiteral("Loose"), std::nullopt, QUrl()};
-    EXPECT_EQ(AutomationPickers::apps({loose, files}), QList<Features::Palette::LaunchableApp>{files});
+    Core::LaunchableApp files{QStringLiteral("Files"), QStringLiteral("org.gnome.Nautilus"), QUrl()};
+    Core::LaunchableApp loose{QStringLiteral("Loose"), std::nullopt, QUrl()};
+    EXPECT_EQ(AutomationPickers::apps({loose, files}), QList<Core::LaunchableApp>{files});
     EXPECT_EQ(AutomationPickers::displays({QStringLiteral("b"), QStringLiteral("DELL"), QStringLiteral("b"), QStringLiteral("Built-in")}),
               (QStringList{QStringLiteral("Built-in"), QStringLiteral("DELL"), QStringLiteral("b")}));
 }

@@ -143,6 +143,32 @@ TEST(ClipboardMonitor, TakesOnlyChangesMadeWhileRunning)
     EXPECT_EQ(rig.texts(), (QStringList{QStringLiteral("theirs"), QStringLiteral("second")}));
 }
 
+// A pasteboard that tells each change is looked at on no timer: a change
+// told while a read is under way is looked at once that read is done.
+TEST(ClipboardMonitor, AChangeToldDuringAReadIsReadAfterIt)
+{
+    ClipboardRig rig;
+    rig.pasteboard.setAnnouncesChanges(true);
+    rig.store.setObject(Declared::pollInterval.key, 5.0);
+    rig.service.start();
+    QSemaphore held;
+    rig.pasteboard.setBeforeRead([&] { held.acquire(); });
+    rig.pasteboard.writeText(QStringLiteral("first"));
+    emit rig.pasteboard.changed();
+    ASSERT_TRUE(eventually([&] { return rig.monitor.isReading(); }));
+    rig.pasteboard.writeText(QStringLiteral("second"));
+    emit rig.pasteboard.changed();
+    // Looked at now, while the first read is held.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(rig.monitor.isReading());
+    rig.pasteboard.setBeforeRead({});
+    held.release();
+    // The held read found the second copy already; it is read once more,
+    // for the change told meanwhile, and kept once.
+    EXPECT_TRUE(eventually([&] { return rig.pasteboard.contentReads() == 2 && !rig.monitor.isReading(); }, 2000));
+    EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("second")});
+}
+
 TEST(ClipboardMonitor, AbandonsAStuckReadAndDropsResultsOfOldReads)
 {
     ClipboardRig rig;

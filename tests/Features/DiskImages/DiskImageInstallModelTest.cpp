@@ -136,6 +136,34 @@ TEST_F(InstallModelTest, AFreshInstallEjectsTheImageTrashesItsFileAndSaysWhere)
     ASSERT_TRUE(eventually([&] { return model.images().isEmpty(); }));
 }
 
+TEST_F(InstallModelTest, TheSignatureIsCheckedAgainAsItInstalls)
+{
+    signature = AppSignature::signedApp("Ann <ann@example.org>");
+    DiskImageInstallModel model(dependencies());
+    refreshed(model);
+    const InstallCandidate candidate = model.candidates().value(0);
+    ASSERT_EQ(candidate.signature, signature);
+
+    const struct {
+        AppSignature now;
+        const char* reason;
+    } cases[] = {
+        {AppSignature::invalidApp("it does not match the app's contents"), "it does not match the app's contents"},
+        {AppSignature::unsignedApp(), "it changed since it was checked"},
+    };
+    for (const auto& c : cases) {
+        signature = c.now; // altered after the listing
+        model.install(candidate);
+        ASSERT_TRUE(eventually([&] { return !model.isWorking(); }));
+        EXPECT_EQ(model.message(), QStringLiteral("The app's signature does not check out (%1). It may have been altered, so it was not installed.")
+                                       .arg(QString::fromLatin1(c.reason)));
+        EXPECT_EQ(asked.size(), 1 + (&c - cases)) << "the person agreed to a signed app";
+    }
+    EXPECT_TRUE(registered.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Applications/Foo.AppImage")));
+    EXPECT_TRUE(trashed.isEmpty());
+}
+
 TEST_F(InstallModelTest, NotesOfTheImageFollowTheSuccessSentence)
 {
     struct Case {

@@ -18,12 +18,12 @@ TEST(InstallConfirmation, AsksInTheWordsOfThePlanAndWarnsForAnUnsignedApp)
         {InstallPlan{at}, AppSignature::unsignedApp(),
          {"Install Foo?", "Copied to /home/me/Applications.\nThis app is not signed, so nothing says who made it.", true}},
         {InstallPlan{at, true, "1.2", "1.3", false}, AppSignature{AppSignature::Kind::signedBy, QString("Ada"), {}},
-         {"Update Foo?", "The installed copy (1.2) goes to the Trash and 1.3 replaces it.\nSigned by Ada.", false}},
+         {"Update Foo?", "The installed copy (1.2) goes to the Trash and 1.3 replaces it.\nSigned by Ada, as its own key names the signer; nothing vouches for that name.", false}},
         {InstallPlan{at, true, std::nullopt, std::nullopt, false}, AppSignature::unsignedApp(),
          {"Update Foo?", "The installed copy goes to the Trash and this version replaces it.\nThis app is not signed, so nothing says who made it.",
           true}},
         {InstallPlan{at, true, "2.0", "1.5", true}, AppSignature{AppSignature::Kind::signedBy, std::nullopt, {}},
-         {"Replace Foo with an older version?", "The installed copy (2.0) goes to the Trash and 1.5 replaces it.\nSigned by an identified developer.",
+         {"Replace Foo with an older version?", "The installed copy (2.0) goes to the Trash and 1.5 replaces it.\nSigned by a key that gives no name.",
           false}},
     };
     for (const Case& each : cases)

@@ -44,9 +44,8 @@ TEST(HubPaletteRows, PlacesReachedNoOtherWayGetARowScoredByGroup)
     const QList<Shell::Action> rows =
         HubPaletteRows::rows({withRow, withShortcut, storage, blocked, plain}, {.showHub = [] {}});
     EXPECT_EQ(hubRowIDs(rows),
-              (QStringList{"hub.open", "hub.window.duplicates", "hub.tool.ocr", "hub.tool.ruler", "display.brighter",
-                           "display.dimmer", "clipboard.pastePlain", "tessary.panel", "tessary.window",
-                           "selection.act"}));
+              (QStringList{"hub.open", "hub.window.duplicates", "hub.tool.ocr", "hub.tool.ruler", "tessary.panel",
+                           "tessary.window"}));
 
     struct Case {
         int index;
@@ -76,31 +75,22 @@ TEST(HubPaletteRows, PlacesReachedNoOtherWayGetARowScoredByGroup)
     EXPECT_EQ(opened, 1);
 }
 
-TEST(HubPaletteRows, FixedRowsRunTheirHooksAndPlainPasteNeedsAccessibility)
+TEST(HubPaletteRows, FixedRowsRunTheirHooks)
 {
     QStringList ran;
     HubPaletteRows::Hooks hooks{
         .showHub = [&] { ran.append("hub"); },
-        .stepBrightness = [&](bool up) { ran.append(up ? "up" : "down"); },
-        .accessibilityTrusted = [] { return false; },
-        .pastePlain = [&] { ran.append("paste"); },
         .showPanelHome = [&] { ran.append("panel"); },
         .showMainWindow = [&] { ran.append("window"); },
-        .actOnSelection = [&] { ran.append("selection"); },
     };
-    const QList<Shell::Action> untrusted = HubPaletteRows::rows({}, hooks);
-    ASSERT_EQ(untrusted.size(), 7);
-    EXPECT_EQ(untrusted.at(3).requirement(), "Needs Accessibility permission");
-    EXPECT_TRUE(untrusted.at(3).needsFrontmostApp());
-    EXPECT_TRUE(untrusted.at(6).needsFrontmostApp());
-    for (const Shell::Action& row : untrusted) {
+    const QList<Shell::Action> rows = HubPaletteRows::rows({}, hooks);
+    ASSERT_EQ(rows.size(), 3);
+    for (const Shell::Action& row : rows) {
         EXPECT_EQ(row.scoreOffset(), 0);
+        EXPECT_FALSE(row.needsFrontmostApp());
         row.run()();
     }
-    EXPECT_EQ(ran, (QStringList{"hub", "up", "down", "paste", "panel", "window", "selection"}));
-
-    hooks.accessibilityTrusted = [] { return true; };
-    EXPECT_EQ(HubPaletteRows::rows({}, hooks).at(3).requirement(), std::nullopt);
-    // Without the hooks of later features the rows stay, and do nothing.
-    EXPECT_EQ(HubPaletteRows::rows({}, {}).size(), 7);
+    EXPECT_EQ(ran, (QStringList{"hub", "panel", "window"}));
+    // Without their hooks the rows stay, and do nothing.
+    EXPECT_EQ(HubPaletteRows::rows({}, {}).size(), 3);
 }

@@ -3,6 +3,7 @@
 #include "Features/Input/TaskBarClickConsumer.h"
 #include "Features/Input/TaskBarClickPlan.h"
 #include "Platform/Input/ModifierFlags.h"
+#include "Support/Eventually.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -29,12 +30,15 @@ Core::InputEvent click(InputEventKind kind, QPointF at, uint64_t flags = 0)
 }
 
 // A consumer whose question answers after `delay` with an action counting
-// its runs, run at once in place of the thread pool.
+// its runs, run at once in place of the thread pool. Its deadline is long
+// unless a test asks for the real one.
 struct ClickRig {
     QObject runLoop;
     std::atomic<int> asked{0};
+    std::atomic<int> answered{0};
     std::atomic<int> ran{0};
     std::chrono::milliseconds delay{0};
+    std::chrono::milliseconds deadline{5000};
     bool answers = true;
     std::shared_ptr<DeadlineClickConsumer> consumer;
 
@@ -44,11 +48,12 @@ struct ClickRig {
             [this](QPointF, const std::optional<QString>&) -> std::optional<DeadlineClickConsumer::Action> {
                 ++asked;
                 std::this_thread::sleep_for(delay);
+                ++answered;
                 if (!answers)
                     return std::nullopt;
                 return DeadlineClickConsumer::Action([this] { ++ran; });
             },
-            [](DeadlineClickConsumer::Action action) { action(); });
+            [](DeadlineClickConsumer::Action action) { action(); }, deadline);
         consumer->attach({&runLoop, [](const Core::SyntheticInput&) {}});
         consumer->setAreas({QRectF(0, 0, 100, 40)});
         QCoreApplication::processEvents();
@@ -72,19 +77,21 @@ TEST(DeadlineClickConsumer, SwallowsAPressAndItsReleaseOnlyWhenAnActionComesInTi
         {"on the maximum edge: outside", {100, 10}, std::chrono::milliseconds(0), true, false, 0},
         {"outside: never asked", {300, 300}, std::chrono::milliseconds(0), true, false, 0},
         {"no action", {10, 10}, std::chrono::milliseconds(0), false, false, 1},
-        {"answered after 50 ms", {10, 10}, std::chrono::milliseconds(50), true, false, 1},
+        {"answered after the deadline", {10, 10}, std::chrono::milliseconds(300), true, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClickRig rig;
         rig.delay = c.delay;
         rig.answers = c.answers;
+        if (c.delay > std::chrono::milliseconds(0))
+            rig.deadline = TaskBarClickConsumer::deadline;
         rig.make<TaskBarClickConsumer>();
         const InputDecision expected = c.swallowed ? InputDecision::drop() : InputDecision::pass();
         EXPECT_EQ(rig.consumer->decide(click(InputEventKind::leftDown, c.at)), expected);
         EXPECT_EQ(rig.consumer->decide(click(InputEventKind::leftUp, {500, 500})), expected); // wherever it is
         EXPECT_EQ(rig.consumer->decide(click(InputEventKind::leftUp, c.at)), InputDecision::pass());
-        std::this_thread::sleep_for(c.delay + std::chrono::milliseconds(20)); // a late answer has come by now
+        EXPECT_TRUE(eventually([&] { return rig.answered == rig.asked; })) << "a late answer has come";
         EXPECT_EQ(rig.asked, c.asked);
         EXPECT_EQ(rig.ran, c.swallowed ? 1 : 0); // a late action never runs
     }

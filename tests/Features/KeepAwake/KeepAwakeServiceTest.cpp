@@ -93,12 +93,15 @@ TEST(KeepAwakeService, ARefusalLeavesItOffAndSaysWhyUntilTheNextStart)
 {
     KeepAwakeRig rig;
     rig.service.activate(600, false);
-    rig.inhibitor.refusal = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
+    rig.inhibitor.refusal = QStringLiteral("Nothing here can keep this computer awake.");
+    QStringList said;
+    QObject::connect(&rig.service, &Features::KeepAwake::KeepAwakeService::failed,
+                     [&said](const QString& sentence) { said.append(sentence); });
     rig.service.activate(600, false);
     EXPECT_FALSE(rig.service.isActive());
     EXPECT_FALSE(rig.service.secondsRemaining());
-    EXPECT_EQ(rig.service.lastError(),
-              QStringLiteral("Linux refused to keep this computer awake (org.freedesktop.DBus.Error.AccessDenied)."));
+    EXPECT_EQ(rig.service.lastError(), QStringLiteral("Nothing here can keep this computer awake."));
+    EXPECT_EQ(said, QStringList{rig.service.lastError()}) << "said once, for the views to show";
     rig.service.deactivate();
     EXPECT_FALSE(rig.service.lastError().isEmpty());
     rig.inhibitor.refusal.clear();

@@ -15,12 +15,16 @@ TEST(MediaPaletteRows, TheCommandsSaySharedlyWhereTheyGo)
     const MediaPlayer spotify = MediaPlayer::spotify;
     const QString asKey = QStringLiteral("Sent as the media key, to whatever is playing");
     const QList<Case> cases{
-        {"nothing open, no keys", {{}, std::nullopt, {}, false}, std::nullopt,
-         QStringLiteral("Spotify is not open, and media keys need Accessibility")},
-        {"nothing open, keys", {{}, std::nullopt, {}, true}, asKey, std::nullopt},
-        {"answered before", {{spotify}, spotify, {spotify}, true}, QStringLiteral("Spotify"), std::nullopt},
-        {"never answered, keys", {{spotify}, spotify, {}, true}, asKey, std::nullopt},
-        {"never answered, no keys", {{spotify}, spotify, {}, false}, QStringLiteral("Spotify"), std::nullopt},
+        {"nothing open, no keys", {{}, std::nullopt, {}, {}, false}, std::nullopt,
+         QStringLiteral("Your music player is not open, and this session cannot send media keys")},
+        {"nothing open, keys", {{}, std::nullopt, {}, {}, true}, asKey, std::nullopt},
+        {"answered before", {{spotify}, spotify, {}, {spotify}, true}, QStringLiteral("Spotify"), std::nullopt},
+        {"never answered, keys", {{spotify}, spotify, {}, {}, true}, asKey, std::nullopt},
+        {"never answered, no keys", {{spotify}, spotify, {}, {}, false}, QStringLiteral("Spotify"), std::nullopt},
+        {"the music player by its own name", {{MediaPlayer::music}, MediaPlayer::music, "Rhythmbox", {MediaPlayer::music}, true},
+         QStringLiteral("Rhythmbox"), std::nullopt},
+        {"the music player, nameless", {{MediaPlayer::music}, MediaPlayer::music, {}, {MediaPlayer::music}, true},
+         QStringLiteral("Your music player"), std::nullopt},
     };
     for (const Case& c : cases) {
         const QList<Shell::Action> rows = MediaPaletteRows::controls(c.state, {});
@@ -43,8 +47,8 @@ TEST(MediaPaletteRows, TheCommandsSaySharedlyWhereTheyGo)
 
 TEST(MediaPaletteRows, NowPlayingRowsPutThePlayingFirstAndCopyTheirText)
 {
-    const NowPlaying paused{MediaPlayer::spotify, PlayerState::paused, QStringLiteral("Intro"), std::nullopt,
-                            QStringLiteral("Debut")};
+    const NowPlaying paused{MediaPlayer::music, PlayerState::paused, QStringLiteral("Intro"), std::nullopt,
+                            QStringLiteral("Debut"), QStringLiteral("Rhythmbox")};
     const NowPlaying playing{MediaPlayer::spotify, PlayerState::playing, QStringLiteral("Song"), QStringLiteral("Band")};
     const NowPlaying untitled{MediaPlayer::spotify, PlayerState::playing};
     QStringList copied;
@@ -55,7 +59,8 @@ TEST(MediaPaletteRows, NowPlayingRowsPutThePlayingFirstAndCopyTheirText)
     EXPECT_EQ(rows.at(0).subtitle(), QStringLiteral("Spotify · playing   Return copies it"));
     EXPECT_EQ(rows.at(0).symbol(), QStringLiteral("music.note"));
     EXPECT_EQ(rows.at(1).title(), QStringLiteral("Now playing: Intro"));
-    EXPECT_EQ(rows.at(1).subtitle(), QStringLiteral("Spotify · paused · Debut   Return copies it"));
+    EXPECT_EQ(rows.at(1).subtitle(), QStringLiteral("Rhythmbox · paused · Debut   Return copies it"));
+    EXPECT_EQ(rows.at(1).id(), QStringLiteral("media.nowPlaying.music"));
     EXPECT_EQ(rows.at(1).symbol(), QStringLiteral("pause.circle"));
     EXPECT_EQ(rows.at(0).scoreOffset(), 40);
     EXPECT_EQ(rows.at(0).more().first().title, QStringLiteral("Copy “Song by Band”"));

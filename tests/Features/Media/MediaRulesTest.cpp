@@ -20,10 +20,49 @@ TEST(MediaPlayers, CommandsGoToThePlayingPlayerAndANeverReadOneBeatsAStoppedOne)
         {{}, States{{MediaPlayer::spotify, PlayerState::playing}}, std::nullopt},
         {{MediaPlayer::spotify}, {}, MediaPlayer::spotify},
         {{MediaPlayer::spotify}, States{{MediaPlayer::spotify, PlayerState::stopped}}, MediaPlayer::spotify},
+        {{MediaPlayer::music, MediaPlayer::spotify}, {}, MediaPlayer::music},
+        {{MediaPlayer::music, MediaPlayer::spotify},
+         States{{MediaPlayer::music, PlayerState::paused}, {MediaPlayer::spotify, PlayerState::playing}},
+         MediaPlayer::spotify},
+        {{MediaPlayer::music, MediaPlayer::spotify}, States{{MediaPlayer::music, PlayerState::stopped}},
+         MediaPlayer::spotify},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MediaPlayers::target(c.running, c.states), c.target);
-    EXPECT_EQ(MediaPlayers::busName(MediaPlayer::spotify), QStringLiteral("org.mpris.MediaPlayer2.spotify"));
+}
+
+TEST(MediaPlayers, TheMusicPlayerIsTheOnePlayingElseTheLastThatPlayedElseTheDefaultAudioApp)
+{
+    using Player = Platform::MprisPlayers::Player;
+    const QString prefix = Platform::MprisPlayers::busNamePrefix;
+    const Player spotifyPlaying{prefix + "spotify", "Spotify", "spotify", "Playing", 9};
+    const Player vlc{prefix + "vlc.instance42", "VLC", "vlc", "Paused", 0};
+    const Player rhythmbox{prefix + "rhythmbox", "Rhythmbox", "org.gnome.Rhythmbox3", "Stopped", 0};
+    const auto played = [](Player p, const char* status, quint64 when) {
+        p.status = QString::fromLatin1(status);
+        p.lastPlayed = when;
+        return p;
+    };
+    const struct {
+        const char* name;
+        QList<Player> onBus;
+        QString defaultAudio;
+        std::optional<QString> chosen;
+    } cases[] = {
+        {"none", {}, {}, std::nullopt},
+        {"Spotify is never the music player", {spotifyPlaying}, {}, std::nullopt},
+        {"first by bus name", {vlc, rhythmbox}, {}, prefix + "rhythmbox"},
+        {"the default audio app", {rhythmbox, vlc}, "vlc", prefix + "vlc.instance42"},
+        {"the last that played beats the default", {played(rhythmbox, "Paused", 3), vlc}, "vlc", prefix + "rhythmbox"},
+        {"the later of two that played", {played(rhythmbox, "Paused", 3), played(vlc, "Stopped", 5)}, {},
+         prefix + "vlc.instance42"},
+        {"the one playing beats one that played later",
+         {played(rhythmbox, "Playing", 3), played(vlc, "Paused", 5), spotifyPlaying}, "vlc", prefix + "rhythmbox"},
+    };
+    for (const auto& c : cases) {
+        const auto chosen = MediaPlayers::musicPlayer(c.onBus, c.defaultAudio);
+        EXPECT_EQ(chosen ? std::optional(chosen->busName) : std::nullopt, c.chosen) << c.name;
+    }
 }
 
 TEST(NowPlaying, ReadsMprisStatusAndMetadataWithEmptyFieldsAbsent)

@@ -21,7 +21,12 @@ struct MediaRig {
     Platform::Fake::FakeMprisPlayers players;
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakePermissionProbe probe;
-    MediaService service{players, input, probe, defaults};
+    QString defaultAudio;
+    int defaultAudioAsked = 0;
+    MediaService service{players, input, probe, defaults, [this] {
+                             ++defaultAudioAsked;
+                             return defaultAudio;
+                         }};
 
     QStringList granted() { return defaults.rules().read(MediaSettings::Declared::granted); }
     QStringList send(MediaCommand command)
@@ -45,7 +50,7 @@ TEST(MediaService, ACommandGoesOverMprisOnlyToAPlayerThatAnsweredBeforeElseAsAMe
         QStringList failures;
     } cases[] = {
         {false, false, true, {}, 2, {}},
-        {false, false, false, {}, 0, {"Spotify is not open, and media keys need Accessibility"}},
+        {false, false, false, {}, 0, {"Your music player is not open, and this session cannot send media keys"}},
         {true, false, true, {}, 2, {}},
         {true, false, false, {spotifyBus + " Next"}, 0, {}},
         {true, true, true, {spotifyBus + " Next"}, 0, {}},
@@ -132,4 +137,35 @@ TEST(MediaService, ReadingsKeepTheStateAndOnlyGrantedPlayersAreReadForThePalette
     }
     EXPECT_EQ(MediaError{MediaError::Kind::noAnswer}.sentence(), QStringLiteral("Spotify did not say what is playing"));
     EXPECT_EQ(rig.service.lastStates().value(MediaPlayer::spotify), PlayerState::paused);
+}
+
+// Any other player on the bus is the music player, named by its Identity.
+TEST(MediaService, AnyOtherPlayerOnTheBusIsTheMusicPlayerByItsOwnName)
+{
+    MediaRig rig;
+    const QString prefix = Platform::MprisPlayers::busNamePrefix;
+    EXPECT_EQ(rig.service.name(MediaPlayer::music), QStringLiteral("your music player"));
+    rig.players.listed = {{prefix + "rhythmbox", "Rhythmbox", "org.gnome.Rhythmbox3", "Paused"},
+                          {prefix + "vlc", "VLC", "vlc", "Paused"}};
+    rig.players.replies.insert(prefix + "vlc", {Outcome::answered, "Paused", {{"xesam:title", "Song"}}});
+    EXPECT_EQ(rig.service.running(), QList<MediaPlayer>{MediaPlayer::music});
+    EXPECT_EQ(rig.service.name(MediaPlayer::music), QStringLiteral("Rhythmbox")) << "first by bus name";
+    EXPECT_EQ(rig.defaultAudioAsked, 1);
+
+    MediaRig withDefault;
+    withDefault.defaultAudio = QStringLiteral("vlc");
+    withDefault.players.listed = rig.players.listed;
+    withDefault.players.replies = rig.players.replies;
+    withDefault.defaults.rules().write(MediaSettings::Declared::granted, QStringList{"music"});
+    EXPECT_EQ(withDefault.service.name(MediaPlayer::music), QStringLiteral("VLC"));
+    EXPECT_TRUE(withDefault.send(MediaCommand::next).isEmpty());
+    EXPECT_EQ(withDefault.players.calls, QStringList{prefix + "vlc Next"});
+    std::optional<QList<NowPlaying>> gathered;
+    withDefault.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
+    ASSERT_TRUE(gathered && gathered->size() == 1);
+    EXPECT_EQ(gathered->front().shownPlayerName(), QStringLiteral("VLC"));
+    EXPECT_EQ(withDefault.defaultAudioAsked, 1) << "asked once";
+
+    withDefault.players.replies[prefix + "vlc"] = {Outcome::silent};
+    EXPECT_EQ(withDefault.send(MediaCommand::next), QStringList{"VLC did not answer"});
 }

@@ -31,14 +31,14 @@ TEST(MenuBarModulesChoice, CostsWidthsAndTheFooter)
 {
     Core::MenuBarOptions options;
     EXPECT_EQ(MenuBarModulesChoice::costLine(MenuBarModule::cpu, options),
-              QStringLiteral("Keeps running: system monitor. About 38 points, like 100%"));
+              QStringLiteral("Keeps running: system monitor. About 38 pixels wide, like 100%"));
     const QList<MenuBarModule> chosen{MenuBarModule::cpu, MenuBarModule::battery};
     EXPECT_EQ(MenuBarModulesChoice::estimatedWidth(chosen, options, false), 76);
     EXPECT_EQ(MenuBarModulesChoice::estimatedWidth(chosen, options, true), 106);
     EXPECT_TRUE(MenuBarModulesChoice::graphsPossible(chosen));
     EXPECT_FALSE(MenuBarModulesChoice::graphsPossible({MenuBarModule::battery}));
     EXPECT_TRUE(MenuBarModulesChoice::footer(0, 0).startsWith(QStringLiteral("Nothing selected, so Tessary takes one icon's width.")));
-    EXPECT_TRUE(MenuBarModulesChoice::footer(1, 38.9).startsWith(QStringLiteral("About 38 points of tray for 1 figure, an estimate: the desktop hides")));
+    EXPECT_TRUE(MenuBarModulesChoice::footer(1, 38.9).startsWith(QStringLiteral("About 38 pixels of figures for 1 figure, an estimate: the tray icon shows as many as fit")));
     EXPECT_TRUE(MenuBarModulesChoice::footer(2, 76).contains(QStringLiteral("for 2 figures,")));
 }
 

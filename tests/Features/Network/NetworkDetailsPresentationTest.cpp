@@ -71,8 +71,9 @@ TEST(NetworkDetailsPresentation, OffersTheLocationNoteOnlyWhenTheNameIsWithheld)
     const Note refused = *NetworkDetailsPresentation::locationNote(wifi, State::refused);
     EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Location access is off")));
     EXPECT_EQ(refused.button, QStringLiteral("Open the desktop's Settings…"));
-    EXPECT_EQ(NetworkDetailsPresentation::locationNote(wifi, State::allowed),
-              (Note{QString(), QStringLiteral("Open the desktop's Settings…")}));
+    // Allowed and still nameless: no button that would open a settings page
+    // that cannot give the name.
+    EXPECT_EQ(NetworkDetailsPresentation::locationNote(wifi, State::allowed), std::nullopt);
 }
 
 TEST(NetworkDetailsPresentation, ReadsACheckWhateverAnswered)

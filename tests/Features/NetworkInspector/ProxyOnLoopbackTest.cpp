@@ -23,6 +23,28 @@ using namespace Features::NetworkInspector;
 
 namespace {
 
+// 3 MiB of numbered lines, so that a byte out of place shows.
+QByteArray largeBody()
+{
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 3 * 1024 * 1024; ++line)
+        bytes += QByteArray::number(line).rightJustified(9, '0') + '\n';
+    return bytes;
+}
+
+// The large body for "/large" (with its length) and "/large-until-close"
+// (without), else the served target.
+QByteArray largeOrServed(const QByteArray& head)
+{
+    static const QByteArray body = largeBody();
+    const QByteArray start = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+    if (head.contains("/large-until-close "))
+        return start + "\r\n" + body;
+    if (head.contains("/large "))
+        return start + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return LoopbackOrigin::servedTarget(head);
+}
+
 class ProxyOnLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -83,7 +105,7 @@ protected:
     }
 
     QString m_curl;
-    LoopbackOrigin m_origin;
+    LoopbackOrigin m_origin{largeOrServed};
     Platform::Linux::LinuxProxySockets m_sockets;
     Platform::Linux::LinuxSocketTable m_table;
     std::promise<quint16> m_started;
@@ -121,6 +143,33 @@ TEST_F(ProxyOnLoopbackTest, CurlReachesALocalOriginThroughTheProxyAndThroughATun
     EXPECT_EQ(seen[1].outcome, CapturedExchange::Outcome::tunnelled());
     EXPECT_GT(seen[1].tunnelBytesUp.value_or(0), 0);
     EXPECT_GT(seen[1].tunnelBytesDown.value_or(0), qint64(QByteArray("served /inside").size()));
+}
+
+TEST_F(ProxyOnLoopbackTest, ALargeReplyPassesWholeAndItsRecordKeepsItsStart)
+{
+    const QByteArray body = largeBody();
+    const struct {
+        const char* path;
+        bool tunnel;
+    } cases[] = {{"/large", false}, {"/large-until-close", false}, {"/large", true}};
+    int count = 0;
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(std::string(tried.path) + (tried.tunnel ? " tunnelled" : ""));
+        const auto fetched = curl(QString::fromLatin1(tried.path), tried.tunnel);
+        ASSERT_TRUE(fetched);
+        EXPECT_EQ(fetched->status, 0) << fetched->standardError.toStdString();
+        EXPECT_EQ(fetched->standardOutBytes.size(), body.size());
+        EXPECT_TRUE(fetched->standardOutBytes == body);
+        const QList<CapturedExchange> seen = exchanges(++count);
+        ASSERT_EQ(seen.size(), count);
+        if (tried.tunnel) {
+            EXPECT_GT(seen.last().tunnelBytesDown.value_or(0), body.size());
+            continue;
+        }
+        EXPECT_EQ(seen.last().outcome, CapturedExchange::Outcome::completed());
+        EXPECT_TRUE(seen.last().responseBody.data == body.left(131072));
+        EXPECT_EQ(seen.last().responseBody.totalBytes, body.size());
+    }
 }
 
 TEST_F(ProxyOnLoopbackTest, AClientRunAsAnotherUserIsClosedUnanswered)

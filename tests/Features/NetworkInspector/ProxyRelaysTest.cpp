@@ -1,9 +1,11 @@
 #include "Features/NetworkInspector/ProxyRig.h"
+#include "Platform/Network/ProxyStream.h"
 
 #include <gtest/gtest.h>
 
 using namespace Features::NetworkInspector;
 using Outcome = CapturedExchange::Outcome;
+using Platform::ProxyStream;
 
 namespace {
 
@@ -169,6 +171,53 @@ TEST(ProxyRelays, ALargeReplyIsRelayedWholeAndItsRecordKeepsAtMost16MiB)
         EXPECT_EQ(rig.only().responseBody.data.size(), std::min(maximum, CapturedBody::largestKept));
         EXPECT_EQ(rig.only().responseBody.totalBytes, size);
         EXPECT_EQ(rig.only().responseBody.kind, BodyKind::binary);
+    }
+}
+
+TEST(ProxyRelays, ReplyBytesPastWhatTheRecordKeepsPassUnseen)
+{
+    // The fake hands the proxy 64 KiB a read: `seenReads` of them are read
+    // before the record has its prefix and the rest of the reply may pass unseen.
+    const qint64 size = 300000;
+    const QByteArray body = [&] {
+        QByteArray bytes;
+        for (qint64 line = 0; bytes.size() < size; ++line)
+            bytes += QByteArray::number(line).rightJustified(9, '0') + '\n';
+        return bytes.left(size);
+    }();
+    const struct {
+        const char* name;
+        qint64 keptLimit;
+        QByteArray head;
+        QByteArray body;
+        bool originCloses;
+        int seenReads; // -1: every byte is seen
+    } cases[] = {
+        {"length", 8, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n", body, false, 1},
+        {"length, a larger record", 131072, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n", body, false, 3},
+        {"until the origin closes", 8, "HTTP/1.1 200 OK\r\n\r\n", body, true, 1},
+        {"chunked", 8, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "493e0\r\n" + body + "\r\n0\r\n\r\n", false, -1},
+        {"all kept", 1 << 20, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n", body, false, -1},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        rig.start({ProxyRig::proxyPort, 1000, tried.keptLimit});
+        Relayed relayed = send(rig, "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+        const QByteArray reply = tried.head + tried.body;
+        relayed.origin->write(reply);
+        if (tried.originCloses)
+            relayed.origin->closeWrite();
+        rig.run();
+        EXPECT_EQ(relayed.client->received(), reply);
+        EXPECT_TRUE(relayed.client->isEnded());
+        const qint64 unseen = tried.seenReads < 0 ? 0 : reply.size() - tried.seenReads * ProxyStream::largestRead;
+        EXPECT_EQ(rig.sockets.heldBytes, unseen);
+        const CapturedExchange& exchange = rig.only();
+        EXPECT_EQ(exchange.outcome, Outcome::completed());
+        EXPECT_EQ(exchange.responseBody.data, tried.body.left(tried.keptLimit));
+        EXPECT_EQ(exchange.responseBody.totalBytes, tried.body.size());
     }
 }
 

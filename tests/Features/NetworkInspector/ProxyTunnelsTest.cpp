@@ -49,6 +49,7 @@ TEST(ProxyTunnels, ATunnelRelaysBlindBothWaysAndCountsWhatPassed)
     EXPECT_EQ(closed.outcome, Outcome::tunnelled());
     EXPECT_EQ(closed.tunnelBytesUp, 9);
     EXPECT_EQ(closed.tunnelBytesDown, 29);
+    EXPECT_EQ(rig.sockets.heldBytes, 9 + 29) << "what came after the head passed unseen";
     ASSERT_TRUE(closed.timing);
     QList<Phase> phases;
     for (const ExchangeTiming::Segment& segment : closed.timing->segments)

@@ -1,3 +1,4 @@
+#include "Core/Windows/FullScreenJudge.h"
 #include "Features/NotchHub/NotchGeometry.h"
 #include "Features/NotchHub/NotchPanelFrame.h"
 #include "Platform/Displays/DisplayOutput.h"
@@ -93,6 +94,38 @@ TEST(NotchGeometry, AQtScreenIsTurnedUpwardsAndNamedByItsOutput)
         NotchScreen::fromScreen(QStringLiteral("left"), QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 600), 600, outputs);
     EXPECT_EQ(virtualMonitor.id, 0u);
     EXPECT_FALSE(virtualMonitor.isBuiltIn);
+}
+
+TEST(NotchGeometry, AtTwiceTheScaleScreensAreJudgedInTheWindowsPixels)
+{
+    // Two 1280x1024 monitors side by side at 200 %: Qt keeps their top
+    // lefts and halves their sizes, while window frames stay in pixels.
+    const NotchScreen left = NotchScreen::fromScreen(QStringLiteral("left"), QRectF(0, 0, 640, 512),
+                                                     QRectF(0, 12, 640, 500), 512, {}, 2);
+    const NotchScreen right = NotchScreen::fromScreen(QStringLiteral("right"), QRectF(1280, 0, 640, 512),
+                                                      QRectF(1280, 0, 640, 512), 512, {}, 2);
+    EXPECT_EQ(left.rootPixels(512), QRectF(0, 0, 1280, 1024));
+    EXPECT_EQ(right.rootPixels(512), QRectF(1280, 0, 1280, 1024));
+
+    using Core::FullScreenJudge;
+    const auto covers = [](const QRectF& window, const NotchScreen& screen) {
+        return FullScreenJudge::coversScreen({{7, 0, window}}, 7, screen.rootPixels(512));
+    };
+    const struct {
+        QRectF window;
+        bool coversLeft;
+        bool coversRight;
+    } cases[] = {
+        {QRectF(0, 0, 1280, 1024), true, false},     // full screen on the left
+        {QRectF(0, 24, 1280, 1000), false, false},   // maximised below a top panel
+        {QRectF(0, 0, 640, 512), false, false},      // a quarter: Qt's size in pixels
+        {QRectF(1280, 0, 1280, 1024), false, true},  // full screen on the second monitor
+        {QRectF(1280, 0, 640, 512), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(covers(c.window, left), c.coversLeft) << c.window.x() << ',' << c.window.y() << ' ' << c.window.width();
+        EXPECT_EQ(covers(c.window, right), c.coversRight) << c.window.x() << ',' << c.window.y() << ' ' << c.window.width();
+    }
 }
 
 TEST(NotchPanelFrame, EachPhaseHangsFromTheTopCentredAndStaysOnTheScreen)

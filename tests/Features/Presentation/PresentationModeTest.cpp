@@ -20,18 +20,26 @@ struct PresentationRig {
     Core::Defaults defaults{store};
     QStringList events;
     bool keptAwake = false;
+    std::optional<QString> keepAwakeRefusal;
     bool clipboardRunning = true;
     bool clipboardPaused = false;
     PresentationMode mode{defaults, {
         .coverDesktop = [this] { events.append("cover"); },
         .uncoverDesktop = [this] { events.append("uncover"); },
         .isKeptAwake = [this] { return keptAwake; },
-        .keepAwake = [this] { keptAwake = true; events.append("awake"); },
+        .keepAwake = [this]() -> Base::Result<void> {
+            if (keepAwakeRefusal)
+                return Base::failure(*keepAwakeRefusal);
+            keptAwake = true;
+            events.append("awake");
+            return {};
+        },
         .stopKeepingAwake = [this] { keptAwake = false; events.append("sleepy"); },
         .isRecordingClipboard = [this] { return clipboardRunning && !clipboardPaused; },
         .pauseClipboard = [this](bool paused) { clipboardPaused = paused; events.append(paused ? "pause" : "resume"); },
         .runShortcut = [this](const QString& name) { events.append("run " + name); },
         .showOverlay = [this](const QString& text, const QString&) { events.append(text); },
+        .showFailure = [this](const QString& sentence) { events.append("failed: " + sentence); },
     }};
 
     void set(const Core::Setting<bool>& setting, bool on) { defaults.rules().write(setting, on); }
@@ -52,6 +60,27 @@ TEST(PresentationMode, UndoesWhatItChangedInReverseAndRunsTheShortcutsAroundIt)
     EXPECT_FALSE(rig.mode.isOn());
     EXPECT_EQ(rig.events, (QStringList{"cover", "awake", "pause", "run Begin", "Presenting", "resume", "sleepy",
                                        "uncover", "run End", "Presentation over"}));
+}
+
+// Without an idle inhibitor the screen would blank mid-presentation: the mode
+// stays off, puts back what it had changed and says why.
+TEST(PresentationMode, StaysOffAndSaysSoWhenTheScreenCannotBeKeptOn)
+{
+    PresentationRig rig;
+    rig.defaults.rules().write(Declared::startShortcutName, QStringLiteral("Begin"));
+    rig.keepAwakeRefusal = QStringLiteral("Nothing answers");
+    rig.mode.start();
+    EXPECT_FALSE(rig.mode.isOn());
+    EXPECT_EQ(rig.events, (QStringList{"cover", "uncover", "failed: " + PresentationMode::notKeptAwake}));
+    EXPECT_FALSE(rig.clipboardPaused);
+    rig.mode.stop();
+    EXPECT_EQ(rig.events.size(), 3) << "nothing to stop";
+
+    rig.keepAwakeRefusal.reset();
+    rig.events.clear();
+    rig.mode.start();
+    EXPECT_TRUE(rig.mode.isOn());
+    EXPECT_EQ(rig.events, (QStringList{"cover", "awake", "pause", "run Begin", "Presenting"}));
 }
 
 TEST(PresentationMode, LeavesAloneWhatThePersonHadAndWhatItsSwitchesExclude)

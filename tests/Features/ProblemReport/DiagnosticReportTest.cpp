@@ -14,7 +14,8 @@ DiagnosticReport::Facts reportSampleFacts()
             .chip = "Intel(R) Core(TM) i7",
             .memoryGB = 16,
             .sections = {"Clipboard", "Battery"},
-            .controlsOn = {"Keep awake"}};
+            .controlsOn = {"Keep awake"},
+            .alertsOn = {"Battery is low", "Disk is nearly full"}};
 }
 
 } // namespace
@@ -43,7 +44,7 @@ TEST(DiagnosticReport, ComposesTheLinesInOrder)
 {
     const QString facts = "Tessary 2.3 (230)\nSystem Debian GNU/Linux 12 (bookworm)\n"
                           "Computer ThinkPad X1, Intel(R) Core(TM) i7, 16 GB\nSections on: Clipboard, Battery\n"
-                          "Controls on: Keep awake";
+                          "Controls on: Keep awake\nAlerts set to warn when: Battery is low, Disk is nearly full";
     EXPECT_EQ(DiagnosticReport::compose("  \n It broke\nat /home/me/x \t", reportSampleFacts(), std::nullopt, "/home/me"),
               "Tessary problem report\n\nWhat happened:\nIt broke\nat ~/x\n\n" + facts);
     EXPECT_EQ(DiagnosticReport::compose(" \n ", reportSampleFacts(), QString(), "/home/me"),
@@ -52,8 +53,10 @@ TEST(DiagnosticReport, ComposesTheLinesInOrder)
     DiagnosticReport::Facts none = reportSampleFacts();
     none.sections.clear();
     none.controlsOn.clear();
+    none.alertsOn.clear();
     EXPECT_TRUE(DiagnosticReport::compose("x", none, QString("a\nb"), "/home/me")
-                    .endsWith("Sections on: none\nControls on: none\n\nTessary's log, last hour:\na\nb"));
+                    .endsWith("Sections on: none\nControls on: none\nAlerts set to warn when: none\n\n"
+                              "Tessary's log, last hour:\na\nb"));
 }
 
 TEST(DiagnosticReport, RoundsMemoryDownAndFillsMissingVersions)

@@ -71,7 +71,7 @@ TEST(ReportProblemModel, OnlyTheLatestGatheringSetsTheLogAndEndsTheBusyState)
     EXPECT_FALSE(model.actionsEnabled());
     model.setIncludesDiagnostics(false);
     EXPECT_TRUE(model.actionsEnabled());
-    EXPECT_TRUE(model.report().endsWith("Controls on: none"));
+    EXPECT_TRUE(model.report().endsWith("Controls on: none\nAlerts set to warn when: none"));
     model.setIncludesDiagnostics(true);
 
     model.gather(); // a second opening while the first read runs

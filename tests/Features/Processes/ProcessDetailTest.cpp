@@ -30,6 +30,9 @@ TEST(ProcessDetail, MeasurementsFactsAndArguments)
     EXPECT_EQ(shown[2], (ProcessDetail::Measurement{"Network", "0", QStringLiteral("1.5 KB/s")}));
     EXPECT_EQ(shown[3], (ProcessDetail::Measurement{"Disk", "0 B/s", QStringLiteral("0 B/s")}));
     EXPECT_EQ(shown[4].value, "—") << "no power figure per process on Linux";
+    EXPECT_EQ(shown[5], (ProcessDetail::Measurement{"GPU", "—", std::nullopt})) << "no driver counted it";
+    p.gpuPercent = 37.25;
+    EXPECT_EQ(ProcessDetail::measurements(p)[5].value, "37.2%");
     p.hasCounters = false;
     shown = ProcessDetail::measurements(p);
     EXPECT_EQ(shown[0].value, "—");

@@ -40,6 +40,8 @@ struct ProcessRig {
     QList<qint32> askedToQuit;
     std::function<void(bool)> exitWatch;
     QStringList launched;
+    // What starting an entry answers; nothing: it starts.
+    std::optional<QString> launchFailure;
     ProcessService service{ProcessService::Environment{
         .sample = [this] { QMutexLocker l(&lock); return table; },
         .network = [this] { QMutexLocker l(&lock); return network; },
@@ -57,7 +59,12 @@ struct ProcessRig {
         },
         .askToQuit = [this](const Platform::RunningApplication& app) { askedToQuit << app.pid; },
         .waitForExit = [this](qint32, double, std::function<void(bool)> ended) { exitWatch = std::move(ended); },
-        .launch = [this](const QString& entry) -> std::optional<QString> { launched << entry; return std::nullopt; },
+        .launch = [this](const QString& entry) -> Base::Result<void> {
+            if (launchFailure)
+                return Base::failure(*launchFailure);
+            launched << entry;
+            return {};
+        },
         .ownPid = 42,
         .ownUser = person,
     }};

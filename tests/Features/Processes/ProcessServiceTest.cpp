@@ -137,6 +137,12 @@ TEST(ProcessService, RelaunchWaitsForTheEndThenStartsTheEntry)
     rig.exitWatch(true);
     EXPECT_EQ(rig.launched, QStringList{entry});
 
+    rig.launchFailure = QStringLiteral("Its entry names no program");
+    rig.service.relaunch(rig.shown(7));
+    rig.exitWatch(true);
+    EXPECT_EQ(rig.service.lastError(), "Editor quit but did not open again: Its entry names no program");
+    rig.launchFailure.reset();
+
     rig.service.relaunch(rig.shown(7));
     rig.exitWatch(false);
     EXPECT_EQ(rig.service.lastError(), "Editor did not quit within 20 seconds, so it was not opened again.");
@@ -178,7 +184,7 @@ struct RealProcesses {
         .signal = Base::ProcessSignal::sendChecked,
         .askToQuit = [](const Platform::RunningApplication&) {},
         .waitForExit = [](qint32, double, std::function<void(bool)>) {},
-        .launch = [](const QString&) -> std::optional<QString> { return std::nullopt; },
+        .launch = [](const QString&) -> Base::Result<void> { return {}; },
         .ownPid = qint32(::getpid()),
         .ownUser = quint32(::geteuid()),
     }};

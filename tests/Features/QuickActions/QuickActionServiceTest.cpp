@@ -1,5 +1,7 @@
 #include "Features/QuickActions/QuickActionService.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
+#include "Platform/Desktop/Fake/FakePlasmaColourScheme.h"
+#include "Platform/Desktop/Fake/FakeXfconfSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
 #include "Platform/Displays/Fake/FakeDisplaySleep.h"
 
@@ -126,4 +128,35 @@ TEST(QuickActionService, SessionRequestsReportTheirFailureUntilTheNextAction)
         EXPECT_EQ(rig.session.requests, requested);
         EXPECT_EQ(rig.displaySleep.requests, c.request.isEmpty() ? 2 : 0);
     }
+}
+
+// The desktop icons switch where the desktop has its own key; Plasma's dark
+// mode is busy until its tool answers, and a refusal is the usual sentence.
+TEST(QuickActionService, DesktopIconsAndPlasmasDarkModeGoThroughTheDesktopsOwnSettings)
+{
+    Platform::Fake::FakeDesktopSettings settings;
+    Platform::Fake::FakeXfconfSettings xfconf;
+    Platform::Fake::FakePlasmaColourScheme plasma;
+    Platform::Fake::FakeSessionActions session;
+    Platform::Fake::FakeDisplaySleep displaySleep;
+    QuickActionService xfce{DesktopSwitches(settings, &xfconf, {"XFCE"}), session, displaySleep};
+    xfce.refresh();
+    EXPECT_EQ(xfce.requirement(QuickAction::desktopIcons), std::nullopt);
+    EXPECT_EQ(xfce.states().value(QuickAction::desktopIcons), true);
+    xfce.perform(QuickAction::desktopIcons);
+    EXPECT_EQ(xfce.states().value(QuickAction::desktopIcons), false) << "read back at once";
+    xfconf.refusing = true;
+    xfce.perform(QuickAction::desktopIcons);
+    EXPECT_EQ(xfce.lastError(), QStringLiteral("Could not write the desktop preference."));
+
+    plasma.scheme = QStringLiteral("BreezeLight");
+    QuickActionService kde{DesktopSwitches(settings, nullptr, {"KDE"}, {}, &plasma), session, displaySleep};
+    kde.perform(QuickAction::darkMode);
+    EXPECT_EQ(plasma.applied, QStringList{"BreezeDark"});
+    EXPECT_EQ(kde.states().value(QuickAction::darkMode), true);
+    EXPECT_FALSE(kde.isBusy());
+    plasma.refusing = true;
+    kde.perform(QuickAction::darkMode);
+    EXPECT_EQ(kde.lastError(), QStringLiteral("Could not switch the appearance."));
+    EXPECT_TRUE(settings.writes.isEmpty()) << "GNOME's key is not Plasma's";
 }

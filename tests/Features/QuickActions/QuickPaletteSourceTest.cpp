@@ -42,7 +42,7 @@ TEST(QuickPaletteSource, TenRowsTitledByTheStateReadAtOpening)
                   QStringLiteral("quick.darkMode | Switch to light mode | "),
                   QStringLiteral("quick.hiddenFiles | Hide hidden files in the file manager | "),
                   QStringLiteral("quick.desktopIcons | Show the desktop icons | Not available on this computer"),
-                  QStringLiteral("quick.fixedSpaces | Keep Spaces in a fixed order | Not available on this computer"),
+                  QStringLiteral("quick.fixedSpaces | Keep workspaces in a fixed order | Not available on this computer"),
                   QStringLiteral("quick.keyboardLight | Keyboard light on | "),
                   QStringLiteral("quick.lockScreen | Lock the screen | "),
                   QStringLiteral("quick.sleepMac | Put this computer to sleep | "),

@@ -1,4 +1,5 @@
 #include "Features/ScreenText/CaptureCoordinator.h"
+#include "Features/ScreenText/CaptureFiles.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
@@ -46,10 +47,23 @@ struct CoordinatorRig {
         hooks.screenIndexUnderPointer = [this] { return pointerScreen; };
         hooks.screenshotFolder = [this]() -> std::optional<QString> { return screenshots; };
         hooks.now = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); };
+        hooks.saved = [this](const QString& kept) { saved.append(kept); };
+        hooks.annotate = [this](const QString& path) {
+            annotated.append(path);
+            return QFileInfo(path).size() > 0;
+        };
         coordinator = std::make_unique<CaptureCoordinator>(capture, defaults, permissions, pasteboard, hooks);
     }
 
     bool idle() { return eventually([this] { return !coordinator->isCapturing(); }); }
+    // An area capture handed to the card, as its buttons get it.
+    std::optional<QString> cardCapture()
+    {
+        coordinator->capture(CaptureMode::area, CaptureFollowUp::actions);
+        if (!idle() || actions.size() != 1)
+            return std::nullopt;
+        return actions.front();
+    }
     QStringList captures() const { return QDir(folders.filePath("captures")).entryList(QDir::Files); }
 
     Platform::Fake::FakeCaptureBackends platform;
@@ -64,6 +78,8 @@ struct CoordinatorRig {
     int answer = 0;
     QStringList actions;
     QStringList revealed;
+    QStringList saved;
+    QStringList annotated;
     QList<QUrl> opened;
     std::optional<int> pointerScreen;
     std::optional<QString> screenshots = folders.filePath("Screenshots");
@@ -150,6 +166,44 @@ TEST(CaptureCoordinator, ARecordingIsKeptAndRevealedAndAFailedKeepSaysSo)
     EXPECT_EQ(rig.revealed.size(), 1);
     ASSERT_EQ(rig.alerts.size(), 1);
     EXPECT_EQ(rig.alerts.front().message, "It could not be saved");
+}
+
+// The card's Save keeps the capture in the screenshot folder and says where
+// it went; a save that fails says why instead.
+TEST(CaptureCoordinator, ASaveSaysWhereTheFileWent)
+{
+    CoordinatorRig rig;
+    const std::optional<QString> capture = rig.cardCapture();
+    ASSERT_TRUE(capture);
+    rig.coordinator->route(*capture, CaptureFollowUp::save);
+    ASSERT_EQ(rig.saved.size(), 1);
+    EXPECT_EQ(rig.saved.front(), rig.folders.filePath("Screenshots/Tessary Screenshot 2024-03-05 at 14.07.09.png"));
+    EXPECT_EQ(CaptureFiles::keptSentence(rig.saved.front(), rig.folders.path()), QStringLiteral("Saved to ~/Screenshots"));
+    EXPECT_EQ(CaptureFiles::keptSentence(QStringLiteral("/media/disk/shots/a.png"), QStringLiteral("/home/me/")),
+              QStringLiteral("Saved to /media/disk/shots"));
+    EXPECT_EQ(CaptureFiles::keptSentence(QStringLiteral("/home/mel/a.png"), QStringLiteral("/home/me")),
+              QStringLiteral("Saved to /home/mel"));
+
+    rig.screenshots = rig.folders.filePath("gone");
+    rig.coordinator->route(*capture, CaptureFollowUp::save);
+    EXPECT_EQ(rig.saved.size(), 1);
+    EXPECT_EQ(rig.alerts.size(), 1);
+}
+
+// Annotating opens a window on the capture, or says why none opened.
+TEST(CaptureCoordinator, AnAnnotationThatCannotOpenSaysSo)
+{
+    CoordinatorRig rig;
+    const std::optional<QString> capture = rig.cardCapture();
+    ASSERT_TRUE(capture);
+    rig.coordinator->route(*capture, CaptureFollowUp::annotate);
+    EXPECT_EQ(rig.annotated, QStringList{*capture});
+    EXPECT_TRUE(rig.alerts.isEmpty());
+
+    rig.folders.write("captures/empty.png", QByteArray());
+    rig.coordinator->route(rig.folders.filePath("captures/empty.png"), CaptureFollowUp::annotate);
+    ASSERT_EQ(rig.alerts.size(), 1);
+    EXPECT_EQ(rig.alerts.front().message, QStringLiteral("It could not be annotated"));
 }
 
 TEST(CaptureCoordinator, TextAndCodesAreCopiedAndOnlyAChosenLinkOpens)

@@ -34,9 +34,11 @@ struct ServerRig : StoreFolder {
         service = std::make_unique<ServerService>(ServerService::Environment{
             .directory = path(),
             .home = home(),
-            .runInTerminal = [this](const QString& command) {
+            .runInTerminal = [this](const QString& command) -> Base::Result<void> {
                 commands << command;
-                return terminalFailure;
+                if (terminalFailure)
+                    return Base::failure(*terminalFailure);
+                return {};
             },
             .now = [this] { return now; },
         });

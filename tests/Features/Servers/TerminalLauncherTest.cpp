@@ -1,4 +1,4 @@
-#include "Features/Palette/TerminalLauncher.h"
+#include "Features/Servers/TerminalLauncher.h"
 
 #include "Features/Servers/ServerService.h"
 #include "Support/Eventually.h"
@@ -16,8 +16,8 @@
 
 #include <sys/stat.h>
 
-using Features::Palette::TerminalChoice;
-using Features::Palette::TerminalLauncher;
+using Features::Servers::TerminalChoice;
+using Features::Servers::TerminalLauncher;
 
 namespace {
 
@@ -188,10 +188,10 @@ TEST(TerminalLauncher, AConnectionRunsInTheTerminal)
     Features::Servers::ServerService servers(Features::Servers::ServerService::Environment{
         .directory = folder.filePath(QStringLiteral("support")),
         .home = folder.path(),
-        .runInTerminal = [&real](const QString& command) -> std::optional<QString> {
+        .runInTerminal = [&real](const QString& command) -> Base::Result<void> {
             if (const auto failure = real.run(command))
-                return TerminalLauncher::failureName(*failure);
-            return std::nullopt;
+                return Base::failure(TerminalLauncher::failureName(*failure));
+            return {};
         },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
     });

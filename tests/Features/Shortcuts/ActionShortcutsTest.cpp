@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using Shell::Action;
@@ -42,12 +44,13 @@ TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeeds
     ActionFields optional = rig.row(QStringLiteral("optional"), QStringLiteral("Optional")).fields();
     optional.argumentPrompt = Shell::ActionArgumentPrompt{.placeholder = QStringLiteral("x")};
     ActionFields needsAccess = rig.row(QStringLiteral("access"), QStringLiteral("Type")).fields();
-    needsAccess.requirement = QStringLiteral("Needs Accessibility permission");
+    needsAccess.requirement = QStringLiteral("Needs an X11 session");
     ActionFields needsOther = rig.row(QStringLiteral("other"), QStringLiteral("Eject")).fields();
     needsOther.requirement = QStringLiteral("No disk to eject");
     ActionFields script = rig.row(QStringLiteral("script"), QStringLiteral("Script")).fields();
     script.keepsPaletteOpen = true;
-    rig.rows = {fills, required, optional, needsAccess, needsOther, script};
+    const ActionFields file = rig.row(QStringLiteral("file./home/me/notes.txt"), QStringLiteral("notes.txt")).fields();
+    rig.rows = {fills, required, optional, needsAccess, needsOther, script, file};
 
     struct Case {
         QString actionID;
@@ -58,15 +61,16 @@ TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeeds
         {QStringLiteral("fills"), true, {QStringLiteral("palette query kill ")}},
         {QStringLiteral("required"), true, {QStringLiteral("palette argument required")}},
         {QStringLiteral("optional"), true, {QStringLiteral("ran optional")}},
-        {QStringLiteral("access"), false, {QStringLiteral("offer Type needs Accessibility permission.")}},
+        {QStringLiteral("access"), false, {QStringLiteral("offer Type needs an X11 session.")}},
         {QStringLiteral("access"), true,
-         {QStringLiteral("error Type: Needs Accessibility permission|exclamationmark.triangle.fill")}},
+         {QStringLiteral("error Type: Needs an X11 session|exclamationmark.triangle.fill")}},
         {QStringLiteral("other"), false, {QStringLiteral("error Eject: No disk to eject|exclamationmark.triangle.fill")}},
         {QStringLiteral("script"), true,
          {QStringLiteral("ran script"),
           QStringLiteral("message Running Script. Its output is in the Command Palette.|terminal")}},
         {QStringLiteral("missing"), true,
          {QStringLiteral("error Gone is not there any more|exclamationmark.triangle.fill")}},
+        {QStringLiteral("file./home/me/notes.txt"), true, {QStringLiteral("ran file./home/me/notes.txt")}},
     };
     uint32_t key = 0;
     for (const Case& c : cases) {
@@ -79,9 +83,14 @@ TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeeds
         EXPECT_EQ(rig.events, c.events) << c.actionID.toStdString();
     }
     EXPECT_TRUE(log().messages().contains(QStringLiteral("Action shortcut for a missing action")));
-    // The id is the person's: it never reaches the log in the clear.
+    // The program's own ids are what tells which shortcut ran; a file's path
+    // is the person's and stays out.
+    const QStringList found = log().messages().filter(QStringLiteral("Action shortcut "));
+    EXPECT_FALSE(found.filter(QRegularExpression(QStringLiteral("^Action shortcut fills found in \\d+ ms$"))).isEmpty())
+        << found.join(u'\n').toStdString();
+    EXPECT_FALSE(found.filter(QStringLiteral("Action shortcut file.<private> found in")).isEmpty());
     for (const QString& message : log().messages())
-        EXPECT_FALSE(message.contains(QStringLiteral("fills"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("/home/me"))) << message.toStdString();
 }
 
 TEST_F(ActionShortcutsTest, PerformHandsTheKeyboardBackOnlyForRowsThatWorkOnTheAppInFront)

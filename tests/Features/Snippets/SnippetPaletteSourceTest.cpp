@@ -141,8 +141,8 @@ TEST(SnippetPaletteSource, KeepsItsRowsUntilTheSnippetsOrThePermissionChange)
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
 
     rig.trusted = false;
-    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Alpha!Needs Accessibility permission"),
-                                     QStringLiteral("Beta!Needs Accessibility permission")}));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Alpha!Needs an X11 session"),
+                                     QStringLiteral("Beta!Needs an X11 session")}));
 
     // Kept rows are what a fresh build gives.
     SnippetPaletteSource fresh(*rig.service, rig.pasteboard);

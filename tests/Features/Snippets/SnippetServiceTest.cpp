@@ -137,7 +137,7 @@ TEST(SnippetService, WaitsForAccessibilityAndStartsWhenThePersonComesBack)
     rig.expansion->failure = SnippetExpansion::StartFailure::accessibilityDenied;
     service.start();
     EXPECT_FALSE(service.isRunning());
-    EXPECT_EQ(service.startError(), QStringLiteral("Snippets need Accessibility permission."));
+    EXPECT_EQ(service.startError(), QStringLiteral("Snippets need an X11 session."));
 
     comeBackToTheApplication(); // still not granted: keeps waiting
     EXPECT_EQ(rig.expansion->starts, 1);

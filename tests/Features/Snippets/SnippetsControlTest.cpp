@@ -36,7 +36,7 @@ TEST(SnippetsControl, NeedsAccessibilityOnOrOffAndStartsTheService)
     for (bool on : {false, true}) {
         rules.write(SnippetsSettings::enabled, on);
         EXPECT_EQ(SnippetsControl::make(rules, service, false).requirement,
-                  QStringLiteral("Needs Accessibility permission"))
+                  QStringLiteral("Needs an X11 session"))
             << on;
     }
     trusted = true;

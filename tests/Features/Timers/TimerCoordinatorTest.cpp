@@ -121,7 +121,7 @@ TEST(TimerCoordinator, WithoutAServerTheOverlayAlone)
     EXPECT_TRUE(rig.notifier.posted.isEmpty());
     int refusals = 0;
     for (const Base::LogEntry& entry : Platform::Fake::FakeBackends::installed().fakeLogSink().entries())
-        refusals += entry.message == QStringLiteral("Notifications not allowed; the HUD carried the ending") ? 1 : 0;
+        refusals += entry.message == QStringLiteral("No notification server answers; the HUD carried the ending") ? 1 : 0;
     EXPECT_EQ(refusals, 1);
 }
 

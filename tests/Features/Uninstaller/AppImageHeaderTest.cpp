@@ -45,6 +45,8 @@ TEST(AppImageHeader, FindsTheEndOfTheSectionTable)
         {elfHeader(true, false, 0xffffffffffffffffULL, 0, 0), std::nullopt},
         {elfHeader(true, false, 0x1000, 64, 3).left(60), std::nullopt},
         {elfHeader(false, false, 0x100, 40, 1).left(52), 0x128},
+        {elfHeader(false, false, 0x100, 40, 1).left(51), std::nullopt},
+        {elfHeader(true, false, 0x7fffffffffffffffULL - 64, 64, 1), 0x7fffffffffffffffLL},
         {QByteArray("\x7f" "ELX") + QByteArray(60, '\0'), std::nullopt},
         {QByteArray(), std::nullopt},
     };
@@ -70,6 +72,7 @@ TEST(AppImageHeader, NeedsTheSquashfsMagicWhereTheTableEnds)
     image.resize(0xC0, '\0');
     EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(write("short", image)));
     EXPECT_EQ(AppImageHeader::squashfsOffsetOf(write("good", image + "hsqs" + QByteArray(32, '\0'))), 0xC0);
+    EXPECT_EQ(AppImageHeader::squashfsOffsetOf(write("magic last", image + "hsqs")), 0xC0);
     EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(write("other", image + "sqsh")));
     EXPECT_FALSE(AppImageHeader::squashfsOffsetOf(folder.filePath(QStringLiteral("missing"))));
 }
@@ -81,8 +84,16 @@ TEST(AppImageHeader, ReadsWhereUpdatesComeFromOnlyInsideTheFile)
     outsideTable.chop(1); // the last section entry cut short
     QByteArray sectionPastTheEnd = UninstallerFixtureHome::elfWithUpdateInformation(zsync);
     sectionPastTheEnd[0x40 + 32 + 1024 + 64 + 32 + 1] = 0x7f; // .upd_info's size, far past the file
+    // Entries past the last one the header counts are never read, even where
+    // the file goes on with what looks like one: here the names' table, and
+    // .upd_info (the counted one renamed .shstrtab).
     QByteArray namesIndexTooLarge = UninstallerFixtureHome::elfWithUpdateInformation(zsync);
+    const qsizetype table = namesIndexTooLarge.size() - 3 * 64;
     namesIndexTooLarge[0x3E] = 3;
+    namesIndexTooLarge += namesIndexTooLarge.mid(table + 2 * 64, 64);
+    QByteArray pastTheLastEntry = UninstallerFixtureHome::elfWithUpdateInformation(zsync);
+    pastTheLastEntry += pastTheLastEntry.mid(table + 64, 64);
+    pastTheLastEntry[table + 64] = 11;
     const struct {
         const char* name;
         QByteArray elf;
@@ -95,6 +106,13 @@ TEST(AppImageHeader, ReadsWhereUpdatesComeFromOnlyInsideTheFile)
             QStringLiteral("gh-releases-zsync|a|b|latest|*.zsync")},
         {"control characters", UninstallerFixtureHome::elfWithUpdateInformation("zsync|https://x\n"), {}},
         {"longer than any runtime writes", UninstallerFixtureHome::elfWithUpdateInformation(QByteArray(5000, 'a')), {}},
+        {"as long as a runtime writes", UninstallerFixtureHome::elfWithUpdateInformation(QByteArray(4096, 'a')),
+            QString(4096, u'a')},
+        {"one byte longer", UninstallerFixtureHome::elfWithUpdateInformation(QByteArray(4097, 'a')), {}},
+        {"printable from space to tilde", UninstallerFixtureHome::elfWithUpdateInformation("zsync|https://x/a b~c"),
+            QStringLiteral("zsync|https://x/a b~c")},
+        {"a delete character", UninstallerFixtureHome::elfWithUpdateInformation("zsync|https://x/\x7f"), {}},
+        {"an entry past the last one counted", pastTheLastEntry, {}},
         {"a table cut short", outsideTable, {}},
         {"a section past the end", sectionPastTheEnd, {}},
         {"no such names' table", namesIndexTooLarge, {}},

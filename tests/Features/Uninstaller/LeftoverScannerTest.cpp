@@ -120,6 +120,35 @@ TEST_F(LeftoverScannerTest, FindsTheAppAndItsPlacesInKindOrder)
             ".config/autostart/org.example.Editor.agent.desktop:launchAgent"}));
 }
 
+TEST_F(LeftoverScannerTest, SystemdUserUnitsNamedAfterTheAppArePlainFilesOfTheUnitFolder)
+{
+    const InstalledApp sync = named("org.example.Sync", "", "syncd");
+    for (const char* file : {"org.example.Sync.service", "org.example.Sync.tray.timer", "syncd@.service", "Sync.socket",
+             "syncd.conf", "org.example.Syncer.service", "other.service", "syncd.service.d/override.conf",
+             "default.target.wants/syncd@.service", "nested/org.example.Sync.path"})
+        make(QStringLiteral(".config/systemd/user/") + QString::fromLatin1(file));
+    make(QStringLiteral(".config/systemd/user/syncd.target"), true);
+    make(QStringLiteral("elsewhere/sync.service"));
+    ASSERT_TRUE(QFile::link(m_home.filePath(QStringLiteral("elsewhere/sync.service")),
+        m_home.filePath(QStringLiteral(".config/systemd/user/syncd.path"))));
+
+    EXPECT_EQ(scannedPaths(sync),
+        (QStringList{".config/systemd/user/Sync.socket:launchAgent", ".config/systemd/user/org.example.Sync.service:launchAgent",
+            ".config/systemd/user/org.example.Sync.tray.timer:launchAgent", ".config/systemd/user/syncd@.service:launchAgent"}));
+    // Found by the id's last part alone: shown, never chosen beforehand.
+    EXPECT_TRUE(LeftoverScanner::isLastPartMatch(sync,
+        AppLeftover::at(m_home.filePath(QStringLiteral(".config/systemd/user/Sync.socket")), AppLeftover::Kind::launchAgent)));
+    EXPECT_FALSE(LeftoverScanner::isLastPartMatch(sync,
+        AppLeftover::at(m_home.filePath(QStringLiteral(".config/systemd/user/syncd@.service")), AppLeftover::Kind::launchAgent)));
+
+    // A name another listed app goes by claims nothing; a plain id has no further units.
+    const InstalledApp plain = named("syncd", "", "syncd");
+    EXPECT_EQ(scannedPaths(plain), QStringList{".config/systemd/user/syncd@.service:launchAgent"});
+    EXPECT_TRUE(scannedPaths(plain, LeftoverScanner::claims({plain, sync})).isEmpty());
+    EXPECT_EQ(LeftoverScanner::unitName(QStringLiteral("a@.service")), QStringLiteral("a"));
+    EXPECT_TRUE(LeftoverScanner::unitName(QStringLiteral(".service")).isEmpty());
+}
+
 TEST_F(LeftoverScannerTest, PlainIdsMatchExactlyAndSharedNamesClaimNothing)
 {
     make(QStringLiteral(".config/vlc/vlcrc"));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using Features::Palette::LaunchableApp;
+using Core::LaunchableApp;
 using Features::Uninstaller::UninstallCommandSource;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Features/Uninstaller/InstalledAppReader.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -36,6 +37,16 @@ public:
     // An ELF whose ".upd_info" section holds `information` in 1024 bytes
     // (more when it is longer), with its names' table and section table.
     static QByteArray elfWithUpdateInformation(const QByteArray& information, bool is64 = true, bool bigEndian = false);
+    // A little-endian ELF64 of the named sections, each its bytes padded with
+    // NULs to `size`, then its names' table and section table; `offsets`
+    // takes where each section's bytes start.
+    struct ElfSection {
+        QByteArray name;
+        QByteArray bytes;
+        qsizetype size = 0;
+    };
+    static QByteArray elfWithSections(const QList<ElfSection>& sections, QList<qsizetype>* offsets = nullptr,
+                                      bool is64 = true, bool bigEndian = false);
 
 private:
     bool writeScript(const QString& name, const QByteArray& body) const;

@@ -1,5 +1,6 @@
 #include "Features/Welcome/WelcomeFlow.h"
 #include "Features/Welcome/WelcomePermissions.h"
+#include "Features/Welcome/WelcomeTrayHint.h"
 
 #include "Core/Settings/Records/SectionListText.h"
 #include "Support/QtPrinters.h"
@@ -21,9 +22,11 @@ TEST(WelcomeFlowTest, APurposeAppliesItsPresetAndSkipsTheSectionsStepBothWays)
     EXPECT_FALSE(flow.primary(apply));
     EXPECT_EQ(flow.step(), 0);
 
+    EXPECT_EQ(flow.shownSteps(), (QList<int>{0, 1, 2, 3}));
     flow.pick(SetupPreset::developer());
     EXPECT_TRUE(flow.isPicked(SetupPreset::developer()));
     EXPECT_FALSE(flow.isPicked(std::nullopt));
+    EXPECT_EQ(flow.shownSteps(), (QList<int>{0, 2, 3})) << "the skipped sections step has no dot";
     flow.primary(apply);
     EXPECT_EQ(flow.step(), 2);
     EXPECT_EQ(applied, QStringList{"developer"});
@@ -32,6 +35,7 @@ TEST(WelcomeFlowTest, APurposeAppliesItsPresetAndSkipsTheSectionsStepBothWays)
     EXPECT_EQ(flow.step(), 0);
     EXPECT_TRUE(flow.isPicked(SetupPreset::developer()));
     flow.pick(std::nullopt);
+    EXPECT_EQ(flow.shownSteps(), (QList<int>{0, 1, 2, 3}));
     flow.primary(apply);
     EXPECT_EQ(flow.step(), 1);
     EXPECT_EQ(applied, QStringList{"developer"});
@@ -78,6 +82,22 @@ TEST(WelcomeFlowTest, TheNeededPermissionsFollowTheChoices)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WelcomePermissions::needed(c.choices), c.needed);
     }
+}
+
+TEST(WelcomeTrayHintTest, PointsAtTheTrayOrSaysHowToGetOneOnThisDesktop)
+{
+    EXPECT_EQ(WelcomeTrayHint::text(true, QStringLiteral("GNOME")),
+              QStringLiteral("Tessary lives in your tray: one icon, with your computer's readings and tools behind it."));
+    for (const char* gnome : {"GNOME", "ubuntu:GNOME", "gnome"}) {
+        const QString text = WelcomeTrayHint::text(false, QString::fromLatin1(gnome));
+        EXPECT_TRUE(text.contains(QStringLiteral("gnome-shell-extension-appindicator"))) << gnome;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Meanwhile Tessary opens its window at each start, and its icon "
+                                                 "appears as soon as a tray does.")));
+    }
+    const QString elsewhere = WelcomeTrayHint::text(false, QString());
+    EXPECT_TRUE(elsewhere.startsWith(QStringLiteral("This desktop shows no tray, so Tessary has no icon yet: add a "
+                                                    "system tray to your panel")));
+    EXPECT_FALSE(elsewhere.contains(QStringLiteral("appindicator")));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ using Features::Windows::WindowPosition;
 
 TEST(WindowPaletteRows, EighteenRowsWithoutLayoutsEachCarryingTheRequirement)
 {
-    const QString needs = QStringLiteral("Needs Accessibility permission");
+    const QString needs = QStringLiteral("Needs an X11 session");
     QList<Shell::Action> rows = WindowPaletteRows::rows({needs, 1, {}}, {});
     ASSERT_EQ(rows.size(), 18);
     EXPECT_EQ(rows.last().id(), QStringLiteral("windows.putBack"));

@@ -90,7 +90,7 @@ TEST_F(BusSessionActionsTest, LocksSuspendsAndStartsTheScreenSaverThroughLogindA
                               }));
 }
 
-TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptElseNowhere)
+TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptElseXfcesElseNowhere)
 {
     auto dialog = [&](SessionDialog kind) {
         return answer([kind](BusSessionActions& a, auto done) { a.showDialog(kind, done); });
@@ -99,6 +99,9 @@ TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptE
     ASSERT_TRUE(none);
     EXPECT_EQ(none->error(), QStringLiteral("This desktop shows no dialog before the session ends."));
 
+    serve({"org.xfce.SessionManager"});
+    auto xfce = dialog(SessionDialog::shutDown);
+    ASSERT_TRUE(xfce && xfce->ok());
     serve({"org.kde.LogoutPrompt"});
     auto kde = dialog(SessionDialog::restart);
     ASSERT_TRUE(kde && kde->ok());
@@ -106,6 +109,7 @@ TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptE
     auto gnome = dialog(SessionDialog::logOut);
     ASSERT_TRUE(gnome && gnome->ok());
     EXPECT_EQ(services.calls, (QStringList{
+                                  "/org/xfce/SessionManager org.xfce.Session.Manager.Logout true,true",
                                   "/LogoutPrompt org.kde.LogoutPrompt.promptReboot ",
                                   "/org/gnome/SessionManager org.gnome.SessionManager.Logout 0",
                               }));
@@ -123,7 +127,7 @@ TEST_F(BusSessionActionsTest, ASilentServiceIsAFailureWithinFiveSeconds)
     EXPECT_LT(clock.elapsed(), 6500);
 }
 
-TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeOrKdeServesThem)
+TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeKdeOrXfceServesThem)
 {
     BusSessionActions actions(client, client);
     const auto offered = [&actions] {
@@ -133,8 +137,31 @@ TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeOrKdeServesThem)
         return answer;
     };
     EXPECT_EQ(offered(), false);
-    serve({"org.kde.LogoutPrompt"});
+    serve({"org.xfce.SessionManager"});
     EXPECT_EQ(offered(), true);
     // Nothing was asked of the session to learn it.
     EXPECT_TRUE(services.calls.isEmpty());
+}
+
+// Without a system bus (no logind) or a session bus, each action fails at
+// once rather than never answering, so the person is told.
+TEST(BusSessionActionsWithoutABus, EveryActionFailsRatherThanNeverAnswering)
+{
+    const QString name = QStringLiteral("tessary-test-no-bus");
+    const QDBusConnection nowhere = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
+    ASSERT_FALSE(nowhere.isConnected());
+    BusSessionActions actions(nowhere, nowhere);
+    const std::initializer_list<std::pair<const char*, std::function<void(Platform::SessionActions::Done)>>> asks{
+        {"lock", [&](auto done) { actions.lockScreen(done); }},
+        {"suspend", [&](auto done) { actions.suspend(done); }},
+        {"screen saver", [&](auto done) { actions.startScreenSaver(done); }},
+        {"dialog", [&](auto done) { actions.showDialog(SessionDialog::logOut, done); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        std::optional<Base::Result<void>> result;
+        ask([&result](Base::Result<void> r) { result = r; });
+        ASSERT_TRUE(eventually([&] { return result.has_value(); }, 2000)) << what;
+        EXPECT_FALSE(result->ok()) << what;
+    }
+    QDBusConnection::disconnectFromBus(name);
 }

@@ -116,17 +116,19 @@ TEST_F(DesktopServicesTest, WithoutAPreviewerNothingIsOpenedButTheCallerIsTold)
 
 TEST_F(DesktopServicesTest, RevealsThroughTheFileManagerServiceElseOpensTheFolder)
 {
-    Platform::Linux::LinuxFileManager withoutService(bus.address());
+    QList<QUrl> folders;
+    const auto record = [&folders](const QUrl& folder, const Platform::DesktopOpen::Failed&) { folders.append(folder); };
+    Platform::Linux::LinuxFileManager withoutService(bus.address(), nullptr, {}, std::chrono::milliseconds(1000), record);
     withoutService.reveal("/home/a/Pictures/Pasted image.png");
-    ASSERT_TRUE(eventually([&] { return !opened.urls.isEmpty(); }, busReplyTimeoutMs));
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/home/a/Pictures")});
+    ASSERT_TRUE(eventually([&] { return !folders.isEmpty(); }, busReplyTimeoutMs));
+    EXPECT_EQ(folders, QList<QUrl>{QUrl::fromLocalFile("/home/a/Pictures")});
 
     DesktopService fileManager({"org.freedesktop.FileManager1"});
     serve("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", &fileManager);
-    Platform::Linux::LinuxFileManager(bus.address()).reveal("/home/a/Pictures/Pasted image.png");
+    Platform::Linux::LinuxFileManager(bus.address(), nullptr, {}, std::chrono::milliseconds(1000), record).reveal("/home/a/Pictures/Pasted image.png");
     ASSERT_TRUE(eventually([&] { return !fileManager.calls.isEmpty(); }, busReplyTimeoutMs));
     EXPECT_EQ(fileManager.calls, QStringList{"org.freedesktop.FileManager1.ShowItems file:///home/a/Pictures/Pasted image.png"});
-    EXPECT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(folders.size(), 1);
 }
 
 TEST_F(DesktopServicesTest, PropertiesWindowsAreAskedOfTheFileManagerServiceWithEveryItem)

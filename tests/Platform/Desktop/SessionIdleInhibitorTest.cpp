@@ -130,5 +130,6 @@ TEST_F(SessionIdleInhibitorTest, LogindAloneKeepsItAwakeAndNothingAtAllIsARefusa
     server.unregisterService("org.freedesktop.login1");
     const Base::Result<void> refused = inhibitor.hold(true);
     EXPECT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"));
+    EXPECT_EQ(refused.error(), QStringLiteral("Nothing here can keep this computer awake: neither logind nor the "
+                                              "desktop's screen saver or power manager answers."));
 }

@@ -103,3 +103,46 @@ TEST_F(SessionMprisPlayersTest, AFollowedPlayerIsKnownWithoutWaiting)
     ASSERT_TRUE(server.unregisterService(busName));
     EXPECT_TRUE(eventually([&] { return !players.isRunning(busName); }, 5000));
 }
+
+// Every player on the bus is listed with its own name, and the one heard to
+// start playing last is known as such; a player that quits leaves the list.
+TEST_F(SessionMprisPlayersTest, ListsEveryPlayerWithItsIdentityAndWhoPlayedLast)
+{
+    player.setIdentity(QStringLiteral("Spotify"), QStringLiteral("spotify"));
+    SessionMprisPlayers players(client);
+    (void)players.players();
+
+    // This one starts after the players were first asked for.
+    StandInMprisPlayer other;
+    other.setIdentity(QStringLiteral("Rhythmbox"), QStringLiteral("org.gnome.Rhythmbox3"));
+    other.setStatus(QStringLiteral("Paused"));
+    QDBusConnection otherServer = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris-other"));
+    ASSERT_TRUE(otherServer.registerVirtualObject("/org/mpris/MediaPlayer2", &other));
+    const QString otherName = QStringLiteral("org.mpris.MediaPlayer2.rhythmbox");
+    ASSERT_TRUE(otherServer.registerService(otherName));
+
+    const auto find = [&](const QString& name) -> std::optional<MprisPlayers::Player> {
+        for (const MprisPlayers::Player& p : players.players()) {
+            if (p.busName == name)
+                return p;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(eventually([&] {
+        const auto a = find(busName), b = find(otherName);
+        return a && b && a->status == "Playing" && b->status == "Paused" && !b->identity.isEmpty();
+    }, 5000));
+    EXPECT_EQ(find(otherName)->identity, QStringLiteral("Rhythmbox"));
+    EXPECT_EQ(find(otherName)->desktopEntry, QStringLiteral("org.gnome.Rhythmbox3"));
+    EXPECT_GT(find(busName)->lastPlayed, 0u);
+    EXPECT_EQ(find(otherName)->lastPlayed, 0u) << "never heard playing";
+
+    other.announceStatus(otherServer, QStringLiteral("Playing"));
+    ASSERT_TRUE(eventually([&] { return find(otherName)->status == "Playing"; }, 5000));
+    EXPECT_GT(find(otherName)->lastPlayed, find(busName)->lastPlayed);
+
+    ASSERT_TRUE(otherServer.unregisterService(otherName));
+    EXPECT_TRUE(eventually([&] { return !find(otherName); }, 5000));
+    EXPECT_TRUE(find(busName));
+    QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-mpris-other"));
+}

@@ -37,6 +37,40 @@ TEST(DisplayEdid, RefusesAShortBlockOrAWrongHeader)
     EXPECT_FALSE(DisplayEdid::parse(QByteArray()));
 }
 
+// Each five bits of the maker code is a letter from 1 (A) to 26 (Z); a code
+// with any other value names no maker.
+TEST(DisplayEdid, MakerLettersRunFromAToZAndAnyOtherCodeNamesNone)
+{
+    const struct {
+        uint16_t code;
+        QString letters;
+    } cases[] = {
+        {1 << 10 | 26 << 5 | 1, QStringLiteral("AZA")},
+        {26 << 10 | 1 << 5 | 26, QStringLiteral("ZAZ")},
+        {0 << 10 | 1 << 5 | 1, QString()},
+        {27 << 10 | 1 << 5 | 1, QString()},
+        {1 << 10 | 1 << 5 | 27, QString()},
+    };
+    for (const auto& c : cases) {
+        QByteArray block = edidBytes("AAA", 1, 1);
+        block[8] = char(c.code >> 8);
+        block[9] = char(c.code & 0xFF);
+        const auto edid = DisplayEdid::parse(block);
+        ASSERT_TRUE(edid) << c.code;
+        EXPECT_EQ(edid->vendorLetters, c.letters) << c.code;
+    }
+}
+
+// A name fills at most the descriptor's thirteen bytes, whatever the next
+// descriptor starts with, and what is not printable ASCII shows as "?".
+TEST(DisplayEdid, TheNameKeepsToItsDescriptorAndToPrintableCharacters)
+{
+    QByteArray full = edidBytes("DEL", 1, 1, "ABCDEFGHIJKLM");
+    full[90] = 'X'; // a timing descriptor's first byte
+    EXPECT_EQ(DisplayEdid::parse(full)->name, QStringLiteral("ABCDEFGHIJKLM"));
+    EXPECT_EQ(DisplayEdid::parse(edidBytes("DEL", 1, 1, "A\x7f~ B\x1f"))->name, QStringLiteral("A?~ B?"));
+}
+
 TEST(DdcReply, KeepsOnlyAnswersAboutTheAskedFeatureWithinTheirMaximum)
 {
     const struct {
@@ -47,6 +81,7 @@ TEST(DdcReply, KeepsOnlyAnswersAboutTheAskedFeatureWithinTheirMaximum)
         {{0x10, 0, 100, 40}, false, DdcLevel{40, 100}},
         {{0x10, 0, 0, 0}, false, std::nullopt},
         {{0x10, 0, 100, 120}, false, std::nullopt},
+        {{0x10, 0, 100, 100}, false, DdcLevel{100, 100}},
         {{0x62, 0, 100, 40}, false, std::nullopt},
         // Unsupported: accepted only when support is not required.
         {{0x10, 1, 100, 40}, false, DdcLevel{40, 100}},

@@ -53,6 +53,9 @@ TEST(EvdevFrameDecoder, KeysCarryTheirDevicesModifiersAndCapsLockCanReadAsF18)
     EXPECT_EQ(out[1].event.flags & 0x1E0000, 0x40000u);
     EXPECT_TRUE(out[2].event.isAutorepeat);
     EXPECT_EQ(decoder.heldKeys(), (std::vector<int>{KEY_LEFTCTRL, KEY_Q}));
+    out = frames(decoder, {{EV_KEY, KEY_LEFTCTRL, 0}, syn, {EV_KEY, KEY_W, 1}, syn});
+    EXPECT_EQ(decoder.heldKeys(), (std::vector<int>{KEY_Q, KEY_W}));
+    EXPECT_EQ(out.back().event.flags & 0x1E0000, 0u) << "a released Control holds no more";
 
     decoder.setCapsLockAsF18(true);
     out = frames(decoder, {{EV_KEY, KEY_CAPSLOCK, 1}, syn});
@@ -65,6 +68,38 @@ TEST(EvdevFrameDecoder, KeysCarryTheirDevicesModifiersAndCapsLockCanReadAsF18)
     ASSERT_EQ(out.size(), 1u);
     EXPECT_TRUE(out[0].raw) << "a key without a stored code passes untouched";
     EXPECT_EQ(out[0].rawCode, KEY_PROG1);
+}
+
+// A key's value is a release, a press or a repeat; any other is a device's
+// fault and gives nothing. Codes from the joystick's on are keys, not mouse
+// buttons.
+TEST(EvdevFrameDecoder, KeyValuesAreReleasePressOrRepeatAndMouseButtonsEndBeforeTheJoystick)
+{
+    const struct {
+        Kernel key;
+        std::optional<uint32_t> type; // none: nothing is decoded
+        bool raw;
+    } cases[] = {
+        {{EV_KEY, KEY_Q, 0}, Type::keyUp, false},
+        {{EV_KEY, KEY_Q, 1}, Type::keyDown, false},
+        {{EV_KEY, KEY_Q, 3}, std::nullopt, false},
+        {{EV_KEY, KEY_Q, -1}, std::nullopt, false},
+        {{EV_KEY, BTN_TASK, 1}, Type::otherMouseDown, false},
+        {{EV_KEY, BTN_JOYSTICK, 1}, Type::null, true},
+    };
+    for (const auto& c : cases) {
+        EvdevFrameDecoder decoder;
+        const auto out = frames(decoder, {c.key, syn});
+        SCOPED_TRACE(testing::Message() << c.key.code << " " << c.key.value);
+        ASSERT_EQ(out.size(), c.type ? 1u : 0u);
+        if (!c.type)
+            continue;
+        EXPECT_EQ(out[0].raw, c.raw);
+        if (c.raw)
+            EXPECT_EQ(out[0].rawCode, c.key.code);
+        else
+            EXPECT_EQ(out[0].event.type, *c.type);
+    }
 }
 
 TEST(EvdevFrameDecoder, MiceGiveButtonsDragsAndOneScrollPerFrame)

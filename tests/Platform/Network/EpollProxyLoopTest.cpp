@@ -67,13 +67,20 @@ template <typename Result> Result onLoop(ProxyEventLoop& loop, std::function<Res
 }
 
 // An echo server on the loop: each accepted stream sends back what it reads,
-// ending its sending when the peer ends.
+// ending its sending when the peer ends. Holding, the bytes go back from the
+// stream's own pipe without being read into the process.
 struct EchoServer {
     std::vector<std::unique_ptr<ProxyStream>> streams;
     std::unique_ptr<Platform::ProxyListener> listener;
+    bool holding = false;
+    qint64 held = 0;
 
     void echo(ProxyStream& stream)
     {
+        if (holding) {
+            echoHeld(stream);
+            return;
+        }
         stream.receive([this, &stream](const ProxyStream::Read& read) {
             if (read.error != 0)
                 return;
@@ -82,6 +89,20 @@ struct EchoServer {
                 return;
             }
             stream.send(read.bytes, false, [this, &stream](int) { echo(stream); });
+        });
+    }
+
+    void echoHeld(ProxyStream& stream)
+    {
+        stream.hold(ProxyStream::largestHold, [this, &stream](const ProxyStream::Held& held) {
+            if (held.error != 0)
+                return;
+            if (held.isComplete) {
+                stream.send({}, true, [](int) {});
+                return;
+            }
+            this->held += held.count;
+            stream.sendHeld(stream, held.count, [this, &stream](int) { echoHeld(stream); });
         });
     }
 };
@@ -96,32 +117,38 @@ protected:
 
 TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
 {
-    EchoServer server;
-    const quint16 port = onLoop<quint16>(*loop, [&] {
-        ProxyEventLoop::Listening listening = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
-            server.echo(*stream);
-            server.streams.push_back(std::move(stream));
-        });
-        server.listener = std::move(listening.listener);
-        return server.listener ? server.listener->port() : 0;
-    });
-    ASSERT_NE(port, 0);
-    LoopbackClient client(port);
-    ASSERT_TRUE(client.connected());
     QByteArray payload(3 * 1024 * 1024, Qt::Uninitialized);
     for (qsizetype at = 0; at < payload.size(); ++at)
-        payload[at] = char(at * 7);
-    std::thread writer([&] {
-        client.send(payload);
-        client.closeWrite();
-    });
-    EXPECT_EQ(client.readToEnd(), payload);
-    writer.join();
-    onLoop<bool>(*loop, [&] {
-        server.streams.clear();
-        server.listener.reset();
-        return true;
-    });
+        payload[at] = char(at * 7 + at / 65521);
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "held in a pipe" : "read");
+        EchoServer server;
+        server.holding = holding;
+        const quint16 port = onLoop<quint16>(*loop, [&] {
+            ProxyEventLoop::Listening listening = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                server.echo(*stream);
+                server.streams.push_back(std::move(stream));
+            });
+            server.listener = std::move(listening.listener);
+            return server.listener ? server.listener->port() : 0;
+        });
+        ASSERT_NE(port, 0);
+        LoopbackClient client(port);
+        ASSERT_TRUE(client.connected());
+        std::thread writer([&] {
+            client.send(payload);
+            client.closeWrite();
+        });
+        EXPECT_EQ(client.readToEnd(), payload);
+        writer.join();
+        EXPECT_EQ(onLoop<qint64>(*loop, [&] {
+                      const qint64 held = server.held;
+                      server.streams.clear();
+                      server.listener.reset();
+                      return held;
+                  }),
+                  holding ? payload.size() : 0);
+    }
 }
 
 TEST_F(EpollProxyLoopTest, ConnectsToTheAddressesInTurnAndFailsWithTheLastError)

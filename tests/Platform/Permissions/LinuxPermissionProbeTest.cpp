@@ -15,7 +15,7 @@ using Platform::Linux::LinuxPermissionProbe;
 
 namespace {
 
-void touch(const QString& path)
+void touchDevice(const QString& path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -40,7 +40,7 @@ TEST(LinuxPermissionProbe, AnswersCameraByTheDevicesThisUserCanUse)
     // A video device that cannot be opened.
     ASSERT_TRUE(QFile::link(devices.filePath("missing"), devices.filePath("video0")));
     EXPECT_EQ(probe.cameraAuthorization(), Authorization::denied);
-    touch(devices.filePath("video1"));
+    touchDevice(devices.filePath("video1"));
     EXPECT_EQ(probe.cameraAuthorization(), Authorization::authorized);
 }
 
@@ -98,14 +98,14 @@ TEST(LinuxPermissionProbe, AnswersInputDevicesAndCameraPresenceByTheDevices)
     EXPECT_FALSE(probe.canUseInputDevices());
     EXPECT_EQ(probe.hasCamera(), false);
     ASSERT_TRUE(QDir(devices.path()).mkdir(QStringLiteral("input")));
-    touch(devices.filePath("input/event3"));
+    touchDevice(devices.filePath("input/event3"));
     EXPECT_FALSE(probe.canUseInputDevices()) << "no virtual-device node";
-    touch(devices.filePath("uinput"));
+    touchDevice(devices.filePath("uinput"));
     EXPECT_TRUE(probe.canUseInputDevices());
     QFile(devices.filePath("uinput")).setPermissions(QFile::ReadOwner);
     if (::geteuid() != 0) {
         EXPECT_FALSE(probe.canUseInputDevices()) << "a virtual-device node it cannot write";
     }
-    touch(devices.filePath("video0"));
+    touchDevice(devices.filePath("video0"));
     EXPECT_EQ(probe.hasCamera(), true);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <sys/sysmacros.h>
 
 using Platform::Linux::LinuxMountedVolumes;
@@ -95,4 +97,34 @@ TEST(LinuxBlockDevices, AFileSystemSpinsWhenItsDriveDoes)
     EXPECT_EQ(devices.isRotational(makedev(259, 2)), false);
     EXPECT_EQ(devices.isRotational(makedev(8, 17)), true);
     EXPECT_EQ(devices.isRotational(makedev(0, 46)), std::nullopt);
+}
+
+// Samples reuse what sysfs said of the mounted devices while the mount table
+// is unchanged; a new table (the stick pulled, another put in at the same
+// device number) is looked at afresh, and space is always read again.
+TEST(LinuxMountedVolumes, LooksAtDevicesAgainOnlyWhenTheMountTableChanges)
+{
+    SystemTree tree;
+    qint64 available = 400;
+    LinuxMountedVolumes volumes(tree.path(), "ana", [&](const QString&) {
+        return std::optional<LinuxMountedVolumes::Space>({1000, available});
+    });
+    ASSERT_EQ(volumes.current().size(), 2);
+
+    available = 300;
+    const auto again = volumes.current();
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(again[1].availableBytes, 300);
+
+    tree.write("sys/devices/sata/sdc/removable", "0\n");
+    tree.write("sys/devices/sata/sdc/sdc1/partition", "1\n");
+    QFile::remove(tree.path() + "/sys/dev/block/8:17");
+    tree.link("sys/dev/block/8:17", tree.path() + "/sys/devices/sata/sdc/sdc1");
+    QFile::remove(tree.path() + "/run/udev/data/b8:17");
+    tree.write("proc/self/mountinfo", QByteArray(mountInfo).replace("/media/ana/My\\040Stick", "/media/ana/Backup"));
+    const auto replaced = volumes.current();
+    ASSERT_EQ(replaced.size(), 2);
+    EXPECT_EQ(replaced[1].mountPoint, "/media/ana/Backup");
+    EXPECT_EQ(replaced[1].deviceName, "sdc1");
+    EXPECT_EQ(replaced[1].isEjectable, false);
 }

@@ -1,6 +1,5 @@
 #include "Platform/System/Fake/FakeApplicationLocationFacts.h"
 #include "Shell/AppLocation/AppLocation.h"
-#include "Shell/AppLocation/MoveOffer.h"
 
 #include <gtest/gtest.h>
 
@@ -74,11 +73,8 @@ TEST(AppLocation, NarrowsTheAnswerWhenFactsAreMissing)
     EXPECT_EQ(AppLocation::current(facts).kind, Kind::elsewhere) << "no downloads folder, no downloads class";
 }
 
-TEST(AppLocation, DescribesItselfForTheLogAndIsNeverOfferedAMoveOnLinux)
+TEST(AppLocation, DescribesItselfForTheLog)
 {
     EXPECT_EQ((AppLocation::Situation{Kind::imageMount, "/tmp/.mount_x"}).description(), "imageMount(volume: /tmp/.mount_x)");
     EXPECT_EQ((AppLocation::Situation{Kind::buildFolder, {}}).description(), "buildFolder");
-    for (Kind kind : {Kind::systemInstall, Kind::userInstall, Kind::buildFolder, Kind::imageMount, Kind::downloads,
-                      Kind::elsewhere})
-        EXPECT_FALSE(Shell::MoveOffer::isOffered({kind, {}})) << (AppLocation::Situation{kind, {}}).description().toStdString();
 }

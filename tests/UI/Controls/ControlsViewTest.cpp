@@ -168,7 +168,7 @@ TEST(ControlsView, ARequirementDisablesSwitchingOnAndSetOpensItsPane)
     EXPECT_TRUE(debounce->toggle()->isEnabled());
     const QList<QLabel*> labels = debounce->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* label) {
-        return label->text() == QStringLiteral("Needs Accessibility permission");
+        return label->text() == QStringLiteral("Needs an X11 session");
     }));
     debounce->toggle()->click();
     QCoreApplication::processEvents();

@@ -47,6 +47,7 @@ protected:
         hooks.openSettings = [this](const std::optional<QString>& pane) { settingsOpened << pane.value_or(QStringLiteral("(last)")); };
         hooks.windowOpened = [this](QWidget*) { calls << QStringLiteral("opened"); };
         hooks.windowClosed = [this](QWidget*) { calls << QStringLiteral("closed"); };
+        hooks.pagesClosed = [this] { ++pagesClosed; };
         return hooks;
     }
 
@@ -62,6 +63,7 @@ protected:
     QStringList calls;
     QStringList settingsOpened;
     int consumerChanges = 0;
+    int pagesClosed = 0;
 };
 
 } // namespace
@@ -271,4 +273,22 @@ TEST_F(MainWindowControllerTest, ThePagesOwnWindowTitleIsTheWindowsSubtitle)
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Cleanup History \u2014 12 MB given back"));
     controller->show(D::processes);
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("Processes")) << "another page brings its own";
+}
+
+// A closed window keeps no page, and what its pages freed is let go once the
+// page has gone; shown again, it builds its page again.
+TEST_F(MainWindowControllerTest, ClosingDropsThePageAndLetsItsMemoryGo)
+{
+    auto controller = makeController();
+    controller->show(Shell::MainDestination::storage);
+    QPointer<QWidget> page = controller->detail()->currentPage();
+    ASSERT_TRUE(page);
+
+    controller->window()->close();
+    EXPECT_FALSE(controller->detail()->currentPage());
+    EXPECT_TRUE(eventually([&] { return pagesClosed == 1 && !page; }));
+
+    controller->show();
+    ASSERT_TRUE(controller->detail()->currentPage());
+    EXPECT_EQ(controller->window()->windowTitle(), Shell::MainDestinations::title(Shell::MainDestination::storage));
 }

@@ -200,7 +200,7 @@ const QList<Threshold>& Threshold::defaults()
         builtIn("disk.free", "Disk is nearly full", true, 10, below, 3, 21600, Unit::percent),
         builtIn("memory.pressure", "Memory pressure is critical", true, 2, above, 1, 1800, Unit::level),
         builtIn("cpu.high", "CPU has been busy", false, 90, above, 15, 900, Unit::percent, 300),
-        builtIn("temperature.high", "The Mac is running hot", false, 95, above, 5, 900, Unit::celsius),
+        builtIn("temperature.high", "The computer is running hot", false, 95, above, 5, 900, Unit::celsius),
         builtIn("bluetooth.low", "An accessory is low on battery", true, 20, below, 10, 21600, Unit::percent),
     };
     return thresholds;

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace Features::Alerts {
 
@@ -59,6 +61,40 @@ QString configHome()
 QFileInfoList startupEntriesOf(const QString& folder, const QString& suffix)
 {
     return QDir(folder).entryInfoList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+}
+
+std::optional<QByteArray> readSmall(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > StartupItemReader::largestFile)
+        return std::nullopt;
+    QByteArray bytes = file.read(StartupItemReader::largestFile + 1);
+    if (bytes.size() > StartupItemReader::largestFile)
+        return std::nullopt;
+    return bytes;
+}
+
+// Hands each "key=value" of [group] on, in order; whether the group is there.
+bool forEachKey(const QByteArray& bytes, const QString& group, const std::function<void(const QString&, const QString&)>& take)
+{
+    const QString header = QLatin1Char('[') + group + QLatin1Char(']');
+    bool inGroup = false;
+    bool found = false;
+    for (const QString& raw : QString::fromUtf8(bytes).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            inGroup = line == header;
+            found = found || inGroup;
+            continue;
+        }
+        if (!inGroup || line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        take(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return found;
 }
 
 bool autostartSwitchedOff(const QHash<QString, QString>& entry)
@@ -155,9 +191,12 @@ QList<StartupItem> StartupItemReader::unitItems(const Places& places, const QHas
         }
         if (file.isEmpty())
             continue;
-        const auto service = readGroup(file, QStringLiteral("Service"));
-        if (!service)
+        const auto bytes = readSmall(file);
+        if (!bytes || !parseGroup(*bytes, QStringLiteral("Service")))
             continue;
+        QStringList commands = execStarts({}, *bytes);
+        for (const QString& dropIn : dropIns(own + shared, unit))
+            commands = execStarts(commands, readSmall(dropIn).value_or(QByteArray()));
         StartupItem item;
         item.id = file;
         item.label = unit.chopped(QStringLiteral(".service").size());
@@ -165,7 +204,7 @@ QList<StartupItem> StartupItemReader::unitItems(const Places& places, const QHas
         item.kind = isOwn ? StartupItem::Kind::userAgent
                           : (user ? StartupItem::Kind::systemAgent : StartupItem::Kind::systemDaemon);
         item.path = file;
-        if (const auto program = execStartProgram(service->value(QStringLiteral("ExecStart"))))
+        if (const auto program = execStartProgram(commands.value(0)))
             item.detail = resolvedProgram(*program, places.searchPath);
         item.status = states.value(unit);
         item.control = isOwn ? StartupItem::Control::toggleable
@@ -243,40 +282,55 @@ QString StartupItemReader::resolvedProgram(const QString& program, const QString
 
 std::optional<QHash<QString, QString>> StartupItemReader::readGroup(const QString& path, const QString& group)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+    const auto bytes = readSmall(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.read(largestFile + 1);
-    if (bytes.size() > largestFile)
-        return std::nullopt;
-    return parseGroup(bytes, group);
+    return parseGroup(*bytes, group);
 }
 
 std::optional<QHash<QString, QString>> StartupItemReader::parseGroup(const QByteArray& bytes, const QString& group)
 {
-    const QString header = QLatin1Char('[') + group + QLatin1Char(']');
     QHash<QString, QString> keys;
-    bool inGroup = false;
-    bool found = false;
-    for (const QString& raw : QString::fromUtf8(bytes).split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == header;
-            found = found || inGroup;
-            continue;
-        }
-        if (!inGroup || line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed();
+    const bool found = forEachKey(bytes, group, [&keys](const QString& key, const QString& value) {
         if (!keys.contains(key))
-            keys.insert(key, line.mid(equals + 1).trimmed());
-    }
+            keys.insert(key, value);
+    });
     if (!found)
         return std::nullopt;
     return keys;
+}
+
+QStringList StartupItemReader::dropIns(const QStringList& folders, const QString& unit)
+{
+    QStringList folderNames{unit + QStringLiteral(".d")};
+    const qsizetype at = unit.indexOf(u'@');
+    if (at > 0 && unit.lastIndexOf(u'.') > at + 1)
+        folderNames.append(unit.left(at + 1) + unit.mid(unit.lastIndexOf(u'.')) + QStringLiteral(".d"));
+    QMap<QString, QString> byName;
+    for (const QString& folder : folders) {
+        for (const QString& name : std::as_const(folderNames)) {
+            // System too: a link to /dev/null masks the same name further down.
+            const QDir dropInFolder(folder + QLatin1Char('/') + name);
+            for (const QFileInfo& file : dropInFolder.entryInfoList({QStringLiteral("*.conf")}, QDir::Files | QDir::System, QDir::Name)) {
+                if (!byName.contains(file.fileName()))
+                    byName.insert(file.fileName(), file.filePath());
+            }
+        }
+    }
+    return byName.values();
+}
+
+QStringList StartupItemReader::execStarts(QStringList values, const QByteArray& bytes)
+{
+    forEachKey(bytes, QStringLiteral("Service"), [&values](const QString& key, const QString& value) {
+        if (key != QStringLiteral("ExecStart"))
+            return;
+        if (value.isEmpty())
+            values.clear();
+        else
+            values.append(value);
+    });
+    return values;
 }
 
 } // namespace Features::Alerts

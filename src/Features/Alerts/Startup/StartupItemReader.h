@@ -57,6 +57,15 @@ public:
     // The same of a key file's bytes; the first value of a key counts.
     static std::optional<QHash<QString, QString>> parseGroup(const QByteArray& bytes, const QString& group);
 
+    // The drop-ins of `unit` in its manager's `folders`, most important
+    // first: "<unit>.d/*.conf" and, for an instance "a@b.service", its
+    // template's "a@.service.d"; a file name of an earlier folder hides the
+    // same name in later ones; in file-name order, as systemd applies them.
+    static QStringList dropIns(const QStringList& folders, const QString& unit);
+    // The ExecStart= values once one more file's [Service] group is read over
+    // `values`: an empty value clears those before it, as in an override.
+    static QStringList execStarts(QStringList values, const QByteArray& bytes);
+
     static constexpr qint64 largestFile = 64 * 1024;
 };
 

@@ -22,6 +22,8 @@
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QDir>
 #include <QMutex>
@@ -99,6 +101,23 @@ void AppUpdatesFeature::install(UI::FeatureContext& context)
         mainWindow.show(Shell::MainDestination::applications);
         service.check();
     }});
+    // The check runs once the Updates tab shows.
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([&service, &mainWindow] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("window.appUpdates"),
+            .title = QStringLiteral("Check for app updates"),
+            .symbol = QStringLiteral("arrow.down.app"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownWindows),
+            .run = [&service, &mainWindow] {
+                mainWindow.navigation().setApplicationsTab(Shell::ApplicationsTab::updates);
+                mainWindow.show(Shell::MainDestination::applications);
+                service.check();
+            },
+            .keywords = {"update", "updates", "upgrade", "outdated", "new version", "software centre", "open",
+                         "window"},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 } // namespace Features::AppUpdates

@@ -12,6 +12,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::Homebrew {
 class HomebrewBridge;
 class HomebrewService;
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<FileDigests> m_digests;
     std::unique_ptr<AppUpdateDownloader> m_downloader;
     std::unique_ptr<AppUpdateService> m_service;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::AppUpdates

@@ -84,7 +84,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
     } else if (const auto* app = value.as<A::SetAppVolume>()) {
         auto shown = std::make_shared<A::SetAppVolume>(*app);
         auto* row = new QHBoxLayout;
-        row->addWidget(AutomationPickerWidgets::appMenu(shown->name, sources, [write, shown](const Palette::LaunchableApp& picked) {
+        row->addWidget(AutomationPickerWidgets::appMenu(shown->name, sources, [write, shown](const Core::LaunchableApp& picked) {
             shown->bundleID = picked.bundleID.value_or(QString());
             shown->name = picked.name;
             write(*shown, true);
@@ -159,7 +159,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
                 [write](const Choice& picked) { write(A::ApplyLayout{QUuid(picked.id), picked.name}, true); }));
         }
     } else if (const auto* open = value.as<A::OpenApp>()) {
-        column->addWidget(AutomationPickerWidgets::appMenu(open->name, sources, [write](const Palette::LaunchableApp& picked) {
+        column->addWidget(AutomationPickerWidgets::appMenu(open->name, sources, [write](const Core::LaunchableApp& picked) {
             write(A::OpenApp{picked.bundleID.value_or(QString()), picked.name}, true);
         }));
     } else if (const auto* script = value.as<A::RunScript>()) {
@@ -213,7 +213,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
         noteText = QStringLiteral("Only when the result is one http or https address. Anything else is refused.");
     } else if (value.as<A::PasteResult>()) {
         noteText = QStringLiteral("Only when you start the rule yourself, from Run Now, the palette or a shortcut. A "
-                                  "trigger never pastes. Replaces the clipboard, and needs Accessibility permission.");
+                                  "trigger never pastes. Replaces the clipboard, and needs an X11 session.");
     }
     if (!noteText.isEmpty())
         column->addWidget(AutomationPickerWidgets::note(noteText));

@@ -67,7 +67,7 @@ AutomationConditionEditor::AutomationConditionEditor(const AutomationCondition& 
     } else if (const auto* app = value.as<C::AppRunning>()) {
         column->addWidget(automationConditionCaption(QStringLiteral("An app is running")));
         auto shown = std::make_shared<C::AppRunning>(*app);
-        row->addWidget(AutomationPickerWidgets::appMenu(shown->name, sources, [write, shown](const Palette::LaunchableApp& picked) {
+        row->addWidget(AutomationPickerWidgets::appMenu(shown->name, sources, [write, shown](const Core::LaunchableApp& picked) {
             shown->bundleID = picked.bundleID.value_or(QString());
             shown->name = picked.name;
             write(*shown, true);

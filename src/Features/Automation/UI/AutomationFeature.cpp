@@ -41,6 +41,7 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
+#include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/ListeningPorts.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/WifiNamePermission.h"
@@ -103,7 +104,7 @@ void automationFeatureSoundSteps(AutomationActionPerformer::Services& services, 
 
 } // namespace
 
-AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps apps)
+AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
     , m_engine(std::make_unique<AutomationEngine>(AutomationStore::atDefaultLocation(), defaults.rules()))
 {
@@ -144,7 +145,6 @@ AutomationFeature::AutomationFeature(Platform::Backends& platform, Core::Default
 
     m_keywordRows = std::make_unique<AutomationKeywordSource>(engine);
     Platform::SoundServer& sound = platform.audio().soundServer();
-    m_editorSources.apps = std::move(apps);
     m_editorSources.displays = [&outputs] { return QStringList(automationFeatureDisplayNames(outputs)); };
     m_editorSources.currentNetwork = [&wifi] { return AutomationWifiSource::network(wifi); };
     m_editorSources.outputDevices = [&sound] {
@@ -230,6 +230,10 @@ void AutomationFeature::install(UI::FeatureContext& context)
     AutomationActionPerformer& performer = *m_performer;
     const Shell::ServiceRef<Shell::ListeningPorts>& ports = m_portsService.emplace(context.services);
     m_networkNames.emplace(context.services);
+    // The editors offer the installed apps, once the page is made.
+    m_editorSources.apps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+        return apps ? apps->apps() : QList<Core::LaunchableApp>{};
+    };
     fillEditorSources(contributions);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("automation"), AutomationSettings::declarations()});
     m_reservedWords = std::make_unique<AutomationReservedWords>(contributions);

@@ -20,6 +20,7 @@ class Backends;
 }
 
 namespace Shell {
+class Contributions;
 class ListeningPorts;
 class ScriptOutput;
 class WifiNamePermission;
@@ -44,14 +45,11 @@ class AutomationReservedWords;
 // teardown step, brings the "automation" switch to the controls and the
 // Automation page to the main window. The steps other features carry out,
 // and the lists their editors pick from, are those features' contributions;
-// the listening ports, the scripts' output and whether network names may be
-// read come through the services those features lend.
+// the installed apps, the listening ports, the scripts' output and whether
+// network names may be read come through the services those features lend.
 class AutomationFeature : public Shell::FeatureModule {
 public:
-    // The installed apps the editors offer.
-    using InstalledApps = std::function<QList<Palette::LaunchableApp>()>;
-
-    AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps apps);
+    AutomationFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~AutomationFeature() override;
 
     void install(UI::FeatureContext& context);

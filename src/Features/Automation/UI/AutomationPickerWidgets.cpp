@@ -38,13 +38,13 @@ QToolButton* automationPickerMenuButton(const QString& name, const QString& plac
 } // namespace
 
 QToolButton* AutomationPickerWidgets::appMenu(const QString& name, const AutomationEditorSources& sources,
-                                              std::function<void(const Palette::LaunchableApp&)> onPick)
+                                              std::function<void(const Core::LaunchableApp&)> onPick)
 {
     QToolButton* button = automationPickerMenuButton(name, QStringLiteral("Choose an app"));
     QMenu* menu = button->menu();
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, apps = sources.apps, onPick = std::move(onPick)] {
         menu->clear();
-        for (const Palette::LaunchableApp& app : AutomationPickers::apps(apps ? apps() : QList<Palette::LaunchableApp>()))
+        for (const Core::LaunchableApp& app : AutomationPickers::apps(apps ? apps() : QList<Core::LaunchableApp>()))
             QObject::connect(menu->addAction(automationPickerPlain(app.name)), &QAction::triggered, menu,
                              [onPick, app] { onPick(app); });
     });

@@ -20,7 +20,7 @@ namespace Features::Automation {
 class AutomationPickerWidgets {
 public:
     static QToolButton* appMenu(const QString& name, const AutomationEditorSources& sources,
-                                std::function<void(const Palette::LaunchableApp&)> onPick);
+                                std::function<void(const Core::LaunchableApp&)> onPick);
     static QToolButton* displayMenu(const QString& name, const AutomationEditorSources& sources,
                                     std::function<void(const QString&)> onPick);
     // A menu over a list; `emptyLine` stands alone when the list is empty.

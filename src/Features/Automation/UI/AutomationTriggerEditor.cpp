@@ -21,7 +21,7 @@ AutomationTriggerEditor::AutomationTriggerEditor(const AutomationTrigger& value,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     const auto appPicked = [write](bool launched) {
-        return [write, launched](const Palette::LaunchableApp& app) {
+        return [write, launched](const Core::LaunchableApp& app) {
             const QString id = app.bundleID.value_or(QString());
             write(launched ? T(T::AppLaunched{id, app.name}) : T(T::AppQuit{id, app.name}), true);
         };

@@ -45,7 +45,7 @@ void BatteryFeature::install(UI::FeatureContext& context)
         .section = Core::PanelSection::battery,
         .title = QStringLiteral("Battery"),
         .symbol = QStringLiteral("battery.100"),
-        .summary = QStringLiteral("Charge, health, accessories and keeping the Mac awake"),
+        .summary = QStringLiteral("Charge, health, accessories and keeping the computer awake"),
         .keywords = {"power", "charge", "charging"},
         .missingTile = QStringLiteral("No battery"),
         .make = [&service, &bluetooth = m_bluetooth, &contributions = context.contributions]() -> QWidget* {

@@ -1,7 +1,8 @@
-#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Clipboard/TransformPaletteSource.h"
+#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Clipboard/UI/ClipboardSettingsPane.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/Settings/ShortcutSetting.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
@@ -16,9 +17,12 @@
 #include "Features/Clipboard/ClipboardHomeTile.h"
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
+#include "Features/Clipboard/ClipboardServices.h"
 #include "Features/Clipboard/ClipboardStore.h"
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/PlainPaste.h"
+#include "Features/Clipboard/PlainPasteRow.h"
 #include "Features/Clipboard/SecretFilter.h"
 #include "Features/Clipboard/UI/ClipboardPanelController.h"
 #include "Features/Clipboard/UI/ClipboardSection.h"
@@ -31,13 +35,19 @@
 #include "Shell/Contributions.h"
 #include "Shell/Hub/HubRegistry.h"
 #include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/SnippetSaving.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/LargeTypeController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QGuiApplication>
 
@@ -68,6 +78,7 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
                                         platform.input().keyboardLayout(), m_permissions,
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    m_services = std::make_unique<ClipboardServices>(pasteboard, *m_paster, *m_monitor);
     m_paletteSource = std::make_unique<ClipboardPaletteSource>(*m_history, *m_paster, m_frontmost);
     m_entryUse = std::make_unique<ClipboardEntryUse>(*m_history, *m_paster, m_settings, clipboardOwnIdentifier);
 }
@@ -83,14 +94,9 @@ ClipboardPanelController& ClipboardFeature::panel()
     return *m_panel;
 }
 
-void ClipboardFeature::usePalette(PaletteHooks hooks)
-{
-    m_paletteHooks = std::move(hooks);
-    setRowHooks();
-}
-
 void ClipboardFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
@@ -201,7 +207,8 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         .group = Shell::SettingsPaneGroup::tools,
         .position = 3,
         .make = [this, &contributions, &core, &launcher = context.launcher,
-                 opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
+                 opening = UI::PermissionNote::opening(context.settingsWindow),
+                 apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)]() -> QWidget* {
             Core::Defaults& defaults = m_settings.defaults();
             Core::ShortcutRegistry& registry = core.shortcutRegistry();
             const QString owner = QStringLiteral("clipboardPanelShortcut");
@@ -211,10 +218,10 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                 .history = *m_history,
                 .autoClear = *m_autoClear,
                 .reconcile = [&launcher] { launcher.reconcile(); },
-                .recorder = UI::keyedRecorder(m_recorder, defaults, contributions, registry),
+                .recorder = UI::keyedRecorder(m_recorders->maker(), defaults, contributions, registry),
                 .panelRecorder = [this, &defaults, &contributions, &registry, owner,
                                   key](QWidget* parent, std::function<void()> changed) {
-                    return UI::recordShortcut(m_recorder, parent,
+                    return UI::recordShortcut(m_recorders->maker(), parent,
                                               Shell::ShortcutSetting(defaults, contributions, registry, key, owner),
                                               owner, std::move(changed));
                 },
@@ -223,7 +230,9 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                 },
                 .accessibilityTrusted = [&permissions = m_permissions] { return permissions.isAccessibilityTrusted(); },
                 .openPermissions = opening,
-                .installedApps = m_paletteHooks.installedApps,
+                .installedApps = [apps] {
+                    return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
+                },
             });
         },
         .synonyms = {QStringLiteral("clipboard history"), QStringLiteral("paste"), QStringLiteral("plain text"),
@@ -246,15 +255,34 @@ void ClipboardFeature::install(UI::FeatureContext& context)
                                            Shell::PanelSectionAvailability(defaults, contributions));
         }});
 
-    m_sectionShown = [&defaults = context.defaults, &contributions] {
-        return Shell::PanelSectionAvailability(defaults, contributions).available().contains(Core::PanelSection::clipboard);
-    };
-    m_openMainWindow = context.openMainWindow;
-    setRowHooks();
+    setRowHooks(context);
+    context.services.provide<Shell::Paster>(*m_services);
+    context.services.provide<Shell::OwnClipboardWrites>(*m_services);
+    context.services.provide<Shell::TextRewrites>(*m_services);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, m_paletteSource.get()});
     m_transformRows = std::make_unique<TransformPaletteSource>(
         [&history = *m_history](const ClipboardTransform& transform) { history.transformPasteboard(transform); });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::clipboardTransforms, m_transformRows.get()});
+    // The tools family's row opens the history over the window in front.
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([this] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QString::fromLatin1(Shell::PaletteActionIDs::clipboardOpen),
+            .title = QStringLiteral("Open Clipboard History"),
+            .symbol = QStringLiteral("doc.on.clipboard"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [this] { showPanelOverFront(); },
+            .keywords = {QStringLiteral("paste"), QStringLiteral("copied"), QStringLiteral("pasteboard")},
+            .needsFrontmostApp = true,
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("clipboard.history"))},
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
+    // Beside the hub's rows: the plain paste, leaving the history as it was.
+    m_plainPasteRow = std::make_unique<Shell::PaletteRowsSource>([this] {
+        return Shell::PaletteSource::Rows{PlainPasteRow::row([this] { PlainPaste::run(*m_paster, *m_monitor); },
+                                                              m_permissions.isAccessibilityTrusted())};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_plainPasteRow.get()});
 }
 
 void ClipboardFeature::showPanelOverFront()
@@ -262,27 +290,27 @@ void ClipboardFeature::showPanelOverFront()
     panel().show(m_frontmost.activeWindow());
 }
 
-void ClipboardFeature::saveSnippetsWith(std::function<void(const QString& text)> addSnippet)
+// The history's rows show files with every feature's verbs, and save a text
+// as a snippet where the snippets are built.
+void ClipboardFeature::setRowHooks(UI::FeatureContext& context)
 {
-    m_addSnippet = std::move(addSnippet);
-    setRowHooks();
-}
-
-void ClipboardFeature::setRowHooks()
-{
-    ClipboardPaletteSource::Hooks hooks{
-        .sectionShown = m_sectionShown,
-        .fileVerbs = m_paletteHooks.fileVerbs,
-        .showLargeType = m_paletteHooks.showLargeType,
-    };
-    if (m_addSnippet) {
-        hooks.saveAsSnippet = [this](const QString& text) {
-            m_addSnippet(text);
-            if (m_openMainWindow)
-                m_openMainWindow(Shell::MainDestination::snippets);
-        };
-    }
-    m_paletteSource->setHooks(std::move(hooks));
+    const Shell::Contributions& contributions = context.contributions;
+    m_paletteSource->setHooks({
+        .sectionShown = [&defaults = context.defaults, &contributions] {
+            return Shell::PanelSectionAvailability(defaults, contributions)
+                .available()
+                .contains(Core::PanelSection::clipboard);
+        },
+        .fileVerbs = [&contributions](const QUrl& file) { return contributions.fileVerbs({file.toLocalFile()}); },
+        .showLargeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
+        .saveAsSnippet = [snippets = Shell::ServiceRef<Shell::SnippetSaving>(context.services),
+                          open = context.openMainWindow](const QString& text) {
+            if (!snippets)
+                return;
+            snippets->saveAsSnippet(text);
+            open(Shell::MainDestination::snippets);
+        },
+    });
 }
 
 } // namespace Features::Clipboard

@@ -2,14 +2,8 @@
 
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Shell/FeatureModule.h"
-#include "Shell/Settings/IgnoredApp.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
-#include "Shell/MainWindow/MainDestination.h"
-#include "Shell/Palette/Action.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace Core {
 class Defaults;
@@ -24,6 +18,11 @@ class PermissionProbe;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
+}
+
+namespace Shell {
+class PaletteSource;
 }
 
 namespace Features::Clipboard {
@@ -33,6 +32,7 @@ class ClipboardEntryUse;
 class ClipboardHistoryService;
 class ClipboardMonitor;
 class ClipboardPaletteSource;
+class ClipboardServices;
 class TransformPaletteSource;
 class ClipboardPanelController;
 class ClipboardStore;
@@ -44,33 +44,15 @@ class Paster;
 // background service and its demand, the retention schedule and auto-clear
 // at launch, the two global shortcuts, stopping and flushing at teardown,
 // the status menu's "Clipboard History" line, the panel's Clipboard section
-// with its home tile's count, and the palette rows.
+// with its home tile's count, and the palette rows. Provides the others
+// pasting, its rewrites, and the history told of their own writes.
 class ClipboardFeature : public Shell::FeatureModule {
 public:
-    // What the history rows take from the palette.
-    struct PaletteHooks {
-        std::function<QList<Shell::ActionAlternate>(const QUrl& file)> fileVerbs = {};
-        std::function<void(const QString& text)> showLargeType = {};
-        // The installed apps the pane's ignored list offers.
-        std::function<QList<Shell::IgnoredApp>()> installedApps = {};
-    };
-
     ClipboardFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~ClipboardFeature() override;
 
     void install(UI::FeatureContext& context);
 
-    // The history rows' file verbs and large type, from the palette, which
-    // is made after the clipboard: its own copies are the clipboard's to
-    // recognise.
-    void usePalette(PaletteHooks hooks);
-
-    // The rows' "Save as Snippet" hands the text to `addSnippet` and opens
-    // the snippets' page. The snippets are made after the clipboard, whose
-    // monitor their expander tells of its own writes.
-    void saveSnippetsWith(std::function<void(const QString& text)> addSnippet);
-    // The pane records its shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     ClipboardSettings& settings() { return m_settings; }
     ClipboardStore& store() { return *m_store; }
@@ -85,26 +67,26 @@ public:
     ClipboardPanelController& panel();
 
 private:
-    void setRowHooks();
+    void setRowHooks(UI::FeatureContext& context);
 
     Platform::FrontmostApplication& m_frontmost;
     Platform::PermissionProbe& m_permissions;
     Platform::HotKeyBackend& m_hotKeys;
-    PaletteHooks m_paletteHooks;
-    std::function<bool()> m_sectionShown;
-    std::function<void(std::optional<Shell::MainDestination>)> m_openMainWindow;
-    std::function<void(const QString& text)> m_addSnippet;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     ClipboardSettings m_settings;
     std::unique_ptr<ClipboardStore> m_store;
     std::unique_ptr<ClipboardMonitor> m_monitor;
     std::unique_ptr<ClipboardHistoryService> m_history;
     std::unique_ptr<ClipboardAutoClear> m_autoClear;
     std::unique_ptr<Paster> m_paster;
+    std::unique_ptr<ClipboardServices> m_services;
     std::unique_ptr<ClipboardPaletteSource> m_paletteSource;
     std::unique_ptr<TransformPaletteSource> m_transformRows;
     std::unique_ptr<ClipboardEntryUse> m_entryUse;
     std::unique_ptr<ClipboardPanelController> m_panel;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
+    std::unique_ptr<Shell::PaletteSource> m_plainPasteRow;
 };
 
 } // namespace Features::Clipboard

@@ -8,6 +8,8 @@
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 namespace Features::ColorPicker {
 
@@ -29,6 +31,18 @@ void ColorPickerFeature::install(UI::FeatureContext& context)
         hud.show(QStringLiteral("Copied ") + text, QStringLiteral("eyedropper"), UI::HUD::primaryTint());
     };
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.colour"), [&service] { service.pick(); }});
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&service] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tools.pickColour"),
+            .title = QStringLiteral("Pick a colour from the screen"),
+            .symbol = QStringLiteral("eyedropper"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [&service] { service.pick(); },
+            .keywords = {QStringLiteral("colour"), QStringLiteral("color"), QStringLiteral("color picker"),
+                         QStringLiteral("hex"), QStringLiteral("rgb"), QStringLiteral("eyedropper")},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
 }
 
 } // namespace Features::ColorPicker

@@ -12,6 +12,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::ColorPicker {
 
 class ColorPickerService;
@@ -30,6 +34,7 @@ public:
 private:
     Platform::Backends& m_platform;
     std::unique_ptr<ColorPickerService> m_service;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };
 
 } // namespace Features::ColorPicker

@@ -1,5 +1,8 @@
 #include "Features/DiskImages/UI/DiskImageInstallWindowController.h"
 
+#include "Base/Log/Log.h"
+#include "Base/Process/LoggedLaunch.h"
+
 #include "Core/Settings/SettingsRules.h"
 #include "Features/DiskImages/AppMenuEntry.h"
 #include "Features/DiskImages/BundleInfo.h"
@@ -137,7 +140,11 @@ void DiskImageInstallWindowController::show()
                     if (const auto application = openers.defaultApplication(package))
                         (void)openers.open(package, *application);
                 },
-                [](const QString& app) { QProcess::startDetached(app, {}, QFileInfo(app).absolutePath()); }},
+                [](const QString& app) {
+                    const QFileInfo program(app);
+                    Base::LoggedLaunch::start({.executable = program.absoluteFilePath(), .currentDirectory = program.absolutePath()},
+                                              Base::Log::app());
+                }},
             m_window.get()));
     }
     model().refresh();

@@ -10,6 +10,8 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 namespace Features::DiskImages {
 
@@ -45,6 +47,18 @@ void DiskImagesFeature::install(UI::FeatureContext& context)
                                                            [&window] { window.show(); }});
         },
     });
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([&window] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("window.diskImage"),
+            .title = QStringLiteral("Install from Disk Image"),
+            .symbol = QStringLiteral("opticaldiscdrive"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownWindows),
+            .run = [&window] { window.show(); },
+            .keywords = {"dmg", "install", "disk image", "mount", "applications", "drag to applications", "open",
+                         "window"},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 } // namespace Features::DiskImages

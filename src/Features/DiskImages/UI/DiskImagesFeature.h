@@ -12,6 +12,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::DiskImages {
 
 class DiskImageInstallWindowController;
@@ -33,6 +37,7 @@ public:
 private:
     Platform::Backends& m_platform;
     std::unique_ptr<DiskImageInstallWindowController> m_window;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::DiskImages

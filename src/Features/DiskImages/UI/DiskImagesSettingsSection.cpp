@@ -9,11 +9,11 @@
 
 namespace Features::DiskImages {
 
-// Nothing here checks an AppImage's signature, so the footer does not
-// promise it.
+// A signature is checked against the key the AppImage carries itself, so
+// the footer promises no more than that.
 const QString DiskImagesSettingsSection::footer =
     QStringLiteral("Copies the app to your Applications folder, ejects the image and can move the download to the "
-                   "Trash; nothing checks who made it.");
+                   "Trash. An app's signature shows it is unchanged since it was signed, not who made it.");
 
 UI::SettingsGroup* DiskImagesSettingsSection::make(Core::SettingsRules& rules, Ways ways)
 {

@@ -46,7 +46,7 @@ void DisplayShortcuts::registerShortcuts()
         m_registry.release(shortcut.owner);
         const std::optional<Core::GlobalShortcut> bound = m_settings.defaults().shortcut(shortcut.key);
         if (bound && !m_registry.registerShortcut(*bound, shortcut.owner, shortcut.handler))
-            Base::Log::shortcut().error(shortcut.unavailable, bound->displayString());
+            Base::Log::shortcut().error(shortcut.unavailable, Base::pub(bound->displayString()));
     }
 }
 

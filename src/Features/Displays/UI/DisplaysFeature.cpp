@@ -29,6 +29,9 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "UI/Settings/ShortcutRecorders.h"
+#include "Features/Displays/BrightnessStepRows.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QDir>
 
@@ -51,6 +54,7 @@ DisplaysFeature::~DisplaysFeature() = default;
 
 void DisplaysFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     // A rule sets every display that has adjustable brightness.
     contributions.add(Shell::Contributions::AutomationStep{
@@ -77,7 +81,7 @@ void DisplaysFeature::install(UI::FeatureContext& context)
         .make = [this, &contributions, &registry = context.core.shortcutRegistry()]() -> QWidget* {
             Core::Defaults& defaults = m_settings->defaults();
             return new DisplaysSettingsPane(defaults.rules(),
-                                            UI::keyedRecorder(m_recorder, defaults, contributions, registry));
+                                            UI::keyedRecorder(m_recorders->maker(), defaults, contributions, registry));
         },
         .synonyms = {QStringLiteral("brightness"), QStringLiteral("monitor"), QStringLiteral("external display"),
                      QStringLiteral("display shortcut"), QStringLiteral("shortcut"), QStringLiteral("turn off display"),
@@ -181,12 +185,10 @@ void DisplaysFeature::addPaletteRows(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::displayPower, m_powerRows.get()});
     context.contributions.add(
         Shell::Contributions::PaletteRows{Shell::PaletteSlot::keyboardLightAndSystemSounds, m_lightRows.get()});
-}
-
-void DisplaysFeature::stepBrightness(bool up)
-{
-    if (m_shortcuts)
-        m_shortcuts->step(up);
+    // Beside the hub's rows: one brightness step, as the shortcuts take.
+    m_stepRows = std::make_unique<Shell::PaletteRowsSource>(
+        [&shortcuts] { return BrightnessStepRows::rows([&shortcuts](bool up) { shortcuts.step(up); }); });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_stepRows.get()});
 }
 
 } // namespace Features::Displays

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -20,6 +19,7 @@ class PaletteSource;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::Displays {
@@ -45,10 +45,6 @@ public:
     DisplayBrightnessService& brightness() { return *m_brightness; }
     DisplayPowerService& power() { return *m_power; }
     KeyboardBacklightService& keyboardBacklight() { return *m_keyboardLight; }
-    // The Displays pane records its shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    // One brightness step of the display under the pointer, as the shortcut takes.
-    void stepBrightness(bool up);
 
 private:
     void addPaletteRows(UI::FeatureContext& context);
@@ -63,7 +59,9 @@ private:
     std::unique_ptr<BrightnessCommandSource> m_commandRows;
     std::unique_ptr<Shell::PaletteSource> m_powerRows;
     std::unique_ptr<Shell::PaletteSource> m_lightRows;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    std::unique_ptr<Shell::PaletteSource> m_stepRows;
 };
 
 } // namespace Features::Displays

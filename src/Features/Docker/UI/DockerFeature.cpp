@@ -8,6 +8,7 @@
 #include "Features/Docker/UI/DockerCardView.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -50,6 +51,8 @@ void DockerFeature::install(UI::FeatureContext& context)
         },
         .logFolder = DockerLogFile::folder,
     });
+    // The scripts' list filters pass on the queries they do not take.
+    context.services.provide<Shell::ContainerSearch>(*m_paletteSearch);
     context.contributions.add(Shell::Contributions::PanelSection{
         .section = Core::PanelSection::containers,
         .title = QStringLiteral("Containers"),

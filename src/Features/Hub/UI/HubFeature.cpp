@@ -29,6 +29,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Hub {
 
@@ -43,6 +44,7 @@ HubFeature::~HubFeature() = default;
 
 void HubFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
     m_controller = std::make_unique<HubController>(HubController::Collaborators{
@@ -95,23 +97,12 @@ void HubFeature::install(UI::FeatureContext& context)
     m_paletteRows = std::make_unique<HubPaletteSource>(
         context.hub, HubPaletteRows::Hooks{
                          .showHub = [&controller] { controller.show(); },
-                         .accessibilityTrusted = [&probe = m_platform.permissions().permissionProbe()] {
-                             return probe.isAccessibilityTrusted();
-                         },
                          .showPanelHome = [&panel = context.panel] {
                              panel.controller().show(panel.controller().currentAnchor(), false);
                          },
                          .showMainWindow = [&window = context.mainWindow] { window.show(); },
                      });
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::hub, m_paletteRows.get()});
-}
-
-void HubFeature::lendPaletteHooks(PaletteLent lent)
-{
-    HubPaletteRows::Hooks& hooks = m_paletteRows->hooks();
-    hooks.stepBrightness = std::move(lent.stepBrightness);
-    hooks.pastePlain = std::move(lent.pastePlain);
-    hooks.actOnSelection = std::move(lent.actOnSelection);
 }
 
 void HubFeature::addSettingsPane(UI::FeatureContext& context)
@@ -171,7 +162,7 @@ void HubFeature::addSettingsPane(UI::FeatureContext& context)
                                  },
                                  .isUnavailable = [&store](const QString& id) { return store.unavailable().contains(id); },
                                  .showHub = [&controller] { controller.show(); },
-                                 .recorder = m_recorder,
+                                 .recorder = m_recorders->maker(),
                              });
         },
         .synonyms = {QStringLiteral("hub"), QStringLiteral("tiles"), QStringLiteral("grid"), QStringLiteral("quick panel"),

@@ -16,6 +16,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::Shortcuts {
@@ -43,18 +44,8 @@ public:
     ~HubFeature() override;
 
     void install(UI::FeatureContext& context);
-    // The pane records shortcuts with the shortcuts' own recorder.
-    void useRecorder(HubSettingsView::RecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     HubController& controller() const { return *m_controller; }
-    // What the palette's hub rows borrow from the features made after the
-    // hub: the brightness step, the plain paste and the selection.
-    struct PaletteLent {
-        std::function<void(bool up)> stepBrightness;
-        std::function<void()> pastePlain;
-        std::function<void()> actOnSelection;
-    };
-    void lendPaletteHooks(PaletteLent lent);
 
 private:
     Platform::Backends& m_platform;
@@ -62,7 +53,8 @@ private:
     Shortcuts m_shortcuts;
     std::unique_ptr<HubController> m_controller;
     std::unique_ptr<HubPaletteSource> m_paletteRows;
-    HubSettingsView::RecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
 
     void addSettingsPane(UI::FeatureContext& context);
 };

@@ -43,7 +43,6 @@
 #include "UI/Overlays/PermissionOffer.h"
 
 #include "Features/Input/UI/DockClickSettingsSection.h"
-#include "Features/Input/UI/GreenButtonSettingsSection.h"
 #include "Features/Input/UI/InputPaneParts.h"
 #include "Features/Input/UI/KeyboardInputSettingsSections.h"
 #include "Features/Input/UI/MouseSettingsView.h"
@@ -57,11 +56,16 @@
 #include <QMessageBox>
 #include "Features/Input/InputPaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Controls/ControlRequirement.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HoldRingHUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Input {
 
@@ -104,6 +108,10 @@ InputFeature::~InputFeature() = default;
 
 void InputFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
+    m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+        return apps ? apps->pickable() : QList<Shell::IgnoredApp>{};
+    };
     Shell::Contributions& contributions = context.contributions;
     KeyboardInputService& keyboard = *m_keyboard;
     MouseInputService& mouse = *m_mouse;
@@ -242,12 +250,6 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
         .labels = DockClickSettingsSection::labels(),
         .make = [keyboardModel]() -> QWidget* { return new DockClickSettingsSection(keyboardModel()); },
     });
-    contributions.add(Shell::Contributions::SettingsSection{
-        .pane = Shell::SettingsPane::windows,
-        .position = 20,
-        .labels = GreenButtonSettingsSection::labels(),
-        .make = [keyboardModel]() -> QWidget* { return new GreenButtonSettingsSection(keyboardModel()); },
-    });
     contributions.add(Shell::Contributions::SettingsPane{
         .pane = Shell::SettingsPane::mouse,
         .rawValue = QStringLiteral("Mouse"),
@@ -263,7 +265,7 @@ void InputFeature::addSettingsPanes(UI::FeatureContext& context)
                  .offerAccess = offer,
                  .nameOf = nameOf},
                 parts([&mouse = *m_mouse] { return mouse.tapFeaturesOn(); }),
-                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_middleClick->isAvailable()}, m_recorder);
+                {.acceleration = m_acceleration->isAvailable(), .fingerCounts = m_middleClick->isAvailable()}, m_recorders->maker());
         },
         .synonyms = {QStringLiteral("mouse"), QStringLiteral("scrolling"), QStringLiteral("acceleration"),
                      QStringLiteral("side buttons"), QStringLiteral("middle click"), QStringLiteral("button shortcuts")},
@@ -359,13 +361,30 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
     section.tile = [] { return Shell::PanelTileState{QStringLiteral("Lock to clean"), false, std::nullopt}; };
     contributions.add(section);
     Platform::InputRemapping& remapping = m_platform.input().inputRemapping();
-    contributions.add(Shell::Contributions::HubPlace{
-        QStringLiteral("tool.keyboardCleaning"), [&cleaning] { cleaning.toggle(); },
-        [&remapping]() -> std::optional<QString> {
-            if (remapping.hasDeviceAccess())
-                return std::nullopt;
-            return InputTexts::needsDeviceAccess();
-        }});
+    const auto needsDevices = [&remapping]() -> std::optional<QString> {
+        if (remapping.hasDeviceAccess())
+            return std::nullopt;
+        return InputTexts::needsDeviceAccess();
+    };
+    contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.keyboardCleaning"),
+                                                     [&cleaning] { cleaning.toggle(); }, needsDevices});
+    m_cleaningRow = std::make_unique<Shell::PaletteRowsSource>([&cleaning, needsDevices] {
+        const bool active = cleaning.isActive();
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("keyboard.clean"),
+            .title = active ? QStringLiteral("Unlock the keyboard") : QStringLiteral("Clean the keyboard"),
+            .symbol = QStringLiteral("keyboard"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            // The toggle reads the state as it is when the row runs.
+            .run = [&cleaning] { cleaning.toggle(); },
+            .keywords = {QStringLiteral("wipe"), QStringLiteral("clean keyboard"), QStringLiteral("block keys"),
+                         QStringLiteral("disable keyboard")},
+            // Unlocking never needs the devices.
+            .requirement = active ? std::nullopt : needsDevices(),
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("keyboardCleaning"))},
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_cleaningRow.get()});
     Core::Defaults& defaults = m_defaults;
     Core::SettingsRules& rules = m_defaults.rules();
     Shell::FeatureLauncher& launcher = context.launcher;
@@ -378,7 +397,7 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
         .make = [this, &defaults, &everything, &registry, &remapping,
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             KeyboardCleaningSettingsSection::Parts parts{.rules = defaults.rules()};
-            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, defaults, everything, registry)) {
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorders->maker(), defaults, everything, registry)) {
                 parts.recorder = [record](QWidget* parent) {
                     return record(parent, InputSettings::keyboardCleaningShortcutKey,
                                   InputSettings::keyboardCleaningShortcutOwner, std::nullopt);
@@ -443,8 +462,9 @@ void InputFeature::addControls(UI::FeatureContext& context)
                         .missingPermission = InputTexts::needsDeviceAccess()});
     };
     using S = InputSettings;
+    // Cut and paste in the file manager and the maximise button's fill can
+    // never be switched on here, so they are not listed.
     context.contributions.add(Shell::Contributions::Control{QStringLiteral("keys"), 0, [inputControl] {
-        const QString notHere = Shell::ControlRequirement::notAvailable();
         QList<Shell::Control> controls;
         for (const InputSwitch& row : std::initializer_list<InputSwitch>{
                  {{QStringLiteral("keys.debounce"), QStringLiteral("Ignore repeated presses from a worn key"),
@@ -462,22 +482,12 @@ void InputFeature::addControls(UI::FeatureContext& context)
                                   "itself."),
                    QStringLiteral("hand.raised")},
                   S::quitProtection},
-                 {{QStringLiteral("keys.finderCutPaste"), QStringLiteral("Cut and paste files in the file manager"),
-                   QStringLiteral("Ctrl+X then Ctrl+V moves files through the file manager's own move, which never "
-                                  "replaces anything."),
-                   QStringLiteral("scissors")},
-                  S::finderCutPaste, notHere},
                  {{QStringLiteral("keys.dockClicks"),
                    QStringLiteral("Click the app in front in the task bar to tidy it away"),
                    QStringLiteral("Minimises it, hides it or brings its next window forward, as chosen in Apps and "
                                   "Task Bar settings."),
                    QStringLiteral("dock.rectangle")},
-                  S::dockClicks},
-                 {{QStringLiteral("keys.greenButton"), QStringLiteral("The maximise button fills the screen"),
-                   QStringLiteral("Clicking a window's maximise button fills the screen instead of entering full "
-                                  "screen. Alt-click still does."),
-                   QStringLiteral("arrow.up.left.and.arrow.down.right.circle")},
-                  S::greenButtonFills, notHere}})
+                  S::dockClicks}})
             controls.append(inputControl(row));
         return controls;
     }});

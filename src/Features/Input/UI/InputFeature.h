@@ -2,7 +2,6 @@
 
 #include "Shell/Settings/IgnoredApp.h"
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QList>
 
@@ -20,8 +19,13 @@ class Backends;
 }
 
 namespace UI {
-class HoldRingHUD;
 struct FeatureContext;
+class HoldRingHUD;
+class ShortcutRecorders;
+}
+
+namespace Shell {
+class PaletteSource;
 }
 
 namespace Features::Input {
@@ -53,10 +57,6 @@ public:
     MouseInputService& mouse() { return *m_mouse; }
     InputSourceService& inputSources() { return *m_inputSources; }
     KeyboardCleaningService& cleaning() { return *m_cleaning; }
-    // The Mouse pane records button shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    // The installed apps the panes' app lists offer, by id and name.
-    void useInstalledApps(std::function<QList<Shell::IgnoredApp>()> apps) { m_installedApps = std::move(apps); }
 
 private:
     void addControls(UI::FeatureContext& context);
@@ -81,10 +81,13 @@ private:
     std::unique_ptr<KeyboardEventBlocker> m_blocker;
     std::unique_ptr<KeyboardCleaningService> m_cleaning;
     std::unique_ptr<KeyboardCleaningOverlayController> m_overlay;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    // The installed apps the panes' app lists offer, by id and name; set at install.
     std::function<QList<Shell::IgnoredApp>()> m_installedApps;
     std::unique_ptr<UI::HoldRingHUD> m_ring;
     std::unique_ptr<InputKeysCoordinator> m_coordinator;
+    std::unique_ptr<Shell::PaletteSource> m_cleaningRow;
 };
 
 } // namespace Features::Input

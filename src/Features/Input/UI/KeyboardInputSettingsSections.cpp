@@ -1,6 +1,5 @@
 #include "Features/Input/UI/KeyboardInputSettingsSections.h"
 
-#include "Features/Input/InputTexts.h"
 #include "UI/Settings/AppListEditor.h"
 #include "UI/Settings/SettingsPicker.h"
 #include "Features/Input/UI/InputWayOutSection.h"
@@ -122,13 +121,6 @@ KeyboardInputSettingsSections::KeyboardInputSettingsSections(KeyboardInputSettin
     quitForm->addRow(m_quitApps);
     keyboardPaneFootnote(quit, QStringLiteral("Ctrl+Q has to be held, with a ring filling as you do, or pressed "
                                               "twice. Tessary's own Quit is never held back."));
-
-    QGroupBox* files = keyboardPaneSection(QStringLiteral("File manager"), column, this);
-    auto* cutPaste = new QCheckBox(QStringLiteral("Cut and paste files in the file manager"), files);
-    cutPaste->setChecked(settings.finder());
-    cutPaste->setEnabled(false);
-    files->layout()->addWidget(cutPaste);
-    keyboardPaneFootnote(files, InputTexts::noFileManagerCutPaste());
 
     m_wayOut = new InputWayOutSection(
         QStringLiteral("Every change here runs through Tessary's own input pipeline. Quitting Tessary lets go of the "

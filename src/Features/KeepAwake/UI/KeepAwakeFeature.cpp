@@ -19,6 +19,7 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusItemTitle.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "Shell/Lifecycle/KeepAwakeAtLaunch.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
@@ -38,6 +39,10 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     KeepAwakeService& service = *m_service;
     context.services.provide<Shell::KeepAwakeControl>(service);
+    // Wherever it was asked for, a start that did not take is said on screen.
+    QObject::connect(&service, &KeepAwakeService::failed, &service, [&hud = context.hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    });
     // The Battery section ends with the card that keeps the computer awake.
     contributions.add(Shell::Contributions::SectionCard{
         Core::PanelSection::battery, [&service]() -> QWidget* { return new KeepAwakeCard(service); }});

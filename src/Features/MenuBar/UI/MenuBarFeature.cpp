@@ -5,6 +5,7 @@
 #include "Features/MenuBar/MenuBarModulesModel.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSettings.h"
+#include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/MenuBarSnapshotSources.h"
 #include "Features/MenuBar/UI/MenuBarModulesSection.h"
 #include "Features/MenuBar/UI/StatusItemClickSection.h"
@@ -13,6 +14,8 @@
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
+#include "Shell/Services/InputSourceState.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 
 namespace Features::MenuBar {
@@ -46,6 +49,13 @@ void MenuBarFeature::install(UI::FeatureContext& context)
         for (Core::MenuBarModule module : rules.read(MenuBarSettings::modules))
             inputs.menuBarModules.insert(module);
     }});
+    // The readout shows the selected input source's label while Input reads it.
+    m_service->addSnapshotSource([inputs = Shell::ServiceRef<Shell::InputSourceState>(context.services)](
+                                     MenuBarSnapshot& snapshot) {
+        if (const std::optional<Shell::InputSourceState::Reading> reading = inputs ? inputs->reading() : std::nullopt;
+            reading && reading->abbreviation)
+            snapshot.inputSource = MenuBarSnapshot::InputSource{*reading->abbreviation, reading->name.value_or(QString())};
+    });
     addStatusItemReadouts(context);
     addSettingsPane(context);
 }

@@ -52,6 +52,8 @@ VPNConnectionsList::VPNConnectionsList(VPNService& service, QWidget* parent) : Q
     settings->setSymbol(QStringLiteral("gearshape"));
     connect(settings, &QAbstractButton::clicked, this, [this] { m_service.openSystemSettings(); });
     m_settings = settings;
+    // Left out where no settings program is installed to open.
+    settings->setVisible(m_service.canOpenSystemSettings());
     settingsRow->addWidget(settings);
     settingsRow->addStretch(1);
     column->addLayout(settingsRow);
@@ -94,8 +96,12 @@ void VPNConnectionsList::rebuild()
     }
     const QList<VPNConnection>& connections = m_service.connections();
     if (connections.isEmpty()) {
-        m_rows->addWidget(NetworkPanelStyle::label(Base::PlatformWording::text(QStringLiteral("No VPN configured in System Settings")),
-                                                   11, UI::PanelColours::from(palette()).secondary));
+        const QString none = m_service.unavailableReason().value_or(
+            Base::PlatformWording::text(QStringLiteral("No VPN configured in System Settings")));
+        QLabel* empty = NetworkPanelStyle::label(none, 11, UI::PanelColours::from(palette()).secondary);
+        empty->setObjectName(QStringLiteral("vpnListEmpty"));
+        empty->setWordWrap(true);
+        m_rows->addWidget(empty);
     }
     for (int index = 0; index < connections.size(); ++index)
         m_rows->addWidget(makeRow(index));

@@ -189,7 +189,7 @@ ExchangeDetailView::ExchangeDetailView(NetworkInspectorService& service, Platfor
     m_copyUrl = new QPushButton(QStringLiteral("Copy URL"), this);
     m_copyCurl = new QPushButton(QStringLiteral("Copy as cURL"), this);
     m_replay = new QPushButton(QStringLiteral("Replay"), this);
-    m_edit = new QPushButton(QStringLiteral("Edit & Replay…"), this);
+    m_edit = new QPushButton(QStringLiteral("Edit && Replay…"), this);
     m_edit->setToolTip(QStringLiteral("Change the method, URL, headers or body, send it, and compare the reply with this one."));
     for (QPushButton* button : {m_copyUrl, m_copyCurl, m_replay, m_edit})
         actions->addWidget(button);

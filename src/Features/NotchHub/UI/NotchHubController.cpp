@@ -216,7 +216,7 @@ void NotchHubController::judgeFullScreen()
         return;
     std::optional<bool> covered;
     if (m_environment.rules.read(NotchHubSettings::hidesInFullScreen) && m_environment.frontCovers)
-        covered = m_environment.frontCovers(NotchScreen::flipped(m_screen->frame, m_environment.primaryBottom()));
+        covered = m_environment.frontCovers(m_screen->rootPixels(m_environment.primaryBottom()));
     if (covered) {
         if (*covered == m_isHiddenForFullScreen)
             return;

@@ -63,7 +63,8 @@ QList<NotchScreen> notchFeatureScreens(Platform::DisplayOutputs& outputs)
     const double bottom = notchFeaturePrimaryBottom();
     QList<NotchScreen> result;
     for (QScreen* screen : screens)
-        result.append(NotchScreen::fromScreen(screen->name(), screen->geometry(), screen->availableGeometry(), bottom, active));
+        result.append(NotchScreen::fromScreen(screen->name(), screen->geometry(), screen->availableGeometry(), bottom, active,
+                                              screen->devicePixelRatio()));
     return result;
 }
 

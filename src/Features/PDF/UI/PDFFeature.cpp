@@ -4,6 +4,7 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/PDF/PDFVerbs.h"
 #include "Platform/Desktop/FileManager.h"
+#include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 
@@ -24,6 +25,8 @@ PDFFeature::~PDFFeature() = default;
 void PDFFeature::install(UI::FeatureContext& context)
 {
     m_hud = &context.hud;
+    context.contributions.add(
+        Shell::Contributions::FileVerbs{Shell::FileVerbSlot::pdf, [this](const QStringList& paths) { return verbs(paths); }});
 }
 
 QList<Shell::ActionAlternate> PDFFeature::verbs(const QStringList& paths)

@@ -2,7 +2,7 @@
 
 #include "Base/Text/Graphemes.h"
 #include "Base/Text/PlatformWording.h"
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AccessibleSelection.h"
 #include "Platform/Desktop/FileManager.h"
@@ -44,7 +44,7 @@ std::optional<Shell::SelectionTarget> SelectionReader::target(const QString& tex
     const QString trimmed = cut.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    if (const auto url = CommandParser::url(trimmed))
+    if (const auto url = Shell::CommandParser::url(trimmed))
         return Shell::SelectionTarget::ofLink(*url, trimmed);
     return Shell::SelectionTarget::ofText(cut);
 }

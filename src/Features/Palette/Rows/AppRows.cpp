@@ -5,16 +5,16 @@
 
 namespace Features::Palette {
 
-QList<Shell::Action> AppRows::build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks)
+QList<Shell::Action> AppRows::build(const QList<Core::LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks)
 {
     QList<Shell::Action> rows;
     rows.reserve(apps.size());
-    for (const LaunchableApp& app : apps)
+    for (const Core::LaunchableApp& app : apps)
         rows.append(row(app, app.bundleID && running.contains(*app.bundleID), hooks));
     return rows;
 }
 
-Shell::Action AppRows::row(const LaunchableApp& app, bool isRunning, const Hooks& hooks)
+Shell::Action AppRows::row(const Core::LaunchableApp& app, bool isRunning, const Hooks& hooks)
 {
     const QString path = app.url.toLocalFile();
     return Shell::Action({

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 #include "Shell/Palette/Action.h"
 
 #include <QList>
@@ -16,13 +16,13 @@ namespace Features::Palette {
 class AppRows {
 public:
     struct Hooks {
-        std::function<void(const LaunchableApp&)> open;
+        std::function<void(const Core::LaunchableApp&)> open;
         std::function<void(const QString& path)> reveal;
     };
 
     // In the index's order; `running` holds the ids of running applications.
-    static QList<Shell::Action> build(const QList<LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks);
-    static Shell::Action row(const LaunchableApp& app, bool isRunning, const Hooks& hooks);
+    static QList<Shell::Action> build(const QList<Core::LaunchableApp>& apps, const QSet<QString>& running, const Hooks& hooks);
+    static Shell::Action row(const Core::LaunchableApp& app, bool isRunning, const Hooks& hooks);
 };
 
 } // namespace Features::Palette

@@ -1,13 +1,13 @@
 #include "Features/Palette/Rows/AppsPaletteSource.h"
 
 #include "Features/Palette/Rows/AppRows.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Desktop/FileManager.h"
 
 namespace Features::Palette {
 
-AppsPaletteSource::AppsPaletteSource(AppIndex& index, Platform::RunningApplications& running,
+AppsPaletteSource::AppsPaletteSource(Core::AppIndex& index, Platform::RunningApplications& running,
                                      Platform::FileManager& fileManager)
     : m_index(index)
     , m_running(running)
@@ -28,12 +28,12 @@ QSet<QString> AppsPaletteSource::runningIDs() const
 
 Shell::PaletteSource::Rows AppsPaletteSource::rows(const Shell::PaletteOpening&)
 {
-    QList<LaunchableApp> apps = m_index.apps();
+    QList<Core::LaunchableApp> apps = m_index.apps();
     QSet<QString> running = runningIDs();
     if (apps != m_builtApps || running != m_builtRunning) {
         const AppRows::Hooks hooks{
             // A failure to start is logged by the catalogue; the row has nothing to add.
-            [&index = m_index](const LaunchableApp& app) { (void)index.launch(app); },
+            [&index = m_index](const Core::LaunchableApp& app) { (void)index.launch(app); },
             [&fileManager = m_fileManager](const QString& path) { fileManager.reveal(path); },
         };
         m_rows = AppRows::build(apps, running, hooks);

@@ -1,8 +1,8 @@
 #include "Features/Palette/Rows/CalculatorSource.h"
 
 #include "Base/Text/SpacesAndTabs.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -38,7 +38,7 @@ Shell::Action CalculatorSource::resultRow(const QString& trimmed, const Calculat
                           .title = QStringLiteral("= ") + display,
                           .symbol = calculatorSymbol,
                           .group = calculatorGroup,
-                          .run = TypedAnswer::copying(pasteboard, plain),
+                          .run = Shell::TypedAnswer::copying(pasteboard, plain),
                           .subtitle = trimmed + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
                           .scoreOffset = Shell::PaletteWeights::typedAnswer,

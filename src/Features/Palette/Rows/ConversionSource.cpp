@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/ConversionSource.h"
 
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -25,13 +25,13 @@ Shell::Action ConversionSource::row(const UnitConversion::Answer& answer, Platfo
                           .title = QStringLiteral("= ") + withUnit,
                           .symbol = QStringLiteral("arrow.left.arrow.right"),
                           .group = QStringLiteral("Convert"),
-                          .run = TypedAnswer::copying(pasteboard, plain),
+                          .run = Shell::TypedAnswer::copying(pasteboard, plain),
                           .subtitle = answer.source + QStringLiteral("   Return copies ") + plain,
                           .remembers = false,
                           .scoreOffset = Shell::PaletteWeights::typedAnswer,
                           .alternate = Shell::ActionAlternate{
                               QStringLiteral("Copy with Unit"), QStringLiteral("arrow.right.circle"),
-                              TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},
+                              Shell::TypedAnswer::copying(pasteboard, plain + QLatin1Char(' ') + answer.unitName)},
                           .largeText = withUnit});
 }
 

@@ -1,13 +1,13 @@
 #include "Features/Palette/Rows/EmojiHintSource.h"
 
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
 std::optional<Shell::PaletteSource::Rows> EmojiHintSource::answer(const QString& query)
 {
-    const QString words = TypedAnswer::normalisedWords(query);
+    const QString words = Shell::TypedAnswer::normalisedWords(query);
     if (words != u"emoji" && words != u"emojis" && words != u"emoji picker")
         return std::nullopt;
     return Rows{row()};

@@ -1,8 +1,8 @@
 #include "Features/Palette/Rows/EmojiSource.h"
 
 #include "Base/Text/KeyNames.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -31,7 +31,7 @@ std::optional<Shell::PaletteSource::Rows> EmojiSource::answer(const QString& que
 Shell::Action EmojiSource::row(const EmojiIndex::Emoji& emoji, int index, Platform::Pasteboard& pasteboard, const Type& type)
 {
     const QString& character = emoji.character;
-    std::function<void()> copy = TypedAnswer::copying(pasteboard, character);
+    std::function<void()> copy = Shell::TypedAnswer::copying(pasteboard, character);
     return Shell::Action({.id = QStringLiteral("emoji.") + emoji.name,
                           .title = character + QStringLiteral("   ") + emoji.name,
                           .symbol = QStringLiteral("face.smiling"),

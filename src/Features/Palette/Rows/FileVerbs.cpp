@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/FileVerbs.h"
 
 #include "Platform/Clipboard/Pasteboard.h"
+#include "Shell/Contributions.h"
 
 #include <QFileInfo>
 
@@ -22,29 +23,38 @@ QString fileVerbCount(const QStringList& paths)
 
 } // namespace
 
-FileVerbs::FileVerbs(Actions actions, Platform::Pasteboard& pasteboard)
+FileVerbs::FileVerbs(Actions actions, FileWork work, Platform::Pasteboard& pasteboard, const Shell::Contributions& all)
     : m_actions(std::move(actions))
+    , m_work(std::move(work))
     , m_pasteboard(pasteboard)
+    , m_all(all)
 {
 }
 
-void FileVerbs::setHooks(Hooks hooks)
+void FileVerbs::contribute(Shell::Contributions& contributions) const
 {
-    m_hooks = std::move(hooks);
+    contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::open, [this](const QStringList& paths) { return openVerbs(paths); }});
+    contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::fileWork, [this](const QStringList& paths) { return fileWorkVerbs(paths); }});
 }
 
 QList<Shell::ActionAlternate> FileVerbs::verbs(const QString& path) const
 {
-    const QStringList paths{path};
-    return primaryVerbs(paths) + moreVerbs(paths);
+    return verbs(QStringList{path});
 }
 
-QList<Shell::ActionAlternate> FileVerbs::primaryVerbs(const QStringList& paths) const
+QList<Shell::ActionAlternate> FileVerbs::verbs(const QStringList& paths) const
+{
+    return m_all.fileVerbs(paths);
+}
+
+QList<Shell::ActionAlternate> FileVerbs::openVerbs(const QStringList& paths) const
 {
     Platform::Pasteboard* pasteboard = &m_pasteboard;
     const bool one = paths.size() < 2;
     const QString first = paths.value(0);
-    QList<Shell::ActionAlternate> verbs{
+    return {
         fileVerbAlternate(QStringLiteral("Open"), "arrow.up.forward.app",
                           [open = m_actions.open, paths] {
                               for (const QString& path : paths)
@@ -72,34 +82,27 @@ QList<Shell::ActionAlternate> FileVerbs::primaryVerbs(const QStringList& paths) 
         fileVerbAlternate(one ? QStringLiteral("Copy File") : QStringLiteral("Copy Files"), "doc.on.clipboard",
                           [pasteboard, paths] { pasteboard->writeFiles(paths); }),
     };
-    if (m_hooks.addToShelf)
-        verbs.append(fileVerbAlternate(QStringLiteral("Add to Shelf"), "tray.and.arrow.down",
-                                       [add = m_hooks.addToShelf, paths] { add(paths); }));
-    if (m_hooks.openTerminalIn && m_hooks.terminalName)
-        verbs.append(fileVerbAlternate(QStringLiteral("Open in ") + m_hooks.terminalName(), "terminal",
-                                       [openIn = m_hooks.openTerminalIn, first] {
-                                           if (!first.isEmpty())
-                                               openIn(terminalFolder(first, QFileInfo(first).isDir()));
-                                       }));
-    return verbs;
 }
 
-QList<Shell::ActionAlternate> FileVerbs::moreVerbs(const QStringList& paths) const
+QList<Shell::ActionAlternate> FileVerbs::fileWorkVerbs(const QStringList& paths) const
 {
     QList<Shell::ActionAlternate> verbs;
-    const auto add = [&verbs, &paths](const PathsAction& action, const QString& title, const char* symbol) {
-        if (action)
-            verbs.append(fileVerbAlternate(title, symbol, [action, paths] { action(paths); }));
+    const auto add = [&verbs, &paths](const PathsAction& action, const QString& title, const char* symbol,
+                                      QStringList keywords) {
+        if (action) {
+            Shell::ActionAlternate verb = fileVerbAlternate(title, symbol, [action, paths] { action(paths); });
+            verb.keywords = std::move(keywords);
+            verbs.append(std::move(verb));
+        }
     };
-    add(m_hooks.moveTo, QStringLiteral("Move To…"), "folder.badge.gearshape");
-    add(m_hooks.copyTo, QStringLiteral("Copy To…"), "plus.rectangle.on.folder");
-    add(m_hooks.share, QStringLiteral("Share…"), "square.and.arrow.up");
-    add(m_hooks.compress, QStringLiteral("Compress ") + fileVerbCount(paths), "doc.zipper");
-    add(m_hooks.getInfo, QStringLiteral("Get Info"), "info.circle");
-    if (m_hooks.pdfVerbs)
-        verbs += m_hooks.pdfVerbs(paths);
-    if (m_hooks.wallpaperVerbs)
-        verbs += m_hooks.wallpaperVerbs(paths);
+    add(m_work.moveTo, QStringLiteral("Move To…"), "folder.badge.gearshape", {QStringLiteral("mv"), QStringLiteral("relocate")});
+    add(m_work.copyTo, QStringLiteral("Copy To…"), "plus.rectangle.on.folder", {QStringLiteral("cp"), QStringLiteral("duplicate")});
+    add(m_work.share, QStringLiteral("Share…"), "square.and.arrow.up",
+        {QStringLiteral("airdrop"), QStringLiteral("mail"), QStringLiteral("messages"), QStringLiteral("send")});
+    add(m_work.compress, QStringLiteral("Compress ") + fileVerbCount(paths), "doc.zipper",
+        {QStringLiteral("zip"), QStringLiteral("archive")});
+    add(m_work.getInfo, QStringLiteral("Get Info"), "info.circle",
+        {QStringLiteral("info"), QStringLiteral("details"), QStringLiteral("size"), QStringLiteral("inspector")});
     return verbs;
 }
 
@@ -107,11 +110,6 @@ Shell::ActionAlternate FileVerbs::reveal(const QString& path) const
 {
     return fileVerbAlternate(QStringLiteral("Reveal in the file manager"), "arrow.right.circle",
                     [reveal = m_actions.reveal, path] { reveal(path); });
-}
-
-QString FileVerbs::terminalFolder(const QString& path, bool isFolder)
-{
-    return isFolder ? path : QFileInfo(path).absolutePath();
 }
 
 } // namespace Features::Palette

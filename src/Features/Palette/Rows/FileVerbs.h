@@ -12,17 +12,21 @@ namespace Platform {
 class Pasteboard;
 }
 
+namespace Shell {
+class Contributions;
+}
+
 namespace Features::Palette {
 
-// The verbs of every row that stands for files (Command-K), and the rows of
-// selected files, the same list whichever place offers them; and the reveal
-// that file rows run on Command-Return. Building them touches no disk; each
-// verb keeps its own copy of the paths.
+// The verbs of every row that stands for files (Ctrl+K), and the rows of
+// selected files: the one list every feature contributes to
+// (Shell::Contributions::FileVerbs), the palette's own at the open and file
+// work slots; and the reveal that file rows run on Ctrl+Return. Building
+// them touches no disk; each verb keeps its own copy of the paths.
 class FileVerbs {
 public:
     using PathAction = std::function<void(const QString& path)>;
     using PathsAction = std::function<void(const QStringList& paths)>;
-    using VerbMaker = std::function<QList<Shell::ActionAlternate>(const QStringList& paths)>;
     // What the verbs do, given by the palette's services.
     struct Actions {
         PathAction open;      // in the type's default application, never run
@@ -32,43 +36,35 @@ public:
         // Every path selected in one file manager window; the first alone when empty.
         PathsAction revealAll = {};
     };
-    // What other features and the palette's file work lend; a verb whose
-    // hook is empty is left out.
-    struct Hooks {
-        PathsAction addToShelf = {};
-        // The chosen terminal's name for the title, and opening it in a folder.
-        std::function<QString()> terminalName = {};
-        PathAction openTerminalIn = {};
+    // The palette's heavier file work; a verb whose action is empty is left out.
+    struct FileWork {
         PathsAction moveTo = {};
         PathsAction copyTo = {};
         PathsAction share = {};
         PathsAction compress = {};
         PathsAction getInfo = {};
-        // The further verbs of PDF files and of pictures, last.
-        VerbMaker pdfVerbs = {};
-        VerbMaker wallpaperVerbs = {};
     };
 
-    FileVerbs(Actions actions, Platform::Pasteboard& pasteboard);
+    FileVerbs(Actions actions, FileWork work, Platform::Pasteboard& pasteboard, const Shell::Contributions& all);
 
-    void setHooks(Hooks hooks);
+    // Adds the palette's own verbs, which live as long as this, at their slots.
+    void contribute(Shell::Contributions& contributions) const;
 
-    // One file's verbs: the primary ones, then the further ones.
+    // Every verb for one file, or for files chosen together.
     QList<Shell::ActionAlternate> verbs(const QString& path) const;
-    // Open, reveal, preview, open with, copy paths, copy files, shelf, terminal.
-    QList<Shell::ActionAlternate> primaryVerbs(const QStringList& paths) const;
-    // Move, copy, share, compress, get info, then the PDF and picture verbs.
-    QList<Shell::ActionAlternate> moreVerbs(const QStringList& paths) const;
+    QList<Shell::ActionAlternate> verbs(const QStringList& paths) const;
+    // Open, reveal, preview, open with, copy paths, copy files.
+    QList<Shell::ActionAlternate> openVerbs(const QStringList& paths) const;
+    // Move, copy, share, compress, get info.
+    QList<Shell::ActionAlternate> fileWorkVerbs(const QStringList& paths) const;
     Shell::ActionAlternate reveal(const QString& path) const;
     void open(const QString& path) const { m_actions.open(path); }
 
-    // The folder a terminal opens in: the path when it is a folder, else the folder holding it.
-    static QString terminalFolder(const QString& path, bool isFolder);
-
 private:
     Actions m_actions;
-    Hooks m_hooks;
+    FileWork m_work;
     Platform::Pasteboard& m_pasteboard;
+    const Shell::Contributions& m_all;
 };
 
 } // namespace Features::Palette

@@ -23,8 +23,6 @@ public:
                             std::function<bool()> updatesReady, NavigationTargets targets);
 
     Rows rows(const Shell::PaletteOpening& opening) override;
-    // Where the rows lead; features made after the palette fill their hooks.
-    NavigationTargets& targets() { return m_targets; }
 
 private:
     const Core::Defaults& m_defaults;

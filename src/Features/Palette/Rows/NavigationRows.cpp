@@ -6,6 +6,7 @@
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Palette/Action.h"
+#include "Shell/Palette/PaletteGroup.h"
 #include "Shell/Palette/PaletteWeights.h"
 #include "Shell/Panel/PanelSectionAvailability.h"
 
@@ -15,8 +16,8 @@ namespace ActionIDs = Shell::PaletteActionIDs;
 
 namespace {
 
-const QString ownWindowsGroup = QStringLiteral("Tessary windows");
-const QString ownProductGroup = QStringLiteral("Tessary");
+const QString ownWindowsGroup = QString::fromLatin1(Shell::PaletteGroup::ownWindows);
+const QString ownProductGroup = QString::fromLatin1(Shell::PaletteGroup::ownProduct);
 
 // A row that shows the main window at a page, in a mode or tab where the
 // page has them.
@@ -147,95 +148,6 @@ Shell::Action selfUpdateRow(const NavigationState& state, const NavigationTarget
     });
 }
 
-// The rows of windows and modes other features own, each once its hook is set.
-QList<Shell::Action> lentRows(const NavigationTargets& targets)
-{
-    QList<Shell::Action> rows;
-    if (targets.openDiskImageInstall) {
-        rows.append(Shell::Action({
-            .id = QStringLiteral("window.diskImage"),
-            .title = QStringLiteral("Install from Disk Image"),
-            .symbol = QStringLiteral("opticaldiscdrive"),
-            .group = ownWindowsGroup,
-            .run = targets.openDiskImageInstall,
-            .keywords = {"dmg", "install", "disk image", "mount", "applications", "drag to applications", "open",
-                         "window"},
-        }));
-    }
-    if (targets.checkAppUpdates) {
-        rows.append(Shell::Action({
-            .id = QStringLiteral("window.appUpdates"),
-            .title = QStringLiteral("Check for app updates"),
-            .symbol = QStringLiteral("arrow.down.app"),
-            .group = ownWindowsGroup,
-            .run = [targets] {
-                targets.setApplicationsTab(Shell::ApplicationsTab::updates);
-                targets.openPage(Shell::MainDestination::applications);
-                targets.checkAppUpdates();
-            },
-            .keywords = {"update", "updates", "upgrade", "outdated", "new version", "software centre", "open", "window"},
-        }));
-    }
-    if (targets.isPresenting && targets.togglePresentation) {
-        rows.append(Shell::Action({
-            .id = QStringLiteral("presentation.toggle"),
-            .title = targets.isPresenting() ? QStringLiteral("Stop presenting") : QStringLiteral("Start presenting"),
-            .symbol = QStringLiteral("rectangle.on.rectangle"),
-            .group = ownProductGroup,
-            .run = targets.togglePresentation,
-            .subtitle = QStringLiteral("Hides desktop icons, keeps the screen on, pauses Clipboard History"),
-            .keywords = {"present", "presentation", "screen share", "sharing", "meeting", "zoom", "demo", "focus",
-                         "do not disturb"},
-            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("presentation"))},
-        }));
-    }
-    if (targets.showWelcome) {
-        rows.append(Shell::Action({
-            .id = QStringLiteral("tessary.welcome"),
-            .title = QStringLiteral("Show the welcome tour"),
-            .symbol = QStringLiteral("hand.wave"),
-            .group = ownProductGroup,
-            .run = targets.showWelcome,
-            .keywords = {"welcome", "tour", "setup", "onboarding", "getting started"},
-        }));
-    }
-    if (targets.reportProblem) {
-        rows.append(Shell::Action({
-            .id = QStringLiteral("tessary.report"),
-            .title = QStringLiteral("Report a problem"),
-            .symbol = QStringLiteral("exclamationmark.bubble"),
-            .group = ownProductGroup,
-            .run = targets.reportProblem,
-            .keywords = {"bug", "problem", "feedback", "support", "help", "crash", "diagnostics", "logs"},
-        }));
-    }
-    return rows;
-}
-
-QList<Shell::Action> scratchpadRows(const NavigationTargets& targets)
-{
-    if (!targets.openScratchpad || !targets.newScratchNote)
-        return {};
-    return {
-        Shell::Action({
-            .id = QString::fromLatin1(ActionIDs::windowScratchpad),
-            .title = QStringLiteral("Open Scratchpad"),
-            .symbol = QStringLiteral("note.text"),
-            .group = ownWindowsGroup,
-            .run = targets.openScratchpad,
-            .keywords = {"notes", "note", "jot", "scratch", "markdown", "write", "open", "window"},
-        }),
-        Shell::Action({
-            .id = QStringLiteral("window.scratchpad.new"),
-            .title = QStringLiteral("New scratch note"),
-            .symbol = QStringLiteral("square.and.pencil"),
-            .group = ownWindowsGroup,
-            .run = targets.newScratchNote,
-            .keywords = {"note", "jot", "scratch", "new note", "open", "window"},
-        }),
-    };
-}
-
 } // namespace
 
 QList<Shell::Action> NavigationRows::rows(const NavigationState& state, const NavigationTargets& targets)
@@ -248,9 +160,7 @@ QList<Shell::Action> NavigationRows::rows(const NavigationState& state, const Na
         if (state.hasPage(page.page))
             rows.append(mainPageRow(page, targets));
     }
-    rows += lentRows(targets);
     rows.append(selfUpdateRow(state, targets));
-    rows += scratchpadRows(targets);
     return rows;
 }
 

@@ -32,19 +32,6 @@ struct NavigationTargets {
     std::function<void(Shell::ApplicationsTab)> setApplicationsTab = {};
     // Asks the program's own updater to check; runs only while it can.
     std::function<void()> checkForUpdates = {};
-    // The scratchpad window, and a new empty note shown in it; without them
-    // the scratchpad rows are left out.
-    std::function<void()> openScratchpad = {};
-    std::function<void()> newScratchNote = {};
-    // The windows and modes other features own; a row appears once its hook
-    // is set. The update check runs after the Updates tab shows.
-    std::function<void()> openDiskImageInstall = {};
-    std::function<void()> checkAppUpdates = {};
-    std::function<bool()> isPresenting = {};
-    // Reads the mode again: on, it stops; off, it starts.
-    std::function<void()> togglePresentation = {};
-    std::function<void()> showWelcome = {};
-    std::function<void()> reportProblem = {};
 };
 
 // What the rows follow, read each time they are made.
@@ -58,9 +45,9 @@ struct NavigationState {
 };
 
 // The palette's first family: a row per panel section in declaration order,
-// then the settings window, the main window's pages that this build has,
-// the disk-image install, the app updates, presentation mode, the welcome
-// tour, the problem report, the update check and the scratchpad.
+// then the settings window, the main window's pages that this build has and
+// the update check. The windows and modes other features own bring their
+// rows at the same slot.
 class NavigationRows {
 public:
     static QList<Shell::Action> rows(const NavigationState& state, const NavigationTargets& targets);

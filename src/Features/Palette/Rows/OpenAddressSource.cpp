@@ -1,6 +1,6 @@
 #include "Features/Palette/Rows/OpenAddressSource.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
@@ -12,8 +12,8 @@ OpenAddressSource::OpenAddressSource(Open open)
 
 std::optional<Shell::PaletteSource::Rows> OpenAddressSource::answer(const QString& query)
 {
-    const std::optional<ParsedCommand> command = CommandParser::parse(query);
-    if (!command || command->kind != ParsedCommand::Kind::openURL || !isWebAddress(command->url))
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::openURL || !isWebAddress(command->url))
         return std::nullopt;
     return Rows{row(command->url, m_open)};
 }

@@ -6,9 +6,7 @@
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Rows/DevToolRows.h"
 #include "Features/Palette/Rows/FileVerbs.h"
-#include "Features/PDF/PDFVerbs.h"
 
-#include <QHash>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -68,24 +66,10 @@ constexpr std::array<SelectionDigest, 3> selectionDigests{{{DevTool::HashKind::s
                                                          {DevTool::HashKind::sha1, "sha1", "SHA-1"},
                                                          {DevTool::HashKind::md5, "md5", "MD5"}}};
 
-// The extra words each file verb is found by, keyed by its symbol.
-const QHash<QString, QStringList>& fileVerbKeywords()
-{
-    static const QHash<QString, QStringList> table{
-        {QStringLiteral("doc.zipper"), {QStringLiteral("zip"), QStringLiteral("archive")}},
-        {QStringLiteral("square.and.arrow.up"),
-         {QStringLiteral("airdrop"), QStringLiteral("mail"), QStringLiteral("messages"), QStringLiteral("send")}},
-        {QStringLiteral("info.circle"),
-         {QStringLiteral("info"), QStringLiteral("details"), QStringLiteral("size"), QStringLiteral("inspector")}},
-        {QStringLiteral("folder.badge.gearshape"), {QStringLiteral("mv"), QStringLiteral("relocate")}},
-        {QStringLiteral("plus.rectangle.on.folder"), {QStringLiteral("cp"), QStringLiteral("duplicate")}},
-    };
-    return table;
-}
-
 } // namespace
 
 struct SelectionRows::Computed {
+    QList<Transform> transforms;
     // Each search's address and its text; nothing when the query does not encode.
     QList<std::optional<std::pair<QUrl, QString>>> links;
     std::optional<DevTool> tool;
@@ -96,6 +80,20 @@ struct SelectionRows::Computed {
 };
 
 SelectionRows::SelectionRows(Collaborators collaborators) : m_collaborators(std::move(collaborators)) {}
+
+Shell::Action SelectionRows::actRow(std::function<void()> act)
+{
+    return Shell::Action({
+        .id = QStringLiteral("selection.act"),
+        .title = QStringLiteral("Act on the selection"),
+        .symbol = QStringLiteral("selection.pin.in.out"),
+        .group = QStringLiteral("Tools"),
+        .run = std::move(act),
+        .subtitle = QStringLiteral("The text or files selected in the app in front"),
+        .keywords = {"selection", "selected", "selected text", "selected files", "highlighted"},
+        .needsFrontmostApp = true,
+    });
+}
 
 Shell::PaletteSource::Rows SelectionRows::selectionRows(const Shell::SelectionOutcome& outcome,
                                                        const std::optional<QString>& appName)
@@ -306,7 +304,9 @@ SelectionRows::Computed SelectionRows::computed(const QString& text, const Searc
     Computed results;
     results.links.resize(searches.ordered.size());
     results.timeZone = m_collaborators.timeZone();
-    const QList<Transform>& transforms = m_collaborators.transforms;
+    if (m_collaborators.transforms)
+        results.transforms = m_collaborators.transforms();
+    const QList<Transform>& transforms = results.transforms;
     results.transformed.resize(transforms.size());
     // Each piece of work writes its own slot.
     std::optional<std::pair<QUrl, QString>>* const links = results.links.data();
@@ -398,11 +398,11 @@ void SelectionRows::addDeveloperRows(Rows& rows, const Computed& computed) const
 void SelectionRows::addTransformRows(Rows& rows, const Computed& computed) const
 {
     const RowClipboard clipboard = m_collaborators.clipboard;
-    for (qsizetype index = 0; index < m_collaborators.transforms.size(); ++index) {
+    for (qsizetype index = 0; index < computed.transforms.size(); ++index) {
         const std::optional<std::pair<QString, QString>>& result = computed.transformed.at(index);
         if (!result)
             continue;
-        const Transform& transform = m_collaborators.transforms.at(index);
+        const Transform& transform = computed.transforms.at(index);
         rows.append(Shell::Action({.id = QStringLiteral("selection.transform.") + transform.rawValue,
                                    .title = transform.title + QStringLiteral(" and copy"),
                                    .symbol = QStringLiteral("wand.and.rays"),
@@ -422,10 +422,8 @@ Shell::PaletteSource::Rows SelectionRows::fileRows(const QStringList& paths) con
     const std::optional<QUrl> preview =
         paths.isEmpty() ? std::nullopt : std::optional(QUrl::fromLocalFile(paths.first()));
     Rows rows;
-    for (const Shell::ActionAlternate& verb : verbs.primaryVerbs(paths) + verbs.moreVerbs(paths)) {
-        QStringList keywords{QStringLiteral("file"), QStringLiteral("files")};
-        keywords += fileVerbKeywords().contains(verb.symbol) ? fileVerbKeywords().value(verb.symbol)
-                                                             : PDF::PDFVerbs::keywords().value(verb.symbol);
+    for (const Shell::ActionAlternate& verb : verbs.verbs(paths)) {
+        const QStringList keywords = QStringList{QStringLiteral("file"), QStringLiteral("files")} + verb.keywords;
         rows.append(Shell::Action({.id = QStringLiteral("selection.file.") + slug(verb.title),
                                    .title = verb.title,
                                    .symbol = verb.symbol,

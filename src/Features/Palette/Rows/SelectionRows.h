@@ -3,6 +3,7 @@
 #include "Core/Settings/Records/WebSearch.h"
 #include "Features/Palette/Rows/RowClipboard.h"
 #include "Shell/Palette/PaletteSource.h"
+#include "Shell/Services/TextRewrites.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,11 +27,7 @@ public:
     // A clipboard rewrite: its id and title, and the new text or nothing.
     // The rewrites of one text run side by side on the shared pool, so
     // `apply` must be safe to call from any thread.
-    struct Transform {
-        QString rawValue;
-        QString title;
-        std::function<std::optional<QString>(const QString&)> apply;
-    };
+    using Transform = Shell::TextRewrites::Rewrite;
     struct Collaborators {
         const FileVerbs& fileVerbs;
         RowClipboard clipboard;
@@ -44,9 +41,10 @@ public:
         std::function<bool(const QString&)> openAddress;
         std::function<void(const QString&)> largeType;
         std::function<void(const QString&)> saveAsSnippet;
-        // The link without its tracking parameters; nothing when none are there.
+        // The link without its tracking parameters; nothing when none are
+        // there. And the rewrites in their order, read once per selection.
         std::function<std::optional<QString>(const QString&)> cleanLink;
-        QList<Transform> transforms;
+        std::function<QList<Transform>()> transforms;
         std::function<void()> offerAccessibility;
         std::function<void()> openPermissions;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
@@ -60,6 +58,9 @@ public:
 
     Rows textRows(const Shell::SelectionTarget& target) const;
     Rows fileRows(const QStringList& paths) const;
+
+    // The row, beside the hub's, that opens the palette on the selection.
+    static Shell::Action actRow(std::function<void()> act);
 
     // Passes the dictionary gate: 1 to 40 letters, hyphens and apostrophes.
     static bool isWord(const QString& text);

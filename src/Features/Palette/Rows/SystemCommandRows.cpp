@@ -73,8 +73,12 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
             if (run && pid)
                 run(*pid);
         });
+    const std::optional<QString> noWindowManager =
+        state.hasWindowManager ? std::nullopt : std::optional(QStringLiteral("Hiding apps needs a window manager"));
     if (!state.frontName || !state.frontPid)
         hide.requirement = QStringLiteral("No app in front");
+    if (noWindowManager)
+        hide.requirement = noWindowManager;
     rows.append(hide);
 
     Shell::ActionFields others = systemRowFields(
@@ -87,15 +91,17 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
                 run(pid);
         });
     others.needsFrontmostApp = true;
+    others.requirement = noWindowManager;
     rows.append(others);
 
-    rows.append(systemRowFields(QStringLiteral("system.showAll"), QStringLiteral("Show all apps"), QStringLiteral("eye"),
-                                system,
-                                {QStringLiteral("unhide"), QStringLiteral("show all"), QStringLiteral("hidden apps")},
-                                [run = runs.showAll] {
-                                    if (run)
-                                        run();
-                                }));
+    Shell::ActionFields showAll = systemRowFields(
+        QStringLiteral("system.showAll"), QStringLiteral("Show all apps"), QStringLiteral("eye"), system,
+        {QStringLiteral("unhide"), QStringLiteral("show all"), QStringLiteral("hidden apps")}, [run = runs.showAll] {
+            if (run)
+                run();
+        });
+    showAll.requirement = noWindowManager;
+    rows.append(showAll);
 
     Shell::ActionFields trash = systemRowFields(
         QStringLiteral("system.openTrash"), QStringLiteral("Open the Trash"), QStringLiteral("trash"), system,

@@ -34,6 +34,9 @@ public:
         // Nothing: no output device.
         std::optional<Output> output = {};
         bool hasSessionDialogs = true;
+        // Hiding and showing apps minimises and maps back their windows
+        // through the window manager.
+        bool hasWindowManager = true;
     };
 
     struct Runs {

@@ -5,12 +5,13 @@
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/Desktop/SessionActions.h"
+#include "Platform/Desktop/WindowSystem.h"
 
 namespace Features::Palette {
 
 SystemCommandsSource::SystemCommandsSource(Parts parts)
     : m_parts(std::move(parts))
-    , m_sound(m_parts.outputs, m_parts.overlay)
+    , m_sound(m_parts.outputs, m_parts.overlay, m_parts.failure)
     , m_hiding(m_parts.windows, m_parts.running, m_parts.ownPid)
 {
 }
@@ -32,6 +33,7 @@ Shell::PaletteSource::Rows SystemCommandsSource::rows(const Shell::PaletteOpenin
         state.output = SystemCommandRows::Output{m_parts.outputs.volume(*device), m_parts.outputs.isVolumeSettable(*device),
                                                  m_parts.outputs.isMuted(*device)};
     state.hasSessionDialogs = m_offersDialogs->value_or(true);
+    state.hasWindowManager = m_parts.windows.isAvailable();
 
     Platform::SessionActions& session = m_parts.session;
     SystemCommandRows::Runs runs{

@@ -15,17 +15,22 @@ namespace Features::Palette {
 class SystemSoundCommands {
 public:
     using Overlay = std::function<void(const QString& text, const QString& symbol)>;
+    using Failure = std::function<void(const QString& sentence)>;
 
-    SystemSoundCommands(Platform::AudioOutputDevices& outputs, Overlay overlay);
+    SystemSoundCommands(Platform::AudioOutputDevices& outputs, Overlay overlay, Failure failure = {});
 
-    // Nothing without an output or a mute control.
+    // Without an output, a mute control or the server's consent it says why
+    // through `failure`.
     void toggleMute();
     // Turning up also unmutes; turning down leaves the mute as it is.
     void step(bool up);
 
 private:
+    void fail(const QString& sentence) const;
+
     Platform::AudioOutputDevices& m_outputs;
     Overlay m_overlay;
+    Failure m_failure;
 };
 
 } // namespace Features::Palette

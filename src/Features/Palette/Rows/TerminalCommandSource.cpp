@@ -1,19 +1,20 @@
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
+#include "Shell/Services/Terminal.h"
 
 namespace Features::Palette {
 
-TerminalCommandSource::TerminalCommandSource(Terminal terminal)
+TerminalCommandSource::TerminalCommandSource(Shell::ServiceRef<Shell::Terminal> terminal)
     : m_terminal(std::move(terminal))
 {
 }
 
 std::optional<QString> TerminalCommandSource::command(const QString& query)
 {
-    const QString trimmed = TypedAnswer::trimmedOfSpaces(query);
+    const QString trimmed = Shell::TypedAnswer::trimmedOfSpaces(query);
     if (!trimmed.startsWith(u'>'))
         return std::nullopt;
     return trimmed.mid(1).trimmed();
@@ -25,26 +26,23 @@ std::optional<Shell::PaletteSource::Rows> TerminalCommandSource::answer(const QS
     if (!typed)
         return std::nullopt;
     // Nothing else is tried for a bare ">", not even the web.
-    if (typed->isEmpty() || !m_terminal.run)
+    if (typed->isEmpty() || !m_terminal)
         return Rows{};
-    return Rows{row(*typed, m_terminal)};
+    return Rows{row(*typed, *m_terminal.get())};
 }
 
-Shell::Action TerminalCommandSource::row(const QString& command, const Terminal& terminal)
+Shell::Action TerminalCommandSource::row(const QString& command, Shell::Terminal& terminal)
 {
-    const QString name = terminal.name ? terminal.name() : QStringLiteral("Terminal");
     return Shell::Action({
         .id = QStringLiteral("command.terminal"),
-        .title = QStringLiteral("Run in ") + name,
+        .title = QStringLiteral("Run in ") + terminal.name(),
         .symbol = QStringLiteral("terminal"),
         .group = QStringLiteral("Terminal"),
         .run =
-            [run = terminal.run, command] {
-                if (!run)
-                    return;
+            [&terminal, command] {
                 // The failure's name only: the command may hold anything.
-                if (const std::optional<QString> failure = run(command))
-                    Base::Log::app().error("Terminal command could not be opened: {}", Base::pub(*failure));
+                if (const Base::Result<void> ran = terminal.run(command); !ran)
+                    Base::Log::app().error("Terminal command could not be opened: {}", Base::pub(ran.error()));
             },
         .subtitle = command,
         .remembers = false,

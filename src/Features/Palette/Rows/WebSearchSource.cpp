@@ -4,8 +4,8 @@
 #include "Core/Settings/Records/WebSearch.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/Rows/OpenAddressSource.h"
-#include "Features/Palette/Rows/TypedAnswer.h"
 #include "Shell/Palette/PaletteWeights.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 namespace Features::Palette {
 
@@ -97,7 +97,7 @@ Shell::Action WebSearchSource::row(const Core::WebSearch& search, const QString&
                           .scoreOffset = scoreOffset,
                           .alternate = Shell::ActionAlternate{
                               QStringLiteral("Copy the Link"), QStringLiteral("arrow.right.circle"),
-                              TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
+                              Shell::TypedAnswer::copying(pasteboard, address.toString(QUrl::FullyEncoded))}});
 }
 
 } // namespace Features::Palette

@@ -2,7 +2,7 @@
 
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PaletteHints.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/ScriptRun.h"
 #include "Features/Palette/UI/ArgumentPromptView.h"
 #include "Features/Palette/UI/PaletteFooter.h"
@@ -42,7 +42,7 @@ QFrame* paletteDivider(QWidget* parent)
 
 } // namespace
 
-CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, PaletteIconCache& icons,
+CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, UI::FileIconCache& icons,
                                        std::function<void(const Shell::Action&)> onRun, QWidget* parent)
     : QWidget(parent)
     , m_model(model)

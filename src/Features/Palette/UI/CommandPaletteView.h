@@ -11,6 +11,7 @@ class QPropertyAnimation;
 class QStackedWidget;
 
 namespace UI {
+class FileIconCache;
 class SelectionChip;
 }
 
@@ -23,7 +24,6 @@ namespace Features::Palette {
 class ArgumentPromptView;
 class CommandPaletteModel;
 class PaletteFooter;
-class PaletteIconCache;
 class PaletteListModel;
 class ScriptOutputView;
 class ScriptRun;
@@ -43,7 +43,7 @@ public:
     // The keyboard selection's scroll.
     static constexpr int scrollMilliseconds = 120;
 
-    CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, PaletteIconCache& icons,
+    CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, UI::FileIconCache& icons,
                        std::function<void(const Shell::Action&)> onRun, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
@@ -72,7 +72,7 @@ private:
 
     CommandPaletteModel& m_model;
     ScriptRun* m_scriptRun;
-    PaletteIconCache& m_icons;
+    UI::FileIconCache& m_icons;
     std::function<void(const Shell::Action&)> m_onRun;
     QLabel* m_magnifier = nullptr;
     QLabel* m_argumentChip = nullptr;

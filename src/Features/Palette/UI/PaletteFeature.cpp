@@ -16,7 +16,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Engine/SelectionReader.h"
@@ -43,12 +43,15 @@
 #include "Features/Palette/Rows/PathRows.h"
 #include "Features/Palette/Rows/QuitAppsPaletteSource.h"
 #include "Features/Palette/Rows/RowClipboard.h"
+#include "Features/Palette/Rows/SelectionRows.h"
 #include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/TerminalCommandSource.h"
 #include "Features/Palette/Rows/SystemCommandsSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
 #include "Features/Palette/Rows/WebSearchSource.h"
 #include "Features/Palette/Rows/WordSource.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
+#include "Features/Palette/Sources/IndexedApps.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/BookmarkReader.h"
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
@@ -82,6 +85,13 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/SnippetSaving.h"
+#include "Shell/Services/Terminal.h"
+#include "Shell/Services/TextRewrites.h"
+#include "Shell/Services/TextTyping.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Files/QuickLookPreview.h"
@@ -102,6 +112,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QMainWindow>
 #include <QDesktopServices>
@@ -154,13 +165,12 @@ void openTypedAddress(const QUrl& address)
 
 } // namespace
 
-PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
-                               Lent lent)
+PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core)
     : m_platform(platform)
     , m_defaults(defaults)
     , m_core(core)
-    , m_lent(std::move(lent))
-    , m_apps(std::make_unique<AppIndex>(platform.applications().catalogue()))
+    , m_apps(std::make_unique<Core::AppIndex>(platform.applications().catalogue()))
+    , m_installedApps(std::make_unique<IndexedApps>(*m_apps))
     , m_bookmarks(std::make_unique<BookmarkIndex>(QDir::homePath(), BookmarkReader::privateTemporaryParent()))
     , m_contacts(std::make_unique<ContactDirectory>(platform.contacts().addressBook()))
     , m_fileKeywords(std::make_unique<FileKeywordSearch>(platform.search().metadataSearch(),
@@ -180,10 +190,8 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
           }))
     , m_menuCommandSource(std::make_unique<MenuCommandSource>(platform.desktop().applicationMenus()))
     , m_catalogue(std::make_unique<ActionCatalogue>())
-    , m_icons(std::make_unique<PaletteIconCache>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
           core.shortcutRegistry(), core.systemShortcuts(), Core::PaletteShortcutRegistrar::Setting::in(defaults)))
-    , m_largeType(std::make_unique<UI::LargeTypeController>(&platform.input().hotKeys()))
 {
 }
 
@@ -191,65 +199,16 @@ PaletteFeature::~PaletteFeature() = default;
 
 void PaletteFeature::showLargeType(const QString& text)
 {
-    m_largeType->show(text);
-}
-
-void PaletteFeature::copy(const QString& text)
-{
-    RowClipboard(m_platform.clipboard().pasteboard(), m_lent.ownClipboardWrite).copy(text);
-}
-
-void PaletteFeature::lendTerminal(TerminalCommandSource::Terminal terminal)
-{
-    if (m_terminalSource)
-        m_terminalSource->lend(std::move(terminal));
-}
-
-void PaletteFeature::lendTools(ToolsPaletteSource::Tools tools)
-{
-    if (m_toolsSource)
-        m_toolsSource->lend(std::move(tools));
-}
-
-void PaletteFeature::lendFileVerbs(const FileVerbs::Hooks& lent)
-{
-    if (lent.addToShelf)
-        m_fileHooks.addToShelf = lent.addToShelf;
-    if (lent.terminalName && lent.openTerminalIn) {
-        m_fileHooks.terminalName = lent.terminalName;
-        m_fileHooks.openTerminalIn = lent.openTerminalIn;
-    }
-    if (lent.pdfVerbs)
-        m_fileHooks.pdfVerbs = lent.pdfVerbs;
-    if (lent.wallpaperVerbs)
-        m_fileHooks.wallpaperVerbs = lent.wallpaperVerbs;
-    if (m_fileVerbs)
-        m_fileVerbs->setHooks(m_fileHooks);
-}
-
-void PaletteFeature::lendNavigation(const NavigationTargets& lent)
-{
-    if (!m_navigation)
-        return;
-    NavigationTargets& targets = m_navigation->targets();
-    if (lent.openDiskImageInstall)
-        targets.openDiskImageInstall = lent.openDiskImageInstall;
-    if (lent.checkAppUpdates)
-        targets.checkAppUpdates = lent.checkAppUpdates;
-    if (lent.isPresenting && lent.togglePresentation) {
-        targets.isPresenting = lent.isPresenting;
-        targets.togglePresentation = lent.togglePresentation;
-    }
-    if (lent.showWelcome)
-        targets.showWelcome = lent.showWelcome;
-    if (lent.reportProblem)
-        targets.reportProblem = lent.reportProblem;
+    if (m_largeType)
+        m_largeType->show(text);
 }
 
 // What the act-on-selection shortcut offers for a text, a link or files.
 void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
 {
     Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
+    // The clipboard's rewrites and link cleaner, where the build has the clipboard.
+    const Shell::ServiceRef<Shell::TextRewrites> rewrites(context.services);
     m_catalogue->add(std::make_unique<SelectionRows>(SelectionRows::Collaborators{
         .fileVerbs = *m_fileVerbs,
         .clipboard = RowClipboard(pasteboard),
@@ -265,17 +224,20 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
         .openAddress = [&opener = m_platform.desktop().addressOpener()](const QString& address) {
             return opener.open(address);
         },
-        .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
-        .saveAsSnippet = [add = m_lent.addSnippet, &mainWindow = context.mainWindow](const QString& text) {
-            if (!add)
+        .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
+        .saveAsSnippet = [snippets = Shell::ServiceRef<Shell::SnippetSaving>(context.services),
+                          &mainWindow = context.mainWindow](const QString& text) {
+            if (!snippets)
                 return;
-            add(text);
+            snippets->saveAsSnippet(text);
             mainWindow.show(Shell::MainDestination::snippets);
         },
-        .cleanLink = m_lent.cleanLink,
-        .transforms = m_lent.transforms,
+        .cleanLink = [rewrites](const QString& link) {
+            return rewrites ? rewrites->cleanLink(link) : std::nullopt;
+        },
+        .transforms = [rewrites] { return rewrites ? rewrites->rewrites() : QList<SelectionRows::Transform>{}; },
         .offerAccessibility = [&offer = context.permissionOffer] {
-            offer.show(QStringLiteral("Tessary needs Accessibility to read the selected text."),
+            offer.show(QStringLiteral("Reading the selected text needs an X11 session."),
                        Core::PrivacyPane::accessibility);
         },
         .openPermissions = UI::PermissionNote::opening(context.settingsWindow),
@@ -284,6 +246,8 @@ void PaletteFeature::addSelectionRows(UI::FeatureContext& context)
 
 void PaletteFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
+    m_largeType = &context.largeType;
     makeFiles(context);
     makeController(context);
     addOwnRows(context);
@@ -291,6 +255,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
     addSettingsPane(context);
     addShortcutsAndMenuLine(context);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
+    context.services.provide<Shell::InstalledApps>(*m_installedApps);
     // What the palette answers when typed first is no automation keyword's.
     context.contributions.add(Shell::Contributions::ReservedWords{
         [&rules = context.defaults.rules()] { return PaletteWords::reserved(rules); }});
@@ -320,6 +285,14 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
     QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
+    m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
+        .hud = hud,
+        .picker = context.filePicker,
+        .fileManager = m_platform.desktop().fileManager(),
+        .sharing = m_platform.desktop().fileSharing(),
+        .fileSystem = std::make_unique<FileOperations::FileSystem>(),
+    });
+    PaletteFileActions* actions = m_fileActions.get();
     m_fileVerbs = std::make_unique<FileVerbs>(
         FileVerbs::Actions{
             .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
@@ -332,21 +305,15 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
                 fileManager.revealItems(paths);
             },
         },
-        m_platform.clipboard().pasteboard());
-    m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
-        .hud = hud,
-        .picker = context.filePicker,
-        .fileManager = m_platform.desktop().fileManager(),
-        .sharing = m_platform.desktop().fileSharing(),
-        .fileSystem = std::make_unique<FileOperations::FileSystem>(),
-    });
-    PaletteFileActions* actions = m_fileActions.get();
-    m_fileHooks.moveTo = [actions](const QStringList& paths) { actions->transfer(paths, true); };
-    m_fileHooks.copyTo = [actions](const QStringList& paths) { actions->transfer(paths, false); };
-    m_fileHooks.share = [actions](const QStringList& paths) { actions->share(paths); };
-    m_fileHooks.compress = [actions](const QStringList& paths) { actions->compress(paths); };
-    m_fileHooks.getInfo = [actions](const QStringList& paths) { actions->getInfo(paths); };
-    m_fileVerbs->setHooks(m_fileHooks);
+        FileVerbs::FileWork{
+            .moveTo = [actions](const QStringList& paths) { actions->transfer(paths, true); },
+            .copyTo = [actions](const QStringList& paths) { actions->transfer(paths, false); },
+            .share = [actions](const QStringList& paths) { actions->share(paths); },
+            .compress = [actions](const QStringList& paths) { actions->compress(paths); },
+            .getInfo = [actions](const QStringList& paths) { actions->getInfo(paths); },
+        },
+        m_platform.clipboard().pasteboard(), context.contributions);
+    m_fileVerbs->contribute(context.contributions);
     m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
     m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
     m_pathSource = std::make_unique<PathSource>(
@@ -372,7 +339,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         },
         .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
         .favouriteIDs = [favourites = context.favourites] { return favourites().ids(); },
-        .makePanel = [icons = m_icons.get(), &hotKeys = m_platform.input().hotKeys()](
+        .makePanel = [icons = &context.fileIcons, &hotKeys = m_platform.input().hotKeys()](
                          CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
             return std::make_unique<PaletteWindow>(controller, *icons, &hotKeys);
         },
@@ -383,7 +350,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
             if (url.isLocalFile())
                 preview->show(url.toLocalFile());
         },
-        .largeType = [largeType = m_largeType.get()](const QString& text) { largeType->show(text); },
+        .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
         .prewarmSpelling = [&checker = m_platform.text().spellChecker()] { WordLookup::prewarmSpelling(checker); },
     });
     m_bookmarkSource = std::make_unique<BookmarkPaletteSource>(
@@ -430,12 +397,14 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
     Platform::RandomSource& random = m_platform.random().randomSource();
     Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
     // A secret a generator row copies is the palette's own write, not a copy to record.
-    auto generators = std::make_unique<GeneratorPaletteSource>(
-        AnswerSourceCollaborators{random, RowClipboard(pasteboard, m_lent.ownClipboardWrite)});
+    auto generators = std::make_unique<GeneratorPaletteSource>(AnswerSourceCollaborators{
+        random, RowClipboard(pasteboard, [history = Shell::ServiceRef<Shell::OwnClipboardWrites>(context.services)] {
+            if (history)
+                history->wroteOwn();
+        })});
     catalogue.add(Shell::PaletteSlot::typedGeneratorRequest, generators->requestStep());
-    auto terminal = std::make_unique<TerminalCommandSource>();
-    m_terminalSource = terminal.get();
-    catalogue.add(Shell::PaletteSlot::typedTerminalCommand, std::move(terminal));
+    catalogue.add(Shell::PaletteSlot::typedTerminalCommand,
+                  std::make_unique<TerminalCommandSource>(Shell::ServiceRef<Shell::Terminal>(context.services)));
     catalogue.add(Shell::PaletteSlot::typedPath, *m_pathSource);
     catalogue.add(Shell::PaletteSlot::typedAddressPortShareOrUninstall, std::make_unique<EmojiHintSource>());
     catalogue.add(Shell::PaletteSlot::typedWordLookup, *m_wordSource);
@@ -444,24 +413,24 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
                   std::make_unique<DevToolPaletteSource>(AnswerSourceCollaborators{random, RowClipboard(pasteboard)}));
     catalogue.add(Shell::PaletteSlot::typedCalculator, std::make_unique<CalculatorSource>(pasteboard));
     catalogue.add(Shell::PaletteSlot::typedUnitConversion, std::make_unique<ConversionSource>(pasteboard));
+    // An emoji is typed as snippets type, where they are built and input may be posted.
+    const Shell::ServiceRef<Shell::TextTyping> typing(context.services);
     catalogue.add(Shell::PaletteSlot::typedEmoji,
                   std::make_unique<EmojiSource>(
                       pasteboard,
-                      [&probe = m_platform.permissions().permissionProbe()] { return probe.isAccessibilityTrusted(); },
-                      m_lent.typeText));
+                      [typing, &probe = m_platform.permissions().permissionProbe()] {
+                          return typing && probe.isAccessibilityTrusted();
+                      },
+                      [typing](const QString& text) { typing->type(text); }));
     // The address alone; then the search keywords and the web fallback.
     catalogue.add(Shell::PaletteSlot::typedSystemCommand, std::make_unique<OpenAddressSource>(openTypedAddress));
     catalogue.add(Shell::PaletteSlot::typedWebSearch,
                   std::make_unique<WebSearchSource>(m_defaults, pasteboard, openTypedAddress));
 
-    auto navigation = std::make_unique<NavigationPaletteSource>(
-        m_defaults, context.contributions, [&updater = context.selfUpdater] { return updater.isReady(); },
-        navigationTargets(context));
-    m_navigation = navigation.get();
-    catalogue.add(Shell::PaletteSlot::navigation, std::move(navigation));
-    auto tools = std::make_unique<ToolsPaletteSource>();
-    m_toolsSource = tools.get();
-    catalogue.add(Shell::PaletteSlot::tools, std::move(tools));
+    catalogue.add(Shell::PaletteSlot::navigation,
+                  std::make_unique<NavigationPaletteSource>(
+                      m_defaults, context.contributions, [&updater = context.selfUpdater] { return updater.isReady(); },
+                      navigationTargets(context)));
     addLauncherRows(context);
     catalogue.add(Shell::PaletteSlot::bookmarks, *m_bookmarkSource);
     catalogue.add(Shell::PaletteSlot::fileKeywords, *m_fileKeywordSource);
@@ -472,6 +441,11 @@ void PaletteFeature::addOwnRows(UI::FeatureContext& context)
                       return row && row->remembers();
                   }));
     catalogue.add(Shell::PaletteSlot::tryTyping, std::make_unique<TryTypingSource>());
+    // Beside the hub's rows: the palette opened on the selection, as its shortcut opens it.
+    catalogue.add(Shell::PaletteSlot::hub, std::make_unique<Shell::PaletteRowsSource>([&controller = *m_controller] {
+                      return Shell::PaletteSource::Rows{
+                          SelectionRows::actRow([&controller] { controller.showSelectionActions(); })};
+                  }));
 }
 
 // Quit each running app, then every app but the one in front; open each
@@ -499,8 +473,10 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
                          *m_contacts,
                          [&rules = m_defaults.rules()] { return rules.read(PaletteSettings::searchesContacts); },
                          ContactRows::Runs{
-                             .copy = [this](const QString& text) { copy(text); },
-                             .largeType = [this](const QString& text) { showLargeType(text); },
+                             .copy = [&pasteboard = m_platform.clipboard().pasteboard()](const QString& text) {
+                                 pasteboard.writeText(text);
+                             },
+                             .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
                              .open = [&opener](const QString& address) { opener.open(address); },
                              .handles = [&opener](const QString& scheme) { return opener.handles(scheme); },
                          }));
@@ -541,8 +517,6 @@ NavigationTargets PaletteFeature::navigationTargets(UI::FeatureContext& context)
             if (updater.canCheck())
                 updater.checkForUpdates();
         },
-        .openScratchpad = m_lent.openScratchpad,
-        .newScratchNote = m_lent.newScratchNote,
     };
 }
 
@@ -551,9 +525,10 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     // Shortcuts, Terminal, Web searches and Browser bookmarks; the action
     // shortcuts' section and then Contacts come below, by position.
-    const auto makePane = [this, &contributions, &registry = m_core.shortcutRegistry()] {
+    const auto makePane = [this, &contributions, &registry = m_core.shortcutRegistry(),
+                           terminal = Shell::ServiceRef<Shell::Terminal>(context.services)] {
         auto* pane = new PaletteSettingsPane(
-            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorder}));
+            m_defaults, PaletteShortcutsSection::make({m_defaults, contributions, registry, m_recorders->maker()}), terminal.get());
         pane->addSection(new BookmarkSettingsSection(*m_bookmarks, m_defaults));
         return static_cast<QWidget*>(pane);
     };

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Rows/FileVerbs.h"
-#include "Features/Palette/Rows/SelectionRows.h"
-#include "Features/Palette/Rows/TerminalCommandSource.h"
-#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QString>
 
@@ -13,6 +8,7 @@
 #include <memory>
 
 namespace Core {
+class AppIndex;
 class CoreServices;
 class Defaults;
 class PaletteShortcutRegistrar;
@@ -28,15 +24,16 @@ class QuickLookPreview;
 
 namespace UI {
 struct FeatureContext;
+class FileIconCache;
 class HUD;
 class LargeTypeController;
+class ShortcutRecorders;
 }
 
 namespace Features::Palette {
 
 class ActionCatalogue;
 class ActionHistoryStore;
-class AppIndex;
 class BookmarkIndex;
 class BookmarkPaletteSource;
 class CommandPaletteController;
@@ -45,10 +42,10 @@ class FileKeywordPaletteSource;
 class FileKeywordSearch;
 class FileOpening;
 class FileRows;
+class FileVerbs;
+class IndexedApps;
 class MenuCommandSource;
-class NavigationPaletteSource;
 class PaletteFileActions;
-class PaletteIconCache;
 class PathListing;
 class PathRows;
 class PathSource;
@@ -64,55 +61,21 @@ struct NavigationTargets;
 // takes them in at their slots.
 class PaletteFeature : public Shell::FeatureModule {
 public:
-    // What other features lend the palette's own rows; each may be empty.
-    struct Lent {
-        // Tells the clipboard history that a copy the palette made is its own.
-        std::function<void()> ownClipboardWrite = {};
-        // Types a text into the app in front, as snippets are typed.
-        std::function<void(const QString&)> typeText = {};
-        // The scratchpad window, and a new empty note shown in it.
-        std::function<void()> openScratchpad = {};
-        std::function<void()> newScratchNote = {};
-        // The clipboard's rewrites and link cleaner, for a selected text.
-        QList<SelectionRows::Transform> transforms = {};
-        std::function<std::optional<QString>(const QString&)> cleanLink = {};
-        // A switched-off snippet expanding to the text.
-        std::function<void(const QString&)> addSnippet = {};
-    };
-
-    PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core, Lent lent);
+    PaletteFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core);
     ~PaletteFeature() override;
 
     void install(UI::FeatureContext& context);
 
     CommandPaletteController& controller() { return *m_controller; }
     ActionCatalogue& catalogue() { return *m_catalogue; }
-    AppIndex& apps() { return *m_apps; }
-    // The rows and verbs of files, for every source whose rows stand for files.
+    Core::AppIndex& apps() { return *m_apps; }
+    // The rows of files, for every source whose rows stand for files.
     const FileRows& fileRows() const { return *m_fileRows; }
-    const FileVerbs& fileVerbs() const { return *m_fileVerbs; }
-    // Opens a file by its type, never a program; and the rows' small pictures.
+    // Opens a file by its type, never a program.
     FileOpening& fileOpening() { return *m_fileOpening; }
-    PaletteIconCache& icons() { return *m_icons; }
-    // Shows a text full-screen, as the palette's own Large Type does.
+    // Shows a text full-screen, as the palette's own Large Type does (for the
+    // automation steps the feature list still lends).
     void showLargeType(const QString& text);
-    // Puts plain text on the clipboard as the palette's own rows copy.
-    void copy(const QString& text);
-    // The file verbs other features bring: the shelf, the terminal, the PDF
-    // and picture verbs. Those given replace the ones lent before.
-    void lendFileVerbs(const FileVerbs::Hooks& lent);
-    // The pane records its two shortcuts with the shortcuts' recorder, made
-    // after the palette.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    // The terminal a typed ">" command runs in, and the tools family's runs.
-    void lendTerminal(TerminalCommandSource::Terminal terminal);
-    void lendTools(ToolsPaletteSource::Tools tools);
-    // The hooks of the navigation rows whose windows and modes features made
-    // after the palette own (the disk-image install, the app updates,
-    // presentation mode, the welcome tour, the problem report); those given
-    // replace the ones lent before, the others are not read.
-    void lendNavigation(const NavigationTargets& lent);
-
 private:
     void makeFiles(UI::FeatureContext& context);
     void addSelectionRows(UI::FeatureContext& context);
@@ -126,9 +89,10 @@ private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     Core::CoreServices& m_core;
-    Lent m_lent;
-    UI::ShortcutRecorderMaker m_recorder;
-    std::unique_ptr<AppIndex> m_apps;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    std::unique_ptr<Core::AppIndex> m_apps;
+    std::unique_ptr<IndexedApps> m_installedApps;
     std::unique_ptr<BookmarkIndex> m_bookmarks;
     std::unique_ptr<ContactDirectory> m_contacts;
     std::unique_ptr<FileKeywordSearch> m_fileKeywords;
@@ -138,13 +102,12 @@ private:
     std::unique_ptr<WordSource> m_wordSource;
     std::unique_ptr<MenuCommandSource> m_menuCommandSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
-    std::unique_ptr<PaletteIconCache> m_icons;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;
-    std::unique_ptr<UI::LargeTypeController> m_largeType;
+    // The composition's, taken at install.
+    UI::LargeTypeController* m_largeType = nullptr;
     // Made at install, with the hosts they show through.
     std::unique_ptr<FileOpening> m_fileOpening;
     std::unique_ptr<FileVerbs> m_fileVerbs;
-    FileVerbs::Hooks m_fileHooks;
     std::unique_ptr<PaletteFileActions> m_fileActions;
     std::unique_ptr<FileRows> m_fileRows;
     std::unique_ptr<PathRows> m_pathRows;
@@ -152,11 +115,6 @@ private:
     std::unique_ptr<CommandPaletteController> m_controller;
     std::unique_ptr<BookmarkPaletteSource> m_bookmarkSource;
     std::unique_ptr<FileKeywordPaletteSource> m_fileKeywordSource;
-    // Owned by the catalogue; lent to once the features behind them are made.
-    TerminalCommandSource* m_terminalSource = nullptr;
-    ToolsPaletteSource* m_toolsSource = nullptr;
-    // Owned by the catalogue.
-    NavigationPaletteSource* m_navigation = nullptr;
 };
 
 } // namespace Features::Palette

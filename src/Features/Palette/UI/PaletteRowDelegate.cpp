@@ -2,7 +2,7 @@
 
 #include "Base/Text/KeyNames.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/PaletteListModel.h"
 #include "UI/Kit/Symbols.h"
 
@@ -30,7 +30,7 @@ QColor withAlpha(QColor colour, double alpha)
 
 } // namespace
 
-PaletteRowDelegate::PaletteRowDelegate(PaletteListModel& list, PaletteIconCache& icons, QObject* parent)
+PaletteRowDelegate::PaletteRowDelegate(PaletteListModel& list, UI::FileIconCache& icons, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_list(list)
     , m_icons(icons)

@@ -2,9 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+namespace UI {
+class FileIconCache;
+}
+
 namespace Features::Palette {
 
-class PaletteIconCache;
 class PaletteListModel;
 
 // Paints the palette's section headers and rows (only those in view): the
@@ -16,7 +19,7 @@ public:
     static constexpr int iconSize = 20;
     static constexpr int thumbnailSize = 44;
 
-    PaletteRowDelegate(PaletteListModel& list, PaletteIconCache& icons, QObject* parent = nullptr);
+    PaletteRowDelegate(PaletteListModel& list, UI::FileIconCache& icons, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -28,7 +31,7 @@ private:
     void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, const QString& title) const;
 
     PaletteListModel& m_list;
-    PaletteIconCache& m_icons;
+    UI::FileIconCache& m_icons;
 };
 
 } // namespace Features::Palette

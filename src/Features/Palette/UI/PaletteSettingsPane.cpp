@@ -9,7 +9,8 @@
 
 namespace Features::Palette {
 
-PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* leading, QWidget* parent)
+PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* leading, Shell::Terminal* terminal,
+                                         QWidget* parent)
     : QWidget(parent)
 {
     // The window scrolls it, with the sections other features add below.
@@ -19,7 +20,8 @@ PaletteSettingsPane::PaletteSettingsPane(Core::Defaults& defaults, QWidget* lead
 
     if (leading)
         addSection(leading);
-    addSection(new TerminalSettingsSection(defaults));
+    if (terminal)
+        addSection(new TerminalSettingsSection(*terminal));
     addSection(new WebSearchSettingsSection(defaults));
 }
 

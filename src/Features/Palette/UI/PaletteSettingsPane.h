@@ -8,16 +8,20 @@ namespace Core {
 class Defaults;
 }
 
+namespace Shell {
+class Terminal;
+}
+
 namespace Features::Palette {
 
 // The settings window's Command Palette pane, less the sections contributed
-// below it: its sections top to bottom, Terminal and Web searches first;
-// further sections are added after them in the order given. The window
-// scrolls it.
+// below it: its sections top to bottom, Terminal (where a feature runs
+// terminals) and Web searches first; further sections are added after them
+// in the order given. The window scrolls it.
 class PaletteSettingsPane : public QWidget {
 public:
     // `leading`, when given, goes above Terminal (the palette's shortcuts).
-    explicit PaletteSettingsPane(Core::Defaults& defaults, QWidget* leading = nullptr, QWidget* parent = nullptr);
+    PaletteSettingsPane(Core::Defaults& defaults, QWidget* leading, Shell::Terminal* terminal, QWidget* parent = nullptr);
 
     // Takes the section and shows it below those added before it.
     void addSection(QWidget* section);

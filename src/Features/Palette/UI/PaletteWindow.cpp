@@ -16,7 +16,7 @@
 
 namespace Features::Palette {
 
-PaletteWindow::PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons,
+PaletteWindow::PaletteWindow(CommandPaletteController& controller, UI::FileIconCache& icons,
                              Platform::HotKeyBackend* heldKeys)
     : KeyablePanel(heldKeys)
     , m_controller(controller)

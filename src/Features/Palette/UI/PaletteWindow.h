@@ -8,11 +8,14 @@ namespace Platform {
 class HotKeyBackend;
 }
 
+namespace UI {
+class FileIconCache;
+}
+
 namespace Features::Palette {
 
 class CommandPaletteController;
 class CommandPaletteView;
-class PaletteIconCache;
 
 // The palette's floating key panel, made once and then only shown and
 // hidden; it asks the window manager for the keyboard with the time of the
@@ -21,7 +24,7 @@ class PaletteIconCache;
 // the palette. Dragging its background moves it.
 class PaletteWindow : public UI::KeyablePanel, public PalettePanel {
 public:
-    PaletteWindow(CommandPaletteController& controller, PaletteIconCache& icons, Platform::HotKeyBackend* heldKeys);
+    PaletteWindow(CommandPaletteController& controller, UI::FileIconCache& icons, Platform::HotKeyBackend* heldKeys);
 
     bool isShowing() const override { return isVisible(); }
     void present() override;

@@ -1,5 +1,6 @@
 #include "Features/Palette/UI/TerminalSettingsSection.h"
 
+#include "Shell/Services/Terminal.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QComboBox>
@@ -18,23 +19,17 @@ const QString terminalSectionNote = QStringLiteral(
 
 } // namespace
 
-TerminalSettingsSection::TerminalSettingsSection(Core::Defaults& defaults, QWidget* parent)
-    : TerminalSettingsSection(defaults, [](TerminalChoice::App app) { return TerminalChoice::isInstalled(app); }, parent)
-{
-}
-
-TerminalSettingsSection::TerminalSettingsSection(Core::Defaults& defaults, InstalledCheck isInstalled, QWidget* parent)
+TerminalSettingsSection::TerminalSettingsSection(Shell::Terminal& terminal, QWidget* parent)
     : QGroupBox(QStringLiteral("Terminal"), parent)
-    , m_defaults(defaults)
-    , m_isInstalled(std::move(isInstalled))
-    , m_app(TerminalChoice::stored(defaults))
+    , m_terminal(terminal)
+    , m_chosen(terminal.chosen())
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_picker = new QComboBox(this);
-    for (TerminalChoice::App app : TerminalChoice::allCases())
-        m_picker->addItem(QString(), int(app));
-    m_picker->setCurrentIndex(int(TerminalChoice::allCases().indexOf(m_app)));
+    for (qsizetype i = 0; i < terminal.choices().size(); ++i)
+        m_picker->addItem(QString());
+    m_picker->setCurrentIndex(m_chosen);
     form->addRow(QStringLiteral("Run commands and open folders in"), m_picker);
     layout->addLayout(form);
     QLabel* note = UI::TextStyle::label(terminalSectionNote, 11, this, UI::TextStyle::Tone::secondary);
@@ -42,11 +37,10 @@ TerminalSettingsSection::TerminalSettingsSection(Core::Defaults& defaults, Insta
     layout->addWidget(note);
 
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
-        const auto app = TerminalChoice::App(m_picker->itemData(index).toInt());
-        if (app == m_app)
+        if (index == m_chosen)
             return;
-        m_app = app;
-        TerminalChoice::store(m_defaults, app);
+        m_chosen = index;
+        m_terminal.choose(index);
     });
     showLabels();
 }
@@ -59,10 +53,9 @@ void TerminalSettingsSection::showEvent(QShowEvent* event)
 
 void TerminalSettingsSection::showLabels()
 {
-    for (int i = 0; i < m_picker->count(); ++i) {
-        const auto app = TerminalChoice::App(m_picker->itemData(i).toInt());
-        m_picker->setItemText(i, TerminalChoice::label(app, m_isInstalled(app)));
-    }
+    const QStringList labels = m_terminal.choices();
+    for (int i = 0; i < m_picker->count() && i < labels.size(); ++i)
+        m_picker->setItemText(i, labels.at(i));
 }
 
 } // namespace Features::Palette

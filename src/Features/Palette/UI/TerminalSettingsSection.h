@@ -1,15 +1,11 @@
 #pragma once
 
-#include "Features/Palette/TerminalChoice.h"
-
 #include <QGroupBox>
-
-#include <functional>
 
 class QComboBox;
 
-namespace Core {
-class Defaults;
+namespace Shell {
+class Terminal;
 }
 
 namespace Features::Palette {
@@ -19,12 +15,8 @@ namespace Features::Palette {
 // selectable.
 class TerminalSettingsSection : public QGroupBox {
 public:
-    using InstalledCheck = std::function<bool(TerminalChoice::App)>;
+    explicit TerminalSettingsSection(Shell::Terminal& terminal, QWidget* parent = nullptr);
 
-    explicit TerminalSettingsSection(Core::Defaults& defaults, QWidget* parent = nullptr);
-    TerminalSettingsSection(Core::Defaults& defaults, InstalledCheck isInstalled, QWidget* parent = nullptr);
-
-    TerminalChoice::App app() const { return m_app; }
     QComboBox* picker() const { return m_picker; }
 
 protected:
@@ -33,9 +25,8 @@ protected:
 private:
     void showLabels();
 
-    Core::Defaults& m_defaults;
-    InstalledCheck m_isInstalled;
-    TerminalChoice::App m_app;
+    Shell::Terminal& m_terminal;
+    int m_chosen = 0;
     QComboBox* m_picker = nullptr;
 };
 

@@ -22,6 +22,9 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 namespace Features::Presentation {
 
@@ -34,6 +37,7 @@ PresentationFeature::~PresentationFeature() = default;
 
 void PresentationFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Platform::DesktopSettings& desktopSettings = m_platform.desktop().settings();
     // A build without keep awake or the clipboard history leaves those as they are.
     const Shell::ServiceRef<Shell::KeepAwakeControl>& keepAwake = m_keepAwake.emplace(context.services);
@@ -44,13 +48,22 @@ void PresentationFeature::install(UI::FeatureContext& context)
             .coverDesktop = [this, &desktopSettings] { m_cover->show(CoverWallpaper::current(desktopSettings)); },
             .uncoverDesktop = [this] { m_cover->hide(); },
             .isKeptAwake = [&keepAwake] { return !keepAwake || keepAwake->isActive(); },
-            .keepAwake = [&keepAwake] { keepAwake->activate(std::nullopt, true); },
+            // Keep awake logs its own reason and says it on screen.
+            .keepAwake = [&keepAwake]() -> Base::Result<void> {
+                keepAwake->activate(std::nullopt, true);
+                if (!keepAwake->isActive())
+                    return Base::failure(QStringLiteral("keep awake did not start"));
+                return {};
+            },
             .stopKeepingAwake = [&keepAwake] { keepAwake->deactivate(); },
             .isRecordingClipboard = [&clipboard] { return clipboard && clipboard->isRecording(); },
             .pauseClipboard = [&clipboard](bool paused) { clipboard->setPaused(paused); },
             .runShortcut = [&runner = context.core.shortcutRunner()](const QString& name) { runner.run(name); },
             .showOverlay = [&hud = context.hud](const QString& text, const QString& symbol) {
                 hud.show(text, symbol, UI::HUD::primaryTint());
+            },
+            .showFailure = [&hud = context.hud](const QString& sentence) {
+                hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
             },
         });
     PresentationMode& mode = *m_mode;
@@ -87,6 +100,26 @@ void PresentationFeature::install(UI::FeatureContext& context)
         return QList<Shell::Control>{control};
     }});
     addSettingsPane(context);
+    // The row reads the mode as it is made, and again as it runs.
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([&mode = *m_mode] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("presentation.toggle"),
+            .title = mode.isOn() ? QStringLiteral("Stop presenting") : QStringLiteral("Start presenting"),
+            .symbol = QStringLiteral("rectangle.on.rectangle"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
+            .run = [&mode] {
+                if (mode.isOn())
+                    mode.stop();
+                else
+                    mode.start();
+            },
+            .subtitle = QStringLiteral("Hides desktop icons, keeps the screen on, pauses Clipboard History"),
+            .keywords = {"present", "presentation", "screen share", "sharing", "meeting", "zoom", "demo", "focus",
+                         "do not disturb"},
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("presentation"))},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
@@ -111,7 +144,7 @@ void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
                                                PresentationSettings::shortcutOwner)
                             .set(shortcut);
                     },
-                    .recorder = m_recorder,
+                    .recorder = m_recorders->maker(),
                 });
         },
         .synonyms = {QStringLiteral("presentation"), QStringLiteral("presentation mode"), QStringLiteral("screen sharing"),

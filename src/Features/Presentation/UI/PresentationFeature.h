@@ -2,7 +2,6 @@
 
 #include "Shell/FeatureModule.h"
 #include "Shell/Services/ServiceDirectory.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 #include <optional>
@@ -18,6 +17,11 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
+}
+
+namespace Shell {
+class PaletteSource;
 }
 
 namespace Shell {
@@ -41,8 +45,6 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    // The pane records the mode's shortcut with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     PresentationMode& mode() { return *m_mode; }
     DesktopCover& cover() { return *m_cover; }
@@ -58,7 +60,9 @@ private:
     std::unique_ptr<DesktopCover> m_cover;
     std::unique_ptr<PresentationMode> m_mode;
     std::optional<uint32_t> m_shortcutID;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::Presentation

@@ -19,6 +19,8 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/FilePicker.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
 
 #include <QDir>
 
@@ -72,6 +74,17 @@ void ProblemReportFeature::install(UI::FeatureContext& context)
         [](Shell::StatusMenuState& state) { state.reportProblemAvailable = true; },
     });
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.report"), [this] { m_window->show(); }});
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([&window = *m_window] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tessary.report"),
+            .title = QStringLiteral("Report a problem"),
+            .symbol = QStringLiteral("exclamationmark.bubble"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
+            .run = [&window] { window.show(); },
+            .keywords = {"bug", "problem", "feedback", "support", "help", "crash", "diagnostics", "logs"},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 } // namespace Features::ProblemReport

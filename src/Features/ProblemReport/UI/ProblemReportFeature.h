@@ -8,6 +8,10 @@ namespace UI {
 struct FeatureContext;
 }
 
+namespace Shell {
+class PaletteSource;
+}
+
 namespace Features::ProblemReport {
 
 class ReportProblemModel;
@@ -29,6 +33,7 @@ public:
 private:
     std::unique_ptr<ReportProblemModel> m_model;
     std::unique_ptr<ReportProblemWindowController> m_window;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::ProblemReport

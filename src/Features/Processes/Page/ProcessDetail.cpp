@@ -1,6 +1,7 @@
 #include "Features/Processes/Page/ProcessDetail.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 
 #include <cmath>
 
@@ -21,9 +22,10 @@ QString detailNetworkRate(const std::optional<double>& rate)
 
 QString ProcessDetail::note()
 {
-    return QStringLiteral("Select a process for details. GPU use and power are not shown: Linux does not measure "
-                          "them per process. Network figures count TCP connections of your own processes, so a "
-                          "process without one shows a dash rather than a zero.");
+    return QStringLiteral("Select a process for details. GPU use shows where the graphics driver counts it per "
+                          "process (amdgpu, i915 and others do; NVIDIA's driver does not), for your own processes; "
+                          "power is not shown: Linux does not measure it per process. Network figures count TCP "
+                          "connections of your own processes, so a process without one shows a dash rather than a zero.");
 }
 
 QString ProcessDetail::lifetime(double seconds)
@@ -51,6 +53,8 @@ QList<ProcessDetail::Measurement> ProcessDetail::measurements(const RunningProce
          counted ? Base::ByteFormatting::rate(process.diskWriteBytesPerSecond) : detailDash},
         {QStringLiteral("Energy"),
          counted && process.watts ? QString::asprintf("%.2f W", *process.watts) : detailDash, std::nullopt},
+        {QStringLiteral("GPU"), process.gpuPercent ? Base::FixedDecimals::text(*process.gpuPercent, 1) + u'%' : detailDash,
+         std::nullopt},
     };
 }
 

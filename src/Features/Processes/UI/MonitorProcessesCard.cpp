@@ -67,7 +67,6 @@ QWidget* MonitorProcessesCard::controls()
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_processes.isStarted()) {
         auto* picker = new QWidget;
-        picker->setFixedWidth(210);
         auto* segments = new QHBoxLayout(picker);
         segments->setContentsMargins(0, 0, 0, 0);
         segments->setSpacing(0);

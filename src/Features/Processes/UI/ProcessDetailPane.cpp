@@ -78,6 +78,8 @@ void ProcessDetailPane::clear()
 
 void ProcessDetailPane::show(const std::optional<RunningProcess>& process)
 {
+    // Two samples in a row of the same process give its GPU use.
+    m_service.watchGpu(process ? process->id : 0);
     clear();
     if (!process) {
         QLabel* note = detailLabel(ProcessDetail::note(), 10, QFont::Normal, true);

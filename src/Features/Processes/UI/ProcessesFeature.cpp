@@ -2,6 +2,7 @@
 
 #include "Features/Processes/ProcessExitWatch.h"
 #include "Features/Processes/ProcessService.h"
+#include "Features/Processes/UI/BusiestProcessList.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
@@ -14,6 +15,7 @@
 #include "Platform/Hardware/ProcessIdentities.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -39,6 +41,7 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
         .sample = [&table] { return table.snapshot(); },
         .network = [&network] { return network.read(); },
         .stopSampling = [&table] { table.stop(); },
+        .gpuClients = [&table](qint32 pid) { return table.gpuClients(pid); },
         .applications = [&applications] { return applications.runningApplications().applications(); },
         .now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
         .identity = [&identities](qint32 pid) -> std::optional<std::pair<quint64, std::optional<QString>>> {
@@ -50,22 +53,10 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
         .signal = Base::ProcessSignal::sendChecked,
         .askToQuit = [&applications](const Platform::RunningApplication& app) { applications.appQuit().quit(app); },
         .waitForExit = ProcessExitWatch::watch,
-        .launch = [&applications](const QString& entry) -> std::optional<QString> {
-            const Base::Result<void> launched = applications.catalogue().launch(entry);
-            return launched ? std::nullopt : std::optional(launched.error());
-        },
+        .launch = [&applications](const QString& entry) { return applications.catalogue().launch(entry); },
         .ownPid = qint32(::getpid()),
         .ownUser = quint32(::getuid()),
     };
-}
-
-QList<SystemMonitor::BatteryCard::ProcessDraw> batteryDrawsOf(const QList<RunningProcess>& processes)
-{
-    QList<SystemMonitor::BatteryCard::ProcessDraw> draws;
-    draws.reserve(processes.size());
-    for (const RunningProcess& process : processes)
-        draws.append({process.name, process.executablePath, process.hasCounters, process.watts.value_or(0)});
-    return draws;
 }
 
 } // namespace
@@ -80,21 +71,6 @@ ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMon
 }
 
 ProcessesFeature::~ProcessesFeature() = default;
-
-SystemMonitor::BatteryCard::ProcessFeed ProcessesFeature::batteryFeed() const
-{
-    const ProcessService& service = *m_service;
-    return {
-        [&service]() -> std::optional<QList<SystemMonitor::BatteryCard::ProcessDraw>> {
-            if (!service.isStarted())
-                return std::nullopt;
-            return batteryDrawsOf(service.processes());
-        },
-        [&service](QObject* receiver, std::function<void()> changed) {
-            QObject::connect(&service, &ProcessService::processesChanged, receiver, std::move(changed));
-        },
-    };
-}
 
 void ProcessesFeature::install(UI::FeatureContext& context)
 {
@@ -118,9 +94,13 @@ void ProcessesFeature::install(UI::FeatureContext& context)
                 service.stop();
         },
     });
-    m_strainCard = [&service, &mainWindow = context.mainWindow]() -> QWidget* {
-        return new SystemStrainCardView(service, [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
-    };
+    // The System section's card of what strains the system opens the list.
+    context.contributions.add(Shell::Contributions::SectionCard{
+        Core::PanelSection::system, [&service, &mainWindow = context.mainWindow]() -> QWidget* {
+            return new SystemStrainCardView(service, [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
+        }});
+    m_busiest = std::make_unique<BusiestProcessList>(service);
+    context.services.provide<Shell::BusiestProcesses>(*m_busiest);
     context.contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&service] { service.stop(); }});
 }

@@ -12,6 +12,7 @@
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
+#include "UI/Overlays/LargeTypeController.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -19,9 +20,8 @@
 
 namespace Features::QRCode {
 
-QRCodeFeature::QRCodeFeature(Platform::Backends& platform, LargeType largeType)
+QRCodeFeature::QRCodeFeature(Platform::Backends& platform)
     : m_platform(platform)
-    , m_largeType(std::move(largeType))
     , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.palette.qrCode")))
 {
 }
@@ -72,7 +72,7 @@ void QRCodeFeature::install(UI::FeatureContext& context)
                 }, Qt::QueuedConnection);
             });
         },
-        .largeType = m_largeType,
+        .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
     });
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::typedQRCode, m_source.get()});
 }

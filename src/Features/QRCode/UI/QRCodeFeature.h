@@ -2,7 +2,6 @@
 
 #include "Shell/FeatureModule.h"
 
-#include <functional>
 #include <memory>
 
 namespace Base {
@@ -27,16 +26,13 @@ class QRCodePaletteSource;
 // overlay.
 class QRCodeFeature : public Shell::FeatureModule {
 public:
-    using LargeType = std::function<void(const QString&)>;
-
-    QRCodeFeature(Platform::Backends& platform, LargeType largeType);
+    explicit QRCodeFeature(Platform::Backends& platform);
     ~QRCodeFeature() override;
 
     void install(UI::FeatureContext& context);
 
 private:
     Platform::Backends& m_platform;
-    LargeType m_largeType;
     std::unique_ptr<Base::SerialQueue> m_queue;
     std::unique_ptr<QRCodePaletteSource> m_source;
 };

@@ -3,7 +3,7 @@
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileRows.h"
 #include "Features/RadialMenu/RadialMenuLauncher.h"
 #include "Features/RadialMenu/RadialMenuModel.h"
@@ -29,6 +29,7 @@
 #include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -77,6 +78,7 @@ RadialMenuFeature::~RadialMenuFeature() = default;
 
 void RadialMenuFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     m_controller = std::make_unique<RadialMenuController>(
         RadialMenuController::Collaborators{
@@ -184,7 +186,7 @@ void RadialMenuFeature::addSettingsPane(UI::FeatureContext& context)
             return new RadialMenuSettingsSection(
                 *m_store, RadialMenuSettingsSection::Dependencies{
                               .catalogue = m_controller->catalogue,
-                              .recorder = m_recorder,
+                              .recorder = m_recorders->maker(),
                               .filePicker = picker,
                               .lookIcon = [&icons = m_palette.icons](const QString& path) -> std::optional<QIcon> {
                                   return icons.icon(path);

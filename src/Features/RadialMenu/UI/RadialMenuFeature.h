@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -15,12 +14,13 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class FileIconCache;
+class ShortcutRecorders;
 }
 
 namespace Features::Palette {
 class ActionCatalogue;
 class FileRows;
-class PaletteIconCache;
 }
 
 namespace Features::Shortcuts {
@@ -45,7 +45,7 @@ public:
     struct PaletteParts {
         Features::Palette::ActionCatalogue& catalogue;
         const Features::Palette::FileRows& fileRows;
-        Features::Palette::PaletteIconCache& icons;
+        UI::FileIconCache& icons;
     };
 
     RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults, PaletteParts palette,
@@ -53,8 +53,6 @@ public:
     ~RadialMenuFeature() override;
 
     void install(UI::FeatureContext& context);
-    // The pane records its shortcut with the shortcuts' own recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     RadialMenuStore& store() const { return *m_store; }
     RadialMenuController& controller() const { return *m_controller; }
@@ -67,7 +65,8 @@ private:
     Core::Defaults& m_defaults;
     PaletteParts m_palette;
     Features::Shortcuts::ActionShortcuts& m_actions;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     std::unique_ptr<RadialMenuSettings> m_settings;
     std::unique_ptr<RadialMenuStore> m_store;
     std::unique_ptr<RadialMenuModel> m_model;

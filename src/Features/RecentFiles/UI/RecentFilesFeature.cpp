@@ -199,7 +199,8 @@ void RecentFilesFeature::addPaletteRows(UI::FeatureContext& context)
                 },
                 .renameSelection = [&helpers] { helpers.renameSelection(); },
                 .pasteImage = [&helpers] { helpers.pasteImageIntoFinder(); },
-            });
+            },
+            helpers.fileManagerTells());
     });
     context.contributions.add(
         Shell::Contributions::PaletteRows{Shell::PaletteSlot::cameraAndFileManager, m_paletteRows.get()});

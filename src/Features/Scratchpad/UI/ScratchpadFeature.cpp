@@ -11,6 +11,10 @@
 #include "Shell/Palette/PaletteActionIDs.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QPushButton>
 
@@ -27,6 +31,7 @@ ScratchpadFeature::~ScratchpadFeature() = default;
 
 void ScratchpadFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     ScratchpadWindowController& window = *m_window;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("scratchpad"), ScratchpadSettings::declarations()});
@@ -43,7 +48,7 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
         .labels = {QStringLiteral("Open the scratchpad"), QStringLiteral("Scratchpad")},
         .make = [this, &contributions, &registry = context.core.shortcutRegistry(), &window]() -> QWidget* {
             auto* group = new UI::SettingsGroup(QStringLiteral("Scratchpad"));
-            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorder, m_defaults, contributions, registry))
+            if (const UI::KeyedRecorder record = UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, registry))
                 group->addRow(QStringLiteral("Open the scratchpad"),
                               record(group, ScratchpadSettings::shortcut, QStringLiteral("scratchpadShortcut"), {}));
             QPushButton* open = group->addButton(QStringLiteral("Open Scratchpad…"));
@@ -53,6 +58,32 @@ void ScratchpadFeature::install(UI::FeatureContext& context)
             return group;
         },
     });
+    // The palette's first family opens the window, or a new empty note in it.
+    m_navigationRows = std::make_unique<Shell::PaletteRowsSource>([&window, &notes = *m_service] {
+        const QString group = QString::fromLatin1(Shell::PaletteGroup::ownWindows);
+        return Shell::PaletteSource::Rows{
+            Shell::ActionFields{
+                .id = QString::fromLatin1(Shell::PaletteActionIDs::windowScratchpad),
+                .title = QStringLiteral("Open Scratchpad"),
+                .symbol = QStringLiteral("note.text"),
+                .group = group,
+                .run = [&window] { window.show(); },
+                .keywords = {"notes", "note", "jot", "scratch", "markdown", "write", "open", "window"},
+            },
+            Shell::ActionFields{
+                .id = QStringLiteral("window.scratchpad.new"),
+                .title = QStringLiteral("New scratch note"),
+                .symbol = QStringLiteral("square.and.pencil"),
+                .group = group,
+                .run = [&window, &notes] {
+                    notes.add();
+                    window.show();
+                },
+                .keywords = {"note", "jot", "scratch", "new note", "open", "window"},
+            },
+        };
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRows.get()});
 }
 
 } // namespace Features::Scratchpad

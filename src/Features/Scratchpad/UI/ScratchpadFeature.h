@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -11,6 +10,11 @@ class Defaults;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
+}
+
+namespace Shell {
+class PaletteSource;
 }
 
 namespace Features::Scratchpad {
@@ -29,8 +33,6 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    // The section records the shortcut with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     ScratchpadService& service() { return *m_service; }
     ScratchpadWindowController& window() { return *m_window; }
@@ -39,7 +41,9 @@ private:
     std::unique_ptr<ScratchpadService> m_service;
     std::unique_ptr<ScratchpadWindowController> m_window;
     Core::Defaults& m_defaults;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRows;
 };
 
 } // namespace Features::Scratchpad

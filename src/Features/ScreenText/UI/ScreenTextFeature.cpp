@@ -48,10 +48,14 @@
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/WindowActivation.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -132,9 +136,10 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
     hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotLocation(); };
     hooks.pin = [this](const QString& path) { m_pins->pin(path); };
     hooks.beginScrollingCapture = [this] { m_scrolling->begin(); };
-    hooks.annotate = [this](const QString& path) {
-        if (m_annotations)
-            m_annotations->open(path);
+    hooks.annotate = [this](const QString& path) { return m_annotations && m_annotations->open(path); };
+    hooks.saved = [this](const QString& kept) {
+        if (m_sayKept)
+            m_sayKept(kept);
     };
     m_coordinator = std::make_unique<CaptureCoordinator>(*m_capture, defaults, platform.permissions().permissionProbe(),
                                                          platform.clipboard().pasteboard(), std::move(hooks));
@@ -183,11 +188,6 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
 }
 
 ScreenTextFeature::~ScreenTextFeature() = default;
-
-void ScreenTextFeature::useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs)
-{
-    m_fileVerbs = std::move(verbs);
-}
 
 Core::ThumbnailCache& ScreenTextFeature::thumbnails()
 {
@@ -266,6 +266,7 @@ void ScreenTextFeature::fillRecentCaptures(QMenu& menu)
 
 void ScreenTextFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("capture"), ScreenTextSettings::declarations()});
     // A capture shortcut needs Screen Recording: the welcome offers it once one is stored.
@@ -301,7 +302,7 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
             return new ScreenshotsSettingsPane({
                 .defaults = m_defaults,
                 .permissions = m_platform.permissions().permissionProbe(),
-                .recorder = UI::keyedRecorder(m_recorder, m_defaults, contributions, core.shortcutRegistry()),
+                .recorder = UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, core.shortcutRegistry()),
                 .openPermissions = opening,
             });
         },
@@ -335,6 +336,11 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
     m_annotations = std::make_unique<AnnotationWindowController>(std::move(annotation));
 
     m_openFile = [&hud = context.hud](const QString& file) { UI::FileActions::open(file, hud); };
+    // A save from the card or a pinned picture says where the file went.
+    m_sayKept = [&hud = context.hud](const QString& kept) {
+        hud.show(CaptureFiles::keptSentence(kept, QDir::homePath()), QStringLiteral("square.and.arrow.down"),
+                 UI::HUD::primaryTint());
+    };
     // The palette on the recent captures: the phrase typed only when its
     // window did show.
     m_openPalette = [&contributions] {
@@ -373,9 +379,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
             m_openFile(file);
     };
     recent.reveal = [&files = m_platform.desktop().fileManager()](const QString& path) { files.reveal(path); };
-    recent.fileVerbs = [this](const QString& path) {
-        return m_fileVerbs ? m_fileVerbs(path) : QList<Shell::ActionAlternate>();
-    };
+    // The Ctrl+K verbs of a capture are every feature's verbs for files.
+    recent.fileVerbs = [&contributions](const QString& path) { return contributions.fileVerbs({path}); };
     m_recentCapturesRow = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::familyRow,
                                                                        recent, &thumbnails());
     m_recentCaptureRows = std::make_unique<RecentCapturePaletteSource>(RecentCapturePaletteSource::Place::typedRows,
@@ -400,6 +405,19 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                                      [&coordinator] { coordinator.record(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.screenText"), [&service = *m_service] { service.copyTextFromScreen(); }, needsX11});
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&service = *m_service, needsX11] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tools.screenText"),
+            .title = QStringLiteral("Copy text from the screen"),
+            .symbol = QStringLiteral("text.viewfinder"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [&service] { service.copyTextFromScreen(); },
+            .keywords = {QStringLiteral("ocr"), QStringLiteral("recognise"), QStringLiteral("read"),
+                         QStringLiteral("capture"), QStringLiteral("screenshot")},
+            .requirement = needsX11(),
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
     contributions.add(Shell::Contributions::HubPlace{
         QStringLiteral("tool.captureScrolling"), [this] { m_scrolling->begin(); }, needsX11});
     contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.recentCaptures"), [this] {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 #include "Shell/Palette/Action.h"
 
 #include <QTimer>
@@ -30,6 +29,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::ScreenText {
@@ -72,11 +72,6 @@ public:
     ScrollingCapture& scrolling() { return *m_scrolling; }
     // Thumbnails of recent captures for the palette's rows.
     Core::ThumbnailCache& thumbnails();
-    // The Ctrl+K verbs of a file on the recent captures' rows, from the
-    // palette made before this feature.
-    // The Screenshots pane records the five shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
-    void useFileVerbs(std::function<QList<Shell::ActionAlternate>(const QString& path)> verbs);
 
 private:
     void sweep();
@@ -101,13 +96,15 @@ private:
     std::unique_ptr<CapturePaletteSource> m_captureRows;
     std::unique_ptr<RecentCapturePaletteSource> m_recentCapturesRow;
     std::unique_ptr<RecentCapturePaletteSource> m_recentCaptureRows;
-    std::function<QList<Shell::ActionAlternate>(const QString& path)> m_fileVerbs;
     std::function<void()> m_openPalette;
     std::function<void(const QString&)> m_openFile;
+    std::function<void(const QString& kept)> m_sayKept;
     QTimer m_sweepTimer;
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };
 
 } // namespace Features::ScreenText

@@ -6,7 +6,7 @@
 #include "Features/Clipboard/Paster.h"
 #include "Features/Environment/ShellPath.h"
 #include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
 #include "Features/Scripts/ScriptKeywords.h"
@@ -23,6 +23,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
@@ -103,6 +104,12 @@ void ScriptsFeature::install(UI::FeatureContext& context)
             .createFilterExample = [] { return ScriptLibrary::createFilterExample(scriptsFolder()); },
             .drawContents = [&icons = m_palette.icons](const QString& path) { icons.drawContents(path); },
         });
+    // A query no list filter takes may be a container query.
+    m_workflows->setFallbackSearch([search = Shell::ServiceRef<Shell::ContainerSearch>(context.services)](
+                                       const QString& query, auto deliver) {
+        if (!search || !search->live(query, deliver))
+            deliver({});
+    });
     m_tunnelRows = std::make_unique<TunnelsPaletteSource>(m_tunnels);
     m_palette.controller.setScriptRun(m_runner.get());
 

@@ -16,6 +16,7 @@ class Contributions;
 
 namespace UI {
 struct FeatureContext;
+class FileIconCache;
 }
 
 namespace Features::Clipboard {
@@ -24,7 +25,6 @@ class Paster;
 namespace Features::Palette {
 class CommandPaletteController;
 class FileOpening;
-class PaletteIconCache;
 }
 namespace Features::Servers {
 class TunnelService;
@@ -51,7 +51,7 @@ public:
     struct PaletteParts {
         Palette::CommandPaletteController& controller;
         Palette::FileOpening& opening;
-        Palette::PaletteIconCache& icons;
+        UI::FileIconCache& icons;
     };
 
     ScriptsFeature(Platform::Backends& platform, PaletteParts palette, Servers::TunnelService& tunnels,

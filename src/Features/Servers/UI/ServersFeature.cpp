@@ -2,8 +2,9 @@
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Core/FileSearch/GatheringClock.h"
-#include "Features/Palette/TerminalChoice.h"
-#include "Features/Palette/TerminalLauncher.h"
+#include "Features/Servers/ChosenTerminal.h"
+#include "Features/Servers/TerminalChoice.h"
+#include "Features/Servers/TerminalLauncher.h"
 #include "Features/Servers/RecoveryWatch.h"
 #include "Features/Servers/ServerService.h"
 #include "Features/Servers/SshTunnelProcess.h"
@@ -29,6 +30,7 @@
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 
 #include <QDir>
@@ -68,8 +70,9 @@ Shell::PanelTileState sshTile(const ServerService& servers, const TunnelService&
 ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& defaults, Ports::PortReader& ports,
                                Ports::ListeningPortCache& typedPorts)
     : m_clock(std::make_unique<Core::GatheringClock>())
-    , m_terminal(std::make_unique<Palette::TerminalLauncher>(
-          Palette::TerminalLauncher::system([&defaults] { return Palette::TerminalChoice::stored(defaults); })))
+    , m_terminal(std::make_unique<TerminalLauncher>(
+          TerminalLauncher::system([&defaults] { return TerminalChoice::stored(defaults); })))
+    , m_chosenTerminal(std::make_unique<ChosenTerminal>(*m_terminal, defaults))
     , m_ports(ports)
     , m_typedPorts(typedPorts)
     , m_pasteboard(platform.clipboard().pasteboard())
@@ -79,15 +82,10 @@ ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& def
 {
     const QString directory = Base::ApplicationSupport::directory();
     const QString home = QDir::homePath();
-    Palette::TerminalLauncher& terminal = *m_terminal;
     m_servers = std::make_unique<ServerService>(ServerService::Environment{
         .directory = directory,
         .home = home,
-        .runInTerminal = [&terminal](const QString& command) -> std::optional<QString> {
-            if (const auto failure = terminal.run(command))
-                return Palette::TerminalLauncher::failureName(*failure);
-            return std::nullopt;
-        },
+        .runInTerminal = [&terminal = *m_chosenTerminal](const QString& command) { return terminal.run(command); },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
     });
     ServerService& servers = *m_servers;
@@ -126,11 +124,15 @@ ServersFeature::~ServersFeature() = default;
 void ServersFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
-    Palette::TerminalLauncher& terminal = *m_terminal;
+    TerminalLauncher& terminal = *m_terminal;
     ServerService& servers = *m_servers;
     TunnelService& tunnels = *m_tunnels;
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::sweepTerminalScripts,
                                                    [&terminal] { terminal.sweepLeftoverScripts(); }});
+    context.services.provide<Shell::Terminal>(*m_chosenTerminal);
+    contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::terminal,
+        [&chosen = *m_chosenTerminal](const QStringList& paths) { return QList{chosen.openInVerb(paths)}; }});
     PortShareService& shares = *m_shares;
     m_confirmation = std::make_unique<PortShareConfirmation>(PortShareConfirmation::Environment{
         .service = shares,

@@ -17,10 +17,6 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::Palette {
-class TerminalLauncher;
-}
-
 namespace Features::Ports {
 class ListeningPortCache;
 class PortReader;
@@ -33,6 +29,9 @@ class SleepWatcher;
 }
 
 namespace Features::Servers {
+
+class ChosenTerminal;
+class TerminalLauncher;
 
 class PortShareConfirmation;
 class PortShareService;
@@ -57,7 +56,6 @@ public:
 
     ServerService& servers() { return *m_servers; }
     TunnelService& tunnels() { return *m_tunnels; }
-    Palette::TerminalLauncher& terminal() { return *m_terminal; }
     PortShareService& shares() { return *m_shares; }
     // Every way to a public share goes through it; made at install.
     PortShareConfirmation& shareConfirmation() { return *m_confirmation; }
@@ -66,7 +64,9 @@ private:
     void addSection(UI::FeatureContext& context);
 
     std::unique_ptr<Core::GatheringClock> m_clock;
-    std::unique_ptr<Palette::TerminalLauncher> m_terminal;
+    std::unique_ptr<TerminalLauncher> m_terminal;
+    // The launcher as the other features ask for the terminal.
+    std::unique_ptr<ChosenTerminal> m_chosenTerminal;
     std::unique_ptr<ServerService> m_servers;
     std::unique_ptr<TunnelService> m_tunnels;
     std::unique_ptr<RecoveryWatch> m_recovery;

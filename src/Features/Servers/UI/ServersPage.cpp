@@ -137,10 +137,14 @@ ServersPage::ServersPage(ServerService& servers, TunnelService& tunnels, QWidget
             editField(label, text);
         });
     }
-    column->addWidget(UI::TextStyle::label(
+    QLabel* passwords = UI::TextStyle::label(
         QStringLiteral("Tessary never stores passwords. Use an ssh key, or let ssh ask you in the terminal."), 11,
-        editor, UI::TextStyle::Tone::secondary));
+        editor, UI::TextStyle::Tone::secondary);
+    // The editor never scrolls sideways: its sentences wrap.
+    passwords->setWordWrap(true);
+    column->addWidget(passwords);
     m_importMessage = UI::TextStyle::label({}, 11, editor, UI::TextStyle::Tone::secondary);
+    m_importMessage->setWordWrap(true);
     column->addWidget(m_importMessage);
     auto* buttons = new QHBoxLayout;
     m_save = new QPushButton(editor);

@@ -1,7 +1,7 @@
 #include "Features/Servers/UI/ShareCommandSource.h"
 
-#include "Features/Palette/Engine/CommandParser.h"
 #include "Features/Servers/UI/PortShareConfirmation.h"
+#include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 #include <QCoreApplication>
@@ -16,8 +16,8 @@ ShareCommandSource::ShareCommandSource(Parts parts)
 
 std::optional<Shell::PaletteSource::Rows> ShareCommandSource::answer(const QString& query)
 {
-    const std::optional<Palette::ParsedCommand> command = Palette::CommandParser::parse(query);
-    if (!command || command->kind != Palette::ParsedCommand::Kind::share)
+    const std::optional<Shell::ParsedCommand> command = Shell::CommandParser::parse(query);
+    if (!command || command->kind != Shell::ParsedCommand::Kind::share)
         return std::nullopt;
     return Rows{row(command->number, m_parts)};
 }

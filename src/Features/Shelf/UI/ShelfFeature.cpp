@@ -15,6 +15,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Contributions.h"
+#include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlSwitches.h"
 #include "Shell/Files/QuickLookPreview.h"
 #include "Shell/Lifecycle/LaunchStep.h"
@@ -27,6 +28,10 @@
 #include "UI/Kit/FileActions.h"
 #include "UI/Overlays/ShareSheet.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Palette/PaletteGroup.h"
+#include "Shell/Palette/PaletteRowsSource.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QMenu>
 
@@ -49,6 +54,7 @@ ShelfFeature::~ShelfFeature()
 
 void ShelfFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     ShelfPanelController& panel = *m_panel;
     context.services.provide<Shell::ShelfAccess>(*m_access);
@@ -68,6 +74,30 @@ void ShelfFeature::install(UI::FeatureContext& context)
     });
 
     contributions.add(Shell::Contributions::Settings{QStringLiteral("shelf"), ShelfSettings::declarations()});
+    m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&panel] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QString::fromLatin1(Shell::PaletteActionIDs::shelfOpen),
+            .title = QStringLiteral("Show the Shelf"),
+            .symbol = QStringLiteral("tray"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::tools),
+            .run = [&panel] { panel.show(); },
+            .keywords = {QStringLiteral("drag"), QStringLiteral("files"), QStringLiteral("park"), QStringLiteral("drop")},
+            .supersedes = {Shell::Control::paletteRowID(QStringLiteral("shelf"))},
+        }};
+    });
+    contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::tools, m_toolRow.get()});
+    // Files in the palette and the other rows of files go onto the shelf, which shows.
+    contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::shelf, [&service = *m_service, &panel](const QStringList& paths) {
+            return QList<Shell::ActionAlternate>{{QStringLiteral("Add to Shelf"), QStringLiteral("tray.and.arrow.down"),
+                                                  [&service, &panel, paths] {
+                                                      QList<QUrl> urls;
+                                                      for (const QString& path : paths)
+                                                          urls.append(QUrl::fromLocalFile(path));
+                                                      service.add(urls);
+                                                      panel.show();
+                                                  }}};
+        }});
     const auto registerShortcut = [&panel, &core = context.core] { panel.registerShortcut(core.shortcutRegistry()); };
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::registerWindowShelfAndCleaningShortcuts,
                                                    registerShortcut});
@@ -107,7 +137,7 @@ void ShelfFeature::install(UI::FeatureContext& context)
         .group = Shell::SettingsPaneGroup::tools,
         .position = 6,
         .make = [this, &contributions, &registry = context.core.shortcutRegistry(), &panel]() -> QWidget* {
-            return ShelfSettingsSection::make(UI::keyedRecorder(m_recorder, m_defaults, contributions, registry),
+            return ShelfSettingsSection::make(UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, registry),
                                               [&panel] { panel.show(); });
         },
         .synonyms = {QStringLiteral("scratchpad"), QStringLiteral("notes"), QStringLiteral("markdown"),

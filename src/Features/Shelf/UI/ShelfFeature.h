@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 
@@ -14,12 +13,14 @@ class Backends;
 }
 
 namespace Shell {
+class PaletteSource;
 class QuickLookPreview;
 }
 
 namespace UI {
 struct FeatureContext;
 class ShareSheet;
+class ShortcutRecorders;
 }
 
 namespace Features::Shelf {
@@ -40,8 +41,6 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    // The pane records the shortcut with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     ShelfService& service() { return *m_service; }
     ShelfPanelController& panel() { return *m_panel; }
@@ -54,7 +53,9 @@ private:
     std::unique_ptr<ShelfAccessService> m_access;
     std::unique_ptr<Shell::QuickLookPreview> m_preview;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    std::unique_ptr<Shell::PaletteSource> m_toolRow;
 };
 
 } // namespace Features::Shelf

@@ -26,6 +26,8 @@
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
 #include "UI/Settings/SettingsWindowController.h"
+#include "Features/Shortcuts/UI/ShortcutRecorder.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QMainWindow>
 #include <QCoreApplication>
@@ -74,6 +76,13 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
         .later = &runLaterOnGuiThread,
     };
     m_window = std::make_unique<ActionShortcutWindowController>(*m_catalogue, m_recorderHooks);
+    // Every pane records its shortcuts with this recorder.
+    context.shortcutRecorders.provide([this](QWidget* parent, const std::optional<QString>& owner, const QString& label,
+                                             auto read, auto write) -> QWidget* {
+        return new ShortcutRecorder(*m_catalogue, {std::move(read), std::move(write)},
+                                    {.owner = owner, .label = label.isEmpty() ? std::nullopt : std::optional(label)},
+                                    parent, m_recorderHooks);
+    });
 
     Palette::CommandPaletteController& palette = m_palette;
     Palette::ActionCatalogue& rows = m_paletteCatalogue;

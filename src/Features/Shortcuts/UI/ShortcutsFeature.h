@@ -53,9 +53,6 @@ public:
     ActionShortcutStore& store() { return *m_store; }
     ShortcutCatalogue& catalogue() { return *m_catalogue; }
     ActionShortcuts& actionShortcuts() { return *m_actionShortcuts; }
-    // What every shortcut recorder of the application is made with: the hot
-    // keys suspended while it records, and the announcer.
-    const ShortcutRecorderField::Hooks& recorderHooks() const { return m_recorderHooks; }
 
 private:
     void registerOwnerAgain(const QString& owner) const;

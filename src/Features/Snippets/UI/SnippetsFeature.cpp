@@ -2,7 +2,6 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
-#include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Snippets/SnippetExpander.h"
 #include "Features/Snippets/SnippetPaletteSource.h"
 #include "Features/Snippets/SnippetService.h"
@@ -20,6 +19,8 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
@@ -27,8 +28,7 @@
 
 namespace Features::Snippets {
 
-SnippetsFeature::SnippetsFeature(Platform::Backends& platform, Core::Defaults& defaults,
-                                 Clipboard::ClipboardMonitor& clipboard)
+SnippetsFeature::SnippetsFeature(Platform::Backends& platform, Core::Defaults& defaults)
 {
     Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
     Platform::PermissionProbe& permissions = platform.permissions().permissionProbe();
@@ -36,8 +36,7 @@ SnippetsFeature::SnippetsFeature(Platform::Backends& platform, Core::Defaults& d
         platform.input().inputTapMaker(), pasteboard, platform.input().secureInput(), permissions,
         platform.desktop().frontmostApplication(), platform.input().keyboardLayout(),
         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
-    // The history must not take the expander's text, or what it puts back, for a copy.
-    expander->setClipboardResync([&clipboard] { clipboard.setLastChangeCount(clipboard.pasteboard().changeCount()); });
+    m_expander = expander.get();
     m_service = std::make_unique<SnippetService>(SnippetStore::atDefaultLocation(), defaults.rules(), std::move(expander),
                                                  [&permissions] { return permissions.isAccessibilityTrusted(); });
     m_paletteSource = std::make_unique<SnippetPaletteSource>(*m_service, pasteboard);
@@ -49,6 +48,13 @@ void SnippetsFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     SnippetService& service = *m_service;
+    // The history must not take the expander's text, or what it puts back, for a copy.
+    m_expander->setClipboardResync([history = Shell::ServiceRef<Shell::OwnClipboardWrites>(context.services)] {
+        if (history)
+            history->wroteOwn();
+    });
+    context.services.provide<Shell::SnippetSaving>(service);
+    context.services.provide<Shell::TextTyping>(service);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("snippets"), SnippetsSettings::declarations()});
     // Typing snippets needs Accessibility: the welcome offers it while they are on.
     contributions.add(Shell::Contributions::PermissionUse{

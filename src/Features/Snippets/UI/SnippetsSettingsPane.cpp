@@ -31,7 +31,7 @@ SnippetsSettingsPane::SnippetsSettingsPane(Parts parts, QWidget* parent)
     m_error = UI::TextStyle::settingsNote(QString(), group);
     group->addWidget(m_error);
     m_permission = new UI::PermissionNote(Core::TessaryPermission::accessibility,
-                                          QStringLiteral("Expanding snippets needs Accessibility."),
+                                          QStringLiteral("Expanding snippets needs an X11 session."),
                                           m_parts.openPermissions, group);
     group->addWidget(m_permission);
     group->setFooter(QStringLiteral("Typing a trigger anywhere replaces it with your text. It never looks at a "

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,8 +102,8 @@ QWidget* AudioPrioritySection::makeList(bool inputs)
     if (entries.isEmpty())
         layout->addWidget(plainLabel(QStringLiteral("None yet. Add the devices you prefer, in order."), 11, list,
                                      UI::TextStyle::Tone::secondary));
-    for (int index = 0; index < entries.size(); ++index)
-        layout->addWidget(makeRow(entries[index], index + 1, int(entries.size()), inputs));
+    if (!entries.isEmpty())
+        layout->addWidget(makeRows(entries, inputs));
 
     auto* add = new QToolButton(list);
     add->setText(QStringLiteral("Add a device"));
@@ -122,6 +123,38 @@ QWidget* AudioPrioritySection::makeList(bool inputs)
     return list;
 }
 
+QListWidget* AudioPrioritySection::makeRows(const QList<AudioPriorityModel::Entry>& entries, bool inputs)
+{
+    // An item view, so that Qt moves a row its handle drags.
+    auto* rows = new QListWidget;
+    rows->setAccessibleName(inputs ? QStringLiteral("Inputs, most preferred first") : QStringLiteral("Outputs, most preferred first"));
+    rows->setDragDropMode(QAbstractItemView::InternalMove);
+    rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows->setFrameShape(QFrame::NoFrame);
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->viewport()->setAutoFillBackground(false);
+    int height = 0;
+    for (int index = 0; index < entries.size(); ++index) {
+        auto* item = new QListWidgetItem(rows);
+        QWidget* row = makeRow(entries[index], index + 1, int(entries.size()), inputs);
+        item->setSizeHint(row->sizeHint());
+        rows->setItemWidget(item, row);
+        height += row->sizeHint().height();
+    }
+    rows->setFixedHeight(height + 2 * rows->frameWidth());
+    // Once the drop has settled in the view, which is then made again.
+    connect(rows->model(), &QAbstractItemModel::rowsMoved, this,
+            [this, inputs](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                QList<qsizetype> moved;
+                for (int row = first; row <= last; ++row)
+                    moved.append(row);
+                m_model.move(moved, destination, inputs);
+                QMetaObject::invokeMethod(this, &AudioPrioritySection::showLists, Qt::QueuedConnection);
+            });
+    return rows;
+}
+
 QWidget* AudioPrioritySection::makeRow(const AudioPriorityModel::Entry& entry, int rank, int count, bool inputs)
 {
     auto* row = new QWidget;
@@ -129,6 +162,11 @@ QWidget* AudioPrioritySection::makeRow(const AudioPriorityModel::Entry& entry, i
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     const bool present = m_model.isPresent(entry, inputs);
+    auto* handle = new QLabel(row);
+    handle->setPixmap(UI::Symbols::tinted(QStringLiteral("line.3.horizontal"), palette().color(QPalette::PlaceholderText), 12));
+    handle->setToolTip(QStringLiteral("Drag to reorder"));
+    handle->setCursor(Qt::OpenHandCursor);
+    layout->addWidget(handle);
     QLabel* position = plainLabel(QString::number(rank), 12, row, UI::TextStyle::Tone::secondary);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

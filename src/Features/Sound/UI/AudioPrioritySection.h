@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QListWidget;
 class QVBoxLayout;
 
 namespace Platform {
@@ -19,8 +20,9 @@ namespace Features::Sound {
 class SoundSettings;
 
 // The Sound pane's device priority: the switch, and while it is on the
-// outputs and the inputs most preferred first, each row moved with its
-// arrows or removed, and a menu adding a connected device. The connected
+// outputs and the inputs most preferred first, each row dragged by its
+// handle or moved with its arrows, or removed, and a menu adding a connected
+// device. The connected
 // devices are read once, as the section is made.
 class AudioPrioritySection : public QGroupBox {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
 private:
     QWidget* makeList(bool inputs);
     QWidget* makeRow(const AudioPriorityModel::Entry& entry, int rank, int count, bool inputs);
+    QListWidget* makeRows(const QList<AudioPriorityModel::Entry>& entries, bool inputs);
 
     AudioPriorityModel m_model;
     QCheckBox* m_switch = nullptr;

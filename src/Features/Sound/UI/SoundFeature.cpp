@@ -9,6 +9,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/AlertSoundRows.h"
+#include "Features/Sound/AppDesktopEntry.h"
 #include "Features/Sound/AudioPaletteSource.h"
 #include "Features/Sound/AudioPriorityService.h"
 #include "Features/Sound/HeadphoneGuard.h"
@@ -33,9 +34,11 @@
 #include "Shell/ServiceDemand/ServiceDemand.h"
 #include "Shell/StatusMenu/AudioOutputMenu.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/Kit/FileIconCache.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QDir>
 
@@ -53,7 +56,7 @@ void registerSoundShortcut(Core::ShortcutRegistry& registry, const std::optional
         return;
     }
     if (!registry.registerShortcut(*shortcut, owner, std::move(handler)))
-        Base::Log::shortcut().error(unavailable, shortcut->displayString());
+        Base::Log::shortcut().error(unavailable, Base::pub(shortcut->displayString()));
 }
 
 void showMicrophone(UI::HUD& hud, const std::optional<SoundSwitcher::MicrophoneState>& state)
@@ -112,6 +115,11 @@ void SoundFeature::applyPriority()
 
 void SoundFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
+    m_appIcon = [&icons = context.fileIcons](const QString& desktopId) {
+        const std::optional<QString> entry = AppDesktopEntry::locate(desktopId);
+        return entry ? icons.icon(*entry) : QIcon();
+    };
     Shell::Contributions& contributions = context.contributions;
     Core::ShortcutRegistry& registry = context.core.shortcutRegistry();
     Core::Defaults& defaults = context.defaults;
@@ -236,7 +244,7 @@ void SoundFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::SettingsSection{
         Shell::SettingsPane::sound, 10, SoundSettingsSections::shortcutsLabels(),
         [this, &defaults, &contributions, &registry]() -> QWidget* {
-            return SoundSettingsSections::shortcuts(UI::keyedRecorder(m_recorder, defaults, contributions, registry));
+            return SoundSettingsSections::shortcuts(UI::keyedRecorder(m_recorders->maker(), defaults, contributions, registry));
         }});
     contributions.add(Shell::Contributions::SettingsSection{
         Shell::SettingsPane::sound, 20, SoundSettingsSections::headphonesLabels(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QIcon>
 
@@ -23,6 +22,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::Sound {
@@ -53,15 +53,10 @@ public:
     SoundSwitcher& switcher() { return *m_switcher; }
     VolumeMixerService& mixer() { return *m_mixer; }
 
-    // The panel's mixer draws each app with the icon of its desktop entry,
-    // found by desktop id.
-    void useAppIcons(std::function<QIcon(const QString& desktopId)> icon) { m_appIcon = std::move(icon); }
 
     // Starts or stops each as its switch says.
     void applyHeadphoneGuard();
     void applyPriority();
-    // The Sound pane records its shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
 private:
     Platform::Backends& m_platform;
@@ -73,7 +68,10 @@ private:
     std::unique_ptr<VolumeMixerService> m_mixer;
     std::unique_ptr<AudioPaletteSource> m_paletteRows;
     std::unique_ptr<VolumeCommandSource> m_volumeRows;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
+    // The panel's mixer draws each app with the icon of its desktop entry,
+    // found by desktop id; set at install.
     std::function<QIcon(const QString& desktopId)> m_appIcon;
     std::unique_ptr<Shell::PaletteSource> m_alertSoundRows;
 };

@@ -26,7 +26,9 @@ std::optional<FolderItem> measureChild(const QString& path, const FolderEntry& e
     const auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(&pool));
     if (!measured || (isCancelled && isCancelled()))
         return std::nullopt;
-    return FolderItem{path, true, measured->bytes, measured->logicalBytes, measured->files, entry.modifiedAt,
+    // Only regular files report a logical size: a folder holding none has none.
+    const std::optional<qint64> logical = measured->files > 0 ? std::optional(measured->logicalBytes) : std::nullopt;
+    return FolderItem{path, true, measured->bytes, logical, measured->files, entry.modifiedAt,
         FolderBreakdown::classify(path, catalogue)};
 }
 

@@ -462,7 +462,8 @@ void FindQuarnView::refresh()
     m_clear->setVisible(!model.text().isEmpty());
     m_spinner->setVisible(model.isSearching());
     const std::optional<QString> status = FoundFileRowTexts::status(model.termLength(), model.all().size(), model.elapsed());
-    m_status->setVisible(status.has_value());
+    // A search the index could not run found nothing to count.
+    m_status->setVisible(status.has_value() && content() != Content::noIndex);
     m_status->setText(status.value_or(QString()));
 
     const bool counted = model.termLength() >= 2;

@@ -95,6 +95,9 @@ void SpaceInspector::rebuild()
         addDetail(*child);
     else
         addSummary();
+    // The column fills the plate, so a wrapped note gets the height its
+    // width needs rather than its hint's.
+    column()->addStretch(1);
 }
 
 void SpaceInspector::clear()

@@ -2,6 +2,7 @@
 
 #include "Features/Battery/BatteryInfo.h"
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
+#include "Shell/Services/BusiestProcesses.h"
 
 #include <QList>
 #include <QString>
@@ -18,12 +19,7 @@ namespace Features::SystemMonitor {
 class BatteryCard {
 public:
     // What the process list says one process draws.
-    struct ProcessDraw {
-        QString name;
-        std::optional<QString> executablePath;
-        bool hasCounters = false;
-        double watts = 0;
-    };
+    using ProcessDraw = Shell::BusiestProcesses::Draw;
     // Where the process list comes from: its latest sample (none while
     // sampling is stopped), and a call back on each new one.
     struct ProcessFeed {

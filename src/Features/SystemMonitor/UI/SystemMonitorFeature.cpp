@@ -37,6 +37,9 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
+#include "Shell/Services/BusiestProcesses.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/WifiNamePermission.h"
 
 #include <unistd.h>
 
@@ -114,22 +117,17 @@ QList<std::function<QWidget*()>> SystemMonitorFeature::addedCards() const
     return cards;
 }
 
-void SystemMonitorFeature::usePorts(const Ports::PortReader& reader, Ports::PortsService& service)
-{
-    m_portReader = &reader;
-    m_portsService = &service;
-}
-
 MonitorReadings& SystemMonitorFeature::readings()
 {
     if (!m_readings) {
         MonitorReadings::Sources sources = pageReadingSources(m_platform);
-        if (m_portReader) {
-            sources.ports = [&reader = *m_portReader] { return reader.listening(); };
-            sources.firstEphemeralPort = [&reader = *m_portReader] { return reader.firstEphemeralPort(); };
+        // Made when the page first shows, after every module is installed.
+        if (const Ports::PortReader* reader = Shell::ServiceRef<Ports::PortReader>(*m_services).get()) {
+            sources.ports = [reader] { return reader->listening(); };
+            sources.firstEphemeralPort = [reader] { return reader->firstEphemeralPort(); };
         }
-        if (m_portsService)
-            sources.stopPort = [&service = *m_portsService](const Ports::ListeningPort& port) { service.kill(port); };
+        if (Ports::PortsService* service = Shell::ServiceRef<Ports::PortsService>(*m_services).get())
+            sources.stopPort = [service](const Ports::ListeningPort& port) { service->kill(port); };
         m_readings = std::make_unique<MonitorReadings>(std::move(sources),
                                                        MachineFacts::from(m_platform.system().machineIdentity()));
     }
@@ -146,6 +144,16 @@ ProcessIconCache& SystemMonitorFeature::processIcons()
 void SystemMonitorFeature::install(UI::FeatureContext& context)
 {
     m_contributions = &context.contributions;
+    m_services = &context.services;
+    const Shell::ServiceRef<Shell::BusiestProcesses> processes(context.services);
+    // The card of what strains the system is the one the process list adds
+    // to the section; it makes nothing while nothing strains it.
+    const auto strainCard = [&contributions = context.contributions]() -> QWidget* {
+        for (const Shell::Contributions::SectionCard& card : contributions.sectionCards(Core::PanelSection::system))
+            if (QWidget* made = card.make ? card.make() : nullptr)
+                return made;
+        return nullptr;
+    };
     SystemMonitor& monitor = *m_monitor;
     SensorService& sensors = *m_sensors;
     Core::SettingsRules& rules = context.defaults.rules();
@@ -160,12 +168,16 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
         .group = Shell::SettingsPaneGroup::system,
         .position = 1,
         .make = [this, &rules, &launcher = context.launcher,
+                 wifiNames = Shell::ServiceRef<Shell::WifiNamePermission>(context.services),
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             return new SystemSettingsPane({.rules = rules,
                                            .sensors = *m_sensors,
                                            .network = m_network,
                                            .reconcile = [&launcher] { launcher.reconcile(); },
-                                           .wifiNameAllowed = m_wifiNameAllowed,
+                                           .wifiNameAllowed = [wifiNames] {
+                                               return wifiNames
+                                                      && wifiNames->state() == Shell::WifiNamePermission::State::allowed;
+                                           },
                                            .openPermissions = opening});
         },
         .synonyms = {QStringLiteral("network"), QStringLiteral("network throughput"), QStringLiteral("monitoring"),
@@ -221,8 +233,8 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
         .summary = QStringLiteral("CPU, memory, swap, sensors and what is working hardest"),
         .keywords = {"cpu", "memory", "ram", "gpu", "temperature", "fans", "sensors"},
         .page = Shell::MainDestination::system,
-        .make = [this, &monitor, &battery = m_battery, &sensors]() -> QWidget* {
-            return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact, m_strainCard);
+        .make = [&monitor, &battery = m_battery, &sensors, strainCard]() -> QWidget* {
+            return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::compact, strainCard);
         },
         .tile = [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
         .watchTile = [&monitor](QObject* receiver, std::function<void()> changed) {
@@ -232,7 +244,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
 
     context.contributions.add(Shell::Contributions::Page{
         Shell::MainDestination::system,
-        [this, &monitor, &sensors, &rules, &mainWindow = context.mainWindow] {
+        [this, &monitor, &sensors, &rules, &mainWindow = context.mainWindow, processes, strainCard] {
             SystemPageView::Sources sources{
                 monitor,
                 sensors,
@@ -242,12 +254,18 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 *m_pageActivity,
                 [&rules] { return rules.read(SystemMonitorSettings::sensorsEnabled); },
                 [&mainWindow] { mainWindow.show(Shell::MainDestination::health); },
-                [this, &monitor, &battery = m_battery, &sensors] {
-                    return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide, m_strainCard);
+                [&monitor, &battery = m_battery, &sensors, strainCard] {
+                    return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide, strainCard);
                 },
-                m_portsService,
+                Shell::ServiceRef<Ports::PortsService>(*m_services).get(),
                 qint32(::getpid()),
-                m_processFeed,
+                BatteryCard::ProcessFeed{
+                    [processes] { return processes ? processes->draws() : std::nullopt; },
+                    [processes](QObject* receiver, std::function<void()> changed) {
+                        if (processes)
+                            processes->watch(receiver, std::move(changed));
+                    },
+                },
             };
             return Shell::MainPage{new SystemPageView(std::move(sources)), {}};
         },

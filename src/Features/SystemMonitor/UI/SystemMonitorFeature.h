@@ -20,6 +20,7 @@ class Backends;
 
 namespace Shell {
 class Contributions;
+class ServiceDirectory;
 }
 
 namespace UI {
@@ -62,15 +63,6 @@ public:
     SensorService& sensors() { return *m_sensors; }
     // Made on first use.
     ProcessIconCache& processIcons();
-    // The card of what strains the system, which the process list brings.
-    void setStrainCard(std::function<QWidget*()> make) { m_strainCard = std::move(make); }
-    // The listening ports the page reads with its slow readings, and the
-    // service that stops them; without them the page has no ports card.
-    void usePorts(const Ports::PortReader& reader, Ports::PortsService& service);
-    // The process sample the battery card reads, which the process list brings.
-    void useProcessFeed(BatteryCard::ProcessFeed feed) { m_processFeed = std::move(feed); }
-    // Whether the Wi-Fi network's name may be read, for the System pane's note.
-    void useWifiNameAllowed(std::function<bool()> allowed) { m_wifiNameAllowed = std::move(allowed); }
 
 private:
     // Made when the page first needs them: reading what the machine is takes
@@ -89,11 +81,9 @@ private:
     std::unique_ptr<MonitorReadings> m_readings;
     std::unique_ptr<ProcessIconCache> m_processIcons;
     std::unique_ptr<SystemPageActivity> m_pageActivity;
-    std::function<QWidget*()> m_strainCard;
-    const Ports::PortReader* m_portReader = nullptr;
-    Ports::PortsService* m_portsService = nullptr;
-    BatteryCard::ProcessFeed m_processFeed;
-    std::function<bool()> m_wifiNameAllowed;
+    // The listening ports, the process list and its strain card, which other
+    // features provide; none in a build without them. Taken at install.
+    const Shell::ServiceDirectory* m_services = nullptr;
 };
 
 } // namespace Features::SystemMonitor

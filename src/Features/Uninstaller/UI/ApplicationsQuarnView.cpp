@@ -83,7 +83,7 @@ QWidget* ApplicationsQuarnView::makeAppsTools(std::function<void()> openAutostar
     m_order->setToolTip(QStringLiteral("Sort the list"));
     m_order->setAccessibleName(QStringLiteral("Sort by"));
     row->addWidget(m_order);
-    auto* autostart = new QPushButton(UI::Symbols::icon(QStringLiteral("person.crop.circle.badge.clock")), QStringLiteral("Login Items"), tools);
+    auto* autostart = new QPushButton(UI::Symbols::icon(QStringLiteral("person.crop.circle.badge.clock")), QStringLiteral("Autostart Folder"), tools);
     autostart->setToolTip(QStringLiteral("Open the autostart folder in the file manager"));
     connect(autostart, &QPushButton::clicked, this, [open = std::move(openAutostartFolder)] {
         if (open)

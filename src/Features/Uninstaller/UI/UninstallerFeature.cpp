@@ -1,4 +1,5 @@
 #include "Features/Uninstaller/UI/UninstallerFeature.h"
+
 #include "Features/Uninstaller/UI/TrashLeftoverSettingSection.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
@@ -38,6 +39,8 @@
 #include "Shell/Controls/ControlSwitches.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -229,8 +232,11 @@ void UninstallerFeature::reconcileLeftovers(bool offersOnTrash)
 void UninstallerFeature::install(UI::FeatureContext& context)
 {
     m_commandRows = std::make_unique<UninstallCommandSource>(UninstallCommandSource::Parts{
-        .apps = [this] { return m_appIndex ? m_appIndex() : QList<Palette::LaunchableApp>{}; },
-        .isSystemOwned = [this](const Palette::LaunchableApp& app) {
+        // The installed apps, which the typed "uninstall" rows search.
+        .apps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+            return apps ? apps->apps() : QList<Core::LaunchableApp>{};
+        },
+        .isSystemOwned = [this](const Core::LaunchableApp& app) {
             // The listing's owner where the page has read it; else where its entry lies.
             if (m_service && app.bundleID) {
                 for (const InstalledApp& listed : m_service->apps())
@@ -239,7 +245,7 @@ void UninstallerFeature::install(UI::FeatureContext& context)
             }
             return UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
         },
-        .review = [this, &mainWindow = context.mainWindow](const Palette::LaunchableApp& app) {
+        .review = [this, &mainWindow = context.mainWindow](const Core::LaunchableApp& app) {
             InstalledApp chosen;
             chosen.bundleID = *app.bundleID;
             chosen.name = app.name;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
 #include "Features/Uninstaller/AppLeftover.h"
 #include "Features/Uninstaller/InstalledApp.h"
 #include "Shell/FeatureModule.h"
@@ -69,8 +68,6 @@ public:
     AppUpdatesTab& updatesTab() { return *m_updatesTab; }
     // Made the first time the offers are switched on.
     TrashLeftoverCoordinator& leftovers();
-    // The palette's app index, which the typed "uninstall" rows search.
-    void useAppIndex(std::function<QList<Palette::LaunchableApp>()> apps) { m_appIndex = std::move(apps); }
 
 private:
     // What each app is measured with after the newest listing; none before the first.
@@ -99,7 +96,6 @@ private:
     std::unique_ptr<LeftoverReviewWindow> m_reviewWindow;
     std::unique_ptr<TrashLeftoverCoordinator> m_leftovers;
     QPointer<ApplicationsQuarnView> m_page;
-    std::function<QList<Palette::LaunchableApp>()> m_appIndex;
     std::unique_ptr<UninstallCommandSource> m_commandRows;
 };
 

@@ -35,6 +35,8 @@ Core::ThumbnailCache& WallpaperFeature::thumbnails()
 void WallpaperFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    contributions.add(Shell::Contributions::FileVerbs{Shell::FileVerbSlot::pictures,
+                                                      [this](const QStringList& paths) { return verbs(paths); }});
     WallpaperGalleryService& service = *m_service;
     m_window = std::make_unique<WallpaperGalleryWindowController>(
         service, [this]() -> Core::ThumbnailCache& { return thumbnails(); }, context.filePicker);

@@ -9,6 +9,8 @@
 #include "Features/Welcome/UI/WelcomeWindowController.h"
 #include "Features/Welcome/WelcomePermissions.h"
 #include "Platform/Backends.h"
+#include "Platform/Desktop/DesktopBackends.h"
+#include "Platform/Desktop/StatusItem.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Onboarding/PresetModel.h"
@@ -24,6 +26,8 @@
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/ShortcutRecorders.h"
+#include "Shell/Palette/PaletteGroup.h"
 
 namespace Features::Welcome {
 
@@ -36,10 +40,11 @@ void WelcomeFeature::install(UI::FeatureContext& context)
     UI::MainPanel& panel = context.panel;
     const Shell::ServiceRef<Shell::StartAtLogin>& startAtLogin = m_startAtLogin.emplace(context.services);
     const Shell::ServiceRef<Shell::WifiNamePermission>& wifi = m_wifi.emplace(context.services);
-    const auto parts = [this, &defaults = context.defaults, &panel, &contributions = context.contributions,
+    Platform::StatusItem& statusItem = context.platform.desktop().statusItem();
+    const auto parts = [this, &defaults = context.defaults, &panel, &statusItem, &contributions = context.contributions,
                         &launcher = context.launcher, &registry = context.core.shortcutRegistry(),
                         &permissions = context.platform.permissions().permissionProbe(), &startAtLogin,
-                        &wifi](QObject* owner) {
+                        &wifi, &recorders = context.shortcutRecorders](QObject* owner) {
         // The window's own models, kept as long as the window.
         auto* sections = new Shell::PanelSettingsModel(defaults, panel.model(), panel.sectionStore(),
                                                        [&launcher] { launcher.reconcile(); }, owner);
@@ -53,12 +58,14 @@ void WelcomeFeature::install(UI::FeatureContext& context)
                     choices.wantedByOthers.append(use.permission);
         };
         WelcomeView::Parts made{*sections, *m_presets, permissions, m_login.get(), wifi.get(), {}, otherChoices};
-        if (m_recorder) {
+        made.hasTray = [&item = statusItem] { return item.isAvailable(); };
+        // Asked when the window is made, once the shortcuts feature has provided it.
+        if (const UI::ShortcutRecorderMaker& recorder = recorders.maker()) {
             // Saved and registered again by the palette, like the settings pane's recorder.
             auto setting = std::make_shared<Shell::ShortcutSetting>(defaults, contributions, registry,
                                                                     Core::SettingsKeys::paletteShortcut,
                                                                     QStringLiteral("commandPaletteShortcut"));
-            made.paletteRecorder = [setting, recorder = m_recorder](QWidget* parent, std::function<void()> written) {
+            made.paletteRecorder = [setting, recorder](QWidget* parent, std::function<void()> written) {
                 setting->reload();
                 return recorder(parent, QStringLiteral("commandPaletteShortcut"), {},
                                 [setting] { return setting->value(); },
@@ -86,6 +93,17 @@ void WelcomeFeature::install(UI::FeatureContext& context)
             Shell::SetupPreset::all(), [open] { open(Shell::SettingsPanes::id(Shell::SettingsPane::sections)); })};
     });
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::presets, m_presetRow.get()});
+    m_navigationRow = std::make_unique<Shell::PaletteRowsSource>([this] {
+        return Shell::PaletteSource::Rows{Shell::ActionFields{
+            .id = QStringLiteral("tessary.welcome"),
+            .title = QStringLiteral("Show the welcome tour"),
+            .symbol = QStringLiteral("hand.wave"),
+            .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
+            .run = [this] { show(); },
+            .keywords = {"welcome", "tour", "setup", "onboarding", "getting started"},
+        }};
+    });
+    context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::navigation, m_navigationRow.get()});
 }
 
 void WelcomeFeature::show()

@@ -2,7 +2,6 @@
 
 #include "Shell/FeatureModule.h"
 #include "Shell/Services/ServiceDirectory.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <memory>
 #include <optional>
@@ -35,20 +34,18 @@ public:
     ~WelcomeFeature() override;
 
     void install(UI::FeatureContext& context);
-    // The palette shortcut's step records with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     void show();
     WelcomeWindowController& window() { return *m_window; }
 
 private:
-    UI::ShortcutRecorderMaker m_recorder;
     std::optional<Shell::ServiceRef<Shell::StartAtLogin>> m_startAtLogin;
     std::optional<Shell::ServiceRef<Shell::WifiNamePermission>> m_wifi;
     std::unique_ptr<Shell::PresetModel> m_presets;
     std::unique_ptr<LaunchAtLogin::LaunchAtLoginSetting> m_login;
     std::unique_ptr<WelcomeWindowController> m_window;
     std::unique_ptr<Shell::PaletteSource> m_presetRow;
+    std::unique_ptr<Shell::PaletteSource> m_navigationRow;
 };
 
 } // namespace Features::Welcome

@@ -2,6 +2,7 @@
 
 #include "Features/LaunchAtLogin/LaunchAtLoginSetting.h"
 #include "Core/Permissions/SystemGate.h"
+#include "Features/Welcome/WelcomeTrayHint.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Onboarding/PresetModel.h"
@@ -110,6 +111,7 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(24, 14, 24, 14);
     bar->setSpacing(6);
+    // As many dots as steps can be walked; the unused one is hidden.
     for (int index = 0; index < WelcomeFlow::stepCount; ++index) {
         auto* dot = new QLabel;
         dot->setFixedSize(7, 7);
@@ -210,8 +212,10 @@ void WelcomeView::rebuild()
     m_stepHolder->addWidget(m_step);
     const QColor accent = palette().color(QPalette::Highlight);
     const QColor dim = welcomeFaint(palette().color(QPalette::WindowText), 0.2);
+    const QList<int> steps = m_flow.shownSteps();
     for (int index = 0; index < m_dots.size(); ++index) {
-        const QColor colour = index == m_flow.step() ? accent : dim;
+        m_dots[index]->setVisible(index < steps.size());
+        const QColor colour = index < steps.size() && steps.at(index) == m_flow.step() ? accent : dim;
         m_dots[index]->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(colour.name(QColor::HexArgb)));
     }
     m_back->setVisible(m_flow.showsBack());
@@ -251,14 +255,18 @@ QWidget* WelcomeView::menuBarHint()
         UI::StatusItemIcon::image(16, false, palette().color(QPalette::WindowText)).pixmap(QSize(16, 16), devicePixelRatioF()));
     icon->setAccessibleName(QStringLiteral("Tessary"));
     icons->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* arrow = new QLabel;
-    arrow->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.up"), palette().color(QPalette::Highlight), 11,
-                                         devicePixelRatioF()));
-    icons->addWidget(arrow, 0, Qt::AlignHCenter);
+    const bool hasTray = !m_parts.hasTray || m_parts.hasTray();
+    // The arrow points at the tray, where there is one.
+    if (hasTray) {
+        auto* arrow = new QLabel;
+        arrow->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.up"), palette().color(QPalette::Highlight), 11,
+                                             devicePixelRatioF()));
+        icons->addWidget(arrow, 0, Qt::AlignHCenter);
+    }
     layout->addLayout(icons);
-    layout->addWidget(welcomeText(
-        QStringLiteral("Tessary lives in your tray: one icon, with your computer's readings and tools behind it."), 13),
-        1);
+    QLabel* hint = welcomeText(WelcomeTrayHint::text(hasTray, qEnvironmentVariable("XDG_CURRENT_DESKTOP")), 13);
+    hint->setObjectName(QStringLiteral("welcomeTrayHint"));
+    layout->addWidget(hint, 1);
     return row;
 }
 

@@ -52,6 +52,8 @@ public:
         std::function<void(WelcomePermissions::Choices&)> otherChoices = {};
         // Whether the palette shortcut is set but could not be bound.
         std::function<bool()> paletteTaken = {};
+        // Whether the desktop shows a tray for Tessary's icon; none means it does.
+        std::function<bool()> hasTray = {};
     };
 
     WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* parent = nullptr);
@@ -67,6 +69,8 @@ public:
     QList<WelcomePermission> shownPermissions() const { return m_shownPermissions; }
     // The shortcut step's warning that the palette's combination is taken.
     QWidget* takenWarning() const { return m_taken.data(); }
+    // One per step that can be walked, the current one lit; for tests.
+    const QList<QLabel*>& progressDots() const { return m_dots; }
 
 protected:
     void showEvent(QShowEvent* event) override;

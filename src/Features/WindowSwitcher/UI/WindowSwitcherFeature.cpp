@@ -19,10 +19,27 @@
 #include "Shell/Controls/ControlSwitches.h"
 #include "Shell/Settings/ShortcutSetting.h"
 #include "UI/FeatureContext.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
 
 namespace Features::WindowSwitcher {
+
+namespace {
+
+// The settings' recorder of the switcher's own shortcut; until a feature
+// provides the recorders, the shortcut shows as text.
+SwitcherSettingsSections::RecorderMaker switcherRecorder(const UI::ShortcutRecorderMaker& maker)
+{
+    if (!maker)
+        return {};
+    return [maker](QWidget* parent, auto read, auto write) {
+        return maker(parent, WindowSwitcherSettings::shortcutOwner, QStringLiteral("Open the app switcher"),
+                     std::move(read), std::move(write));
+    };
+}
+
+} // namespace
 
 WindowSwitcherFeature::WindowSwitcherFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
@@ -46,6 +63,7 @@ WindowSwitcherFeature::~WindowSwitcherFeature()
 
 void WindowSwitcherFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
     Core::SettingsRules& rules = context.defaults.rules();
     WindowSwitcherService& service = *m_service;
@@ -103,7 +121,7 @@ void WindowSwitcherFeature::install(UI::FeatureContext& context)
                 .windowManagerRuns = [&windows] { return windows.isAvailable(); },
                 .picturesAvailable = [&windows] { return windows.picturesAvailable(); },
                 .reconcile = [&launcher] { launcher.reconcile(); },
-                .recorder = m_recorder,
+                .recorder = switcherRecorder(m_recorders->maker()),
             });
         },
     });

@@ -15,6 +15,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::WindowSwitcher {
@@ -35,9 +36,6 @@ public:
     ~WindowSwitcherFeature() override;
 
     void install(UI::FeatureContext& context);
-    // How the settings make the shortcut recorder, which another feature
-    // draws; until given, the shortcut shows as text.
-    void useRecorder(SwitcherSettingsSections::RecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     WindowSwitcherService& service() { return *m_service; }
     SwitcherPanelController& panel() { return *m_panel; }
@@ -52,7 +50,8 @@ private:
     std::unique_ptr<SwitcherPanelController> m_panel;
     std::unique_ptr<DockPreviewService> m_previews;
     std::unique_ptr<DockPreviewPanelController> m_previewPanel;
-    SwitcherSettingsSections::RecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
 };
 
 } // namespace Features::WindowSwitcher

@@ -8,14 +8,14 @@
 
 namespace Features::Windows {
 
-std::optional<QStringList> InstalledAppChooser::choose(QWidget* parent, const QList<Palette::LaunchableApp>& apps)
+std::optional<QStringList> InstalledAppChooser::choose(QWidget* parent, const QList<Core::LaunchableApp>& apps)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Add App"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* list = new QListWidget(&dialog);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (const Palette::LaunchableApp& app : apps) {
+    for (const Core::LaunchableApp& app : apps) {
         // An entry without an id cannot be matched to a running app.
         if (!app.bundleID || app.bundleID->isEmpty())
             continue;

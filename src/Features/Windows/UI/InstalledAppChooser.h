@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,7 +15,7 @@ namespace Features::Windows {
 // desktop-file ids, or none when cancelled. Modal.
 class InstalledAppChooser {
 public:
-    static std::optional<QStringList> choose(QWidget* parent, const QList<Palette::LaunchableApp>& apps);
+    static std::optional<QStringList> choose(QWidget* parent, const QList<Core::LaunchableApp>& apps);
 };
 
 } // namespace Features::Windows

@@ -24,8 +24,11 @@
 #include "Platform/Displays/DisplaysBackends.h"
 #include "Platform/Desktop/WindowSystem.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/InstalledApps.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/TextStyle.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,10 +39,9 @@
 
 namespace Features::Windows {
 
-WindowsFeature::WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps installedApps)
+WindowsFeature::WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
     , m_defaults(defaults)
-    , m_installedApps(std::move(installedApps))
 {
 }
 
@@ -67,7 +69,7 @@ QString WindowsFeature::nameOf(const QString& identifier) const
          m_platform.applications().runningApplications().applications())
         if (application.identifier == identifier && application.name)
             return *application.name;
-    for (const Palette::LaunchableApp& app : m_installedApps())
+    for (const Core::LaunchableApp& app : m_installedApps())
         if (app.bundleID == identifier)
             return app.name;
     return identifier;
@@ -118,7 +120,7 @@ void WindowsFeature::addWindowsPane(UI::FeatureContext& context)
         .make = [this, &service, &contributions = context.contributions,
                  &registry = context.core.shortcutRegistry()]() -> QWidget* {
             return new WindowShortcutsSettingsSections(
-                service, UI::keyedRecorder(m_recorder, m_defaults, contributions, registry),
+                service, UI::keyedRecorder(m_recorders->maker(), m_defaults, contributions, registry),
                 [&outputs = m_platform.displays().outputs()] { return int(outputs.active().size()); });
         },
     });
@@ -145,6 +147,10 @@ void WindowsFeature::addWindowsPane(UI::FeatureContext& context)
 
 void WindowsFeature::install(UI::FeatureContext& context)
 {
+    m_recorders = &context.shortcutRecorders;
+    m_installedApps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {
+        return apps ? apps->apps() : QList<Core::LaunchableApp>{};
+    };
     m_service = std::make_unique<WindowService>(WindowService::Dependencies{
         m_defaults, context.core.shortcutRegistry(), m_platform.desktop().windowSystem(),
         m_platform.applications().runningApplications(), qint32(QCoreApplication::applicationPid())});

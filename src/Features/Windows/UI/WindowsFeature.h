@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Features/Palette/Sources/LaunchableApp.h"
+#include "Core/Applications/LaunchableApp.h"
 #include "Shell/FeatureModule.h"
-#include "UI/Settings/ShortcutRecorderMaker.h"
 
 #include <QList>
 
@@ -23,6 +22,7 @@ class Contributions;
 
 namespace UI {
 struct FeatureContext;
+class ShortcutRecorders;
 }
 
 namespace Features::Windows {
@@ -39,15 +39,10 @@ struct QuitOnClosePolicy;
 // offer while a window shortcut is stored.
 class WindowsFeature : public Shell::FeatureModule {
 public:
-    // The installed apps, for picking the ones quit on close covers.
-    using InstalledApps = std::function<QList<Palette::LaunchableApp>()>;
-
-    WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults, InstalledApps installedApps);
+    WindowsFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~WindowsFeature() override;
 
     void install(UI::FeatureContext& context);
-    // The Windows pane records its shortcuts with the shortcuts' recorder.
-    void useRecorder(UI::ShortcutRecorderMaker recorder) { m_recorder = std::move(recorder); }
 
     WindowService& service() { return *m_service; }
     QuitOnCloseService& quitOnClose() { return *m_quitOnClose; }
@@ -64,9 +59,11 @@ private:
     void addAutomationStep(Shell::Contributions& contributions);
 
     Platform::Backends& m_platform;
-    UI::ShortcutRecorderMaker m_recorder;
+    // The composition's, taken at install.
+    const UI::ShortcutRecorders* m_recorders = nullptr;
     Core::Defaults& m_defaults;
-    InstalledApps m_installedApps;
+    // The installed apps, for picking the ones quit on close covers; set at install.
+    std::function<QList<Core::LaunchableApp>()> m_installedApps;
     std::unique_ptr<WindowService> m_service;
     std::unique_ptr<QuitOnCloseService> m_quitOnClose;
     std::unique_ptr<WindowsPaletteSource> m_paletteRows;

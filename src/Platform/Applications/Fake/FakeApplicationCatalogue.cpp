@@ -27,6 +27,20 @@ std::optional<QString> FakeApplicationCatalogue::fileManagerEntry()
     return m_fileManager;
 }
 
+std::optional<QString> FakeApplicationCatalogue::defaultEntry(const QString& mimeType)
+{
+    QMutexLocker lock(&m_mutex);
+    if (const auto known = m_defaults.constFind(mimeType); known != m_defaults.cend())
+        return *known;
+    return std::nullopt;
+}
+
+void FakeApplicationCatalogue::setDefaultEntry(const QString& mimeType, const QString& entryFile)
+{
+    QMutexLocker lock(&m_mutex);
+    m_defaults.insert(mimeType, entryFile);
+}
+
 Base::Result<void> FakeApplicationCatalogue::launch(const QString& entryFile)
 {
     QMutexLocker lock(&m_mutex);

@@ -17,10 +17,12 @@ public:
     QStringList folders() override;
     std::optional<QString> displayName(const QString& entryFile) override;
     std::optional<QString> fileManagerEntry() override;
+    std::optional<QString> defaultEntry(const QString& mimeType) override;
     Base::Result<void> launch(const QString& entryFile) override;
     Base::Result<void> launchOn(const QString& entryFile, const QUrl& address) override;
 
     void setFolders(const QStringList& folders);
+    void setDefaultEntry(const QString& mimeType, const QString& entryFile);
     void setName(const QString& entryFile, const QString& name);
     void hide(const QString& entryFile);
     void setFileManagerEntry(const std::optional<QString>& entryFile);
@@ -39,6 +41,7 @@ private:
     QHash<QString, QString> m_names;
     QSet<QString> m_hidden;
     std::optional<QString> m_fileManager;
+    QHash<QString, QString> m_defaults;
     QString m_launchFailure;
     QStringList m_launched;
     QList<std::pair<QString, QUrl>> m_launchedOn;

@@ -54,6 +54,9 @@ public:
         QMutexLocker locker(&m_mutex);
         return m_changeCount;
     }
+    // Says it tells every change; the test still emits `changed` itself.
+    bool announcesChanges() const override { return m_announces; }
+    void setAnnouncesChanges(bool announces) { m_announces = announces; }
     // How many reads went past the types to the contents.
     int contentReads() const
     {
@@ -220,6 +223,7 @@ private:
     QHash<QString, QByteArray> m_data;
     std::optional<QString> m_text;
     qint64 m_changeCount = 0;
+    bool m_announces = false;
     std::optional<PasteboardHolder> m_holder;
     std::function<void()> m_beforeRead;
     mutable std::function<void()> m_fetched;

@@ -18,6 +18,8 @@
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeDoNotDisturb.h"
+#include "Platform/Desktop/Fake/FakePlasmaColourScheme.h"
+#include "Platform/Desktop/Fake/FakeXfconfSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
 #include "Platform/Desktop/Fake/FakeSessionPresence.h"
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
@@ -42,6 +44,8 @@ public:
     FakeIdleInhibitor& idleInhibitor() override { return m_idleInhibitor; }
     FakeMprisPlayers& mprisPlayers() override { return m_mprisPlayers; }
     FakeDesktopSettings& settings() override { return m_settings; }
+    FakeXfconfSettings& xfconfSettings() override { return m_xfconfSettings; }
+    FakePlasmaColourScheme& plasmaColourScheme() override { return m_plasmaColourScheme; }
     FakeSessionActions& sessionActions() override { return m_sessionActions; }
     FakeSessionPresence& sessionPresence() override { return m_sessionPresence; }
     FakeAddressOpener& addressOpener() override { return m_addressOpener; }
@@ -66,6 +70,8 @@ private:
     FakeIdleInhibitor m_idleInhibitor;
     FakeMprisPlayers m_mprisPlayers;
     FakeDesktopSettings m_settings;
+    FakeXfconfSettings m_xfconfSettings;
+    FakePlasmaColourScheme m_plasmaColourScheme;
     FakeSessionActions m_sessionActions;
     FakeSessionPresence m_sessionPresence;
     FakeAddressOpener m_addressOpener;

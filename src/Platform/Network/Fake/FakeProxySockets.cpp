@@ -6,6 +6,8 @@
 
 #include <QMutex>
 
+#include <algorithm>
+
 #include <map>
 
 namespace Platform::Fake {
@@ -38,6 +40,9 @@ struct FakeStreamState {
     Phase phase = Phase::open;
     std::shared_ptr<FakeProxyPeer::Connection> connection;
     ProxyStream::ReadHandler reading;
+    ProxyStream::HoldHandler holding;
+    qint64 holdMost = 0;
+    QByteArray held;
     ProxyStream::StateHandler stateHandler;
     quint64 deadline = 0;
 };
@@ -76,6 +81,8 @@ struct FakeLoopState {
 
     // One round of everything waiting; whether anything happened.
     bool step();
+    void read(FakeStreamState& stream);
+    void hold(FakeStreamState& stream);
     void fireTimers();
     void notifyState(const std::shared_ptr<FakeStreamState>& stream, ProxyStream::State state, int error)
     {
@@ -96,11 +103,14 @@ struct FakeLoopState {
         if (stream.connection)
             stream.connection->proxyClosed = true;
         ProxyStream::ReadHandler reading = std::exchange(stream.reading, nullptr);
+        ProxyStream::HoldHandler holding = std::exchange(stream.holding, nullptr);
         ProxyStream::StateHandler state = std::exchange(stream.stateHandler, nullptr);
         if (!notify)
             return;
         if (reading)
             deferred.push_back([reading] { reading({{}, false, ECANCELED}); });
+        if (holding)
+            deferred.push_back([holding] { holding({0, false, ECANCELED}); });
         if (state)
             deferred.push_back([state] { state(ProxyStream::State::cancelled, 0); });
     }
@@ -151,6 +161,18 @@ public:
         m_state->reading = std::move(handler);
     }
 
+    void hold(qint64 most, HoldHandler handler) override
+    {
+        if (!m_state->loop)
+            return;
+        if (m_state->phase == FakeStreamState::Phase::closed) {
+            m_state->loop->deferred.push_back([handler] { handler({0, false, ECANCELED}); });
+            return;
+        }
+        m_state->holding = std::move(handler);
+        m_state->holdMost = std::clamp<qint64>(most, 1, largestHold);
+    }
+
     void send(QByteArrayView bytes, bool final, SendHandler handler) override
     {
         if (!m_state->loop)
@@ -166,6 +188,17 @@ public:
             connection->toPeerEnded = connection->toPeerEnded || final;
         }
         m_state->loop->deferred.push_back([handler, error] { handler(error); });
+    }
+
+    void sendHeld(ProxyStream& from, qint64 count, SendHandler handler) override
+    {
+        FakeStreamState& source = *static_cast<FakeStream&>(from).m_state;
+        const QByteArray bytes = source.held.left(count);
+        source.held.remove(0, bytes.size());
+        if (m_state->loop && m_state->phase == FakeStreamState::Phase::open && m_state->connection
+            && m_state->connection->error == 0)
+            m_state->loop->network->sockets->heldBytes += bytes.size();
+        send(bytes, false, std::move(handler));
     }
 
     void cancel() override
@@ -229,6 +262,7 @@ public:
                 if (stream->connection)
                     stream->connection->proxyClosed = true;
                 stream->reading = nullptr;
+                stream->holding = nullptr;
                 stream->stateHandler = nullptr;
             }
         }
@@ -362,7 +396,7 @@ bool FakeLoopState::step()
     bool happened = !works.empty();
     for (Work& work : works)
         work();
-    // Reads: bytes first, then a break or the end.
+    // Reads and holds.
     std::vector<std::shared_ptr<FakeStreamState>> live;
     for (const std::weak_ptr<FakeStreamState>& weak : streams) {
         if (std::shared_ptr<FakeStreamState> stream = weak.lock())
@@ -370,24 +404,50 @@ bool FakeLoopState::step()
     }
     streams.assign(live.cbegin(), live.cend());
     for (const std::shared_ptr<FakeStreamState>& stream : live) {
-        if (stream->phase != FakeStreamState::Phase::open || !stream->reading || !stream->connection)
+        if (stream->phase != FakeStreamState::Phase::open || !stream->connection
+            || (!stream->reading && (!stream->holding || !stream->held.isEmpty())))
             continue;
         FakeProxyPeer::Connection& connection = *stream->connection;
         if (connection.toProxy.isEmpty() && !connection.toProxyEnded && connection.error == 0)
             continue;
-        const ProxyStream::ReadHandler handler = std::exchange(stream->reading, nullptr);
         happened = true;
-        if (!connection.toProxy.isEmpty()) {
-            const QByteArray bytes = connection.toProxy.left(ProxyStream::largestRead);
-            connection.toProxy.remove(0, bytes.size());
-            handler({bytes, false, 0});
-        } else if (connection.error != 0) {
-            handler({{}, false, connection.error});
-        } else {
-            handler({{}, true, 0});
-        }
+        if (stream->reading)
+            read(*stream);
+        else
+            hold(*stream);
     }
     return happened;
+}
+
+// Bytes first, then a break or the end.
+void FakeLoopState::read(FakeStreamState& stream)
+{
+    FakeProxyPeer::Connection& connection = *stream.connection;
+    const ProxyStream::ReadHandler handler = std::exchange(stream.reading, nullptr);
+    if (!connection.toProxy.isEmpty()) {
+        const QByteArray bytes = connection.toProxy.left(ProxyStream::largestRead);
+        connection.toProxy.remove(0, bytes.size());
+        handler({bytes, false, 0});
+    } else if (connection.error != 0) {
+        handler({{}, false, connection.error});
+    } else {
+        handler({{}, true, 0});
+    }
+}
+
+void FakeLoopState::hold(FakeStreamState& stream)
+{
+    FakeProxyPeer::Connection& connection = *stream.connection;
+    const ProxyStream::HoldHandler handler = std::exchange(stream.holding, nullptr);
+    if (!connection.toProxy.isEmpty()) {
+        stream.held = connection.toProxy.left(stream.holdMost);
+        connection.toProxy.remove(0, stream.held.size());
+        handler({stream.held.size(), false, 0});
+    } else if (connection.error != 0) {
+        handler({0, false, connection.error});
+    } else {
+        handler({0, true, 0});
+    }
 }
 
 void FakeLoopState::fireTimers()

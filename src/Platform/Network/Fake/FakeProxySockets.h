@@ -66,6 +66,8 @@ public:
     // When set, every listener fails with this errno.
     int listenError = 0;
     int resolutions = 0;
+    // Bytes that passed unseen: held by one stream and sent on by another.
+    qint64 heldBytes = 0;
 
     // An origin at `address` (text) and `port`: it accepts, refuses with
     // `error`, or never answers. An address nobody serves refuses.

@@ -40,6 +40,11 @@ public:
         ++settingsOpened;
         return true;
     }
+    std::optional<QString> unavailableReason() const override { return unavailable; }
+    bool canOpenSettings() const override { return hasSettingsProgram; }
+
+    bool hasSettingsProgram = true;
+    std::optional<QString> unavailable;
 };
 
 } // namespace Platform::Fake

@@ -4,7 +4,7 @@
 
 namespace Platform::Fake {
 
-// Counts the releases.
+// Counts the releases and trims.
 class FakeResidentCode : public ResidentCode {
 public:
     qint64 release() override
@@ -12,10 +12,17 @@ public:
         ++m_releases;
         return 0;
     }
+    bool trimHeap() override
+    {
+        ++m_trims;
+        return false;
+    }
     int releases() const { return m_releases; }
+    int trims() const { return m_trims; }
 
 private:
     int m_releases = 0;
+    int m_trims = 0;
 };
 
 } // namespace Platform::Fake

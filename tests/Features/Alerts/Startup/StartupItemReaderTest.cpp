@@ -45,6 +45,8 @@ protected:
         tree.write("usr-user/pulseaudio.service", unit("/usr/bin/pulseaudio --daemonize=no"));
         tree.write("usr-user/old-tool.service", unit("/opt/old/tool"));
         tree.write("sys/cron.service", unit("/usr/sbin/cron -f"));
+        // An administrator's override replaces the command.
+        tree.write("sys/cron.service.d/override.conf", "[Service]\nExecStart=\nExecStart=/usr/local/sbin/cron-wrap -f\n");
         tree.write("sys/ssh.service", unit("/usr/sbin/sshd -D"));
         tree.write("sys/console-getty.service", unit("-/sbin/agetty --noclear"));
         tree.write("sys/huge.service", unit("/x") + "#" + QByteArray(70 * 1024, 'x'));
@@ -95,7 +97,7 @@ TEST_F(StartupItemReaderTest, ReadsEntriesAndEnabledOrDisabledServicesSortedByNa
         described.append(describe(item));
     EXPECT_EQ(described, (QStringList{
                              "console-getty daemon off root /sbin/agetty",
-                             "cron daemon on root /usr/sbin/cron",
+                             "cron daemon on root /usr/local/sbin/cron-wrap",
                              "nm-applet user off toggle nm-applet", // the person's entry wins
                              "old-tool system off root /opt/old/tool",
                              "pulseaudio system on root /usr/bin/pulseaudio",
@@ -146,4 +148,35 @@ TEST(StartupItemValues, NamesStatesAndPrograms)
 
     EXPECT_EQ(StartupItemReader::execStartProgram(QStringLiteral("!!-/usr/bin/tool --x")), "/usr/bin/tool");
     EXPECT_EQ(StartupItemReader::execStartProgram(QString()), std::nullopt);
+}
+
+TEST(StartupItemValues, DropInsOverrideTheCommandInTheirOrder)
+{
+    FileTree tree;
+    tree.write("etc/sync@.service.d/20-later.conf", "[Service]\nExecStart=\nExecStart=/etc/template\n");
+    tree.write("etc/sync@home.service.d/10-first.conf", "[Service]\nExecStart=\nExecStart=/etc/instance\n");
+    tree.write("etc/sync@home.service.d/notes.txt", "[Service]\nExecStart=/never\n");
+    tree.write("lib/sync@home.service.d/20-later.conf", "[Service]\nExecStart=/hidden/by/etc\n");
+    tree.write("lib/sync@home.service.d/30-last.conf", "[Unit]\nExecStart=/not/a/service/key\n");
+    tree.write("lib/other.service.d/10-first.conf", "[Service]\nExecStart=/other\n");
+    const QStringList folders{tree.filePath("etc"), tree.filePath("lib")};
+    EXPECT_EQ(StartupItemReader::dropIns(folders, "sync@home.service"),
+              (QStringList{tree.filePath("etc/sync@home.service.d/10-first.conf"), tree.filePath("etc/sync@.service.d/20-later.conf"),
+                           tree.filePath("lib/sync@home.service.d/30-last.conf")}));
+    EXPECT_EQ(StartupItemReader::dropIns(folders, "sync.service"), QStringList());
+
+    const struct {
+        QStringList before;
+        const char* file;
+        QStringList after;
+    } cases[] = {
+        {{}, "[Service]\nExecStart=/a\nExecStart=/b\n", {"/a", "/b"}},
+        {{"/a"}, "[Service]\nExecStart=\nExecStart=/c\n", {"/c"}},
+        {{"/a"}, "[Service]\nExecStart=/c\n", {"/a", "/c"}}, // added to, as for a one-shot service
+        {{"/a"}, "[Service]\nExecStart=\n", {}},
+        {{"/a"}, "[Unit]\nExecStart=\n[Service]\nUser=x\n", {"/a"}},
+        {{"/a"}, "", {"/a"}}, // a masked drop-in, a link to /dev/null
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartupItemReader::execStarts(c.before, c.file), c.after) << c.file;
 }

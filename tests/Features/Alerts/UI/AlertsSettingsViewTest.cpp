@@ -5,6 +5,7 @@
 #include "Features/Alerts/AlertSettingsRows.h"
 #include "Features/Alerts/UI/AlertThresholdRow.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Settings/SettingsPicker.h"
 #include "UI/Settings/SettingsSlider.h"
@@ -159,15 +160,24 @@ TEST_F(AlertsSettingsViewTest, StatusAndWarningFollowTheService)
 
 // "Send a Test" posts under "<id>.test" whether the threshold is on or not,
 // quoting only the threshold's own summary; without a notification service
-// it does nothing.
+// it posts nothing and the pane says why.
 TEST_F(AlertsSettingsViewTest, SendATestPostsUnderTheTestIdentifier)
 {
     row(QStringLiteral("disk.free"))->testButton()->click();
     ASSERT_EQ(notifier.posted.size(), 1);
     EXPECT_EQ(notifier.posted[0].key, "disk.free.test");
     EXPECT_EQ(notifier.posted[0].body, "This is a test. Tessary will say this when: Below 10%.");
+    EXPECT_TRUE(view.warning()->isHidden());
 
     notifier.reachable = false;
     row(QStringLiteral("battery.low"))->testButton()->click();
     EXPECT_EQ(notifier.posted.size(), 1);
+    EXPECT_FALSE(view.warning()->isHidden()) << "the click is answered on screen";
+    EXPECT_EQ(view.warning()->text(), AlertSettingsRows::warning);
+    EXPECT_TRUE(Platform::Fake::FakeBackends::installed().fakeLogSink().messages().contains(
+        QStringLiteral("Test alert not shown: no notification server answers")));
+
+    notifier.reachable = true;
+    row(QStringLiteral("battery.low"))->testButton()->click();
+    EXPECT_TRUE(view.warning()->isHidden());
 }

@@ -16,7 +16,7 @@
 
 // "Send a Test" on the pane reaches a notification server on the session
 // bus, titled by the threshold and saying only its summary; without a
-// server on the bus it sends nothing and asks nothing.
+// server on the bus it sends nothing, asks nothing and the pane says so.
 TEST(AlertsTestNotificationOnBus, SendATestReachesTheServer)
 {
     PrivateBus bus;
@@ -31,7 +31,7 @@ TEST(AlertsTestNotificationOnBus, SendATestReachesTheServer)
         view.rows().first()->testButton()->click();
         eventually([] { return false; }, 200);
         EXPECT_EQ(notifier.isAuthorised(), std::nullopt) << "nothing asked with no server";
-        EXPECT_TRUE(view.warning()->isHidden());
+        EXPECT_FALSE(view.warning()->isHidden()) << "no server: the pane's warning shows";
     }
 
     StandInNotificationServer server{bus.address()};

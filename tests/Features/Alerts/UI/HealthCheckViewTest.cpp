@@ -146,6 +146,6 @@ TEST_F(HealthCheckViewTest, AllGoodShowsOnlyCheckMarksAndTheStartupButton)
     QStringList buttons;
     for (const QPushButton* button : view.findChildren<QPushButton*>())
         buttons.append(button->text());
-    EXPECT_EQ(buttons, QStringList{"Open Login Items"});
+    EXPECT_EQ(buttons, QStringList{"Open Autostart Folder"});
     screenshot(view, "health-check-all-good.png");
 }

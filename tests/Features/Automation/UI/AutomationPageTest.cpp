@@ -35,7 +35,7 @@ struct AutomationPageWidgetRig : AutomationPageRig {
     {
         AutomationEditorSources sources;
         sources.apps = [] {
-            return QList<Features::Palette::LaunchableApp>{{QStringLiteral("Files"), QStringLiteral("org.gnome.Nautilus"), QUrl()}};
+            return QList<Core::LaunchableApp>{{QStringLiteral("Files"), QStringLiteral("org.gnome.Nautilus"), QUrl()}};
         };
         sources.displays = [] { return QStringList{QStringLiteral("DELL U2720Q")}; };
         sources.networkNamesReadable = [] { return true; };

@@ -47,14 +47,22 @@ TEST(ClipboardFeature, TheSwitchReachesTheDemandAndTheMenuAndTheRowsTheirSlot)
     clipboard.history().record(
         {Core::Payload::text(QStringLiteral("Kind regards")), QStringLiteral("org.example.Editor"), QStringLiteral("Editor")});
     const QList<Shell::Contributions::PaletteRows> rows = contributions.paletteRows();
-    // The history's rows, and the clipboard's rewrites as their own family.
-    ASSERT_EQ(rows.size(), 2);
+    // The history's rows, the clipboard's rewrites as their own family, the
+    // tools family's row that opens the history and the plain paste.
+    ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.first().slot, Shell::PaletteSlot::launcherClipboardHistory);
     const QList<Shell::Action> shown = rows.first().source->rows({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().title(), QStringLiteral("Kind regards"));
-    EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::clipboardTransforms);
-    EXPECT_EQ(rows.last().source->rows({}).size(), 17);
+    EXPECT_EQ(rows.at(1).slot, Shell::PaletteSlot::clipboardTransforms);
+    EXPECT_EQ(rows.at(1).source->rows({}).size(), 17);
+    EXPECT_EQ(rows.at(2).slot, Shell::PaletteSlot::tools);
+    const QList<Shell::Action> tool = rows.at(2).source->rows({});
+    ASSERT_EQ(tool.size(), 1);
+    EXPECT_EQ(tool.first().id(), QStringLiteral("clipboard.open"));
+    EXPECT_TRUE(tool.first().needsFrontmostApp()) << "the history opens over the window in front";
+    EXPECT_EQ(rows.last().slot, Shell::PaletteSlot::hub);
+    EXPECT_EQ(rows.last().source->rows({}).first().id(), QStringLiteral("clipboard.pastePlain"));
 }
 
 // A rule's result goes onto the clipboard and is pasted into the app in

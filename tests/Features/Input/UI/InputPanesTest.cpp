@@ -1,5 +1,4 @@
 #include "Features/Input/UI/DockClickSettingsSection.h"
-#include "Features/Input/UI/GreenButtonSettingsSection.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "UI/Settings/SettingsPicker.h"
 #include "Features/Input/UI/InputWayOutSection.h"
@@ -70,6 +69,9 @@ TEST_F(InputPanesTest, KeyboardSectionsShowTheAccessNoteAndTheWayOutAsTheChanges
                                                 .turnOffAllInputChanges = [this] { anyOn = false; }},
                                                parts());
         sections.model().setDebounce(true);
+        // A switch that can never change here is not shown, not even greyed.
+        for (const QCheckBox* box : sections.findChildren<QCheckBox*>())
+            EXPECT_FALSE(box->text().contains(QStringLiteral("Cut and paste"))) << box->text().toStdString();
         EXPECT_EQ(sections.wayOut().accessNote()->isVisibleTo(&sections), !access);
         EXPECT_TRUE(sections.wayOut().turnOffButton()->isEnabled());
         saveScreenshot(sections, access ? "keyboard-pane.png" : "keyboard-pane-without-access.png");
@@ -139,18 +141,6 @@ TEST_F(InputPanesTest, TaskBarClicksStoreTheSwitchAndTheActionAndOfferAccessWhen
     }
 }
 
-TEST_F(InputPanesTest, TheMaximiseButtonSwitchShowsWhatIsStoredAndCannotBeChanged)
-{
-    for (const bool stored : {false, true}) {
-        defaults.rules().write(InputSettings::greenButtonFills, stored);
-        GreenButtonSettingsSection section({.rules = defaults.rules()});
-        EXPECT_EQ(section.toggle()->isChecked(), stored);
-        EXPECT_FALSE(section.toggle()->isEnabled());
-        if (!stored)
-            saveScreenshot(section, "maximise-button-section.png");
-    }
-}
-
 TEST(InputFeaturePanes, TheClickSectionsSitInTheirPanesBetweenTheOtherFeaturesSections)
 {
     Platform::Fake::FakeBackends fakes;
@@ -161,11 +151,9 @@ TEST(InputFeaturePanes, TheClickSectionsSitInTheirPanesBetweenTheOtherFeaturesSe
     EXPECT_EQ(dock.first().position, 1) << "after the app switcher (0), before quit on close (2)";
     const std::unique_ptr<QWidget> dockSection(dock.first().make());
     EXPECT_TRUE(qobject_cast<DockClickSettingsSection*>(dockSection.get()));
-    const auto windows = features.contributions().settingsSections(Shell::SettingsPane::windows);
-    ASSERT_EQ(windows.size(), 1);
-    EXPECT_LT(windows.first().position, 30) << "before the layouts";
-    const std::unique_ptr<QWidget> greenSection(windows.first().make());
-    EXPECT_TRUE(qobject_cast<GreenButtonSettingsSection*>(greenSection.get()));
+    // The maximise button's fill can never be switched on here: no section
+    // shows it greyed.
+    EXPECT_TRUE(features.contributions().settingsSections(Shell::SettingsPane::windows).isEmpty());
 }
 
 TEST_F(InputPanesTest, TheOverlayCoversEachScreenOnceAndCountsDownWithTheService)

@@ -13,6 +13,7 @@
 #include "Shell/Onboarding/PresetModel.h"
 #include "Shell/Onboarding/SetupPreset.h"
 #include "Shell/Panel/PanelSettingsModel.h"
+#include "Support/ContributedRows.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/SavedScreenshot.h"
 #include "UI/FeatureContext.h"
@@ -91,6 +92,37 @@ TEST(KeyboardSection, ReadsTheTimeoutAndShortcutAtEachDraw)
     input.cleaning().start();
     saveScreenshot(view, QStringLiteral("keyboard-section.png"), QSize(360, 0));
     input.cleaning().stop();
+}
+
+// The palette's tools row of keyboard cleaning follows its state when made,
+// flips it as it is when run, and needs the devices only to start.
+TEST(KeyboardSection, TheToolsRowFollowsCleaningAndOnlyStartingNeedsTheDevices)
+{
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    InputFeature& input = features.install<InputFeature>(fakes, features.core(), features.defaults());
+    KeyboardCleaningService& cleaning = input.cleaning();
+    const auto row = [&features] {
+        return contributedRow(features.contributions(), Shell::PaletteSlot::tools, QStringLiteral("keyboard.clean"));
+    };
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row()->title(), QStringLiteral("Clean the keyboard"));
+    EXPECT_EQ(row()->group(), QStringLiteral("Tools"));
+
+    fakes.input().inputRemapping().access = false;
+    EXPECT_TRUE(row()->requirement().has_value()) << "starting needs the keyboard devices";
+    fakes.input().inputRemapping().access = true;
+    EXPECT_EQ(row()->requirement(), std::nullopt);
+
+    const Shell::Action clean = *row();
+    clean.run()();
+    ASSERT_TRUE(cleaning.isActive());
+    fakes.input().inputRemapping().access = false;
+    EXPECT_EQ(row()->title(), QStringLiteral("Unlock the keyboard"));
+    EXPECT_EQ(row()->requirement(), std::nullopt) << "a running cleaning can always be ended";
+    // A row made while it was off still flips the state of the moment it runs.
+    clean.run()();
+    EXPECT_FALSE(cleaning.isActive());
 }
 
 // A preset that brings the keyboard section says what cleaning needs while

@@ -40,9 +40,9 @@ TEST(KeepAwakeFeature, ItsAutomationStepsHoldAndReleaseTheInhibitor)
     EXPECT_EQ(keepAwake.service().secondsRemaining(), std::nullopt);
     EXPECT_TRUE(keepAwake.service().isActive());
 
-    inhibitor.refusal = QStringLiteral("no logind");
+    inhibitor.refusal = QStringLiteral("Nothing here can keep this computer awake.");
     const Base::Result<void> refused = performContributedStep(contributions, Kind::keepAwake, {.seconds = 60});
-    EXPECT_EQ(refused.error(), QStringLiteral("Linux refused to keep this computer awake (no logind)."));
+    EXPECT_EQ(refused.error(), inhibitor.refusal);
     EXPECT_FALSE(keepAwake.service().isActive());
 }
 

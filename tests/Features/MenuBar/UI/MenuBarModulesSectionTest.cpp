@@ -50,7 +50,7 @@ TEST_F(MenuBarModulesSectionTest, RowsFollowTheModel)
     EXPECT_TRUE(section.graphSwitch()->isEnabled());
     ASSERT_NE(section.row(MenuBarModule::memory)->findChild<QComboBox*>(), nullptr);
     EXPECT_EQ(section.row(MenuBarModule::memory)->findChild<QComboBox*>()->count(), 3);
-    EXPECT_TRUE(section.footer()->text().startsWith(QStringLiteral("About 38 points of tray for 1 figure")));
+    EXPECT_TRUE(section.footer()->text().startsWith(QStringLiteral("About 38 pixels of figures for 1 figure")));
 
     model.toggleModule(MenuBarModule::memory, false);
     EXPECT_EQ(section.row(MenuBarModule::memory)->findChild<QComboBox*>(), nullptr);

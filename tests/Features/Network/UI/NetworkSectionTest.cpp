@@ -234,6 +234,19 @@ TEST_F(NetworkSectionTest, TheVPNListSwitchesByStatusAndKeepsTheLastFailureUntil
     list.settingsButton()->click();
     EXPECT_EQ(network.vpn().settingsOpened, 1);
 
+    // Without NetworkManager there is no list, which is said as such, and no
+    // settings program means no button that would open nothing.
+    network.vpn().unavailable = QStringLiteral("NetworkManager is not running, so no VPN can be listed.");
+    network.vpn().hasSettingsProgram = false;
+    vpn.refresh();
+    ASSERT_TRUE(eventually([&] { return vpn.unavailableReason().has_value(); }));
+    VPNConnectionsList bare(vpn);
+    texts = shownTexts(bare);
+    EXPECT_TRUE(texts.contains(QStringLiteral("NetworkManager is not running, so no VPN can be listed.")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("No VPN configured in the desktop's Settings")));
+    EXPECT_FALSE(bare.settingsButton()->isVisibleTo(&bare));
+    network.vpn().unavailable.reset();
+
     network.vpn().configurations = {VpnConfiguration{"home", "Home", true, VpnState::connected},
                                     VpnConfiguration{"lab", "Lab", false, VpnState::disconnected},
                                     VpnConfiguration{"office", "Office", true, VpnState::disconnected},

@@ -220,8 +220,9 @@ TEST(NetworkInspectorPage, LiveChangesArePaintedOncePerFrame)
 
     ASSERT_TRUE(eventually([&] { return rig.service.store().exchanges.last().statusCode == 200; }));
     EXPECT_TRUE(eventually([&] { return page.table()->updatesEnabled(); }));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(inspectorShows(page.table()->grab().toImage(), QColor(0x34, 0xc7, 0x59))) << "the answered rows are drawn";
+    // The last answers reach the table at its next paced frame.
+    EXPECT_TRUE(eventually([&] { return inspectorShows(page.table()->grab().toImage(), QColor(0x34, 0xc7, 0x59)); }))
+        << "the answered rows are drawn";
 }
 
 // With a query set, the rows it keeps follow exchanges added, changed where

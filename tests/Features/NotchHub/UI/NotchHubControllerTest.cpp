@@ -46,6 +46,7 @@ struct NotchControllerRig {
     QList<NotchScreen> screens{notchControllerScreen()};
     std::optional<bool> covers = false;
     int judged = 0;
+    QRectF judgedScreen;
     // The addresses of each drop the Shelf took.
     QList<QList<QUrl>> shelved;
     QList<Shell::Control> catalogue;
@@ -55,8 +56,9 @@ struct NotchControllerRig {
         .hud = hud,
         .screens = [this] { return screens; },
         .primaryBottom = [] { return 982.0; },
-        .frontCovers = [this](const QRectF&) {
+        .frontCovers = [this](const QRectF& screen) {
             ++judged;
+            judgedScreen = screen;
             return covers;
         },
         .controls = [this](const QStringList& ids) {
@@ -255,6 +257,19 @@ TEST(NotchHubController, AFullScreenAppHidesThePillUnlessTheSettingIsOff)
     QThread::msleep(200);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.judged, atOnce + 1);
+}
+
+TEST(NotchHubController, TheFullScreenCheckIsAskedInWindowPixels)
+{
+    NotchControllerRig rig;
+    // A 2880x1800 panel at 200 %: Qt sees half its size.
+    NotchScreen scaled = notchControllerScreen();
+    scaled.frame = QRectF(0, 0, 1440, 900);
+    scaled.devicePixelRatio = 2;
+    rig.screens = {scaled};
+    rig.switchOn();
+    rig.controller.evaluateFullScreen();
+    EXPECT_EQ(rig.judgedScreen, QRectF(0, 982 - 900, 2880, 1800));
 }
 
 TEST(NotchHubController, OpeningReadsTheChosenSwitchesAndDropsGoToTheShelf)

@@ -1,6 +1,6 @@
 #include "Features/Palette/Rows/AppRows.h"
 #include "Features/Palette/Rows/AppsPaletteSource.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Core/Applications/AppIndex.h"
 
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 using Shell::Action;
-using Features::Palette::AppIndex;
+using Core::AppIndex;
 using Features::Palette::AppRows;
 using Features::Palette::AppsPaletteSource;
-using Features::Palette::LaunchableApp;
+using Core::LaunchableApp;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,16 @@ namespace {
 struct RecordedVerbs {
     QStringList done;
     Platform::Fake::FakePasteboard pasteboard;
+    Shell::Contributions contributions;
     FileVerbs verbs{FileVerbs::Actions{
                         .open = [this](const QString& path) { done.append("open " + path); },
                         .reveal = [this](const QString& path) { done.append("reveal " + path); },
                         .quickLook = [this](const QString& path) { done.append("look " + path); },
                         .openWith = [this](const QString& path) { done.append("with " + path); },
                     },
-                    pasteboard};
+                    {}, pasteboard, contributions};
+
+    RecordedVerbs() { verbs.contribute(contributions); }
 };
 
 } // namespace

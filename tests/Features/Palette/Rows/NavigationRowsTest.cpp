@@ -186,57 +186,10 @@ TEST(NavigationRows, TheUpdateRowRunsOnlyWhereTheUpdaterIsReady)
     EXPECT_EQ(recorded.calls, QStringList{"update"});
 }
 
-TEST(NavigationRows, TheScratchpadRowsComeLastOnceItsWindowIsThere)
+TEST(NavigationRows, TheUpdateCheckComesLastOfThePalettesOwn)
 {
     RecordedTargets recorded;
-    NavigationTargets targets = recorded.targets();
-    EXPECT_EQ(NavigationRows::rows(everyPage(), targets).last().id(), "tessary.update");
-
-    targets.openScratchpad = [&recorded] { recorded.calls.append("scratchpad"); };
-    targets.newScratchNote = [&recorded] { recorded.calls.append("new note"); };
-    const QList<Action> rows = NavigationRows::rows(everyPage(), targets);
-    ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows.at(rows.size() - 2).id(), "window.scratchpad");
-    EXPECT_EQ(rows.last().id(), "window.scratchpad.new");
-    EXPECT_EQ(rows.last().title(), "New scratch note");
-    rows.at(rows.size() - 2).run()();
-    rows.last().run()();
-    EXPECT_EQ(recorded.calls, (QStringList{"scratchpad", "new note"}));
-}
-
-TEST(NavigationRows, LentWindowsAndModesAppearOnceTheirOwnersSetTheirHooks)
-{
-    RecordedTargets recorded;
-    NavigationTargets targets = recorded.targets();
-    const QStringList lent{"window.diskImage", "window.appUpdates", "presentation.toggle", "tessary.welcome",
-                           "tessary.report"};
-    for (const QString& id : lent)
-        EXPECT_FALSE(idsOf(NavigationRows::rows(everyPage(), targets)).contains(id)) << id.toStdString();
-
-    bool presenting = true;
-    targets.openDiskImageInstall = [&recorded] { recorded.calls.append("disk image"); };
-    targets.checkAppUpdates = [&recorded] { recorded.calls.append("check apps"); };
-    targets.isPresenting = [&presenting] { return presenting; };
-    targets.togglePresentation = [&recorded, &presenting] {
-        presenting = !presenting;
-        recorded.calls.append(presenting ? "presenting" : "stopped");
-    };
-    targets.showWelcome = [&recorded] { recorded.calls.append("welcome"); };
-    targets.reportProblem = [&recorded] { recorded.calls.append("report"); };
-    const QList<Action> rows = NavigationRows::rows(everyPage(), targets);
-    const QStringList ids = idsOf(rows);
-    // After the main window's pages, before the update check, in this order.
-    const qsizetype first = ids.indexOf("window.diskImage");
-    ASSERT_GT(first, ids.indexOf("window.aiUsage"));
-    EXPECT_EQ(ids.mid(first, 6), lent + QStringList{"tessary.update"});
-    const Action& presentation = rowWithID(rows, "presentation.toggle");
-    EXPECT_EQ(presentation.title(), "Stop presenting");
-    EXPECT_EQ(presentation.group(), "Tessary");
-    for (const QString& id : lent)
-        rowWithID(rows, id).run()();
-    EXPECT_EQ(recorded.calls,
-              (QStringList{"disk image", "tab 1", "page applications", "check apps", "stopped", "welcome", "report"}));
-    EXPECT_EQ(rowWithID(NavigationRows::rows(everyPage(), targets), "presentation.toggle").title(), "Start presenting");
+    EXPECT_EQ(NavigationRows::rows(everyPage(), recorded.targets()).last().id(), "tessary.update");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,17 @@ using Features::Palette::PathRows;
 
 namespace {
 
-Features::Palette::FileVerbs quietVerbs(Platform::Pasteboard& pasteboard, QStringList& opened)
+Features::Palette::FileVerbs quietVerbs(Platform::Pasteboard& pasteboard, QStringList& opened,
+                                        const Shell::Contributions& contributions)
 {
     const auto nothing = [](const QString&) {};
     return {{.open = [&opened](const QString& path) { opened.append(path); },
              .reveal = nothing,
              .quickLook = nothing,
              .openWith = nothing},
-            pasteboard};
+            {},
+            pasteboard,
+            contributions};
 }
 
 } // namespace
@@ -28,7 +32,9 @@ TEST(PathRows, FoldersOpenHereFilesShowWhereTheyLieInListingOrder)
 {
     Platform::Fake::FakePasteboard pasteboard;
     QStringList opened;
-    const auto verbs = quietVerbs(pasteboard, opened);
+    Shell::Contributions contributions;
+    const auto verbs = quietVerbs(pasteboard, opened, contributions);
+    verbs.contribute(contributions);
     const PathRows paths(verbs, QStringLiteral("/home/bob"));
     const QList<PathBrowser::Entry> entries{
         {QStringLiteral("/home/bob/Documents"), true, QStringLiteral("~/Documents/")},

@@ -10,6 +10,7 @@
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Support/ClipboardOwnerClient.h"
 #include "Support/VirtualDisplay.h"
+#include "Shell/Contributions.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -17,6 +18,8 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <chrono>
 #include <future>
@@ -68,13 +71,23 @@ struct SelectionDesk {
     QStringList done;
     QString defaultSearch = QStringLiteral("google");
     Platform::Fake::FakePasteboard pasteboard;
-    FileVerbs verbs{FileVerbs::Actions{
-                        .open = [this](const QString& path) { done.append("open " + path); },
-                        .reveal = [this](const QString& path) { done.append("reveal " + path); },
-                        .quickLook = [this](const QString& path) { done.append("look " + path); },
-                        .openWith = [this](const QString& path) { done.append("with " + path); },
-                    },
-                    pasteboard};
+    Shell::Contributions contributions;
+    std::unique_ptr<FileVerbs> madeVerbs = std::make_unique<FileVerbs>(
+        FileVerbs::Actions{
+            .open = [this](const QString& path) { done.append("open " + path); },
+            .reveal = [this](const QString& path) { done.append("reveal " + path); },
+            .quickLook = [this](const QString& path) { done.append("look " + path); },
+            .openWith = [this](const QString& path) { done.append("with " + path); },
+        },
+        FileVerbs::FileWork{
+            .moveTo = [this](const QStringList& paths) { done.append("move " + paths.join(',')); },
+            .copyTo = [this](const QStringList& paths) { done.append("copy " + paths.join(',')); },
+            .share = [this](const QStringList& paths) { done.append("share " + paths.join(',')); },
+            .compress = [this](const QStringList& paths) { done.append("zip " + paths.join(',')); },
+            .getInfo = [this](const QStringList& paths) { done.append("info " + paths.join(',')); },
+        },
+        pasteboard, contributions);
+    FileVerbs& verbs = *madeVerbs;
     SelectionRows rows{SelectionRows::Collaborators{
         .fileVerbs = verbs,
         .clipboard = Features::Palette::RowClipboard(pasteboard),
@@ -104,10 +117,12 @@ struct SelectionDesk {
         .largeType = [this](const QString& text) { done.append("large " + text); },
         .saveAsSnippet = [this](const QString& text) { done.append("snippet " + text); },
         .cleanLink = standInCleaner,
-        .transforms = standInTransforms(),
+        .transforms = [] { return standInTransforms(); },
         .offerAccessibility = [this] { done.append("offer"); },
         .openPermissions = [this] { done.append("permissions"); },
     }};
+
+    SelectionDesk() { verbs.contribute(contributions); }
 
     QList<Shell::Action> of(const Shell::SelectionTarget& target, std::optional<QString> app = QStringLiteral("Editor"))
     {
@@ -337,16 +352,19 @@ TEST(SelectionRows, TheDictionaryGate)
 TEST(SelectionRows, OneOrThreeFilesGiveEveryVerbAsARow)
 {
     SelectionDesk desk;
-    desk.verbs.setHooks({
-        .addToShelf = [&desk](const QStringList& paths) { desk.done.append("shelf " + paths.join(',')); },
-        .terminalName = [] { return QStringLiteral("Terminal"); },
-        .openTerminalIn = [&desk](const QString& folder) { desk.done.append("terminal " + folder); },
-        .moveTo = [&desk](const QStringList& paths) { desk.done.append("move " + paths.join(',')); },
-        .copyTo = [&desk](const QStringList& paths) { desk.done.append("copy " + paths.join(',')); },
-        .share = [&desk](const QStringList& paths) { desk.done.append("share " + paths.join(',')); },
-        .compress = [&desk](const QStringList& paths) { desk.done.append("zip " + paths.join(',')); },
-        .getInfo = [&desk](const QStringList& paths) { desk.done.append("info " + paths.join(',')); },
-    });
+    // Other features' verbs go at their slots, whatever order they came in.
+    desk.contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::terminal, [&desk](const QStringList& paths) {
+            return QList<Shell::ActionAlternate>{{"Open in Terminal", "terminal", [&desk, paths] {
+                                                      desk.done.append("terminal " + paths.join(','));
+                                                  }}};
+        }});
+    desk.contributions.add(Shell::Contributions::FileVerbs{
+        Shell::FileVerbSlot::shelf, [&desk](const QStringList& paths) {
+            return QList<Shell::ActionAlternate>{{"Add to Shelf", "tray.and.arrow.down", [&desk, paths] {
+                                                      desk.done.append("shelf " + paths.join(','));
+                                                  }}};
+        }});
     const auto one = desk.of(Shell::SelectionTarget::ofFiles({QUrl::fromLocalFile(QStringLiteral("/tmp/it's here/Report.pdf"))}));
     QStringList titles;
     for (const Shell::Action& row : one)
@@ -360,9 +378,8 @@ TEST(SelectionRows, OneOrThreeFilesGiveEveryVerbAsARow)
         EXPECT_EQ(row.previewURL(), QUrl::fromLocalFile(QStringLiteral("/tmp/it's here/Report.pdf")));
         EXPECT_TRUE(foundBy(row, QStringLiteral("file"))) << row.title().toStdString();
     }
-    // The terminal opens in the file's folder, handed over as one path.
     one.at(7).run()();
-    EXPECT_EQ(desk.done.last(), QStringLiteral("terminal /tmp/it's here"));
+    EXPECT_EQ(desk.done.last(), QStringLiteral("terminal /tmp/it's here/Report.pdf")) << "a verb runs on its own paths";
 
     const QStringList paths{"/a/one.txt", "/b/two.txt", "/c/three.txt"};
     QList<QUrl> urls;

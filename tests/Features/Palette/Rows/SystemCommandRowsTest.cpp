@@ -33,9 +33,10 @@ const Shell::Action& systemRow(const QList<Shell::Action>& rows, const QString& 
 struct SoundDesk {
     Platform::Fake::FakeAudioOutputDevices outputs;
     QList<std::pair<QString, QString>> overlays;
-    SystemSoundCommands commands{outputs, [this](const QString& text, const QString& symbol) {
-                                     overlays.append({text, symbol});
-                                 }};
+    QStringList failures;
+    SystemSoundCommands commands{outputs,
+                                 [this](const QString& text, const QString& symbol) { overlays.append({text, symbol}); },
+                                 [this](const QString& sentence) { failures.append(sentence); }};
 
     SoundDesk(float level, std::optional<bool> muted = false)
     {
@@ -115,14 +116,25 @@ TEST(SystemCommandRows, StepUpUnmutesStepDownLeavesTheMuteAndMuteToggles)
     EXPECT_TRUE(down.outputs.muted.value(1));
     EXPECT_EQ(down.overlays.last(), std::pair(QStringLiteral("Sound muted"), QStringLiteral("speaker.slash.fill")));
 
+    EXPECT_TRUE(down.failures.isEmpty());
+
+    // What changes nothing says why, whatever the rows read at opening.
     SoundDesk noControl(0.5f, std::nullopt);
     noControl.commands.toggleMute();
     EXPECT_TRUE(noControl.overlays.isEmpty());
+    EXPECT_EQ(noControl.failures, QStringList{"This output has no mute control."});
     SoundDesk noDevice(0.5f);
     noDevice.outputs.defaultDevice = 0;
     noDevice.commands.step(true);
+    noDevice.commands.toggleMute();
     EXPECT_FLOAT_EQ(noDevice.outputs.volumes.value(1), 0.5f);
     EXPECT_TRUE(noDevice.overlays.isEmpty());
+    EXPECT_EQ(noDevice.failures, (QStringList(2, "No sound output answers, so nothing was changed.")));
+    SoundDesk fixed(0.5f);
+    fixed.outputs.settable.clear();
+    fixed.commands.step(true);
+    EXPECT_TRUE(fixed.overlays.isEmpty());
+    EXPECT_EQ(fixed.failures, QStringList{"The sound server did not change the output."});
 }
 
 TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
@@ -151,6 +163,15 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
     for (const char* session : {"restart", "shutDown", "logOut"})
         EXPECT_EQ(systemRow(rows, QStringLiteral("system.session.") + QLatin1String(session)).requirement(),
                   SystemCommandRows::noSessionDialog);
+
+    // Without a window manager nothing minimises: the rows say why rather
+    // than do nothing.
+    SystemCommandRows::State bare = front;
+    bare.hasWindowManager = false;
+    rows = SystemCommandRows::rows(bare, {});
+    for (const char* id : {"system.hideFront", "system.hideOthers", "system.showAll"})
+        EXPECT_EQ(systemRow(rows, QString::fromLatin1(id)).requirement(), QStringLiteral("Hiding apps needs a window manager"))
+            << id;
 
     front.output = SystemCommandRows::Output{0.5f, true, true};
     rows = SystemCommandRows::rows(front, {});

@@ -1,29 +1,20 @@
 #include "Features/Palette/Rows/TerminalCommandSource.h"
 
-#include "Core/Settings/Defaults.h"
-#include "Features/Palette/TerminalChoice.h"
-#include "Features/Palette/TerminalLauncher.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/Eventually.h"
-#include "Support/VirtualDisplay.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include "Features/Palette/Rows/StandInTerminal.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <gtest/gtest.h>
 
-using Features::Palette::TerminalChoice;
+using Features::Palette::StandInTerminal;
 using Features::Palette::TerminalCommandSource;
 
 TEST(TerminalCommandSource, AGreaterThanSignRunsTheRestAndABareOneAnswersWithNothing)
 {
-    QStringList ran;
-    TerminalCommandSource source({.name = [] { return QStringLiteral("Terminal"); },
-                                  .run = [&ran](const QString& command) -> std::optional<QString> {
-                                      ran.append(command);
-                                      return std::nullopt;
-                                  }});
+    StandInTerminal terminal;
+    Shell::ServiceDirectory services;
+    services.provide<Shell::Terminal>(terminal);
+    services.seal();
+    TerminalCommandSource source{Shell::ServiceRef<Shell::Terminal>(services)};
     const struct {
         const char* query;
         std::optional<int> rows; // nothing: the query is passed on
@@ -53,59 +44,19 @@ TEST(TerminalCommandSource, AGreaterThanSignRunsTheRestAndABareOneAnswersWithNot
         EXPECT_EQ(row.scoreOffset(), 100000);
         EXPECT_FALSE(row.remembers());
         row.run()();
-        EXPECT_EQ(ran.last(), QString::fromUtf8(c.subtitle)) << "the command reaches the terminal as typed";
+        EXPECT_EQ(terminal.ran.last(), QString::fromUtf8(c.subtitle)) << "the command reaches the terminal as typed";
     }
+    terminal.shownName = QStringLiteral("Default terminal");
+    EXPECT_EQ(source.answer(QStringLiteral("> ls"))->first().title(), QStringLiteral("Run in Default terminal"))
+        << "the name is read at every keystroke";
 }
 
-TEST(TerminalCommandSource, TheTitleNamesTheStoredTerminal)
+TEST(TerminalCommandSource, WithNoTerminalInTheBuildACommandAnswersWithNothing)
 {
-    for (const auto& [stored, title] : {std::pair{"", "Run in Terminal"}, std::pair{"defaultHandler", "Run in Default terminal"},
-                                        std::pair{"iTerm", "Run in Terminal"}}) {
-        Platform::Fake::FakeUserDefaults store;
-        Core::Defaults defaults{store};
-        if (*stored)
-            TerminalChoice::store(defaults, TerminalChoice::fromRawValue(QString::fromLatin1(stored)));
-        TerminalCommandSource source({.name = [&defaults] { return TerminalChoice::label(TerminalChoice::stored(defaults), true); },
-                                      .run = [](const QString&) -> std::optional<QString> { return std::nullopt; }});
-        EXPECT_EQ(source.answer(QStringLiteral("> ls"))->first().title(), QString::fromLatin1(title)) << stored;
-    }
-}
-
-// The real system terminal on a private display runs the command as one
-// argument: quotes, spaces and the redirection reach sh untouched.
-TEST(TerminalCommandSource, ARealTerminalRunsTheCommandWithItsQuotesIntact)
-{
-    if (!QFileInfo(QStringLiteral("/usr/bin/x-terminal-emulator")).isExecutable())
-        GTEST_SKIP() << "No x-terminal-emulator here (scripts/setup installs xterm)";
-    VirtualDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << display.problem().toStdString();
-    const QByteArray previousDisplay = qgetenv("DISPLAY");
-    qputenv("DISPLAY", display.name());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString target = folder.filePath(QStringLiteral("it's done.txt"));
-    Features::Palette::TerminalLauncher launcher =
-        Features::Palette::TerminalLauncher::system([] { return TerminalChoice::App::terminal; });
-    TerminalCommandSource source({.name = [] { return QStringLiteral("Terminal"); },
-                                  .run = [&launcher](const QString& command) -> std::optional<QString> {
-                                      if (const auto failure = launcher.run(command))
-                                          return Features::Palette::TerminalLauncher::failureName(*failure);
-                                      return std::nullopt;
-                                  }});
-    QString quoted = target;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    const QString query = QStringLiteral("> printf '%s' \"ok\" > '") + quoted + u'\'';
-    const std::optional<QList<Shell::Action>> rows = source.answer(query);
-    ASSERT_TRUE(rows && rows->size() == 1);
-    rows->first().run()();
-    const bool written = eventually([&target] {
-        QFile file(target);
-        return file.open(QIODevice::ReadOnly) && file.readAll() == "ok";
-    }, 15000);
-    if (previousDisplay.isEmpty())
-        qunsetenv("DISPLAY");
-    else
-        qputenv("DISPLAY", previousDisplay);
-    EXPECT_TRUE(written) << "the terminal did not write " << target.toStdString();
+    Shell::ServiceDirectory services;
+    services.seal();
+    TerminalCommandSource source{Shell::ServiceRef<Shell::Terminal>(services)};
+    const std::optional<QList<Shell::Action>> rows = source.answer(QStringLiteral("> ls"));
+    ASSERT_TRUE(rows.has_value()) << "a terminal command is still no web search";
+    EXPECT_TRUE(rows->isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "Features/Palette/Rows/TypedAnswer.h"
+#include "Shell/Palette/TypedAnswer.h"
 
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Rows/TypedAnswerChain.h"
@@ -8,7 +8,7 @@
 using Shell::Action;
 using Features::Palette::ActionCatalogue;
 using Shell::PaletteSource;
-using Features::Palette::TypedAnswer;
+using Shell::TypedAnswer;
 using Features::Palette::TypedAnswerChain;
 
 namespace {

@@ -2,7 +2,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/DevToolPaletteSource.h"
 #include "Features/Palette/Rows/GeneratorPaletteSource.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
@@ -25,7 +25,7 @@ TEST(PaletteAnswerRows, RendersGeneratorAndDeveloperAnswersForScreenshots)
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore history{defaults};
     Features::Palette::CommandPaletteModel model{history};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Platform::Fake::FakeRandomSource random;
     Platform::Fake::FakePasteboard pasteboard;
     const QDateTime now(QDate(2026, 12, 16), QTime(17, 26, 31), QTimeZone::utc());

@@ -3,7 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/ScriptRun.h"
 #include "Features/Palette/UI/ArgumentPromptView.h"
 #include "Features/Palette/UI/PaletteFooter.h"
@@ -76,7 +76,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     StagedScriptRun script;
     QList<QString> ran;
     CommandPaletteView view{model, &script, icons, [this](const Action& row) { ran.append(row.id()); }};

@@ -3,7 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/AppRows.h"
 #include "Features/Palette/Rows/QuitRows.h"
 #include "Features/Palette/Rows/SettingsPaneRows.h"
@@ -21,7 +21,7 @@ protected:
     Core::Defaults defaults{store};
     Features::Palette::ActionHistoryStore historyStore{defaults};
     Features::Palette::CommandPaletteModel model{historyStore};
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     void saveScreenshot(const char* name)
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(LauncherRowsView, RendersOffscreenForScreenshots)
 {
-    const QList<Features::Palette::LaunchableApp> apps{
+    const QList<Core::LaunchableApp> apps{
         {QStringLiteral("Text Editor"), QStringLiteral("org.gnome.TextEditor"),
          QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.TextEditor.desktop"))},
         {QStringLiteral("Terminal"), QStringLiteral("org.gnome.Terminal"),

@@ -60,8 +60,7 @@ TEST(PaletteControl, ThePaletteBringsItFirstInTheSystemGroup)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    features.install<Features::Palette::PaletteFeature>(features.fakes(), features.defaults(), features.core(),
-                                                        Features::Palette::PaletteFeature::Lent{});
+    features.install<Features::Palette::PaletteFeature>(features.fakes(), features.defaults(), features.core());
     const QList<Shell::ControlGroup> groups = Shell::ControlCatalogue(features.contributions()).groups(false);
     const Shell::ControlGroup* system = findGroup(groups, QStringLiteral("system"));
     ASSERT_TRUE(system && !system->controls.isEmpty());

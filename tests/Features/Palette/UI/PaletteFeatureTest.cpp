@@ -4,7 +4,8 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Sources/AppIndex.h"
+#include "Features/Palette/Rows/StandInTerminal.h"
+#include "Core/Applications/AppIndex.h"
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
@@ -12,6 +13,7 @@
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
@@ -36,8 +38,9 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     FileTree tree;
     tree.write("applications/alpha.desktop", "[Desktop Entry]\n");
     features.fakes().applications().catalogue().setFolders({tree.filePath("applications")});
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
-                                                               PaletteFeature::Lent{});
+    Features::Palette::StandInTerminal terminal;
+    features.context().services.provide<Shell::Terminal>(terminal);
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
 
     const Shell::Contributions::SettingsPane* pane =
         features.contributions().settingsPane(Shell::SettingsPane::commandPalette);
@@ -49,7 +52,7 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     auto* palettePane = dynamic_cast<Features::Palette::PaletteSettingsPane*>(made.get());
     ASSERT_TRUE(palettePane);
 
-    // Shortcuts, Terminal, Web searches, Browser bookmarks; later sections
+    // Shortcuts, Terminal (where a feature runs one), Web searches, Browser bookmarks; later sections
     // follow in the order added. Contacts come as a section of their own,
     // below the one the shortcuts feature adds.
     auto* later = new QLabel(QStringLiteral("Later"));
@@ -92,8 +95,7 @@ TEST(PaletteFeature, RegistersBothShortcutsAndTheStatusMenuLine)
     Core::Defaults& defaults = features.defaults();
     defaults.setShortcut(Core::GlobalShortcut{1, Core::GlobalShortcut::cmdKey | Core::GlobalShortcut::shiftKey, "s"},
                          QStringLiteral("palette.selectionShortcut"));
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), defaults, features.core(),
-                                                               PaletteFeature::Lent{});
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), defaults, features.core());
     Shell::Contributions& contributions = features.contributions();
     QStringList owners;
     for (const auto& owner : contributions.shortcutOwners())
@@ -131,8 +133,7 @@ TEST(PaletteFeature, TakesInTheRowsFeaturesContributeAtTheirSlots)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core(),
-                                                               PaletteFeature::Lent{});
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
     struct Answer : Shell::PaletteSource {
         std::optional<Rows> answer(const QString& query) override
         {

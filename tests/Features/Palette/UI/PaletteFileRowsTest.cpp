@@ -2,7 +2,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
 #include "Features/Palette/Rows/FileVerbs.h"
@@ -15,6 +15,7 @@
 #include "Platform/Text/Fake/FakeWordDictionary.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Shell/Contributions.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,10 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     model.home = home.path();
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
+    Shell::Contributions contributions;
     const Features::Palette::FileVerbs verbs(
-        {.open = nothing, .reveal = nothing, .quickLook = nothing, .openWith = nothing}, pasteboard);
+        {.open = nothing, .reveal = nothing, .quickLook = nothing, .openWith = nothing}, {}, pasteboard, contributions);
+    verbs.contribute(contributions);
     const Features::Palette::PathRows pathRows(verbs, home.path());
     Features::Palette::PathListing listing(home.path());
     Features::Palette::PathSource paths(
@@ -55,7 +58,7 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     catalogue.add(paths);
     catalogue.add(words);
     catalogue.install(model);
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
     model.reload({});
 

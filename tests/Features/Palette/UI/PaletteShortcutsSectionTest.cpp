@@ -3,6 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Services/CoreServices.h"
+#include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Fake/FakeBackends.h"
@@ -13,7 +14,9 @@
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
+#include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsGroup.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QLabel>
 
@@ -60,9 +63,9 @@ TEST(PaletteShortcutsSection, ClearedStaysClearedAndTakenWarns)
     TemporaryHome home;
     FeatureTestContext features;
     auto& palette = features.install<Features::Palette::PaletteFeature>(
-        features.fakes(), features.defaults(), features.core(), Features::Palette::PaletteFeature::Lent{});
+        features.fakes(), features.defaults(), features.core());
     PaletteRecorders recorders;
-    palette.useRecorder(recorders.maker());
+    features.context().shortcutRecorders.provide(recorders.maker());
     Core::Defaults& defaults = features.defaults();
     // Launched: the palette settles its built-in shortcut and registers both.
     for (const auto& step : features.contributions().launchSteps()) {

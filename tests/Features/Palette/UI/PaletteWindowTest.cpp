@@ -4,7 +4,7 @@
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Palette/PaletteDesk.h"
 
@@ -39,7 +39,7 @@ class PaletteWindowTest : public testing::Test, protected PaletteDesk {
 protected:
     CatalogueRows rows;
     Features::Palette::ActionCatalogue catalogue;
-    Features::Palette::PaletteIconCache icons;
+    UI::FileIconCache icons;
     Features::Palette::PaletteWindow* window = nullptr;
     std::optional<Core::GlobalShortcut> selectionKeys;
     CommandPaletteController controller{{

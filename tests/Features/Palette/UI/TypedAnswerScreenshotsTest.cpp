@@ -3,7 +3,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "Features/Palette/Engine/PaletteIconCache.h"
+#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/TypedAnswerChain.h"
 
 #include <QImage>
@@ -16,7 +16,7 @@ using Features::Palette::ActionCatalogue;
 using Features::Palette::ActionHistoryStore;
 using Features::Palette::CommandPaletteModel;
 using Features::Palette::CommandPaletteView;
-using Features::Palette::PaletteIconCache;
+using UI::FileIconCache;
 using Features::Palette::TypedAnswerChain;
 
 namespace {
@@ -28,7 +28,7 @@ protected:
     TypedAnswerChain chain;
     ActionHistoryStore historyStore{chain.defaults};
     CommandPaletteModel model{historyStore};
-    PaletteIconCache icons;
+    FileIconCache icons;
     ActionCatalogue catalogue;
     CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
 

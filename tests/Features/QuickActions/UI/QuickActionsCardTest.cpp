@@ -68,7 +68,7 @@ TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
     for (QAbstractButton* tile : tiles)
         names << tile->accessibleName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Switch to light mode"), QStringLiteral("Show hidden files in the file manager"),
-                                  QStringLiteral("Show the desktop icons"), QStringLiteral("Keep Spaces in a fixed order"),
+                                  QStringLiteral("Show the desktop icons"), QStringLiteral("Keep workspaces in a fixed order"),
                                   QStringLiteral("Keyboard light on"), QStringLiteral("Lock the screen"),
                                   QStringLiteral("Put this computer to sleep"), QStringLiteral("Turn off the display"),
                                   QStringLiteral("Start the screen saver"), QStringLiteral("Eject all disks"),

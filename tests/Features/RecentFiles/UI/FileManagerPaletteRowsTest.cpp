@@ -23,6 +23,9 @@ TEST(FileManagerPaletteRows, PasteNeedsAnImageAndBothHelpersNeedTheAppInFront)
     EXPECT_TRUE(rows.at(1).needsFrontmostApp());
     EXPECT_TRUE(rows.at(2).needsFrontmostApp());
     EXPECT_EQ(FileManagerPaletteRows::rows(true, {}).at(2).requirement(), std::nullopt);
+    const QList<Shell::Action> untold = FileManagerPaletteRows::rows(true, {}, false);
+    ASSERT_EQ(untold.size(), 1) << "a file manager that tells nothing gets no helper rows";
+    EXPECT_EQ(untold.at(0).id(), "files.downloads");
 }
 
 // Today's screenshots give way to downloads of any age, and the panel shows.

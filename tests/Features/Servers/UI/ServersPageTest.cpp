@@ -30,9 +30,9 @@ struct PageRig {
     ServerService servers{ServerService::Environment{
         .directory = folder.filePath(QStringLiteral("support")),
         .home = folder.filePath(QStringLiteral("home")),
-        .runInTerminal = [this](const QString& command) -> std::optional<QString> {
+        .runInTerminal = [this](const QString& command) -> Base::Result<void> {
             commands << command;
-            return std::nullopt;
+            return {};
         },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
     }};

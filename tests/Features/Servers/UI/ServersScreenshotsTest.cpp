@@ -57,7 +57,7 @@ struct ScreenRig {
     ServerService servers{ServerService::Environment{
         .directory = folder.path(),
         .home = folder.path(),
-        .runInTerminal = [](const QString&) { return std::optional<QString>(); },
+        .runInTerminal = [](const QString&) { return Base::Result<void>(); },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
     }};
     TunnelService tunnels{TunnelService::Environment{

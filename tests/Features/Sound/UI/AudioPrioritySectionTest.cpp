@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 
@@ -93,4 +94,42 @@ TEST(AudioPrioritySection, ListsAbsentDevicesHintsAtEmptyListsAndSavesEachEdit)
     buttonNamed(section, QStringLiteral("Remove Old DAC"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(settings.priorityList(false), (QList<Core::AudioPriorityEntry>{{"speakers", "Speakers"}, {"hdmi", "Screen"}}));
+}
+
+TEST(AudioPrioritySection, RowsAreDraggedByTheirHandlesIntoANewOrder)
+{
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    settings.setPriorityList({{"a", "DAC"}, {"b", "Speakers"}, {"c", "Screen"}}, false);
+    settings.setPriorityList({{"m", "Microphone"}}, true);
+    Platform::Fake::FakeSoundServer server;
+    AudioPrioritySection section(settings, server, [] {});
+    section.findChild<QCheckBox*>()->setChecked(true);
+    const auto rowsOf = [&section](const char* name) {
+        for (QListWidget* rows : section.findChildren<QListWidget*>())
+            if (rows->accessibleName() == QString::fromLatin1(name))
+                return rows;
+        return static_cast<QListWidget*>(nullptr);
+    };
+    QListWidget* outputs = rowsOf("Outputs, most preferred first");
+    ASSERT_TRUE(outputs);
+    EXPECT_EQ(outputs->dragDropMode(), QAbstractItemView::InternalMove);
+    ASSERT_EQ(outputs->count(), 3);
+    int handles = 0;
+    for (const QLabel* label : outputs->findChildren<QLabel*>())
+        handles += label->toolTip() == QStringLiteral("Drag to reorder");
+    EXPECT_EQ(handles, 3);
+
+    // Screen dropped above the DAC, as the view moves a dragged row.
+    ASSERT_TRUE(outputs->model()->moveRow({}, 2, {}, 0));
+    EXPECT_EQ(settings.priorityList(false), (QList<Core::AudioPriorityEntry>{{"c", "Screen"}, {"a", "DAC"}, {"b", "Speakers"}}));
+    EXPECT_EQ(settings.priorityList(true), (QList<Core::AudioPriorityEntry>{{"m", "Microphone"}}));
+    // The lists are made again in the new order, their positions renumbered.
+    ASSERT_TRUE(eventually([&] { return rowsOf("Outputs, most preferred first") != outputs; }));
+    EXPECT_TRUE(buttonNamed(section, QStringLiteral("Move Screen down"))->isEnabled());
+    EXPECT_FALSE(buttonNamed(section, QStringLiteral("Move Screen up"))->isEnabled());
+
+    rowsOf("Outputs, most preferred first")->model()->moveRow({}, 0, {}, 3);
+    EXPECT_EQ(settings.priorityList(false), (QList<Core::AudioPriorityEntry>{{"a", "DAC"}, {"b", "Speakers"}, {"c", "Screen"}}));
 }

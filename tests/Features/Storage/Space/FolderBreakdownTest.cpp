@@ -51,7 +51,7 @@ TEST(FolderBreakdown, MeasuresChildrenLargestFirstAndNeverThroughLinks)
 {
     FileTree tree;
     tree.write(QStringLiteral("big.bin"), QByteArray(1'000'000, 'b'));
-    QDir().mkpath(tree.filePath(QStringLiteral("empty")));
+    QDir().mkpath(tree.filePath(QStringLiteral("empty/only/folders")));
     tree.write(QStringLiteral("project/node_modules/a.js"), QByteArray(300'000, 'a'));
     tree.write(QStringLiteral("project/node_modules/b.js"), QByteArray(300'000, 'a'));
     tree.link(QStringLiteral("link"), tree.filePath(QStringLiteral("project")));
@@ -70,6 +70,7 @@ TEST(FolderBreakdown, MeasuresChildrenLargestFirstAndNeverThroughLinks)
     const FolderItem& link = items.at(2).path.endsWith(QStringLiteral("/link")) ? items.at(2) : items.at(3);
     EXPECT_TRUE(empty.isDirectory);
     EXPECT_EQ(empty.items, 0);
+    EXPECT_FALSE(empty.logicalBytes) << "no regular file beneath it reports a size";
     EXPECT_FALSE(link.isDirectory);
     EXPECT_LT(link.allocatedBytes, 300'000);
 

@@ -220,6 +220,9 @@ TEST_F(FindPage, AnIndexThatCannotBeSearchedSaysWhyAndWhatToDo)
     ASSERT_TRUE(state);
     EXPECT_TRUE(state->isVisible());
     EXPECT_EQ(state->message(), sentence);
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisible() && label->text().contains(QStringLiteral("results")))
+            << "no count above a search that never ran: " << label->text().toStdString();
 
     index.setUnavailable(QString());
     view.model().setText(QStringLiteral("invoices"));

@@ -1,5 +1,6 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
 #include "Features/Welcome/UI/WelcomeWindowController.h"
+#include "Features/Welcome/WelcomeTrayHint.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Core/Services/CoreServices.h"
@@ -16,6 +17,7 @@
 #include "Support/SavedScreenshot.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,6 +31,17 @@ namespace {
 
 using Features::Welcome::WelcomeFeature;
 using Features::Welcome::WelcomePermission;
+
+// The progress dots shown, "lit" for the current step's.
+QStringList welcomeDots(const Features::Welcome::WelcomeView& view)
+{
+    QStringList dots;
+    const QString accent = view.palette().color(QPalette::Highlight).name(QColor::HexArgb);
+    for (const QLabel* dot : view.progressDots())
+        if (!dot->isHidden())
+            dots.append(dot->styleSheet().contains(accent) ? QStringLiteral("lit") : QStringLiteral("dim"));
+    return dots;
+}
 
 // The tour in a composed application on fakes, with clipboard history as a
 // preset switch of a stand-in feature.
@@ -64,6 +77,8 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     saveScreenshot(*window, QStringLiteral("welcome-purpose-picked"));
     view().pressPrimary();
     EXPECT_EQ(view().flow().step(), 2);
+    // Three steps walked, three dots: the second, the shortcut's, lit.
+    EXPECT_EQ(welcomeDots(view()), QStringList({"dim", "lit", "dim"}));
     EXPECT_TRUE(history);
     QList<Core::PanelSection> on;
     for (const Core::PanelSectionPreference& entry : features.defaults().panelSections())
@@ -77,6 +92,7 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     view().pick(std::nullopt);
     view().pressPrimary();
     EXPECT_EQ(view().flow().step(), 1);
+    EXPECT_EQ(welcomeDots(view()), QStringList({"dim", "lit", "dim", "dim"}));
     saveScreenshot(*window, QStringLiteral("welcome-sections"));
     view().pressPrimary();
     EXPECT_FALSE(view().pollsPermissions());
@@ -188,6 +204,19 @@ TEST_F(WelcomeWindowTest, ClosingStoresCompletedOnlyAndReopeningKeepsTheStep)
     EXPECT_TRUE(view().flow().isPicked(std::nullopt));
 }
 
+// Without a tray there is no icon to point at: the first step says how to
+// get a tray on this desktop and where Tessary is meanwhile.
+TEST_F(WelcomeWindowTest, WithoutATraySaysHowToGetOneAndWhereTessaryIsMeanwhile)
+{
+    features.fakes().desktop().statusItem().available = false;
+    welcome->show();
+    const auto* hint = welcome->window().window()->findChild<QLabel*>(QStringLiteral("welcomeTrayHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->text().contains(QStringLiteral("lives in your tray"))) << hint->text().toStdString();
+    EXPECT_EQ(hint->text(), Features::Welcome::WelcomeTrayHint::text(false, qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
+    saveScreenshot(*welcome->window().window(), QStringLiteral("welcome-purpose-without-a-tray"));
+}
+
 // The shortcut step warns exactly while the palette's owner could not bind
 // what the recorder saved: another program holds it.
 TEST(WelcomeShortcutStep, WarnsWhileThePaletteShortcutIsTaken)
@@ -201,12 +230,13 @@ TEST(WelcomeShortcutStep, WarnsWhileThePaletteShortcutIsTaken)
             registry.registerShortcut(*shortcut, owner, [] {});
     }});
     std::function<void(const std::optional<Core::GlobalShortcut>&)> write;
+    features.context().shortcutRecorders.provide(
+        [&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
+                 std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
+            write = std::move(written);
+            return new QLabel(parent);
+        });
     auto& welcome = features.install<WelcomeFeature>();
-    welcome.useRecorder([&write](QWidget* parent, const std::optional<QString>&, const QString&, auto,
-                                 std::function<void(const std::optional<Core::GlobalShortcut>&)> written) {
-        write = std::move(written);
-        return new QLabel(parent);
-    });
     welcome.show();
     Features::Welcome::WelcomeView& view = *welcome.window().view();
     view.pick(Shell::SetupPreset::essential());

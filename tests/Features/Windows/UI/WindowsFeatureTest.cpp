@@ -24,7 +24,7 @@ TEST(WindowsFeature, TheLayoutStepAppliesASavedLayoutByItsId)
     FeatureTestContext features;
     const WindowLayout desk{QUuid::createUuid(), QStringLiteral("Desk"), {}};
     features.defaults().rules().write(WindowsSettings::layouts, QList<WindowLayout>{desk});
-    features.install<WindowsFeature>(features.fakes(), features.defaults(), WindowsFeature::InstalledApps{});
+    features.install<WindowsFeature>(features.fakes(), features.defaults());
     const Shell::Contributions& contributions = features.contributions();
 
     EXPECT_EQ(contributedChoices(contributions, Shell::AutomationStepKind::applyLayout),
@@ -42,7 +42,7 @@ TEST(WindowsFeature, AStoredWindowShortcutWantsAccessibility)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    features.install<WindowsFeature>(features.fakes(), features.defaults(), WindowsFeature::InstalledApps{});
+    features.install<WindowsFeature>(features.fakes(), features.defaults());
     const auto wanted = [&features] {
         for (const Shell::Contributions::PermissionUse& use : features.contributions().permissionUses())
             if (use.permission == Core::TessaryPermission::accessibility && use.wanted())

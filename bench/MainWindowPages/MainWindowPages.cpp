@@ -1,0 +1,142 @@
+// The main window's memory: the whole application composed on the installed
+// backends (settings in memory, an empty home), each page opened once, the
+// window closed, then each page opened again. Goals: within 10 s of closing,
+// RSS is back within 5 MiB of what it was before the first page; opening
+// the pages again raises it no more than opening them first did.
+// Without a display it starts its own Xvfb and runs itself there.
+#include "App/Composition.h"
+#include "Shell/Contributions.h"
+#include "Shell/MainWindow/MainDestination.h"
+#include "Support/PaletteAlone.h"
+#include "Support/PairedRuns.h"
+#include "Support/VirtualDisplay.h"
+#include "UI/MainWindow/MainWindow.h"
+#include "UI/MainWindow/MainWindowController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double mebibyte = 1024.0 * 1024.0;
+constexpr double closedWithinMiB = 5;
+constexpr qint64 closedWithinMs = 10000;
+// Long enough for a page's first figures to come in from its threads.
+constexpr qint64 pageSettlesMs = 1500;
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void runEventsFor(qint64 milliseconds)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Every page this build has, each shown once in the open window.
+int openEachPage(App::Composition& composition)
+{
+    int opened = 0;
+    for (Shell::MainDestination destination : Shell::MainDestinations::all()) {
+        if (!composition.contributions().page(destination))
+            continue;
+        composition.mainWindow().show(destination);
+        runEventsFor(pageSettlesMs);
+        ++opened;
+    }
+    return opened;
+}
+
+void mainWindowPagesOnOwnDisplay(benchmark::State& state)
+{
+    VirtualDisplay display;
+    QTemporaryDir home;
+    if (!display.isRunning() || !home.isValid()) {
+        state.SkipWithError("Xvfb could not start");
+        return;
+    }
+    QProcessEnvironment environment = display.environment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("TESSARY_HOME"), home.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    for (auto _ : state) {
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^PagesGiveBackTheirMemory/")});
+        child.waitForFinished(900000);
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith("MEASURE "))
+            Bench::addLine(line.toStdString());
+}
+
+void PagesGiveBackTheirMemory(benchmark::State& state)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        mainWindowPagesOnOwnDisplay(state);
+        return;
+    }
+    for (auto _ : state) {
+        MemorySettingsBackends backends{Platform::Backends::current()};
+        App::Composition composition{backends};
+        // As the application does once its launch has settled.
+        runEventsFor(3000);
+        composition.environment().releaseLaunchCode();
+        // What idle runs maps its pages back meanwhile: the idle app's RSS.
+        runEventsFor(closedWithinMs);
+        const double before = residentMiB();
+        const int pages = openEachPage(composition);
+        const double opened = residentMiB();
+
+        composition.mainWindow().window()->close();
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        double closed = residentMiB();
+        while (closed > before + closedWithinMiB && sinceClose.elapsed() < closedWithinMs) {
+            runEventsFor(100);
+            closed = residentMiB();
+        }
+        const double closedAfter = sinceClose.elapsed() / 1000.0;
+        // What is left once the window has been closed a while.
+        runEventsFor(std::max<qint64>(0, closedWithinMs - sinceClose.elapsed()));
+        const double settled = residentMiB();
+
+        openEachPage(composition);
+        const double reopened = residentMiB();
+        composition.mainWindow().window()->close();
+        runEventsFor(closedWithinMs);
+
+        const double firstRise = opened - before;
+        const double againRise = reopened - settled;
+        const bool held = closed <= before + closedWithinMiB && againRise <= firstRise;
+        Bench::addLine("MEASURE main window's " + std::to_string(pages) + " pages, memory | RSS before "
+                       + Bench::formatted("%.1f", before) + " MiB, each page opened " + Bench::formatted("%.1f", opened)
+                       + " MiB, closed " + Bench::formatted("%.1f", closed) + " MiB after "
+                       + Bench::formatted("%.1f", closedAfter) + " s (" + Bench::formatted("%.1f", settled)
+                       + " MiB at 10 s) | opened again +" + Bench::formatted("%.1f", againRise) + " MiB (first +"
+                       + Bench::formatted("%.1f", firstRise) + " MiB) | goal closed within 5 MiB of before within 10 s,"
+                       + " opening again no more than the first | " + (held ? "HELD" : "MISSED") + " | load "
+                       + Bench::formatted("%.1f", Bench::loadAverage()));
+        state.counters["before_MiB"] = before;
+        state.counters["opened_MiB"] = opened;
+        state.counters["closed_MiB"] = closed;
+    }
+}
+BENCHMARK(PagesGiveBackTheirMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+} // namespace

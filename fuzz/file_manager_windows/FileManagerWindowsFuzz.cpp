@@ -1,0 +1,22 @@
+#include "BusValues.h"
+#include "FuzzTarget.h"
+
+#include "Platform/Desktop/FileManagerWindows.h"
+
+#include <QDir>
+
+// A file manager's OpenWindowsWithLocations ([windows], each window's path
+// with its locations) and the active window's title ([front] Title).
+TESSARY_FUZZ_TARGET(FileManagerWindows)
+{
+    const QMap<QString, QVariantMap> groups = busGroups(fuzzBytes(data, size));
+    const auto windows = Platform::Linux::FileManagerWindows::fromReply(groups.value(QStringLiteral("windows")));
+    if (!windows)
+        return 0;
+    const QVariant title = groups.value(QStringLiteral("front")).value(QStringLiteral("Title"));
+    const auto folder = windows->frontFolder(title.isValid() ? std::optional(title.toString()) : std::nullopt,
+                                             QStringLiteral("/home/fuzz"));
+    if (folder && !QDir::isAbsolutePath(*folder))
+        __builtin_trap();
+    return 0;
+}

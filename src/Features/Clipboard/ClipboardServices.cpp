@@ -1,0 +1,50 @@
+#include "Features/Clipboard/ClipboardServices.h"
+
+#include "Features/Clipboard/ClipboardMonitor.h"
+#include "Features/Clipboard/ClipboardTransform.h"
+#include "Features/Clipboard/LinkCleaner.h"
+#include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/PlainPaste.h"
+#include "Platform/Clipboard/Pasteboard.h"
+
+namespace Features::Clipboard {
+
+ClipboardServices::ClipboardServices(Platform::Pasteboard& pasteboard, Clipboard::Paster& paster,
+                                     ClipboardMonitor& monitor)
+    : m_pasteboard(pasteboard)
+    , m_paster(paster)
+    , m_monitor(monitor)
+{
+}
+
+bool ClipboardServices::pasteText(const QString& text)
+{
+    m_pasteboard.writeText(text);
+    return m_paster.pasteWhateverIsOnThePasteboard(std::nullopt);
+}
+
+bool ClipboardServices::pastePlain()
+{
+    return PlainPaste::run(m_paster, m_monitor);
+}
+
+void ClipboardServices::wroteOwn()
+{
+    m_monitor.setLastChangeCount(m_pasteboard.changeCount());
+}
+
+QList<Shell::TextRewrites::Rewrite> ClipboardServices::rewrites() const
+{
+    QList<Rewrite> rewrites;
+    for (const ClipboardTransform& transform : ClipboardTransform::allCases())
+        rewrites.append({transform.rawValue(), transform.title(),
+                         [transform](const QString& text) { return transform.apply(text); }});
+    return rewrites;
+}
+
+std::optional<QString> ClipboardServices::cleanLink(const QString& link) const
+{
+    return LinkCleaner::clean(link);
+}
+
+} // namespace Features::Clipboard

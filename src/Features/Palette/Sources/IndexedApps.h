@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Applications/AppIndex.h"
+#include "Shell/Services/InstalledApps.h"
+
+namespace Features::Palette {
+
+// The palette's app index, as the other features ask for the installed apps.
+class IndexedApps final : public Shell::InstalledApps {
+public:
+    explicit IndexedApps(Core::AppIndex& index)
+        : m_index(index)
+    {
+    }
+
+    QList<Core::LaunchableApp> apps() override { return m_index.apps(); }
+
+private:
+    Core::AppIndex& m_index;
+};
+
+} // namespace Features::Palette

@@ -1,0 +1,125 @@
+#include "UI/Kit/FileIconCache.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QPixmap>
+
+namespace UI {
+
+namespace {
+
+// A desktop entry worth reading is small; anything longer is not read on.
+constexpr qint64 desktopEntryReadLimit = 64 * 1024;
+
+QIcon themeIcon(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (!name.isEmpty() && QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    }
+    return {};
+}
+
+// A plain page, for when the icon theme has nothing at all.
+QIcon drawnDocumentIcon()
+{
+    QPixmap pixmap(FileIconCache::iconSize, FileIconCache::iconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(120, 120, 120));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(4.5, 2.5, 11, 15), 1.5, 1.5);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+std::optional<QString> iconOfDesktopEntryFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return FileIconCache::desktopEntryIcon(file.read(desktopEntryReadLimit));
+}
+
+} // namespace
+
+QIcon FileIconCache::icon(const QString& path)
+{
+    const auto cached = m_icons.constFind(path);
+    if (cached != m_icons.cend())
+        return *cached;
+    QIcon made = m_drawsContents.contains(path) ? pictureIcon(path) : QIcon();
+    if (made.isNull())
+        made = fileIcon(path);
+    if (m_icons.size() > storeLimit)
+        m_icons.clear();
+    m_icons.insert(path, made);
+    return made;
+}
+
+void FileIconCache::drawContents(const QString& path)
+{
+    if (m_drawsContents.size() > storeLimit)
+        m_drawsContents.clear();
+    m_drawsContents.insert(path);
+}
+
+QIcon FileIconCache::pictureIcon(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    // Only the small picture is decoded where the format can.
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(iconSize, iconSize, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return QIcon(QPixmap::fromImage(image.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+QIcon FileIconCache::fileIcon(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".desktop"))) {
+        if (const auto name = iconOfDesktopEntryFile(path)) {
+            if (QFileInfo(*name).isAbsolute()) {
+                const QIcon picture = pictureIcon(*name);
+                if (!picture.isNull())
+                    return picture;
+            } else if (QIcon::hasThemeIcon(*name)) {
+                return QIcon::fromTheme(*name);
+            }
+        }
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    const bool folder = QFileInfo(path).isDir();
+    QIcon found = themeIcon({type.iconName(), type.genericIconName(), folder ? QStringLiteral("folder") : QString(),
+                             QStringLiteral("text-x-generic")});
+    return found.isNull() ? drawnDocumentIcon() : found;
+}
+
+std::optional<QString> FileIconCache::desktopEntryIcon(const QByteArray& entry)
+{
+    bool inEntryGroup = false;
+    for (const QByteArray& rawLine : entry.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inEntryGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntryGroup || line.startsWith('#'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0 || line.left(equals).trimmed() != "Icon")
+            continue;
+        const QString value = QString::fromUtf8(line.mid(equals + 1).trimmed());
+        return value.isEmpty() ? std::nullopt : std::optional(value);
+    }
+    return std::nullopt;
+}
+
+} // namespace UI

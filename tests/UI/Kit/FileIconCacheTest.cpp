@@ -1,0 +1,84 @@
+#include "UI/Kit/FileIconCache.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using UI::FileIconCache;
+
+namespace {
+
+QString writtenPicture(const QTemporaryDir& folder)
+{
+    QImage image(64, 32, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString path = folder.filePath("picture.png");
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+} // namespace
+
+TEST(FileIconCache, GivesTheSameIconPerPathAndAlwaysOne)
+{
+    FileIconCache cache;
+    const QIcon first = cache.icon("/nowhere/at/all.txt");
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(cache.icon("/nowhere/at/all.txt").cacheKey(), first.cacheKey());
+    EXPECT_EQ(cache.count(), 1);
+}
+
+TEST(FileIconCache, EmptiesItsStoreWholeBeyondFiveHundred)
+{
+    FileIconCache cache;
+    cache.icon("/nowhere/0");
+    for (int i = 1; i <= 500; ++i)
+        cache.icon(QStringLiteral("/nowhere/%1").arg(i));
+    EXPECT_EQ(cache.count(), 501);
+    cache.icon("/nowhere/new");
+    EXPECT_EQ(cache.count(), 1);
+    cache.icon("/nowhere/0");
+    EXPECT_EQ(cache.count(), 2) << "made afresh";
+}
+
+TEST(FileIconCache, DrawsMarkedPicturesAndFallsBackForOtherFiles)
+{
+    QTemporaryDir folder;
+    const QString picture = writtenPicture(folder);
+    const QString text = folder.filePath("notes.txt");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    FileIconCache cache;
+    cache.drawContents(picture);
+    cache.drawContents(text);
+    const QIcon drawn = cache.icon(picture);
+    const QPixmap pixmap = drawn.pixmap(20, 20);
+    EXPECT_EQ(pixmap.size(), QSize(20, 10));
+    EXPECT_EQ(pixmap.toImage().pixelColor(10, 5), QColor(Qt::red));
+    EXPECT_FALSE(cache.icon(text).isNull());
+
+    // Marked after it was cached: the cached file icon stays.
+    FileIconCache later;
+    const QIcon before = later.icon(picture);
+    later.drawContents(picture);
+    EXPECT_EQ(later.icon(picture).cacheKey(), before.cacheKey());
+}
+
+TEST(FileIconCache, ReadsTheIconOfADesktopEntry)
+{
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"[Desktop Entry]\nName=Files\nIcon=org.gnome.Nautilus\n", QString("org.gnome.Nautilus")},
+        {"[Desktop Entry]\nIcon = /usr/share/pixmaps/x.png \r\n", QString("/usr/share/pixmaps/x.png")},
+        {"[Desktop Action New]\nIcon=other\n[Desktop Entry]\nIcon[de]=de\n", std::nullopt},
+        {"# Icon=commented\nIcon=outside\n", std::nullopt},
+        {"[Desktop Entry]\nIcon=\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [entry, expected] : cases)
+        EXPECT_EQ(FileIconCache::desktopEntryIcon(entry), expected) << entry;
+}
