@@ -17,6 +17,10 @@ TESSARY_FUZZ_TARGET(X11WindowProperties)
     if (const std::optional<QRect> place = Platform::Linux::X11WindowProperties::iconPlace(words);
         place && place->isEmpty())
         __builtin_trap();
+    // The same words as a window's icon: never bigger than it is drawn.
+    const QImage icon = Platform::Linux::X11WindowProperties::icon(words, 48);
+    if (icon.width() > 48 || icon.height() > 48)
+        __builtin_trap();
     // The same bytes as an X-Resource reply's ids, the format byte their count.
     Platform::Linux::X11WindowProperties::clientPid(format, value);
     return 0;

@@ -371,7 +371,7 @@ void Composition::addControls()
                 const Shell::Contributions::SettingsPane* found = parts.contributions.settingsPane(pane);
                 return found ? found->rawValue : QString();
             },
-            .leadingCard = parts.modules.controlsLeadingCard(),
+            .leadingCard = parts.contributions.controlsCard().make,
         };
         return new UI::ControlsView(
             [&contributions = parts.contributions] { return Shell::ControlCatalogue(contributions).groups(true); },

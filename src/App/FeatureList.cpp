@@ -40,17 +40,14 @@
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
 #include "Features/ProblemReport/UI/ProblemReportFeature.h"
-#include "Features/ProblemReport/UI/ReportProblemWindowController.h"
 #include "Features/Processes/UI/ProcessesFeature.h"
 #include "Features/QRCode/UI/QRCodeFeature.h"
-#include "Features/QuickActions/QuickActionsFeature.h"
-#include "Features/QuickActions/UI/QuickActionsCard.h"
+#include "Features/QuickActions/UI/QuickActionsFeature.h"
 #include "Features/RadialMenu/UI/RadialMenuFeature.h"
 #include "Features/RecentFiles/UI/RecentFilesFeature.h"
 #include "Features/Scratchpad/UI/ScratchpadFeature.h"
 #include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Features/Scripts/UI/ScriptsFeature.h"
-#include "Features/Servers/UI/PortShareConfirmation.h"
 #include "Features/Servers/UI/ServersFeature.h"
 #include "Features/SettingsTransfer/UI/SettingsTransferFeature.h"
 #include "Features/Shelf/UI/ShelfFeature.h"
@@ -84,14 +81,14 @@ void makeFeatures(FeatureModules& modules)
     Platform::Backends& platform = modules.context().platform;
     Core::Defaults& defaults = modules.context().defaults;
     Core::CoreServices& core = modules.context().core;
-    auto& trash = modules.add<Features::Trash::TrashFeature>(platform);
+    modules.add<Features::Trash::TrashFeature>(platform);
     modules.add<Features::WhatsNew::WhatsNewFeature>();
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
     auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
     modules.add<Features::Snippets::SnippetsFeature>(platform, defaults);
     modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
-    auto& colourPicker = modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
+    modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
     auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
@@ -114,12 +111,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
-    auto& quickActions = modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
-    // The Controls list opens with the quick actions, the colour picker and the Trash.
-    modules.setControlsLeadingCard([&quickActions, &colourPicker, &trash]() -> QWidget* {
-        return new Features::QuickActions::QuickActionsCard(quickActions.service(), colourPicker.service(),
-                                                            trash.emptier(), [&trash] { trash.beginEmptying(); });
-    });
+    modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
     auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
     auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
@@ -138,13 +130,9 @@ void makeFeatures(FeatureModules& modules)
         Features::Alerts::AlertsFeature::Sources{bluetooth.service(), systemMonitor.monitor(), systemMonitor.sensors(),
                                                  network.services().vpn(), [&storage] { return storage.storageIfMade(); }});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
-    auto& launchAtLogin = modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
-    auto& problemReport = modules.add<Features::ProblemReport::ProblemReportFeature>();
-    modules.add<Features::SettingsTransfer::SettingsTransferFeature>(Features::SettingsTransfer::SettingsTransferFeature::Lent{
-        .launchAtLogin = [&launchAtLogin]() -> auto& { return launchAtLogin.launchAtLogin(); },
-        .relaunch = [] { App::Relauncher::relaunch(); },
-        .reportProblem = [&problemReport] { problemReport.window().show(); },
-    });
+    modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
+    modules.add<Features::ProblemReport::ProblemReportFeature>();
+    modules.add<Features::SettingsTransfer::SettingsTransferFeature>([] { App::Relauncher::relaunch(); });
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
     modules.add<Features::Processes::ProcessesFeature>(
@@ -153,11 +141,8 @@ void makeFeatures(FeatureModules& modules)
     // Each PDF job runs in the PDF helper beside the program.
     modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(), Features::PDF::PDFHelper::besideProgram());
     modules.add<Features::QRCode::QRCodeFeature>(platform);
-    modules.add<Features::Environment::EnvironmentFeature>(
-        platform, ports.reader(), ports.service(),
-        [&servers](int port) { servers.shareConfirmation().begin(port); });
-    modules.add<Features::Docker::DockerFeature>(
-        [&opening = palette.fileOpening()](const QString& path) { opening.open(path); });
+    modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader(), ports.service());
+    modules.add<Features::Docker::DockerFeature>();
     modules.add<Features::AIUsage::AIUsageFeature>();
     auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
     modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),

@@ -2,12 +2,9 @@
 
 #include "Shell/FeatureModule.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-class QWidget;
 
 namespace UI {
 struct FeatureContext;
@@ -36,11 +33,6 @@ public:
         return made;
     }
 
-    // The card the Controls view shows above its groups, made afresh for
-    // each view; the feature list hands it over (none until then).
-    void setControlsLeadingCard(std::function<QWidget*()> make) { m_controlsLeadingCard = std::move(make); }
-    const std::function<QWidget*()>& controlsLeadingCard() const { return m_controlsLeadingCard; }
-
     // The module of this type; nothing when the build has none.
     template <typename Module> Module* find() const
     {
@@ -54,7 +46,6 @@ public:
 private:
     UI::FeatureContext& m_context;
     std::vector<std::unique_ptr<Shell::FeatureModule>> m_modules;
-    std::function<QWidget*()> m_controlsLeadingCard;
 };
 
 } // namespace App

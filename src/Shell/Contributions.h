@@ -337,6 +337,13 @@ public:
         QString permissionNote = {};
     };
 
+    // The card the Controls view shows above its groups, made afresh for
+    // each view (the quick actions); one feature brings it, and it may make
+    // none.
+    struct ControlsCard {
+        std::function<QWidget*()> make = {};
+    };
+
     // Actions of the command palette as the favourites show them; the
     // catalogue is every contributed list, in order.
     struct PaletteActions {
@@ -368,6 +375,7 @@ public:
     void add(StatusItemReadouts entry) { m_statusItemReadouts.append(std::move(entry)); }
     void add(PaletteOpener entry) { m_paletteOpener = std::move(entry); }
     void add(DisplaySlider entry) { m_displaySlider = std::move(entry); }
+    void add(ControlsCard entry) { m_controlsCard = std::move(entry); }
     void add(Control entry) { m_controls.append(std::move(entry)); }
     void add(InputChange entry) { m_inputChanges.append(std::move(entry)); }
     void add(FollowUp entry) { m_followUps.append(std::move(entry)); }
@@ -407,6 +415,8 @@ public:
     // Nothing opens the palette until its feature brought the opener.
     const PaletteOpener& paletteOpener() const { return m_paletteOpener; }
     const DisplaySlider& displaySlider() const { return m_displaySlider; }
+    // None until its feature brought it.
+    const ControlsCard& controlsCard() const { return m_controlsCard; }
 
     // In the order added; ControlCatalogue and InputChanges order them.
     const QList<Control>& controls() const { return m_controls; }
@@ -454,6 +464,7 @@ private:
     QList<StatusItemReadouts> m_statusItemReadouts;
     PaletteOpener m_paletteOpener;
     DisplaySlider m_displaySlider;
+    ControlsCard m_controlsCard;
     QList<Control> m_controls;
     QList<InputChange> m_inputChanges;
     QList<FollowUp> m_followUps;

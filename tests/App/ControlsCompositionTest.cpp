@@ -66,11 +66,13 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     ASSERT_TRUE(controls);
     const int on = Shell::ControlCatalogue::enabledCount(groups);
     EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 52 switched on.").arg(on))) << controls->summary()->text().toStdString();
+    EXPECT_TRUE(paneView->findChild<QWidget*>(QStringLiteral("quickActionsCard"))) << "the quick actions open the list";
     controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);
     ASSERT_TRUE(section && section->make && section->tile);
     std::unique_ptr<QWidget> sectionView(section->make());
+    EXPECT_TRUE(sectionView->findChild<QWidget*>(QStringLiteral("quickActionsCard")));
     controlsScreenshot(*sectionView, {360, 1400}, QStringLiteral("controls-panel-section.png"));
     // Without the login switch, which only the view shows.
     const int onOutsideTheView = Shell::ControlCatalogue::enabledCount(Shell::ControlCatalogue(contributions).groups(false));

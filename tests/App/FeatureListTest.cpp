@@ -32,7 +32,9 @@
 #include "Shell/Contributions.h"
 #include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
+#include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/ContainerSearch.h"
+#include "Shell/Services/FileOpener.h"
 #include "Shell/Services/FocusState.h"
 #include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/InputSourceState.h"
@@ -41,7 +43,9 @@
 #include "Shell/Services/ListeningPorts.h"
 #include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/Paster.h"
+#include "Shell/Services/PortSharing.h"
 #include "Shell/Services/PresentationState.h"
+#include "Shell/Services/ProblemReporting.h"
 #include "Shell/Services/RunningTimers.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -51,6 +55,7 @@
 #include "Shell/Services/Terminal.h"
 #include "Shell/Services/TextRewrites.h"
 #include "Shell/Services/TextTyping.h"
+#include "Shell/Services/TrashEmptying.h"
 #include "Shell/Services/WifiNamePermission.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Support/TemporaryHome.h"
@@ -201,6 +206,11 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::TextTyping>());
     EXPECT_TRUE(services.find<Shell::BusiestProcesses>());
     EXPECT_TRUE(services.find<Shell::ContainerSearch>());
+    EXPECT_TRUE(services.find<Shell::TrashEmptying>());
+    EXPECT_TRUE(services.find<Shell::ColourPicking>());
+    EXPECT_TRUE(services.find<Shell::FileOpener>());
+    EXPECT_TRUE(services.find<Shell::PortSharing>());
+    EXPECT_TRUE(services.find<Shell::ProblemReporting>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;

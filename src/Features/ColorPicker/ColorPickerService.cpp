@@ -51,6 +51,11 @@ void ColorPickerService::picked(const std::optional<Core::PickedColor>& colour)
         didPick(*colour, colour->formatted(m_format));
 }
 
+void ColorPickerService::watch(QObject* context, std::function<void()> changed)
+{
+    connect(this, &ColorPickerService::changed, context, [changed = std::move(changed)] { changed(); });
+}
+
 void ColorPickerService::copy(const Core::PickedColor& colour)
 {
     m_pasteboard.writeText(colour.formatted(m_format));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Colour/PickedColor.h"
+#include "Shell/Services/ColourPicking.h"
 
 #include <QList>
 #include <QObject>
@@ -17,7 +18,7 @@ namespace Features::ColorPicker {
 // Picks a pixel's colour from the screen and copies it as text in the chosen
 // format; keeps the last eight picks, newest first, and which colour the
 // clipboard still holds from us. Nothing is stored. GUI thread.
-class ColorPickerService : public QObject {
+class ColorPickerService : public QObject, public Shell::ColourPicking {
     Q_OBJECT
 public:
     // Shows the sampler; answers once, with the colour, or nothing when
@@ -28,20 +29,21 @@ public:
 
     void setSampler(Sampler sampler) { m_sampler = std::move(sampler); }
 
-    const QList<Core::PickedColor>& recent() const { return m_recent; }
-    Core::PickedColor::Format format() const { return m_format; }
+    const QList<Core::PickedColor>& recent() const override { return m_recent; }
+    Core::PickedColor::Format format() const override { return m_format; }
     // Used by the next pick or copy; what was copied stays.
-    void setFormat(Core::PickedColor::Format format);
-    bool isPicking() const { return m_picking; }
+    void setFormat(Core::PickedColor::Format format) override;
+    bool isPicking() const override { return m_picking; }
     // The colour we last copied, while the clipboard still holds it.
-    const std::optional<Core::PickedColor>& onClipboard() const { return m_onClipboard; }
+    const std::optional<Core::PickedColor>& onClipboard() const override { return m_onClipboard; }
 
     // The launch wiring's hook, called after a pick was copied.
     std::function<void(const Core::PickedColor&, const QString& text)> didPick;
 
     // Ignored while the sampler is up.
-    void pick();
-    void copy(const Core::PickedColor& colour);
+    void pick() override;
+    void copy(const Core::PickedColor& colour) override;
+    void watch(QObject* context, std::function<void()> changed) override;
 
     static constexpr int recentLimit = 8;
 

@@ -82,25 +82,25 @@ QList<BrewService> BrewServicesReader::list() const
     return parse(output->standardOut.toUtf8());
 }
 
-std::optional<QString> BrewServicesReader::run(Command command, const QString& formula) const
+Base::Result<void> BrewServicesReader::run(Command command, const QString& formula) const
 {
     if (!isPlainFormulaName(formula))
-        return QStringLiteral("No service named");
+        return Base::failure(QStringLiteral("No service named"));
     const auto brew = brewPath();
     if (!brew)
-        return QStringLiteral("Homebrew was not found");
+        return Base::failure(QStringLiteral("Homebrew was not found"));
     const QString word = commandWord(command);
     const auto output = Base::Subprocess::run(*brew, {QStringLiteral("services"), word, formula}, brewServicesTimeout,
                                               Base::Subprocess::Environment{{QStringLiteral("PATH"), brewPathVariable()}});
     if (!output)
-        return word + QStringLiteral(" timed out");
+        return Base::failure(word + QStringLiteral(" timed out"));
     if (output->status == 0)
-        return std::nullopt;
+        return {};
     const QString said = output->standardOut.isEmpty() ? output->standardError : output->standardOut;
     const QString last = lastNonBlankLine(said);
     if (!last.isEmpty())
-        return last;
-    return QStringLiteral("brew services ") + word + QStringLiteral(" failed");
+        return Base::failure(last);
+    return Base::failure(QStringLiteral("brew services ") + word + QStringLiteral(" failed"));
 }
 
 QList<BrewService> BrewServicesReader::parse(const QByteArray& json)

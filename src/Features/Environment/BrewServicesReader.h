@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Environment/BrewService.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ public:
     // Empty on any failure.
     QList<BrewService> list() const;
     // None on success, else one sentence for the person.
-    std::optional<QString> run(Command command, const QString& formula) const;
+    Base::Result<void> run(Command command, const QString& formula) const;
 
     static QList<BrewService> parse(const QByteArray& json);
     static QString commandWord(Command command);

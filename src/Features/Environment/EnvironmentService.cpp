@@ -127,24 +127,24 @@ void EnvironmentService::perform(BrewServicesReader::Command command, const Loca
     m_lastError.reset();
     emit changed();
     m_pool.start([this, command, service, run = m_sources.runAction] {
-        std::optional<QString> failure = run(command, service.management.formula);
+        Base::Result<void> outcome = run(command, service.management.formula);
         QMetaObject::invokeMethod(
-            this, [this, command, service, failure = std::move(failure)] { finish(command, service, failure); },
+            this, [this, command, service, outcome = std::move(outcome)] { finish(command, service, outcome); },
             Qt::QueuedConnection);
     });
 }
 
 void EnvironmentService::finish(BrewServicesReader::Command command, const LocalService& service,
-                                std::optional<QString> failure)
+                                const Base::Result<void>& outcome)
 {
     m_busyServiceID.reset();
     const QString word = BrewServicesReader::commandWord(command);
-    if (failure)
+    if (!outcome)
         Base::Log::servers().error("brew services {} {} failed", Base::pub(word), Base::pub(service.name));
     else
         Base::Log::servers().notice("brew services {} {}", Base::pub(word), Base::pub(service.name));
     refresh();
-    m_lastError = std::move(failure);
+    m_lastError = outcome ? std::nullopt : std::optional(outcome.error());
     emit changed();
 }
 

@@ -27,7 +27,7 @@ public:
         std::function<QList<PathEntry>(const QString& path)> inspect;
         std::function<QList<ToolVersion>(const QString& path)> readTools;
         std::function<QList<LocalService>()> readServices;
-        std::function<std::optional<QString>(BrewServicesReader::Command, const QString& formula)> runAction;
+        std::function<Base::Result<void>(BrewServicesReader::Command, const QString& formula)> runAction;
         std::function<qint64()> nowMilliseconds; // a steady clock
     };
 
@@ -64,7 +64,7 @@ signals:
 private:
     struct Reading;
     void receive(const Reading& reading, int generation);
-    void finish(BrewServicesReader::Command command, const LocalService& service, std::optional<QString> failure);
+    void finish(BrewServicesReader::Command command, const LocalService& service, const Base::Result<void>& outcome);
 
     Sources m_sources;
     QThreadPool m_pool;

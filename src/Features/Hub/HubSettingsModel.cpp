@@ -58,8 +58,8 @@ void HubSettingsModel::setHubShortcut(const std::optional<Core::GlobalShortcut>&
 void HubSettingsModel::setRowShortcut(const std::optional<Core::GlobalShortcut>& shortcut, const QString& id,
                                       const QString& title)
 {
-    if (const std::optional<QString> refusal = m_collaborators.assign(shortcut, id, title))
-        m_problems.insert(id, *refusal);
+    if (const Base::Result<void> bound = m_collaborators.assign(shortcut, id, title); !bound)
+        m_problems.insert(id, bound.error());
     else
         m_problems.remove(id);
 }

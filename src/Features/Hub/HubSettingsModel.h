@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Shell/Hub/HubDestination.h"
 
@@ -37,8 +38,8 @@ public:
         // Stores "hub.shortcut" and has the hub register it; whether it is live.
         std::function<bool(const std::optional<Core::GlobalShortcut>&)> saveHubShortcut;
         // Binds an action shortcut as the palette does; why not, when refused.
-        std::function<std::optional<QString>(const std::optional<Core::GlobalShortcut>&, const QString& id,
-                                             const QString& title)>
+        std::function<Base::Result<void>(const std::optional<Core::GlobalShortcut>&, const QString& id,
+                                         const QString& title)>
             assign;
         std::function<QStringList()> favourites;
         std::function<void(const QStringList&)> commitFavourites;

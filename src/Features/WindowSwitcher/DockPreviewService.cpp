@@ -219,8 +219,7 @@ void DockPreviewService::show(const DockTarget& target)
         return;
     }
     const quint64 generation = ++m_generation;
-    const SwitcherApp app{found->pid, found->identifier,
-                          found->name.value_or(found->identifier.value_or(QStringLiteral("App"))), false};
+    const SwitcherApp app = SwitcherApp::of(*found);
     // The preview on screen stays until the new list arrives.
     m_listing->run([&windows = m_dependencies.windows, pid = app.pid] { return windows.windows({pid}).value(pid); },
                    [this, app, target, generation](const QList<Platform::DesktopWindow>& windows) {

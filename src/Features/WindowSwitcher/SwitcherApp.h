@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
+
+namespace Platform {
+struct RunningApplication;
+}
 
 namespace Features::WindowSwitcher {
 
@@ -12,6 +17,11 @@ struct SwitcherApp {
     std::optional<QString> bundleID; // its desktop-file id
     QString name;
     bool isHidden = false;
+    QString icon{};    // its desktop entry's Icon=, a theme's name or a path
+    QImage windowIcon{}; // the icon its window gives itself
+
+    // The desktop has no hidden apps: every one shows its windows.
+    static SwitcherApp of(const Platform::RunningApplication& application);
 
     bool operator==(const SwitcherApp&) const = default;
 };

@@ -189,9 +189,7 @@ QList<SwitcherApp> WindowSwitcherService::runningApps() const
     for (const Platform::RunningApplication& application : m_dependencies.running.applications()) {
         if (!application.isRegular || application.pid == m_dependencies.ownPid)
             continue;
-        // The desktop has no hidden apps: every one shows its windows.
-        apps.append({application.pid, application.identifier,
-                     application.name.value_or(application.identifier.value_or(QStringLiteral("App"))), false});
+        apps.append(SwitcherApp::of(application));
     }
     return apps;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -24,6 +25,10 @@ struct RunningApplication {
     // False for a process whose only windows are panels, docks, the desktop
     // or kept off the task bar: it is part of the desktop, not an app.
     bool isRegular = false;
+    // The entry's Icon= (a theme's icon name or an image's path), and the
+    // picture its first window gives itself (_NET_WM_ICON); each may be none.
+    QString icon{};
+    QImage windowIcon{};
 
     bool operator==(const RunningApplication&) const = default;
 };

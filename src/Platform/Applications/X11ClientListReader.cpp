@@ -3,6 +3,7 @@
 #include "Platform/Desktop/X11DisplayConnection.h"
 #include "Platform/Desktop/X11PropertyValue.h"
 #include "Platform/Desktop/X11WindowClass.h"
+#include "Platform/Desktop/X11WindowProperties.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@ namespace {
 // types or states longer than the other.
 constexpr uint32_t clientListLimit = 4096;
 constexpr uint32_t clientAtomListLimit = 64;
+// Words of a _NET_WM_ICON read: room for its images up to 512 pixels square.
+constexpr uint32_t iconWordLimit = 512 * 512 * 2;
 
 xcb_get_property_cookie_t requestClientProperty(xcb_connection_t* connection, uint32_t window, uint32_t property,
                                                 uint32_t type, uint32_t length)
@@ -148,6 +151,7 @@ QList<RunningApplication> X11ClientListReader::read()
                 application.identifier = identity->id;
                 application.name = identity->name;
                 application.entryFile = entryFileOf(identity->id);
+                application.icon = identity->icon;
             }
             found = byProcess.insert(pid, applications.size());
             applications.append(application);
@@ -158,7 +162,38 @@ QList<RunningApplication> X11ClientListReader::read()
             application.isRegular = true;
         }
     }
+    readWindowIcons(applications);
     return applications;
+}
+
+void X11ClientListReader::readWindowIcons(QList<RunningApplication>& applications)
+{
+    // Only windows not seen before are asked, all in one round trip; one
+    // that had none yet may set one later, so it is asked again.
+    xcb_connection_t* connection = m_display->connection();
+    const uint32_t iconAtom = m_display->atom("_NET_WM_ICON");
+    QHash<quint64, QImage> kept;
+    QList<std::pair<qsizetype, xcb_get_property_cookie_t>> asked;
+    for (qsizetype i = 0; i < applications.size(); ++i) {
+        if (applications.at(i).windows.isEmpty())
+            continue;
+        const quint64 window = applications.at(i).windows.constFirst();
+        if (const auto known = m_windowIcons.constFind(window); known != m_windowIcons.cend()) {
+            applications[i].windowIcon = *known;
+            kept.insert(window, *known);
+        } else if (iconAtom != XCB_ATOM_NONE) {
+            asked.append({i, requestClientProperty(connection, uint32_t(window), iconAtom, XCB_ATOM_CARDINAL,
+                                                   iconWordLimit)});
+        }
+    }
+    for (const auto& [i, cookie] : asked) {
+        const QImage icon = X11WindowProperties::icon(clientPropertyCardinals(connection, cookie), iconSide);
+        applications[i].windowIcon = icon;
+        if (!icon.isNull())
+            kept.insert(applications.at(i).windows.constFirst(), icon);
+    }
+    // Windows gone from the list take their icons with them.
+    m_windowIcons = std::move(kept);
 }
 
 } // namespace Platform::Linux

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
@@ -16,8 +17,9 @@ class X11DisplayConnection;
 // Reads the window manager's client list (_NET_CLIENT_LIST) of an X display
 // into running applications: the windows grouped by their process
 // (_NET_WM_PID, processes of this user only), each named through
-// AppIdentity. Windows without a process are passed over. One thread at a
-// time; it keeps its own connection and the names it worked out.
+// AppIdentity, with the icon its first window gives itself. Windows without
+// a process are passed over. One thread at a time; it keeps its own
+// connection, the names it worked out and the icons it read.
 class X11ClientListReader {
 public:
     X11ClientListReader(QByteArray displayName, QStringList applicationFolders, QString procRoot);
@@ -28,6 +30,10 @@ public:
     // Empty when the display cannot be reached or has no window manager.
     QList<RunningApplication> read();
 
+    // Icons are kept at the size the switcher draws its biggest (56 points)
+    // at a scale of 2.
+    static constexpr int iconSide = 112;
+
 private:
     struct WindowFacts;
 
@@ -36,11 +42,13 @@ private:
     std::optional<AppIdentity> identityOf(const WindowFacts& window, qint32 pid);
     std::optional<QString> entryFileOf(const QString& identifier) const;
     bool belongsToThisUser(qint32 pid) const;
+    void readWindowIcons(QList<RunningApplication>& applications);
 
     std::unique_ptr<X11DisplayConnection> m_display;
     QStringList m_applicationFolders;
     QString m_proc;
     QHash<QString, std::optional<AppIdentity>> m_identities;
+    QHash<quint64, QImage> m_windowIcons;
 };
 
 } // namespace Platform::Linux

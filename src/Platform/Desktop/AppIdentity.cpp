@@ -16,6 +16,7 @@ struct DesktopEntryFields {
     QString name;
     QString startupClass;
     QString executable;
+    QString icon;
 };
 
 // The first word of Exec, without its folder; "env VAR=x prog" skips to prog.
@@ -40,7 +41,7 @@ std::optional<DesktopEntryFields> readIdentityEntry(const QString& path, const Q
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
         return std::nullopt;
-    DesktopEntryFields fields{id, {}, {}, {}};
+    DesktopEntryFields fields{id, {}, {}, {}, {}};
     bool inMainGroup = false;
     bool hidden = false;
     while (!file.atEnd()) {
@@ -62,6 +63,8 @@ std::optional<DesktopEntryFields> readIdentityEntry(const QString& path, const Q
             fields.startupClass = value;
         else if (key == QLatin1String("Exec"))
             fields.executable = executableOfExec(value);
+        else if (key == QLatin1String("Icon"))
+            fields.icon = value;
         else if (key == QLatin1String("Hidden"))
             hidden = value == QLatin1String("true");
     }
@@ -110,17 +113,17 @@ std::optional<AppIdentity> AppIdentity::of(const Owner& owner, const QStringList
     };
     for (const DesktopEntryFields& entry : entries)
         if (classMatches(entry.startupClass))
-            return AppIdentity{entry.id, entry.name};
+            return AppIdentity{entry.id, entry.name, entry.icon};
     for (const DesktopEntryFields& entry : entries)
         if (entry.startupClass.isEmpty() && (classMatches(entry.id) || classMatches(entry.id.section(u'.', -1))))
-            return AppIdentity{entry.id, entry.name};
+            return AppIdentity{entry.id, entry.name, entry.icon};
     for (const DesktopEntryFields& entry : entries)
         if (!owner.executable.isEmpty() && entry.executable == owner.executable)
-            return AppIdentity{entry.id, entry.name};
+            return AppIdentity{entry.id, entry.name, entry.icon};
     const QString fallback = !owner.windowClass.isEmpty() ? owner.windowClass
                              : !owner.instance.isEmpty()  ? owner.instance
                                                           : owner.executable;
-    return AppIdentity{fallback, fallback};
+    return AppIdentity{fallback, fallback, {}};
 }
 
 QStringList AppIdentity::applicationFolders()

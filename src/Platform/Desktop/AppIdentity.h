@@ -16,6 +16,7 @@ namespace Platform {
 struct AppIdentity {
     QString id;
     QString name;
+    QString icon{}; // the entry's Icon=: a theme's icon name or an image's path
 
     bool operator==(const AppIdentity&) const = default;
 

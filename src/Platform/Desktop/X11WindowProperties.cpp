@@ -49,6 +49,39 @@ std::optional<QRect> X11WindowProperties::iconPlace(const QList<uint32_t>& words
     return QRect(x, y, int(width), int(height));
 }
 
+QImage X11WindowProperties::icon(const QList<uint32_t>& words, int side)
+{
+    struct Found {
+        qsizetype at = 0;
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+    std::optional<Found> best;
+    const auto fits = [side](const Found& image) { return image.width >= uint32_t(side) && image.height >= uint32_t(side); };
+    const auto area = [](const Found& image) { return quint64(image.width) * image.height; };
+    for (qsizetype at = 0; at + 2 <= words.size();) {
+        const Found image{at + 2, words.at(at), words.at(at + 1)};
+        if (image.width == 0 || image.height == 0 || image.width > iconSideLimit || image.height > iconSideLimit
+            || area(image) > quint64(words.size() - image.at))
+            break;
+        const bool better = !best || (fits(image) ? !fits(*best) || area(image) < area(*best)
+                                                  : !fits(*best) && area(image) > area(*best));
+        if (better)
+            best = image;
+        at = image.at + qsizetype(area(image));
+    }
+    if (!best)
+        return {};
+    // Words are 0xAARRGGBB, unpremultiplied: QImage's ARGB32 as it is.
+    QImage image(int(best->width), int(best->height), QImage::Format_ARGB32);
+    for (int row = 0; row < image.height(); ++row)
+        std::memcpy(image.scanLine(row), words.constData() + best->at + qsizetype(row) * image.width(),
+                    size_t(image.width()) * sizeof(uint32_t));
+    if (fits(*best) && (image.width() > side || image.height() > side))
+        return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
 std::optional<qint32> X11WindowProperties::clientPid(uint32_t count, QByteArrayView ids)
 {
     // XRes's mask for the id of the client's local process.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -34,7 +35,15 @@ public:
     // words): the first local-process id with one word that is a pid.
     static std::optional<qint32> clientPid(uint32_t count, QByteArrayView ids);
 
+    // The best of a _NET_WM_ICON's images (each a width, a height and that
+    // many ARGB words) for drawing at `side` pixels: the smallest at least
+    // that big on both sides, scaled down to fit it, else the biggest; a
+    // null image when none is whole. A malformed image ends the reading.
+    static QImage icon(const QList<uint32_t>& words, int side);
+
     static constexpr uint32_t extentLimit = 512;
+    // No icon side is longer; a bigger one is taken for garbage.
+    static constexpr uint32_t iconSideLimit = 1024;
 };
 
 } // namespace Platform::Linux

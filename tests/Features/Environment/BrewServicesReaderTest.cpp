@@ -68,20 +68,20 @@ TEST(BrewServicesReader, RunsActionsAndSaysWhyOneFailed)
 {
     StubBrew brew;
     brew.write("exit 0\n");
-    EXPECT_EQ(brew.reader().run(BrewCommand::restart, QStringLiteral("postgresql@16")), std::nullopt);
+    EXPECT_TRUE(brew.reader().run(BrewCommand::restart, QStringLiteral("postgresql@16")));
     EXPECT_TRUE(brew.called().startsWith(QStringLiteral("services restart postgresql@16 | ")));
 
     brew.write("echo 'Error: Formula `nope` is not installed.' >&2\necho '' >&2\nexit 1\n");
-    EXPECT_EQ(brew.reader().run(BrewCommand::start, QStringLiteral("nope")),
+    EXPECT_EQ(brew.reader().run(BrewCommand::start, QStringLiteral("nope")).error(),
               QStringLiteral("Error: Formula `nope` is not installed."));
     brew.write("exit 1\n");
-    EXPECT_EQ(brew.reader().run(BrewCommand::stop, QStringLiteral("redis")), QStringLiteral("brew services stop failed"));
+    EXPECT_EQ(brew.reader().run(BrewCommand::stop, QStringLiteral("redis")).error(), QStringLiteral("brew services stop failed"));
 
     QFile::remove(brew.calls);
     for (const char* refused : {"", "-v", "--all", " redis"})
-        EXPECT_EQ(brew.reader().run(BrewCommand::stop, QString::fromLatin1(refused)), QStringLiteral("No service named"))
+        EXPECT_EQ(brew.reader().run(BrewCommand::stop, QString::fromLatin1(refused)).error(), QStringLiteral("No service named"))
             << refused;
     EXPECT_EQ(brew.called(), QString()) << "brew ran for a refused name";
-    EXPECT_EQ(BrewServicesReader(QStringList()).run(BrewCommand::start, QStringLiteral("redis")),
+    EXPECT_EQ(BrewServicesReader(QStringList()).run(BrewCommand::start, QStringLiteral("redis")).error(),
               QStringLiteral("Homebrew was not found"));
 }

@@ -51,7 +51,7 @@ struct StubSources {
                 if (holdActions)
                     actionGate.acquire();
                 ++actions;
-                return actionFailure;
+                return actionFailure ? Base::Result<void>(Base::failure(*actionFailure)) : Base::Result<void>();
             },
             [this] { return now; },
         };

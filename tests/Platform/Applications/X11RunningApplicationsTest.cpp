@@ -1,8 +1,10 @@
 #include "Platform/Applications/X11RunningApplications.h"
 
+#include "Platform/Applications/X11ClientListReader.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/VirtualDisplay.h"
+#include "Support/WindowManagedDisplay.h"
 #include "Support/XcbAtom.h"
 
 #include <QProcess>
@@ -170,4 +172,33 @@ TEST(X11RunningApplications, WithoutADisplayThereAreNone)
     running.watch();
     running.close({1});
     EXPECT_TRUE(running.applications().isEmpty());
+}
+
+TEST(X11RunningApplications, AnAppCarriesItsEntrysIconAndTheIconItsWindowGivesItself)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    FileTree tree;
+    tree.write(QStringLiteral("applications/fixture.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Fixture\nExec=fixture\nIcon=/opt/fixture/fixture.svg\n");
+    const xcb_window_t window = desktop.addWindow("Fixture", 0xff0000);
+    // A small icon and a big one, as toolkits give them.
+    QList<uint32_t> icon{16, 16};
+    icon.append(QList<uint32_t>(16 * 16, 0xffff0000));
+    icon.append({256, 256});
+    icon.append(QList<uint32_t>(256 * 256, 0xff0000ff));
+    xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, window,
+                        internedAtom(desktop.connection(), "_NET_WM_ICON"), XCB_ATOM_CARDINAL, 32,
+                        uint32_t(icon.size()), icon.constData());
+    xcb_flush(desktop.connection());
+
+    X11RunningApplications running(desktop.name(), {tree.filePath(QStringLiteral("applications"))});
+    running.watch();
+    ASSERT_TRUE(eventually([&] { return withPid(running.applications(), ::getpid()); }, 5000));
+    const Platform::RunningApplication* fixture = withPid(running.applications(), ::getpid());
+    EXPECT_EQ(fixture->icon, QStringLiteral("/opt/fixture/fixture.svg"));
+    const int side = Platform::Linux::X11ClientListReader::iconSide;
+    ASSERT_EQ(fixture->windowIcon.size(), QSize(side, side)) << "the big one, made the size it is drawn at";
+    EXPECT_EQ(fixture->windowIcon.pixel(side / 2, side / 2), 0xff0000ffu);
 }

@@ -24,11 +24,11 @@ TEST(AppIdentity, NamesAWindowByClassThenIdThenExecutable)
 {
     QTemporaryDir user, system;
     writeDesktopEntry(user.path(), QStringLiteral("org.keepassxc.KeePassXC.desktop"),
-                      "[Desktop Entry]\nName=KeePassXC\nExec=keepassxc %f\nStartupWMClass=keepassxc\n");
+                      "[Desktop Entry]\nName=KeePassXC\nExec=keepassxc %f\nStartupWMClass=keepassxc\nIcon=keepassxc\n");
     writeDesktopEntry(system.path(), QStringLiteral("org.gnome.TextEditor.desktop"),
-                      "[Desktop Entry]\nName=Text Editor\nExec=gnome-text-editor %U\n[Desktop Action new]\nName=New\n");
+                      "[Desktop Entry]\nName=Text Editor\nExec=gnome-text-editor %U\n[Desktop Action new]\nName=New\nIcon=new\n");
     writeDesktopEntry(system.path(), QStringLiteral("kde/org.kde.kate.desktop"),
-                      "[Desktop Entry]\nName=Kate\nExec=env QT_X=1 /usr/bin/kate -b %U\nStartupWMClass=other\n");
+                      "[Desktop Entry]\nName=Kate\nExec=env QT_X=1 /usr/bin/kate -b %U\nStartupWMClass=other\nIcon=/opt/kate/kate.png\n");
     writeDesktopEntry(system.path(), QStringLiteral("hidden.desktop"), "[Desktop Entry]\nName=Hidden\nHidden=true\nExec=hidden\n");
     // The user's own copy of an id wins over the system's.
     writeDesktopEntry(system.path(), QStringLiteral("org.keepassxc.KeePassXC.desktop"),
@@ -41,13 +41,13 @@ TEST(AppIdentity, NamesAWindowByClassThenIdThenExecutable)
     };
     const QList<Case> cases{
         {{QStringLiteral("keepassxc"), QStringLiteral("KeePassXC"), {}},
-         AppIdentity{QStringLiteral("org.keepassxc.KeePassXC"), QStringLiteral("KeePassXC")}},
+         AppIdentity{QStringLiteral("org.keepassxc.KeePassXC"), QStringLiteral("KeePassXC"), QStringLiteral("keepassxc")}},
         {{QStringLiteral("gnome-text-editor"), QStringLiteral("TextEditor"), {}},
-         AppIdentity{QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")}},
+         AppIdentity{QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), {}}},
         {{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("kate")},
-         AppIdentity{QStringLiteral("kde-org.kde.kate"), QStringLiteral("Kate")}},
+         AppIdentity{QStringLiteral("kde-org.kde.kate"), QStringLiteral("Kate"), QStringLiteral("/opt/kate/kate.png")}},
         {{QStringLiteral("hidden"), QStringLiteral("Hidden"), QStringLiteral("hidden")},
-         AppIdentity{QStringLiteral("Hidden"), QStringLiteral("Hidden")}},
+         AppIdentity{QStringLiteral("Hidden"), QStringLiteral("Hidden"), {}}},
         {{}, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/X11WindowProperties.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using Platform::Linux::X11WindowProperties;
@@ -41,4 +43,47 @@ TEST(X11WindowProperties, TheClientsPidFromItsResourceIds)
     };
     for (const Case& test : cases)
         EXPECT_EQ(X11WindowProperties::clientPid(test.count, test.bytes), test.pid) << test.name;
+}
+
+namespace {
+
+// A _NET_WM_ICON image of `width` × `height` in one colour.
+QList<uint32_t> iconImage(uint32_t width, uint32_t height, uint32_t argb)
+{
+    QList<uint32_t> words{width, height};
+    words.append(QList<uint32_t>(qsizetype(width) * height, argb));
+    return words;
+}
+
+} // namespace
+
+TEST(X11WindowProperties, TheBestSizedIconOfAWindowsIconProperty)
+{
+    const uint32_t red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, halfBlue = 0x800000ff;
+    struct Case {
+        const char* what;
+        QList<uint32_t> words;
+        QSize size;
+        uint32_t pixel;
+    };
+    const QList<Case> cases{
+        {"the smallest that is big enough", iconImage(16, 16, red) + iconImage(128, 128, blue) + iconImage(64, 64, green),
+         {48, 48}, green},
+        {"a bigger one scaled down", iconImage(16, 16, red) + iconImage(128, 64, blue), {48, 24}, blue},
+        {"else the biggest", iconImage(16, 16, red) + iconImage(32, 32, halfBlue), {32, 32}, halfBlue},
+        {"an image cut short ends the reading", iconImage(16, 16, red) + iconImage(64, 64, blue).first(100), {16, 16}, red},
+        {"a side past the limit ends it", iconImage(16, 16, red) + QList<uint32_t>{2048, 1} + QList<uint32_t>(2048, blue),
+         {16, 16}, red},
+        {"an empty side ends it", iconImage(16, 16, red) + QList<uint32_t>{0, 5}, {16, 16}, red},
+        {"nothing whole", QList<uint32_t>{4, 4, red}, {0, 0}, 0},
+        {"nothing at all", {}, {0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage icon = X11WindowProperties::icon(c.words, 48);
+        EXPECT_EQ(icon.size(), c.size);
+        if (!icon.isNull()) {
+            EXPECT_EQ(icon.pixel(icon.width() / 2, icon.height() / 2), c.pixel) << "unpremultiplied ARGB as written";
+        }
+    }
 }

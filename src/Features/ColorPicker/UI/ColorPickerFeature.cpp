@@ -6,6 +6,7 @@
 #include "Platform/Capture/CaptureBackends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "Shell/Palette/PaletteGroup.h"
@@ -30,6 +31,7 @@ void ColorPickerFeature::install(UI::FeatureContext& context)
     service.didPick = [&hud = context.hud](const Core::PickedColor&, const QString& text) {
         hud.show(QStringLiteral("Copied ") + text, QStringLiteral("eyedropper"), UI::HUD::primaryTint());
     };
+    context.services.provide<Shell::ColourPicking>(service);
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.colour"), [&service] { service.pick(); }});
     m_toolRow = std::make_unique<Shell::PaletteRowsSource>([&service] {
         return Shell::PaletteSource::Rows{Shell::ActionFields{

@@ -8,6 +8,7 @@
 #include "Features/Docker/UI/DockerCardView.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/DeveloperHomeLines/DeveloperHomeLines.h"
+#include "Shell/Services/FileOpener.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
@@ -27,10 +28,9 @@ Shell::PanelTileState containersTile(const DockerService& service)
 
 } // namespace
 
-DockerFeature::DockerFeature(std::function<void(const QString& path)> openFile)
+DockerFeature::DockerFeature()
     : m_service(std::make_unique<DockerService>())
     , m_listCache(std::make_unique<DockerListCache>(DockerListCache::clientRead(), DockerListCache::steadyMilliseconds))
-    , m_openFile(std::move(openFile))
 {
 }
 
@@ -45,9 +45,9 @@ void DockerFeature::install(UI::FeatureContext& context)
         .overlay = [&hud = context.hud](const QString& text, const QString& symbol, bool failed) {
             hud.show(text, symbol, failed ? UI::HUD::errorTint : UI::HUD::primaryTint());
         },
-        .open = [this](const QString& path) {
-            if (m_openFile)
-                m_openFile(path);
+        .open = [opener = Shell::ServiceRef<Shell::FileOpener>(context.services)](const QString& path) {
+            if (opener)
+                opener->open(path);
         },
         .logFolder = DockerLogFile::folder,
     });

@@ -2,9 +2,6 @@
 
 #include "Shell/FeatureModule.h"
 
-#include <QString>
-
-#include <functional>
 #include <memory>
 
 namespace UI {
@@ -20,10 +17,10 @@ class DockerService;
 // The person's containers: owns the service behind the panel's Containers
 // section (its `executable()` is the gate others offer containers by), the
 // palette's listing cache and its docker query, whose saved logs open
-// through `openFile`. Nothing runs until one of them asks.
+// through Shell::FileOpener. Nothing runs until one of them asks.
 class DockerFeature : public Shell::FeatureModule {
 public:
-    explicit DockerFeature(std::function<void(const QString& path)> openFile = {});
+    DockerFeature();
     ~DockerFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -39,7 +36,6 @@ public:
 private:
     std::unique_ptr<DockerService> m_service;
     std::unique_ptr<DockerListCache> m_listCache;
-    std::function<void(const QString& path)> m_openFile;
     std::unique_ptr<DockerPaletteSearch> m_paletteSearch;
 };
 

@@ -16,6 +16,8 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/PortSharing.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
@@ -28,10 +30,9 @@
 namespace Features::Environment {
 
 EnvironmentFeature::EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports,
-                                       Ports::PortsService& listening, std::function<void(int port)> share)
+                                       Ports::PortsService& listening)
     : m_platform(platform)
     , m_listening(listening)
-    , m_share(std::move(share))
     , m_brew(std::make_unique<BrewServicesReader>())
     , m_localServices(std::make_unique<LocalServicesReader>(*m_brew, ports, LocalServicesReader::loginName()))
 {
@@ -92,11 +93,14 @@ void EnvironmentFeature::addSection(UI::FeatureContext& context)
         .keywords = {"ports", "listening", "localhost", "developer", "brew services", "postgres", "redis"},
         .page = Shell::MainDestination::environment,
         .missingTile = QStringLiteral("None running"),
-        .make = [this, &ports] {
+        .make = [this, &ports, sharing = Shell::ServiceRef<Shell::PortSharing>(context.services)] {
             return new DevServersSection(
                 ports, *m_service,
                 DevServersSection::Ways{
-                    .share = [this](const Ports::ListeningPort& port) { m_share(port.port); },
+                    .share = [sharing](const Ports::ListeningPort& port) {
+                        if (sharing)
+                            sharing->begin(port.port);
+                    },
                     .copy = [this](const QString& text) { m_platform.clipboard().pasteboard().writeText(text); },
                     .ownPid = qint32(QCoreApplication::applicationPid()),
                 });

@@ -4,7 +4,6 @@
 
 #include <QThreadPool>
 
-#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -29,11 +28,11 @@ class LocalServicesReader;
 // The developer environment: owns the service behind the environment page
 // and the panel's local services, and brings the shell that page, which
 // reads everything again each time it is entered, and the panel's Dev
-// Servers section, whose ports are shared through `share` (it asks first).
+// Servers section, whose ports are shared through Shell::PortSharing (it
+// asks first).
 class EnvironmentFeature : public Shell::FeatureModule {
 public:
-    EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports, Ports::PortsService& listening,
-                       std::function<void(int port)> share);
+    EnvironmentFeature(Platform::Backends& platform, Ports::PortReader& ports, Ports::PortsService& listening);
     ~EnvironmentFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -45,7 +44,6 @@ private:
 
     Platform::Backends& m_platform;
     Ports::PortsService& m_listening;
-    std::function<void(int port)> m_share;
     // The tools' version commands, all at once.
     QThreadPool m_toolPool;
     std::unique_ptr<BrewServicesReader> m_brew;

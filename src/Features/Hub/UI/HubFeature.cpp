@@ -126,8 +126,11 @@ void HubFeature::addSettingsPane(UI::FeatureContext& context)
                     .set(shortcut);
                 return controller.isShortcutRegistered();
             },
-            .assign = [&actions = m_shortcuts.actions](const auto& shortcut, const QString& id, const QString& title) {
-                return actions.assign(shortcut, id, title);
+            .assign = [&actions = m_shortcuts.actions](const auto& shortcut, const QString& id,
+                                                      const QString& title) -> Base::Result<void> {
+                if (const std::optional<QString> refusal = actions.assign(shortcut, id, title))
+                    return Base::failure(*refusal);
+                return {};
             },
             .favourites = [favourites = context.favourites] { return favourites().ids(); },
             .commitFavourites = [favourites = context.favourites](const QStringList& ids) { favourites().commit(ids); },

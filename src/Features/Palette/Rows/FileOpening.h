@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Services/FileOpener.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,8 +22,9 @@ namespace Features::Palette {
 // "com.tessary.palette.fileActions", so that a file on a slow disk never
 // holds up the GUI thread. A file goes to its type's default application;
 // a program, script, shared library or launcher is never opened, since its
-// default handler would run it. Answers come back on the GUI thread.
-class FileOpening {
+// default handler would run it. Answers come back on the GUI thread. Other
+// features open their files through it as Shell::FileOpener.
+class FileOpening final : public Shell::FileOpener {
 public:
     struct Application {
         QString id;   // the desktop-file id
@@ -33,11 +36,11 @@ public:
     using Applications = std::function<void(const QList<Application>&)>;
 
     FileOpening(Platform::FileOpeners& openers, Refused refused);
-    ~FileOpening();
+    ~FileOpening() override;
     FileOpening(const FileOpening&) = delete;
     FileOpening& operator=(const FileOpening&) = delete;
 
-    void open(const QString& path);
+    void open(const QString& path) override;
     // The applications registered for the file's type, the default first.
     void applications(const QString& path, Applications deliver);
     // The file goes to the application as one file argument, never through a shell.

@@ -256,6 +256,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
     addShortcutsAndMenuLine(context);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
     context.services.provide<Shell::InstalledApps>(*m_installedApps);
+    context.services.provide<Shell::FileOpener>(*m_fileOpening);
     // What the palette answers when typed first is no automation keyword's.
     context.contributions.add(Shell::Contributions::ReservedWords{
         [&rules = context.defaults.rules()] { return PaletteWords::reserved(rules); }});

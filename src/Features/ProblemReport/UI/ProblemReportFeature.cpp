@@ -15,6 +15,7 @@
 #include "Platform/Desktop/FileManager.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/FeatureContext.h"
@@ -68,6 +69,8 @@ void ProblemReportFeature::install(UI::FeatureContext& context)
         },
     });
     m_window = std::make_unique<ReportProblemWindowController>(*m_model);
+    // The General pane's Support section opens it.
+    context.services.provide<Shell::ProblemReporting>(*m_window);
     context.contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::reportProblem,
         [this](const QVariant&) { m_window->show(); },

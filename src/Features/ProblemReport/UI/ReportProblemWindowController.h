@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Services/ProblemReporting.h"
+
 #include <memory>
 
 namespace Features::ProblemReport {
@@ -9,14 +11,15 @@ class ReportProblemWindow;
 
 // The one Report a Problem window: made at the first showing and kept, so
 // the description, the switch and the last notice are there at the next.
-class ReportProblemWindowController {
+// Other features' panes open it as Shell::ProblemReporting.
+class ReportProblemWindowController final : public Shell::ProblemReporting {
 public:
     explicit ReportProblemWindowController(ReportProblemModel& model);
-    ~ReportProblemWindowController();
+    ~ReportProblemWindowController() override;
 
     // Brings the window forward, centred only when first made, and gathers
     // the report afresh.
-    void show();
+    void show() override;
     ReportProblemWindow* window() const { return m_window.get(); }
 
 private:

@@ -1,9 +1,9 @@
 #include "Features/QuickActions/UI/QuickActionsCard.h"
 
 #include "Core/Colour/PickedColor.h"
-#include "Features/ColorPicker/ColorPickerService.h"
 #include "Features/QuickActions/QuickActionService.h"
-#include "Features/Trash/TrashEmptier.h"
+#include "Shell/Services/ColourPicking.h"
+#include "Shell/Services/TrashEmptying.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelSectionTitle.h"
@@ -171,8 +171,8 @@ bool confirmFileManagerRestart(QuickAction action, bool isOn)
 
 using namespace quickActionsCard;
 
-QuickActionsCard::QuickActionsCard(QuickActionService& service, ColorPicker::ColorPickerService& colours,
-                                   Trash::TrashEmptier& trash, std::function<void()> emptyTrash, QWidget* parent)
+QuickActionsCard::QuickActionsCard(QuickActionService& service, Shell::ColourPicking& colours,
+                                   Shell::TrashEmptying& trash, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_colours(colours)
@@ -216,10 +216,7 @@ QuickActionsCard::QuickActionsCard(QuickActionService& service, ColorPicker::Col
     m_trashTile->setToolTip(QStringLiteral("Asks first, saying how many items and how much. Cannot be undone"));
     m_trashTile->setAccessibleName(QStringLiteral("Empty the Trash"));
     m_trashTile->setAccessibleDescription(QStringLiteral("Asks first. Cannot be undone"));
-    connect(m_trashTile, &QAbstractButton::clicked, this, [emptyTrash = std::move(emptyTrash)] {
-        if (emptyTrash)
-            emptyTrash();
-    });
+    connect(m_trashTile, &QAbstractButton::clicked, this, [this] { m_trash.begin(); });
     place(m_trashTile);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -238,8 +235,8 @@ QuickActionsCard::QuickActionsCard(QuickActionService& service, ColorPicker::Col
     column->addWidget(m_failure);
 
     connect(&service, &QuickActionService::changed, this, &QuickActionsCard::showState);
-    connect(&colours, &ColorPicker::ColorPickerService::changed, this, &QuickActionsCard::showState);
-    connect(&trash, &Trash::TrashEmptier::isBusyChanged, this, &QuickActionsCard::showState);
+    colours.watch(this, [this] { showState(); });
+    trash.watch(this, [this] { showState(); });
     showState();
 }
 

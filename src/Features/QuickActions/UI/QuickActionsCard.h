@@ -16,12 +16,9 @@ namespace UI {
 class PanelSpinner;
 }
 
-namespace Features::ColorPicker {
-class ColorPickerService;
-}
-
-namespace Features::Trash {
-class TrashEmptier;
+namespace Shell {
+class ColourPicking;
+class TrashEmptying;
 }
 
 namespace Features::QuickActions {
@@ -39,10 +36,10 @@ class Tile;
 class QuickActionsCard : public QWidget {
     Q_OBJECT
 public:
-    // `emptyTrash` asks before emptying and tells the outcome (the Trash's
-    // own confirmation).
-    QuickActionsCard(QuickActionService& service, ColorPicker::ColorPickerService& colours, Trash::TrashEmptier& trash,
-                     std::function<void()> emptyTrash, QWidget* parent = nullptr);
+    // The Trash's tile asks before emptying and tells the outcome (the
+    // Trash's own confirmation).
+    QuickActionsCard(QuickActionService& service, Shell::ColourPicking& colours, Shell::TrashEmptying& trash,
+                     QWidget* parent = nullptr);
 
     QList<QAbstractButton*> tiles() const;
     // The colour tile's context menu, filled as opening it would.
@@ -59,8 +56,8 @@ private:
     void click(QuickAction action);
 
     QuickActionService& m_service;
-    ColorPicker::ColorPickerService& m_colours;
-    Trash::TrashEmptier& m_trash;
+    Shell::ColourPicking& m_colours;
+    Shell::TrashEmptying& m_trash;
     QHash<QuickAction, quickActionsCard::Tile*> m_actionTiles;
     quickActionsCard::Tile* m_colourTile;
     quickActionsCard::Tile* m_trashTile;

@@ -3,6 +3,7 @@
 #include "Features/Servers/Sharing/ShareProvider.h"
 #include "Features/Servers/Sharing/ShareLength.h"
 #include "Features/Servers/Sharing/ShareRequest.h"
+#include "Shell/Services/PortSharing.h"
 
 #include <QList>
 #include <QString>
@@ -37,8 +38,9 @@ struct ShareRefusal;
 // The one way to a public share: refuses at once what the service would,
 // else asks the person which relay and for how long, remembers the answer
 // and starts the share. Also says each share event on the HUD and copies a
-// new share's address. GUI thread.
-class PortShareConfirmation {
+// new share's address. Other features share ports through it as
+// Shell::PortSharing. GUI thread.
+class PortShareConfirmation final : public Shell::PortSharing {
 public:
     // The request with the person's choices, or none for a cancel.
     using Ask = std::function<std::optional<ShareRequest>(const ShareRequest&)>;
@@ -56,7 +58,7 @@ public:
 
     explicit PortShareConfirmation(Environment environment);
 
-    void begin(int port);
+    void begin(int port) override;
     void handle(const ShareEvent& event);
 
     ShareProvider preferredProvider() const;

@@ -142,6 +142,8 @@ void ServersFeature::install(UI::FeatureContext& context)
         .listening = [&ports = m_ports] { return ports.listening(); },
     });
     PortShareConfirmation& confirmation = *m_confirmation;
+    // The environment's Dev Servers section shares its ports through it.
+    context.services.provide<Shell::PortSharing>(confirmation);
     m_shareRows = std::make_unique<ShareCommandSource>(ShareCommandSource::Parts{
         .active = [&shares] { return shares.active(); },
         .refusal = [&shares](int port) { return shares.refusal(port); },

@@ -9,12 +9,12 @@ class QCheckBox;
 class QLabel;
 
 namespace Features::LaunchAtLogin {
-class LaunchAtLogin;
 class LaunchAtLoginSetting;
 }
 
 namespace Shell {
 class SelfUpdater;
+class StartAtLogin;
 }
 
 namespace Features::SettingsTransfer {
@@ -25,7 +25,7 @@ class GeneralPane : public QWidget {
     Q_OBJECT
 public:
     struct Dependencies {
-        LaunchAtLogin::LaunchAtLogin& launchAtLogin;
+        Shell::StartAtLogin& launchAtLogin;
         const Shell::SelfUpdater& updater;
         // Opens the desktop's autostart folder.
         std::function<void()> openAutostartFolder;

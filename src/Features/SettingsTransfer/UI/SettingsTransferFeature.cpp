@@ -9,12 +9,15 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/FileManager.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ProblemReporting.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/StartAtLogin.h"
 #include "UI/FeatureContext.h"
 
 namespace Features::SettingsTransfer {
 
-SettingsTransferFeature::SettingsTransferFeature(Lent lent)
-    : m_lent(std::move(lent))
+SettingsTransferFeature::SettingsTransferFeature(std::function<void()> relaunch)
+    : m_relaunch(std::move(relaunch))
 {
 }
 
@@ -29,18 +32,25 @@ void SettingsTransferFeature::install(UI::FeatureContext& context)
         .tint = Core::Tint::gray,
         .group = Shell::SettingsPaneGroup::tessary,
         .position = 0,
-        .make = [this, &context]() -> QWidget* {
+        .make = [this, &context, login = Shell::ServiceRef<Shell::StartAtLogin>(context.services),
+                  problems = Shell::ServiceRef<Shell::ProblemReporting>(context.services)]() -> QWidget* {
+            if (!login)
+                return nullptr;
             Platform::FileManager& files = context.platform.desktop().fileManager();
+            // Without the problem report no Support section.
+            std::function<void()> reportProblem;
+            if (problems)
+                reportProblem = [report = problems.get()] { report->show(); };
             return new GeneralPane({
-                .launchAtLogin = m_lent.launchAtLogin(),
+                .launchAtLogin = *login.get(),
                 .updater = context.selfUpdater,
                 .openAutostartFolder = [&files] { files.reveal(LaunchAtLogin::LaunchAtLogin::defaultFolder()); },
-                .reportProblem = m_lent.reportProblem,
+                .reportProblem = std::move(reportProblem),
                 .settingsFile = [this, &context](QWidget* parent) -> QWidget* {
                     return new SettingsTransferSection({.defaults = context.defaults.store(),
                                                         .directory = Base::ApplicationSupport::directory(),
                                                         .filePicker = context.filePicker,
-                                                        .relaunch = m_lent.relaunch},
+                                                        .relaunch = m_relaunch},
                                                        parent);
                 },
             });

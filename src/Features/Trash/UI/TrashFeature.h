@@ -2,7 +2,6 @@
 
 #include "Shell/FeatureModule.h"
 
-#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -16,10 +15,11 @@ struct FeatureContext;
 namespace Features::Trash {
 
 class TrashEmptier;
+class TrashEmptyingControl;
 
 // What Trash brings the shell: the status menu's "Empty Trash…", unavailable
 // while a request runs, which asks before emptying and says the outcome on
-// the overlay.
+// the overlay, and the same for other features' Empty Trash controls.
 class TrashFeature : public Shell::FeatureModule {
 public:
     explicit TrashFeature(Platform::Backends& platform);
@@ -27,18 +27,9 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    TrashEmptier& emptier() { return *m_emptier; }
-    // Asks before emptying and tells the outcome, as the menu's line does;
-    // for other features' Empty Trash controls. Nothing before `install`.
-    void beginEmptying() const
-    {
-        if (m_begin)
-            m_begin();
-    }
-
 private:
     std::unique_ptr<TrashEmptier> m_emptier;
-    std::function<void()> m_begin;
+    std::unique_ptr<TrashEmptyingControl> m_control;
 };
 
 } // namespace Features::Trash

@@ -3,11 +3,34 @@
 #include "Features/WindowSwitcher/SwitcherApp.h"
 #include "UI/Kit/Symbols.h"
 
+#include <QDir>
+#include <QImageReader>
+#include <QPixmap>
+
 namespace Features::WindowSwitcher {
+
+namespace {
+
+std::optional<QIcon> entryIcon(const QString& icon)
+{
+    if (icon.isEmpty())
+        return std::nullopt;
+    // An icon of a path that names no image is not null, only empty: the
+    // image's head is read to know.
+    if (QDir::isAbsolutePath(icon))
+        return QImageReader(icon).canRead() ? std::optional(QIcon(icon)) : std::nullopt;
+    return QIcon::hasThemeIcon(icon) ? std::optional(QIcon::fromTheme(icon)) : std::nullopt;
+}
+
+} // namespace
 
 QIcon SwitcherIcons::icon(const SwitcherApp& app)
 {
     UI::Symbols::icon(QStringLiteral("app")); // readies the desktop's icon theme
+    if (const std::optional<QIcon> entry = entryIcon(app.icon))
+        return *entry;
+    if (!app.windowIcon.isNull())
+        return QIcon(QPixmap::fromImage(app.windowIcon));
     if (app.bundleID) {
         for (const QString& name : {*app.bundleID, app.bundleID->section(u'.', -1).toLower()})
             if (!name.isEmpty() && QIcon::hasThemeIcon(name))

@@ -43,7 +43,7 @@ struct DevServersEnvironment {
         [](const QString&) { return QList<Features::Environment::PathEntry>(); },
         [](const QString&) { return QList<Features::Environment::ToolVersion>(); },
         [this] { return services; },
-        [](Features::Environment::BrewServicesReader::Command, const QString&) { return std::optional<QString>(); },
+        [](Features::Environment::BrewServicesReader::Command, const QString&) { return Base::Result<void>(); },
         [] { return qint64(0); },
     }};
     ~DevServersEnvironment() { service.waitForBackgroundWork(); }

@@ -26,8 +26,7 @@ TEST(EnvironmentFeature, ThePageReadsEverythingEachTimeItIsEnteredInTheModeTheNa
                                       quint32(::getuid()));
     Features::Ports::PortsService listening(
         Features::Ports::PortsService::Environment{.read = [] { return QList<Features::Ports::ListeningPort>(); }});
-    auto& feature = features.install<Features::Environment::EnvironmentFeature>(features.fakes(), ports, listening,
-                                                                                [](int) {});
+    auto& feature = features.install<Features::Environment::EnvironmentFeature>(features.fakes(), ports, listening);
     const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::environment);
     ASSERT_TRUE(page && page->make && page->start);
     EXPECT_TRUE(page->startsAgainWhenShown);

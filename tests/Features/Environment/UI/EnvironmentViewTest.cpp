@@ -60,7 +60,7 @@ struct EnvironmentViewFixture : testing::Test {
         },
         [this](ViewCommand, const QString&) {
             ++actions;
-            return actionFailure;
+            return actionFailure ? Base::Result<void>(Base::failure(*actionFailure)) : Base::Result<void>();
         },
         [] { return qint64(0); },
     }};

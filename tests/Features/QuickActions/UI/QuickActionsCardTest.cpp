@@ -1,12 +1,10 @@
-#include "Features/ColorPicker/ColorPickerService.h"
 #include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/UI/QuickActionsCard.h"
-#include "Features/Trash/TrashEmptier.h"
-#include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
 #include "Platform/Displays/Fake/FakeDisplaySleep.h"
-#include "Platform/Storage/Fake/FakeTrash.h"
+#include "Shell/Services/ColourPicking.h"
+#include "Shell/Services/TrashEmptying.h"
 #include "Support/SavedScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +17,51 @@ using Core::PickedColor;
 
 namespace {
 
+// The Trash as the card reaches it: counts the emptyings it was asked for.
+struct CountingTrash final : Shell::TrashEmptying {
+    bool busy = false;
+    int begun = 0;
+    std::function<void()> changed;
+
+    bool isBusy() const override { return busy; }
+    void begin() override { ++begun; }
+    void watch(QObject*, std::function<void()> call) override { changed = std::move(call); }
+};
+
+// The colour picker as the card reaches it: a pick waits for `answer`, which
+// records and copies the colour as the picker does.
+struct PickingStandIn final : Shell::ColourPicking {
+    QList<PickedColor> picks;
+    PickedColor::Format chosen = PickedColor::Format::hex;
+    bool picking = false;
+    std::optional<PickedColor> copied;
+    std::function<void()> changed;
+
+    const QList<PickedColor>& recent() const override { return picks; }
+    PickedColor::Format format() const override { return chosen; }
+    void setFormat(PickedColor::Format format) override { chosen = format, changed(); }
+    bool isPicking() const override { return picking; }
+    const std::optional<PickedColor>& onClipboard() const override { return copied; }
+    void pick() override { picking = true, changed(); }
+    void copy(const PickedColor& colour) override { copied = colour, changed(); }
+    void watch(QObject*, std::function<void()> call) override { changed = std::move(call); }
+
+    void answer(const std::optional<PickedColor>& colour)
+    {
+        picking = false;
+        if (colour)
+            picks.prepend(*colour), copied = colour;
+        changed();
+    }
+};
+
 struct CardRig {
     Platform::Fake::FakeDesktopSettings settings;
     Platform::Fake::FakeSessionActions session;
     Platform::Fake::FakeDisplaySleep displaySleep;
     QuickActionService service{settings, session, displaySleep};
-    Platform::Fake::FakePasteboard pasteboard;
-    Features::ColorPicker::ColorPickerService colours{pasteboard};
-    Platform::Fake::FakeTrash trashBin;
-    Features::Trash::TrashEmptier trash{trashBin};
-    std::function<void(std::optional<PickedColor>)> answer;
-    int emptyings = 0;
-
-    CardRig()
-    {
-        colours.setSampler([this](auto reply) { answer = std::move(reply); });
-    }
+    PickingStandIn colours;
+    CountingTrash trash;
 };
 
 QStringList menuLines(QMenu& menu)
@@ -58,7 +85,7 @@ TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
 {
     CardRig rig;
     rig.settings.values.insert(QStringLiteral("org.gnome.desktop.interface color-scheme"), QStringLiteral("prefer-dark"));
-    QuickActionsCard card(rig.service, rig.colours, rig.trash, [&] { ++rig.emptyings; });
+    QuickActionsCard card(rig.service, rig.colours, rig.trash);
     card.resize(340, 400);
     card.show();
 
@@ -92,13 +119,17 @@ TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
     EXPECT_EQ(asked, 0);
 
     tiles[11]->click();
-    EXPECT_EQ(rig.emptyings, 1);
+    EXPECT_EQ(rig.trash.begun, 1);
+    // While a request runs the Trash's tile waits.
+    rig.trash.busy = true;
+    rig.trash.changed();
+    EXPECT_FALSE(tiles[11]->isEnabled());
 }
 
 TEST(QuickActionsCard, TheColourTilePicksShowsTheSwatchAndCopiesRecentColours)
 {
     CardRig rig;
-    QuickActionsCard card(rig.service, rig.colours, rig.trash, [] {});
+    QuickActionsCard card(rig.service, rig.colours, rig.trash);
     QAbstractButton* tile = card.tiles()[10];
     EXPECT_EQ(tile->toolTip(), QStringLiteral("Copies the colour under the loupe as Hex"));
     QMenu empty;
@@ -108,12 +139,12 @@ TEST(QuickActionsCard, TheColourTilePicksShowsTheSwatchAndCopiesRecentColours)
 
     tile->click();
     EXPECT_FALSE(tile->isEnabled()) << "while the loupe is up";
-    rig.answer(std::nullopt);
+    rig.colours.answer(std::nullopt);
     EXPECT_TRUE(tile->isEnabled());
     EXPECT_TRUE(rig.colours.recent().isEmpty());
 
     tile->click();
-    rig.answer(PickedColor{QUuid::createUuid(), 1, 0.5, 0, 1});
+    rig.colours.answer(PickedColor{QUuid::createUuid(), 1, 0.5, 0, 1});
     EXPECT_EQ(tile->toolTip(), QStringLiteral("On the clipboard: #FF8000. Copies the colour under the loupe as Hex"));
     EXPECT_EQ(tile->accessibleDescription(), QStringLiteral("On the clipboard: #FF8000"));
     QMenu menu;

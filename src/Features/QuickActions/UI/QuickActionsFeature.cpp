@@ -1,19 +1,23 @@
-#include "Features/QuickActions/QuickActionsFeature.h"
+#include "Features/QuickActions/UI/QuickActionsFeature.h"
 
 #include "Features/Disks/DiskService.h"
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/QuickPaletteSource.h"
+#include "Features/QuickActions/UI/QuickActionsCard.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/PlasmaColourScheme.h"
 #include "Platform/Desktop/XfconfSettings.h"
 #include "Platform/Displays/DisplaysBackends.h"
 #include "Shell/Contributions.h"
-#include "Shell/FeatureContext.h"
+#include "Shell/Services/ColourPicking.h"
+#include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/TrashEmptying.h"
 #include "Shell/StatusMenu/StatusMenuAction.h"
 #include "Shell/StatusMenu/StatusMenuModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "UI/FeatureContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +70,7 @@ QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::Di
 
 QuickActionsFeature::~QuickActionsFeature() = default;
 
-void QuickActionsFeature::install(Shell::FeatureContext& context)
+void QuickActionsFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     QuickActionService& service = *m_service;
@@ -85,6 +89,15 @@ void QuickActionsFeature::install(Shell::FeatureContext& context)
             if (service.states().value(QuickAction::darkMode, !step.on) != step.on)
                 service.perform(QuickAction::darkMode);
             return {};
+        }});
+    // The Controls list opens with the quick actions, the colour picker and
+    // the Trash; without either of those no card.
+    contributions.add(Shell::Contributions::ControlsCard{
+        [&service, colours = Shell::ServiceRef<Shell::ColourPicking>(context.services),
+         trash = Shell::ServiceRef<Shell::TrashEmptying>(context.services)]() -> QWidget* {
+            if (!colours || !trash)
+                return nullptr;
+            return new QuickActionsCard(service, *colours.get(), *trash.get());
         }});
     m_paletteRows = std::make_unique<QuickPaletteSource>(service);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::quick, m_paletteRows.get()});

@@ -1,4 +1,4 @@
-#include "Features/QuickActions/QuickActionsFeature.h"
+#include "Features/QuickActions/UI/QuickActionsFeature.h"
 
 #include "Features/Disks/DiskService.h"
 #include "Features/Displays/KeyboardBacklightService.h"

@@ -8,7 +8,7 @@ namespace Platform {
 class Backends;
 }
 
-namespace Shell {
+namespace UI {
 struct FeatureContext;
 }
 
@@ -26,15 +26,16 @@ class QuickActionService;
 class QuickPaletteSource;
 
 // The quick actions: owns their service, lends it the disk service's
-// volumes and the displays' keyboard light at launch, and runs them from the
-// status menu; dark mode is an automation step too.
+// volumes and the displays' keyboard light at launch, runs them from the
+// status menu and brings the card the Controls view opens with; dark mode
+// is an automation step too.
 class QuickActionsFeature : public Shell::FeatureModule {
 public:
     QuickActionsFeature(Platform::Backends& platform, Disks::DiskService& disks,
                         Displays::KeyboardBacklightService& keyboardLight);
     ~QuickActionsFeature() override;
 
-    void install(Shell::FeatureContext& context);
+    void install(UI::FeatureContext& context);
 
     QuickActionService& service() { return *m_service; }
 
