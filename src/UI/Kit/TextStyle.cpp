@@ -13,6 +13,16 @@ QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, To
     return result;
 }
 
+QLabel* TextStyle::plainLabel(const QString& text, qreal points, QWidget* parent)
+{
+    auto* result = new QLabel(text, parent);
+    result->setTextFormat(Qt::PlainText);
+    QFont font = result->font();
+    font.setPointSizeF(points);
+    result->setFont(font);
+    return result;
+}
+
 QLabel* TextStyle::settingsNote(const QString& text, QWidget* parent, bool warning)
 {
     QLabel* note = label(text, 11, parent, warning ? Tone::primary : Tone::secondary);

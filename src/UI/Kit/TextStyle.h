@@ -17,6 +17,9 @@ public:
 
     static QLabel* label(const QString& text, int pixelSize, QWidget* parent, Tone tone = Tone::primary,
                          QFont::Weight weight = QFont::Normal);
+    // A plain-text label in the widget font at `points`, for views sized in
+    // points rather than pixels.
+    static QLabel* plainLabel(const QString& text, qreal points, QWidget* parent);
     // A wrapping 11-pixel note under a setting: secondary, or orange for a
     // warning.
     static QLabel* settingsNote(const QString& text, QWidget* parent, bool warning = false);

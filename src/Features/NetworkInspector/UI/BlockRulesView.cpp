@@ -2,6 +2,7 @@
 
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -19,12 +20,8 @@ namespace {
 
 QLabel* blockRulesLabel(const QString& text, double points, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = UI::TextStyle::plainLabel(text, points, parent);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
     return label;
 }
 

@@ -11,6 +11,7 @@
 #include "Features/NetworkInspector/UI/TimingView.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -34,13 +35,14 @@ using ExchangeDetailKind = CapturedExchange::Outcome::Kind;
 // Captured text is shown as text, never read as markup, and can be selected.
 QLabel* exchangeDetailText(const QString& text, double points, bool monospaced, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = UI::TextStyle::plainLabel(text, points, parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
+    if (monospaced) {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(points);
+        label->setFont(font);
+    }
     return label;
 }
 

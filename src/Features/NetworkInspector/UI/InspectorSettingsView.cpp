@@ -2,6 +2,7 @@
 
 #include "Features/NetworkInspector/CapturedBody.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -16,12 +17,8 @@ namespace {
 
 QLabel* inspectorSettingsNote(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = UI::TextStyle::plainLabel(text, 10, parent);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(10);
-    label->setFont(font);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }

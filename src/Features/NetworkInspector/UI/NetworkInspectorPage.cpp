@@ -13,6 +13,7 @@
 #include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -45,16 +46,6 @@ QFrame* inspectorPageDivider(QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-QLabel* inspectorPageLabel(const QString& text, double points, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
-    return label;
 }
 
 // Whether `value` differs from what `control` last took under `key`,
@@ -106,7 +97,7 @@ QWidget* inspectorPageBanner(const QString& symbol, QLabel*& text, const QString
     auto* icon = new QLabel(banner);
     icon->setPixmap(UI::Symbols::icon(symbol).pixmap(14, 14));
     row->addWidget(icon);
-    text = inspectorPageLabel(QString(), 11, banner);
+    text = UI::TextStyle::plainLabel(QString(), 11, banner);
     row->addWidget(text, 1);
     auto* button = new QPushButton(buttonTitle, banner);
     QObject::connect(button, &QPushButton::clicked, banner, pressed);
@@ -140,7 +131,7 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     m_stateDot = new QLabel(this);
     m_stateDot->setFixedSize(7, 7);
     stateRow->addWidget(m_stateDot);
-    m_stateText = inspectorPageLabel(QString(), 13, this);
+    m_stateText = UI::TextStyle::plainLabel(QString(), 13, this);
     QFont semibold = m_stateText->font();
     semibold.setWeight(QFont::DemiBold);
     m_stateText->setFont(semibold);
@@ -149,17 +140,17 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     lines->addLayout(stateRow);
     auto* addressRow = new QHBoxLayout;
     addressRow->setSpacing(8);
-    m_address = inspectorPageLabel(QString(), 11, this);
+    m_address = UI::TextStyle::plainLabel(QString(), 11, this);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(11);
     m_address->setFont(mono);
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_address->setForegroundRole(QPalette::PlaceholderText);
     addressRow->addWidget(m_address);
-    auto* https = inspectorPageLabel(QStringLiteral("HTTPS inspection: off"), 10, this);
+    auto* https = UI::TextStyle::plainLabel(QStringLiteral("HTTPS inspection: off"), 10, this);
     https->setForegroundRole(QPalette::PlaceholderText);
     addressRow->addWidget(https);
-    m_count = inspectorPageLabel(QString(), 10, this);
+    m_count = UI::TextStyle::plainLabel(QString(), 10, this);
     m_count->setForegroundRole(QPalette::PlaceholderText);
     addressRow->addWidget(m_count);
     addressRow->addStretch();
@@ -180,7 +171,7 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     auto* warning = new QLabel(m_errorLine);
     warning->setPixmap(UI::Symbols::icon(QStringLiteral("exclamationmark.triangle")).pixmap(14, 14));
     errorRow->addWidget(warning);
-    m_errorText = inspectorPageLabel(QString(), 12, m_errorLine);
+    m_errorText = UI::TextStyle::plainLabel(QString(), 12, m_errorLine);
     QPalette orange = m_errorText->palette();
     orange.setColor(QPalette::WindowText, QColor(0xff, 0x95, 0x00));
     m_errorText->setPalette(orange);
@@ -287,7 +278,7 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     auto* severalColumn = new QVBoxLayout(several);
     severalColumn->setSpacing(8);
     severalColumn->addStretch();
-    m_severalText = inspectorPageLabel(QString(), 12, several);
+    m_severalText = UI::TextStyle::plainLabel(QString(), 12, several);
     m_severalText->setForegroundRole(QPalette::PlaceholderText);
     severalColumn->addWidget(m_severalText, 0, Qt::AlignHCenter);
     m_severalCompare = new QPushButton(QStringLiteral("Compare"), several);
@@ -303,10 +294,10 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     auto* noneColumn = new QVBoxLayout(none);
     noneColumn->setSpacing(6);
     noneColumn->addStretch();
-    auto* select = inspectorPageLabel(QStringLiteral("Select a request"), 12, none);
+    auto* select = UI::TextStyle::plainLabel(QStringLiteral("Select a request"), 12, none);
     select->setForegroundRole(QPalette::PlaceholderText);
     noneColumn->addWidget(select, 0, Qt::AlignHCenter);
-    auto* explained = inspectorPageLabel(QStringLiteral("Tessary sees HTTP through the proxy. HTTPS is tunnelled and not "
+    auto* explained = UI::TextStyle::plainLabel(QStringLiteral("Tessary sees HTTP through the proxy. HTTPS is tunnelled and not "
                                                         "decrypted, so those rows carry the host and the timing only."),
                                          11, none);
     explained->setWordWrap(true);
@@ -372,7 +363,7 @@ QWidget* NetworkInspectorPage::buildGuide()
     auto* column = new QVBoxLayout(guide);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
-    auto* title = inspectorPageLabel(QStringLiteral("Nothing captured yet"), 13, guide);
+    auto* title = UI::TextStyle::plainLabel(QStringLiteral("Nothing captured yet"), 13, guide);
     QFont semibold = title->font();
     semibold.setWeight(QFont::DemiBold);
     title->setFont(semibold);
@@ -385,11 +376,11 @@ QWidget* NetworkInspectorPage::buildGuide()
         row->addWidget(symbol, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* stepTitle = inspectorPageLabel(QString(), 12, guide);
+        auto* stepTitle = UI::TextStyle::plainLabel(QString(), 12, guide);
         QFont medium = stepTitle->font();
         medium.setWeight(QFont::Medium);
         stepTitle->setFont(medium);
-        auto* detail = inspectorPageLabel(QString(), 11, guide);
+        auto* detail = UI::TextStyle::plainLabel(QString(), 11, guide);
         detail->setWordWrap(true);
         detail->setForegroundRole(QPalette::PlaceholderText);
         texts->addWidget(stepTitle);
@@ -413,7 +404,7 @@ QWidget* NetworkInspectorPage::buildGuide()
     buttons->addWidget(m_guideCopy);
     buttons->addStretch();
     column->addLayout(buttons);
-    auto* note = inspectorPageLabel(QStringLiteral("Browsers and apps that use the system proxy will then appear here. HTTPS "
+    auto* note = UI::TextStyle::plainLabel(QStringLiteral("Browsers and apps that use the system proxy will then appear here. HTTPS "
                                                    "shows as tunnelled rows with the host and timing: Tessary does not "
                                                    "decrypt it."),
                                     10, guide);

@@ -2,6 +2,7 @@
 
 #include "Features/NetworkInspector/ExchangeCells.h"
 #include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,16 +60,6 @@ private:
     double m_total;
 };
 
-QLabel* timingViewLabel(const QString& text, double points, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 std::optional<QString> TimingView::message(const CapturedExchange& exchange)
@@ -107,7 +98,7 @@ TimingView::TimingView(const CapturedExchange& exchange, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     if (const auto sentence = message(exchange)) {
-        auto* label = timingViewLabel(*sentence, 11, this);
+        auto* label = UI::TextStyle::plainLabel(*sentence, 11, this);
         label->setWordWrap(true);
         label->setForegroundRole(QPalette::PlaceholderText);
         column->addWidget(label);
@@ -120,9 +111,9 @@ TimingView::TimingView(const CapturedExchange& exchange, QWidget* parent)
         auto* row = new QVBoxLayout;
         row->setSpacing(2);
         auto* line = new QHBoxLayout;
-        line->addWidget(timingViewLabel(ExchangeTiming::label(segment.phase), 11, this));
+        line->addWidget(UI::TextStyle::plainLabel(ExchangeTiming::label(segment.phase), 11, this));
         line->addStretch();
-        auto* length = timingViewLabel(ExchangeCells::milliseconds(segment.length), 11, this);
+        auto* length = UI::TextStyle::plainLabel(ExchangeCells::milliseconds(segment.length), 11, this);
         length->setForegroundRole(QPalette::PlaceholderText);
         line->addWidget(length);
         row->addLayout(line);
@@ -130,17 +121,17 @@ TimingView::TimingView(const CapturedExchange& exchange, QWidget* parent)
         column->addLayout(row);
     }
     auto* totalLine = new QHBoxLayout;
-    auto* totalTitle = timingViewLabel(QStringLiteral("Total"), 11, this);
+    auto* totalTitle = UI::TextStyle::plainLabel(QStringLiteral("Total"), 11, this);
     QFont medium = totalTitle->font();
     medium.setWeight(QFont::Medium);
     totalTitle->setFont(medium);
-    auto* totalValue = timingViewLabel(ExchangeCells::milliseconds(timing.total), 11, this);
+    auto* totalValue = UI::TextStyle::plainLabel(ExchangeCells::milliseconds(timing.total), 11, this);
     totalValue->setFont(medium);
     totalLine->addWidget(totalTitle);
     totalLine->addStretch();
     totalLine->addWidget(totalValue);
     column->addLayout(totalLine);
-    auto* explained = timingViewLabel(note(exchange), 10, this);
+    auto* explained = UI::TextStyle::plainLabel(note(exchange), 10, this);
     explained->setWordWrap(true);
     explained->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(explained);

@@ -3,6 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Features/NetworkInspector/ExchangeCells.h"
 #include "UI/Kit/ElidedLabel.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelSectionTitle.h"
 
 #include <QFontDatabase>
@@ -14,16 +15,6 @@
 namespace Features::NetworkInspector {
 
 namespace {
-
-QLabel* statisticsLabel(const QString& text, double points, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
-    return label;
-}
 
 // A row that hands its filter on when clicked.
 class TrafficStatisticsRow : public QWidget {
@@ -42,7 +33,7 @@ public:
         label->setFont(font);
         line->addWidget(label, 1);
         line->addSpacing(8);
-        auto* value = statisticsLabel(row.value, 11, this);
+        auto* value = UI::TextStyle::plainLabel(row.value, 11, this);
         value->setForegroundRole(QPalette::PlaceholderText);
         line->addWidget(value);
         if (m_filter) {
@@ -84,10 +75,10 @@ TrafficStatisticsView::TrafficStatisticsView(const TrafficStatistics& stats, qin
     for (const auto& [caption, value] : figures(stats)) {
         auto* figure = new QVBoxLayout;
         figure->setSpacing(1);
-        auto* top = statisticsLabel(caption, 9, content);
+        auto* top = UI::TextStyle::plainLabel(caption, 9, content);
         top->setForegroundRole(QPalette::PlaceholderText);
         figure->addWidget(top);
-        auto* number = statisticsLabel(value, 15, content);
+        auto* number = UI::TextStyle::plainLabel(value, 15, content);
         QFont semibold = number->font();
         semibold.setWeight(QFont::DemiBold);
         number->setFont(semibold);
@@ -105,7 +96,7 @@ TrafficStatisticsView::TrafficStatisticsView(const TrafficStatistics& stats, qin
             block->addWidget(new TrafficStatisticsRow(row, filter, content));
         column->addLayout(block);
     }
-    auto* foot = statisticsLabel(footer(maximumExchanges), 10, content);
+    auto* foot = UI::TextStyle::plainLabel(footer(maximumExchanges), 10, content);
     foot->setWordWrap(true);
     foot->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(foot);

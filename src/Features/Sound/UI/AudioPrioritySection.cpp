@@ -19,15 +19,6 @@ namespace {
 
 constexpr int respectSeconds = 15;
 
-QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent,
-                   UI::TextStyle::Tone tone = UI::TextStyle::Tone::primary)
-{
-    QLabel* label = UI::TextStyle::label(text, pixelSize, parent, tone);
-    // Device names come from the sound server.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 AudioPrioritySection::AudioPrioritySection(SoundSettings& settings, Platform::SoundServer& server,
@@ -39,7 +30,7 @@ AudioPrioritySection::AudioPrioritySection(SoundSettings& settings, Platform::So
     m_switch = new QCheckBox(QStringLiteral("Switch to a preferred device when it connects"), this);
     m_switch->setChecked(m_model.isEnabled());
     layout->addWidget(m_switch);
-    QLabel* footer = plainLabel(
+    QLabel* footer = UI::TextStyle::label(
         QStringLiteral("When a device in a list connects, or the one in use goes away, the sound moves to the highest "
                        "one that is here. A device you pick yourself is left alone: this only acts when the hardware "
                        "changes, never in the %1 seconds after your own choice.")
@@ -100,7 +91,7 @@ QWidget* AudioPrioritySection::makeList(bool inputs)
                                            13, list, UI::TextStyle::Tone::primary, QFont::DemiBold));
     const QList<AudioPriorityModel::Entry> entries = m_model.list(inputs);
     if (entries.isEmpty())
-        layout->addWidget(plainLabel(QStringLiteral("None yet. Add the devices you prefer, in order."), 11, list,
+        layout->addWidget(UI::TextStyle::label(QStringLiteral("None yet. Add the devices you prefer, in order."), 11, list,
                                      UI::TextStyle::Tone::secondary));
     if (!entries.isEmpty())
         layout->addWidget(makeRows(entries, inputs));
@@ -167,14 +158,14 @@ QWidget* AudioPrioritySection::makeRow(const AudioPriorityModel::Entry& entry, i
     handle->setToolTip(QStringLiteral("Drag to reorder"));
     handle->setCursor(Qt::OpenHandCursor);
     layout->addWidget(handle);
-    QLabel* position = plainLabel(QString::number(rank), 12, row, UI::TextStyle::Tone::secondary);
+    QLabel* position = UI::TextStyle::label(QString::number(rank), 12, row, UI::TextStyle::Tone::secondary);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(position);
     layout->addWidget(
-        plainLabel(entry.name, 13, row, present ? UI::TextStyle::Tone::primary : UI::TextStyle::Tone::secondary));
+        UI::TextStyle::label(entry.name, 13, row, present ? UI::TextStyle::Tone::primary : UI::TextStyle::Tone::secondary));
     if (!present)
-        layout->addWidget(plainLabel(QStringLiteral("Not connected"), 11, row, UI::TextStyle::Tone::secondary));
+        layout->addWidget(UI::TextStyle::label(QStringLiteral("Not connected"), 11, row, UI::TextStyle::Tone::secondary));
     layout->addStretch(1);
 
     QToolButton* up = UI::OrderArrow::make(UI::OrderArrow::Direction::up, entry.name, rank > 1);
