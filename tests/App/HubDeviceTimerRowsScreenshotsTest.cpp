@@ -4,10 +4,6 @@
 #include "Features/Hub/HubPaletteRows.h"
 #include "Features/Input/InputPaletteRows.h"
 #include "Features/Notifications/NotificationPaletteRows.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/RecentFiles/FileManagerPaletteRows.h"
 #include "Features/Sound/AlertSoundRows.h"
 #include "Features/Timers/TimerPaletteRows.h"
@@ -17,38 +13,23 @@
 #include "Features/WaterReminder/WaterPaletteRow.h"
 #include "Features/WhatsNew/WhatsNewPaletteRow.h"
 #include "Features/Welcome/PresetPaletteRow.h"
-#include "Core/Settings/Defaults.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Onboarding/SetupPreset.h"
+#include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Each family's rows as the palette lists them for a typed query.
-class FamilyRowsView : public testing::Test {
+class FamilyRowsView : public testing::Test, protected PaletteShot {
 protected:
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    Features::Palette::CommandPaletteModel model{historyStore};
-    UI::FileIconCache icons;
-    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
-
     // Types the query and saves the palette as it shows; the ids listed first
     // are the rows expected at the top, in that order.
     void showAndSave(const QString& query, const QStringList& topIDs, const char* name)
     {
         model.setQuery(query);
-        QStringList shown;
-        for (const Shell::Action& row : model.results())
-            shown.append(row.id());
-        EXPECT_EQ(shown.mid(0, topIDs.size()), topIDs) << query.toStdString();
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-family-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+        EXPECT_EQ(listedIDs().mid(0, topIDs.size()), topIDs) << query.toStdString();
+        EXPECT_FALSE(shoot(QStringLiteral("family-") + QString::fromUtf8(name)).isNull());
     }
 };
 

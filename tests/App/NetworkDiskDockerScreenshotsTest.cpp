@@ -1,15 +1,10 @@
-#include "Core/Settings/Defaults.h"
 #include "Features/Disks/DiskPaletteRows.h"
 #include "Features/Docker/DockerPaletteRows.h"
 #include "Features/Docker/DockerQuery.h"
 #include "Features/Network/NetworkPaletteRows.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Ports/PortPaletteRows.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/DrawnColours.h"
+#include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +12,15 @@ namespace {
 
 // The palette listing the network, disk, port and container rows for a
 // typed query, drawn offscreen; TESSARY_SCREENSHOTS keeps the pictures.
-class NetworkDiskDockerView : public testing::Test {
+class NetworkDiskDockerView : public testing::Test, protected PaletteShot {
 protected:
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    Features::Palette::CommandPaletteModel model{historyStore};
-    UI::FileIconCache icons;
-    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
-
     // The ids listed for the query, with their picture drawn.
     QStringList shot(const char* query, const char* name)
     {
         model.setQuery(QString::fromUtf8(query));
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+        const QImage image = shoot(QString::fromUtf8(name));
         EXPECT_GT(coloursIn(image, image.rect()), 8) << query;
-        QStringList ids;
-        for (const Shell::Action& row : model.results())
-            ids << row.id();
-        return ids;
+        return listedIDs();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "Support/TemporaryHome.h"
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XcbAtom.h"
+#include "Support/XcbSelectionAnswer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -128,15 +129,7 @@ bool notchDragFile(const QByteArray& display, xcb_window_t target, QPoint at, co
             const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event);
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, request->property, uriList, 8,
                                 uint32_t(uri.size()), uri.constData());
-            xcb_selection_notify_event_t notify{};
-            notify.response_type = XCB_SELECTION_NOTIFY;
-            notify.time = request->time;
-            notify.requestor = request->requestor;
-            notify.selection = request->selection;
-            notify.target = request->target;
-            notify.property = request->property;
-            xcb_send_event(connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-            xcb_flush(connection);
+            answerSelectionRequest(connection, *request, request->property);
         }
     }
     return false;

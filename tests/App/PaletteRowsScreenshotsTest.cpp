@@ -13,6 +13,7 @@
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Support/PaletteShot.h"
 
 #include <QFile>
 
@@ -59,13 +60,7 @@ TEST(PaletteRowsScreenshots, HistorySnippetAndBookmarkRowsRenderOffscreen)
     Features::Palette::CommandPaletteModel model{historyStore};
     UI::FileIconCache icons;
     Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Action&) {}};
-    const auto save = [&view](const char* name) {
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    };
+    const auto save = [&view](const char* name) { EXPECT_FALSE(paletteShot(view, QString::fromUtf8(name)).isNull()); };
 
     model.reload(rows);
     model.setQuery(QStringLiteral("quarterly"));

@@ -2,6 +2,7 @@
 #include "Features/PDF/PDFVerbs.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Support/PaletteShot.h"
 #include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/FileVerbs.h"
 #include "Features/Palette/Rows/SelectionRows.h"
@@ -14,19 +15,6 @@
 #include <gtest/gtest.h>
 
 using Shell::Action;
-
-namespace {
-
-QImage grabbedPalette(Features::Palette::CommandPaletteView& view, const char* name)
-{
-    view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-    const QImage image = view.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    return image;
-}
-
-} // namespace
 
 // A Wi-Fi code's row, the row of a text too long for a code, and the verbs
 // of three selected PDFs, as the palette shows them.
@@ -50,12 +38,12 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
     ASSERT_EQ(model.results().size(), 1);
     EXPECT_EQ(model.results().first().title(), QStringLiteral("QR code to join Home Net"));
     EXPECT_FALSE(model.results().first().thumbnail().isNull());
-    const QImage code = grabbedPalette(view, "qr-wifi");
+    const QImage code = paletteShot(view, QStringLiteral("qr-wifi"));
 
     model.reload(*Features::QRCode::QRCodePaletteSource::rows(QStringLiteral("qr ") + QString(2400, u'w'), 100000, hooks));
     ASSERT_EQ(model.results().size(), 1);
     EXPECT_EQ(model.results().first().requirement(), QStringLiteral("Too long"));
-    const QImage tooLong = grabbedPalette(view, "qr-too-long");
+    const QImage tooLong = paletteShot(view, QStringLiteral("qr-too-long"));
     EXPECT_NE(code, tooLong);
 
     Platform::Fake::FakePasteboard pasteboard;
@@ -99,9 +87,9 @@ TEST(QRAndPDFScreenshots, CodeRowsAndPDFVerbsRenderOffscreen)
             EXPECT_TRUE(row.keywords().contains(QStringLiteral("combine")));
         }
     }
-    EXPECT_FALSE(grabbedPalette(view, "pdf-verbs").isNull());
+    EXPECT_FALSE(paletteShot(view, QStringLiteral("pdf-verbs")).isNull());
     // Typing "pdf" keeps the five verbs alone.
     model.setQuery(QStringLiteral("pdf"));
     EXPECT_EQ(model.results().size(), 5);
-    EXPECT_FALSE(grabbedPalette(view, "pdf-verbs-typed").isNull());
+    EXPECT_FALSE(paletteShot(view, QStringLiteral("pdf-verbs-typed")).isNull());
 }

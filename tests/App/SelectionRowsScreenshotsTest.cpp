@@ -9,6 +9,7 @@
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/PaletteShot.h"
 #include "UI/Kit/SelectionChip.h"
 #include "Shell/Contributions.h"
 
@@ -64,15 +65,11 @@ TEST(SelectionRowsScreenshots, TextLinkAndFileSelectionsRenderOffscreen)
     const auto show = [&](const Shell::SelectionTarget& target, const char* name) {
         model.reload(selection.selectionRows(Shell::SelectionOutcome::found(target), QStringLiteral("Text Editor")));
         model.setSelectionTarget(target.chip(QStringLiteral("Text Editor")));
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
+        EXPECT_FALSE(paletteShot(view, QStringLiteral("selection-") + QString::fromUtf8(name)).isNull());
         // The chip stands in the search bar for the selection.
         const UI::SelectionChip* chip = view.findChild<UI::SelectionChip*>();
         ASSERT_NE(chip, nullptr) << name;
         EXPECT_TRUE(chip->isVisibleTo(&view)) << name;
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-selection-") + QString::fromUtf8(name) + QStringLiteral(".png"));
     };
 
     show(Shell::SelectionTarget::ofText(QStringLiteral("{\"quarter\": 3, \"due\": \"Friday\"}")), "text");

@@ -1,16 +1,11 @@
-#include "Core/Settings/Defaults.h"
 #include "Features/Automation/AutomationPaletteRows.h"
 #include "Features/Media/MediaPaletteRows.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/ContactRows.h"
 #include "Features/Palette/Rows/SystemCommandRows.h"
-#include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Sound/AudioPaletteRows.h"
 #include "Features/Windows/WindowPaletteRows.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/DrawnColours.h"
+#include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +13,15 @@ namespace {
 
 // The palette as it lists the system families for a typed word, drawn
 // offscreen; TESSARY_SCREENSHOTS keeps the pictures.
-class SystemFamiliesView : public testing::Test {
+class SystemFamiliesView : public testing::Test, protected PaletteShot {
 protected:
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    Features::Palette::CommandPaletteModel model{historyStore};
-    UI::FileIconCache icons;
-    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
-
     // The first row's id for the query, with its picture drawn.
     QString shot(const char* query, const char* name)
     {
         model.setQuery(QString::fromUtf8(query));
         if (model.results().isEmpty())
             return {};
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+        const QImage image = shoot(QString::fromUtf8(name));
         // Rows drawn: text makes many colours where an empty list has a few.
         EXPECT_GT(coloursIn(image, image.rect()), 8) << query;
         return model.results().first().id();

@@ -3,9 +3,6 @@
 #include "Features/Network/AddressAnswerSource.h"
 #include "Features/NetworkInspector/InspectorPaletteSource.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/EmojiHintSource.h"
 #include "Features/Palette/Rows/StandInTerminal.h"
 #include "Features/Palette/Rows/TerminalCommandSource.h"
@@ -17,12 +14,11 @@
 #include "Features/Uninstaller/UninstallCommandSource.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/ContributedRows.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/TemporaryHome.h"
-#include "Core/Settings/Defaults.h"
 #include "Shell/Services/ServiceDirectory.h"
+#include "Support/PaletteShot.h"
 
 #include <QImage>
 
@@ -33,19 +29,17 @@ using Features::Ports::ListeningPort;
 
 namespace {
 
-// The typed system commands and the transform, inspector and tool families
-// in the palette's own view, each source a feature brings fed from a fake.
-class TypedCommandView : public testing::Test {
-protected:
+// The home and the installed features come before the palette.
+struct TypedCommandHome {
     TemporaryHome home;
     FeatureTestContext features;
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    Features::Palette::CommandPaletteModel model{historyStore};
-    UI::FileIconCache icons;
+};
+
+// The typed system commands and the transform, inspector and tool families
+// in the palette's own view, each source a feature brings fed from a fake.
+class TypedCommandView : public testing::Test, protected TypedCommandHome, protected PaletteShot {
+protected:
     Features::Palette::ActionCatalogue catalogue;
-    CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
 
     Features::Palette::StandInTerminal standInTerminal;
     Shell::ServiceDirectory services;
@@ -119,22 +113,6 @@ protected:
         model.reload(families);
     }
 
-    QStringList shown() const
-    {
-        QStringList ids;
-        for (const Shell::Action& row : model.results())
-            ids.append(row.id());
-        return ids;
-    }
-
-    void saveScreenshot(const char* name)
-    {
-        view.resize(CommandPaletteView::width, CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    }
 };
 
 } // namespace
@@ -159,7 +137,7 @@ TEST_F(TypedCommandView, ShowsEachTypedCommandAndFamilyForScreenshots)
     };
     for (const auto& c : cases) {
         model.setQuery(QString::fromUtf8(c.query));
-        EXPECT_EQ(shown().mid(0, c.firstIDs.size()), c.firstIDs) << c.query;
-        saveScreenshot(c.name);
+        EXPECT_EQ(listedIDs().mid(0, c.firstIDs.size()), c.firstIDs) << c.query;
+        EXPECT_FALSE(shoot(QString::fromUtf8(c.name)).isNull());
     }
 }

@@ -20,23 +20,6 @@ namespace Base {
 
 namespace {
 
-bool writeAll(int descriptor, const QByteArray& data)
-{
-    const char* cursor = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, cursor, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        cursor += written;
-        left -= written;
-    }
-    return true;
-}
-
 void syncFolder(const QByteArray& folder)
 {
     const FileDescriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -93,7 +76,7 @@ Result<void> AtomicFile::write(const QString& linkOrPath, const QByteArray& data
         return fileFailure(errno);
     // The first error is the reason; cleaning up must not overwrite it.
     int error = 0;
-    if (::fchmod(descriptor.get(), mode_t(permissions)) != 0 || !writeAll(descriptor.get(), data)
+    if (::fchmod(descriptor.get(), mode_t(permissions)) != 0 || !FileDescriptor::writeAll(descriptor.get(), data)
         || ::fsync(descriptor.get()) != 0)
         error = errno;
     if (!descriptor.close() && error == 0)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 namespace Base {
 
 // Owns one POSIX file descriptor and closes it when dropped. A failed close
@@ -30,6 +33,14 @@ public:
     // Closes now; false when there was none or close reported an error
     // (where a write's failure may show only then).
     bool close();
+
+    // Writes all the bytes, again where a signal cut a write short. False
+    // with errno set when one failed or took nothing (then EIO).
+    static bool writeAll(int descriptor, std::span<const char> bytes);
+    // Reads until `buffer` is full or the file ends, again where a signal cut
+    // a read short: the count read, or -1 with errno set. For files and
+    // blocking descriptors; a non-blocking one wants its own loop.
+    static std::ptrdiff_t readAll(int descriptor, std::span<char> buffer);
 
 private:
     int m_descriptor = -1;

@@ -1,5 +1,7 @@
 #include "Core/Payload/Payload.h"
 
+#include "Base/Text/WebLink.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -9,11 +11,6 @@ namespace Core {
 namespace {
 
 const QString kindKey = QStringLiteral("kind");
-
-bool containsWhitespace(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar character) { return character.isSpace(); });
-}
 
 std::optional<QList<PayloadFile>> filesFromJson(const QJsonValue& value)
 {
@@ -58,16 +55,7 @@ std::optional<QUrl> Payload::link() const
     const QString* text = textValue();
     if (!text)
         return std::nullopt;
-    const QString trimmed = text->trimmed();
-    if (trimmed.isEmpty() || containsWhitespace(trimmed))
-        return std::nullopt;
-    const QUrl url(trimmed, QUrl::StrictMode);
-    if (!url.isValid())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if ((scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        return std::nullopt;
-    return url;
+    return Base::WebLink::parse(*text);
 }
 
 QJsonObject Payload::toJson() const

@@ -1,6 +1,7 @@
 #include "Features/Automation/AutomationActionPerformer.h"
 
 #include "Base/Text/PlatformWording.h"
+#include "Base/Text/WebLink.h"
 #include "Features/Automation/AutomationAction.h"
 #include "Features/Automation/AutomationContext.h"
 #include "Features/Automation/AutomationLogic.h"
@@ -172,7 +173,7 @@ void AutomationActionPerformer::use(const QString& result, const AutomationActio
         return done({});
     }
     if (step.as<A::OpenResultLink>()) {
-        const std::optional<QUrl> link = AutomationLogic::link(result);
+        const std::optional<QUrl> link = Base::WebLink::parse(result);
         if (!link)
             return done(Base::failure(QStringLiteral("The result is not an http or https link")));
         if (!s.openLink || !s.openLink(*link))

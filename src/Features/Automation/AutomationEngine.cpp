@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Text/Graphemes.h"
+#include "Base/Text/WebLink.h"
 #include "Features/Automation/AutomationEvent.h"
 #include "Features/Automation/AutomationLogic.h"
 #include "Features/Automation/AutomationPerformer.h"
@@ -323,7 +324,7 @@ void AutomationEngine::runNext(const std::shared_ptr<RunState>& state)
             return failed(QStringLiteral("Paste only runs when a person starts the rule, never from a trigger"));
         if (!state->result)
             return failed(QStringLiteral("Nothing to use: no earlier step produced a result"));
-        if (step.kind() == AutomationAction::Kind::openResultLink && !AutomationLogic::link(*state->result))
+        if (step.kind() == AutomationAction::Kind::openResultLink && !Base::WebLink::parse(*state->result))
             return failed(QStringLiteral("The result is not an http or https link"));
         const QString result = *state->result;
         m_performer->use(result, step, [this, alive, state, outcome, result, kind = step.kind()](Base::Result<void> used) mutable {

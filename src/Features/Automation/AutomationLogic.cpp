@@ -177,23 +177,4 @@ QString AutomationLogic::hudLine(const QString& text)
     return line;
 }
 
-std::optional<QUrl> AutomationLogic::link(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    for (const QChar c : trimmed)
-        if (c.isSpace())
-            return std::nullopt;
-    const QUrl url(trimmed, QUrl::StrictMode);
-    if (!url.isValid())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return std::nullopt;
-    if (url.host().isEmpty())
-        return std::nullopt;
-    return url;
-}
-
 } // namespace Features::Automation

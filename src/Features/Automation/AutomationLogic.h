@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QTimeZone>
-#include <QUrl>
 
 #include <optional>
 
@@ -39,8 +38,6 @@ public:
                                              const QTimeZone& zone);
     // The first non-blank line, cut to 80 characters with "…".
     static QString hudLine(const QString& text);
-    // An http or https address with a host, or nothing.
-    static std::optional<QUrl> link(const QString& text);
     // 1 = Sunday .. 7 = Saturday.
     static int weekday(const QDateTime& date, const QTimeZone& zone);
 };

@@ -1,29 +1,13 @@
 #include "Features/Clipboard/LinkCleaner.h"
 
+#include "Base/Text/WebLink.h"
+
 #include <QStringList>
 #include <QUrl>
 
 namespace Features::Clipboard {
 
 namespace {
-
-bool holdsSpaceOrBreak(QStringView text)
-{
-    for (const QChar character : text) {
-        if (character.isSpace())
-            return true;
-    }
-    return false;
-}
-
-bool isWebLinkWithHost(const QString& text)
-{
-    const QUrl link(text, QUrl::StrictMode);
-    if (!link.isValid())
-        return false;
-    const QString scheme = link.scheme().toLower();
-    return (scheme == u"http" || scheme == u"https") && !link.host().isEmpty();
-}
 
 // Names compare as a query reader decodes them: percent escapes resolved,
 // letter case ignored. Values are never looked at.
@@ -54,7 +38,7 @@ const QSet<QString>& LinkCleaner::trackingParameters()
 std::optional<QString> LinkCleaner::clean(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || holdsSpaceOrBreak(trimmed) || !isWebLinkWithHost(trimmed))
+    if (!Base::WebLink::parse(trimmed))
         return std::nullopt;
 
     // The query is cut out of the text itself, so that the rest of the link

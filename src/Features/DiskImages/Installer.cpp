@@ -35,21 +35,11 @@ Base::Result<void> installerCopy(const QString& from, const QString& to)
         return Base::failure(installerErrno());
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t read = ::read(source.get(), buffer, sizeof buffer);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
+        const std::ptrdiff_t read = Base::FileDescriptor::readAll(source.get(), buffer);
+        if (read < 0 || (read > 0 && !Base::FileDescriptor::writeAll(target.get(), {buffer, std::size_t(read)})))
             return Base::failure(installerErrno());
         if (read == 0)
             break;
-        for (ssize_t written = 0; written < read;) {
-            const ssize_t step = ::write(target.get(), buffer + written, size_t(read - written));
-            if (step < 0 && errno == EINTR)
-                continue;
-            if (step < 0)
-                return Base::failure(installerErrno());
-            written += step;
-        }
     }
     if (::fchmod(target.get(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) != 0 || ::fsync(target.get()) != 0)
         return Base::failure(installerErrno());

@@ -27,20 +27,6 @@ bool keptInSafeName(char32_t first)
     return QChar::isLetter(first) || QChar::isDigit(first) || first == U'_' || first == U'.' || first == U'-';
 }
 
-bool writeWhole(int descriptor, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
 } // namespace
 
 QString DockerLogFile::folder()
@@ -91,7 +77,7 @@ Base::Result<QString> DockerLogFile::save(const QString& folder, const QString& 
         ::openat(directory.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.isValid())
         return Base::failure(dockerLogSystemError("The log file cannot be created"));
-    const bool written = writeWhole(file.get(), text.toUtf8()) && file.close();
+    const bool written = Base::FileDescriptor::writeAll(file.get(), text.toUtf8()) && file.close();
     // rename replaces a link in the file's place; it never writes through it.
     if (!written || ::renameat(directory.get(), temporary.constData(), directory.get(), name.constData()) != 0) {
         const QString why = dockerLogSystemError("The log file cannot be written");

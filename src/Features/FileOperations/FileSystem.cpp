@@ -1,5 +1,7 @@
 #include "Features/FileOperations/FileSystem.h"
 
+#include "Base/Files/FileDescriptor.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -58,23 +60,11 @@ int fileSystemCopyBytes(int from, int to, off_t size)
         return 0;
     std::array<char, 1 << 16> buffer{};
     for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        const std::ptrdiff_t got = Base::FileDescriptor::readAll(from, buffer);
         if (got == 0)
             return 0;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        if (got < 0 || !Base::FileDescriptor::writeAll(to, {buffer.data(), std::size_t(got)}))
             return errno;
-        }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t put = ::write(to, buffer.data() + written, size_t(got - written));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            written += put;
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Features/FileOperations/FreeName.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Features/FileOperations/FileOperations.h"
 
 #include <QByteArray>
@@ -38,18 +39,7 @@ int FreeName::createWith(const QString& path, const QByteArray& bytes)
     const int descriptor = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0)
         return errno;
-    qsizetype written = 0;
-    int error = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            error = count < 0 ? errno : EIO;
-            break;
-        }
-        written += count;
-    }
+    int error = Base::FileDescriptor::writeAll(descriptor, bytes) ? 0 : errno;
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     if (error != 0) {

@@ -1,5 +1,6 @@
 #include "Features/FileOperations/ZipWriter.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
 #include "Platform/System/LoadedLibrary.h"
@@ -147,12 +148,10 @@ void ZipWriter::addFile(const QString& entry, const QString& path)
     const ZipLibrary& library = *zipLibrary();
     std::vector<char> buffer(std::size_t(1) << 18);
     for (;;) {
-        const ssize_t got = ::read(source.number, buffer.data(), buffer.size());
+        const std::ptrdiff_t got = Base::FileDescriptor::readAll(source.number, buffer);
         if (got == 0)
             break;
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             fail(Base::systemErrorText(errno));
             return;
         }

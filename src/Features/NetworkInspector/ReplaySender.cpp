@@ -1,5 +1,7 @@
 #include "Features/NetworkInspector/ReplaySender.h"
 
+#include "Base/Text/WebLink.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -22,8 +24,7 @@ ReplaySender::~ReplaySender()
 
 bool ReplaySender::canSend(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+    return Base::WebLink::isWeb(url);
 }
 
 QNetworkAccessManager& ReplaySender::manager()

@@ -1,5 +1,6 @@
 #include "Features/NetworkInspector/RequestDraft.h"
 
+#include "Base/Text/WebLink.h"
 #include "Features/NetworkInspector/CapturedExchange.h"
 
 #include <QStringDecoder>
@@ -127,8 +128,7 @@ QList<RequestDraft::Header> RequestDraft::parsedHeaders() const
 std::optional<QUrl> RequestDraft::parsedUrl() const
 {
     const QUrl parsed(trimmedDraftText(url), QUrl::StrictMode);
-    const QString scheme = parsed.scheme().toLower();
-    if (!parsed.isValid() || (scheme != u"http" && scheme != u"https") || parsed.host().isEmpty())
+    if (!Base::WebLink::isWeb(parsed))
         return std::nullopt;
     return parsed;
 }

@@ -33,21 +33,6 @@ QString captureFilesErrorSentence(int error)
     return QStringLiteral("The file could not be written: %1.").arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
-bool captureFilesWriteAll(int descriptor, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, size_t(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 // Removes one entry of `parent` without following links; a folder goes with
 // what it holds.
 void captureFilesRemoveEntry(int parent, const char* name)
@@ -108,7 +93,7 @@ Base::Result<void> CaptureFiles::writeNew(const QString& path, const QByteArray&
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.isValid())
         return Base::failure(captureFilesErrorSentence(errno));
-    if (!captureFilesWriteAll(file.get(), bytes.constData(), bytes.size()) || !file.close()) {
+    if (!Base::FileDescriptor::writeAll(file.get(), bytes) || !file.close()) {
         const int error = errno;
         ::unlink(QFile::encodeName(path).constData());
         return Base::failure(captureFilesErrorSentence(error));
@@ -153,12 +138,10 @@ Base::Result<QString> CaptureFiles::keep(const QString& source, const QString& k
     }
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t got = ::read(input.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const std::ptrdiff_t got = Base::FileDescriptor::readAll(input.get(), buffer);
         if (got == 0)
             break;
-        if (got < 0 || !captureFilesWriteAll(output.get(), buffer, got)) {
+        if (got < 0 || !Base::FileDescriptor::writeAll(output.get(), {buffer, std::size_t(got)})) {
             const int error = errno;
             ::unlink(QFile::encodeName(destination).constData());
             return Base::failure(captureFilesErrorSentence(error));

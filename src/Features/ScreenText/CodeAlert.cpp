@@ -1,6 +1,6 @@
 #include "Features/ScreenText/CodeAlert.h"
 
-#include "Features/ScreenText/QRLink.h"
+#include "Base/Text/WebLink.h"
 
 namespace Features::ScreenText {
 
@@ -11,7 +11,7 @@ CodeAlert CodeAlert::forPayloads(const QStringList& payloads)
                                          : QStringLiteral("%1 codes copied").arg(payloads.size());
     alert.informative = payloads.join(u'\n').left(shownCharacters);
     if (payloads.size() == 1)
-        alert.link = QRLink::web(payloads.front());
+        alert.link = Base::WebLink::parse(payloads.front());
     alert.buttons = alert.link ? QStringList{QStringLiteral("Open Link"), QStringLiteral("Close")}
                                : QStringList{QStringLiteral("OK")};
     return alert;

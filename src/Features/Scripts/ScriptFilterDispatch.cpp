@@ -1,5 +1,7 @@
 #include "Features/Scripts/ScriptFilterDispatch.h"
 
+#include "Base/Text/WebLink.h"
+
 namespace Features::Scripts {
 
 namespace {
@@ -24,8 +26,7 @@ std::optional<QUrl> ScriptFilterDispatch::openable(const QString& text, const QS
     if (trimmed.isEmpty() || trimmed.contains(u'\n'))
         return std::nullopt;
     const QUrl url(trimmed, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty())
+    if (Base::WebLink::isWeb(url))
         return url;
     if (!trimmed.startsWith(u'/') && !trimmed.startsWith(u'~'))
         return std::nullopt;

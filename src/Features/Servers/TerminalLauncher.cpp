@@ -1,5 +1,6 @@
 #include "Features/Servers/TerminalLauncher.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Files/PrivateFolder.h"
 #include "Base/Log/Log.h"
 #include "Base/Process/ChildProcess.h"
@@ -130,17 +131,9 @@ std::optional<TerminalLauncher::Failure> TerminalLauncher::runViaScriptFile(cons
     if (fd < 0)
         return Failure::couldNotWriteScript;
     const QByteArray content = scriptHeader + command.toUtf8();
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const ssize_t got = ::write(fd, content.constData() + written, size_t(content.size() - written));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        written += got;
-    }
+    const bool written = Base::FileDescriptor::writeAll(fd, content);
     ::fchmod(fd, 0700); // the umask may have taken rights away
-    const bool complete = ::close(fd) == 0 && written == content.size();
+    const bool complete = ::close(fd) == 0 && written;
     if (!complete) {
         QFile::remove(path);
         return Failure::couldNotWriteScript;

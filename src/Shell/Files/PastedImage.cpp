@@ -42,20 +42,6 @@ std::optional<QString> firstFreePath(const QString& folder, const QDateTime& at,
     return std::nullopt;
 }
 
-bool writeAll(int descriptor, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
-}
-
 } // namespace
 
 // The bytes come from other programs: the size is checked before any pixel
@@ -107,7 +93,7 @@ PastedImage::Outcome PastedImage::write(const QByteArray& png, const QString& fo
             Base::Log::files().error("Could not create a pasted image file: {}", Base::pub(Base::systemErrorText(errno)));
             return Failure::couldNotWrite;
         }
-        if (!writeAll(file.get(), png) || !file.close()) {
+        if (!Base::FileDescriptor::writeAll(file.get(), png) || !file.close()) {
             Base::Log::files().error("Could not write a pasted image file: {}", Base::pub(Base::systemErrorText(errno)));
             ::unlink(encoded.constData());
             return Failure::couldNotWrite;

@@ -41,28 +41,11 @@ TEST(Payload, DedupeKeysKeepTextExactImagesByDigestAndPathsInOrder)
     EXPECT_NE(files.dedupeKey(), Core::Payload::files({{QStringLiteral("/home/b")}, {QStringLiteral("/home/a")}}).dedupeKey());
 }
 
-TEST(Payload, LinkOnlyForTextThatIsOneWebAddressWithAHost)
+// Which texts are links is WebLink's; a payload only hands its text over.
+TEST(Payload, LinkOnlyForTextThatIsOneWebAddress)
 {
-    struct Case {
-        QString text;
-        QString link; // empty: no link
-    } cases[] = {
-        {"  https://example.com/docs/page?x=1 \n", "https://example.com/docs/page?x=1"},
-        {"HTTPS://Example.com/Path", "https://example.com/Path"},
-        {"http://localhost:8080", "http://localhost:8080"},
-        {"see https://example.com", ""},
-        {"ftp://example.com/file", ""},
-        {"https:///path-only", ""},
-        {"https:path", ""},
-        {"mailto:ann@example.com", ""},
-        {"ann@example.com", ""},
-        {"https://exa mple.com", ""},
-        {"   ", ""},
-    };
-    for (const Case& c : cases) {
-        const auto link = Core::Payload::text(c.text).link();
-        EXPECT_EQ(link ? link->toString() : QString(), c.link) << c.text.toStdString();
-    }
+    EXPECT_EQ(Core::Payload::text(QStringLiteral(" https://example.com/a ")).link(), QUrl(QStringLiteral("https://example.com/a")));
+    EXPECT_FALSE(Core::Payload::text(QStringLiteral("see https://example.com")).link());
     EXPECT_FALSE(Core::Payload::image(image(QStringLiteral("a.png"))).link());
     EXPECT_FALSE(Core::Payload::files({{QStringLiteral("https://example.com")}}).link());
 }

@@ -43,15 +43,6 @@ TEST(AutomationLogic, PlaceholdersFillInOrderAndOnWhatCameBefore)
     EXPECT_EQ(context.fill(QStringLiteral("{app}")), QStringLiteral("Home"));
 }
 
-TEST(AutomationLogic, OnlyWebLinksWithAHostAreLinks)
-{
-    EXPECT_EQ(AutomationLogic::link(QStringLiteral("  https://example.org/a\n")), QUrl(QStringLiteral("https://example.org/a")));
-    EXPECT_TRUE(AutomationLogic::link(QStringLiteral("HTTP://example.org")));
-    for (const char* refused : {"https://exa mple.org", "mailto:a@b.c", "ftp://example.org", "http://", "http:/path",
-                                "", "  \n ", "file:///etc/passwd", "example.org"})
-        EXPECT_FALSE(AutomationLogic::link(QString::fromUtf8(refused))) << refused;
-}
-
 TEST(AutomationLogic, TheRunGuardSpacesRulesAndLimitsAllRuns)
 {
     const QDateTime now = at(2026, 3, 2, 12, 0);

@@ -1,15 +1,7 @@
-#include "Core/Settings/Defaults.h"
-#include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayBrightnessService.h"
-#include "Features/Displays/DisplaysSettings.h"
-#include "Features/Displays/SoftwareDimming.h"
-#include "Platform/Desktop/Fake/FakeSleepWatcher.h"
-#include "Platform/Displays/Fake/FakeDisplaysBackends.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/EdidBytes.h"
+#include "Support/DisplaysGround.h"
 #include "Support/Eventually.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,37 +12,14 @@ using Platform::GammaRamps;
 
 namespace {
 
-DisplayOutput brightnessOutput(uint32_t id, const char* connector, const QByteArray& edid, bool isBuiltIn = false)
-{
-    DisplayOutput output;
-    output.id = id;
-    output.connector = QString::fromUtf8(connector);
-    output.key = QStringLiteral("key-") + output.connector;
-    output.edidName = isBuiltIn ? QString() : QStringLiteral("Screen ") + output.connector;
-    output.isBuiltIn = isBuiltIn;
-    output.edid = edid;
-    return output;
-}
-
-struct BrightnessRig {
-    QTemporaryDir folder;
-    Platform::Fake::FakeDisplaysBackends platform;
-    Platform::Fake::FakeSleepWatcher sleep;
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Displays::DisplaysSettings settings{defaults};
-    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
-    Features::Displays::SoftwareDimming dimming{platform.outputs(), record};
+struct BrightnessRig : DisplaysGround {
     std::unique_ptr<DisplayBrightnessService> service;
-
-    const QByteArray ddcEdid = edidBytes("DEL", 1, 11);
-    const QByteArray plainEdid = edidBytes("GSM", 2, 22);
 
     // A DDC/CI display (41) and one that does not answer (42).
     BrightnessRig()
     {
         platform.outputs().setOutputs(
-            {brightnessOutput(41, "DP-1", ddcEdid), brightnessOutput(42, "HDMI-1", plainEdid)});
+            {fakeDisplayOutput(41, "DP-1", ddcEdid), fakeDisplayOutput(42, "HDMI-1", plainEdid)});
         platform.ddc().setDisplays({plainEdid, ddcEdid});
         platform.ddc().setLevel(1, 0x10, {0x10, 0, 75, 30});
         platform.ddc().setWriteTime(std::chrono::milliseconds(50));
@@ -105,7 +74,7 @@ TEST(DisplayBrightnessService, ExternalDisplaysAreSoftwareAndUntouchedUntilThePr
 TEST(DisplayBrightnessService, ExternalDisplaysWithoutAnEdidLeaveTheBusAlone)
 {
     BrightnessRig rig;
-    rig.platform.outputs().setOutputs({brightnessOutput(43, "VIRTUAL-1", QByteArray())});
+    rig.platform.outputs().setOutputs({fakeDisplayOutput(43, "VIRTUAL-1", QByteArray())});
     rig.makeService();
     rig.service->start(std::chrono::seconds(5));
     ASSERT_TRUE(rig.probed());
@@ -113,7 +82,7 @@ TEST(DisplayBrightnessService, ExternalDisplaysWithoutAnEdidLeaveTheBusAlone)
     EXPECT_EQ(rig.platform.ddc().scans(), 0);
 
     // One with an EDID beside it is looked for again.
-    rig.platform.outputs().setOutputs({brightnessOutput(43, "VIRTUAL-1", QByteArray()), brightnessOutput(41, "DP-1", rig.ddcEdid)});
+    rig.platform.outputs().setOutputs({fakeDisplayOutput(43, "VIRTUAL-1", QByteArray()), fakeDisplayOutput(41, "DP-1", rig.ddcEdid)});
     rig.service->refresh();
     ASSERT_TRUE(rig.probed());
     EXPECT_EQ(rig.platform.ddc().scans(), 1);
@@ -191,7 +160,7 @@ TEST(DisplayBrightnessService, SoftwareLevelsAreSavedOnceSettledAndFullLevelsLef
 TEST(DisplayBrightnessService, ABuiltInPanelWithoutABacklightIsUnavailable)
 {
     BrightnessRig rig;
-    rig.platform.outputs().setOutputs({brightnessOutput(5, "eDP-1", {}, true)});
+    rig.platform.outputs().setOutputs({fakeDisplayOutput(5, "eDP-1", {}, true)});
     rig.service->refresh();
     EXPECT_EQ(rig.display(5)->control, DisplayRecord::Control::unavailable);
     EXPECT_FALSE(rig.display(5)->brightness);

@@ -1,6 +1,5 @@
 #include "Features/ScreenText/CaptureFollowUp.h"
 #include "Features/ScreenText/CodeAlert.h"
-#include "Features/ScreenText/QRLink.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +13,6 @@ TEST(CaptureFollowUp, OnlyTheExactRawValuesChooseAndAnythingElseShowsTheCard)
     EXPECT_EQ(CaptureFollowUps::fromSetting(QString("print")), CaptureFollowUp::actions);
     EXPECT_EQ(CaptureFollowUps::fromSetting(std::nullopt), CaptureFollowUp::actions);
     EXPECT_FALSE(CaptureFollowUps::fromRawValue("Copy"));
-}
-
-TEST(QRLink, OnlyWebAddressesWithAHostAreOffered)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"  https://example.org/path?q=1  ", "https://example.org/path?q=1"},
-        {"HTTP://EXAMPLE.ORG", "HTTP://EXAMPLE.ORG"},
-        {"ftp://example.org/file", nullptr},
-        {"mailto:someone@example.org", nullptr},
-        {"https://", nullptr},
-        {"http:///path", nullptr},
-        {"plain words", nullptr},
-        {"javascript:alert(1)", nullptr},
-        {"", nullptr},
-    };
-    for (const auto& [payload, link] : cases) {
-        const std::optional<QUrl> web = QRLink::web(payload);
-        if (link) {
-            ASSERT_TRUE(web) << payload;
-            EXPECT_EQ(web->toString(), QUrl(link).toString()) << payload;
-        } else {
-            EXPECT_FALSE(web) << payload;
-        }
-    }
 }
 
 TEST(CodeAlert, OneLinkOffersToOpenManyCodesAreCountedAndTheTextIsCut)

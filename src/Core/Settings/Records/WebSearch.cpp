@@ -1,5 +1,7 @@
 #include "Core/Settings/Records/WebSearch.h"
 
+#include "Base/Text/WebLink.h"
+
 #include <QJsonValue>
 #include <QSet>
 #include <QStringView>
@@ -113,8 +115,7 @@ std::optional<QString> WebSearch::problem() const
     QString sample = urlTemplate;
     sample.replace(queryPlaceholder, QStringLiteral("x"));
     const auto url = strictWebSearchUrl(sample);
-    const QString scheme = url ? url->scheme().toLower() : QString();
-    if (!url || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url->host().isEmpty())
+    if (!url || !Base::WebLink::isWeb(*url))
         return QStringLiteral("The URL needs to be an http or https address.");
     return std::nullopt;
 }

@@ -67,19 +67,17 @@ ClipboardPanelController::ClipboardPanelController(Collaborators collaborators, 
     , m_heldKeys(collaborators.heldKeys)
     , m_model(std::make_unique<ClipboardPanelModel>(collaborators.history))
     , m_thumbnails(std::make_unique<ClipboardThumbnailCache>())
+    , m_panel([this](const QKeyEvent& event) { return handle(event); })
 {
 }
 
 ClipboardPanelController::~ClipboardPanelController()
 {
-    if (m_keysInstalled && qApp)
-        qApp->removeEventFilter(this);
-    delete m_panel.data();
 }
 
 bool ClipboardPanelController::isShown() const
 {
-    return m_panel && m_panel->isVisible();
+    return m_panel.isShown();
 }
 
 void ClipboardPanelController::registerShortcut(Core::ShortcutRegistry& registry)
@@ -110,24 +108,15 @@ void ClipboardPanelController::show(std::optional<Window> pasteTarget)
         pasteTarget.reset();
     m_pasteTarget = pasteTarget;
     m_model->reset();
-    if (!m_panel)
+    if (!m_panel.panel())
         makePanel();
     position();
-    if (!m_keysInstalled) {
-        qApp->installEventFilter(this);
-        m_keysInstalled = true;
-    }
-    static_cast<UI::KeyablePanel*>(m_panel.data())->present();
+    m_panel.present();
 }
 
 void ClipboardPanelController::hide()
 {
-    if (m_keysInstalled) {
-        qApp->removeEventFilter(this);
-        m_keysInstalled = false;
-    }
-    if (m_panel)
-        m_panel->hide();
+    m_panel.hide();
 }
 
 void ClipboardPanelController::makePanel()
@@ -156,8 +145,7 @@ void ClipboardPanelController::makePanel()
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    window->installEventFilter(this);
-    m_panel = window;
+    m_panel.adopt(window);
 }
 
 QPoint ClipboardPanelController::placement(const QRect& available, const QSize& panel)
@@ -169,20 +157,8 @@ QPoint ClipboardPanelController::placement(const QRect& available, const QSize& 
 
 void ClipboardPanelController::position()
 {
-    static_cast<UI::GlassPanel*>(m_panel.data())->placeOnScreenUnderPointer(
-        [size = m_panel->size()](const QRect& available) { return placement(available, size); });
-}
-
-bool ClipboardPanelController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_panel && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress && isShown() && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == m_panel)
-        return handle(static_cast<const QKeyEvent&>(*event));
-    return QObject::eventFilter(watched, event);
+    static_cast<UI::GlassPanel*>(m_panel.panel())->placeOnScreenUnderPointer(
+        [size = m_panel.panel()->size()](const QRect& available) { return placement(available, size); });
 }
 
 bool ClipboardPanelController::handle(const QKeyEvent& event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/FrontmostApplication.h"
+#include "UI/Kit/KeyedPanel.h"
 
 #include <QObject>
 #include <QPoint>
@@ -59,7 +60,7 @@ public:
     ClipboardPanelModel& model() const { return *m_model; }
     ClipboardThumbnailCache& thumbnails() const { return *m_thumbnails; }
     // Made at the first show and kept.
-    QWidget* panel() const { return m_panel; }
+    QWidget* panel() const { return m_panel.panel(); }
     bool isShown() const;
     const std::optional<Window>& pasteTarget() const { return m_pasteTarget; }
     bool isShortcutRegistered() const { return m_shortcutID.has_value(); }
@@ -75,9 +76,6 @@ public:
 
     // Centred across, 12 % of the height above the middle.
     static QPoint placement(const QRect& available, const QSize& panel);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makePanel();
@@ -98,8 +96,7 @@ private:
     Platform::HotKeyBackend* m_heldKeys;
     std::unique_ptr<ClipboardPanelModel> m_model;
     std::unique_ptr<ClipboardThumbnailCache> m_thumbnails;
-    QPointer<QWidget> m_panel;
-    bool m_keysInstalled = false;
+    UI::KeyedPanel m_panel;
     std::optional<Window> m_pasteTarget;
     std::optional<uint32_t> m_shortcutID;
     QPointer<Core::ShortcutRegistry> m_registry;

@@ -1,5 +1,6 @@
 #include "Features/Compress/Engine/CompressedFolder.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Shell/Files/FileRename.h"
 
 #include <QDir>
@@ -21,20 +22,6 @@ constexpr int mostCopyNumbers = 100'000;
 QByteArray encodedPath(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-bool writeAll(int descriptor, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
 }
 
 } // namespace
@@ -77,7 +64,7 @@ bool CompressedFolder::writeNew(const QString& path, const QByteArray& bytes)
     const int descriptor = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return false;
-    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const bool written = Base::FileDescriptor::writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (written && closed)
         return true;

@@ -52,19 +52,17 @@ HubController::HubController(Collaborators collaborators, QObject* parent)
           .later = [this](int delayMs, std::function<void()> work) { QTimer::singleShot(delayMs, this, std::move(work)); },
           .log = [](const QString& line) { Base::Log::app().notice("{}", Base::pub(line)); },
       })
+    , m_panel([this](const QKeyEvent& event) { return handle(event); })
 {
 }
 
 HubController::~HubController()
 {
-    if (m_keysInstalled && qApp)
-        qApp->removeEventFilter(this);
-    delete m_panel.data();
 }
 
 bool HubController::isShown() const
 {
-    return m_panel && m_panel->isVisible();
+    return m_panel.isShown();
 }
 
 void HubController::show()
@@ -77,24 +75,15 @@ void HubController::show()
     Base::Log::app().notice("Hub opened: {} favourites of {} tiles in {} ms", Base::pub(qint64(lists.favourites.size())),
                             Base::pub(qint64(lists.all.size())), Base::pub(clock.elapsed()));
     m_opener.setLists(std::move(lists));
-    if (!m_panel)
+    if (!m_panel.panel())
         makePanel();
     position();
-    if (!m_keysInstalled) {
-        qApp->installEventFilter(this);
-        m_keysInstalled = true;
-    }
-    static_cast<UI::KeyablePanel*>(m_panel.data())->present();
+    m_panel.present();
 }
 
 void HubController::hide()
 {
-    if (m_keysInstalled) {
-        qApp->removeEventFilter(this);
-        m_keysInstalled = false;
-    }
-    if (m_panel)
-        m_panel->hide();
+    m_panel.hide();
 }
 
 void HubController::registerShortcut()
@@ -192,18 +181,6 @@ bool HubController::handle(const QKeyEvent& event)
     return false;
 }
 
-bool HubController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_panel && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress && isShown() && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == m_panel)
-        return handle(static_cast<const QKeyEvent&>(*event));
-    return QObject::eventFilter(watched, event);
-}
-
 void HubController::makePanel()
 {
     auto* window = new UI::GlassPanel(m_collaborators.heldKeys, QStringLiteral("Hub"), hubGlassRadius,
@@ -230,13 +207,12 @@ void HubController::makePanel()
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    window->installEventFilter(this);
-    m_panel = window;
+    m_panel.adopt(window);
 }
 
 void HubController::position()
 {
-    static_cast<UI::GlassPanel*>(m_panel.data())->placeOnScreenUnderPointer([size = m_panel->size()](const QRect& available) {
+    static_cast<UI::GlassPanel*>(m_panel.panel())->placeOnScreenUnderPointer([size = m_panel.panel()->size()](const QRect& available) {
         return QPoint(available.x() + (available.width() - size.width()) / 2,
                       available.y() + (available.height() - size.height()) / 2);
     });

@@ -3,6 +3,7 @@
 #include "Features/Hub/HubKeys.h"
 #include "Features/Hub/HubOpener.h"
 #include "Platform/Desktop/FrontAppSnapshot.h"
+#include "UI/Kit/KeyedPanel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,7 +62,7 @@ public:
 
     HubModel& model() const { return *m_model; }
     // Made at the first showing and kept.
-    QWidget* panel() const { return m_panel; }
+    QWidget* panel() const { return m_panel.panel(); }
     HubView* view() const { return m_view; }
     bool isShown() const;
     bool isShortcutRegistered() const { return m_shortcutID.has_value(); }
@@ -80,9 +81,6 @@ public:
     // no modifier in the current layout, keypad digits included.
     static HubKeyPress pressOf(const QKeyEvent& event, const Platform::KeyboardLayout& layout);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void makePanel();
     void position();
@@ -90,9 +88,8 @@ private:
     Collaborators m_collaborators;
     std::unique_ptr<HubModel> m_model;
     HubOpener m_opener;
-    QPointer<QWidget> m_panel;
+    UI::KeyedPanel m_panel;
     HubView* m_view = nullptr;
-    bool m_keysInstalled = false;
     std::optional<Platform::FrontAppSnapshot> m_previousApp;
     std::optional<uint32_t> m_shortcutID;
 };

@@ -1,5 +1,6 @@
 #include "Features/Palette/Rows/OpenAddressSource.h"
 
+#include "Base/Text/WebLink.h"
 #include "Shell/Palette/CommandParser.h"
 #include "Shell/Palette/PaletteWeights.h"
 
@@ -36,9 +37,7 @@ Shell::Action OpenAddressSource::row(const QUrl& address, const Open& open)
 
 bool OpenAddressSource::isWebAddress(const QUrl& address)
 {
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !address.host().isEmpty();
+    return Base::WebLink::isWeb(address);
 }
 
 } // namespace Features::Palette

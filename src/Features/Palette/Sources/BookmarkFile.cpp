@@ -27,9 +27,7 @@ std::optional<BookmarkFailure> readBookmarkChunks(int descriptor, const std::fun
 {
     std::array<char, 1 << 16> buffer;
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
+        const std::ptrdiff_t got = Base::FileDescriptor::readAll(descriptor, buffer);
         if (got < 0)
             return bookmarkFailureFromErrno();
         if (got == 0)
@@ -83,14 +81,8 @@ std::optional<BookmarkFailure> BookmarkFile::copy(const QString& from, const QSt
     if (!target.isValid())
         return bookmarkFailureFromErrno();
     const auto failure = readBookmarkChunks(source.get(), [&target](const char* chunk, ssize_t size) -> std::optional<BookmarkFailure> {
-        for (ssize_t written = 0; written < size;) {
-            const ssize_t put = ::write(target.get(), chunk + written, size_t(size - written));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                return bookmarkFailureFromErrno();
-            written += put;
-        }
+        if (!Base::FileDescriptor::writeAll(target.get(), {chunk, std::size_t(size)}))
+            return bookmarkFailureFromErrno();
         return std::nullopt;
     });
     if (failure)

@@ -2,6 +2,7 @@
 #include "Platform/Capture/X11ScreenGrabber.h"
 #include "Platform/Desktop/X11WindowSystem.h"
 
+#include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XcbWindowPlace.h"
@@ -47,7 +48,7 @@ bool colourPickPointerIsFree(xcb_connection_t* connection, xcb_window_t root)
 TEST(ColourPickOnADesktopChild, TheLoupeOfTheCopy)
 {
     if (qEnvironmentVariable(colourPickCopyVariable) != QLatin1String("1")
-        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        || !DesktopCopy::isCopy())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     const QByteArray display = qgetenv("DISPLAY");
     Platform::Linux::X11WindowSystem windows(display);
@@ -71,7 +72,7 @@ TEST(ColourPickOnADesktopChild, TheLoupeOfTheCopy)
 // pointer is free again afterwards.
 TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (DesktopCopy::isCopy())
         GTEST_SKIP() << "This is the copy.";
     WindowManagedDisplay desktop;
     if (!desktop.problem().isEmpty())
@@ -84,19 +85,10 @@ TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
     xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), 2, 2, 0);
     xcb_flush(connection);
 
-    QProcess copy;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(desktop.environment());
-    environment.insert(QString::fromLatin1(colourPickCopyVariable), QStringLiteral("1"));
-    copy.setProcessEnvironment(environment);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=ColourPickOnADesktopChild.TheLoupeOfTheCopy")});
-    QString output;
+    DesktopCopy copy(desktop, QStringLiteral("ColourPickOnADesktopChild.TheLoupeOfTheCopy"), colourPickCopyVariable, QStringLiteral("1"));
+    const QString& output = copy.output();
     ASSERT_TRUE(eventually([&] {
-        copy.waitForReadyRead(20);
-        output += QString::fromUtf8(copy.readAll());
+        copy.read();
         return output.contains(QLatin1String("LOUPE READY"));
     }, 30000)) << qPrintable(output);
     EXPECT_FALSE(colourPickPointerIsFree(connection, desktop.root())) << "the loupe holds the pointer";
@@ -108,10 +100,7 @@ TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
     xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection);
-    ASSERT_TRUE(copy.waitForFinished(30000)) << qPrintable(output);
-    output += QString::fromUtf8(copy.readAll());
-    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(copy.passed(30000)) << qPrintable(output);
     EXPECT_TRUE(output.contains(QLatin1String("PICKED #3C78B4"))) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
     EXPECT_TRUE(colourPickPointerIsFree(connection, desktop.root()));
 }

@@ -1,18 +1,11 @@
-#include "Core/Settings/Defaults.h"
-#include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/DisplayPowerService.h"
-#include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/KeyboardBacklightService.h"
-#include "Features/Displays/SoftwareDimming.h"
 #include "Features/Displays/UI/DisplaySpeakerRow.h"
 #include "Features/Displays/UI/DisplaysSection.h"
 #include "Features/Displays/UI/KeyboardBacklightCard.h"
-#include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
-#include "Platform/Displays/Fake/FakeDisplaysBackends.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/EdidBytes.h"
+#include "Support/DisplaysGround.h"
 #include "Support/Eventually.h"
 #include "Support/SavedScreenshot.h"
 #include "UI/Panel/PanelLevelSlider.h"
@@ -21,48 +14,25 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTemporaryDir>
 
 using namespace Features::Displays;
 using Platform::DisplayOutput;
 
 namespace {
 
-DisplayOutput sectionOutput(uint32_t id, const char* connector, const QByteArray& edid, bool isBuiltIn = false)
-{
-    DisplayOutput output;
-    output.id = id;
-    output.connector = QString::fromUtf8(connector);
-    output.key = QStringLiteral("key-") + output.connector;
-    output.edidName = isBuiltIn ? QString() : QStringLiteral("Screen ") + output.connector;
-    output.isBuiltIn = isBuiltIn;
-    output.edid = edid;
-    return output;
-}
-
 // A built-in panel (40), a DDC/CI monitor with speakers (41) and two dimmed
 // in software (42, 43).
-struct DisplaysRig {
-    QTemporaryDir folder;
-    Platform::Fake::FakeDisplaysBackends platform;
-    Platform::Fake::FakeSleepWatcher sleep;
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    DisplaysSettings settings{defaults};
-    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
-    SoftwareDimming dimming{platform.outputs(), record};
+struct DisplaysRig : DisplaysGround {
     Platform::Fake::FakeKeyboardBacklight light;
     KeyboardBacklightService keyboardLight{light};
     std::unique_ptr<DisplayBrightnessService> brightness;
     std::unique_ptr<DisplayPowerService> power;
-    const QByteArray ddcEdid = edidBytes("DEL", 1, 11);
-    const QByteArray plainEdid = edidBytes("GSM", 2, 22);
 
     explicit DisplaysRig(bool withSpeakers = true)
     {
-        platform.outputs().setOutputs({sectionOutput(40, "eDP-1", edidBytes("BOE", 3, 33), true),
-                                       sectionOutput(41, "DP-1", ddcEdid), sectionOutput(42, "HDMI-1", plainEdid),
-                                       sectionOutput(43, "DP-2", edidBytes("AOC", 4, 44))});
+        platform.outputs().setOutputs({fakeDisplayOutput(40, "eDP-1", edidBytes("BOE", 3, 33), true),
+                                       fakeDisplayOutput(41, "DP-1", ddcEdid), fakeDisplayOutput(42, "HDMI-1", plainEdid),
+                                       fakeDisplayOutput(43, "DP-2", edidBytes("AOC", 4, 44))});
         platform.panelBacklight().setPresent(0.456);
         platform.ddc().setDisplays({plainEdid, ddcEdid});
         platform.ddc().setLevel(1, 0x10, {0x10, 0, 100, 50});

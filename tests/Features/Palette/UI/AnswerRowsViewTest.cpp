@@ -9,6 +9,7 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Random/Fake/FakeRandomSource.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,7 @@ TEST(PaletteAnswerRows, RendersGeneratorAndDeveloperAnswersForScreenshots)
         for (qsizetype i = 0; i < std::min(model.results().size(), firstIDs.size()); ++i)
             ids.append(model.results()[i].id());
         EXPECT_EQ(ids, firstIDs) << query.toStdString();
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+        EXPECT_FALSE(paletteShot(view, QString::fromUtf8(name)).isNull());
     };
     shoot(QStringLiteral("password 20"), "generator-password", {"generate.password", "generate.password.plain"});
     shoot(QStringLiteral("uuidv7 3"), "generator-uuid7", {"generate.id.uuid7"});

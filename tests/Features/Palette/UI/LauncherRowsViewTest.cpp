@@ -1,13 +1,9 @@
 #include "Features/Palette/UI/CommandPaletteView.h"
 
-#include "Core/Settings/Defaults.h"
-#include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
-#include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/AppRows.h"
 #include "Features/Palette/Rows/QuitRows.h"
 #include "Features/Palette/Rows/SettingsPaneRows.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +11,9 @@ namespace {
 
 // The launcher's app, quit and settings rows as the palette lists them for
 // a typed name.
-class LauncherRowsView : public testing::Test {
+class LauncherRowsView : public testing::Test, protected PaletteShot {
 protected:
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Features::Palette::ActionHistoryStore historyStore{defaults};
-    Features::Palette::CommandPaletteModel model{historyStore};
-    UI::FileIconCache icons;
-    Features::Palette::CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
-
-    void saveScreenshot(const char* name)
-    {
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    }
+    void saveScreenshot(const char* name) { EXPECT_FALSE(shoot(QString::fromUtf8(name)).isNull()); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Support/PaletteShot.h"
 #include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Engine/PathListing.h"
 #include "Features/Palette/Engine/PathSource.h"
@@ -62,13 +63,7 @@ TEST(PaletteFileRows, RendersOffscreenForScreenshots)
     CommandPaletteView view{model, nullptr, icons, [](const Shell::Action&) {}};
     model.reload({});
 
-    const auto save = [&](const char* name) {
-        view.resize(CommandPaletteView::width, CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    };
+    const auto save = [&](const char* name) { EXPECT_FALSE(paletteShot(view, QString::fromUtf8(name)).isNull()); };
 
     model.setQuery(QStringLiteral("~/"));
     ASSERT_TRUE(eventually([&] { return model.results().size() == 4; }));

@@ -5,6 +5,7 @@
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/Rows/TypedAnswerChain.h"
+#include "Support/PaletteShot.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -42,14 +43,7 @@ protected:
 
     QStringList shownIDs() const { return TypedAnswerChain::ids(model.results()); }
 
-    void saveScreenshot(const char* name)
-    {
-        view.resize(CommandPaletteView::width, CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
-    }
+    void saveScreenshot(const char* name) { EXPECT_FALSE(paletteShot(view, QString::fromUtf8(name)).isNull()); }
 };
 
 } // namespace

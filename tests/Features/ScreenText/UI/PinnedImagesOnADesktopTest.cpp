@@ -1,5 +1,6 @@
 #include "Features/ScreenText/UI/PinnedImages.h"
 
+#include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/WindowManagedDisplay.h"
@@ -54,7 +55,7 @@ bool pinnedDesktopStaysActive(WindowManagedDisplay& desktop, xcb_window_t window
 TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
 {
     const QString stop = qEnvironmentVariable(pinnedDesktopStopVariable);
-    if (stop.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (stop.isEmpty() || !DesktopCopy::isCopy())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     FileTree files;
     QImage picture(300, 150, QImage::Format_RGB32);
@@ -75,7 +76,7 @@ TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
 // makes keeps the picture's proportions.
 TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (DesktopCopy::isCopy())
         GTEST_SKIP() << "This is the copy.";
     WindowManagedDisplay desktop;
     if (!desktop.problem().isEmpty())
@@ -85,20 +86,11 @@ TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
     ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == front; }, 5000));
 
     FileTree files;
-    QProcess copy;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(desktop.environment());
-    environment.insert(QString::fromLatin1(pinnedDesktopStopVariable), files.filePath("stop"));
-    copy.setProcessEnvironment(environment);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=PinnedImagesOnADesktopChild.ThePinOfTheCopy")});
-    QString output;
+    DesktopCopy copy(desktop, QStringLiteral("PinnedImagesOnADesktopChild.ThePinOfTheCopy"), pinnedDesktopStopVariable, files.filePath("stop"));
+    const QString& output = copy.output();
     xcb_window_t pin = XCB_WINDOW_NONE;
     ASSERT_TRUE(eventually([&] {
-        copy.waitForReadyRead(20);
-        output += QString::fromUtf8(copy.readAll());
+        copy.read();
         const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("PIN (\\d+)")).match(output);
         if (found.hasMatch())
             pin = xcb_window_t(found.captured(1).toULongLong());
@@ -142,8 +134,5 @@ TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
     QFile stop(files.filePath("stop"));
     ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
     stop.close();
-    ASSERT_TRUE(copy.waitForFinished(20000));
-    output += QString::fromUtf8(copy.readAll());
-    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    EXPECT_TRUE(copy.passed(20000)) << qPrintable(output);
 }

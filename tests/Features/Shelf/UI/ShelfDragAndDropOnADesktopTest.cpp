@@ -8,9 +8,11 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
+#include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/WindowManagedDisplay.h"
+#include "Support/XcbSelectionAnswer.h"
 #include "Support/XcbWindowPlace.h"
 #include "Support/XcbAtom.h"
 
@@ -210,15 +212,7 @@ private:
                                     uint32_t(bytes.size()), bytes.constData());
             }
         }
-        xcb_selection_notify_event_t notify{};
-        notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request->time;
-        notify.requestor = request->requestor;
-        notify.selection = request->selection;
-        notify.target = request->target;
-        notify.property = property;
-        xcb_send_event(m_connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-        xcb_flush(m_connection);
+        answerSelectionRequest(m_connection, *request, property);
     }
 
     xcb_connection_t* m_connection;
@@ -236,7 +230,7 @@ private:
 TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
 {
     const QString stop = qEnvironmentVariable(shelfDndStopVariable);
-    if (stop.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (stop.isEmpty() || !DesktopCopy::isCopy())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults store;
@@ -289,7 +283,7 @@ TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
 // tile dragged onto another client hands it the file's address.
 TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (DesktopCopy::isCopy())
         GTEST_SKIP() << "This is the copy.";
     WindowManagedDisplay desktop;
     if (!desktop.problem().isEmpty())
@@ -310,20 +304,9 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
         ASSERT_TRUE(picture.save(&buffer, "PNG"));
     }
 
-    QProcess copy;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(desktop.environment());
-    environment.insert(QString::fromLatin1(shelfDndStopVariable), files.filePath("stop"));
-    copy.setProcessEnvironment(environment);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                QStringLiteral("--gtest_filter=ShelfDragAndDropOnADesktopChild.ThePanelOfTheCopy")});
-    QString output;
-    const auto read = [&] {
-        copy.waitForReadyRead(20);
-        output += QString::fromUtf8(copy.readAll());
-    };
+    DesktopCopy copy(desktop, QStringLiteral("ShelfDragAndDropOnADesktopChild.ThePanelOfTheCopy"), shelfDndStopVariable, files.filePath("stop"));
+    const QString& output = copy.output();
+    const auto read = [&] { copy.read(); };
     xcb_window_t panel = XCB_WINDOW_NONE;
     ASSERT_TRUE(eventually([&] {
         read();
@@ -411,7 +394,5 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
     QFile stop(files.filePath("stop"));
     ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
     stop.close();
-    ASSERT_TRUE(copy.waitForFinished(20000));
-    output += QString::fromUtf8(copy.readAll());
-    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(copy.passed(20000)) << qPrintable(output);
 }
