@@ -78,7 +78,9 @@ TEST(QuitGuardConsumer, SendsTheChordOnOnceTheHoldIsCompleteAndCancelsOnDetach)
 TEST(SmoothScrollConsumer, ReplacesANotchWithPixelsThatAddUp)
 {
     TapLoop loop;
-    auto consumer = std::make_shared<SmoothScrollConsumer>();
+    // A frame passes at every look at the clock, so a timer that fires late
+    // under load still sees the run frame by frame.
+    auto consumer = std::make_shared<SmoothScrollConsumer>([seconds = 0.0]() mutable { return seconds += 1.0 / 120; });
     EXPECT_EQ(consumer->decide(InputEvents::wheel(1)), InputDecision::pass()) << "not attached";
     consumer->attach(loop.context());
     EXPECT_EQ(consumer->decide(InputEvents::wheel(0)), InputDecision::pass()) << "nothing to scroll";
