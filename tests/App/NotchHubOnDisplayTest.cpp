@@ -212,12 +212,14 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     windows.raise(other, ::getpid(), 0);
     ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == other; }));
     windows.raise(full, ::getpid(), 0);
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Notch hub hidden for a full-screen app"), 5000)) << qPrintable(application.output());
+    // The window manager's activation and the program's answer wait for a
+    // core when the whole suite runs: a wait that passes returns at once.
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Notch hub hidden for a full-screen app"), 20000)) << qPrintable(application.output());
     EXPECT_TRUE(eventually([&] { return !notchPill(connection, root); }, 3000));
 
     ASSERT_TRUE(placed(full, QRect(100, 100, 600, 400)));
     windows.raise(other, ::getpid(), 0);
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Notch hub back after a full-screen app"), 5000)) << qPrintable(application.output());
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Notch hub back after a full-screen app"), 20000)) << qPrintable(application.output());
     EXPECT_TRUE(eventually([&] { return notchPill(connection, root).has_value(); }, 3000));
 
     // At quit the hub stops and nothing of it stays mapped.

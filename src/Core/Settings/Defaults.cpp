@@ -56,8 +56,6 @@ Defaults::Defaults(Platform::UserDefaults& store)
 
 Defaults::~Defaults() = default;
 
-// MARK: Global shortcuts
-
 std::optional<GlobalShortcut> Defaults::shortcut(const QString& key) const
 {
     return m_rules->record<std::optional<GlobalShortcut>>(key, key, std::nullopt, decodeShortcut);
@@ -113,8 +111,6 @@ void Defaults::setOutputDeviceCycleShortcut(const std::optional<GlobalShortcut>&
 {
     setShortcut(shortcut, SettingsKeys::mixerOutputDeviceCycleShortcut);
 }
-
-// MARK: Panel, status item, main window and application
 
 QList<PanelSectionPreference> Defaults::panelSections() const
 {
@@ -172,8 +168,6 @@ void Defaults::recordFirstLaunchDate(const QDateTime& now)
         m_store.setObject(SettingsKeys::appFirstLaunchDate, now);
 }
 
-// MARK: Hub and favourites
-
 std::optional<QList<HubTilePreference>> Defaults::hubTiles() const
 {
     return m_rules->record<std::optional<QList<HubTilePreference>>>(SettingsKeys::hubTiles, SettingsKeys::hubTiles,
@@ -200,8 +194,6 @@ void Defaults::setFavouriteIds(const QStringList& ids)
 {
     m_rules->setTexts(SettingsKeys::favouritesIds, ids);
 }
-
-// MARK: Features
 
 bool Defaults::recentFilesEnabled() const { return m_rules->switchValue(SettingsKeys::recentFilesEnabled, true); }
 

@@ -22,8 +22,6 @@ constexpr std::array<const char*, 4> outcomeNames{"completed", "tunnelled", "fai
 constexpr qint64 smallestWhole = std::numeric_limits<qint64>::min();
 constexpr qint64 largestWhole = std::numeric_limits<qint64>::max();
 
-// MARK: Writing
-
 QJsonObject headersJson(const HttpMessage::Headers& headers)
 {
     QJsonObject object;
@@ -99,8 +97,6 @@ std::optional<QJsonObject> exchangeJson(const CapturedExchange& exchange)
         object.insert(QStringLiteral("tunnelBytesDown"), *exchange.tunnelBytesDown);
     return object;
 }
-
-// MARK: Reading
 
 // Reads members and keeps the first thing that could not be read, with the
 // path of members down to it.

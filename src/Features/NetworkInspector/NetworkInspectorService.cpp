@@ -77,8 +77,6 @@ quint16 NetworkInspectorService::pointedPort() const
     return m_listeningPort.value_or(configuration().port);
 }
 
-// MARK: Lifecycle
-
 ProxyCallbacks NetworkInspectorService::callbacks()
 {
     // Each report is its own queued call on this object: they run in the
@@ -259,8 +257,6 @@ void NetworkInspectorService::clear()
     emit stateChanged();
 }
 
-// MARK: The desktop's proxy
-
 void NetworkInspectorService::refreshSystemProxy()
 {
     const quint16 port = pointedPort();
@@ -319,8 +315,6 @@ void NetworkInspectorService::restoreSystemProxyIfNeeded()
         proxy.repairAfterUncleanExit(port);
     });
 }
-
-// MARK: Replays
 
 QUuid NetworkInspectorService::addReplay(CapturedExchange exchange, const QString& processName)
 {
@@ -419,8 +413,6 @@ void NetworkInspectorService::perform(const RequestDraft::Request& request, cons
                                   .duration = duration});
     });
 }
-
-// MARK: Capture files
 
 void NetworkInspectorService::exportCapture(const QList<CapturedExchange>& exchanges, const QString& path)
 {

@@ -124,8 +124,6 @@ void ProxyConnection::cancelStreams()
         m_upstream->cancel();
 }
 
-// MARK: The head
-
 void ProxyConnection::readHead()
 {
     m_clientReading = ClientReading::head;
@@ -191,8 +189,6 @@ void ProxyConnection::headRead(QByteArrayView bytes)
     else
         forward(*head);
 }
-
-// MARK: Plain requests
 
 void ProxyConnection::forward(const HttpMessage::Head& head)
 {
@@ -392,8 +388,6 @@ void ProxyConnection::whenResolvable(const QString& host, const Exchange& exchan
     });
 }
 
-// MARK: The upstream
-
 void ProxyConnection::connectUpstream(const QList<QByteArray>& addresses, const QString& host, quint16 port,
                                       const Exchange& exchange, bool tunnel)
 {
@@ -473,8 +467,6 @@ void ProxyConnection::upstreamLooped(const QString& host, const Exchange& exchan
     report(exchange, text);
     refuse(502, QStringLiteral("Bad Gateway"), text);
 }
-
-// MARK: The origin's slot and deadline
 
 void ProxyConnection::withOriginSlot(const HttpMessage::HostPort& destination, const Exchange& exchange,
                                      std::function<void()> then)
@@ -579,8 +571,6 @@ void ProxyConnection::abandonOrigin()
     giveBackOriginSlot();
 }
 
-// MARK: Request bodies
-
 void ProxyConnection::keepRequestBody(QByteArrayView bytes)
 {
     if (!bytes.isEmpty())
@@ -647,8 +637,6 @@ void ProxyConnection::watchRead(bool isComplete, int error)
     else
         readClient();
 }
-
-// MARK: The reply
 
 void ProxyConnection::readReply(const Exchange& exchange)
 {
@@ -753,8 +741,6 @@ void ProxyConnection::complete(const Exchange& exchange)
                                     .failure = head ? std::nullopt : std::optional(ProxyTexts::replyNotHttp())});
 }
 
-// MARK: Two-way relays
-
 // A tunnel, or a connection whose protocol changed: bytes both ways, unseen,
 // until either side ends.
 void ProxyConnection::startPumps()
@@ -819,8 +805,6 @@ void ProxyConnection::passOn(ProxyStream& from, ProxyStream& to, qint64 count, b
     relay(to, {}, true, std::move(then));
 }
 
-// MARK: Endings
-
 void ProxyConnection::report(const Exchange& exchange, const std::optional<QString>& failure)
 {
     if (!isCapturing())
@@ -864,8 +848,6 @@ void ProxyConnection::finish()
         m_upstream->cancel();
     m_context->connections.erase(this);
 }
-
-// MARK: Tunnels
 
 void ProxyConnection::tunnel(const HttpMessage::Head& head)
 {

@@ -136,8 +136,6 @@ void sendWithoutDelay(int descriptor)
 
 } // namespace
 
-// MARK: Sockets
-
 class EpollProxyLoop::Engine {
 public:
     struct Socket {
@@ -369,8 +367,6 @@ private:
 
 } // namespace
 
-// MARK: The loop
-
 Engine::Engine(QString label, LookUps lookUps)
     : m_label(std::move(label))
     , m_lookUps(std::move(lookUps))
@@ -578,8 +574,6 @@ void Engine::service(const std::shared_ptr<StreamSocket>& stream)
     else if (stream->holding)
         takeHeld(stream);
 }
-
-// MARK: Reading and sending
 
 void Engine::receive(const std::shared_ptr<StreamSocket>& stream, ProxyStream::ReadHandler handler)
 {
@@ -846,8 +840,6 @@ void Engine::close(StreamSocket& stream, bool notify)
         defer([state = std::move(state)] { state(ProxyStream::State::cancelled, 0); });
 }
 
-// MARK: Connecting
-
 std::unique_ptr<ProxyStream> Engine::connect(const QList<QByteArray>& addresses, quint16 port)
 {
     auto stream = std::make_shared<StreamSocket>();
@@ -931,8 +923,6 @@ void Engine::failConnecting(const std::shared_ptr<StreamSocket>& stream, int err
     notifyState(stream, ProxyStream::State::failed, error);
 }
 
-// MARK: Listening
-
 ProxyEventLoop::Listening Engine::listen(quint16 port, Accepted accepted)
 {
     Base::FileDescriptor descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -1007,8 +997,6 @@ void Engine::close(ListenerSocket& listener)
     forget(listener);
     listener.accepted = nullptr;
 }
-
-// MARK: EpollProxyLoop
 
 EpollProxyLoop::EpollProxyLoop(QString label, LookUps lookUps)
     : m_engine(std::make_unique<Engine>(std::move(label), std::move(lookUps)))

@@ -295,8 +295,6 @@ bool HubRegistry::hasStoredPreferences() const
     return m_with->defaults.hasStoredHubTiles();
 }
 
-// MARK: Hosts and features
-
 std::function<void()> HubRegistry::openMainWindow(std::optional<MainDestination> page, const QString& title) const
 {
     return [with = m_with, page, title] {
@@ -341,8 +339,6 @@ bool HubRegistry::takeFromFeature(HubDestination& destination, std::optional<Mai
     return false;
 }
 
-// MARK: Sections
-
 // Until the panel and the section's feature are in the build, a section
 // opens its page of the main window where it has one.
 HubDestination HubRegistry::section(Core::PanelSection panelSection) const
@@ -373,8 +369,6 @@ HubDestination HubRegistry::section(Core::PanelSection panelSection) const
     return destination;
 }
 
-// MARK: Pages
-
 HubDestination HubRegistry::window(MainDestination page) const
 {
     HubDestination destination;
@@ -392,8 +386,6 @@ HubDestination HubRegistry::window(MainDestination page) const
     destination.open = openMainWindow(page, destination.title);
     return destination;
 }
-
-// MARK: Tools
 
 QList<HubDestination> HubRegistry::tools() const
 {
@@ -453,8 +445,6 @@ HubDestination HubRegistry::tool(int index) const
     }
     return destination;
 }
-
-// MARK: The application's own places
 
 QList<HubDestination> HubRegistry::places() const
 {

@@ -459,8 +459,6 @@ void FakeLoopState::fireTimers()
     }
 }
 
-// MARK: FakeProxyPeer
-
 FakeProxyPeer::FakeProxyPeer(std::shared_ptr<Connection> connection)
     : m_connection(std::move(connection))
 {
@@ -500,8 +498,6 @@ SocketEndpoint FakeProxyPeer::endpoint() const
 {
     return m_connection->peerEnd;
 }
-
-// MARK: FakeProxySockets
 
 FakeProxySockets::FakeProxySockets()
     : m_network(std::make_shared<Network>())
