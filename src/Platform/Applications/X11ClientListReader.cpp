@@ -98,6 +98,15 @@ QList<X11ClientListReader::WindowFacts> X11ClientListReader::factsOf(const QList
         window.windowClass = X11WindowClass::reply(connection, cookies.at(i).windowClass);
         facts.append(window);
     }
+    // A window that names no pid is its client's, as the X server knows it.
+    QList<uint32_t> unnamed;
+    for (const WindowFacts& window : facts)
+        if (!window.pid)
+            unnamed.append(window.window);
+    const QHash<uint32_t, qint32> found = m_pids.of(*m_display, unnamed);
+    for (WindowFacts& window : facts)
+        if (!window.pid && found.contains(window.window))
+            window.pid = found.value(window.window);
     return facts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Applications/RunningApplication.h"
 #include "Platform/Desktop/AppIdentity.h"
+#include "Platform/Desktop/X11ClientPids.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -45,6 +46,7 @@ private:
     void readWindowIcons(QList<RunningApplication>& applications);
 
     std::unique_ptr<X11DisplayConnection> m_display;
+    X11ClientPids m_pids;
     QStringList m_applicationFolders;
     QString m_proc;
     QHash<QString, std::optional<AppIdentity>> m_identities;

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/X11WindowReader.h"
 
+#include "Platform/Desktop/X11ClientPids.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
 #include "Platform/Desktop/X11WindowProperties.h"
@@ -8,7 +9,6 @@
 
 #include <xcb/composite.h>
 #include <xcb/render.h>
-#include <xcb/res.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -149,56 +149,11 @@ QList<X11WindowReader::Facts> X11WindowReader::factsOf(const QList<uint32_t>& wi
             unnamed.append(window.window);
         facts.append(window);
     }
-    const QHash<uint32_t, qint32> found = clientPids(unnamed);
+    const QHash<uint32_t, qint32> found = m_pids.of(*m_display, unnamed);
     for (Facts& window : facts)
         if (!window.pid && found.contains(window.window))
             window.pid = found.value(window.window);
     return facts;
-}
-
-// The pids of windows that name none (_NET_WM_PID), as the X server knows
-// their clients' processes (X-Resource 1.2), asked in one round trip.
-QHash<uint32_t, qint32> X11WindowReader::clientPids(const QList<uint32_t>& windows)
-{
-    QHash<uint32_t, qint32> pids;
-    if (windows.isEmpty())
-        return pids;
-    xcb_connection_t* connection = m_display->connection();
-    if (!m_hasResources) {
-        // xcb learns of an extension by waiting without a limit; once the
-        // answer to a question asked after that has come, it is in.
-        xcb_prefetch_extension_data(connection, &xcb_res_id);
-        constexpr char name[] = "X-Resource";
-        const auto present = m_display->reply<xcb_query_extension_reply_t>(
-            xcb_query_extension(connection, sizeof name - 1, name).sequence);
-        if (!present)
-            return pids;
-        if (!present->present) {
-            m_hasResources = false;
-            return pids;
-        }
-        const auto version = m_display->reply<xcb_res_query_version_reply_t>(
-            xcb_res_query_version(connection, 1, 2).sequence);
-        if (!version)
-            return pids;
-        m_hasResources = version->server_major > 1 || version->server_minor >= 2;
-    }
-    if (!*m_hasResources)
-        return pids;
-    QList<xcb_res_query_client_ids_cookie_t> cookies;
-    for (uint32_t window : windows) {
-        const xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        cookies.append(xcb_res_query_client_ids(connection, 1, &spec));
-    }
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        const auto reply = m_display->reply<xcb_res_query_client_ids_reply_t>(cookies.at(i).sequence);
-        if (!reply)
-            continue;
-        const QByteArrayView ids(reinterpret_cast<const char*>(reply.get() + 1), qsizetype(reply->length) * 4);
-        if (const auto pid = X11WindowProperties::clientPid(reply->num_ids, ids))
-            pids.insert(windows.at(i), *pid);
-    }
-    return pids;
 }
 
 std::optional<QRect> X11WindowReader::frameOf(uint32_t window)
@@ -334,7 +289,7 @@ QList<TaskBarButton> X11WindowReader::taskBarButtons()
         buttons.append({clients.at(i), named ? qint32(pid.first()) : 0, *button,
                         hidden != XCB_ATOM_NONE && state.contains(hidden)});
     }
-    const QHash<uint32_t, qint32> found = clientPids(unnamed);
+    const QHash<uint32_t, qint32> found = m_pids.of(*m_display, unnamed);
     for (TaskBarButton& button : buttons)
         if (button.pid == 0)
             button.pid = found.value(button.window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopWindow.h"
+#include "Platform/Desktop/X11ClientPids.h"
 #include "Platform/Desktop/StackedWindow.h"
 #include "Platform/Desktop/TaskBarButton.h"
 
@@ -47,7 +48,6 @@ public:
 private:
     struct Facts;
     QList<Facts> factsOf(const QList<uint32_t>& windows);
-    QHash<uint32_t, qint32> clientPids(const QList<uint32_t>& windows);
     QList<uint32_t> topLevelsOf(const QList<uint32_t>& windows);
     std::optional<uint32_t> pictureFormatOf(uint32_t visual);
     QImage imageOf(uint32_t drawable, const QSize& size, uint8_t depth);
@@ -57,7 +57,7 @@ private:
     QHash<uint32_t, uint32_t> m_pictureFormats; // visual -> XRender format
     bool m_pictureFormatsRead = false;
     bool m_compositeAsked = false;
-    std::optional<bool> m_hasResources;
+    X11ClientPids m_pids;
 };
 
 } // namespace Platform::Linux

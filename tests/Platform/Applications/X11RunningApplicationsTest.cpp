@@ -202,3 +202,22 @@ TEST(X11RunningApplications, AnAppCarriesItsEntrysIconAndTheIconItsWindowGivesIt
     ASSERT_EQ(fixture->windowIcon.size(), QSize(side, side)) << "the big one, made the size it is drawn at";
     EXPECT_EQ(fixture->windowIcon.pixel(side / 2, side / 2), 0xff0000ffu);
 }
+
+// A window that names no _NET_WM_PID is listed as its client's process, as
+// the X server knows it.
+TEST(X11RunningApplications, AWindowNamingNoPidIsItsClientsAsTheServerKnowsIt)
+{
+    WindowManagedDisplay desktop;
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    FileTree tree;
+    tree.write(QStringLiteral("applications/fixture.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Fixture\nExec=fixture\n");
+    const xcb_window_t window = desktop.addWindow("Fixture", 0x00ff00);
+    xcb_delete_property(desktop.connection(), window, internedAtom(desktop.connection(), "_NET_WM_PID"));
+    xcb_flush(desktop.connection());
+
+    X11RunningApplications running(desktop.name(), {tree.filePath(QStringLiteral("applications"))});
+    running.watch();
+    EXPECT_TRUE(eventually([&] { return withPid(running.applications(), ::getpid()) != nullptr; }, 5000));
+}
