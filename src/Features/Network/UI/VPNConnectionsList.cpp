@@ -58,8 +58,8 @@ VPNConnectionsList::VPNConnectionsList(VPNService& service, QWidget* parent) : Q
     settingsRow->addStretch(1);
     column->addLayout(settingsRow);
     QLabel* footnote = NetworkPanelStyle::label(
-        Base::PlatformWording::text(QStringLiteral(
-            "Only VPNs set up in System Settings appear here. Ones with their own app, like Tailscale, manage themselves.")),
+        QStringLiteral("Only VPNs set up in NetworkManager (the desktop's network settings) appear here. Ones with "
+                       "their own app, like Tailscale, manage themselves."),
         10, colours.tertiary);
     footnote->setWordWrap(true);
     column->addWidget(footnote);
