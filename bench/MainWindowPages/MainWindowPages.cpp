@@ -8,6 +8,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainDestination.h"
 #include "Support/PaletteAlone.h"
+#include "Support/MeasuresInCopy.h"
 #include "Support/PairedRuns.h"
 #include "Support/VirtualDisplay.h"
 #include "UI/MainWindow/MainWindow.h"
@@ -74,15 +75,7 @@ void mainWindowPagesOnOwnDisplay(benchmark::State& state)
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("TESSARY_HOME"), home.path());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    for (auto _ : state) {
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^PagesGiveBackTheirMemory/")});
-        child.waitForFinished(900000);
-    }
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
-        if (line.startsWith("MEASURE "))
-            Bench::addLine(line.toStdString());
+    Bench::runMeasuresInCopy(state, environment, QStringLiteral("^PagesGiveBackTheirMemory/"), 900000);
 }
 
 void PagesGiveBackTheirMemory(benchmark::State& state)

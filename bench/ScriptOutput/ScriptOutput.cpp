@@ -7,6 +7,7 @@
 #include "Features/Scripts/ScriptLibrary.h"
 #include "Features/Scripts/ScriptPath.h"
 #include "Features/Scripts/ScriptRunner.h"
+#include "Support/MeasuresInCopy.h"
 #include "Support/PairedRuns.h"
 #include "Support/VirtualDisplay.h"
 
@@ -49,15 +50,7 @@ void scriptOutputBenchOnOwnDisplay(benchmark::State& state)
         state.SkipWithError("Xvfb could not start");
         return;
     }
-    QProcess child;
-    child.setProcessEnvironment(display.environment());
-    for (auto _ : state) {
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^LongLineOfOutput/")});
-        child.waitForFinished(600000);
-    }
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
-        if (line.startsWith("MEASURE "))
-            Bench::addLine(line.toStdString());
+    Bench::runMeasuresInCopy(state, display.environment(), QStringLiteral("^LongLineOfOutput/"), 600000);
 }
 
 void LongLineOfOutput(benchmark::State& state)

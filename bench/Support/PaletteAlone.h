@@ -53,7 +53,6 @@ struct PaletteAlone {
     Features::Palette::PaletteFeature* palette = nullptr;
     App::Composition composition{backends, [this](App::FeatureModules& modules) {
                                      palette = &modules.add<Features::Palette::PaletteFeature>(
-                                         backends, modules.context().defaults, modules.context().core,
-                                         Features::Palette::PaletteFeature::Lent{});
+                                         backends, modules.context().defaults, modules.context().core);
                                  }};
 };
