@@ -94,7 +94,7 @@ void AppFootprintsForcedPass(benchmark::State& state)
 {
     const AppsHome& home = appsHome();
     const auto measurer = std::make_shared<AppFootprintMeasurer>(home.places(),
-        Features::Uninstaller::LeftoverScanner::sharedNames(home.apps()), Features::Uninstaller::LeftoverScanner::PathRule{},
+        Features::Uninstaller::LeftoverScanner::claims(home.apps()), Features::Uninstaller::LeftoverScanner::PathRule{},
         AppFootprintMeasurer::Facts{});
     AppFootprintService service([measurer](const InstalledApp& app, const std::function<bool()>& isCancelled) {
         return measurer->measure(app, isCancelled);

@@ -73,7 +73,7 @@ struct Sampler {
 
     void sample()
     {
-        ProcessService::Sample taken{table.snapshot(), std::nullopt, clock += 2};
+        ProcessService::Sample taken{table.snapshot(), std::nullopt, clock += 2, 0, {}};
         listed = ProcessService::build(taken, baseline, {}, quint32(::getuid())).size();
         baseline.counters = std::move(taken.table.counters);
         baseline.countersAt = taken.takenAt;

@@ -54,10 +54,10 @@ public:
     {
         if (performed)
             performed();
-        done(std::nullopt);
+        done({});
     }
     void runForResult(const QString&, const std::optional<QString>&, Printed done) override { done(QString()); }
-    void use(const QString&, const AutomationAction&, Done done) override { done(std::nullopt); }
+    void use(const QString&, const AutomationAction&, Done done) override { done({}); }
 };
 
 struct BenchEngine {

@@ -80,7 +80,7 @@ void DevServersPublishToRepaint(benchmark::State& state)
         [] { return std::optional<QString>(); }, [](const QString&) { return QList<Features::Environment::PathEntry>(); },
         [](const QString&) { return QList<Features::Environment::ToolVersion>(); },
         [] { return QList<Features::Environment::LocalService>(); },
-        [](Features::Environment::BrewServicesReader::Command, const QString&) { return std::optional<QString>(); },
+        [](Features::Environment::BrewServicesReader::Command, const QString&) { return Base::Result<void>{}; },
         [] { return qint64(0); }});
     // In a scroll area as tall as the panel, as the panel shows it.
     QScrollArea scroll;

@@ -116,7 +116,7 @@ struct RowsRig {
 
     QList<Shell::Action> build()
     {
-        QList<Shell::Action> rows = Hub::HubPaletteRows::rows(places, {.showHub = [] {}, .accessibilityTrusted = [] { return true; }});
+        QList<Shell::Action> rows = Hub::HubPaletteRows::rows(places, {.showHub = [] {}});
         rows += devices.rows({});
         rows += Displays::DisplayPowerRows::rows(true, {}, {{1, "Built-in", true}, {2, "DELL U2720Q", false}}, {});
         rows += Timers::TimerPaletteRows::standingRows(timers, benchNow, 25, 5, nullptr, outlets);
