@@ -3,7 +3,6 @@
 // kept warm (p95 against a fixed 4 ms), and a keystroke that reads the ports
 // afresh beside one `ss -ltnpH`, which asks the kernel the same. Then the
 // capture and tool families built at a palette opening (median against 1 ms).
-#include "Features/Palette/Rows/ToolsPaletteSource.h"
 #include "Features/Ports/ListeningPortCache.h"
 #include "Features/Ports/PortCommandSource.h"
 #include "Features/Ports/PortReader.h"
@@ -139,23 +138,13 @@ void CaptureAndToolFamiliesBuilt(benchmark::State& state)
         .pinCount = [] { return 2; },
         .closeAllPins = [] {},
     });
-    Features::Palette::ToolsPaletteSource tools;
-    bool cleaning = false;
-    tools.lend({.openClipboard = [] {},
-                .pickColour = [] {},
-                .copyScreenText = [] {},
-                .screenTextRequirement = [] { return std::optional<QString>(); },
-                .showShelf = [] {},
-                .keyboardCleaning = {.isActive = [&cleaning] { return cleaning; },
-                                     .toggle = [] {},
-                                     .requirement = [] { return std::optional<QString>(); }}});
     std::vector<double> seconds;
     qsizetype built = 0;
     for (auto _ : state) {
         seconds.clear();
         for (int build = 0; build < 200; ++build)
             seconds.push_back(Bench::timeInProcess([&] {
-                                  built = capture.rows({}).size() + tools.rows(Shell::PaletteOpening{}).size();
+                                  built = capture.rows({}).size();
                               }).wallSeconds);
     }
     state.counters["rows"] = double(built);

@@ -34,6 +34,7 @@ public:
     }
     bool isRunning(const QString& busName) override { return m_players.isRunning(busName); }
     void follow(const QStringList& busNames) override { m_players.follow(busNames); }
+    QList<Player> players() override { return m_players.players(); }
     void call(const QString& busName, const QString& method, Done done) override
     {
         m_players.call(busName, method, [this, done](Reply reply) {

@@ -51,7 +51,8 @@ struct SwitchRig {
             const auto snapshot = sound->read();
             return snapshot && snapshot->streams.size() == streamCount;
         }, 20000);
-        volumes->apply(*sound->read(), {{player, 0.5f}}, {});
+        Platform::SoundSnapshot snapshot = *sound->read();
+        volumes->setLevel(snapshot, player, 0.5f);
     }
     // The server has the default on `uid` and every stream there.
     bool confirms(const QString& uid)
@@ -85,7 +86,8 @@ void SwitchWithTwentyScaledStreams(benchmark::State& state)
             state.SkipWithError("the switch failed");
             return;
         }
-        rig().volumes->apply(*rig().sound->read(), {{player, 0.5f}}, {});
+        Platform::SoundSnapshot snapshot = *rig().sound->read();
+        rig().volumes->setLevel(snapshot, player, 0.5f);
         while (!rig().confirms(target->uid)) {
         }
     }
