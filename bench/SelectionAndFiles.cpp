@@ -9,6 +9,7 @@
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/Palette/Rows/FileVerbs.h"
+#include "Shell/Contributions.h"
 #include "Features/Palette/Rows/SelectionRows.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Support/PairedRuns.h"
@@ -89,7 +90,9 @@ static void SelectionRowsBesideDigestPrograms(benchmark::State& state)
     }
     Platform::Fake::FakePasteboard pasteboard;
     const auto nothing = [](const QString&) {};
-    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, pasteboard);
+    Shell::Contributions contributions;
+    Features::Palette::FileVerbs verbs({nothing, nothing, nothing, nothing}, {}, pasteboard, contributions);
+    verbs.contribute(contributions);
     QList<Features::Palette::SelectionRows::Transform> transforms;
     for (const Features::Clipboard::ClipboardTransform& transform : Features::Clipboard::ClipboardTransform::allCases())
         transforms.append({transform.rawValue(), transform.title(),
@@ -106,7 +109,7 @@ static void SelectionRowsBesideDigestPrograms(benchmark::State& state)
         .largeType = nothing,
         .saveAsSnippet = nothing,
         .cleanLink = [](const QString&) { return std::optional<QString>(); },
-        .transforms = transforms,
+        .transforms = [transforms] { return transforms; },
         .offerAccessibility = [] {},
         .openPermissions = [] {},
     });
