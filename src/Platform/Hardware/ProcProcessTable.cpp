@@ -253,10 +253,10 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         // resident memory, which reclaim can shrink without it: the stat is
         // read again when the parent has gone, the resident pages every few
         // samples. The run time is read before the stat, so a kept stat is
-        // never older than it; a process first seen has its run time read
-        // from the next sample on.
+        // never older than it; a process first seen has it read too, since
+        // it may well have one thread, so that the next sample is warm.
         const bool oneThread = record.lastStat && record.lastStat->threads == 1;
-        const std::optional<quint64> runtime = oneThread ? readRuntime(record, pid) : std::nullopt;
+        const std::optional<quint64> runtime = oneThread || isNew ? readRuntime(record, pid) : std::nullopt;
         const bool stoodStill = runtime && runtime == record.runtime && record.lastStat
             && (record.lastStat->parentId == 0
                 || std::binary_search(pids.cbegin(), pids.cend(), record.lastStat->parentId));

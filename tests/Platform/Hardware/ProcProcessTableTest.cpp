@@ -148,9 +148,10 @@ TEST(ProcProcessTable, KeepsAnIdleSingleThreadsStatUntilItRunsItsParentGoesOrIts
     rewrite(300);
     EXPECT_EQ(sample(), std::tuple(302ull, 50, 302ull));
     rewrite(350);
-    EXPECT_EQ(sample(), std::tuple(352ull, 50, 352ull)) << "first seen: read, its run time from now on";
+    EXPECT_EQ(sample(), std::tuple(302ull, 50, 352ull))
+        << "its run time was read when first seen: one idle thread, kept; four threads, read";
     rewrite(400);
-    EXPECT_EQ(sample(), std::tuple(352ull, 50, 402ull)) << "one idle thread: kept; four threads: read";
+    EXPECT_EQ(sample(), std::tuple(302ull, 50, 402ull));
     proc.tree.write("60/schedstat", "2000 5 4\n");
     EXPECT_EQ(sample(), std::tuple(402ull, 50, 402ull)) << "it ran";
     rewrite(500);
@@ -175,7 +176,7 @@ TEST(ProcProcessTable, AnIdleSingleThreadReadsOnlyItsResidentMemoryOnItsTurn)
                           counters.diskBytesRead.value_or(0)};
     };
     EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull));
-    EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull)) << "its run time is learnt";
+    EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull)) << "stood still since first seen";
     proc.tree.write("60/stat", stat(60, "idle", 'S', 1, 400, 900));
     proc.tree.write("60/io", io(9999, 512));
     EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull)) << "stood still: nothing read";
