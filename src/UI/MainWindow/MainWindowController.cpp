@@ -18,6 +18,9 @@ namespace {
 
 constexpr int windowWidth = 1040;
 constexpr int pagesCloseMs = 2000;
+// The pages' threads wind down over the seconds after the close; what they
+// map and free meanwhile goes on a second pass.
+constexpr int pagesSettledMs = 8000;
 
 void call(const std::function<void()>& hook)
 {
@@ -174,6 +177,10 @@ void MainWindowController::windowWillClose()
             return;
         dropWindow();
         call(m_hooks.pagesClosed);
+    });
+    QTimer::singleShot(pagesSettledMs, this, [this] {
+        if (!windowIsVisible())
+            call(m_hooks.pagesClosed);
     });
 }
 
