@@ -1,5 +1,8 @@
 #include "Core/Services/SharedTick.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Core {
 
 SharedTick::SharedTick(std::function<qint64()> monotonicMs, QObject* parent)
@@ -25,6 +28,11 @@ SharedTick& SharedTick::ofThisThread()
     // Destroyed as the thread ends, after what subscribed on it.
     thread_local SharedTick tick;
     return tick;
+}
+
+std::chrono::milliseconds SharedTick::periodOf(double seconds)
+{
+    return std::chrono::milliseconds(qint64(std::clamp(std::round(seconds * 1000), 1.0, 86'400'000.0)));
 }
 
 std::unique_ptr<TickSubscription> SharedTick::subscribe(std::chrono::milliseconds period, std::function<void()> onBeat)

@@ -30,6 +30,8 @@ public:
     // The thread's own beat, made on first use: what the refreshes of one
     // thread subscribe to so that they beat together.
     static SharedTick& ofThisThread();
+    // A period given in seconds: to the millisecond, from one to a day.
+    static std::chrono::milliseconds periodOf(double seconds);
 
     // Runs onBeat about every period until the subscription is dropped. The
     // first run comes about a period from now.

@@ -39,7 +39,7 @@ void AlertCoordinator::start(double interval)
     stop();
     m_interval = interval;
     m_alerts.reloadThresholds();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(qint64(interval * 1000)), [this] { sample(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
 }
 
 void AlertCoordinator::stop()

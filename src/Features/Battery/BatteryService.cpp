@@ -45,7 +45,8 @@ void BatteryService::start(double intervalSeconds)
 {
     stop();
     takeReading();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(qint64(std::max(intervalSeconds, 0.001) * 1000)), [this] { takeReading(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { takeReading(); });
 }
 
 void BatteryService::stop()

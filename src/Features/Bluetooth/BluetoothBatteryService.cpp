@@ -36,7 +36,8 @@ void BluetoothBatteryService::start(double intervalSeconds)
     m_watching = m_accessories.watch();
     if (!m_watching)
         Base::Log::bluetooth().notice("Could not watch for accessories coming and going");
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(qint64(std::max(intervalSeconds, 0.001) * 1000)), [this] { refresh(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
     refresh();
     Base::Log::bluetooth().notice("Bluetooth battery monitoring started");
 }

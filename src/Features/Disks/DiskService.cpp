@@ -50,7 +50,7 @@ void DiskService::start(double interval)
 {
     stop();
     refresh();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(qint64(interval * 1000)), [this] { refresh(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { refresh(); });
     m_running = true;
     emit runningChanged();
     Base::Log::disks().notice("Disk monitoring started");

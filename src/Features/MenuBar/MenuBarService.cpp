@@ -52,7 +52,8 @@ void MenuBarService::start(double intervalSeconds)
     if (m_modules.isEmpty())
         return;
     // On the thread's shared beat, so the readouts wake the app with the samples they show.
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(qint64(std::max(intervalSeconds, 0.001) * 1000)), [this] { refresh(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
 }
 
 void MenuBarService::stop()

@@ -42,7 +42,7 @@ bool NetworkMonitor::isRunning() const
 void NetworkMonitor::start(double interval)
 {
     stop();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(std::max(1, int(interval * 1000))), [this] { sample(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
     emit runningChanged();
     sample();
     Base::Log::network().notice("Network monitoring started");

@@ -73,7 +73,8 @@ VolumeMixerService::~VolumeMixerService() = default;
 void VolumeMixerService::start(double intervalSeconds)
 {
     stop();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::milliseconds(qint64(intervalSeconds * 1000)), [this] { refresh(); });
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
     if (m_server.watch())
         m_watch = connect(&m_server, &Platform::SoundServer::changed, this, &VolumeMixerService::refresh);
     refresh();

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TickScheduleSharing,
     testing::Values(
         // The idle app's refreshes: readouts and network, samples, VPN, sensors, battery, accessories.
-        SharedBeatCase{"idleRefreshes", {1000, 1000, 2000, 3000, 5000, 10000, 60000}, 0, {60, 60, 30, 20, 12, 6, 1}, 60},
+        SharedBeatCase{
+            "idleRefreshes", {1000, 1000, 2000, 3000, 5000, 10000, 60000}, 0, {60, 60, 30, 20, 12, 6, 1}, 60},
         // Subscribed between beats: still on the beat, never a wake-up of its own.
         SharedBeatCase{"betweenBeats", {1000, 2000}, 300, {60, 30}, 60},
         // A period that is no multiple of the beat keeps its own rate on average.
