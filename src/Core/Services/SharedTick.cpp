@@ -5,9 +5,8 @@
 
 namespace Core {
 
-SharedTick::SharedTick(std::function<qint64()> monotonicMs, QObject* parent)
+SharedTick::SharedTick(QObject* parent)
     : QObject(parent)
-    , m_monotonicMs(monotonicMs ? std::move(monotonicMs) : steadyMilliseconds)
 {
     m_timer.setSingleShot(true);
     // Precise, so the beat stays on its multiples rather than drifting.
@@ -38,7 +37,7 @@ std::chrono::milliseconds SharedTick::periodOf(double seconds)
 std::unique_ptr<TickSubscription> SharedTick::subscribe(std::chrono::milliseconds period, std::function<void()> onBeat)
 {
     const qint64 beatBefore = m_schedule.beatMs();
-    const TickSchedule::Id id = m_schedule.add(period.count(), m_monotonicMs());
+    const TickSchedule::Id id = m_schedule.add(period.count(), steadyMilliseconds());
     m_runs.emplace(id, std::make_shared<std::function<void()>>(std::move(onBeat)));
     if (m_schedule.beatMs() != beatBefore)
         arm();
@@ -74,14 +73,14 @@ int SharedTick::subscriberCount() const
 void SharedTick::arm()
 {
     // A beat a little early would otherwise be followed by another at once.
-    const qint64 now = m_monotonicMs();
+    const qint64 now = steadyMilliseconds();
     const qint64 next = m_schedule.nextBeatAfter(now + m_schedule.beatMs() / 4);
     m_timer.start(int(std::max<qint64>(next - now, 0)));
 }
 
 void SharedTick::beat()
 {
-    for (TickSchedule::Id id : m_schedule.takeDue(m_monotonicMs())) {
+    for (TickSchedule::Id id : m_schedule.takeDue(steadyMilliseconds())) {
         // An earlier run may have dropped this one.
         const auto run = m_runs.find(id);
         if (run == m_runs.end())

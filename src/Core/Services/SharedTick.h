@@ -23,8 +23,7 @@ class TickSubscription;
 class SharedTick : public QObject {
     Q_OBJECT
 public:
-    // Milliseconds of a monotonic clock; the steady clock when none is given.
-    explicit SharedTick(std::function<qint64()> monotonicMs = {}, QObject* parent = nullptr);
+    explicit SharedTick(QObject* parent = nullptr);
     ~SharedTick() override;
 
     // The thread's own beat, made on first use: what the refreshes of one
@@ -50,7 +49,6 @@ private:
     void arm();
     void beat();
 
-    std::function<qint64()> m_monotonicMs;
     TickSchedule m_schedule;
     // Shared, so that a run that drops its own subscription is not destroyed mid-call.
     std::map<TickSchedule::Id, std::shared_ptr<std::function<void()>>> m_runs;
