@@ -133,7 +133,7 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
         opener.open(link.toString(QUrl::FullyEncoded));
     };
     hooks.screenIndexUnderPointer = &screenTextFeatureScreenUnderPointer;
-    hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotLocation(); };
+    hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotFolderForSaving(); };
     hooks.pin = [this](const QString& path) { m_pins->pin(path); };
     hooks.beginScrollingCapture = [this] { m_scrolling->begin(); };
     hooks.annotate = [this](const QString& path) { return m_annotations && m_annotations->open(path); };
