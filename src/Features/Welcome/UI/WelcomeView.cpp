@@ -381,9 +381,9 @@ QWidget* WelcomeView::chooseSections()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(heading(QStringLiteral("What will you use Tessary for?"),
-                              QStringLiteral("Each is a section of the panel under the tray icon. Anything you switch "
-                                             "off runs nothing in the background, and you can change this any time "
-                                             "in Settings."),
+                              WelcomeTrayHint::sectionsLead(!m_parts.hasTray || m_parts.hasTray())
+                                  + QStringLiteral(" Anything you switch off runs nothing in the background, and you "
+                                                   "can change this any time in Settings."),
                               36));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
