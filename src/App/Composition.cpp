@@ -316,7 +316,7 @@ void Composition::addShellPanes()
                   helper = parts.backends.system().systemCommands().path(Platform::SystemCommand::grantInputAccess),
                   &pasteboard = parts.backends.clipboard().pasteboard()] {
             return static_cast<QWidget*>(new UI::PermissionsPane(
-                probe, {.serviceQueue = &queries,
+                probe, {.serviceQueue = queries,
                         .inputAccessHelper = helper,
                         .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); }}));
         },

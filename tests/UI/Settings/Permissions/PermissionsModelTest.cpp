@@ -44,7 +44,7 @@ protected:
     UI::PermissionsModel model{probe,
                                {.serviceTimeLimit = 20ms,
                                 .now = [this] { return now; },
-                                .serviceQueue = &queue,
+                                .serviceQueue = queue,
                                 .inputAccessHelper = helper,
                                 .copy = [this](const QString& text) { copied.append(text); }}};
 };
