@@ -13,7 +13,7 @@
 #include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
@@ -134,11 +134,11 @@ protected:
     std::unique_ptr<Features::SystemMonitor::SystemMonitor> monitor;
 
     FileTree hwmon;
-    std::unique_ptr<Platform::Linux::HwmonSMCController> controller;
+    std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
     Features::SystemMonitor::SensorService sensors{std::make_shared<Features::SystemMonitor::SensorEngine>(
         [this] {
-            controller = std::make_unique<Platform::Linux::HwmonSMCController>(hwmon.path());
-            return Core::SMCConnection::open(*controller);
+            controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
+            return Core::SensorChipConnection::open(*controller);
         },
         Features::SystemMonitor::SensorEngine::EnergyReaderMaker{})};
 

@@ -1,25 +1,25 @@
 #include "FuzzTarget.h"
 
-#include "Core/Hardware/SMCConnection.h"
-#include "Platform/Hardware/SMCController.h"
-#include "Platform/Hardware/SMCKeyData.h"
+#include "Core/Hardware/SensorChipConnection.h"
+#include "Platform/Hardware/SensorChip.h"
+#include "Platform/Hardware/SensorKeyRecord.h"
 
 namespace {
 
 // A controller that answers each call with the input's next 80 bytes, and
 // fails the call once they run out.
-class ReplayingSMCController : public Platform::SMCController {
+class ReplayingSensorChip : public Platform::SensorChip {
 public:
-    explicit ReplayingSMCController(QByteArray replies) : m_replies(std::move(replies)) {}
+    explicit ReplayingSensorChip(QByteArray replies) : m_replies(std::move(replies)) {}
 
     bool isPresent() override { return true; }
     int open() override { return 0; }
     std::optional<QByteArray> call(const QByteArray&) override
     {
-        if (m_at + Platform::SMCKeyData::recordSize > m_replies.size())
+        if (m_at + Platform::SensorKeyRecord::recordSize > m_replies.size())
             return std::nullopt;
-        const QByteArray reply = m_replies.mid(m_at, Platform::SMCKeyData::recordSize);
-        m_at += Platform::SMCKeyData::recordSize;
+        const QByteArray reply = m_replies.mid(m_at, Platform::SensorKeyRecord::recordSize);
+        m_at += Platform::SensorKeyRecord::recordSize;
         return reply;
     }
 
@@ -31,10 +31,10 @@ private:
 } // namespace
 
 // The key listing trusts nothing the controller answers: a count, a key, a value.
-TESSARY_FUZZ_TARGET(SMCKeys)
+TESSARY_FUZZ_TARGET(SensorKeys)
 {
-    ReplayingSMCController controller(fuzzBytes(data, size));
-    const auto connection = Core::SMCConnection::open(controller);
+    ReplayingSensorChip controller(fuzzBytes(data, size));
+    const auto connection = Core::SensorChipConnection::open(controller);
     if (!connection)
         return 0;
     for (const QString& key : connection->allKeys()) {

@@ -1,8 +1,8 @@
-#include "Core/Hardware/SMCConnection.h"
+#include "Core/Hardware/SensorChipConnection.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Hardware/SMCController.h"
-#include "Platform/Hardware/SMCKeyData.h"
+#include "Platform/Hardware/SensorChip.h"
+#include "Platform/Hardware/SensorKeyRecord.h"
 
 #include <QtEndian>
 
@@ -10,7 +10,7 @@
 
 namespace Core {
 
-using Platform::SMCKeyData;
+using Platform::SensorKeyRecord;
 
 namespace {
 
@@ -55,7 +55,7 @@ template <typename T> std::optional<double> scaled(std::optional<T> raw, double 
 
 } // namespace
 
-std::optional<double> SMCConnection::Value::doubleValue() const
+std::optional<double> SensorChipConnection::Value::doubleValue() const
 {
     if (dataType == u"flt ")
         return littleEndianFloat(bytes);
@@ -74,68 +74,68 @@ std::optional<double> SMCConnection::Value::doubleValue() const
     return std::nullopt;
 }
 
-SMCConnection::SMCConnection(Platform::SMCController& controller)
-    : m_controller(controller)
+SensorChipConnection::SensorChipConnection(Platform::SensorChip& chip)
+    : m_chip(chip)
 {
 }
 
-std::unique_ptr<SMCConnection> SMCConnection::open(Platform::SMCController& controller)
+std::unique_ptr<SensorChipConnection> SensorChipConnection::open(Platform::SensorChip& chip)
 {
-    if (!controller.isPresent()) {
+    if (!chip.isPresent()) {
         Base::Log::sensors().notice("No hardware sensors (hwmon) on this computer");
         return nullptr;
     }
-    if (const int refusal = controller.open(); refusal != 0) {
+    if (const int refusal = chip.open(); refusal != 0) {
         Base::Log::sensors().error("The hardware sensors could not be opened: {}", Base::pub(refusal));
         return nullptr;
     }
-    return std::unique_ptr<SMCConnection>(new SMCConnection(controller));
+    return std::unique_ptr<SensorChipConnection>(new SensorChipConnection(chip));
 }
 
-std::optional<SMCKeyData> SMCConnection::call(const SMCKeyData& request)
+std::optional<SensorKeyRecord> SensorChipConnection::call(const SensorKeyRecord& request)
 {
     std::optional<QByteArray> reply;
     {
         std::lock_guard lock(m_lock);
-        reply = m_controller.call(request.encoded());
+        reply = m_chip.call(request.encoded());
     }
-    std::optional<SMCKeyData> decoded = reply ? SMCKeyData::decoded(*reply) : std::nullopt;
-    if (!decoded || decoded->result != SMCKeyData::success)
+    std::optional<SensorKeyRecord> decoded = reply ? SensorKeyRecord::decoded(*reply) : std::nullopt;
+    if (!decoded || decoded->result != SensorKeyRecord::success)
         return std::nullopt;
     return decoded;
 }
 
-std::optional<SMCConnection::KeyInfo> SMCConnection::info(const QString& key)
+std::optional<SensorChipConnection::KeyInfo> SensorChipConnection::info(const QString& key)
 {
-    const std::optional<quint32> code = SMCKeyData::fourCharCode(key);
+    const std::optional<quint32> code = SensorKeyRecord::fourCharCode(key);
     if (!code)
         return std::nullopt;
-    SMCKeyData request;
+    SensorKeyRecord request;
     request.key = *code;
-    request.command = SMCKeyData::keyInformation;
-    const std::optional<SMCKeyData> reply = call(request);
+    request.command = SensorKeyRecord::keyInformation;
+    const std::optional<SensorKeyRecord> reply = call(request);
     if (!reply || reply->dataSize == 0)
         return std::nullopt;
-    return KeyInfo{reply->dataSize, SMCKeyData::characters(reply->dataType).value_or(QString())};
+    return KeyInfo{reply->dataSize, SensorKeyRecord::characters(reply->dataType).value_or(QString())};
 }
 
-std::optional<SMCConnection::Value> SMCConnection::value(const QString& key, const KeyInfo& info)
+std::optional<SensorChipConnection::Value> SensorChipConnection::value(const QString& key, const KeyInfo& info)
 {
-    const std::optional<quint32> code = SMCKeyData::fourCharCode(key);
+    const std::optional<quint32> code = SensorKeyRecord::fourCharCode(key);
     if (!code)
         return std::nullopt;
-    SMCKeyData request;
+    SensorKeyRecord request;
     request.key = *code;
     request.dataSize = info.dataSize;
-    request.command = SMCKeyData::readValue;
-    const std::optional<SMCKeyData> reply = call(request);
+    request.command = SensorKeyRecord::readValue;
+    const std::optional<SensorKeyRecord> reply = call(request);
     if (!reply)
         return std::nullopt;
-    const qsizetype size = qsizetype(std::min<quint32>(info.dataSize, SMCKeyData::maximumValueSize));
+    const qsizetype size = qsizetype(std::min<quint32>(info.dataSize, SensorKeyRecord::maximumValueSize));
     return Value{key, info.dataType, reply->bytes.left(size)};
 }
 
-QStringList SMCConnection::allKeys()
+QStringList SensorChipConnection::allKeys()
 {
     const QString countKey = QStringLiteral("#KEY");
     const std::optional<KeyInfo> countInfo = info(countKey);
@@ -143,17 +143,17 @@ QStringList SMCConnection::allKeys()
     const std::optional<double> count = countValue ? countValue->doubleValue() : std::nullopt;
     if (!count || !(*count > 0))
         return {};
-    // The count comes from the controller: a real one lists a few thousand
-    // keys at most, so a larger count is a broken or hostile controller and
+    // The count comes from the chip: a real one lists a few thousand
+    // keys at most, so a larger count is a broken or hostile chip and
     // the listing stops there rather than asking it hundreds of millions of times.
     const auto total = quint32(std::min(*count, double(maximumKeyCount)));
     QStringList keys;
     for (quint32 index = 0; index < total; ++index) {
-        SMCKeyData request;
-        request.command = SMCKeyData::keyAtIndex;
+        SensorKeyRecord request;
+        request.command = SensorKeyRecord::keyAtIndex;
         request.index = index;
-        const std::optional<SMCKeyData> reply = call(request);
-        if (const std::optional<QString> key = reply ? SMCKeyData::characters(reply->key) : std::nullopt)
+        const std::optional<SensorKeyRecord> reply = call(request);
+        if (const std::optional<QString> key = reply ? SensorKeyRecord::characters(reply->key) : std::nullopt)
             keys.append(*key);
     }
     return keys;

@@ -6,14 +6,14 @@
 
 namespace Platform {
 
-// The machine's system management controller, spoken to in 80-byte
-// parameter records (see SMCKeyData). Calls block their thread until the
-// controller answers and may come from several threads at once.
-class SMCController {
+// The machine's sensor chip, spoken to in 80-byte
+// parameter records (see SensorKeyRecord). Calls block their thread until the
+// chip answers and may come from several threads at once.
+class SensorChip {
 public:
-    virtual ~SMCController() = default;
+    virtual ~SensorChip() = default;
 
-    // Whether the machine has a controller at all.
+    // Whether the machine has a chip at all.
     virtual bool isPresent() = 0;
     // Opens a client of it for this process: 0, or the code of the refusal.
     virtual int open() = 0;

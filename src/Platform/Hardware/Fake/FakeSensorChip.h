@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Hardware/SMCController.h"
-#include "Platform/Hardware/SMCKeyResponder.h"
+#include "Platform/Hardware/SensorChip.h"
+#include "Platform/Hardware/SensorKeyResponder.h"
 
 #include <QMutex>
 
@@ -9,9 +9,9 @@
 
 namespace Platform::Fake {
 
-// A controller that answers from the keys a test sets, or through a test's
+// A chip that answers from the keys a test sets, or through a test's
 // own answering function; it keeps every request it was sent.
-class FakeSMCController : public SMCController {
+class FakeSensorChip : public SensorChip {
 public:
     using Answer = std::function<std::optional<QByteArray>(const QByteArray& request)>;
 
@@ -30,7 +30,7 @@ private:
     mutable QMutex m_mutex;
     bool m_present = true;
     int m_openFailure = 0;
-    QList<SMCKeyResponder::Key> m_keys;
+    QList<SensorKeyResponder::Key> m_keys;
     Answer m_answer;
     QList<QByteArray> m_requests;
 };

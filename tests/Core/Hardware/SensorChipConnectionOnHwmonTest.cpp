@@ -1,12 +1,12 @@
-#include "Core/Hardware/SMCConnection.h"
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Core/Hardware/SensorChipConnection.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Support/FileTree.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-using Platform::Linux::HwmonSMCController;
+using Platform::Linux::HwmonSensorChip;
 
 namespace {
 
@@ -40,72 +40,72 @@ void writeChips(const FileTree& hwmon)
     hwmon.write(QStringLiteral("hwmon10/fan1_max"), "3300\n");
 }
 
-std::optional<double> readKey(Core::SMCConnection& smc, const char* key)
+std::optional<double> readKey(Core::SensorChipConnection& chip, const char* key)
 {
-    const auto info = smc.info(QString::fromLatin1(key));
-    const auto value = info ? smc.value(QString::fromLatin1(key), *info) : std::nullopt;
+    const auto info = chip.info(QString::fromLatin1(key));
+    const auto value = info ? chip.value(QString::fromLatin1(key), *info) : std::nullopt;
     return value ? value->doubleValue() : std::nullopt;
 }
 
 } // namespace
 
-TEST(SMCConnectionOnHwmon, ListsTheSensorsUnderTheKeysOfTheirFamilies)
+TEST(SensorChipConnectionOnHwmon, ListsTheSensorsUnderTheKeysOfTheirFamilies)
 {
     FileTree hwmon;
     writeChips(hwmon);
-    HwmonSMCController controller(hwmon.path());
-    auto smc = Core::SMCConnection::open(controller);
-    ASSERT_TRUE(smc);
+    HwmonSensorChip controller(hwmon.path());
+    auto chip = Core::SensorChipConnection::open(controller);
+    ASSERT_TRUE(chip);
 
-    EXPECT_EQ(smc->allKeys(), (QStringList{QStringLiteral("#KEY"), QStringLiteral("F0Ac"), QStringLiteral("F0Mn"), QStringLiteral("F1Ac"),
+    EXPECT_EQ(chip->allKeys(), (QStringList{QStringLiteral("#KEY"), QStringLiteral("F0Ac"), QStringLiteral("F0Mn"), QStringLiteral("F1Ac"),
                                            QStringLiteral("F2Ac"), QStringLiteral("F2Mx"), QStringLiteral("FNum"), QStringLiteral("PSTR"),
                                            QStringLiteral("TH00"), QStringLiteral("Tg00"), QStringLiteral("Tp00"), QStringLiteral("Tp01"),
                                            QStringLiteral("Tp02"), QStringLiteral("Ts00"), QStringLiteral("VP0R")}));
-    EXPECT_EQ(smc->info(QStringLiteral("Tp00")), (Core::SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
-    EXPECT_EQ(smc->info(QStringLiteral("FNum")), (Core::SMCConnection::KeyInfo{1, QStringLiteral("ui8 ")}));
+    EXPECT_EQ(chip->info(QStringLiteral("Tp00")), (Core::SensorChipConnection::KeyInfo{4, QStringLiteral("flt ")}));
+    EXPECT_EQ(chip->info(QStringLiteral("FNum")), (Core::SensorChipConnection::KeyInfo{1, QStringLiteral("ui8 ")}));
 }
 
-TEST(SMCConnectionOnHwmon, ValuesAreInTheCataloguesUnits)
+TEST(SensorChipConnectionOnHwmon, ValuesAreInTheCataloguesUnits)
 {
     FileTree hwmon;
     writeChips(hwmon);
-    HwmonSMCController controller(hwmon.path());
-    auto smc = Core::SMCConnection::open(controller);
+    HwmonSensorChip controller(hwmon.path());
+    auto chip = Core::SensorChipConnection::open(controller);
 
     const std::pair<const char*, double> expected[] = {
         {"Tp00", 45}, {"Tp01", 43}, {"Tp02", 50}, {"Ts00", 27.8}, {"TH00", 36.85}, {"Tg00", 51}, {"VP0R", 12.35},
         {"PSTR", 45}, {"F0Ac", 1200}, {"F0Mn", 300}, {"F1Ac", 0}, {"F2Ac", 1500}, {"F2Mx", 3300}, {"FNum", 3},
     };
     for (const auto& [key, value] : expected) {
-        const std::optional<double> read = readKey(*smc, key);
+        const std::optional<double> read = readKey(*chip, key);
         ASSERT_TRUE(read) << key;
         EXPECT_FLOAT_EQ(float(*read), float(value)) << key;
     }
 }
 
-TEST(SMCConnectionOnHwmon, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
+TEST(SensorChipConnectionOnHwmon, ValuesAreReadAfreshAndAnUnreadableOneGivesNothing)
 {
     FileTree hwmon;
     writeChips(hwmon);
-    HwmonSMCController controller(hwmon.path());
-    auto smc = Core::SMCConnection::open(controller);
+    HwmonSensorChip controller(hwmon.path());
+    auto chip = Core::SensorChipConnection::open(controller);
 
     hwmon.write(QStringLiteral("hwmon1/temp1_input"), "71500\n");
-    EXPECT_EQ(readKey(*smc, "Tp00"), 71.5);
+    EXPECT_EQ(readKey(*chip, "Tp00"), 71.5);
     QFile::remove(hwmon.filePath(QStringLiteral("hwmon2/temp1_input")));
-    EXPECT_EQ(smc->info(QStringLiteral("TH00")), (Core::SMCConnection::KeyInfo{4, QStringLiteral("flt ")}));
-    EXPECT_FALSE(readKey(*smc, "TH00"));
-    EXPECT_FALSE(readKey(*smc, "TC0P"));
+    EXPECT_EQ(chip->info(QStringLiteral("TH00")), (Core::SensorChipConnection::KeyInfo{4, QStringLiteral("flt ")}));
+    EXPECT_FALSE(readKey(*chip, "TH00"));
+    EXPECT_FALSE(readKey(*chip, "TC0P"));
 }
 
-TEST(SMCConnectionOnHwmon, NoMappedSensorMeansNoController)
+TEST(SensorChipConnectionOnHwmon, NoMappedSensorMeansNoController)
 {
     FileTree hwmon;
     hwmon.write(QStringLiteral("hwmon0/name"), "nct6798\n");
     hwmon.write(QStringLiteral("hwmon0/in0_input"), "1000\n");
     hwmon.write(QStringLiteral("hwmon1/temp1_input"), "40000\n"); // no name: not a chip we can place
-    HwmonSMCController controller(hwmon.path());
+    HwmonSensorChip controller(hwmon.path());
     EXPECT_FALSE(controller.isPresent());
-    EXPECT_EQ(Core::SMCConnection::open(controller), nullptr);
-    EXPECT_FALSE(HwmonSMCController(hwmon.filePath(QStringLiteral("missing"))).isPresent());
+    EXPECT_EQ(Core::SensorChipConnection::open(controller), nullptr);
+    EXPECT_FALSE(HwmonSensorChip(hwmon.filePath(QStringLiteral("missing"))).isPresent());
 }

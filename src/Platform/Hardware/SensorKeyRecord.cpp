@@ -1,4 +1,4 @@
-#include "Platform/Hardware/SMCKeyData.h"
+#include "Platform/Hardware/SensorKeyRecord.h"
 
 #include <QtEndian>
 
@@ -26,7 +26,7 @@ quint32 take(const QByteArray& record, qsizetype offset)
 
 } // namespace
 
-QByteArray SMCKeyData::encoded() const
+QByteArray SensorKeyRecord::encoded() const
 {
     QByteArray record(recordSize, '\0');
     put(record, keyOffset, key);
@@ -39,11 +39,11 @@ QByteArray SMCKeyData::encoded() const
     return record;
 }
 
-std::optional<SMCKeyData> SMCKeyData::decoded(const QByteArray& record)
+std::optional<SensorKeyRecord> SensorKeyRecord::decoded(const QByteArray& record)
 {
     if (record.size() != recordSize)
         return std::nullopt;
-    SMCKeyData data;
+    SensorKeyRecord data;
     data.key = take(record, keyOffset);
     data.dataSize = take(record, dataSizeOffset);
     data.dataType = take(record, dataTypeOffset);
@@ -54,7 +54,7 @@ std::optional<SMCKeyData> SMCKeyData::decoded(const QByteArray& record)
     return data;
 }
 
-std::optional<quint32> SMCKeyData::fourCharCode(const QString& text)
+std::optional<quint32> SensorKeyRecord::fourCharCode(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     if (utf8.size() != 4)
@@ -62,7 +62,7 @@ std::optional<quint32> SMCKeyData::fourCharCode(const QString& text)
     return qFromBigEndian<quint32>(utf8.constData());
 }
 
-std::optional<QString> SMCKeyData::characters(quint32 code)
+std::optional<QString> SensorKeyRecord::characters(quint32 code)
 {
     QByteArray text(4, '\0');
     qToBigEndian(code, text.data());

@@ -1,13 +1,13 @@
-#include "Core/Hardware/SMCConnection.h"
+#include "Core/Hardware/SensorChipConnection.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "Platform/Hardware/Fake/FakeSMCController.h"
+#include "Platform/Hardware/Fake/FakeSensorChip.h"
 
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 using Platform::Fake::FakeBackends;
-using Platform::Fake::FakeSMCController;
+using Platform::Fake::FakeSensorChip;
 
 // The records below are written out byte by byte in the machine's order.
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
@@ -31,12 +31,12 @@ QByteArray record(std::initializer_list<std::pair<int, QByteArray>> fields)
     return result;
 }
 
-class SMCConnectionTest : public ::testing::Test {
+class SensorChipConnectionTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Core::SMCConnection> connection() { return Core::SMCConnection::open(m_controller); }
+    std::unique_ptr<Core::SensorChipConnection> connection() { return Core::SensorChipConnection::open(m_controller); }
     static Platform::Fake::FakeLogSink& log() { return FakeBackends::installed().fakeLogSink(); }
 
-    FakeSMCController m_controller;
+    FakeSensorChip m_controller;
 };
 
 struct DecodingCase {
@@ -47,7 +47,7 @@ struct DecodingCase {
 
 } // namespace
 
-TEST(SMCValueTest, DecodesEveryDataTypeFromItsBytes)
+TEST(SensorChipValueTest, DecodesEveryDataTypeFromItsBytes)
 {
     const DecodingCase cases[] = {
         {"flt ", bytes({0x00, 0x00, 0x28, 0x42}), 42.0},
@@ -79,18 +79,18 @@ TEST(SMCValueTest, DecodesEveryDataTypeFromItsBytes)
         {"", bytes({0x2A}), std::nullopt},
     };
     for (const DecodingCase& test : cases) {
-        const Core::SMCConnection::Value value{QStringLiteral("TEST"), QString::fromLatin1(test.type), test.bytes};
+        const Core::SensorChipConnection::Value value{QStringLiteral("TEST"), QString::fromLatin1(test.type), test.bytes};
         EXPECT_EQ(value.doubleValue(), test.expected) << test.type << " " << test.bytes.toHex(' ').constData();
     }
 }
 
-TEST_F(SMCConnectionTest, RequestsAreTheControllersParameterRecords)
+TEST_F(SensorChipConnectionTest, RequestsAreTheControllersParameterRecords)
 {
     m_controller.setKey(QStringLiteral("TC0P"), QStringLiteral("sp78"), bytes({0x2A, 0x80}));
-    auto smc = connection();
-    const auto info = smc->info(QStringLiteral("TC0P"));
-    ASSERT_EQ(info, (Core::SMCConnection::KeyInfo{2, QStringLiteral("sp78")}));
-    EXPECT_EQ(smc->value(QStringLiteral("TC0P"), *info)->doubleValue(), 42.5);
+    auto chip = connection();
+    const auto info = chip->info(QStringLiteral("TC0P"));
+    ASSERT_EQ(info, (Core::SensorChipConnection::KeyInfo{2, QStringLiteral("sp78")}));
+    EXPECT_EQ(chip->value(QStringLiteral("TC0P"), *info)->doubleValue(), 42.5);
 
     const QByteArray key = bytes({0x50, 0x30, 0x43, 0x54}); // "TC0P", first character most significant
     EXPECT_EQ(m_controller.requests(), (QList<QByteArray>{
@@ -99,36 +99,36 @@ TEST_F(SMCConnectionTest, RequestsAreTheControllersParameterRecords)
                                        }));
 }
 
-TEST_F(SMCConnectionTest, RepliesAreReadFromTheirRecords)
+TEST_F(SensorChipConnectionTest, RepliesAreReadFromTheirRecords)
 {
     m_controller.setAnswer([](const QByteArray& request) -> std::optional<QByteArray> {
         if (request[42] == 9)
             return record({{28, bytes({3, 0, 0, 0})}, {32, bytes({0x38, 0x37, 0x70, 0x73})}}); // "sp78"
         return record({{48, bytes({0xFF, 0x80, 0x11, 0x22})}});
     });
-    auto smc = connection();
-    const auto info = smc->info(QStringLiteral("TB0T"));
-    EXPECT_EQ(info, (Core::SMCConnection::KeyInfo{3, QStringLiteral("sp78")}));
-    const auto value = smc->value(QStringLiteral("TB0T"), *info);
+    auto chip = connection();
+    const auto info = chip->info(QStringLiteral("TB0T"));
+    EXPECT_EQ(info, (Core::SensorChipConnection::KeyInfo{3, QStringLiteral("sp78")}));
+    const auto value = chip->value(QStringLiteral("TB0T"), *info);
     EXPECT_EQ(value->key, QStringLiteral("TB0T"));
     EXPECT_EQ(value->bytes, bytes({0xFF, 0x80, 0x11}));
     EXPECT_EQ(value->doubleValue(), -0.5);
-    EXPECT_EQ(smc->value(QStringLiteral("TB0T"), {0, QStringLiteral("sp78")})->bytes, QByteArray());
-    EXPECT_EQ(smc->value(QStringLiteral("TB0T"), {200, QStringLiteral("sp78")})->bytes.size(), 32);
+    EXPECT_EQ(chip->value(QStringLiteral("TB0T"), {0, QStringLiteral("sp78")})->bytes, QByteArray());
+    EXPECT_EQ(chip->value(QStringLiteral("TB0T"), {200, QStringLiteral("sp78")})->bytes.size(), 32);
 }
 
-TEST_F(SMCConnectionTest, UnprintableTypesAreEmptyAndDecodeToNothing)
+TEST_F(SensorChipConnectionTest, UnprintableTypesAreEmptyAndDecodeToNothing)
 {
     m_controller.setAnswer([](const QByteArray&) -> std::optional<QByteArray> {
         return record({{28, bytes({2, 0, 0, 0})}, {32, bytes({0x38, 0x01, 0x70, 0x73})}, {48, bytes({0x2A, 0x80})}});
     });
-    auto smc = connection();
-    const auto info = smc->info(QStringLiteral("TC0P"));
-    EXPECT_EQ(info, (Core::SMCConnection::KeyInfo{2, QString()}));
-    EXPECT_EQ(smc->value(QStringLiteral("TC0P"), *info)->doubleValue(), std::nullopt);
+    auto chip = connection();
+    const auto info = chip->info(QStringLiteral("TC0P"));
+    EXPECT_EQ(info, (Core::SensorChipConnection::KeyInfo{2, QString()}));
+    EXPECT_EQ(chip->value(QStringLiteral("TC0P"), *info)->doubleValue(), std::nullopt);
 }
 
-TEST_F(SMCConnectionTest, FailedExchangesGiveNothing)
+TEST_F(SensorChipConnectionTest, FailedExchangesGiveNothing)
 {
     const std::optional<QByteArray> replies[] = {
         std::nullopt,                                                  // the call itself failed
@@ -144,17 +144,17 @@ TEST_F(SMCConnectionTest, FailedExchangesGiveNothing)
     EXPECT_FALSE(connection()->value(QStringLiteral("TC0P"), {2, QStringLiteral("sp78")}));
 }
 
-TEST_F(SMCConnectionTest, KeysThatAreNotFourBytesAskNothing)
+TEST_F(SensorChipConnectionTest, KeysThatAreNotFourBytesAskNothing)
 {
-    auto smc = connection();
+    auto chip = connection();
     for (const QString& key : {QStringLiteral("TC0"), QStringLiteral("TC0PX"), QString()}) {
-        EXPECT_FALSE(smc->info(key));
-        EXPECT_FALSE(smc->value(key, {2, QStringLiteral("sp78")}));
+        EXPECT_FALSE(chip->info(key));
+        EXPECT_FALSE(chip->value(key, {2, QStringLiteral("sp78")}));
     }
     EXPECT_TRUE(m_controller.requests().isEmpty());
 }
 
-TEST_F(SMCConnectionTest, AllKeysAsksEachIndexAndSkipsFailuresAndUnprintableKeys)
+TEST_F(SensorChipConnectionTest, AllKeysAsksEachIndexAndSkipsFailuresAndUnprintableKeys)
 {
     m_controller.setAnswer([](const QByteArray& request) -> std::optional<QByteArray> {
         switch (request[42]) {
@@ -172,14 +172,14 @@ TEST_F(SMCConnectionTest, AllKeysAsksEachIndexAndSkipsFailuresAndUnprintableKeys
     EXPECT_EQ(connection()->allKeys(), (QStringList{QStringLiteral("TC0P"), QStringLiteral("F0Ac")}));
 }
 
-TEST_F(SMCConnectionTest, AllKeysListsTheControllersKeysInOrder)
+TEST_F(SensorChipConnectionTest, AllKeysListsTheControllersKeysInOrder)
 {
     m_controller.setKey(QStringLiteral("TC0P"), QStringLiteral("sp78"), bytes({0x2A, 0x80}));
     m_controller.setKey(QStringLiteral("F0Ac"), QStringLiteral("flt "), bytes({0, 0, 0, 0}));
     EXPECT_EQ(connection()->allKeys(), (QStringList{QStringLiteral("#KEY"), QStringLiteral("F0Ac"), QStringLiteral("TC0P")}));
 }
 
-TEST_F(SMCConnectionTest, AllKeysStopsAtTheMostARealControllerHas)
+TEST_F(SensorChipConnectionTest, AllKeysStopsAtTheMostARealControllerHas)
 {
     for (const quint32 count : {5000u, 842230133u, 0xFFFFFFFFu}) {
         m_controller.setAnswer([count](const QByteArray& request) -> std::optional<QByteArray> {
@@ -193,7 +193,7 @@ TEST_F(SMCConnectionTest, AllKeysStopsAtTheMostARealControllerHas)
     }
 }
 
-TEST_F(SMCConnectionTest, AllKeysIsEmptyWithoutAPositiveCount)
+TEST_F(SensorChipConnectionTest, AllKeysIsEmptyWithoutAPositiveCount)
 {
     for (const QByteArray& count : {bytes({0, 0, 0, 0}), bytes({0xFF, 0xFF})}) {
         m_controller.setAnswer([count](const QByteArray& request) -> std::optional<QByteArray> {
@@ -204,7 +204,7 @@ TEST_F(SMCConnectionTest, AllKeysIsEmptyWithoutAPositiveCount)
     }
 }
 
-TEST_F(SMCConnectionTest, NoControllerOrARefusalGiveNoConnectionAndSayWhy)
+TEST_F(SensorChipConnectionTest, NoControllerOrARefusalGiveNoConnectionAndSayWhy)
 {
     log().clear();
     m_controller.setPresent(false);

@@ -9,10 +9,10 @@
 
 namespace Platform {
 
-// Answers the controller's requests from a list of keys the way the
-// controller does: key information, a key's value, and the key at an index,
+// Answers the chip's requests from a list of keys the way the
+// chip does: key information, a key's value, and the key at an index,
 // with "#KEY" (the number of keys, "ui32") leading the listing.
-class SMCKeyResponder {
+class SensorKeyResponder {
 public:
     struct Key {
         QString name;     // four characters
@@ -24,7 +24,7 @@ public:
 
     // Keys whose name or type is not four bytes are dropped; the rest are
     // listed by name.
-    explicit SMCKeyResponder(QList<Key> keys);
+    explicit SensorKeyResponder(QList<Key> keys);
 
     // How many keys are listed, "#KEY" included.
     qsizetype keyCount() const { return m_keys.size(); }

@@ -9,18 +9,18 @@
 #include <optional>
 
 namespace Platform {
-class SMCController;
-struct SMCKeyData;
+class SensorChip;
+struct SensorKeyRecord;
 }
 
 namespace Core {
 
-// A connection to the system management controller: the information and raw
+// A connection to the sensor chip: the information and raw
 // value of a key, the list of every key, and the decoding of values into
 // numbers. It knows nothing of what a key means. Each exchange blocks the
 // calling thread and holds the connection's lock, so one connection may be
 // shared by several threads; callers use their own queues.
-class SMCConnection {
+class SensorChipConnection {
 public:
     struct KeyInfo {
         quint32 dataSize = 0;
@@ -38,21 +38,21 @@ public:
         std::optional<double> doubleValue() const;
     };
 
-    // A connection to `controller`; null when the machine has no controller
+    // A connection to `chip`; null when the machine has no chip
     // or refuses a client (logged).
-    static std::unique_ptr<SMCConnection> open(Platform::SMCController& controller);
+    static std::unique_ptr<SensorChipConnection> open(Platform::SensorChip& chip);
 
     std::optional<KeyInfo> info(const QString& key);
     std::optional<Value> value(const QString& key, const KeyInfo& info);
-    // Every key the controller lists, in its order, up to the first 4096;
+    // Every key the chip lists, in its order, up to the first 4096;
     // keys that fail or are not printable are left out.
     QStringList allKeys();
 
 private:
-    explicit SMCConnection(Platform::SMCController& controller);
-    std::optional<Platform::SMCKeyData> call(const Platform::SMCKeyData& request);
+    explicit SensorChipConnection(Platform::SensorChip& chip);
+    std::optional<Platform::SensorKeyRecord> call(const Platform::SensorKeyRecord& request);
 
-    Platform::SMCController& m_controller;
+    Platform::SensorChip& m_chip;
     std::mutex m_lock;
 };
 

@@ -1,4 +1,4 @@
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 
 #include "Platform/Hardware/SysfsFile.h"
 
@@ -110,7 +110,7 @@ QList<Sensor> sensorsIn(const QString& folder)
     return sensors;
 }
 
-SMCKeyResponder::Key floatKey(const QString& name, const QString& file, double scale)
+SensorKeyResponder::Key floatKey(const QString& name, const QString& file, double scale)
 {
     return {name, QStringLiteral("flt "), 4, [file, scale]() -> std::optional<QByteArray> {
                 const std::optional<qint64> raw = SysfsFile::integer(file);
@@ -134,14 +134,14 @@ QStringList chipFolders(const QString& root)
 
 } // namespace
 
-HwmonSMCController::HwmonSMCController(const QString& hwmonRoot)
+HwmonSensorChip::HwmonSensorChip(const QString& hwmonRoot)
     : m_responder(keysUnder(hwmonRoot))
 {
 }
 
-QList<SMCKeyResponder::Key> HwmonSMCController::keysUnder(const QString& hwmonRoot)
+QList<SensorKeyResponder::Key> HwmonSensorChip::keysUnder(const QString& hwmonRoot)
 {
-    QList<SMCKeyResponder::Key> keys;
+    QList<SensorKeyResponder::Key> keys;
     QHash<QString, int> used; // sensors numbered so far, by key pattern
     int fans = 0;
     for (const QString& folder : chipFolders(hwmonRoot)) {
@@ -171,17 +171,17 @@ QList<SMCKeyResponder::Key> HwmonSMCController::keysUnder(const QString& hwmonRo
     return keys;
 }
 
-bool HwmonSMCController::isPresent()
+bool HwmonSensorChip::isPresent()
 {
     return m_responder.keyCount() > 1;
 }
 
-int HwmonSMCController::open()
+int HwmonSensorChip::open()
 {
     return 0;
 }
 
-std::optional<QByteArray> HwmonSMCController::call(const QByteArray& request)
+std::optional<QByteArray> HwmonSensorChip::call(const QByteArray& request)
 {
     return m_responder.respond(request);
 }

@@ -8,9 +8,9 @@
 namespace Platform {
 
 // The 80-byte parameter record exchanged with the system management
-// controller, for requests and replies alike. Multi-byte fields are in the
+// chip, for requests and replies alike. Multi-byte fields are in the
 // machine's own byte order; everything not named here stays zero.
-struct SMCKeyData {
+struct SensorKeyRecord {
     static constexpr qsizetype recordSize = 80;
     static constexpr qsizetype maximumValueSize = 32;
 
@@ -27,7 +27,7 @@ struct SMCKeyData {
 
     QByteArray encoded() const;
     // Nothing unless the record is exactly 80 bytes.
-    static std::optional<SMCKeyData> decoded(const QByteArray& record);
+    static std::optional<SensorKeyRecord> decoded(const QByteArray& record);
 
     // The code of four characters, the first in the most significant byte;
     // nothing unless the text is exactly four bytes of UTF-8.

@@ -1,6 +1,6 @@
-#include "Platform/Hardware/SMCKeyResponder.h"
+#include "Platform/Hardware/SensorKeyResponder.h"
 
-#include "Platform/Hardware/SMCKeyData.h"
+#include "Platform/Hardware/SensorKeyRecord.h"
 
 #include <QtEndian>
 
@@ -8,9 +8,9 @@
 
 namespace Platform {
 
-SMCKeyResponder::SMCKeyResponder(QList<Key> keys)
+SensorKeyResponder::SensorKeyResponder(QList<Key> keys)
 {
-    keys.removeIf([](const Key& key) { return !SMCKeyData::fourCharCode(key.name) || !SMCKeyData::fourCharCode(key.type); });
+    keys.removeIf([](const Key& key) { return !SensorKeyRecord::fourCharCode(key.name) || !SensorKeyRecord::fourCharCode(key.type); });
     const auto count = quint32(keys.size() + 1);
     keys.append({QStringLiteral("#KEY"), QStringLiteral("ui32"), 4, [count] {
                      QByteArray bytes(4, '\0');
@@ -20,48 +20,48 @@ SMCKeyResponder::SMCKeyResponder(QList<Key> keys)
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
     m_keys = std::move(keys);
     for (const Key& key : m_keys)
-        m_codes.append(*SMCKeyData::fourCharCode(key.name));
+        m_codes.append(*SensorKeyRecord::fourCharCode(key.name));
 }
 
-const SMCKeyResponder::Key* SMCKeyResponder::find(quint32 code) const
+const SensorKeyResponder::Key* SensorKeyResponder::find(quint32 code) const
 {
     const qsizetype at = m_codes.indexOf(code);
     return at < 0 ? nullptr : &m_keys[at];
 }
 
-std::optional<QByteArray> SMCKeyResponder::respond(const QByteArray& request) const
+std::optional<QByteArray> SensorKeyResponder::respond(const QByteArray& request) const
 {
-    const std::optional<SMCKeyData> asked = SMCKeyData::decoded(request);
+    const std::optional<SensorKeyRecord> asked = SensorKeyRecord::decoded(request);
     if (!asked)
         return std::nullopt;
-    SMCKeyData reply;
+    SensorKeyRecord reply;
     reply.key = asked->key;
     reply.command = asked->command;
-    reply.result = SMCKeyData::keyNotFound;
+    reply.result = SensorKeyRecord::keyNotFound;
     const Key* key = find(asked->key);
     switch (asked->command) {
-    case SMCKeyData::keyAtIndex:
+    case SensorKeyRecord::keyAtIndex:
         if (asked->index < quint64(m_keys.size())) {
             reply.key = m_codes[asked->index];
-            reply.result = SMCKeyData::success;
+            reply.result = SensorKeyRecord::success;
         }
         break;
-    case SMCKeyData::keyInformation:
+    case SensorKeyRecord::keyInformation:
         if (key) {
             reply.dataSize = key->size;
-            reply.dataType = *SMCKeyData::fourCharCode(key->type);
-            reply.result = SMCKeyData::success;
+            reply.dataType = *SensorKeyRecord::fourCharCode(key->type);
+            reply.result = SensorKeyRecord::success;
         }
         break;
-    case SMCKeyData::readValue:
+    case SensorKeyRecord::readValue:
         if (key) {
             const std::optional<QByteArray> value = key->read();
-            reply.result = value ? SMCKeyData::success : SMCKeyData::failure;
+            reply.result = value ? SensorKeyRecord::success : SensorKeyRecord::failure;
             reply.bytes = value.value_or(QByteArray());
         }
         break;
     default:
-        reply.result = SMCKeyData::failure;
+        reply.result = SensorKeyRecord::failure;
     }
     return reply.encoded();
 }
