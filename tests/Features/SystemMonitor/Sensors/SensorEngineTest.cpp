@@ -82,9 +82,9 @@ TEST_F(SensorEngineFixture, PowerIsTheMedianOfTheLastThreeAndChipPowerFollowsThe
 {
     Platform::Fake::FakePerformanceReports reports;
     reports.setReading({{QStringLiteral("Energy Model"), std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ")}, {{0, 0}}, {}});
-    const auto bridge = Core::IOReportBridge::create(reports);
+    const auto channels = Core::PerformanceChannels::create(reports);
     std::chrono::steady_clock::time_point now{};
-    auto sensors = engine([&] { return EnergyReader::create(bridge.get(), [&] { return now; }); });
+    auto sensors = engine([&] { return EnergyReader::create(channels.get(), [&] { return now; }); });
 
     QList<std::optional<double>> system;
     const QList<const char*> figures{"10000000\n", "40000000\n", "20000000\n", "30000000\n"};

@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
@@ -52,7 +52,7 @@ protected:
         applications.applications = {{101, QStringLiteral("Editor")}, {102, QStringLiteral("Browser")}};
         reports.setReading(clusterReading(0));
         frequencyTables.list = {{1000, 2400, 3600}};
-        bridge = Core::IOReportBridge::create(reports);
+        channels = Core::PerformanceChannels::create(reports);
 
         hwmon.write(QStringLiteral("hwmon0/name"), "coretemp\n");
         hwmon.write(QStringLiteral("hwmon0/temp1_input"), "61000\n");
@@ -76,7 +76,7 @@ protected:
             QStringLiteral("BAT0"), "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_STATUS=Discharging\nPOWER_SUPPLY_CAPACITY=64\n")});
         battery.takeReading();
         monitor = std::make_unique<Features::SystemMonitor::SystemMonitor>(
-            statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(bridge.get(), frequencyTables); },
+            statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(channels.get(), frequencyTables); },
             std::make_unique<Features::SystemMonitor::ProcessEnergyReader>(applications, [this] { return clock; }));
     }
 
@@ -127,7 +127,7 @@ protected:
     Platform::Fake::FakeApplicationProcesses applications;
     Platform::Fake::FakePerformanceReports reports;
     Platform::Fake::FakeCPUFrequencyTables frequencyTables;
-    std::unique_ptr<Core::IOReportBridge> bridge;
+    std::unique_ptr<Core::PerformanceChannels> channels;
     QHash<qint32, quint64> cpuTimes;
     std::chrono::steady_clock::time_point clock{};
     // Made once the machine is described: the monitor reads the topology at once.

@@ -1,4 +1,4 @@
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 
 #include "Base/Log/Log.h"
 
@@ -44,10 +44,10 @@ const Reports::Reading* find(const QList<Reports::Reading>& readings, const Repo
 // The change of each channel found in both samples; a state channel whose
 // states changed in number cannot be compared and is left out, as is a
 // channel without a name.
-std::optional<QList<IOReportBridge::Channel>> deltaBetween(const QList<Reports::Reading>& earlier,
+std::optional<QList<PerformanceChannels::Channel>> deltaBetween(const QList<Reports::Reading>& earlier,
                                                            const QList<Reports::Reading>& later)
 {
-    QList<IOReportBridge::Channel> channels;
+    QList<PerformanceChannels::Channel> channels;
     bool anyPaired = false;
     for (const Reports::Reading& reading : later) {
         const Reports::Reading* before = find(earlier, reading.channel);
@@ -56,7 +56,7 @@ std::optional<QList<IOReportBridge::Channel>> deltaBetween(const QList<Reports::
         anyPaired = true;
         if (reading.channel.name.isEmpty())
             continue;
-        IOReportBridge::Channel channel{reading.channel.group, reading.channel.subgroup, reading.channel.name,
+        PerformanceChannels::Channel channel{reading.channel.group, reading.channel.subgroup, reading.channel.name,
                                         reading.channel.unit, sumOfChanges(before->counters, reading.counters), {}};
         for (qsizetype i = 0; i < reading.states.size(); ++i)
             channel.states.append({reading.states[i].name, reading.states[i].residency - before->states[i].residency});
@@ -69,21 +69,21 @@ std::optional<QList<IOReportBridge::Channel>> deltaBetween(const QList<Reports::
 
 } // namespace
 
-IOReportBridge::IOReportBridge(Platform::PerformanceReports& reports)
+PerformanceChannels::PerformanceChannels(Platform::PerformanceReports& reports)
     : m_reports(reports)
 {
 }
 
-std::unique_ptr<IOReportBridge> IOReportBridge::create(Platform::PerformanceReports& reports)
+std::unique_ptr<PerformanceChannels> PerformanceChannels::create(Platform::PerformanceReports& reports)
 {
     if (!reports.isAvailable()) {
         Base::Log::sensors().notice("No energy or frequency counters in sysfs on this computer; energy figures unavailable");
         return nullptr;
     }
-    return std::unique_ptr<IOReportBridge>(new IOReportBridge(reports));
+    return std::unique_ptr<PerformanceChannels>(new PerformanceChannels(reports));
 }
 
-std::optional<IOReportBridge::Subscription> IOReportBridge::subscribe(const QList<Group>& groups) const
+std::optional<PerformanceChannels::Subscription> PerformanceChannels::subscribe(const QList<Group>& groups) const
 {
     QList<Reports::Channel> channels;
     for (const Group& group : groups) {
@@ -97,13 +97,13 @@ std::optional<IOReportBridge::Subscription> IOReportBridge::subscribe(const QLis
     return Subscription(m_reports, std::move(channels));
 }
 
-IOReportBridge::Subscription::Subscription(Platform::PerformanceReports& reports, QList<Reports::Channel> channels)
+PerformanceChannels::Subscription::Subscription(Platform::PerformanceReports& reports, QList<Reports::Channel> channels)
     : m_reports(&reports)
     , m_channels(std::move(channels))
 {
 }
 
-std::optional<QList<IOReportBridge::Channel>> IOReportBridge::Subscription::delta()
+std::optional<QList<PerformanceChannels::Channel>> PerformanceChannels::Subscription::delta()
 {
     std::optional<QList<Reports::Reading>> sample = m_reports->sample(m_channels);
     if (!sample)

@@ -1,4 +1,4 @@
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Platform/Hardware/PowercapZone.h"
 #include "Platform/Hardware/SysfsPerformanceReports.h"
 
@@ -19,7 +19,7 @@ Reports::Channel energyChannel(const char* name)
 
 } // namespace
 
-TEST(IOReportBridgeOnSysfs, RaplCoreAndUncoreZonesBecomeCpuAndGpuEnergy)
+TEST(PerformanceChannelsOnSysfs, RaplCoreAndUncoreZonesBecomeCpuAndGpuEnergy)
 {
     FileTree sysfs;
     writePowercapZone(sysfs, QStringLiteral("intel-rapl:0"), "package-0", "900000");
@@ -33,7 +33,7 @@ TEST(IOReportBridgeOnSysfs, RaplCoreAndUncoreZonesBecomeCpuAndGpuEnergy)
     EXPECT_EQ(reports.channels(sysfsEnergyModel, std::nullopt), (QList<Reports::Channel>{energyChannel("CPU Energy"), energyChannel("GPU Energy")}));
     EXPECT_TRUE(reports.channels(sysfsCpuStats, std::nullopt).isEmpty());
 
-    auto subscription = Core::IOReportBridge::create(reports)->subscribe({{sysfsEnergyModel, std::nullopt}});
+    auto subscription = Core::PerformanceChannels::create(reports)->subscribe({{sysfsEnergyModel, std::nullopt}});
     ASSERT_TRUE(subscription);
     EXPECT_FALSE(subscription->delta());
     sysfs.write(QStringLiteral("class/powercap/intel-rapl:0:0/energy_uj"), "2500000\n");
@@ -47,13 +47,13 @@ TEST(IOReportBridgeOnSysfs, RaplCoreAndUncoreZonesBecomeCpuAndGpuEnergy)
     EXPECT_EQ(channels->at(1).integerValue, 500);
 }
 
-TEST(IOReportBridgeOnSysfs, PackagesWithoutACoreZoneCountWholeAndEveryPackageAddsUp)
+TEST(PerformanceChannelsOnSysfs, PackagesWithoutACoreZoneCountWholeAndEveryPackageAddsUp)
 {
     FileTree sysfs;
     writePowercapZone(sysfs, QStringLiteral("intel-rapl:0"), "package-0", "999000", "1000000");
     writePowercapZone(sysfs, QStringLiteral("intel-rapl:1"), "package-1", "5000");
     SysfsPerformanceReports reports(sysfs.path());
-    auto subscription = Core::IOReportBridge::create(reports)->subscribe({{sysfsEnergyModel, std::nullopt}});
+    auto subscription = Core::PerformanceChannels::create(reports)->subscribe({{sysfsEnergyModel, std::nullopt}});
     subscription->delta();
 
     sysfs.write(QStringLiteral("class/powercap/intel-rapl:0/energy_uj"), "1000\n"); // went round its range
@@ -64,11 +64,11 @@ TEST(IOReportBridgeOnSysfs, PackagesWithoutACoreZoneCountWholeAndEveryPackageAdd
     EXPECT_EQ(channels->first().integerValue, 2000 + 3000);
 }
 
-TEST(IOReportBridgeOnSysfs, AMachineWithNeitherSourceHasNoBridge)
+TEST(PerformanceChannelsOnSysfs, AMachineWithNeitherSourceHasNoChannels)
 {
     FileTree sysfs;
     sysfs.write(QStringLiteral("devices/system/cpu/cpu0/online"), "1\n");
     SysfsPerformanceReports reports(sysfs.path());
     EXPECT_FALSE(reports.isAvailable());
-    EXPECT_EQ(Core::IOReportBridge::create(reports), nullptr);
+    EXPECT_EQ(Core::PerformanceChannels::create(reports), nullptr);
 }

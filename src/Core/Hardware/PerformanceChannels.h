@@ -13,7 +13,7 @@ namespace Core {
 // Subscribes to the machine's performance channel groups and turns samples
 // into the change over each interval. Every call blocks its thread while the
 // counters are read; callers use their own serial queue.
-class IOReportBridge {
+class PerformanceChannels {
 public:
     struct State {
         QString name;
@@ -47,22 +47,22 @@ public:
         std::optional<QList<Channel>> delta();
 
     private:
-        friend class IOReportBridge;
+        friend class PerformanceChannels;
         Subscription(Platform::PerformanceReports& reports, QList<Platform::PerformanceReports::Channel> channels);
 
         Platform::PerformanceReports* m_reports;
         QList<Platform::PerformanceReports::Channel> m_channels;
         std::optional<QList<Platform::PerformanceReports::Reading>> m_previous;
     };
-    // A bridge over `reports`, or null (logged) when they are unavailable.
-    static std::unique_ptr<IOReportBridge> create(Platform::PerformanceReports& reports);
+    // Channels over `reports`, or null (logged) when they are unavailable.
+    static std::unique_ptr<PerformanceChannels> create(Platform::PerformanceReports& reports);
 
     // A subscription to the channels of the given groups; nothing when the
     // list is empty or none of the groups has a channel.
     std::optional<Subscription> subscribe(const QList<Group>& groups) const;
 
 private:
-    explicit IOReportBridge(Platform::PerformanceReports& reports);
+    explicit PerformanceChannels(Platform::PerformanceReports& reports);
 
     Platform::PerformanceReports& m_reports;
 };

@@ -1,4 +1,4 @@
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 
@@ -27,43 +27,43 @@ Reports::Reading cluster(const QString& name, QList<qint64> residencies)
     return reading;
 }
 
-class IOReportBridgeTest : public ::testing::Test {
+class PerformanceChannelsTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Core::IOReportBridge> bridge() { return Core::IOReportBridge::create(m_reports); }
+    std::unique_ptr<Core::PerformanceChannels> opened() { return Core::PerformanceChannels::create(m_reports); }
 
     FakePerformanceReports m_reports;
 };
 
 } // namespace
 
-TEST_F(IOReportBridgeTest, UnavailableReportsGiveNoBridgeAndSayWhy)
+TEST_F(PerformanceChannelsTest, UnavailableReportsGiveNoBridgeAndSayWhy)
 {
     FakeBackends::installed().fakeLogSink().clear();
-    EXPECT_EQ(bridge(), nullptr);
+    EXPECT_EQ(opened(), nullptr);
     EXPECT_EQ(FakeBackends::installed().fakeLogSink().messages(),
               QStringList{QStringLiteral("No energy or frequency counters in sysfs on this computer; energy figures unavailable")});
 }
 
-TEST_F(IOReportBridgeTest, FirstDeltaPrimesAndLaterOnesGiveTheChangeSinceThePreviousCall)
+TEST_F(PerformanceChannelsTest, FirstDeltaPrimesAndLaterOnesGiveTheChangeSinceThePreviousCall)
 {
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 1000));
-    auto subscription = bridge()->subscribe({{energyModel, std::nullopt}});
+    auto subscription = opened()->subscribe({{energyModel, std::nullopt}});
     ASSERT_TRUE(subscription);
 
     EXPECT_FALSE(subscription->delta());
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 3500));
     const auto first = subscription->delta();
     ASSERT_TRUE(first);
-    EXPECT_EQ(*first, (QList<Core::IOReportBridge::Channel>{{energyModel, std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ"), 2500, {}}}));
+    EXPECT_EQ(*first, (QList<Core::PerformanceChannels::Channel>{{energyModel, std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ"), 2500, {}}}));
 
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 3600));
     EXPECT_EQ(subscription->delta()->first().integerValue, 100);
 }
 
-TEST_F(IOReportBridgeTest, AFailedSampleKeepsThePreviousOne)
+TEST_F(PerformanceChannelsTest, AFailedSampleKeepsThePreviousOne)
 {
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 10));
-    auto subscription = bridge()->subscribe({{energyModel, std::nullopt}});
+    auto subscription = opened()->subscribe({{energyModel, std::nullopt}});
     subscription->delta();
 
     m_reports.setSamplingFails(true);
@@ -75,11 +75,11 @@ TEST_F(IOReportBridgeTest, AFailedSampleKeepsThePreviousOne)
     EXPECT_EQ(subscription->delta()->first().integerValue, 70);
 }
 
-TEST_F(IOReportBridgeTest, SubscribesToTheGroupsThatExist)
+TEST_F(PerformanceChannelsTest, SubscribesToTheGroupsThatExist)
 {
     m_reports.setReading(energy(QStringLiteral("GPU Energy"), 5));
     m_reports.setReading(cluster(QStringLiteral("PCPU0"), {0, 1}));
-    const auto made = bridge();
+    const auto made = opened();
 
     EXPECT_FALSE(made->subscribe({}));
     EXPECT_FALSE(made->subscribe({{QStringLiteral("Nothing"), std::nullopt}, {cpuStats, QStringLiteral("Other")}}));
@@ -92,24 +92,24 @@ TEST_F(IOReportBridgeTest, SubscribesToTheGroupsThatExist)
     EXPECT_EQ(channels->first().name, QStringLiteral("PCPU0"));
 }
 
-TEST_F(IOReportBridgeTest, StateChannelsGiveEachStatesResidencyOverTheInterval)
+TEST_F(PerformanceChannelsTest, StateChannelsGiveEachStatesResidencyOverTheInterval)
 {
     m_reports.setReading(cluster(QStringLiteral("ECPU0"), {100, 20, 0}));
-    auto subscription = bridge()->subscribe({{cpuStats, performanceStates}});
+    auto subscription = opened()->subscribe({{cpuStats, performanceStates}});
     subscription->delta();
     m_reports.setReading(cluster(QStringLiteral("ECPU0"), {150, 30, 30}));
 
-    const Core::IOReportBridge::Channel channel = subscription->delta()->first();
+    const Core::PerformanceChannels::Channel channel = subscription->delta()->first();
     EXPECT_EQ(channel.subgroup, performanceStates);
     EXPECT_EQ(channel.integerValue, 0);
-    EXPECT_EQ(channel.states, (QList<Core::IOReportBridge::State>{{QStringLiteral("S0"), 50}, {QStringLiteral("S1"), 10}, {QStringLiteral("S2"), 30}}));
+    EXPECT_EQ(channel.states, (QList<Core::PerformanceChannels::State>{{QStringLiteral("S0"), 50}, {QStringLiteral("S1"), 10}, {QStringLiteral("S2"), 30}}));
 }
 
-TEST_F(IOReportBridgeTest, ChannelsWithoutANameAreLeftOutAndOthersKeepAnEmptyUnit)
+TEST_F(PerformanceChannelsTest, ChannelsWithoutANameAreLeftOutAndOthersKeepAnEmptyUnit)
 {
     m_reports.setReading(energy(QString(), 1));
     m_reports.setReading(energy(QStringLiteral("CPU Energy"), 1, 0, QString()));
-    auto subscription = bridge()->subscribe({{energyModel, std::nullopt}});
+    auto subscription = opened()->subscribe({{energyModel, std::nullopt}});
     subscription->delta();
 
     const auto channels = subscription->delta();
@@ -119,11 +119,11 @@ TEST_F(IOReportBridgeTest, ChannelsWithoutANameAreLeftOutAndOthersKeepAnEmptyUni
     EXPECT_TRUE(channels->first().states.isEmpty());
 }
 
-TEST_F(IOReportBridgeTest, CountersThatGoRoundTheirRangeStillGiveTheirChange)
+TEST_F(PerformanceChannelsTest, CountersThatGoRoundTheirRangeStillGiveTheirChange)
 {
     Reports::Reading twoPackages{{energyModel, std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ")}, {{990, 1000}, {40, 0}}, {}};
     m_reports.setReading(twoPackages);
-    auto subscription = bridge()->subscribe({{energyModel, std::nullopt}});
+    auto subscription = opened()->subscribe({{energyModel, std::nullopt}});
     subscription->delta();
 
     twoPackages.counters = {{15, 1000}, {60, 0}};
