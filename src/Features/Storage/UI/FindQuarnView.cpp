@@ -12,7 +12,7 @@
 #include "Features/Storage/UI/KeyHint.h"
 #include "Features/Storage/UI/KindChip.h"
 #include "Platform/Desktop/FileManager.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "UI/Kit/DiskStyle.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/QuarnEmptyState.h"
@@ -432,8 +432,8 @@ void FindQuarnView::reveal(const QString& path)
 
 void FindQuarnView::preview(const QString& path)
 {
-    if (m_services.quickLook)
-        m_services.quickLook->show(path);
+    if (m_services.filePreview)
+        m_services.filePreview->show(path);
 }
 
 void FindQuarnView::setAsWallpaper(const FoundFile& file)

@@ -26,7 +26,7 @@ class FileManager;
 }
 
 namespace Shell {
-class QuickLookPreview;
+class FilePreview;
 }
 
 namespace UI {
@@ -51,7 +51,7 @@ public:
     struct Services {
         FindQuarnModel::Environment model; // its `open`, `reveal` and `quickLook` are set by the page
         UI::HUD* hud = nullptr;
-        Shell::QuickLookPreview* quickLook = nullptr;
+        Shell::FilePreview* filePreview = nullptr;
         Platform::FileManager* fileManager = nullptr; // reveals
         Core::WallpaperService* wallpaper = nullptr;
         std::function<void(const QString& text)> copy; // the clipboard

@@ -25,7 +25,7 @@
 #include "Platform/Search/SearchBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 #include "UI/Overlays/HUD.h"
@@ -106,15 +106,15 @@ SpaceQuarnModel& StorageFeature::space()
     return *m_space;
 }
 
-Shell::QuickLookPreview& StorageFeature::quickLook(UI::HUD& hud)
+Shell::FilePreview& StorageFeature::filePreview(UI::HUD& hud)
 {
-    if (!m_quickLook) {
-        m_quickLook = std::make_unique<Shell::QuickLookPreview>(m_platform.desktop().filePreviewer());
-        QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
+    if (!m_filePreview) {
+        m_filePreview = std::make_unique<Shell::FilePreview>(m_platform.desktop().filePreviewer());
+        QObject::connect(m_filePreview.get(), &Shell::FilePreview::refused, m_filePreview.get(), [&hud](const QString& sentence) {
             hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
         });
     }
-    return *m_quickLook;
+    return *m_filePreview;
 }
 
 void StorageFeature::install(UI::FeatureContext& context)
@@ -154,7 +154,7 @@ void StorageFeature::install(UI::FeatureContext& context)
         FindQuarnView::Services services{
             {&m_platform.search().metadataSearch(), &Core::GatheringClock::system(), QDir::homePath(), nullptr, {}, {}, {}},
             &hud,
-            &quickLook(hud),
+            &filePreview(hud),
             &m_platform.desktop().fileManager(),
             &core.wallpaper(),
             [](const QString& text) {

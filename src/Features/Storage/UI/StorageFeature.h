@@ -11,7 +11,7 @@ class Backends;
 }
 
 namespace Shell {
-class QuickLookPreview;
+class FilePreview;
 }
 
 namespace UI {
@@ -55,7 +55,7 @@ public:
     SpaceQuarnModel* spaceIfMade() const { return m_space.get(); }
 
 private:
-    Shell::QuickLookPreview& quickLook(UI::HUD& hud);
+    Shell::FilePreview& filePreview(UI::HUD& hud);
 
     Platform::Backends& m_platform;
     std::unique_ptr<const VolumeInfo> m_volumes;
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<DuplicateStager> m_stager;
     std::unique_ptr<QThreadPool> m_spacePool;
     std::unique_ptr<SpaceQuarnModel> m_space;
-    std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
+    std::unique_ptr<Shell::FilePreview> m_filePreview;
 };
 
 } // namespace Features::Storage

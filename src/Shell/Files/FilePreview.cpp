@@ -1,4 +1,4 @@
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 
 #include "Platform/Desktop/FilePreviewer.h"
 #include "Shell/Files/FileOpenRule.h"
@@ -8,20 +8,20 @@
 
 namespace Shell {
 
-QuickLookPreview::QuickLookPreview(Platform::FilePreviewer& previewer, QObject* parent)
+FilePreview::FilePreview(Platform::FilePreviewer& previewer, QObject* parent)
     : QObject(parent)
     , m_previewer(previewer)
 {
 }
 
-QuickLookPreview::~QuickLookPreview() = default;
+FilePreview::~FilePreview() = default;
 
-QString QuickLookPreview::programRefusal()
+QString FilePreview::programRefusal()
 {
     return QStringLiteral("Tessary does not preview programs.");
 }
 
-void QuickLookPreview::show(const QString& path)
+void FilePreview::show(const QString& path)
 {
     m_work.runLatest(
         [path] {
@@ -31,12 +31,12 @@ void QuickLookPreview::show(const QString& path)
         [this, path](const Look& look) { checked(path, look); });
 }
 
-void QuickLookPreview::checked(const QString& path, const Look& look)
+void FilePreview::checked(const QString& path, const Look& look)
 {
     if (!look.exists)
         return;
     m_path = path;
-    QPointer<QuickLookPreview> self(this);
+    QPointer<FilePreview> self(this);
     m_previewer.preview(path, [self, path, mayOpen = look.mayOpen] {
         if (self)
             self->noPreviewer(path, mayOpen);
@@ -44,7 +44,7 @@ void QuickLookPreview::checked(const QString& path, const Look& look)
     emit previewed(path);
 }
 
-void QuickLookPreview::noPreviewer(const QString& path, bool mayOpen)
+void FilePreview::noPreviewer(const QString& path, bool mayOpen)
 {
     if (mayOpen)
         m_previewer.openInDefaultApplication(path);

@@ -1,7 +1,7 @@
 #include "Platform/Desktop/DesktopBus.h"
 #include "Platform/Desktop/Fake/FakeFilePreviewer.h"
 #include "Platform/Desktop/LinuxFilePreviewer.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/OpenedUrls.h"
@@ -14,14 +14,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(QuickLookPreview, ShowsOnlyTheLatestOfQuickRequests)
+TEST(FilePreview, ShowsOnlyTheLatestOfQuickRequests)
 {
     FileTree tree;
     tree.write("a.png", "a");
     tree.write("b.png", "b");
     Platform::Fake::FakeFilePreviewer previewer;
-    Shell::QuickLookPreview preview(previewer);
-    QSignalSpy previewed(&preview, &Shell::QuickLookPreview::previewed);
+    Shell::FilePreview preview(previewer);
+    QSignalSpy previewed(&preview, &Shell::FilePreview::previewed);
 
     preview.show(tree.filePath("a.png"));
     ASSERT_TRUE(eventually([&] { return previewed.size() == 1; }));
@@ -38,7 +38,7 @@ TEST(QuickLookPreview, ShowsOnlyTheLatestOfQuickRequests)
     EXPECT_EQ(preview.path(), tree.filePath("b.png"));
 }
 
-TEST(QuickLookPreview, WithoutAPreviewerOnTheBusOpensDocumentsButNeverPrograms)
+TEST(FilePreview, WithoutAPreviewerOnTheBusOpensDocumentsButNeverPrograms)
 {
     PrivateBus bus;
     if (bus.address().isEmpty())
@@ -53,8 +53,8 @@ TEST(QuickLookPreview, WithoutAPreviewerOnTheBusOpensDocumentsButNeverPrograms)
         QFile::setPermissions(tree.filePath(runnable), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     OpenedUrls opened{QStringLiteral("file")};
     Platform::Linux::LinuxFilePreviewer previewer(bus.address());
-    Shell::QuickLookPreview preview(previewer);
-    QSignalSpy refused(&preview, &Shell::QuickLookPreview::refused);
+    Shell::FilePreview preview(previewer);
+    QSignalSpy refused(&preview, &Shell::FilePreview::refused);
 
     // A private bus on a busy machine can take seconds to answer.
     for (const char* program : {"tidy.sh", "launcher.desktop", "tool", "named like text.txt"}) {

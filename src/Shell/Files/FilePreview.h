@@ -17,11 +17,11 @@ namespace Shell {
 // default application only as every Open does: a program, script or launcher
 // never, since its handler would run it; `refused` says so instead. The look
 // at the file runs on the queue "com.tessary.app.quickLook". GUI thread.
-class QuickLookPreview : public QObject {
+class FilePreview : public QObject {
     Q_OBJECT
 public:
-    explicit QuickLookPreview(Platform::FilePreviewer& previewer, QObject* parent = nullptr);
-    ~QuickLookPreview() override;
+    explicit FilePreview(Platform::FilePreviewer& previewer, QObject* parent = nullptr);
+    ~FilePreview() override;
 
     void show(const QString& path);
 
