@@ -61,7 +61,7 @@ TEST_F(InputSettingsModelsTest, KeyboardModelReadsWithTheServicesRules)
 {
     {
         const KeyboardInputSettingsModel model(keyboardSurroundings());
-        EXPECT_FALSE(model.debounce() || model.superKey() || model.quit() || model.finder() || model.dock()
+        EXPECT_FALSE(model.debounce() || model.superKey() || model.quit() || model.cutPaste() || model.dock()
                      || model.green());
         EXPECT_EQ(model.debounceMilliseconds(), 30);
         EXPECT_EQ(model.debounceKeys(), "");

@@ -1,11 +1,11 @@
-#include "Shell/Files/FinderRenamePlan.h"
+#include "Shell/Files/FileManagerRenamePlan.h"
 
 #include "Base/Text/PlatformWording.h"
 #include "Platform/Desktop/FileManager.h"
 
 namespace Shell {
 
-FinderRenamePlan FinderRenamePlan::from(const Platform::FileManagerSelection& selection)
+FileManagerRenamePlan FileManagerRenamePlan::from(const Platform::FileManagerSelection& selection)
 {
     using Kind = Platform::FileManagerSelection::Kind;
     switch (selection.kind) {

@@ -1,8 +1,8 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
 #include "Platform/Desktop/LinuxFileManager.h"
-#include "Shell/Files/FinderHelpers.h"
-#include "Shell/Files/FinderRenamePlan.h"
+#include "Shell/Files/FileManagerHelpers.h"
+#include "Shell/Files/FileManagerRenamePlan.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/ImageBytes.h"
@@ -15,8 +15,8 @@
 
 using Platform::FileManagerFolder;
 using Platform::FileManagerSelection;
-using Shell::FinderHelpers;
-using Shell::FinderRenamePlan;
+using Shell::FileManagerHelpers;
+using Shell::FileManagerRenamePlan;
 
 namespace {
 
@@ -40,7 +40,7 @@ struct Screen {
     QStringList renameFields;
     std::function<void(const QString&)> renamed;
 
-    FinderHelpers::Presenter presenter()
+    FileManagerHelpers::Presenter presenter()
     {
         return {
             [this](const QString& text, const QString& symbol, bool isError) {
@@ -60,53 +60,53 @@ struct Screen {
     int outcomes() const { return int(messages.size() + permissionOffers.size() + renameFields.size()); }
 };
 
-class FinderHelpersTest : public ::testing::Test {
+class FileManagerHelpersTest : public ::testing::Test {
 protected:
     Platform::Fake::FakeFileManager fileManager;
     Platform::Fake::FakePasteboard pasteboard;
     Screen screen;
-    FinderHelpers helpers{fileManager, pasteboard, screen.presenter()};
+    FileManagerHelpers helpers{fileManager, pasteboard, screen.presenter()};
 };
 
 } // namespace
 
-TEST(FinderRenamePlan, MapsEverySelectionToAPlan)
+TEST(FileManagerRenamePlan, MapsEverySelectionToAPlan)
 {
     using Kind = FileManagerSelection::Kind;
     const struct {
         FileManagerSelection selection;
-        FinderRenamePlan plan;
+        FileManagerRenamePlan plan;
     } cases[] = {
-        {files({"/home/a/report.pdf"}), FinderRenamePlan::rename("/home/a/report.pdf")},
-        {files({"/a", "/b", "/c"}), FinderRenamePlan::refuse("3 items are selected. Renaming several at once is the file manager's own: File, Rename.")},
-        {{Kind::text, {}}, FinderRenamePlan::refuse("Select a file or folder in the file manager to rename it.")},
-        {{Kind::link, {}}, FinderRenamePlan::refuse("Select a file or folder in the file manager to rename it.")},
-        {{Kind::nothingSelected, {}}, FinderRenamePlan::refuse("Nothing is selected in the file manager.")},
-        {{Kind::needsPermission, {}}, FinderRenamePlan::needsPermission()},
-        {{Kind::failed, {}}, FinderRenamePlan::refuse("The file manager did not say what is selected.")},
+        {files({"/home/a/report.pdf"}), FileManagerRenamePlan::rename("/home/a/report.pdf")},
+        {files({"/a", "/b", "/c"}), FileManagerRenamePlan::refuse("3 items are selected. Renaming several at once is the file manager's own: File, Rename.")},
+        {{Kind::text, {}}, FileManagerRenamePlan::refuse("Select a file or folder in the file manager to rename it.")},
+        {{Kind::link, {}}, FileManagerRenamePlan::refuse("Select a file or folder in the file manager to rename it.")},
+        {{Kind::nothingSelected, {}}, FileManagerRenamePlan::refuse("Nothing is selected in the file manager.")},
+        {{Kind::needsPermission, {}}, FileManagerRenamePlan::needsPermission()},
+        {{Kind::failed, {}}, FileManagerRenamePlan::refuse("The file manager did not say what is selected.")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FinderRenamePlan::from(c.selection), c.plan) << c.plan.value.toStdString();
+        EXPECT_EQ(FileManagerRenamePlan::from(c.selection), c.plan) << c.plan.value.toStdString();
 }
 
-TEST_F(FinderHelpersTest, AFileManagerThatCannotTellSaysSoInOneSentenceAndAsksNothing)
+TEST_F(FileManagerHelpersTest, AFileManagerThatCannotTellSaysSoInOneSentenceAndAsksNothing)
 {
     fileManager.unavailable = QStringLiteral("This desktop's file manager does not tell.");
     pasteboard.setData("image/tiff", tiffImage());
     helpers.renameSelection();
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
     EXPECT_EQ(screen.errors, QStringList({"This desktop's file manager does not tell.", "This desktop's file manager does not tell."}));
     EXPECT_EQ(helpers.generation(), 0);
     EXPECT_EQ(fileManager.selectionReads, 0);
 }
 
-TEST_F(FinderHelpersTest, SaysWhenTheFileManagerIsNotInFrontOrTheClipboardHasNoImage)
+TEST_F(FileManagerHelpersTest, SaysWhenTheFileManagerIsNotInFrontOrTheClipboardHasNoImage)
 {
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
     fileManager.inFront = false;
     helpers.renameSelection();
     pasteboard.setData("image/png", "png bytes");
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
     EXPECT_EQ(screen.errors, QStringList({
                                  "There is no image on the clipboard to paste",
                                  "Rename works on the file manager's selection, and the file manager is not in front",
@@ -115,7 +115,7 @@ TEST_F(FinderHelpersTest, SaysWhenTheFileManagerIsNotInFrontOrTheClipboardHasNoI
     EXPECT_EQ(helpers.generation(), 0);
 }
 
-TEST_F(FinderHelpersTest, RenamesTheOneSelectedItemThroughTheRenameField)
+TEST_F(FileManagerHelpersTest, RenamesTheOneSelectedItemThroughTheRenameField)
 {
     fileManager.setSelections({files({"/home/a/report.pdf"})});
     helpers.renameSelection();
@@ -127,7 +127,7 @@ TEST_F(FinderHelpersTest, RenamesTheOneSelectedItemThroughTheRenameField)
     EXPECT_TRUE(screen.errors.isEmpty());
 }
 
-TEST_F(FinderHelpersTest, OffersThePermissionWhenTheFileManagerRefuses)
+TEST_F(FileManagerHelpersTest, OffersThePermissionWhenTheFileManagerRefuses)
 {
     fileManager.setSelections({{FileManagerSelection::Kind::needsPermission, {}}});
     helpers.renameSelection();
@@ -136,7 +136,7 @@ TEST_F(FinderHelpersTest, OffersThePermissionWhenTheFileManagerRefuses)
     EXPECT_TRUE(screen.messages.isEmpty());
 }
 
-TEST_F(FinderHelpersTest, OnlyTheLatestRequestReachesTheScreen)
+TEST_F(FileManagerHelpersTest, OnlyTheLatestRequestReachesTheScreen)
 {
     fileManager.setSelections({files({"/first"}), files({"/second"})});
     helpers.renameSelection();
@@ -149,21 +149,21 @@ TEST_F(FinderHelpersTest, OnlyTheLatestRequestReachesTheScreen)
     fileManager.setFrontFolder({FileManagerFolder::Kind::folder, folder.path()});
     pasteboard.setData("image/tiff", tiffImage());
     helpers.renameSelection();
-    helpers.pasteImageIntoFinder();
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
+    helpers.pasteImageIntoFileManager();
     ASSERT_TRUE(eventually([&] { return fileManager.revealed.size() == 1; }));
     EXPECT_EQ(screen.renameFields.size(), 1);
     EXPECT_TRUE(screen.messages.isEmpty());
     EXPECT_EQ(helpers.generation(), 5);
 }
 
-TEST_F(FinderHelpersTest, PastesATiffClipboardAsAPngFileAndRevealsIt)
+TEST_F(FileManagerHelpersTest, PastesATiffClipboardAsAPngFileAndRevealsIt)
 {
     FileTree folder;
     fileManager.setFrontFolder({FileManagerFolder::Kind::folder, folder.path()});
     pasteboard.setData("image/tiff", tiffImage());
     EXPECT_TRUE(helpers.clipboardHasImage());
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
     ASSERT_TRUE(eventually([&] { return !fileManager.revealed.isEmpty(); }));
     const QString written = fileManager.revealed.first();
     EXPECT_EQ(QFileInfo(written).absolutePath(), folder.path());
@@ -172,12 +172,12 @@ TEST_F(FinderHelpersTest, PastesATiffClipboardAsAPngFileAndRevealsIt)
     EXPECT_EQ(screen.outcomes(), 0);
 }
 
-TEST_F(FinderHelpersTest, SaysWhyAPasteFailed)
+TEST_F(FileManagerHelpersTest, SaysWhyAPasteFailed)
 {
     FileTree folder;
     pasteboard.setData("image/png", "not an image");
     fileManager.setFrontFolder({FileManagerFolder::Kind::folder, folder.path()});
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
     ASSERT_TRUE(eventually([&] { return screen.outcomes() > 0; }));
     EXPECT_EQ(screen.errors, QStringList{"That image could not be read from the clipboard"});
 
@@ -195,9 +195,9 @@ TEST_F(FinderHelpersTest, SaysWhyAPasteFailed)
     };
     for (const auto& c : folderCases) {
         Screen record;
-        FinderHelpers fresh(fileManager, pasteboard, record.presenter());
+        FileManagerHelpers fresh(fileManager, pasteboard, record.presenter());
         fileManager.setFrontFolder(c.location);
-        fresh.pasteImageIntoFinder();
+        fresh.pasteImageIntoFileManager();
         ASSERT_TRUE(eventually([&] { return record.outcomes() > 0; })) << c.location.path.toStdString();
         EXPECT_EQ(record.errors, c.errors) << c.location.path.toStdString();
         EXPECT_EQ(record.permissionOffers, c.offers) << c.location.path.toStdString();
@@ -205,15 +205,15 @@ TEST_F(FinderHelpersTest, SaysWhyAPasteFailed)
     EXPECT_TRUE(fileManager.revealed.isEmpty());
 }
 
-TEST(FinderHelpersOnLinux, SayInOneSentenceThatTheFileManagerCannotBeAsked)
+TEST(FileManagerHelpersOnLinux, SayInOneSentenceThatTheFileManagerCannotBeAsked)
 {
     Platform::Linux::LinuxFileManager fileManager;
     Platform::Fake::FakePasteboard pasteboard;
     pasteboard.setData("image/png", "png bytes");
     Screen screen;
-    FinderHelpers helpers(fileManager, pasteboard, screen.presenter());
+    FileManagerHelpers helpers(fileManager, pasteboard, screen.presenter());
     helpers.renameSelection();
-    helpers.pasteImageIntoFinder();
+    helpers.pasteImageIntoFileManager();
     const QString sentence =
         "This desktop's file manager does not tell other applications what is selected or which folder is open.";
     EXPECT_EQ(screen.errors, QStringList({sentence, sentence}));

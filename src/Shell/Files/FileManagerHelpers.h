@@ -14,7 +14,7 @@ class Pasteboard;
 
 namespace Shell {
 
-struct FinderRenamePlan;
+struct FileManagerRenamePlan;
 
 // Two helpers that work on the file manager from outside it: renaming the
 // one selected item through the rename field, and saving the clipboard image
@@ -22,7 +22,7 @@ struct FinderRenamePlan;
 // file-manager, clipboard and file work on the queue
 // "com.tessary.app.finderHelpers" and deliver on the GUI thread, where only
 // the latest request (of either kind) is shown.
-class FinderHelpers : public QObject {
+class FileManagerHelpers : public QObject {
     Q_OBJECT
 public:
     // How outcomes reach the person; the shell's overlays fill it.
@@ -39,9 +39,9 @@ public:
         bool folderNeedsPermission = false;
     };
 
-    FinderHelpers(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard, Presenter presenter,
+    FileManagerHelpers(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard, Presenter presenter,
                   QObject* parent = nullptr);
-    ~FinderHelpers() override;
+    ~FileManagerHelpers() override;
 
     int generation() const { return int(m_work.generation()); }
 
@@ -51,13 +51,13 @@ public:
     bool fileManagerTells() const;
 
     void renameSelection();
-    void pasteImageIntoFinder();
+    void pasteImageIntoFileManager();
 
     // The paste's blocking work: read the image, ask for the folder, write.
     static PasteResult paste(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard);
 
 private:
-    void carryOut(const FinderRenamePlan& plan);
+    void carryOut(const FileManagerRenamePlan& plan);
     void pasted(const PasteResult& result);
     // Says why the file manager cannot be asked now (its own sentence where it
     // never can, else `notInFront` when it is not in front); false when it can.

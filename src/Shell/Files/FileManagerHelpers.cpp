@@ -1,10 +1,10 @@
-#include "Shell/Files/FinderHelpers.h"
+#include "Shell/Files/FileManagerHelpers.h"
 
 #include "Base/Log/Log.h"
 #include "Base/Text/PlatformWording.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/FileManager.h"
-#include "Shell/Files/FinderRenamePlan.h"
+#include "Shell/Files/FileManagerRenamePlan.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ bool isUsableFolder(const Platform::FileManagerFolder& folder)
 
 } // namespace
 
-FinderHelpers::FinderHelpers(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard,
+FileManagerHelpers::FileManagerHelpers(Platform::FileManager& fileManager, const Platform::Pasteboard& pasteboard,
                              Presenter presenter, QObject* parent)
     : QObject(parent)
     , m_fileManager(fileManager)
@@ -35,46 +35,46 @@ FinderHelpers::FinderHelpers(Platform::FileManager& fileManager, const Platform:
 {
 }
 
-FinderHelpers::~FinderHelpers() = default;
+FileManagerHelpers::~FileManagerHelpers() = default;
 
-bool FinderHelpers::clipboardHasImage() const
+bool FileManagerHelpers::clipboardHasImage() const
 {
     return !m_pasteboard.data(clipboardPngType).isEmpty() || !m_pasteboard.data(clipboardTiffType).isEmpty();
 }
 
-bool FinderHelpers::fileManagerTells() const
+bool FileManagerHelpers::fileManagerTells() const
 {
     return !m_fileManager.unavailableReason();
 }
 
-void FinderHelpers::renameSelection()
+void FileManagerHelpers::renameSelection()
 {
     if (refusedBeforeAsking(Base::PlatformWording::text(QStringLiteral("Rename works on Finder's selection, and Finder is not in front"))))
         return;
-    m_work.runLatest([fileManager = &m_fileManager] { return FinderRenamePlan::from(fileManager->selection()); },
-                     [this](const FinderRenamePlan& plan) { carryOut(plan); });
+    m_work.runLatest([fileManager = &m_fileManager] { return FileManagerRenamePlan::from(fileManager->selection()); },
+                     [this](const FileManagerRenamePlan& plan) { carryOut(plan); });
 }
 
-void FinderHelpers::carryOut(const FinderRenamePlan& plan)
+void FileManagerHelpers::carryOut(const FileManagerRenamePlan& plan)
 {
     switch (plan.kind) {
-    case FinderRenamePlan::Kind::rename:
+    case FileManagerRenamePlan::Kind::rename:
         m_presenter.renameField(plan.value, [this](const QString& renamed) {
             Base::Log::files().notice("Renamed a file manager item from the shortcut");
             m_presenter.message(QStringLiteral("Renamed to ") + QFileInfo(renamed).fileName(), QStringLiteral("pencil"),
                                 false);
         });
         return;
-    case FinderRenamePlan::Kind::refuse:
+    case FileManagerRenamePlan::Kind::refuse:
         fail(plan.value);
         return;
-    case FinderRenamePlan::Kind::needsPermission:
+    case FileManagerRenamePlan::Kind::needsPermission:
         offerPermission();
         return;
     }
 }
 
-void FinderHelpers::pasteImageIntoFinder()
+void FileManagerHelpers::pasteImageIntoFileManager()
 {
     if (!clipboardHasImage()) {
         fail(QStringLiteral("There is no image on the clipboard to paste"));
@@ -88,7 +88,7 @@ void FinderHelpers::pasteImageIntoFinder()
         [this](const PasteResult& result) { pasted(result); });
 }
 
-FinderHelpers::PasteResult FinderHelpers::paste(Platform::FileManager& fileManager,
+FileManagerHelpers::PasteResult FileManagerHelpers::paste(Platform::FileManager& fileManager,
                                                 const Platform::Pasteboard& pasteboard)
 {
     const std::optional<QByteArray> png = PastedImage::pngFrom(pasteboard.data(clipboardPngType), pasteboard.data(clipboardTiffType));
@@ -104,7 +104,7 @@ FinderHelpers::PasteResult FinderHelpers::paste(Platform::FileManager& fileManag
     return result;
 }
 
-void FinderHelpers::pasted(const PasteResult& result)
+void FileManagerHelpers::pasted(const PasteResult& result)
 {
     if (const QString* path = std::get_if<QString>(&result.outcome)) {
         Base::Log::files().notice("Pasted a clipboard image into the file manager as a PNG");
@@ -127,7 +127,7 @@ void FinderHelpers::pasted(const PasteResult& result)
     }
 }
 
-bool FinderHelpers::refusedBeforeAsking(const QString& notInFront)
+bool FileManagerHelpers::refusedBeforeAsking(const QString& notInFront)
 {
     if (const std::optional<QString> reason = m_fileManager.unavailableReason())
         fail(*reason);
@@ -138,12 +138,12 @@ bool FinderHelpers::refusedBeforeAsking(const QString& notInFront)
     return true;
 }
 
-void FinderHelpers::fail(const QString& message)
+void FileManagerHelpers::fail(const QString& message)
 {
     m_presenter.message(message, finderFailureSymbol, true);
 }
 
-void FinderHelpers::offerPermission()
+void FileManagerHelpers::offerPermission()
 {
     m_presenter.offerAutomationPermission(Base::PlatformWording::text(QStringLiteral("Tessary needs permission to control Finder for this.")));
 }
