@@ -58,16 +58,16 @@ TEST_F(ClipboardSettingsTest, SwitchesAreOnUntilSwitchedOffAndTheRetentionOffers
 
 TEST_F(ClipboardSettingsTest, IgnoredAppsFallBackToTheBuiltInsOnlyWhenNothingUsableIsStored)
 {
-    const QString key = Declared::ignoredBundleIDs.key;
-    EXPECT_EQ(settings.ignoredBundleIDs(), Features::Clipboard::SecretFilter::defaultIgnoredBundleIDs());
+    const QString key = Declared::ignoredDesktopIDs.key;
+    EXPECT_EQ(settings.ignoredDesktopIDs(), Features::Clipboard::SecretFilter::defaultIgnoredDesktopIDs());
     store.setObject(key, PropertyListValue::Array{QStringLiteral("a"), qint64(1)});
-    EXPECT_EQ(settings.ignoredBundleIDs(), Features::Clipboard::SecretFilter::defaultIgnoredBundleIDs());
+    EXPECT_EQ(settings.ignoredDesktopIDs(), Features::Clipboard::SecretFilter::defaultIgnoredDesktopIDs());
 
-    settings.setIgnoredBundleIDs({});
+    settings.setIgnoredDesktopIDs({});
     EXPECT_EQ(store.object(key), PropertyListValue(PropertyListValue::Array()));
-    EXPECT_TRUE(settings.ignoredBundleIDs().isEmpty());
+    EXPECT_TRUE(settings.ignoredDesktopIDs().isEmpty());
 
-    settings.setIgnoredBundleIDs({QStringLiteral("org.b"), QStringLiteral("org.a"), QStringLiteral("1p")});
+    settings.setIgnoredDesktopIDs({QStringLiteral("org.b"), QStringLiteral("org.a"), QStringLiteral("1p")});
     EXPECT_EQ(store.object(key), PropertyListValue(QStringList{"1p", "org.a", "org.b"}));
 }
 
@@ -83,7 +83,7 @@ TEST(ClipboardSettingsOnFile, WhatIsWrittenReadsBackUnchangedAfterARestart)
                             s.ignoreConcealed(),
                             s.ignoreSecretLooking(),
                             s.ignoreDuringSecureInput(),
-                            QVariant::fromValue(s.ignoredBundleIDs()),
+                            QVariant::fromValue(s.ignoredDesktopIDs()),
                             s.retentionDays()};
     };
     QVariantList fresh, written;
@@ -97,7 +97,7 @@ TEST(ClipboardSettingsOnFile, WhatIsWrittenReadsBackUnchangedAfterARestart)
                                                    &Declared::ignoreDuringSecureInput})
             store.setObject(setting->key, false);
         store.setObject(Declared::retentionDays.key, 7);
-        settings.setIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
+        settings.setIgnoredDesktopIDs({QStringLiteral("org.keepassxc.KeePassXC")});
         written = read(settings);
     }
     Platform::Linux::FileUserDefaults reopened(path);

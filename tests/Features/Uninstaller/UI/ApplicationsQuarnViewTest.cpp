@@ -60,7 +60,7 @@ TEST(ApplicationsQuarnView, FollowsTheNavigationsTabAndDrivesTheAppsFromTheToolb
     AppFootprintService footprints([](const InstalledApp& app, const std::function<bool()>&) {
         AppLeftover bundle = AppLeftover::at(app.path, AppLeftover::Kind::application);
         bundle.bytes = app.name == QStringLiteral("Beta") ? 100 : 900;
-        return std::optional(AppFootprint::aggregate(app.bundleID, std::nullopt, {bundle}, 0));
+        return std::optional(AppFootprint::aggregate(app.desktopID, std::nullopt, {bundle}, 0));
     });
     Features::Storage::CleanupStage stage(Features::Storage::CleanupRules(root, {}, {}, {}));
     AppUpdatesTab updates;
@@ -104,7 +104,7 @@ TEST(ApplicationsQuarnView, FollowsTheNavigationsTabAndDrivesTheAppsFromTheToolb
     EXPECT_TRUE(page.searchField()->text().isEmpty()) << "the Apps tab comes back as it first showed";
     EXPECT_EQ(page.orderPicker()->currentIndex(), 0);
     EXPECT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(page.apps()->selectedApp()->bundleID, QStringLiteral("org.example.alpha")) << "nothing chosen: the first row";
+    EXPECT_EQ(page.apps()->selectedApp()->desktopID, QStringLiteral("org.example.alpha")) << "nothing chosen: the first row";
     EXPECT_TRUE(page.toolbarItems().at(1)->isVisibleTo(page.toolbarItems().at(1)->parentWidget()));
     {
         // As the main window shows it: the tools in its toolbar, which keeps them.
