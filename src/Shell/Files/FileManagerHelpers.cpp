@@ -15,7 +15,7 @@ namespace {
 
 const QString clipboardPngType = QStringLiteral("image/png");
 const QString clipboardTiffType = QStringLiteral("image/tiff");
-const QString finderFailureSymbol = QStringLiteral("exclamationmark.triangle.fill");
+const QString failureSymbol = QStringLiteral("exclamationmark.triangle.fill");
 
 // Only an absolute path to a folder that is there is written into.
 bool isUsableFolder(const Platform::FileManagerFolder& folder)
@@ -140,7 +140,7 @@ bool FileManagerHelpers::refusedBeforeAsking(const QString& notInFront)
 
 void FileManagerHelpers::fail(const QString& message)
 {
-    m_presenter.message(message, finderFailureSymbol, true);
+    m_presenter.message(message, failureSymbol, true);
 }
 
 void FileManagerHelpers::offerPermission()
