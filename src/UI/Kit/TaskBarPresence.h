@@ -14,10 +14,10 @@ namespace UI {
 // Gives the application a task-bar presence while one of the windows that ask
 // for it is open (the main and settings windows), and takes it away when the
 // last of them has closed. GUI thread only.
-class DockPresence : public QObject {
+class TaskBarPresence : public QObject {
     Q_OBJECT
 public:
-    explicit DockPresence(Platform::ApplicationHost& host, QObject* parent = nullptr);
+    explicit TaskBarPresence(Platform::ApplicationHost& host, QObject* parent = nullptr);
 
     // Just before the window is shown and activated.
     void opened(QWidget* window);

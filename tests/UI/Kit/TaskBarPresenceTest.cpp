@@ -1,6 +1,6 @@
 #include "Platform/Desktop/Fake/FakeApplicationHost.h"
 #include "Platform/Fake/FakeBackends.h"
-#include "UI/Kit/DockPresence.h"
+#include "UI/Kit/TaskBarPresence.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -18,12 +18,12 @@ QStringList loggedMessages()
 
 } // namespace
 
-TEST(DockPresence, StaysWhileAnyWindowThatAskedIsOpen)
+TEST(TaskBarPresence, StaysWhileAnyWindowThatAskedIsOpen)
 {
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Platform::Fake::FakeApplicationHost host;
     host.setActivationPolicy(ActivationPolicy::accessory);
-    UI::DockPresence presence(host);
+    UI::TaskBarPresence presence(host);
     QWidget mainWindow, settingsWindow;
 
     presence.opened(&mainWindow);
@@ -41,12 +41,12 @@ TEST(DockPresence, StaysWhileAnyWindowThatAskedIsOpen)
     EXPECT_EQ(loggedMessages(), (QStringList{QStringLiteral("Task bar presence shown"), QStringLiteral("Task bar presence hidden")}));
 }
 
-TEST(DockPresence, APolicyThatIsAlreadyRightLogsNothing)
+TEST(TaskBarPresence, APolicyThatIsAlreadyRightLogsNothing)
 {
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     Platform::Fake::FakeApplicationHost host;
     host.setActivationPolicy(ActivationPolicy::regular);
-    UI::DockPresence presence(host);
+    UI::TaskBarPresence presence(host);
     QWidget window;
     presence.opened(&window);
     EXPECT_EQ(host.activationPolicy(), ActivationPolicy::regular);

@@ -1,4 +1,4 @@
-#include "UI/Kit/DockPresence.h"
+#include "UI/Kit/TaskBarPresence.h"
 
 #include "Base/Log/Log.h"
 #include "Platform/Desktop/ApplicationHost.h"
@@ -9,25 +9,25 @@
 
 namespace UI {
 
-DockPresence::DockPresence(Platform::ApplicationHost& host, QObject* parent)
+TaskBarPresence::TaskBarPresence(Platform::ApplicationHost& host, QObject* parent)
     : QObject(parent)
     , m_host(host)
 {
 }
 
-void DockPresence::opened(QWidget* window)
+void TaskBarPresence::opened(QWidget* window)
 {
     m_open.insert(window);
     update(window);
 }
 
-void DockPresence::closed(QWidget* window)
+void TaskBarPresence::closed(QWidget* window)
 {
     m_open.remove(window);
     QMetaObject::invokeMethod(this, [this] { update(nullptr); }, Qt::QueuedConnection);
 }
 
-void DockPresence::update(QWidget* opening)
+void TaskBarPresence::update(QWidget* opening)
 {
     using Platform::ActivationPolicy;
     const ActivationPolicy wanted = m_open.isEmpty() ? ActivationPolicy::accessory : ActivationPolicy::regular;
