@@ -25,7 +25,7 @@ Core::SettingRule<int> retentionPeriod()
                 return days && (*days == 1 || *days == 7 || *days == 30) ? int(*days) : fallback;
             },
             [](Core::SettingsRules& rules, const QString& key, const int& days) {
-                rules.store().setObject(key, Platform::PropertyListValue(days));
+                rules.store().setObject(key, Platform::SettingsValue(days));
             }};
 }
 

@@ -28,7 +28,7 @@ Core::SettingRule<QMap<QString, int>> numbersByName()
                 const auto stored = rules.object(key);
                 if (!stored || !stored->dictionary())
                     return fallback;
-                return rules.map<int>(key, [](const Platform::PropertyListValue& value) -> std::optional<int> {
+                return rules.map<int>(key, [](const Platform::SettingsValue& value) -> std::optional<int> {
                     const auto number = value.toInteger();
                     return number ? std::optional<int>(int(*number)) : std::nullopt;
                 });

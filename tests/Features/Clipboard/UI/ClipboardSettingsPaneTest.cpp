@@ -92,7 +92,7 @@ TEST(ClipboardSettingsPane, TheHistorySwitchReconcilesAndTheAutoClearStoresNever
     EXPECT_EQ(rig.features.defaults().store().object(QStringLiteral("clipboard.autoClearInterval"))->toReal(), 0.0);
     for (const auto& [stored, read] : {std::pair{30.0, 60.0}, {100000.0, 86400.0}})  {
         rig.features.defaults().store().setObject(QStringLiteral("clipboard.autoClearInterval"),
-                                                  Platform::PropertyListValue(stored));
+                                                  Platform::SettingsValue(stored));
         EXPECT_EQ(rules.read(ClipboardSettings::Declared::autoClearInterval), read) << stored;
     }
 }

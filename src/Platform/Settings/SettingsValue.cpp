@@ -1,4 +1,4 @@
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 
 #include <cmath>
 
@@ -7,13 +7,13 @@ namespace Platform {
 namespace {
 
 template <typename T, typename Cast>
-std::optional<QList<T>> castEach(const PropertyListValue::Array* elements, Cast cast)
+std::optional<QList<T>> castEach(const SettingsValue::Array* elements, Cast cast)
 {
     if (!elements)
         return std::nullopt;
     QList<T> result;
     result.reserve(elements->size());
-    for (const PropertyListValue& element : *elements) {
+    for (const SettingsValue& element : *elements) {
         std::optional<T> value = (element.*cast)();
         if (!value)
             return std::nullopt;
@@ -31,17 +31,17 @@ template <typename T, typename Variant> std::optional<T> alternative(const Varia
 
 } // namespace
 
-PropertyListValue::PropertyListValue(const QStringList& texts)
+SettingsValue::SettingsValue(const QStringList& texts)
     : m_value(Array(texts.cbegin(), texts.cend()))
 {
 }
 
-std::optional<bool> PropertyListValue::toBoolean() const
+std::optional<bool> SettingsValue::toBoolean() const
 {
     return alternative<bool>(m_value);
 }
 
-std::optional<qint64> PropertyListValue::toInteger() const
+std::optional<qint64> SettingsValue::toInteger() const
 {
     if (const qint64* whole = std::get_if<qint64>(&m_value))
         return *whole;
@@ -52,36 +52,36 @@ std::optional<qint64> PropertyListValue::toInteger() const
     return qint64(*real);
 }
 
-std::optional<double> PropertyListValue::toReal() const
+std::optional<double> SettingsValue::toReal() const
 {
     if (const qint64* whole = std::get_if<qint64>(&m_value))
         return double(*whole);
     return alternative<double>(m_value);
 }
 
-std::optional<QString> PropertyListValue::toString() const
+std::optional<QString> SettingsValue::toString() const
 {
     return alternative<QString>(m_value);
 }
 
-std::optional<QByteArray> PropertyListValue::toData() const
+std::optional<QByteArray> SettingsValue::toData() const
 {
     return alternative<QByteArray>(m_value);
 }
 
-std::optional<QDateTime> PropertyListValue::toDate() const
+std::optional<QDateTime> SettingsValue::toDate() const
 {
     return alternative<QDateTime>(m_value);
 }
 
-std::optional<QStringList> PropertyListValue::toStringList() const
+std::optional<QStringList> SettingsValue::toStringList() const
 {
-    return castEach<QString>(array(), &PropertyListValue::toString);
+    return castEach<QString>(array(), &SettingsValue::toString);
 }
 
-std::optional<QList<qint64>> PropertyListValue::toIntegerList() const
+std::optional<QList<qint64>> SettingsValue::toIntegerList() const
 {
-    return castEach<qint64>(array(), &PropertyListValue::toInteger);
+    return castEach<qint64>(array(), &SettingsValue::toInteger);
 }
 
 } // namespace Platform

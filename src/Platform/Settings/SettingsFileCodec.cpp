@@ -1,6 +1,6 @@
-#include "Platform/Settings/PropertyListCodec.h"
+#include "Platform/Settings/SettingsFileCodec.h"
 
-#include "Platform/Settings/BinaryPropertyList.h"
+#include "Platform/Settings/LibplistGuard.h"
 
 #include <plist/plist.h>
 
@@ -25,7 +25,7 @@ struct PlistFree {
 using PlistOwner = std::unique_ptr<void, PlistFree>;
 
 // In the binary form the date's place in the side list stands in for it (see
-// BinaryPropertyList); the XML form, with no side list, writes the date itself.
+// LibplistGuard); the XML form, with no side list, writes the date itself.
 plist_t encodeDate(const QDateTime& date, QList<double>* dates)
 {
     const qint64 milliseconds = date.toMSecsSinceEpoch() - referenceDateOffset * 1000;
@@ -46,9 +46,9 @@ std::optional<QDateTime> dateFromSeconds(double seconds)
     return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0) + referenceDateOffset * 1000, Qt::UTC);
 }
 
-plist_t encodeValue(const PropertyListValue& value, QList<double>* dates);
+plist_t encodeValue(const SettingsValue& value, QList<double>* dates);
 
-plist_t encodeDictionary(const PropertyListValue::Dictionary& values, QList<double>* dates)
+plist_t encodeDictionary(const SettingsValue::Dictionary& values, QList<double>* dates)
 {
     plist_t node = plist_new_dict();
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
@@ -56,42 +56,42 @@ plist_t encodeDictionary(const PropertyListValue::Dictionary& values, QList<doub
     return node;
 }
 
-plist_t encodeValue(const PropertyListValue& value, QList<double>* dates)
+plist_t encodeValue(const SettingsValue& value, QList<double>* dates)
 {
     switch (value.kind()) {
-    case PropertyListValue::Kind::boolean: return plist_new_bool(*value.toBoolean());
+    case SettingsValue::Kind::boolean: return plist_new_bool(*value.toBoolean());
     // Negative numbers travel as their two's complement; the binary form
     // keeps all 64 bits and reading turns them back.
-    case PropertyListValue::Kind::integer: return plist_new_uint(uint64_t(*value.toInteger()));
-    case PropertyListValue::Kind::real: return plist_new_real(*value.toReal());
-    case PropertyListValue::Kind::string: return plist_new_string(value.toString()->toUtf8().constData());
-    case PropertyListValue::Kind::data: {
+    case SettingsValue::Kind::integer: return plist_new_uint(uint64_t(*value.toInteger()));
+    case SettingsValue::Kind::real: return plist_new_real(*value.toReal());
+    case SettingsValue::Kind::string: return plist_new_string(value.toString()->toUtf8().constData());
+    case SettingsValue::Kind::data: {
         const QByteArray bytes = *value.toData();
         return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
     }
-    case PropertyListValue::Kind::date: return encodeDate(*value.toDate(), dates);
-    case PropertyListValue::Kind::array: {
+    case SettingsValue::Kind::date: return encodeDate(*value.toDate(), dates);
+    case SettingsValue::Kind::array: {
         plist_t node = plist_new_array();
-        for (const PropertyListValue& element : *value.array())
+        for (const SettingsValue& element : *value.array())
             plist_array_append_item(node, encodeValue(element, dates));
         return node;
     }
-    case PropertyListValue::Kind::dictionary: return encodeDictionary(*value.dictionary(), dates);
+    case SettingsValue::Kind::dictionary: return encodeDictionary(*value.dictionary(), dates);
     }
     return plist_new_bool(0);
 }
 
-bool holdsNullCharacter(const PropertyListValue& value)
+bool holdsNullCharacter(const SettingsValue& value)
 {
     switch (value.kind()) {
-    case PropertyListValue::Kind::string: return value.toString()->contains(QChar(0));
-    case PropertyListValue::Kind::array:
-        for (const PropertyListValue& element : *value.array())
+    case SettingsValue::Kind::string: return value.toString()->contains(QChar(0));
+    case SettingsValue::Kind::array:
+        for (const SettingsValue& element : *value.array())
             if (holdsNullCharacter(element))
                 return true;
         return false;
-    case PropertyListValue::Kind::dictionary: {
-        const PropertyListValue::Dictionary& values = *value.dictionary();
+    case SettingsValue::Kind::dictionary: {
+        const SettingsValue::Dictionary& values = *value.dictionary();
         for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
             if (entry.key().contains(QChar(0)) || holdsNullCharacter(entry.value()))
                 return true;
@@ -114,11 +114,11 @@ QString stringOf(plist_t node)
 // place; none for the XML form, whose dates the library reads itself.
 using DateList = std::optional<QList<double>>;
 
-std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const DateList& dates);
+std::optional<SettingsValue> decodeValue(plist_t node, int depth, const DateList& dates);
 
-std::optional<PropertyListValue::Dictionary> decodeDictionary(plist_t node, int depth, const DateList& dates)
+std::optional<SettingsValue::Dictionary> decodeDictionary(plist_t node, int depth, const DateList& dates)
 {
-    PropertyListValue::Dictionary values;
+    SettingsValue::Dictionary values;
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(node, &iterator);
     std::unique_ptr<void, decltype(&free)> owner(iterator, &free);
@@ -132,25 +132,25 @@ std::optional<PropertyListValue::Dictionary> decodeDictionary(plist_t node, int 
         }
         const QString name = QString::fromUtf8(key);
         free(key);
-        std::optional<PropertyListValue> value = decodeValue(item, depth + 1, dates);
+        std::optional<SettingsValue> value = decodeValue(item, depth + 1, dates);
         if (!value)
             return std::nullopt;
         values.insert(name, *value);
     }
 }
 
-std::optional<PropertyListValue> decodeArray(plist_t node, int depth, const DateList& dates)
+std::optional<SettingsValue> decodeArray(plist_t node, int depth, const DateList& dates)
 {
-    PropertyListValue::Array elements;
+    SettingsValue::Array elements;
     const uint32_t count = plist_array_get_size(node);
     elements.reserve(count);
     for (uint32_t index = 0; index < count; ++index) {
-        std::optional<PropertyListValue> element = decodeValue(plist_array_get_item(node, index), depth + 1, dates);
+        std::optional<SettingsValue> element = decodeValue(plist_array_get_item(node, index), depth + 1, dates);
         if (!element)
             return std::nullopt;
         elements.append(*element);
     }
-    return PropertyListValue(elements);
+    return SettingsValue(elements);
 }
 
 std::optional<QDateTime> decodeDate(plist_t node, const DateList& dates)
@@ -164,7 +164,7 @@ std::optional<QDateTime> decodeDate(plist_t node, const DateList& dates)
     return dateFromSeconds(dates->at(seconds));
 }
 
-std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const DateList& dates)
+std::optional<SettingsValue> decodeValue(plist_t node, int depth, const DateList& dates)
 {
     if (depth > maximumDepth)
         return std::nullopt;
@@ -172,35 +172,35 @@ std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const Date
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
         plist_get_bool_val(node, &value);
-        return PropertyListValue(value != 0);
+        return SettingsValue(value != 0);
     }
     case PLIST_UINT: {
         uint64_t value = 0;
         plist_get_uint_val(node, &value);
-        return PropertyListValue(qint64(value));
+        return SettingsValue(qint64(value));
     }
     case PLIST_REAL: {
         double value = 0;
         plist_get_real_val(node, &value);
-        return PropertyListValue(value);
+        return SettingsValue(value);
     }
-    case PLIST_STRING: return PropertyListValue(stringOf(node));
+    case PLIST_STRING: return SettingsValue(stringOf(node));
     case PLIST_DATA: {
         char* bytes = nullptr;
         uint64_t length = 0;
         plist_get_data_val(node, &bytes, &length);
         const QByteArray data(bytes, qsizetype(length));
         free(bytes);
-        return PropertyListValue(data);
+        return SettingsValue(data);
     }
     case PLIST_DATE: {
         const std::optional<QDateTime> date = decodeDate(node, dates);
-        return date ? std::optional<PropertyListValue>(*date) : std::nullopt;
+        return date ? std::optional<SettingsValue>(*date) : std::nullopt;
     }
     case PLIST_ARRAY: return decodeArray(node, depth, dates);
     case PLIST_DICT: {
         auto values = decodeDictionary(node, depth, dates);
-        return values ? std::optional<PropertyListValue>(*values) : std::nullopt;
+        return values ? std::optional<SettingsValue>(*values) : std::nullopt;
     }
     default: return std::nullopt;
     }
@@ -208,14 +208,14 @@ std::optional<PropertyListValue> decodeValue(plist_t node, int depth, const Date
 
 } // namespace
 
-Base::Result<void> PropertyListCodec::canKeep(const QString& key, const PropertyListValue& value)
+Base::Result<void> SettingsFileCodec::canKeep(const QString& key, const SettingsValue& value)
 {
     if (key.contains(QChar(0)) || holdsNullCharacter(value))
         return Base::failure(QStringLiteral("a name or text holds a null character, which the settings file cannot keep"));
     return {};
 }
 
-Base::Result<QByteArray> PropertyListCodec::encode(const PropertyListValue::Dictionary& values)
+Base::Result<QByteArray> SettingsFileCodec::encode(const SettingsValue::Dictionary& values)
 {
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
         if (Base::Result<void> kept = canKeep(entry.key(), entry.value()); !kept)
@@ -227,11 +227,11 @@ Base::Result<QByteArray> PropertyListCodec::encode(const PropertyListValue::Dict
     plist_to_bin(root.get(), &bytes, &length);
     QByteArray result(bytes, qsizetype(length));
     plist_to_bin_free(bytes);
-    BinaryPropertyList::putBackDates(result, dates);
+    LibplistGuard::putBackDates(result, dates);
     return result;
 }
 
-Base::Result<QByteArray> PropertyListCodec::encodeXml(const PropertyListValue::Dictionary& values)
+Base::Result<QByteArray> SettingsFileCodec::encodeXml(const SettingsValue::Dictionary& values)
 {
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
         if (Base::Result<void> kept = canKeep(entry.key(), entry.value()); !kept)
@@ -245,15 +245,15 @@ Base::Result<QByteArray> PropertyListCodec::encodeXml(const PropertyListValue::D
     return result;
 }
 
-std::optional<PropertyListValue::Dictionary> PropertyListCodec::decode(QByteArray bytes)
+std::optional<SettingsValue::Dictionary> SettingsFileCodec::decode(QByteArray bytes)
 {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())
         return std::nullopt;
     DateList dates;
-    if (BinaryPropertyList::isBinary(bytes)) {
+    if (LibplistGuard::isBinary(bytes)) {
         // Checked after the dates are taken out: the check must see what the library will.
-        dates = BinaryPropertyList::takeOutDates(bytes);
-        if (!BinaryPropertyList::isSafe(bytes))
+        dates = LibplistGuard::takeOutDates(bytes);
+        if (!LibplistGuard::isSafe(bytes))
             return std::nullopt;
     } else if (bytes.contains('\0')) {
         return std::nullopt; // no XML text holds one, and the library aborts on it

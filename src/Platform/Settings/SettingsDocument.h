@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 
 #include <QByteArray>
 
@@ -14,12 +14,12 @@ namespace Platform {
 // same checks as for the settings file apply: texts with U+0000 are refused
 // when writing, and reading gives nothing for anything but a dictionary of
 // the kinds the settings use.
-class PropertyListDocument {
+class SettingsDocument {
 public:
-    static Base::Result<QByteArray> xml(const PropertyListValue::Dictionary& values);
-    static std::optional<PropertyListValue::Dictionary> read(const QByteArray& bytes);
+    static Base::Result<QByteArray> xml(const SettingsValue::Dictionary& values);
+    static std::optional<SettingsValue::Dictionary> read(const QByteArray& bytes);
     // Whether the settings file keeps the value whole (no U+0000 in a text).
-    static bool canKeep(const QString& key, const PropertyListValue& value);
+    static bool canKeep(const QString& key, const SettingsValue& value);
 };
 
 } // namespace Platform

@@ -16,24 +16,24 @@ namespace Platform {
 // a text, bytes, a date, or an array or dictionary of such values. The
 // casts give nothing when the value holds another kind, so that a reader can
 // fall back to its own default.
-class PropertyListValue {
+class SettingsValue {
 public:
-    using Array = QList<PropertyListValue>;
-    using Dictionary = QMap<QString, PropertyListValue>;
+    using Array = QList<SettingsValue>;
+    using Dictionary = QMap<QString, SettingsValue>;
 
     enum class Kind { boolean, integer, real, string, data, date, array, dictionary };
 
-    PropertyListValue(bool value) : m_value(value) {}
-    PropertyListValue(int value) : m_value(qint64(value)) {}
-    PropertyListValue(qint64 value) : m_value(value) {}
-    PropertyListValue(double value) : m_value(value) {}
-    PropertyListValue(const QString& value) : m_value(value) {}
-    PropertyListValue(const char* value) : m_value(QString::fromUtf8(value)) {}
-    PropertyListValue(const QByteArray& value) : m_value(value) {}
-    PropertyListValue(const QDateTime& value) : m_value(value) {}
-    PropertyListValue(const Array& value) : m_value(value) {}
-    PropertyListValue(const Dictionary& value) : m_value(value) {}
-    PropertyListValue(const QStringList& texts);
+    SettingsValue(bool value) : m_value(value) {}
+    SettingsValue(int value) : m_value(qint64(value)) {}
+    SettingsValue(qint64 value) : m_value(value) {}
+    SettingsValue(double value) : m_value(value) {}
+    SettingsValue(const QString& value) : m_value(value) {}
+    SettingsValue(const char* value) : m_value(QString::fromUtf8(value)) {}
+    SettingsValue(const QByteArray& value) : m_value(value) {}
+    SettingsValue(const QDateTime& value) : m_value(value) {}
+    SettingsValue(const Array& value) : m_value(value) {}
+    SettingsValue(const Dictionary& value) : m_value(value) {}
+    SettingsValue(const QStringList& texts);
 
     Kind kind() const { return Kind(m_value.index()); }
 
@@ -52,7 +52,7 @@ public:
     std::optional<QStringList> toStringList() const;
     std::optional<QList<qint64>> toIntegerList() const;
 
-    bool operator==(const PropertyListValue& other) const { return m_value == other.m_value; }
+    bool operator==(const SettingsValue& other) const { return m_value == other.m_value; }
 
 private:
     std::variant<bool, qint64, double, QString, QByteArray, QDateTime, Array, Dictionary> m_value;

@@ -1,4 +1,4 @@
-#include "Platform/Settings/BinaryPropertyList.h"
+#include "Platform/Settings/LibplistGuard.h"
 
 #include <bit>
 #include <cstdint>
@@ -182,7 +182,7 @@ private:
 QList<qsizetype> dateObjects(const QByteArray& bytes)
 {
     QList<qsizetype> found;
-    if (!BinaryPropertyList::isBinary(bytes) || bytes.size() < binaryHeaderSize + binaryTrailerSize)
+    if (!LibplistGuard::isBinary(bytes) || bytes.size() < binaryHeaderSize + binaryTrailerSize)
         return found;
     const qsizetype trailer = bytes.size() - binaryTrailerSize;
     const int offsetSize = uchar(bytes[trailer + 6]);
@@ -213,7 +213,7 @@ void setDateSecondsAt(QByteArray& bytes, qsizetype object, double seconds)
 
 } // namespace
 
-QList<double> BinaryPropertyList::takeOutDates(QByteArray& bytes)
+QList<double> LibplistGuard::takeOutDates(QByteArray& bytes)
 {
     QList<double> seconds;
     for (const qsizetype object : dateObjects(bytes)) {
@@ -223,7 +223,7 @@ QList<double> BinaryPropertyList::takeOutDates(QByteArray& bytes)
     return seconds;
 }
 
-void BinaryPropertyList::putBackDates(QByteArray& bytes, const QList<double>& seconds)
+void LibplistGuard::putBackDates(QByteArray& bytes, const QList<double>& seconds)
 {
     for (const qsizetype object : dateObjects(bytes)) {
         const double index = dateSecondsAt(bytes, object);
@@ -232,12 +232,12 @@ void BinaryPropertyList::putBackDates(QByteArray& bytes, const QList<double>& se
     }
 }
 
-bool BinaryPropertyList::isBinary(const QByteArray& bytes)
+bool LibplistGuard::isBinary(const QByteArray& bytes)
 {
     return bytes.startsWith("bplist00");
 }
 
-bool BinaryPropertyList::isSafe(const QByteArray& bytes)
+bool LibplistGuard::isSafe(const QByteArray& bytes)
 {
     return isBinary(bytes) && BinaryWalker(bytes).walk();
 }

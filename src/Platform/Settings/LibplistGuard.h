@@ -7,7 +7,7 @@ namespace Platform {
 
 // The binary property list's checks and repairs around libplist 2.2, for
 // every reader that hands the library a file from outside.
-class BinaryPropertyList {
+class LibplistGuard {
 public:
     static bool isBinary(const QByteArray& bytes);
     // Walks the objects with bounds checks before libplist sees them. The

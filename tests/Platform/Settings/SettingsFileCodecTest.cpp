@@ -1,11 +1,11 @@
-#include "Platform/Settings/PropertyListCodec.h"
+#include "Platform/Settings/SettingsFileCodec.h"
 
 #include <gtest/gtest.h>
 
-using Platform::PropertyListValue;
-using Platform::Linux::PropertyListCodec;
+using Platform::SettingsValue;
+using Platform::Linux::SettingsFileCodec;
 
-TEST(PropertyListCodec, DatesKeepTheWholeRangeTheFileHolds)
+TEST(SettingsFileCodec, DatesKeepTheWholeRangeTheFileHolds)
 {
     const QList<QDateTime> dates{
         QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC),
@@ -14,14 +14,14 @@ TEST(PropertyListCodec, DatesKeepTheWholeRangeTheFileHolds)
         QDateTime(QDate(2070, 1, 1), QTime(0, 0), Qt::UTC),
         QDateTime(QDate(2200, 6, 15), QTime(8, 0, 0, 1), Qt::UTC),
     };
-    PropertyListValue::Dictionary values;
+    SettingsValue::Dictionary values;
     for (const QDateTime& date : dates)
         values.insert(date.toString(Qt::ISODateWithMs), date);
     // The same date twice, and one nested, travel as well.
     values.insert(QStringLiteral("again"), dates.last());
-    values.insert(QStringLiteral("nested"), PropertyListValue::Array{dates.first()});
+    values.insert(QStringLiteral("nested"), SettingsValue::Array{dates.first()});
 
-    const std::optional<PropertyListValue::Dictionary> decoded = PropertyListCodec::decode(*PropertyListCodec::encode(values));
+    const std::optional<SettingsValue::Dictionary> decoded = SettingsFileCodec::decode(*SettingsFileCodec::encode(values));
     ASSERT_TRUE(decoded);
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
         EXPECT_EQ(decoded->value(entry.key(), false), entry.value()) << qPrintable(entry.key());
