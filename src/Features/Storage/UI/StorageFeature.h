@@ -26,7 +26,7 @@ class DesktopAppRegistry;
 class DiskActivityLog;
 class DiskCleanupModel;
 class DuplicateStager;
-class SpaceQuarnModel;
+class SpacePageModel;
 class StorageService;
 class VolumeInfo;
 
@@ -50,9 +50,9 @@ public:
     CleanupStage& stage();
     DiskCleanupModel& cleanupModel();
     DuplicateStager& stager();
-    SpaceQuarnModel& space();
+    SpacePageModel& space();
     // The Space page's model when the page made it already, else none.
-    SpaceQuarnModel* spaceIfMade() const { return m_space.get(); }
+    SpacePageModel* spaceIfMade() const { return m_space.get(); }
 
 private:
     Shell::FilePreview& filePreview(UI::HUD& hud);
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<DiskCleanupModel> m_cleanupModel;
     std::unique_ptr<DuplicateStager> m_stager;
     std::unique_ptr<QThreadPool> m_spacePool;
-    std::unique_ptr<SpaceQuarnModel> m_space;
+    std::unique_ptr<SpacePageModel> m_space;
     std::unique_ptr<Shell::FilePreview> m_filePreview;
 };
 

@@ -19,7 +19,7 @@
 #include "Features/Uninstaller/UninstallerSettings.h"
 #include "Features/Uninstaller/InstalledAppReader.h"
 #include "Features/Uninstaller/LeftoverScanner.h"
-#include "Features/Uninstaller/UI/ApplicationsQuarnView.h"
+#include "Features/Uninstaller/UI/ApplicationsPageView.h"
 #include "Features/Uninstaller/UninstallerService.h"
 #include "Platform/Applications/AppProcesses.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
@@ -301,7 +301,7 @@ void UninstallerFeature::install(UI::FeatureContext& context)
             },
         };
         environment.stageBar = m_storage.stageBar;
-        auto* view = new ApplicationsQuarnView(std::move(environment), [] {
+        auto* view = new ApplicationsPageView(std::move(environment), [] {
             const QString folder = personsPlaces().configHome + QStringLiteral("/autostart");
             QDir().mkpath(folder);
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

@@ -16,7 +16,7 @@
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 
 #include <QApplication>
 #include <QScrollArea>
