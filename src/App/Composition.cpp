@@ -162,8 +162,8 @@ bool panelMayShowSections(const Core::Defaults& defaults)
 // the ones it was built as, and it never runs from an application bundle.
 Shell::SelfUpdater linuxSelfUpdater()
 {
-    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()},
-                               {QStringLiteral("CFBundleVersion"), Features::WhatsNew::WhatsNewBuild::text()}},
+    return Shell::SelfUpdater({{Shell::SelfUpdater::versionKey, QCoreApplication::applicationVersion()},
+                               {Shell::SelfUpdater::buildKey, Features::WhatsNew::WhatsNewBuild::text()}},
                               false);
 }
 

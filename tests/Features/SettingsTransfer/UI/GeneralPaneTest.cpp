@@ -132,7 +132,7 @@ TEST(GeneralPane, ShowsTheLoginEntryAndItsFailure)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(blocker.fileName() + "/inside", "/usr/bin/tessary");
-    const Shell::SelfUpdater updater({{"CFBundleShortVersionString", "1.4"}, {"CFBundleVersion", "140"}}, false);
+    const Shell::SelfUpdater updater({{Shell::SelfUpdater::versionKey, "1.4"}, {Shell::SelfUpdater::buildKey, "140"}}, false);
     int reports = 0;
     GeneralPane pane({.launchAtLogin = launchAtLogin,
                       .updater = updater,
