@@ -59,15 +59,15 @@ struct StepSleep : Platform::SleepWatcher {
     bool isWatching() const override { return false; }
 };
 struct StepStore : Platform::UserDefaults {
-    std::optional<Platform::PropertyListValue> object(const QString& key) const override
+    std::optional<Platform::SettingsValue> object(const QString& key) const override
     {
         const auto found = values.constFind(key);
         return found == values.cend() ? std::nullopt : std::optional(*found);
     }
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override { values.insert(key, value); }
+    void setObject(const QString& key, const Platform::SettingsValue& value) override { values.insert(key, value); }
     void removeObject(const QString& key) override { values.remove(key); }
     void flush() override {}
-    Platform::PropertyListValue::Dictionary values;
+    Platform::SettingsValue::Dictionary values;
 };
 
 struct StepRig {

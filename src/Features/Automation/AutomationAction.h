@@ -16,7 +16,7 @@ struct AutomationAction {
         bool operator==(const SetOutputVolume&) const = default;
     };
     struct SetAppVolume {
-        QString bundleID;
+        QString desktopID;
         QString name;
         int percent = 0;
         bool operator==(const SetAppVolume&) const = default;
@@ -62,7 +62,7 @@ struct AutomationAction {
         bool operator==(const ApplyLayout&) const = default;
     };
     struct OpenApp {
-        QString bundleID;
+        QString desktopID;
         QString name;
         bool operator==(const OpenApp&) const = default;
     };

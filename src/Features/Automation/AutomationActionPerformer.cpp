@@ -39,7 +39,7 @@ std::optional<AutomationElsewhere> automationPerformerElsewhere(const Automation
     using A = AutomationAction;
     using K = Shell::AutomationStepKind;
     if (const auto* c = step.as<A::SetAppVolume>())
-        return AutomationElsewhere{K::appVolume, {.id = c->bundleID, .name = c->name, .percent = c->percent}};
+        return AutomationElsewhere{K::appVolume, {.id = c->desktopID, .name = c->name, .percent = c->percent}};
     if (const auto* c = step.as<A::ConnectVPN>())
         return AutomationElsewhere{K::connectVPN, {.id = c->id, .name = c->name}};
     if (const auto* c = step.as<A::DisconnectVPN>())
@@ -109,7 +109,7 @@ AutomationActionPerformer::Outcome AutomationActionPerformer::performHere(const 
     if (const auto* c = step.as<A::MuteMicrophone>())
         return automationPerformerCall(s.muteMicrophone, c->mute);
     if (const auto* c = step.as<A::OpenApp>())
-        return openApp(c->bundleID, c->name);
+        return openApp(c->desktopID, c->name);
     if (const auto* c = step.as<A::MenuBarIcons>())
         return automationPerformerCall(s.menuBarIcons, c->show);
     if (step.as<A::Wait>())

@@ -21,7 +21,7 @@ struct AutomationCondition {
         bool operator==(const WifiIs&) const = default;
     };
     struct AppRunning {
-        QString bundleID;
+        QString desktopID;
         QString name;
         bool running = true;
         bool operator==(const AppRunning&) const = default;

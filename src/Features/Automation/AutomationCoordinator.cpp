@@ -69,7 +69,7 @@ AutomationState AutomationCoordinator::currentState() const
     if (m_readings.network)
         state.network = m_readings.network();
     if (m_readings.runningApps)
-        state.runningBundleIDs = m_readings.runningApps();
+        state.runningDesktopIDs = m_readings.runningApps();
     if (m_readings.displays)
         state.displayNames = m_readings.displays();
     state.now = QDateTime::currentDateTime();

@@ -12,12 +12,12 @@ namespace Features::Automation {
 // What an event source saw.
 struct AutomationEvent {
     struct AppLaunched {
-        QString bundleID;
+        QString desktopID;
         QString name;
         bool operator==(const AppLaunched&) const = default;
     };
     struct AppQuit {
-        QString bundleID;
+        QString desktopID;
         QString name;
         bool operator==(const AppQuit&) const = default;
     };

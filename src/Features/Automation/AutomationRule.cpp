@@ -7,9 +7,9 @@ namespace Features::Automation {
 std::optional<QString> AutomationRule::problem(const QList<AutomationRule>& rules) const
 {
     using T = AutomationTrigger;
-    if (const auto* app = trigger.as<T::AppLaunched>(); app && app->bundleID.isEmpty())
+    if (const auto* app = trigger.as<T::AppLaunched>(); app && app->desktopID.isEmpty())
         return QStringLiteral("Choose the app it waits for");
-    if (const auto* app = trigger.as<T::AppQuit>(); app && app->bundleID.isEmpty())
+    if (const auto* app = trigger.as<T::AppQuit>(); app && app->desktopID.isEmpty())
         return QStringLiteral("Choose the app it waits for");
     if (const auto* wifi = trigger.as<T::WifiJoined>(); wifi && wifi->network.isEmpty())
         return QStringLiteral("Name the Wi-Fi network");
@@ -27,7 +27,7 @@ std::optional<QString> AutomationRule::problem(const QList<AutomationRule>& rule
         }
     }
     for (const AutomationCondition& condition : conditions) {
-        if (const auto* app = condition.as<AutomationCondition::AppRunning>(); app && app->bundleID.isEmpty())
+        if (const auto* app = condition.as<AutomationCondition::AppRunning>(); app && app->desktopID.isEmpty())
             return QStringLiteral("Choose the app in the condition");
         if (const auto* wifi = condition.as<AutomationCondition::WifiIs>(); wifi && wifi->network.isEmpty())
             return QStringLiteral("Name the network in the condition");
@@ -48,9 +48,9 @@ std::optional<QString> AutomationRule::problem(const QList<AutomationAction>& st
         const AutomationAction& step = steps.at(index);
         const QString label = prefix + QStringLiteral(" %1: ").arg(index + 1);
         std::optional<QString> found;
-        if (const auto* s = step.as<A::SetAppVolume>(); s && s->bundleID.isEmpty())
+        if (const auto* s = step.as<A::SetAppVolume>(); s && s->desktopID.isEmpty())
             found = QStringLiteral("choose the app");
-        else if (const auto* s = step.as<A::OpenApp>(); s && s->bundleID.isEmpty())
+        else if (const auto* s = step.as<A::OpenApp>(); s && s->desktopID.isEmpty())
             found = QStringLiteral("choose the app");
         else if (const auto* s = step.as<A::SetOutputDevice>(); s && s->uid.isEmpty())
             found = QStringLiteral("choose the output");

@@ -164,7 +164,7 @@ QJsonObject AutomationRuleFile::toJson(const AutomationTrigger& trigger)
         [](const auto& c) -> QJsonObject {
             using Case = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<Case, T::AppLaunched> || std::is_same_v<Case, T::AppQuit>)
-                return {{QStringLiteral("bundleID"), c.bundleID}, {QStringLiteral("name"), c.name}};
+                return {{QStringLiteral("bundleID"), c.desktopID}, {QStringLiteral("name"), c.name}};
             else if constexpr (std::is_same_v<Case, T::WifiJoined> || std::is_same_v<Case, T::WifiLeft>)
                 return {{QStringLiteral("network"), c.network}};
             else if constexpr (std::is_same_v<Case, T::BatteryBelow>)
@@ -198,7 +198,7 @@ QJsonObject AutomationRuleFile::toJson(const AutomationCondition& condition)
             else if constexpr (std::is_same_v<Case, C::WifiIs>)
                 return {{QStringLiteral("network"), c.network}, {QStringLiteral("matches"), c.matches}};
             else if constexpr (std::is_same_v<Case, C::AppRunning>)
-                return {{QStringLiteral("bundleID"), c.bundleID},
+                return {{QStringLiteral("bundleID"), c.desktopID},
                         {QStringLiteral("name"), c.name},
                         {QStringLiteral("running"), c.running}};
             else if constexpr (std::is_same_v<Case, C::TimeBetween>)
@@ -222,7 +222,7 @@ QJsonObject AutomationRuleFile::toJson(const AutomationAction& action)
             if constexpr (std::is_same_v<Case, A::SetOutputVolume> || std::is_same_v<Case, A::SetBrightness>)
                 return {{QStringLiteral("percent"), c.percent}};
             else if constexpr (std::is_same_v<Case, A::SetAppVolume>)
-                return {{QStringLiteral("bundleID"), c.bundleID},
+                return {{QStringLiteral("bundleID"), c.desktopID},
                         {QStringLiteral("name"), c.name},
                         {QStringLiteral("percent"), c.percent}};
             else if constexpr (std::is_same_v<Case, A::SetOutputDevice>)
@@ -238,7 +238,7 @@ QJsonObject AutomationRuleFile::toJson(const AutomationAction& action)
             else if constexpr (std::is_same_v<Case, A::ApplyLayout>)
                 return {{QStringLiteral("id"), automationFileUuidText(c.id)}, {QStringLiteral("name"), c.name}};
             else if constexpr (std::is_same_v<Case, A::OpenApp>)
-                return {{QStringLiteral("bundleID"), c.bundleID}, {QStringLiteral("name"), c.name}};
+                return {{QStringLiteral("bundleID"), c.desktopID}, {QStringLiteral("name"), c.name}};
             else if constexpr (std::is_same_v<Case, A::RunScript>)
                 return {{QStringLiteral("file"), c.file}, {QStringLiteral("arguments"), c.arguments}};
             else if constexpr (std::is_same_v<Case, A::Notify>)
@@ -330,9 +330,9 @@ Base::Result<AutomationCondition> AutomationRuleFile::condition(const QJsonValue
         return automationFileChecked<C>(p, C::WifiIs{network, p.boolean("matches")});
     }
     case C::Kind::appRunning: {
-        QString bundleID = p.text("bundleID");
+        QString desktopID = p.text("bundleID");
         QString name = p.text("name");
-        return automationFileChecked<C>(p, C::AppRunning{bundleID, name, p.boolean("running")});
+        return automationFileChecked<C>(p, C::AppRunning{desktopID, name, p.boolean("running")});
     }
     case C::Kind::timeBetween: {
         const int start = p.integer("start");
@@ -360,9 +360,9 @@ Base::Result<AutomationAction> AutomationRuleFile::action(const QJsonValue& valu
     switch (kind) {
     case A::Kind::setOutputVolume: return automationFileChecked<A>(p, A::SetOutputVolume{p.integer("percent")});
     case A::Kind::setAppVolume: {
-        QString bundleID = p.text("bundleID");
+        QString desktopID = p.text("bundleID");
         QString name = p.text("name");
-        return automationFileChecked<A>(p, A::SetAppVolume{bundleID, name, p.integer("percent")});
+        return automationFileChecked<A>(p, A::SetAppVolume{desktopID, name, p.integer("percent")});
     }
     case A::Kind::setOutputDevice: {
         QString uid = p.text("uid");
@@ -386,8 +386,8 @@ Base::Result<AutomationAction> AutomationRuleFile::action(const QJsonValue& valu
         return automationFileChecked<A>(p, A::ApplyLayout{id, p.text("name")});
     }
     case A::Kind::openApp: {
-        QString bundleID = p.text("bundleID");
-        return automationFileChecked<A>(p, A::OpenApp{bundleID, p.text("name")});
+        QString desktopID = p.text("bundleID");
+        return automationFileChecked<A>(p, A::OpenApp{desktopID, p.text("name")});
     }
     case A::Kind::runScript: {
         QString file = p.text("file");

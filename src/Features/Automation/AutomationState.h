@@ -15,7 +15,7 @@ struct AutomationState {
     std::optional<bool> onBattery;
     // Absent: no network name is available.
     std::optional<QString> network;
-    QSet<QString> runningBundleIDs;
+    QSet<QString> runningDesktopIDs;
     QList<QString> displayNames;
     QDateTime now;
 

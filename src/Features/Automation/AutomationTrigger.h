@@ -11,12 +11,12 @@ namespace Features::Automation {
 // What starts a rule: one of fourteen cases, each with its own payload.
 struct AutomationTrigger {
     struct AppLaunched {
-        QString bundleID;
+        QString desktopID;
         QString name;
         bool operator==(const AppLaunched&) const = default;
     };
     struct AppQuit {
-        QString bundleID;
+        QString desktopID;
         QString name;
         bool operator==(const AppQuit&) const = default;
     };

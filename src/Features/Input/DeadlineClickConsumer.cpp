@@ -40,7 +40,7 @@ Core::InputDecision DeadlineClickConsumer::decide(const Core::InputEvent& event)
     if (event.kind != Core::InputEventKind::leftDown || !m_context || skips(event) || !inAnyArea(event.location))
         return Core::InputDecision::pass();
     std::optional<Action> action = m_ask.ask<Action>(
-        m_deadline, [question = m_question, point = event.location, frontmost = event.frontmostBundleID] {
+        m_deadline, [question = m_question, point = event.location, frontmost = event.frontmostDesktopID] {
             return question(point, frontmost);
         });
     if (!action || !*action)

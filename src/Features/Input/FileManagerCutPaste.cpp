@@ -18,7 +18,7 @@ constexpr int64_t keyV = 9;
 std::optional<FileManagerCutPasteIntent> FileManagerCutPaste::intent(const Core::InputEvent& event, bool hasMarks,
                                                                      const QString& fileManager)
 {
-    if (event.kind != Core::InputEventKind::keyDown || event.isAutorepeat || event.frontmostBundleID != fileManager)
+    if (event.kind != Core::InputEventKind::keyDown || event.isAutorepeat || event.frontmostDesktopID != fileManager)
         return std::nullopt;
     const std::optional<FileManagerCutPasteIntent> cancel
         = hasMarks ? std::optional(FileManagerCutPasteIntent::cancel) : std::nullopt;

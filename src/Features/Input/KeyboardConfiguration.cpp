@@ -13,7 +13,7 @@ KeyboardConfiguration KeyboardConfiguration::read(const Core::SettingsRules& rul
             rules.read(S::superKeyTapSendsEscape), rules.read(S::quitProtection),
             rules.read(S::quitProtectionMode),   rules.read(S::quitProtectionHoldSeconds),
             rules.read(S::quitProtectionGuardsClose), rules.read(S::quitProtectionOnlyListed),
-            rules.read(S::quitProtectionApps),   rules.read(S::finderCutPaste),
+            rules.read(S::quitProtectionApps),   rules.read(S::fileManagerCutPaste),
             rules.read(S::dockClicks),           rules.read(S::dockClickAction),
             rules.read(S::greenButtonFills),     rules.read(S::greenButtonExcludedApps),
             trusted};

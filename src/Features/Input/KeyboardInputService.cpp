@@ -82,7 +82,7 @@ Core::InputConsumers KeyboardInputService::consumers()
         guard.onlyListed = rules.read(S::quitProtectionOnlyListed);
         const QStringList apps = rules.read(S::quitProtectionApps);
         guard.apps = QSet<QString>(apps.cbegin(), apps.cend());
-        guard.ownBundleID = m_dependencies.ownIdentifier;
+        guard.ownDesktopID = m_dependencies.ownIdentifier;
         // Called on the tap thread: hand a copy to the GUI thread and return.
         auto forward = [service = QPointer<KeyboardInputService>(this)](const QuitGuardSignal& signal) {
             QMetaObject::invokeMethod(service.data(), [service, signal] {

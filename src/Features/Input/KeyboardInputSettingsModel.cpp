@@ -42,7 +42,7 @@ KeyboardInputSettingsModel::KeyboardInputSettingsModel(Surroundings surroundings
     m_quitClose = rules.read(S::quitProtectionGuardsClose);
     m_quitOnlyListed = rules.read(S::quitProtectionOnlyListed);
     m_quitApps = appsOf(rules.read(S::quitProtectionApps));
-    m_finder = rules.read(S::finderCutPaste);
+    m_cutPaste = rules.read(S::fileManagerCutPaste);
     m_dock = rules.read(S::dockClicks);
     m_dockAction = keyboardModelCase(rules.read(S::dockClickAction), keyboardModelDockActions);
     m_green = rules.read(S::greenButtonFills);
@@ -75,7 +75,7 @@ QList<Shell::IgnoredApp> KeyboardInputSettingsModel::appsOf(const QStringList& i
 TESSARY_KEYBOARD_SWITCH(setDebounce, m_debounce, keyDebounce)
 TESSARY_KEYBOARD_SWITCH(setSuperKey, m_superKey, superKey)
 TESSARY_KEYBOARD_SWITCH(setQuit, m_quit, quitProtection)
-TESSARY_KEYBOARD_SWITCH(setFinder, m_finder, finderCutPaste)
+TESSARY_KEYBOARD_SWITCH(setCutPaste, m_cutPaste, fileManagerCutPaste)
 TESSARY_KEYBOARD_SWITCH(setDock, m_dock, dockClicks)
 TESSARY_KEYBOARD_SWITCH(setGreen, m_green, greenButtonFills)
 #undef TESSARY_KEYBOARD_SWITCH
@@ -115,7 +115,7 @@ void KeyboardInputSettingsModel::turnOffAll()
     setDebounce(false);
     setSuperKey(false);
     setQuit(false);
-    setFinder(false);
+    setCutPaste(false);
     setDock(false);
     setGreen(false);
     m_reloading = false;

@@ -50,7 +50,7 @@ public:
     bool quitClose() const { return m_quitClose; }
     bool quitOnlyListed() const { return m_quitOnlyListed; }
     const QList<Shell::IgnoredApp>& quitApps() const { return m_quitApps; }
-    bool finder() const { return m_finder; }
+    bool cutPaste() const { return m_cutPaste; }
     bool dock() const { return m_dock; }
     // "minimize", "hide" or "cycle".
     const QString& dockAction() const { return m_dockAction; }
@@ -70,7 +70,7 @@ public:
     void setQuitClose(bool on);
     void setQuitOnlyListed(bool on);
     void setQuitApps(const QList<Shell::IgnoredApp>& apps);
-    void setFinder(bool on);
+    void setCutPaste(bool on);
     void setDock(bool on);
     void setDockAction(const QString& name);
     void setGreen(bool on);
@@ -101,7 +101,7 @@ private:
     bool m_quitClose = false;
     bool m_quitOnlyListed = false;
     QList<Shell::IgnoredApp> m_quitApps;
-    bool m_finder = false;
+    bool m_cutPaste = false;
     bool m_dock = false;
     QString m_dockAction;
     bool m_green = false;

@@ -91,7 +91,7 @@ Core::InputConsumers MouseInputService::consumers(const FingerSource& fingers) c
     if (rules.read(S::sideButtons)) {
         SideButtonRule rule;
         const QStringList excluded = rules.read(S::sideButtonsExcludedApps);
-        rule.excludedBundleIDs = QSet<QString>(excluded.cbegin(), excluded.cend());
+        rule.excludedDesktopIDs = QSet<QString>(excluded.cbegin(), excluded.cend());
         list.push_back(std::make_shared<InputRuleConsumer<SideButtonRule>>(rule));
     }
     if (rules.read(S::invertMouseScroll))

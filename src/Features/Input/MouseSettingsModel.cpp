@@ -125,10 +125,10 @@ void MouseSettingsModel::setExcludedApps(const QList<Shell::IgnoredApp>& apps)
     emit changed();
 }
 
-void MouseSettingsModel::addExcludedApp(const QString& bundleID)
+void MouseSettingsModel::addExcludedApp(const QString& desktopID)
 {
-    const QString name = m_surroundings.nameOf ? m_surroundings.nameOf(bundleID) : bundleID;
-    if (const std::optional<QList<Shell::IgnoredApp>> apps = Shell::IgnoredApp::added(m_excludedApps, {bundleID, name}))
+    const QString name = m_surroundings.nameOf ? m_surroundings.nameOf(desktopID) : desktopID;
+    if (const std::optional<QList<Shell::IgnoredApp>> apps = Shell::IgnoredApp::added(m_excludedApps, {desktopID, name}))
         setExcludedApps(*apps);
 }
 

@@ -64,7 +64,7 @@ public:
     void setShortcut(MouseTrigger trigger, const std::optional<Core::GlobalShortcut>& shortcut);
     // Adds an app to the side buttons' exclusions, sorted by name; an app
     // already listed changes nothing.
-    void addExcludedApp(const QString& bundleID);
+    void addExcludedApp(const QString& desktopID);
     // Reads the eight switches again, storing nothing.
     void reload();
 

@@ -51,12 +51,12 @@ QuitGuard::Outcome QuitGuard::keyDown(const Core::InputEvent& event)
         }
         phase = {Phase::Case::armed, key, 0, false, now};
         swallowedUps.insert(key);
-        return {InputDecision::drop(), QuitGuardSignal::pressAgain(key, event.frontmostBundleID), std::nullopt};
+        return {InputDecision::drop(), QuitGuardSignal::pressAgain(key, event.frontmostDesktopID), std::nullopt};
     }
     ++token;
     phase = {Phase::Case::holding, key, token, false, 0};
     swallowedUps.insert(key);
-    return {InputDecision::drop(), QuitGuardSignal::holding(key, event.frontmostBundleID, holdSeconds), token};
+    return {InputDecision::drop(), QuitGuardSignal::holding(key, event.frontmostDesktopID, holdSeconds), token};
 }
 
 bool QuitGuard::isGuarded(const Core::InputEvent& event) const
@@ -65,11 +65,11 @@ bool QuitGuard::isGuarded(const Core::InputEvent& event) const
         return false;
     if ((event.flags & KeyCodes::chordMask) != chordModifier)
         return false;
-    if (!event.frontmostBundleID)
+    if (!event.frontmostDesktopID)
         return false;
-    if (ownBundleID && *event.frontmostBundleID == *ownBundleID)
+    if (ownDesktopID && *event.frontmostDesktopID == *ownDesktopID)
         return false;
-    return apps.contains(*event.frontmostBundleID) == onlyListed;
+    return apps.contains(*event.frontmostDesktopID) == onlyListed;
 }
 
 bool QuitGuard::holdElapsed(int holdToken)

@@ -43,7 +43,7 @@ struct QuitGuard {
     bool guardsClose = false;
     bool onlyListed = false;
     QSet<QString> apps;
-    std::optional<QString> ownBundleID;
+    std::optional<QString> ownDesktopID;
     double twiceWindowMilliseconds = 800;
     Phase phase;
     int token = 0;

@@ -13,7 +13,7 @@ InputDecision SideButtonRule::decide(const Core::InputEvent& event)
         return swallowed.erase(event.button) ? InputDecision::drop() : InputDecision::pass();
     if (event.kind != InputEventKind::otherDown || (event.button != 3 && event.button != 4))
         return InputDecision::pass();
-    if (event.frontmostBundleID && excludedBundleIDs.contains(*event.frontmostBundleID))
+    if (event.frontmostDesktopID && excludedDesktopIDs.contains(*event.frontmostDesktopID))
         return InputDecision::pass();
     swallowed.insert(event.button);
     const int64_t arrow = event.button == 3 ? KeyCodes::leftArrow : KeyCodes::rightArrow;

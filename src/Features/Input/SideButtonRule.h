@@ -19,7 +19,7 @@ struct SideButtonRule {
     static constexpr int order = 20;
 
     Core::InputEventKindSet kinds{Core::InputEventKind::otherDown, Core::InputEventKind::otherUp};
-    QSet<QString> excludedBundleIDs;
+    QSet<QString> excludedDesktopIDs;
     std::set<int64_t> swallowed;
 
     Core::InputDecision decide(const Core::InputEvent& event);

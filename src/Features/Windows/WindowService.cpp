@@ -252,7 +252,7 @@ void WindowService::apply(const WindowLayout& layout)
     for (const LayoutSlot& slot : layout.layoutSlots) {
         const QList<Platform::RunningApplication> apps = m_running.applications();
         const auto app = std::ranges::find_if(apps, [&slot](const Platform::RunningApplication& running) {
-            return running.identifier == slot.bundleID;
+            return running.identifier == slot.desktopID;
         });
         if (app == apps.end())
             notRunning.append(slot.appName);

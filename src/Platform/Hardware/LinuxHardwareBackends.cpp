@@ -1,6 +1,6 @@
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Platform/Hardware/ProcProcessIdentities.h"
 #include "Platform/Hardware/ProcProcessTable.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
@@ -28,9 +28,9 @@ DriveSMART& LinuxHardwareBackends::driveSMART()
     });
 }
 
-SMCController& LinuxHardwareBackends::smcController()
+SensorChip& LinuxHardwareBackends::sensorChip()
 {
-    return m_smcController.get();
+    return m_sensorChip.get();
 }
 
 PerformanceReports& LinuxHardwareBackends::performanceReports()

@@ -133,7 +133,7 @@ TEST(AutomationLogic, ConditionsReadTheState)
     state.network = QStringLiteral("Cafe");
     state.onBattery = false;
     state.displayNames = {QStringLiteral("DELL U2720Q")};
-    state.runningBundleIDs = {QStringLiteral("firefox")};
+    state.runningDesktopIDs = {QStringLiteral("firefox")};
     EXPECT_TRUE(AutomationLogic::isMet(C::WifiIs{QStringLiteral("Home"), false}, state, automationBerlinZone));
     EXPECT_TRUE(AutomationLogic::isMet(C::OnBattery{false}, state, automationBerlinZone));
     EXPECT_FALSE(AutomationLogic::isMet(C::DisplayConnected{QString(), false}, state, automationBerlinZone));

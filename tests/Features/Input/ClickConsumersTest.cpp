@@ -25,7 +25,7 @@ Core::InputEvent click(InputEventKind kind, QPointF at, uint64_t flags = 0)
     event.kind = kind;
     event.location = at;
     event.flags = flags;
-    event.frontmostBundleID = QStringLiteral("org.example.Editor");
+    event.frontmostDesktopID = QStringLiteral("org.example.Editor");
     return event;
 }
 

@@ -85,14 +85,14 @@ TEST_F(InputServicesTest, SettingsReadWithTheirClamps)
                              IntCase{InputSettings::clickFilterMilliseconds, 0, 60},
                              IntCase{InputSettings::clickFilterMilliseconds, 5, 20},
                              IntCase{InputSettings::clickFilterMilliseconds, 500, 200}}) {
-        store.setObject(c.setting.key, Platform::PropertyListValue(c.stored));
+        store.setObject(c.setting.key, Platform::SettingsValue(c.stored));
         EXPECT_EQ(rules().read(c.setting), c.read) << c.setting.key.toStdString() << " " << c.stored;
     }
     for (auto [stored, read] : {std::pair{0.0, 0.6}, {-1.0, 0.6}, {0.1, 0.3}, {5.0, 2.0}, {1.2, 1.2}}) {
-        store.setObject(InputSettings::quitProtectionHoldSeconds.key, Platform::PropertyListValue(stored));
+        store.setObject(InputSettings::quitProtectionHoldSeconds.key, Platform::SettingsValue(stored));
         EXPECT_DOUBLE_EQ(rules().read(InputSettings::quitProtectionHoldSeconds), read) << stored;
     }
-    store.setObject(InputSettings::keyDebounceKeys.key, Platform::PropertyListValue(QStringList{"a"}));
+    store.setObject(InputSettings::keyDebounceKeys.key, Platform::SettingsValue(QStringList{"a"}));
     EXPECT_TRUE(rules().read(InputSettings::keyDebounceKeys).isEmpty());
 }
 
@@ -156,7 +156,7 @@ TEST_F(InputServicesTest, AClickOnTheFrontAppsTaskBarButtonMinimisesItsWindowsOn
 TEST_F(InputServicesTest, KeyboardMapsCapsLockOnlyWhileTheSuperKeyUsesIt)
 {
     rules().write(InputSettings::superKey, true);
-    store.setObject(InputSettings::superKeySource.key, Platform::PropertyListValue("leftFoot"));
+    store.setObject(InputSettings::superKeySource.key, Platform::SettingsValue("leftFoot"));
     EXPECT_TRUE(keyboard.wantsCapsLockMapping()) << "an unknown source is Caps Lock";
     keyboard.apply();
     EXPECT_TRUE(remapping.capsMapped);
@@ -170,7 +170,7 @@ TEST_F(InputServicesTest, KeyboardMapsCapsLockOnlyWhileTheSuperKeyUsesIt)
     rules().write(InputSettings::superKeySource, QStringLiteral("capsLock"));
     keyboard.apply();
     store.setObject(InputSettings::savedKeyMappingKey,
-                    Platform::PropertyListValue(Platform::PropertyListValue::Dictionary{{"4", 1}}));
+                    Platform::SettingsValue(Platform::SettingsValue::Dictionary{{"4", 1}}));
     keyboard.stop();
     EXPECT_FALSE(remapping.capsMapped);
     EXPECT_FALSE(store.object(InputSettings::savedKeyMappingKey)) << "stale saved mappings are dropped";

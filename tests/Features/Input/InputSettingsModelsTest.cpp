@@ -8,7 +8,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ protected:
                 .offerAccess = [this] { ++offers; },
                 .nameOf = [](const QString& id) { return id.section('.', -1); }};
     }
-    void store(const char* key, Platform::PropertyListValue value) { values.setObject(key, std::move(value)); }
-    std::optional<Platform::PropertyListValue> stored(const char* key) const { return values.object(key); }
+    void store(const char* key, Platform::SettingsValue value) { values.setObject(key, std::move(value)); }
+    std::optional<Platform::SettingsValue> stored(const char* key) const { return values.object(key); }
 
     Platform::Fake::FakeUserDefaults values;
     Core::Defaults defaults{values};
@@ -61,7 +61,7 @@ TEST_F(InputSettingsModelsTest, KeyboardModelReadsWithTheServicesRules)
 {
     {
         const KeyboardInputSettingsModel model(keyboardSurroundings());
-        EXPECT_FALSE(model.debounce() || model.superKey() || model.quit() || model.finder() || model.dock()
+        EXPECT_FALSE(model.debounce() || model.superKey() || model.quit() || model.cutPaste() || model.dock()
                      || model.green());
         EXPECT_EQ(model.debounceMilliseconds(), 30);
         EXPECT_EQ(model.debounceKeys(), "");
@@ -74,22 +74,22 @@ TEST_F(InputSettingsModelsTest, KeyboardModelReadsWithTheServicesRules)
     }
     const QList<std::pair<qint64, int>> milliseconds{{0, 30}, {-5, 30}, {5, 10}, {45, 45}, {250, 100}};
     for (const auto& [value, read] : milliseconds) {
-        store("input.keyDebounceMilliseconds", Platform::PropertyListValue(value));
+        store("input.keyDebounceMilliseconds", Platform::SettingsValue(value));
         EXPECT_EQ(KeyboardInputSettingsModel(keyboardSurroundings()).debounceMilliseconds(), read) << value;
     }
     const QList<std::pair<double, double>> seconds{{0, 0.6}, {0.1, 0.3}, {1.5, 1.5}, {5, 2.0}};
     for (const auto& [value, read] : seconds) {
-        store("input.quitProtectionHoldSeconds", Platform::PropertyListValue(value));
+        store("input.quitProtectionHoldSeconds", Platform::SettingsValue(value));
         EXPECT_DOUBLE_EQ(KeyboardInputSettingsModel(keyboardSurroundings()).quitSeconds(), read) << value;
     }
-    store("input.superKeySource", Platform::PropertyListValue(QString("leftShift")));
-    store("input.dockClickAction", Platform::PropertyListValue(QString("Hide")));
-    store("input.keyDebounceKeys", Platform::PropertyListValue(Platform::PropertyListValue::Array{
-                                       Platform::PropertyListValue(qint64(0)), Platform::PropertyListValue(qint64(53)),
-                                       Platform::PropertyListValue(qint64(11))}));
-    store("input.quitProtectionApps", Platform::PropertyListValue(Platform::PropertyListValue::Array{
-                                          Platform::PropertyListValue(QString("org.gnome.Nautilus")),
-                                          Platform::PropertyListValue(QString("gone.app"))}));
+    store("input.superKeySource", Platform::SettingsValue(QString("leftShift")));
+    store("input.dockClickAction", Platform::SettingsValue(QString("Hide")));
+    store("input.keyDebounceKeys", Platform::SettingsValue(Platform::SettingsValue::Array{
+                                       Platform::SettingsValue(qint64(0)), Platform::SettingsValue(qint64(53)),
+                                       Platform::SettingsValue(qint64(11))}));
+    store("input.quitProtectionApps", Platform::SettingsValue(Platform::SettingsValue::Array{
+                                          Platform::SettingsValue(QString("org.gnome.Nautilus")),
+                                          Platform::SettingsValue(QString("gone.app"))}));
     const KeyboardInputSettingsModel model(keyboardSurroundings());
     EXPECT_EQ(model.superSource(), "capsLock");
     EXPECT_EQ(model.dockAction(), "minimize");
@@ -147,12 +147,12 @@ TEST_F(InputSettingsModelsTest, MouseModelClampsStoresBindingsAndSortsAddedApps)
     }
     const QList<std::pair<qint64, int>> lines{{0, 3}, {-2, 3}, {15, 10}};
     for (const auto& [value, read] : lines) {
-        store("input.linearScrollLines", Platform::PropertyListValue(value));
+        store("input.linearScrollLines", Platform::SettingsValue(value));
         EXPECT_EQ(MouseSettingsModel(mouseSurroundings()).linearLines(), read) << value;
     }
     const QList<std::pair<qint64, int>> filter{{0, 60}, {5, 20}, {45, 45}, {500, 200}};
     for (const auto& [value, read] : filter) {
-        store("input.clickFilterMilliseconds", Platform::PropertyListValue(value));
+        store("input.clickFilterMilliseconds", Platform::SettingsValue(value));
         EXPECT_EQ(MouseSettingsModel(mouseSurroundings()).clickFilterMilliseconds(), read) << value;
     }
     EXPECT_EQ(reconciles, 0);

@@ -29,7 +29,7 @@ struct TapLoop {
 Core::InputEvent quitChord(InputEventKind kind)
 {
     Core::InputEvent event = key(kind, 12, 0, 0x40000);
-    event.frontmostBundleID = QStringLiteral("org.example.Editor");
+    event.frontmostDesktopID = QStringLiteral("org.example.Editor");
     return event;
 }
 

@@ -133,7 +133,7 @@ Core::InputEvent quitKey(InputEventKind kind, double ms, uint64_t flags = contro
                          std::optional<QString> app = QStringLiteral("org.example.Editor"), bool repeat = false)
 {
     Core::InputEvent event = key(kind, code, ms, flags, repeat);
-    event.frontmostBundleID = std::move(app);
+    event.frontmostDesktopID = std::move(app);
     return event;
 }
 
@@ -225,7 +225,7 @@ TEST(QuitGuard, GuardsOnlyTheExactChordInTheAppsItCovers)
         guard.guardsClose = c.guardsClose;
         guard.onlyListed = c.onlyListed;
         guard.apps = {listed};
-        guard.ownBundleID = QStringLiteral("tessary");
+        guard.ownDesktopID = QStringLiteral("tessary");
         const bool dropped = guard.decide(quitKey(K::keyDown, 0, c.flags, c.code, c.app)).decision
             == InputDecision::drop();
         EXPECT_EQ(dropped, c.guarded) << c.name;
@@ -256,11 +256,11 @@ TEST(FileManagerCutPaste, RecognisesOnlyTheExactChordsInTheFileManager)
     };
     for (const Case& c : cases) {
         Core::InputEvent event = key(InputEventKind::keyDown, c.code, 0, c.flags);
-        event.frontmostBundleID = c.app;
+        event.frontmostDesktopID = c.app;
         EXPECT_EQ(FileManagerCutPaste::intent(event, c.marks, files), c.intent) << c.name;
     }
     Core::InputEvent repeat = key(InputEventKind::keyDown, 7, 0, control, true);
-    repeat.frontmostBundleID = files;
+    repeat.frontmostDesktopID = files;
     EXPECT_EQ(FileManagerCutPaste::intent(repeat, false, files), std::nullopt);
 
     EXPECT_EQ(FileManagerCutPaste::itemsToMove({"/home/a/Dest/one.txt", "/home/a/Other/two.txt", "/home/a/Dest/sub/three"},

@@ -39,7 +39,7 @@ TEST(ButtonShortcutRule, PressesTheBoundKeysAndLimitsAHeldTilt)
 TEST(SideButtonRule, GoesBackAndForwardOutsideTheAppsLeftOut)
 {
     SideButtonRule rule;
-    rule.excludedBundleIDs = {QStringLiteral("org.example.Game")};
+    rule.excludedDesktopIDs = {QStringLiteral("org.example.Game")};
     const auto back = InputDecision::replace({Core::SyntheticInput::keyPress(123, 0x80000)});
     const auto forward = InputDecision::replace({Core::SyntheticInput::keyPress(124, 0x80000)});
     EXPECT_EQ(rule.decide(button(InputEventKind::otherDown, 3, 0, "org.example.Browser")), back);

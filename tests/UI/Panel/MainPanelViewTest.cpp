@@ -13,7 +13,7 @@
 #include "Shell/Panel/PanelTileDrag.h"
 #include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
-#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/PageEmptyState.h"
 #include "UI/Panel/ControlCentreSlider.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -215,7 +215,7 @@ TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows
 
     // A section no feature brings yet shows its own empty state.
     model.select(PanelSection::battery);
-    EXPECT_NE(view().page()->findChild<UI::QuarnEmptyState*>(), nullptr);
+    EXPECT_NE(view().page()->findChild<UI::PageEmptyState*>(), nullptr);
     EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
 }
 

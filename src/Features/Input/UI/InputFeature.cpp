@@ -180,7 +180,7 @@ QString InputFeature::nameOf(const QString& identifier) const
 {
     if (m_installedApps)
         for (const Shell::IgnoredApp& app : m_installedApps())
-            if (app.bundleID == identifier)
+            if (app.desktopID == identifier)
                 return app.name;
     return identifier;
 }

@@ -87,7 +87,7 @@ Shell::SelectionOutcome SelectionReader::fileManagerSelection()
     case Kind::link:
         return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected);
     case Kind::needsPermission:
-        return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::needsFinderPermission);
+        return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::needsFileManagerPermission);
     case Kind::failed:
         break;
     }

@@ -10,7 +10,7 @@ QList<Shell::Action> AppRows::build(const QList<Core::LaunchableApp>& apps, cons
     QList<Shell::Action> rows;
     rows.reserve(apps.size());
     for (const Core::LaunchableApp& app : apps)
-        rows.append(row(app, app.bundleID && running.contains(*app.bundleID), hooks));
+        rows.append(row(app, app.desktopID && running.contains(*app.desktopID), hooks));
     return rows;
 }
 
@@ -18,7 +18,7 @@ Shell::Action AppRows::row(const Core::LaunchableApp& app, bool isRunning, const
 {
     const QString path = app.url.toLocalFile();
     return Shell::Action({
-        .id = QStringLiteral("app.") + app.bundleID.value_or(path),
+        .id = QStringLiteral("app.") + app.desktopID.value_or(path),
         .title = app.name,
         .symbol = QStringLiteral("app"),
         .group = QStringLiteral("Applications"),

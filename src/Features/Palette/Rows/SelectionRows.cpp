@@ -141,7 +141,7 @@ Shell::PaletteSource::Rows SelectionRows::noticeRows(const Shell::SelectionOutco
                        std::nullopt, m_collaborators.offerAccessibility),
                 notice(QStringLiteral("selection.accessibility.settings"), QStringLiteral("Open Accessibility settings"),
                        std::nullopt, "gearshape", std::nullopt, m_collaborators.openPermissions)};
-    case Kind::needsFinderPermission: // the file manager here asks no permission
+    case Kind::needsFileManagerPermission: // the file manager here asks no permission
     case Kind::found:
         break;
     }

@@ -94,7 +94,7 @@
 #include "Shell/Services/TextTyping.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -176,7 +176,7 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
     , m_fileKeywords(std::make_unique<FileKeywordSearch>(platform.search().metadataSearch(),
                                                          Core::GatheringClock::system(), QDir::homePath()))
     , m_history(std::make_unique<ActionHistoryStore>(defaults))
-    , m_quickLook(std::make_unique<Shell::QuickLookPreview>(platform.desktop().filePreviewer()))
+    , m_filePreview(std::make_unique<Shell::FilePreview>(platform.desktop().filePreviewer()))
     , m_paths(std::make_unique<PathListing>(QDir::homePath()))
     , m_wordSource(std::make_unique<WordSource>(
           platform.text().wordDictionary(), platform.text().spellChecker(),
@@ -283,7 +283,7 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
     m_fileOpening = std::make_unique<FileOpening>(m_platform.storage().fileOpeners(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
-    QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
+    QObject::connect(m_filePreview.get(), &Shell::FilePreview::refused, m_filePreview.get(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
     m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
@@ -300,7 +300,7 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
             .reveal = [&fileManager = m_platform.desktop().fileManager()](const QString& path) {
                 fileManager.reveal(path);
             },
-            .quickLook = [preview = m_quickLook.get()](const QString& path) { preview->show(path); },
+            .quickLook = [preview = m_filePreview.get()](const QString& path) { preview->show(path); },
             .openWith = [opening = m_fileOpening.get()](const QString& path) { OpenWithChooser::ask(*opening, path); },
             .revealAll = [&fileManager = m_platform.desktop().fileManager()](const QStringList& paths) {
                 fileManager.revealItems(paths);
@@ -347,7 +347,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         .home = QDir::homePath(),
         .ownIdentifier = paletteOwnIdentifier,
         .scriptRun = nullptr,
-        .quickLook = [preview = m_quickLook.get()](const QUrl& url) {
+        .quickLook = [preview = m_filePreview.get()](const QUrl& url) {
             if (url.isLocalFile())
                 preview->show(url.toLocalFile());
         },

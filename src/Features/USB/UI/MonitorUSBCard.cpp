@@ -3,7 +3,7 @@
 #include "Features/USB/USBCardModel.h"
 #include "Features/USB/USBDeviceService.h"
 #include "UI/Kit/ElidedLabel.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Monitor/MonitorCaption.h"
 #include "UI/Panel/PanelColours.h"
@@ -108,7 +108,7 @@ void MonitorUSBCard::rebuild()
 {
     delete m_card;
     const auto& devices = m_service.devices();
-    m_card = new UI::QuarnCard(QStringLiteral("USB devices"), QStringLiteral("cable.connector"),
+    m_card = new UI::PageCard(QStringLiteral("USB devices"), QStringLiteral("cable.connector"),
                                USBCardModel::badge(devices), UI::PanelColours::from(palette()).secondary,
                                usbCardContent(devices, this), this);
     m_layout->addWidget(m_card);

@@ -70,7 +70,7 @@ QString WindowsFeature::nameOf(const QString& identifier) const
         if (application.identifier == identifier && application.name)
             return *application.name;
     for (const Core::LaunchableApp& app : m_installedApps())
-        if (app.bundleID == identifier)
+        if (app.desktopID == identifier)
             return app.name;
     return identifier;
 }
