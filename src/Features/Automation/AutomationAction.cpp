@@ -1,19 +1,12 @@
 #include "Features/Automation/AutomationAction.h"
 
-#include "Features/Automation/AutomationKinds.h"
-
 #include <array>
 
 namespace Features::Automation {
 
 namespace {
 
-struct AutomationActionKindRow {
-    const char* raw;
-    const char* title;
-};
-
-constexpr std::array<AutomationActionKindRow, 22> automationActionKindRows{{
+constexpr std::array<AutomationKindRow, 22> automationActionKindRows{{
     {"setOutputVolume", "Set the volume"},
     {"setAppVolume", "Set an app's volume"},
     {"setOutputDevice", "Choose the sound output"},
@@ -38,8 +31,6 @@ constexpr std::array<AutomationActionKindRow, 22> automationActionKindRows{{
     {"pasteResult", "Paste the result into the app in front"},
 }};
 
-const AutomationKinds<AutomationAction::Kind, AutomationActionKindRow, 22> automationActionKinds(automationActionKindRows);
-
 QString automationActionOr(const QString& text, const char* fallback)
 {
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
@@ -47,25 +38,9 @@ QString automationActionOr(const QString& text, const char* fallback)
 
 } // namespace
 
-const QList<AutomationAction::Kind>& AutomationAction::allKinds()
+std::span<const AutomationKindRow> AutomationActionCases::kindRows()
 {
-    static const QList<Kind> kinds = automationActionKinds.all();
-    return kinds;
-}
-
-QString AutomationAction::rawValue(Kind kind)
-{
-    return automationActionKinds.rawValue(kind);
-}
-
-std::optional<AutomationAction::Kind> AutomationAction::kindFromRawValue(const QString& raw)
-{
-    return automationActionKinds.fromRawValue(raw);
-}
-
-QString AutomationAction::title(Kind kind)
-{
-    return QString::fromUtf8(automationActionKinds.row(kind).title);
+    return automationActionKindRows;
 }
 
 AutomationAction AutomationAction::initial(Kind kind)

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Features/Automation/AutomationKindedVariant.h"
+
 #include <QList>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace Features::Automation {
 
-// One step of a rule: one of twenty-two cases, each with its own payload.
-struct AutomationAction {
+// The cases of a step, in the order of their kinds.
+struct AutomationActionCases {
     struct SetOutputVolume {
         int percent = 0;
         bool operator==(const SetOutputVolume&) const = default;
@@ -109,28 +112,19 @@ struct AutomationAction {
                                DisconnectVPN, KeepAwake, AllowSleep, SetBrightness, DarkMode, ApplyLayout, OpenApp,
                                RunScript, Notify, MenuBarIcons, Wait, RunScriptForResult, CopyResult,
                                ShowResultLarge, ShowResultHUD, OpenResultLink, PasteResult>;
-
     enum class Kind {
         setOutputVolume, setAppVolume, setOutputDevice, muteMicrophone, connectVPN, disconnectVPN, keepAwake,
         allowSleep, setBrightness, darkMode, applyLayout, openApp, runScript, notify, menuBarIcons, wait,
         runScriptForResult, copyResult, showResultLarge, showResultHUD, openResultLink, pasteResult
     };
+    using Initial = AllowSleep;
+    static std::span<const AutomationKindRow> kindRows();
+};
 
-    Value value = AllowSleep{};
+// One step of a rule: one of twenty-two cases, each with its own payload.
+struct AutomationAction : AutomationKindedVariant<AutomationActionCases> {
+    using AutomationKindedVariant::AutomationKindedVariant;
 
-    AutomationAction() = default;
-    template <typename Case>
-        requires(!std::is_same_v<std::decay_t<Case>, AutomationAction>)
-    AutomationAction(Case c) : value(std::move(c)) {}
-    bool operator==(const AutomationAction&) const = default;
-
-    Kind kind() const { return Kind(value.index()); }
-    template <typename Case> const Case* as() const { return std::get_if<Case>(&value); }
-
-    static const QList<Kind>& allKinds();
-    static QString rawValue(Kind kind);
-    static std::optional<Kind> kindFromRawValue(const QString& raw);
-    static QString title(Kind kind);
     // A new value each call: a layout step draws a new id.
     static AutomationAction initial(Kind kind);
 

@@ -1,6 +1,5 @@
 #include "Features/Automation/AutomationCondition.h"
 
-#include "Features/Automation/AutomationKinds.h"
 #include "Features/Automation/AutomationTrigger.h"
 
 #include <array>
@@ -9,15 +8,8 @@ namespace Features::Automation {
 
 namespace {
 
-struct AutomationConditionKindRow {
-    const char* raw;
-};
-
-constexpr std::array<AutomationConditionKindRow, 6> automationConditionKindRows{
+constexpr std::array<AutomationKindRow, 6> automationConditionKindRows{
     {{"onBattery"}, {"wifiIs"}, {"appRunning"}, {"timeBetween"}, {"weekdays"}, {"displayConnected"}}};
-
-const AutomationKinds<AutomationCondition::Kind, AutomationConditionKindRow, 6> automationConditionKinds(
-    automationConditionKindRows);
 
 QString automationConditionClock(int minutes)
 {
@@ -27,20 +19,9 @@ QString automationConditionClock(int minutes)
 
 } // namespace
 
-const QList<AutomationCondition::Kind>& AutomationCondition::allKinds()
+std::span<const AutomationKindRow> AutomationConditionCases::kindRows()
 {
-    static const QList<Kind> kinds = automationConditionKinds.all();
-    return kinds;
-}
-
-QString AutomationCondition::rawValue(Kind kind)
-{
-    return automationConditionKinds.rawValue(kind);
-}
-
-std::optional<AutomationCondition::Kind> AutomationCondition::kindFromRawValue(const QString& raw)
-{
-    return automationConditionKinds.fromRawValue(raw);
+    return automationConditionKindRows;
 }
 
 AutomationCondition AutomationCondition::initial(Kind kind)

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "Features/Automation/AutomationKindedVariant.h"
+
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace Features::Automation {
 
-// A fact about the computer that decides, when a rule starts, between its
-// steps and its otherwise steps.
-struct AutomationCondition {
+// The cases of a condition, in the order of their kinds.
+struct AutomationConditionCases {
     struct OnBattery {
         bool onBattery = true;
         bool operator==(const OnBattery&) const = default;
@@ -44,21 +46,15 @@ struct AutomationCondition {
 
     using Value = std::variant<OnBattery, WifiIs, AppRunning, TimeBetween, Weekdays, DisplayConnected>;
     enum class Kind { onBattery, wifiIs, appRunning, timeBetween, weekdays, displayConnected };
+    using Initial = OnBattery;
+    static std::span<const AutomationKindRow> kindRows();
+};
 
-    Value value = OnBattery{};
+// A fact about the computer that decides, when a rule starts, between its
+// steps and its otherwise steps.
+struct AutomationCondition : AutomationKindedVariant<AutomationConditionCases> {
+    using AutomationKindedVariant::AutomationKindedVariant;
 
-    AutomationCondition() = default;
-    template <typename Case>
-        requires(!std::is_same_v<std::decay_t<Case>, AutomationCondition>)
-    AutomationCondition(Case c) : value(std::move(c)) {}
-    bool operator==(const AutomationCondition&) const = default;
-
-    Kind kind() const { return Kind(value.index()); }
-    template <typename Case> const Case* as() const { return std::get_if<Case>(&value); }
-
-    static const QList<Kind>& allKinds();
-    static QString rawValue(Kind kind);
-    static std::optional<Kind> kindFromRawValue(const QString& raw);
     static AutomationCondition initial(Kind kind);
 
     QString summary() const;

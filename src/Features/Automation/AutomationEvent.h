@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Automation/AutomationCaseVariant.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -9,8 +11,8 @@
 
 namespace Features::Automation {
 
-// What an event source saw.
-struct AutomationEvent {
+// The cases of an event.
+struct AutomationEventCases {
     struct AppLaunched {
         QString bundleID;
         QString name;
@@ -59,15 +61,12 @@ struct AutomationEvent {
 
     using Value = std::variant<AppLaunched, AppQuit, WifiChanged, Battery, DisplaysChanged, PortOpened, Clock,
                                PowerConnected, PowerDisconnected, Wake>;
-    Value value = Wake{};
+    using Initial = Wake;
+};
 
-    AutomationEvent() = default;
-    template <typename Case>
-        requires(!std::is_same_v<std::decay_t<Case>, AutomationEvent>)
-    AutomationEvent(Case c) : value(std::move(c)) {}
-    bool operator==(const AutomationEvent&) const = default;
-
-    template <typename Case> const Case* as() const { return std::get_if<Case>(&value); }
+// What an event source saw.
+struct AutomationEvent : AutomationCaseVariant<AutomationEventCases> {
+    using AutomationCaseVariant::AutomationCaseVariant;
 };
 
 } // namespace Features::Automation

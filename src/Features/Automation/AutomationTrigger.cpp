@@ -1,7 +1,5 @@
 #include "Features/Automation/AutomationTrigger.h"
 
-#include "Features/Automation/AutomationKinds.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -11,12 +9,7 @@ namespace Features::Automation {
 
 namespace {
 
-struct AutomationTriggerKindRow {
-    const char* raw;
-    const char* title;
-};
-
-constexpr std::array<AutomationTriggerKindRow, 14> automationTriggerKindRows{{
+constexpr std::array<AutomationKindRow, 14> automationTriggerKindRows{{
     {"appLaunched", "An app opens"},
     {"appQuit", "An app quits"},
     {"wifiJoined", "The computer joins a Wi-Fi network"},
@@ -33,8 +26,6 @@ constexpr std::array<AutomationTriggerKindRow, 14> automationTriggerKindRows{{
     {"keyword", "I type a keyword in the palette"},
 }};
 
-const AutomationKinds<AutomationTrigger::Kind, AutomationTriggerKindRow, 14> automationTriggerKinds(automationTriggerKindRows);
-
 QString automationTriggerOr(const QString& text, const char* fallback)
 {
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
@@ -42,25 +33,9 @@ QString automationTriggerOr(const QString& text, const char* fallback)
 
 } // namespace
 
-const QList<AutomationTrigger::Kind>& AutomationTrigger::allKinds()
+std::span<const AutomationKindRow> AutomationTriggerCases::kindRows()
 {
-    static const QList<Kind> kinds = automationTriggerKinds.all();
-    return kinds;
-}
-
-QString AutomationTrigger::rawValue(Kind kind)
-{
-    return automationTriggerKinds.rawValue(kind);
-}
-
-std::optional<AutomationTrigger::Kind> AutomationTrigger::kindFromRawValue(const QString& raw)
-{
-    return automationTriggerKinds.fromRawValue(raw);
-}
-
-QString AutomationTrigger::title(Kind kind)
-{
-    return QString::fromUtf8(automationTriggerKinds.row(kind).title);
+    return automationTriggerKindRows;
 }
 
 AutomationTrigger AutomationTrigger::initial(Kind kind)

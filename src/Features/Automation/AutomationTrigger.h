@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Features/Automation/AutomationKindedVariant.h"
+
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace Features::Automation {
 
-// What starts a rule: one of fourteen cases, each with its own payload.
-struct AutomationTrigger {
+// The cases of a trigger, in the order of their kinds.
+struct AutomationTriggerCases {
     struct AppLaunched {
         QString bundleID;
         QString name;
@@ -67,32 +70,21 @@ struct AutomationTrigger {
         bool operator==(const Keyword&) const = default;
     };
 
-    // The order of the cases is the order of the kinds.
     using Value = std::variant<AppLaunched, AppQuit, WifiJoined, WifiLeft, BatteryBelow, PowerConnected,
                                PowerDisconnected, DisplayConnected, DisplayDisconnected, PortOpened, Time, Wake,
                                Manual, Keyword>;
-
     enum class Kind {
         appLaunched, appQuit, wifiJoined, wifiLeft, batteryBelow, powerConnected, powerDisconnected,
         displayConnected, displayDisconnected, portOpened, time, wake, manual, keyword
     };
+    using Initial = Manual;
+    static std::span<const AutomationKindRow> kindRows();
+};
 
-    Value value = Manual{};
+// What starts a rule: one of fourteen cases, each with its own payload.
+struct AutomationTrigger : AutomationKindedVariant<AutomationTriggerCases> {
+    using AutomationKindedVariant::AutomationKindedVariant;
 
-    AutomationTrigger() = default;
-    template <typename Case>
-        requires(!std::is_same_v<std::decay_t<Case>, AutomationTrigger>)
-    AutomationTrigger(Case c) : value(std::move(c)) {}
-    bool operator==(const AutomationTrigger&) const = default;
-
-    Kind kind() const { return Kind(value.index()); }
-    template <typename Case> const Case* as() const { return std::get_if<Case>(&value); }
-
-    static const QList<Kind>& allKinds();
-    static QString rawValue(Kind kind);
-    // Exact, capitals included.
-    static std::optional<Kind> kindFromRawValue(const QString& raw);
-    static QString title(Kind kind);
     static AutomationTrigger initial(Kind kind);
 
     QString summary() const;
