@@ -37,7 +37,7 @@ Core::InputDecision DeadlineClickConsumer::decide(const Core::InputEvent& event)
         m_swallowingUp = false;
         return Core::InputDecision::drop();
     }
-    if (event.kind != Core::InputEventKind::leftDown || !m_context || skips(event) || !inAnyArea(event.location))
+    if (event.kind != Core::InputEventKind::leftDown || !m_context || !inAnyArea(event.location))
         return Core::InputDecision::pass();
     std::optional<Action> action = m_ask.ask<Action>(
         m_deadline, [question = m_question, point = event.location, frontmost = event.frontmostBundleID] {

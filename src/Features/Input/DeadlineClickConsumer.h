@@ -42,13 +42,6 @@ public:
     // Any thread: replaced on the tap thread; nothing while not attached.
     void setAreas(QList<QRectF> areas);
 
-protected:
-    virtual bool skips(const Core::InputEvent& event) const
-    {
-        (void)event;
-        return false;
-    }
-
 private:
     bool inAnyArea(const QPointF& point) const;
 

@@ -1,5 +1,4 @@
 #include "Features/Input/ClickTargets.h"
-#include "Features/Input/MaximiseButtonConsumer.h"
 #include "Features/Input/TaskBarClickConsumer.h"
 #include "Features/Input/TaskBarClickPlan.h"
 #include "Platform/Input/ModifierFlags.h"
@@ -112,14 +111,8 @@ TEST(DeadlineClickConsumer, ADetachedConsumerPassesPressesButStillSwallowsTheRel
     EXPECT_EQ(rig.consumer->decide(click(InputEventKind::leftDown, {10, 10})), InputDecision::drop());
 }
 
-TEST(DeadlineClickConsumer, AltLeavesTheMaximiseButtonToTheWindowManagerButNotTheTaskBar)
+TEST(TaskBarClickConsumer, TakesAClickWithAltHeld)
 {
-    ClickRig maximise;
-    maximise.make<MaximiseButtonConsumer>();
-    EXPECT_EQ(maximise.consumer->decide(click(InputEventKind::leftDown, {10, 10}, ModifierFlags::option)),
-              InputDecision::pass());
-    EXPECT_EQ(maximise.asked, 0);
-
     ClickRig taskBar;
     taskBar.make<TaskBarClickConsumer>();
     EXPECT_EQ(taskBar.consumer->decide(click(InputEventKind::leftDown, {10, 10}, ModifierFlags::option)),

@@ -1,4 +1,3 @@
-#include "Features/Input/FileManagerCutPaste.h"
 #include "Features/Input/InputRule.h"
 #include "Features/Input/KeyDebounceRule.h"
 #include "Features/Input/QuitGuard.h"
@@ -230,42 +229,6 @@ TEST(QuitGuard, GuardsOnlyTheExactChordInTheAppsItCovers)
             == InputDecision::drop();
         EXPECT_EQ(dropped, c.guarded) << c.name;
     }
-}
-
-TEST(FileManagerCutPaste, RecognisesOnlyTheExactChordsInTheFileManager)
-{
-    using Intent = FileManagerCutPasteIntent;
-    const QString files = QStringLiteral("org.example.Files");
-    struct Case {
-        const char* name;
-        int64_t code;
-        uint64_t flags;
-        bool marks;
-        QString app;
-        std::optional<Intent> intent;
-    };
-    const std::vector<Case> cases{
-        {"Ctrl+X elsewhere", 7, control, false, "org.example.Editor", std::nullopt},
-        {"Ctrl+X", 7, control, false, files, Intent::cut},
-        {"Ctrl+V without marks", 9, control, false, files, std::nullopt},
-        {"Ctrl+V with marks", 9, control, true, files, Intent::paste},
-        {"Ctrl+C with marks", 8, control, true, files, Intent::cancel},
-        {"Shift+Ctrl+X", 7, control | 0x20000, false, files, std::nullopt},
-        {"Esc with any modifiers and marks", 53, 0x20000, true, files, Intent::cancel},
-        {"Esc without marks", 53, 0, false, files, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        Core::InputEvent event = key(InputEventKind::keyDown, c.code, 0, c.flags);
-        event.frontmostBundleID = c.app;
-        EXPECT_EQ(FileManagerCutPaste::intent(event, c.marks, files), c.intent) << c.name;
-    }
-    Core::InputEvent repeat = key(InputEventKind::keyDown, 7, 0, control, true);
-    repeat.frontmostBundleID = files;
-    EXPECT_EQ(FileManagerCutPaste::intent(repeat, false, files), std::nullopt);
-
-    EXPECT_EQ(FileManagerCutPaste::itemsToMove({"/home/a/Dest/one.txt", "/home/a/Other/two.txt", "/home/a/Dest/sub/three"},
-                                               "/home/a/./Dest/"),
-              QStringList({"/home/a/Other/two.txt", "/home/a/Dest/sub/three"}));
 }
 
 TEST(QuitGuardTexts, NameTheChordWhatItDoesAndTheApp)
