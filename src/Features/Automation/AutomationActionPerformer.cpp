@@ -6,7 +6,7 @@
 #include "Features/Automation/AutomationContext.h"
 #include "Features/Automation/AutomationLogic.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
-#include "Platform/Desktop/Notifier.h"
+#include "Platform/Desktop/Notifications/Notifier.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ScriptOutput.h"
 

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Features/Automation/AutomationEvent.h"
 #include "Features/Automation/AutomationLogic.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 
 #include <QSocketNotifier>
 

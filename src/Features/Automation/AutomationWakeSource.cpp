@@ -1,7 +1,7 @@
 #include "Features/Automation/AutomationWakeSource.h"
 
 #include "Features/Automation/AutomationEvent.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 
 namespace Features::Automation {
 

@@ -12,7 +12,7 @@
 #include "Features/Input/SuperKeyConsumer.h"
 #include "Features/Input/TaskBarClickConsumer.h"
 #include "Features/Input/TaskBarClickPlan.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Platform/Input/InputRemapping.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Input/TaskBarClickAction.h"
-#include "Platform/Desktop/TaskBarButton.h"
+#include "Platform/Desktop/Windows/TaskBarButton.h"
 
 #include <QList>
 #include <QPointF>

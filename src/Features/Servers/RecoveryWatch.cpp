@@ -1,7 +1,7 @@
 #include "Features/Servers/RecoveryWatch.h"
 
 #include "Features/Servers/TunnelService.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/Network/NetworkRoutes.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "Platform/Desktop/AppIdentity.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
-#include "Platform/Desktop/X11WindowClass.h"
+#include "Platform/Desktop/Windows/X11WindowClass.h"
 #include "Platform/Hardware/ProcessStatLine.h"
 #include "Platform/Hardware/SysfsFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "UI/Kit/ApplicationX11Connection.h"
 
-#include "Platform/Desktop/X11ActiveWindowRequest.h"
+#include "Platform/Desktop/Windows/X11ActiveWindowRequest.h"
 #include "Platform/Input/X11InputTime.h"
 
 #include <QAbstractNativeEventFilter>

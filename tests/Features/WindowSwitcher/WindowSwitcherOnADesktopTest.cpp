@@ -6,7 +6,7 @@
 #include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/X11SwitcherKeyGrab.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"

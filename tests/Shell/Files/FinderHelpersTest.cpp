@@ -1,6 +1,6 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
-#include "Platform/Desktop/LinuxFileManager.h"
+#include "Platform/Desktop/Files/LinuxFileManager.h"
 #include "Shell/Files/FinderHelpers.h"
 #include "Shell/Files/FinderRenamePlan.h"
 #include "Support/Eventually.h"

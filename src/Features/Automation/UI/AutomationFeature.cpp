@@ -32,7 +32,7 @@
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"

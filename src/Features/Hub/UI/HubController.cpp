@@ -5,7 +5,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Hub/HubModel.h"
 #include "Features/Hub/UI/HubView.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/KeyboardLayout.h"
 #include "UI/Kit/GlassPanel.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/AppHiding.h"
 
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 namespace Features::Palette {
 

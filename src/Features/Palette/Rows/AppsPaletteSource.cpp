@@ -3,7 +3,7 @@
 #include "Features/Palette/Rows/AppRows.h"
 #include "Core/Applications/AppIndex.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 
 namespace Features::Palette {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/SessionDialog.h"
+#include "Platform/Desktop/Session/SessionDialog.h"
 #include "Shell/Palette/Action.h"
 
 #include <QList>

@@ -3,9 +3,9 @@
 #include "Base/Log/Log.h"
 #include "Features/Palette/Rows/SystemCommandRows.h"
 #include "Platform/Audio/AudioOutputDevices.h"
-#include "Platform/Desktop/FileManager.h"
-#include "Platform/Desktop/SessionActions.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Files/FileManager.h"
+#include "Platform/Desktop/Session/SessionActions.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 namespace Features::Palette {
 

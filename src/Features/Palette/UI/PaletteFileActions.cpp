@@ -6,7 +6,7 @@
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/Palette/Rows/FileActionReport.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/ShareSheet.h"

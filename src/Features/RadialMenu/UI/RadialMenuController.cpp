@@ -7,7 +7,7 @@
 #include "Features/RadialMenu/RadialMenuStore.h"
 #include "Features/RadialMenu/UI/RadialMenuView.h"
 #include "Features/RadialMenu/UI/RadialPanel.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/HotKeyModifiers.h"
 #include "Platform/Input/InputTapMaking.h"
 #include "Platform/Input/PointerReader.h"

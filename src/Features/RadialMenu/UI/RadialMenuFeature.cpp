@@ -15,7 +15,7 @@
 #include "Features/Shortcuts/ActionShortcuts.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Input/InputBackends.h"
 #include "Shell/Contributions.h"

@@ -1,6 +1,6 @@
 #include "Features/Palette/Rows/AppHiding.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
 
