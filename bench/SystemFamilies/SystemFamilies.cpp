@@ -17,7 +17,7 @@
 #include "Features/KeepAwake/KeepAwakeService.h"
 #include "Features/MenuBarSections/MenuBarPaletteSource.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
-#include "Features/Palette/Rows/SystemCommandsSource.h"
+#include "Features/Palette/Rows/Commands/SystemCommandsSource.h"
 #include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/QuickPaletteSource.h"
 #include "Features/Sound/AudioPaletteSource.h"

@@ -5,7 +5,7 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
-#include "Features/Palette/Rows/FileActionReport.h"
+#include "Features/Palette/Rows/Files/FileActionReport.h"
 #include "Platform/Desktop/Files/FileManager.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Overlays/HUD.h"

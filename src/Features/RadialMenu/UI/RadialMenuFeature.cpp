@@ -4,7 +4,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Rows/FileRows.h"
+#include "Features/Palette/Rows/Files/FileRows.h"
 #include "Features/RadialMenu/RadialMenuLauncher.h"
 #include "Features/RadialMenu/RadialMenuModel.h"
 #include "Features/RadialMenu/RadialMenuSettings.h"

@@ -7,7 +7,7 @@
 #include "Features/Environment/ShellPath.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Rows/FileOpening.h"
+#include "Features/Palette/Rows/Files/FileOpening.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
 #include "Features/Scripts/ScriptKeywords.h"
 #include "Features/Scripts/ScriptLibrary.h"
