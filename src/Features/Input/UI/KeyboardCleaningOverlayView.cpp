@@ -3,8 +3,8 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Input/InputSettings.h"
-#include "Features/Input/KeyboardCleaningService.h"
-#include "Features/Input/KeyboardCleaningTexts.h"
+#include "Features/Input/Cleaning/KeyboardCleaningService.h"
+#include "Features/Input/Cleaning/KeyboardCleaningTexts.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 

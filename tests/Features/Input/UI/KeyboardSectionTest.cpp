@@ -4,7 +4,7 @@
 #include "Core/Settings/Records/SectionListText.h"
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/InputTexts.h"
-#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Input/Cleaning/KeyboardCleaningService.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/Input/UI/KeyboardSection.h"
 #include "Platform/Fake/FakeBackends.h"
