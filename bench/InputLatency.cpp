@@ -15,10 +15,10 @@
 #include "Features/Input/Keys/KeyDebounceRule.h"
 #include "Features/Input/Mouse/LinearScrollRule.h"
 #include "Features/Input/Keys/SuperKeyConsumer.h"
-#include "Platform/Input/EvdevFrameDecoder.h"
-#include "Platform/Input/InputTapMaking.h"
-#include "Platform/Input/KeyCodeTable.h"
-#include "Platform/Input/UinputEncoder.h"
+#include "Platform/Input/Evdev/EvdevFrameDecoder.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
+#include "Platform/Input/Keyboard/KeyCodeTable.h"
+#include "Platform/Input/Evdev/UinputEncoder.h"
 
 #include "Support/PairedRuns.h"
 

@@ -3,7 +3,7 @@
 #include "Features/WaterReminder/WaterReminderScheduler.h"
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Desktop/Windows/WindowSystem.h"
-#include "Platform/Input/PointerReader.h"
+#include "Platform/Input/Pointer/PointerReader.h"
 
 #include <limits>
 

@@ -9,7 +9,7 @@
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Desktop/Windows/WindowSystem.h"
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 
 #include <QDateTime>
 

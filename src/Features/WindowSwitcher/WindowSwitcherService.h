@@ -9,7 +9,7 @@
 #include "Features/WindowSwitcher/WindowPictureSource.h"
 #include "Features/WindowSwitcher/WindowThumbnailCache.h"
 #include "Platform/Desktop/Windows/DesktopWindow.h"
-#include "Platform/Input/SwitcherKeyGrab.h"
+#include "Platform/Input/HotKeys/SwitcherKeyGrab.h"
 
 #include <QElapsedTimer>
 #include <QHash>

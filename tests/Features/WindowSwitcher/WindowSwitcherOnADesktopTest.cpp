@@ -8,7 +8,7 @@
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
-#include "Platform/Input/X11SwitcherKeyGrab.h"
+#include "Platform/Input/HotKeys/X11SwitcherKeyGrab.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Settings/ShortcutSetting.h"
 #include "Support/Eventually.h"

@@ -6,7 +6,7 @@
 #include "Features/Hub/HubModel.h"
 #include "Features/Hub/UI/HubView.h"
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 #include "UI/Kit/GlassPanel.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "Features/Input/Cleaning/KeyboardEventBlocker.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 
 namespace Features::Input {
 

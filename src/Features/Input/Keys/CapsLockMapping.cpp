@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Input/InputSettings.h"
-#include "Platform/Input/InputRemapping.h"
+#include "Platform/Input/Keyboard/InputRemapping.h"
 #include "Platform/Settings/UserDefaults.h"
 
 namespace Features::Input {

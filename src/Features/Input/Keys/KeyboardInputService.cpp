@@ -13,7 +13,7 @@
 #include "Features/Input/Clicks/TaskBarClickConsumer.h"
 #include "Features/Input/Clicks/TaskBarClickPlan.h"
 #include "Platform/Desktop/Windows/WindowSystem.h"
-#include "Platform/Input/InputRemapping.h"
+#include "Platform/Input/Keyboard/InputRemapping.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "Core/InputTap/InputEventKindSet.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Input/Mouse/MouseTrigger.h"
-#include "Platform/Input/InputTapLocation.h"
+#include "Platform/Input/Tap/InputTapLocation.h"
 
 #include <map>
 #include <set>

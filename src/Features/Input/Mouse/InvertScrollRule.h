@@ -3,7 +3,7 @@
 #include "Core/InputTap/InputDecision.h"
 #include "Core/InputTap/InputEventKindSet.h"
 #include "Features/Input/Mouse/ScrollWheel.h"
-#include "Platform/Input/InputTapLocation.h"
+#include "Platform/Input/Tap/InputTapLocation.h"
 
 namespace Features::Input {
 

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Input/InputSettings.h"
-#include "Platform/Input/PointerAcceleration.h"
+#include "Platform/Input/Pointer/PointerAcceleration.h"
 
 namespace Features::Input {
 

@@ -14,7 +14,7 @@
 #include "Features/Input/Mouse/SideButtonRule.h"
 #include "Features/Input/Mouse/SmoothScrollConsumer.h"
 #include "Features/Input/Mouse/TouchpadMiddleClick.h"
-#include "Platform/Input/PointerAcceleration.h"
+#include "Platform/Input/Pointer/PointerAcceleration.h"
 
 #include <QTimer>
 

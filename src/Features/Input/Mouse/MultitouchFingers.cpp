@@ -1,6 +1,6 @@
 #include "Features/Input/Mouse/MultitouchFingers.h"
 
-#include "Platform/Input/TouchpadContacts.h"
+#include "Platform/Input/Pointer/TouchpadContacts.h"
 
 namespace Features::Input {
 

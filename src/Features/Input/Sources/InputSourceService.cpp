@@ -1,7 +1,7 @@
 #include "Features/Input/Sources/InputSourceService.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Input/InputSources.h"
+#include "Platform/Input/Keyboard/InputSources.h"
 
 namespace Features::Input {
 
