@@ -16,12 +16,12 @@
 //   thread spent waiting for a core as context, and the GUI thread's CPU time
 //   per exchange recorded. Run it with a display for that one
 //   (xvfb-run, QT_QPA_PLATFORM=offscreen).
-#include "Features/NetworkInspector/CaptureFile.h"
-#include "Features/NetworkInspector/ExchangeComparison.h"
+#include "Features/NetworkInspector/Traffic/CaptureFile.h"
+#include "Features/NetworkInspector/Traffic/ExchangeComparison.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
-#include "Features/NetworkInspector/TrafficFilter.h"
-#include "Features/NetworkInspector/TrafficStatistics.h"
-#include "Features/NetworkInspector/TrafficStore.h"
+#include "Features/NetworkInspector/Traffic/TrafficFilter.h"
+#include "Features/NetworkInspector/Traffic/TrafficStatistics.h"
+#include "Features/NetworkInspector/Traffic/TrafficStore.h"
 #include "Features/NetworkInspector/UI/ComparisonView.h"
 #include "Features/NetworkInspector/UI/NetworkInspectorPage.h"
 #include "Core/Settings/SettingsRules.h"

@@ -13,8 +13,8 @@
 #include "Support/LoopbackSockets.h"
 #include "Support/PairedRuns.h"
 
-#include "Features/NetworkInspector/ProxyServer.h"
-#include "Features/NetworkInspector/TrafficStore.h"
+#include "Features/NetworkInspector/Proxy/ProxyServer.h"
+#include "Features/NetworkInspector/Traffic/TrafficStore.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
 

@@ -1,10 +1,10 @@
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 
 #include "Base/Process/Subprocess.h"
-#include "Features/NetworkInspector/CaptureFile.h"
-#include "Features/NetworkInspector/InspectorSurroundings.h"
+#include "Features/NetworkInspector/Traffic/CaptureFile.h"
+#include "Features/NetworkInspector/Proxy/InspectorSurroundings.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
-#include "Features/NetworkInspector/RequestDraft.h"
+#include "Features/NetworkInspector/Replay/RequestDraft.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Support/Eventually.h"

@@ -1,6 +1,6 @@
 #include "Base/Process/Subprocess.h"
-#include "Features/NetworkInspector/ProxyServer.h"
-#include "Features/NetworkInspector/TrafficStore.h"
+#include "Features/NetworkInspector/Proxy/ProxyServer.h"
+#include "Features/NetworkInspector/Traffic/TrafficStore.h"
 #include "Platform/Network/LinuxProxySockets.h"
 #include "Platform/Network/LinuxSocketTable.h"
 #include "Support/Eventually.h"

@@ -1,6 +1,6 @@
-#include "Features/NetworkInspector/CaptureFile.h"
+#include "Features/NetworkInspector/Traffic/CaptureFile.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
-#include "Features/NetworkInspector/InspectorSurroundings.h"
+#include "Features/NetworkInspector/Proxy/InspectorSurroundings.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Features/NetworkInspector/UI/BlockRulesView.h"
 #include "Features/NetworkInspector/UI/ComparisonView.h"
