@@ -5,8 +5,8 @@
 // cached answer.
 #include "Base/Process/Subprocess.h"
 #include "Features/NetworkInspector/Proxy/ProcessAttribution.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/PythonChildren.h"
 
 #include <QFile>

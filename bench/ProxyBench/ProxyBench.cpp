@@ -15,8 +15,8 @@
 
 #include "Features/NetworkInspector/Proxy/ProxyServer.h"
 #include "Features/NetworkInspector/Traffic/TrafficStore.h"
-#include "Platform/Network/LinuxProxySockets.h"
-#include "Platform/Network/LinuxSocketTable.h"
+#include "Platform/Network/Proxy/LinuxProxySockets.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
 
 #include <QFile>
 #include <QProcess>

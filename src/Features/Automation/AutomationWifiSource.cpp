@@ -1,7 +1,7 @@
 #include "Features/Automation/AutomationWifiSource.h"
 
 #include "Features/Automation/AutomationEvent.h"
-#include "Platform/Network/WifiLink.h"
+#include "Platform/Network/Connections/WifiLink.h"
 
 namespace Features::Automation {
 

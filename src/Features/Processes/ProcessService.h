@@ -6,7 +6,7 @@
 #include "Features/Processes/SystemStrain.h"
 #include "Platform/Applications/RunningApplication.h"
 #include "Platform/Hardware/ProcessTable.h"
-#include "Platform/Network/ProcessNetworkReader.h"
+#include "Platform/Network/Sockets/ProcessNetworkReader.h"
 
 #include <QList>
 #include <QObject>

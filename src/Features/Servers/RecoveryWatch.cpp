@@ -2,7 +2,7 @@
 
 #include "Features/Servers/TunnelService.h"
 #include "Platform/Desktop/Session/SleepWatcher.h"
-#include "Platform/Network/NetworkRoutes.h"
+#include "Platform/Network/Interfaces/NetworkRoutes.h"
 
 #include <QTimer>
 

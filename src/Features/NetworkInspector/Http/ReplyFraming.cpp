@@ -1,6 +1,6 @@
 #include "Features/NetworkInspector/Http/ReplyFraming.h"
 
-#include "Platform/Network/ProxyStream.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "Features/NetworkInspector/Proxy/ProcessAttribution.h"
 
-#include "Platform/Network/SocketHolders.h"
-#include "Platform/Network/SocketTable.h"
+#include "Platform/Network/Sockets/SocketHolders.h"
+#include "Platform/Network/Sockets/SocketTable.h"
 
 #include <QSet>
 

@@ -6,9 +6,9 @@
 #include "Features/NetworkInspector/Proxy/ProxyTexts.h"
 #include "Features/NetworkInspector/Http/ReplyFraming.h"
 #include "Features/NetworkInspector/Http/RequestTarget.h"
-#include "Platform/Network/ProxyEventLoop.h"
-#include "Platform/Network/ProxySockets.h"
-#include "Platform/Network/ProxyStream.h"
+#include "Platform/Network/Proxy/ProxyEventLoop.h"
+#include "Platform/Network/Proxy/ProxySockets.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
 
 #include <algorithm>
 

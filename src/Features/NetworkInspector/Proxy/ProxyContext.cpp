@@ -1,7 +1,7 @@
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
 
 #include "Features/NetworkInspector/Proxy/ProxyConnection.h"
-#include "Platform/Network/ProxyListener.h"
+#include "Platform/Network/Proxy/ProxyListener.h"
 
 namespace Features::NetworkInspector {
 

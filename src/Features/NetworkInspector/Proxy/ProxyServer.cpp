@@ -4,11 +4,11 @@
 #include "Features/NetworkInspector/Proxy/ProxyConnection.h"
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
 #include "Features/NetworkInspector/Proxy/ProxyTexts.h"
-#include "Platform/Network/ProxyEventLoop.h"
-#include "Platform/Network/ProxyListener.h"
-#include "Platform/Network/ProxySockets.h"
-#include "Platform/Network/ProxyStream.h"
-#include "Platform/Network/SocketTable.h"
+#include "Platform/Network/Proxy/ProxyEventLoop.h"
+#include "Platform/Network/Proxy/ProxyListener.h"
+#include "Platform/Network/Proxy/ProxySockets.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
+#include "Platform/Network/Sockets/SocketTable.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
-#include "Platform/Network/DesktopProxy.h"
+#include "Platform/Network/Proxy/DesktopProxy.h"
 
 namespace Features::NetworkInspector {
 

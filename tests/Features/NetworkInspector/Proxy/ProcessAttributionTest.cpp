@@ -3,8 +3,8 @@
 #include "Base/Process/ChildProcess.h"
 #include "Platform/Network/Fake/FakeSocketHolders.h"
 #include "Platform/Network/Fake/FakeSocketTable.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/LoopbackSockets.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Base/Process/Subprocess.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Platform/Desktop/GioDesktopSettings.h"
-#include "Platform/Network/GnomeDesktopProxy.h"
+#include "Platform/Network/Proxy/GnomeDesktopProxy.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/ScopedEnvironment.h"
 
