@@ -5,7 +5,7 @@
 #include "Features/Processes/RunningProcess.h"
 #include "Features/Processes/SystemStrain.h"
 #include "Platform/Applications/RunningApplication.h"
-#include "Platform/Hardware/ProcessTable.h"
+#include "Platform/Hardware/Processes/ProcessTable.h"
 #include "Platform/Network/Sockets/ProcessNetworkReader.h"
 
 #include <QList>
