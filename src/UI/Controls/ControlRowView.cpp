@@ -3,7 +3,7 @@
 #include "UI/Controls/ControlSymbolPlate.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/Cleaning/KeyboardCleaningService.h"
 #include "Features/Input/Cleaning/KeyboardCleaningTexts.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelStyle.h"

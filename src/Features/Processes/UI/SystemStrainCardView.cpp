@@ -3,7 +3,7 @@
 #include "Features/Processes/ProcessService.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QFontDatabase>
 #include <QFrame>

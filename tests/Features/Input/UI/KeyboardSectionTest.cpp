@@ -19,7 +19,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "UI/Panel/ControlCentreSlider.h"
-#include "UI/Panel/ModuleButtonStyle.h"
-#include "UI/Panel/ModuleTile.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
+#include "UI/Panel/Buttons/ModuleButtonStyle.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
-#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
 #include "UI/Panel/PanelSectionTitle.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include <QApplication>
 #include <QEnterEvent>

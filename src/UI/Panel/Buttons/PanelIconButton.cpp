@@ -1,4 +1,4 @@
-#include "UI/Panel/PanelIconButton.h"
+#include "UI/Panel/Buttons/PanelIconButton.h"
 
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"

@@ -1,4 +1,4 @@
-#include "UI/Panel/Sparkline.h"
+#include "UI/Panel/Charts/Sparkline.h"
 
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelGeometry.h"

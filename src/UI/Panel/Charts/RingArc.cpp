@@ -1,4 +1,4 @@
-#include "UI/Panel/RingArc.h"
+#include "UI/Panel/Charts/RingArc.h"
 
 #include "UI/Panel/PanelGeometry.h"
 

@@ -1,4 +1,4 @@
-#include "UI/Panel/PanelButtonStyle.h"
+#include "UI/Panel/Buttons/PanelButtonStyle.h"
 
 #include "UI/Panel/PanelColours.h"
 

@@ -1,7 +1,7 @@
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
 
 #include <QFontMetrics>
 #include <QPainter>

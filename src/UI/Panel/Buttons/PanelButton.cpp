@@ -1,7 +1,7 @@
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/PanelButtonStyle.h"
+#include "UI/Panel/Buttons/PanelButtonStyle.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
 
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"

@@ -1,4 +1,4 @@
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 
 #include <algorithm>
 #include <cmath>

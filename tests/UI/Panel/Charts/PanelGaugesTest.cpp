@@ -1,8 +1,8 @@
-#include "UI/Panel/Ring.h"
-#include "UI/Panel/SegmentKey.h"
-#include "UI/Panel/Sparkline.h"
-#include "UI/Panel/StackedBar.h"
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/Ring.h"
+#include "UI/Panel/Charts/SegmentKey.h"
+#include "UI/Panel/Charts/Sparkline.h"
+#include "UI/Panel/Charts/StackedBar.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include <QApplication>
 #include <QGridLayout>

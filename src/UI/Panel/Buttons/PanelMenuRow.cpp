@@ -1,4 +1,4 @@
-#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
 
 #include "UI/Panel/PanelColours.h"
 

@@ -1,4 +1,4 @@
-#include "UI/Panel/SegmentKey.h"
+#include "UI/Panel/Charts/SegmentKey.h"
 
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelColours.h"

@@ -1,8 +1,8 @@
-#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
 
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/ModuleBackground.h"
-#include "UI/Panel/ModuleButtonStyle.h"
+#include "UI/Panel/Buttons/ModuleBackground.h"
+#include "UI/Panel/Buttons/ModuleButtonStyle.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QEvent>

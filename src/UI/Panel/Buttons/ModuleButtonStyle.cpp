@@ -1,4 +1,4 @@
-#include "UI/Panel/ModuleButtonStyle.h"
+#include "UI/Panel/Buttons/ModuleButtonStyle.h"
 
 #include <QPainter>
 

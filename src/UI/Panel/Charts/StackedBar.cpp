@@ -1,4 +1,4 @@
-#include "UI/Panel/StackedBar.h"
+#include "UI/Panel/Charts/StackedBar.h"
 
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelGeometry.h"

@@ -1,4 +1,4 @@
-#include "UI/Panel/ModuleBackground.h"
+#include "UI/Panel/Buttons/ModuleBackground.h"
 
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/RoundedPlate.h"

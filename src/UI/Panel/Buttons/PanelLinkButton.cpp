@@ -1,4 +1,4 @@
-#include "UI/Panel/PanelLinkButton.h"
+#include "UI/Panel/Buttons/PanelLinkButton.h"
 
 #include "UI/Kit/TextStyle.h"
 

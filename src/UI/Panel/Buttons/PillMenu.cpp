@@ -1,4 +1,4 @@
-#include "UI/Panel/PillMenu.h"
+#include "UI/Panel/Buttons/PillMenu.h"
 
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Panel/StackedBar.h"
+#include "UI/Panel/Charts/StackedBar.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "UI/Panel/Ring.h"
+#include "UI/Panel/Charts/Ring.h"
 
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelGeometry.h"
-#include "UI/Panel/RingArc.h"
+#include "UI/Panel/Charts/RingArc.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "UI/Panel/ProgressRing.h"
+#include "UI/Panel/Charts/ProgressRing.h"
 
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/RingArc.h"
+#include "UI/Panel/Charts/RingArc.h"
 
 #include <QPainter>
 

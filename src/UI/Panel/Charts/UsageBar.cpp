@@ -1,4 +1,4 @@
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelGeometry.h"
