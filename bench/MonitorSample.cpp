@@ -9,7 +9,7 @@
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Platform/Hardware/HwmonSensorChip.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
-#include "Platform/Network/LinuxNetworkInterfaces.h"
+#include "Platform/Network/Interfaces/LinuxNetworkInterfaces.h"
 
 #include <QDir>
 

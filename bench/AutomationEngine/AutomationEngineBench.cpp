@@ -5,10 +5,10 @@
 // (goal: p99 at most 5 ms); and the rule file loaded and saved, beside
 // `jq .` on the same file (goal: no slower).
 #include "Core/Settings/SettingsRules.h"
-#include "Features/Automation/AutomationEngine.h"
-#include "Features/Automation/AutomationEvent.h"
-#include "Features/Automation/AutomationPerformer.h"
-#include "Features/Automation/AutomationRuleFile.h"
+#include "Features/Automation/Running/AutomationEngine.h"
+#include "Features/Automation/Rules/AutomationEvent.h"
+#include "Features/Automation/Running/AutomationPerformer.h"
+#include "Features/Automation/Rules/AutomationRuleFile.h"
 #include "Features/Automation/AutomationStore.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PairedRuns.h"

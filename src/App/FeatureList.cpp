@@ -35,7 +35,7 @@
 #include "Features/PDF/PDFHelper.h"
 #include "Features/PDF/UI/PDFFeature.h"
 #include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/Rows/FileOpening.h"
+#include "Features/Palette/Rows/Files/FileOpening.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"

@@ -1,7 +1,7 @@
 #include "Features/Hub/HubSettingsModel.h"
 
 #include "Features/Shortcuts/ShortcutsTestRig.h"
-#include "Platform/Input/X11HotKeyBackend.h"
+#include "Platform/Input/HotKeys/X11HotKeyBackend.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 

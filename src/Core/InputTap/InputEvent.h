@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/InputTap/InputEventKind.h"
-#include "Platform/Input/ScrollFields.h"
+#include "Platform/Input/Tap/ScrollFields.h"
 
 #include <QPointF>
 #include <QString>

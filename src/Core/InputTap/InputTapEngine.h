@@ -4,7 +4,7 @@
 #include "Core/InputTap/InputPipeline.h"
 #include "Core/InputTap/InputTapSlot.h"
 #include "Core/InputTap/InputTapStatus.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 
 #include <QHash>
 

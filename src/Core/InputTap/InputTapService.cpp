@@ -2,8 +2,8 @@
 
 #include "Base/Log/Log.h"
 #include "Core/InputTap/InputEventIO.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QTimer>

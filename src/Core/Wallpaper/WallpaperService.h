@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Wallpaper/WallpaperHistory.h"
-#include "Platform/Desktop/WallpaperScreen.h"
+#include "Platform/Desktop/Wallpaper/WallpaperScreen.h"
 
 #include <QMutex>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "Base/Text/Graphemes.h"
 #include "Base/Text/SpacesAndTabs.h"
-#include "Features/Automation/AutomationCondition.h"
-#include "Features/Automation/AutomationEvent.h"
-#include "Features/Automation/AutomationState.h"
-#include "Features/Automation/AutomationTrigger.h"
+#include "Features/Automation/Rules/AutomationCondition.h"
+#include "Features/Automation/Rules/AutomationEvent.h"
+#include "Features/Automation/Running/AutomationState.h"
+#include "Features/Automation/Rules/AutomationTrigger.h"
 
 #include <QRegularExpression>
 

@@ -4,7 +4,7 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/SecureInput.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "Features/Windows/WindowGeometry.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Base/Text/PlatformWording.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Files/FileManagerRenamePlan.h"
 
 #include <QDateTime>

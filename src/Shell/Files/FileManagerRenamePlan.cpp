@@ -1,7 +1,7 @@
 #include "Shell/Files/FileManagerRenamePlan.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 
 namespace Shell {
 

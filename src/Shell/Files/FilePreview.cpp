@@ -1,6 +1,6 @@
 #include "Shell/Files/FilePreview.h"
 
-#include "Platform/Desktop/FilePreviewer.h"
+#include "Platform/Desktop/Files/FilePreviewer.h"
 #include "Shell/Files/FileOpenRule.h"
 
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
 #include "UI/Panel/RoundedPlate.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "Core/Hardware/PerformanceChannels.h"
 #include "Platform/Hardware/PowercapZone.h"
-#include "Platform/Hardware/SysfsPerformanceReports.h"
+#include "Platform/Hardware/CPU/SysfsPerformanceReports.h"
 
 #include <gtest/gtest.h>
 

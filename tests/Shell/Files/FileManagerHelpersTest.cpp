@@ -1,6 +1,6 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
-#include "Platform/Desktop/LinuxFileManager.h"
+#include "Platform/Desktop/Files/LinuxFileManager.h"
 #include "Shell/Files/FileManagerHelpers.h"
 #include "Shell/Files/FileManagerRenamePlan.h"
 #include "Support/Eventually.h"

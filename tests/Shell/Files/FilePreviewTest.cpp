@@ -1,6 +1,6 @@
 #include "Platform/Desktop/DesktopBus.h"
 #include "Platform/Desktop/Fake/FakeFilePreviewer.h"
-#include "Platform/Desktop/LinuxFilePreviewer.h"
+#include "Platform/Desktop/Files/LinuxFilePreviewer.h"
 #include "Shell/Files/FilePreview.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"

@@ -14,13 +14,13 @@
 #include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
 #include "UI/Kit/PageEmptyState.h"
-#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
-#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
 #include "UI/Panel/PanelHomeView.h"
-#include "UI/Panel/PanelMenuRow.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 #include "UI/Kit/KeyablePanel.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include "Features/Compress/UI/CompressPageView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 

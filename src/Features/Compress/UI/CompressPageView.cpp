@@ -49,9 +49,7 @@ QLabel* compressHeading(const QString& text, QWidget* parent)
 
 QLabel* compressNote(QWidget* parent)
 {
-    QLabel* note = UI::TextStyle::label(QString(), 11, parent, UI::TextStyle::Tone::secondary);
-    note->setWordWrap(true);
-    return note;
+    return UI::TextStyle::wrappingLabel(QString(), 11, parent, UI::TextStyle::Tone::secondary);
 }
 
 // A wrapped note whose text changed keeps the lines it now needs: the

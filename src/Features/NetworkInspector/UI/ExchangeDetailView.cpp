@@ -2,10 +2,10 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/JsonFormatter.h"
-#include "Features/NetworkInspector/CurlExporter.h"
-#include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/Replay/CurlExporter.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
-#include "Features/NetworkInspector/RequestDraft.h"
+#include "Features/NetworkInspector/Replay/RequestDraft.h"
 #include "Features/NetworkInspector/UI/JsonTreeView.h"
 #include "Features/NetworkInspector/UI/RequestEditorView.h"
 #include "Features/NetworkInspector/UI/TimingView.h"

@@ -1,6 +1,6 @@
 #include "Features/NetworkInspector/UI/TimingView.h"
 
-#include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "UI/Kit/PageHeading.h"
 #include "UI/Kit/TextStyle.h"
 

@@ -4,8 +4,8 @@
 #include "Base/Text/PlatformWording.h"
 #include "Shell/Palette/CommandParser.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/AccessibleSelection.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Accessibility/AccessibleSelection.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Input/SecureInput.h"
 
 #include <QFileInfo>

@@ -13,7 +13,7 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlSwitches.h"

@@ -15,7 +15,7 @@
 #include "Features/Storage/UI/DiskTickBox.h"
 #include "UI/Kit/PageSplit.h"
 #include "UI/Kit/SafetyBadge.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/DiskStyle.h"
 #include "UI/Kit/ElidedLabel.h"

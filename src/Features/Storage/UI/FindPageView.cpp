@@ -11,7 +11,7 @@
 #include "Features/Storage/UI/FoundFileRowDelegate.h"
 #include "Features/Storage/UI/KeyHint.h"
 #include "Features/Storage/UI/KindChip.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Files/FilePreview.h"
 #include "UI/Kit/DiskStyle.h"
 #include "UI/Kit/FileActions.h"

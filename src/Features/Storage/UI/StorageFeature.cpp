@@ -21,7 +21,7 @@
 #include "Features/Storage/UI/SpacePageView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Search/SearchBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"

@@ -1,7 +1,7 @@
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Hardware/CPUFrequencyTables.h"
+#include "Platform/Hardware/CPU/CPUFrequencyTables.h"
 
 #include <algorithm>
 #include <limits>

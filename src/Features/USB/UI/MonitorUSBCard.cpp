@@ -17,15 +17,6 @@ namespace Features::USB {
 
 namespace {
 
-QLabel* usbRowLabel(const QString& text, QColor colour, QWidget* parent)
-{
-    auto* label = UI::TextStyle::label(text, 11, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
 QWidget* usbDeviceRow(const USBCardModel::Row& row, QWidget* parent)
 {
     const UI::PanelColours colours = UI::PanelColours::from(parent->palette());
@@ -51,9 +42,9 @@ QWidget* usbDeviceRow(const USBCardModel::Row& row, QWidget* parent)
 
     auto* right = new QVBoxLayout;
     right->setSpacing(1);
-    right->addWidget(usbRowLabel(row.speed, colours.secondary, line), 0, Qt::AlignRight);
+    right->addWidget(UI::TextStyle::label(row.speed, 11, line, colours.secondary), 0, Qt::AlignRight);
     if (row.power)
-        right->addWidget(usbRowLabel(*row.power, colours.tertiary, line), 0, Qt::AlignRight);
+        right->addWidget(UI::TextStyle::label(*row.power, 11, line, colours.tertiary), 0, Qt::AlignRight);
     layout->addLayout(right);
     return line;
 }

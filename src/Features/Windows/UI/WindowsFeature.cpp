@@ -22,7 +22,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/ServiceDirectory.h"

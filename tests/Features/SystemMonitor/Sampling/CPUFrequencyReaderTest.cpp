@@ -5,7 +5,7 @@
 #include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
-#include "Platform/Hardware/SysfsCPUFrequencyTables.h"
+#include "Platform/Hardware/CPU/SysfsCPUFrequencyTables.h"
 #include "Support/BuildPaths.h"
 
 #include <gtest/gtest.h>
