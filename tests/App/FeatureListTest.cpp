@@ -30,7 +30,9 @@
 #include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Platform/Input/Fake/FakeInputSources.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ActionPerforming.h"
 #include "Shell/Services/BusiestProcesses.h"
+#include "Shell/Services/CaskUpgrades.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
 #include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/ContainerSearch.h"
@@ -42,12 +44,14 @@
 #include "Shell/Services/KeyboardCleaningState.h"
 #include "Shell/Services/ListeningPorts.h"
 #include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/Paster.h"
 #include "Shell/Services/PortSharing.h"
 #include "Shell/Services/PresentationState.h"
 #include "Shell/Services/ProblemReporting.h"
 #include "Shell/Services/RunningTimers.h"
 #include "Shell/Services/ScriptOutput.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/ShelfAccess.h"
 #include "Shell/Services/SnippetSaving.h"
@@ -211,6 +215,10 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::FileOpener>());
     EXPECT_TRUE(services.find<Shell::PortSharing>());
     EXPECT_TRUE(services.find<Shell::ProblemReporting>());
+    EXPECT_TRUE(services.find<Shell::CaskUpgrades>());
+    EXPECT_TRUE(services.find<Shell::ScriptRun>());
+    EXPECT_TRUE(services.find<Shell::PaletteCatalogue>());
+    EXPECT_TRUE(services.find<Shell::ActionPerforming>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;

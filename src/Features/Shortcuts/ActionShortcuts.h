@@ -2,6 +2,7 @@
 
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Shell/Palette/Action.h"
+#include "Shell/Services/ActionPerforming.h"
 
 #include <QHash>
 
@@ -15,9 +16,8 @@ class ShortcutCatalogue;
 // Turns the store's bindings into global hot keys under the owner "action."
 // followed by the action's id, and runs a bound action as a palette row would,
 // opening the palette only when the action needs it. GUI thread only.
-class ActionShortcuts {
+class ActionShortcuts final : public Shell::ActionPerforming {
 public:
-    using Fallback = std::function<std::optional<Shell::Action>(const QString& actionID)>;
     using Assign = std::function<std::optional<QString>(const std::optional<Core::GlobalShortcut>&)>;
 
     struct Collaborators {
@@ -50,7 +50,7 @@ public:
     void start();
     void registerAll();
     void perform(const QString& actionID, const QString& title, const std::optional<QString>& handingBackTo = {},
-                 const Fallback& fallback = {});
+                 const Fallback& fallback = {}) override;
     // None when kept; otherwise why not. A combination another program holds
     // puts the action's previous binding back.
     std::optional<QString> assign(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,

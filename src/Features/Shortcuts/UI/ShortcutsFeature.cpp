@@ -22,6 +22,8 @@
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ActionPerforming.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
@@ -119,6 +121,8 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
     });
     m_verbSource = std::make_unique<ActionShortcutVerbSource>(
         *m_actionShortcuts, [&rows](const QString& id) { return rows.shownRow(id).has_value(); });
+
+    context.services.provide<Shell::ActionPerforming>(*m_actionShortcuts);
 
     Shell::Contributions& contributions = context.contributions;
     // The palette's action shortcuts, kept whole by their store.
