@@ -89,11 +89,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
-    auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
-                                                                         palette.controller());
-    modules.add<Features::Hub::HubFeature>(
-        platform, defaults,
-        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
+    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(), palette.controller());
+    modules.add<Features::Hub::HubFeature>(platform, defaults);
     modules.add<Features::RadialMenu::RadialMenuFeature>(platform, defaults);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });

@@ -31,6 +31,7 @@
 #include "Platform/Input/Fake/FakeInputSources.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ActionPerforming.h"
+#include "Shell/Services/ActionShortcutBindings.h"
 #include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/CaskUpgrades.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
@@ -219,6 +220,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::ScriptRun>());
     EXPECT_TRUE(services.find<Shell::PaletteCatalogue>());
     EXPECT_TRUE(services.find<Shell::ActionPerforming>());
+    EXPECT_TRUE(services.find<Shell::ActionShortcutBindings>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;

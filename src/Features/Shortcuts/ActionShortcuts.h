@@ -18,7 +18,7 @@ class ShortcutCatalogue;
 // opening the palette only when the action needs it. GUI thread only.
 class ActionShortcuts final : public Shell::ActionPerforming {
 public:
-    using Assign = std::function<std::optional<QString>(const std::optional<Core::GlobalShortcut>&)>;
+    using Assign = std::function<Base::Result<void>(const std::optional<Core::GlobalShortcut>&)>;
 
     struct Collaborators {
         ActionShortcutStore& store;
@@ -41,9 +41,6 @@ public:
             openShortcutWindow;
     };
 
-    // A row that works on the app in front runs this long after it is back.
-    static constexpr int frontAppDelayMs = 120;
-
     explicit ActionShortcuts(Collaborators collaborators);
 
     // Installs the store's apply hook, then registers the bindings.
@@ -51,9 +48,9 @@ public:
     void registerAll();
     void perform(const QString& actionID, const QString& title, const std::optional<QString>& handingBackTo = {},
                  const Fallback& fallback = {}) override;
-    // None when kept; otherwise why not. A combination another program holds
-    // puts the action's previous binding back.
-    std::optional<QString> assign(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
+    // Kept, or why not. A combination another program holds puts the
+    // action's previous binding back.
+    Base::Result<void> assign(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
                                   const QString& title);
     QList<ReservedShortcut> reserved() const;
     QList<Shell::ActionAlternate> verbs(const Shell::Action& action);

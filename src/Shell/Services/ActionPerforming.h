@@ -15,6 +15,9 @@ namespace Shell {
 // provides it. GUI thread.
 class ActionPerforming {
 public:
+    // A row that works on the app in front runs this long after it is back.
+    static constexpr int frontAppDelayMs = 120;
+
     // The row for an id the catalogue does not hold.
     using Fallback = std::function<std::optional<Action>(const QString& actionID)>;
 
