@@ -52,7 +52,6 @@
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Sound/UI/SoundFeature.h"
-#include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Timers/UI/TimersFeature.h"
@@ -95,11 +94,7 @@ void makeFeatures(FeatureModules& modules)
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& uninstaller = modules.add<Features::Uninstaller::UninstallerFeature>(
-        platform, Features::Uninstaller::UninstallerFeature::StorageParts{[&storage]() -> auto& { return storage.stage(); },
-                                                                          [&storage]() -> auto& { return storage.activityLog(); },
-                                                                          [&storage](QWidget* parent) -> QWidget* {
-                                                                              return new Features::Storage::CleanupStageBar(storage.stage(), parent);
-                                                                          }});
+        platform, [&storage]() -> auto& { return storage.stage(); }, [&storage]() -> auto& { return storage.activityLog(); });
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);

@@ -230,6 +230,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_EQ(wanted.count(Core::TessaryPermission::screenRecording), 1);
     EXPECT_EQ(contributions.sectionCards(Core::PanelSection::battery).size(), 1);
     EXPECT_EQ(contributions.sectionCards(Core::PanelSection::system).size(), 1) << "the process list's strain card";
+    EXPECT_EQ(contributions.pageCards(Shell::MainDestination::applications).size(), 1) << "the cleanup stage's bar";
 }
 
 // The snippets and the captures tell the welcome which permission their
