@@ -33,7 +33,6 @@
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/PDF/PDFHelper.h"
 #include "Features/PDF/UI/PDFFeature.h"
-#include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
@@ -68,7 +67,6 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "UI/FeatureContext.h"
-#include "UI/Kit/FileIconCache.h"
 
 namespace App {
 
