@@ -24,6 +24,9 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
+#include "Features/Storage/Stage/CleanupStage.h"
+#include "Features/Storage/UI/CleanupStageBar.h"
+#include "Features/Storage/UI/StorageFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
@@ -63,6 +66,7 @@
 #include "Shell/Services/TrashEmptying.h"
 #include "Shell/Services/WifiNamePermission.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "Shell/MainWindow/MainPage.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -144,6 +148,25 @@ TEST(FeatureList, EveryFeatureBringsItsFileVerbsToTheOneList)
     for (const Shell::ActionAlternate& verb : composition.contributions().fileVerbs({QStringLiteral("/tmp/Sea.png")}))
         picture.append(verb.title);
     EXPECT_TRUE(picture.endsWith(QStringLiteral("Set as Wallpaper"))) << picture.join(", ").toStdString();
+}
+
+// The Apps list shows the bar of the one cleanup stage the storage pages
+// keep: what is on that stage shows below the list.
+TEST(FeatureList, TheApplicationsPageShowsTheStoragePagesStage)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    auto* storage = composition.feature<Features::Storage::StorageFeature>();
+    const Shell::Contributions::Page* page = composition.contributions().page(Shell::MainDestination::applications);
+    ASSERT_TRUE(storage && page && page->make);
+    const Shell::MainPage made = page->make();
+    const std::unique_ptr<QWidget> view(made.view);
+    auto* bar = view->findChild<Features::Storage::CleanupStageBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isHidden());
+    storage->stage().addFailures({QStringLiteral("Editor caches")});
+    EXPECT_FALSE(bar->isHidden());
 }
 
 // Every pane records its shortcuts with the one recorder the shortcuts
