@@ -13,7 +13,7 @@
 #include "Features/Shortcuts/ActionShortcuts.h"
 #include "Features/Shortcuts/KeyboardShortcutsModel.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/XTestConnection.h"
 

@@ -11,7 +11,7 @@
 #include "Platform/Capture/TesseractTextRecogniser.h"
 #include "Platform/Capture/X11ScreenGrabber.h"
 #include "Platform/Capture/ZbarCodeScanner.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/PairedRuns.h"
 #include "Support/VirtualDisplay.h"
 

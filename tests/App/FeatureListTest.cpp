@@ -5,7 +5,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
-#include "Features/Input/InputSourceService.h"
+#include "Features/Input/Sources/InputSourceService.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Shortcuts/ActionShortcutBindingsProvider.h"
 #include "Features/Shortcuts/ShortcutsTestRig.h"
-#include "Platform/Input/X11HotKeyBackend.h"
+#include "Platform/Input/HotKeys/X11HotKeyBackend.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 

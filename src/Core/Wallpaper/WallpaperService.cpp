@@ -4,7 +4,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Wallpaper/PictureFile.h"
 #include "Core/Wallpaper/WallpaperHistorySettings.h"
-#include "Platform/Desktop/WallpaperBackend.h"
+#include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>

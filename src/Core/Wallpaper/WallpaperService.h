@@ -2,7 +2,7 @@
 
 #include "Base/Result.h"
 #include "Core/Wallpaper/WallpaperHistory.h"
-#include "Platform/Desktop/WallpaperScreen.h"
+#include "Platform/Desktop/Wallpaper/WallpaperScreen.h"
 
 #include <QMutex>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayLevels.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/Displays/DisplayOutputs.h"
 
 #include <QGuiApplication>

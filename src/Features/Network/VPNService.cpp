@@ -1,7 +1,7 @@
 #include "Features/Network/VPNService.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Network/VpnConnections.h"
+#include "Platform/Network/Connections/VpnConnections.h"
 
 #include <QTimer>
 

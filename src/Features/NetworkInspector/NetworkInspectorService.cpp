@@ -3,10 +3,10 @@
 #include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
-#include "Features/NetworkInspector/CaptureFile.h"
+#include "Features/NetworkInspector/Traffic/CaptureFile.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
-#include "Features/NetworkInspector/ProxyServer.h"
-#include "Features/NetworkInspector/ReplaySender.h"
+#include "Features/NetworkInspector/Proxy/ProxyServer.h"
+#include "Features/NetworkInspector/Replay/ReplaySender.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteKeyTable.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Shell/Palette/SelectionOutcome.h"
 
 #include <QObject>

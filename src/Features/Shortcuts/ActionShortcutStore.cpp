@@ -1,7 +1,7 @@
 #include "Features/Shortcuts/ActionShortcutStore.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QCollator>

@@ -7,7 +7,7 @@
 #include "Features/Sound/StreamApp.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
-#include "Platform/Hardware/ProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcessIdentities.h"
 
 #include <QCollator>
 

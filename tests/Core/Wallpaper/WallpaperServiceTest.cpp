@@ -200,7 +200,7 @@ TEST_F(WallpaperServiceTest, TheDesktopsOwnSettingsComeBackWithThePicture)
 TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAlwaysRemoved)
 {
     const QString legacy = Core::WallpaperHistorySettings::legacyKey;
-    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{
+    settings.setObject(legacy, Platform::SettingsValue::Dictionary{
                                    {QStringLiteral("69733382"), QStringLiteral("/p/old.png")},
                                    {QStringLiteral("2"), folder.path()}});
     const WallpaperHistory adopted = service.history();
@@ -209,11 +209,11 @@ TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAl
     EXPECT_TRUE(adopted.previous.value(QStringLiteral("2")).isFolder);
     EXPECT_TRUE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "written back at once";
 
-    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{{QStringLiteral("5"), QStringLiteral("/p/x.png")}});
+    settings.setObject(legacy, Platform::SettingsValue::Dictionary{{QStringLiteral("5"), QStringLiteral("/p/x.png")}});
     EXPECT_EQ(service.history(), adopted) << "a history that holds entries drops the legacy one";
     EXPECT_FALSE(settings.object(legacy));
 
-    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{{QStringLiteral("5"), qint64(3)}});
+    settings.setObject(legacy, Platform::SettingsValue::Dictionary{{QStringLiteral("5"), qint64(3)}});
     service.setHistory({});
     EXPECT_TRUE(service.history().isEmpty()) << "a record with a value that is not text is dropped whole";
     EXPECT_FALSE(settings.object(legacy));

@@ -1,7 +1,7 @@
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "ShortcutsTestRig.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST_F(ActionShortcutStoreTest, StoresCompactJsonInItsMemberOrderAndRemovesTheKe
     EXPECT_TRUE(store->set(command(44, "/"), QStringLiteral("web.a/b"), QStringLiteral("Say \"hi\""), {}));
     EXPECT_EQ(stored(), QByteArray(R"([{"actionID":"web.a/b","shortcut":{"keyCode":44,"carbonModifiers":256,)"
                                    R"("character":"/"},"title":"Say \"hi\""}])"));
-    EXPECT_EQ(settings.object(ActionShortcutStore::key)->kind(), Platform::PropertyListValue::Kind::data);
+    EXPECT_EQ(settings.object(ActionShortcutStore::key)->kind(), Platform::SettingsValue::Kind::data);
 
     // Read back as written, members in any order.
     settings.setObject(ActionShortcutStore::key,

@@ -8,10 +8,10 @@
 #include "Features/Displays/UI/KeyboardBacklightCard.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/PanelStyle.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "Features/Palette/Rows/CatalogueRows.h"
 
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Rows/FileRows.h"
+#include "Features/Palette/Rows/Files/FileRows.h"
 
 namespace Features::Palette {
 

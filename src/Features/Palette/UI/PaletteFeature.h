@@ -19,7 +19,7 @@ class Backends;
 }
 
 namespace Shell {
-class QuickLookPreview;
+class FilePreview;
 }
 
 namespace UI {
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<ContactDirectory> m_contacts;
     std::unique_ptr<FileKeywordSearch> m_fileKeywords;
     std::unique_ptr<ActionHistoryStore> m_history;
-    std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
+    std::unique_ptr<Shell::FilePreview> m_filePreview;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<WordSource> m_wordSource;
     std::unique_ptr<MenuCommandSource> m_menuCommandSource;

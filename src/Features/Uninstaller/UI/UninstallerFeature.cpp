@@ -19,7 +19,7 @@
 #include "Features/Uninstaller/UninstallerSettings.h"
 #include "Features/Uninstaller/InstalledAppReader.h"
 #include "Features/Uninstaller/LeftoverScanner.h"
-#include "Features/Uninstaller/UI/ApplicationsQuarnView.h"
+#include "Features/Uninstaller/UI/ApplicationsPageView.h"
 #include "Features/Uninstaller/UninstallerService.h"
 #include "Platform/Applications/AppProcesses.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
@@ -27,7 +27,7 @@
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
@@ -167,7 +167,7 @@ UninstallerService& UninstallerFeature::service()
         [this] { return readApps(); },
         [this](const InstalledApp& app) { return scanAndMeasure(app, false); },
         [this](const InstalledApp& app) {
-            return m_platform.applications().appProcesses().anyRuns(app.bundleID, app.owner == AppOwner::appImage ? app.path : QString());
+            return m_platform.applications().appProcesses().anyRuns(app.desktopID, app.owner == AppOwner::appImage ? app.path : QString());
         },
         m_platform.applications().runningApplications(),
         m_platform.applications().appQuit(),
@@ -240,20 +240,20 @@ void UninstallerFeature::install(UI::FeatureContext& context)
         },
         .isSystemOwned = [this](const Core::LaunchableApp& app) {
             // The listing's owner where the page has read it; else where its entry lies.
-            if (m_service && app.bundleID) {
+            if (m_service && app.desktopID) {
                 for (const InstalledApp& listed : m_service->apps())
-                    if (listed.bundleID == *app.bundleID)
+                    if (listed.desktopID == *app.desktopID)
                         return listed.owner == AppOwner::package;
             }
             return UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
         },
         .review = [this, &mainWindow = context.mainWindow](const Core::LaunchableApp& app) {
             InstalledApp chosen;
-            chosen.bundleID = *app.bundleID;
+            chosen.desktopID = *app.desktopID;
             chosen.name = app.name;
             chosen.path = app.url.toLocalFile();
             for (const InstalledApp& listed : service().apps())
-                if (listed.bundleID == chosen.bundleID)
+                if (listed.desktopID == chosen.desktopID)
                     chosen = listed;
             service().select(chosen, false);
             mainWindow.navigation().setApplicationsTab(Shell::ApplicationsTab::apps);
@@ -306,7 +306,7 @@ void UninstallerFeature::install(UI::FeatureContext& context)
         if (const QList<Shell::Contributions::PageCard> cards = contributions.pageCards(Shell::MainDestination::applications);
             !cards.isEmpty())
             environment.stageBar = [make = cards.first().make](QWidget*) { return make(); };
-        auto* view = new ApplicationsQuarnView(std::move(environment), [] {
+        auto* view = new ApplicationsPageView(std::move(environment), [] {
             const QString folder = personsPlaces().configHome + QStringLiteral("/autostart");
             QDir().mkpath(folder);
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

@@ -37,7 +37,7 @@ class LeftoverOffer;
 class LeftoverReviewWindow;
 class TrashLeftoverCoordinator;
 class AppUpdatesTab;
-class ApplicationsQuarnView;
+class ApplicationsPageView;
 class InstalledAppReader;
 class UninstallCommandSource;
 class UninstallerService;
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<LeftoverOffer> m_offer;
     std::unique_ptr<LeftoverReviewWindow> m_reviewWindow;
     std::unique_ptr<TrashLeftoverCoordinator> m_leftovers;
-    QPointer<ApplicationsQuarnView> m_page;
+    QPointer<ApplicationsPageView> m_page;
     std::unique_ptr<UninstallCommandSource> m_commandRows;
 };
 

@@ -356,3 +356,18 @@ TEST_F(PaletteView, RendersOffscreenForScreenshots)
     saveScreenshot("selection");
     EXPECT_EQ(view.field()->placeholderText(), QStringLiteral("Filter what to do with it"));
 }
+
+// A path shown short keeps its folder and its name; a sentence keeps how it begins.
+TEST(PaletteRowSubtitle, PathsElideInTheMiddleAndSentencesAtTheEnd)
+{
+    using Features::Palette::PaletteRowDelegate;
+    const std::pair<QString, Qt::TextElideMode> cases[] = {
+        {QStringLiteral("/home/ada/Documents/Reports/2026/summary.pdf"), Qt::ElideMiddle},
+        {QStringLiteral("~/Downloads/archive.tar.gz"), Qt::ElideMiddle},
+        {QStringLiteral("plocate has no index yet; update it now with updatedb"), Qt::ElideRight},
+        {QStringLiteral("~ is your home"), Qt::ElideRight},
+        {QString(), Qt::ElideRight},
+    };
+    for (const auto& [subtitle, mode] : cases)
+        EXPECT_EQ(PaletteRowDelegate::subtitleElision(subtitle), mode) << subtitle.toStdString();
+}
