@@ -28,6 +28,7 @@
 #include "Features/Palette/Rows/Commands/ControlsPaletteSource.h"
 #include "Features/Palette/Rows/Web/BookmarkPaletteSource.h"
 #include "Features/Palette/Rows/Typed/CalculatorSource.h"
+#include "Features/Palette/Rows/CatalogueRows.h"
 #include "Features/Palette/Rows/Typed/ConversionSource.h"
 #include "Features/Palette/Rows/Typed/DevToolPaletteSource.h"
 #include "Features/Palette/Rows/Typed/EmojiSource.h"
@@ -86,8 +87,10 @@
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/SnippetSaving.h"
 #include "Shell/Services/Terminal.h"
 #include "Shell/Services/TextRewrites.h"
@@ -257,6 +260,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
     context.services.provide<Shell::InstalledApps>(*m_installedApps);
     context.services.provide<Shell::FileOpener>(*m_fileOpening);
+    context.services.provide<Shell::PaletteCatalogue>(*m_catalogueRows);
     // What the palette answers when typed first is no automation keyword's.
     context.contributions.add(Shell::Contributions::ReservedWords{
         [&rules = context.defaults.rules()] { return PaletteWords::reserved(rules); }});
@@ -316,6 +320,7 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
         m_platform.clipboard().pasteboard(), context.contributions);
     m_fileVerbs->contribute(context.contributions);
     m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
+    m_catalogueRows = std::make_unique<CatalogueRows>(*m_catalogue, *m_fileRows);
     m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
     m_pathSource = std::make_unique<PathSource>(
         *m_paths, [rows = m_pathRows.get()](const QList<PathBrowser::Entry>& entries) { return rows->rows(entries); });
@@ -346,7 +351,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         },
         .home = QDir::homePath(),
         .ownIdentifier = paletteOwnIdentifier,
-        .scriptRun = nullptr,
+        .scriptRun = [run = Shell::ServiceRef<Shell::ScriptRun>(context.services)] { return run.get(); },
         .quickLook = [preview = m_filePreview.get()](const QUrl& url) {
             if (url.isLocalFile())
                 preview->show(url.toLocalFile());

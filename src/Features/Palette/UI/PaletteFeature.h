@@ -36,6 +36,7 @@ class ActionCatalogue;
 class ActionHistoryStore;
 class BookmarkIndex;
 class BookmarkPaletteSource;
+class CatalogueRows;
 class CommandPaletteController;
 class ContactDirectory;
 class FileKeywordPaletteSource;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<FileVerbs> m_fileVerbs;
     std::unique_ptr<PaletteFileActions> m_fileActions;
     std::unique_ptr<FileRows> m_fileRows;
+    std::unique_ptr<CatalogueRows> m_catalogueRows;
     std::unique_ptr<PathRows> m_pathRows;
     std::unique_ptr<PathSource> m_pathSource;
     std::unique_ptr<CommandPaletteController> m_controller;

@@ -440,9 +440,9 @@ void FindPageView::setAsWallpaper(const FoundFile& file)
 {
     if (!m_services.wallpaper)
         return;
-    const std::optional<QString> message = m_services.wallpaper->setOnEveryScreen(file.url);
-    if (message && m_services.hud)
-        m_services.hud->show(*message, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    const Base::Result<void> set = m_services.wallpaper->setOnEveryScreen(file.url);
+    if (!set && m_services.hud)
+        m_services.hud->show(set.error(), QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
 }
 
 FindPageView::Content FindPageView::content() const

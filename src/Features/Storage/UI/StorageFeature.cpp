@@ -16,6 +16,7 @@
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/ActivityPageView.h"
 #include "Features/Storage/UI/CleanupPageView.h"
+#include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/DuplicatesPageView.h"
 #include "Features/Storage/UI/FindPageView.h"
 #include "Features/Storage/UI/SpacePageView.h"
@@ -120,6 +121,11 @@ Shell::FilePreview& StorageFeature::filePreview(UI::HUD& hud)
 void StorageFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    // The Applications page stages an app's caches: the stage's bar shows them there too.
+    contributions.add(Shell::Contributions::PageCard{
+        .page = Shell::MainDestination::applications,
+        .make = [this]() -> QWidget* { return new CleanupStageBar(stage()); },
+    });
     const auto reveal = [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); };
 
     Shell::Contributions::Page cleanup{Shell::MainDestination::storage};

@@ -88,9 +88,11 @@ std::optional<AppRemovalTracker::Identity> removedAppIdentity(AppImageFile& appI
 
 } // namespace
 
-UninstallerFeature::UninstallerFeature(Platform::Backends& platform, StorageParts storage)
+UninstallerFeature::UninstallerFeature(Platform::Backends& platform, std::function<Storage::CleanupStage&()> stage,
+                                       std::function<Storage::DiskActivityLog&()> activityLog)
     : m_platform(platform)
-    , m_storage(std::move(storage))
+    , m_stage(std::move(stage))
+    , m_activityLog(std::move(activityLog))
     , m_updatesTab(std::make_unique<AppUpdatesTab>())
 {
 }
@@ -159,7 +161,7 @@ UninstallerService& UninstallerFeature::service()
             commands.path(Platform::SystemCommand::snap)},
         QDir::homePath() + QStringLiteral("/Applications"));
     // A copy of the rules, read here on the GUI thread, serves the workers.
-    m_isAllowed = [rules = m_storage.stage().rules()](const QString& path) { return rules.isAllowed(path); };
+    m_isAllowed = [rules = m_stage().rules()](const QString& path) { return rules.isAllowed(path); };
     m_ownFolders = ownFolders();
     UninstallerService::Dependencies dependencies{
         [this] { return readApps(); },
@@ -286,13 +288,13 @@ void UninstallerFeature::install(UI::FeatureContext& context)
     });
 
     Shell::Contributions::Page page{Shell::MainDestination::applications};
-    page.make = [this, &mainWindow = context.mainWindow] {
+    page.make = [this, &mainWindow = context.mainWindow, &contributions = context.contributions] {
         Platform::RunningApplications& running = m_platform.applications().runningApplications();
         AppsListView::Environment environment{
             service(),
             footprints(),
-            m_storage.stage(),
-            [this](const Storage::DiskActivityEvent& event) { m_storage.activityLog().record(event); },
+            m_stage(),
+            [this](const Storage::DiskActivityEvent& event) { m_activityLog().record(event); },
             [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); },
             [&running](const InstalledApp& app) {
                 const QList<Platform::RunningApplication> all = running.applications();
@@ -300,7 +302,10 @@ void UninstallerFeature::install(UI::FeatureContext& context)
                     [&app](const Platform::RunningApplication& each) { return UninstallerService::isInstanceOf(each, app); });
             },
         };
-        environment.stageBar = m_storage.stageBar;
+        // The cleanup stage's bar, which the storage pages bring.
+        if (const QList<Shell::Contributions::PageCard> cards = contributions.pageCards(Shell::MainDestination::applications);
+            !cards.isEmpty())
+            environment.stageBar = [make = cards.first().make](QWidget*) { return make(); };
         auto* view = new ApplicationsPageView(std::move(environment), [] {
             const QString folder = personsPlaces().configHome + QStringLiteral("/autostart");
             QDir().mkpath(folder);

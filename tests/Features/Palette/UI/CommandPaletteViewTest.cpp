@@ -4,7 +4,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Engine/ScriptRun.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Features/Palette/UI/ArgumentPromptView.h"
 #include "Features/Palette/UI/PaletteFooter.h"
 #include "Features/Palette/UI/PaletteRowDelegate.h"
@@ -31,7 +31,7 @@ using Shell::ActionArgumentPrompt;
 using Shell::ActionFields;
 using Features::Palette::CommandPaletteModel;
 using Features::Palette::CommandPaletteView;
-using Features::Palette::ScriptRun;
+using Shell::ScriptRun;
 
 namespace {
 

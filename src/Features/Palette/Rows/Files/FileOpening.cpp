@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/Files/FileOpening.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Result.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Platform/Storage/FileOpeners.h"
 #include "Shell/Files/FileOpenRule.h"
@@ -21,22 +22,22 @@ FileOpening::~FileOpening() = default;
 void FileOpening::open(const QString& path)
 {
     m_work->run(
-        [this, path]() -> std::optional<QString> {
+        [this, path]() -> Base::Result<void> {
             if (std::optional<QString> refusal = Shell::FileOpenRule::refusal(path))
-                return refusal;
+                return Base::failure(*refusal);
             const std::optional<QString> application = m_openers.defaultApplication(path);
             if (!application) {
                 Base::Log::app().notice("No application opens a file chosen in the palette");
-                return std::nullopt;
+                return {};
             }
             if (const auto opened = m_openers.open(path, *application); !opened)
                 Base::Log::app().error("A file chosen in the palette could not be opened: {}",
                                        Base::priv(opened.error()));
-            return std::nullopt;
+            return {};
         },
-        [this](const std::optional<QString>& refusal) {
-            if (refusal && m_refused)
-                m_refused(*refusal);
+        [this](const Base::Result<void>& opened) {
+            if (!opened && m_refused)
+                m_refused(opened.error());
         });
 }
 

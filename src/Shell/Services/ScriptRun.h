@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace Features::Palette {
+namespace Shell {
 
 // A user script that runs with the palette kept open, as the palette shows
-// it; the user-script runner implements it. GUI thread.
+// it; the scripts feature provides its runner. GUI thread.
 class ScriptRun : public QObject {
     Q_OBJECT
 public:
@@ -35,4 +35,4 @@ signals:
     void changed();
 };
 
-} // namespace Features::Palette
+} // namespace Shell
