@@ -116,6 +116,28 @@ TEST(TesseractTextRecogniser, ReadsInNoMoreBandsThanCoresAreIdle)
             << each.load << " on " << each.cores;
 }
 
+// Bands are cut where a picture has no ink: rows whose ink overlaps are one
+// run, a gradient or a faint shade is no ink.
+TEST(TesseractTextRecogniser, FindsRowsOfInkAcrossTheirWholeWidth)
+{
+    QImage picture(200, 60, QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.scanLine(y)[x] = uchar(200 + x / 8);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(QPoint(10, 5), QPoint(49, 9)), Qt::black);
+        painter.fillRect(QRect(QPoint(120, 8), QPoint(159, 14)), Qt::black);
+        painter.fillRect(QRect(QPoint(30, 30), QPoint(39, 31)), Qt::black);
+        painter.fillRect(QRect(QPoint(30, 45), QPoint(90, 55)), QColor(215, 215, 215));
+    }
+    EXPECT_EQ(TesseractTextRecogniser::inkRows(picture),
+              (QList<QRect>{QRect(QPoint(9, 5), QPoint(160, 14)), QRect(QPoint(29, 30), QPoint(40, 31))}));
+    QImage blank(50, 20, QImage::Format_Grayscale8);
+    blank.fill(255);
+    EXPECT_TRUE(TesseractTextRecogniser::inkRows(blank).isEmpty());
+}
+
 TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
 {
     const QSize size(1000, 1000);
