@@ -91,6 +91,16 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
         for (const Platform::TextObservation& line : lines)
             texts.append(line.text);
         EXPECT_EQ(texts, QStringList({"Invoice 2041 due on Friday", "Total amount 318 euros"})) << pixelSize << " px";
+        // Read at another size, the line is still placed where it was drawn:
+        // its left at x 20, from its ascenders to its descenders round the
+        // baseline at twice the text's size.
+        ASSERT_FALSE(lines.isEmpty());
+        const QRectF box = lines.first().box;
+        const double bottom = (1.0 - box.top()) * page.height();
+        const double slack = 2 + pixelSize * 0.1;
+        EXPECT_NEAR(box.left() * page.width(), 20, slack) << pixelSize << " px";
+        EXPECT_NEAR(bottom - box.height() * page.height(), pixelSize * 2 - pixelSize * 0.76, slack) << pixelSize << " px";
+        EXPECT_NEAR(bottom, pixelSize * 2 + pixelSize * 0.24, slack) << pixelSize << " px";
     }
     EXPECT_EQ(tesseractTestThreads(), threadsBefore);
 }
@@ -220,8 +230,8 @@ QImage tesseractTestDocument(int pixelSize, int lines)
 } // namespace
 
 // A page read in bands side by side gives the lines one engine reads, in
-// the same order and at the same places, small text enlarged or not, and
-// only one engine stays afterwards.
+// the same order and at the same places, small text enlarged, large text
+// brought down or neither, and only one engine stays afterwards.
 TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
 {
     if (!Platform::Linux::TesseractFunctions::loaded())
@@ -229,7 +239,7 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
     TesseractTextRecogniser single(1);
     // As on an idle machine, whatever this one's load.
     TesseractTextRecogniser banded(4, [] { return 0.0; });
-    for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24)}) {
+    for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24), std::pair(26, 14)}) {
         const QImage page = tesseractTestDocument(pixelSize, lines);
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
         const Base::Result<QList<Platform::TextObservation>> parts = banded.recognise(page, true);
