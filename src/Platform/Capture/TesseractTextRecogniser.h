@@ -57,8 +57,8 @@ public:
     // has many, flat and gradient backgrounds none.
     static constexpr int inkStep = 24;
     // The runs of pixel rows of a Grayscale8 picture holding ink, each as
-    // the box of its ink, from the top down: a cut between two never goes
-    // through a line of text.
+    // the box of its ink, from the top down: a cut between two goes through
+    // no line of text drawn with at least that contrast.
     static QList<QRect> inkRows(const QImage& grey);
 
     // Lines with less than this much box area (in pixels) go to one band: a
