@@ -5,7 +5,7 @@
 #include "Features/Displays/DisplayLevels.h"
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/SoftwareDimming.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/Displays/DdcDisplays.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"

@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Core/Services/SharedTick.h"
-#include "Platform/Network/VpnConnections.h"
+#include "Platform/Network/Connections/VpnConnections.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "Features/Sound/StreamApp.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
-#include "Platform/Hardware/ProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcessIdentities.h"
 
 #include <QCollator>
 
@@ -234,8 +234,8 @@ void VolumeMixerService::refresh()
             if (pass.snapshot) {
                 pass.alertSounds = server.alertSoundDevice();
                 for (auto write = writes.cbegin(); write != writes.cend(); ++write)
-                    if (const std::optional<QString> failure = streams.setLevel(*pass.snapshot, write.key(), write.value()))
-                        pass.levelFailures.insert(write.key(), *failure);
+                    if (const Base::Result<void> set = streams.setLevel(*pass.snapshot, write.key(), write.value()); !set)
+                        pass.levelFailures.insert(write.key(), set.error());
                 pass.routeFailures = streams.route(*pass.snapshot, pins);
                 pass.owners = streamOwners(*pass.snapshot, apps, identities);
             }

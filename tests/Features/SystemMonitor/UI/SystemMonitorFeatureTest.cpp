@@ -150,11 +150,11 @@ TEST_F(SystemMonitorFeatureTest, TheSystemPaneSavesIntervalsAndRestartsOnlyWhatR
     EXPECT_EQ(reconciled, 2);
 
     for (const auto& [key, stored, read] : {std::tuple{"sensors.pollInterval", 60.0, 30.0}, {"sensors.pollInterval", 1.0, 2.0}}) {
-        features.defaults().store().setObject(QString::fromLatin1(key), Platform::PropertyListValue(stored));
+        features.defaults().store().setObject(QString::fromLatin1(key), Platform::SettingsValue(stored));
         EXPECT_EQ(rules.read(SystemMonitorSettings::sensorsPollInterval), read);
     }
     for (const auto& [stored, read] : {std::pair{0.2, 0.5}, {0.0, 1.0}}) {
-        features.defaults().store().setObject(QStringLiteral("network.pollInterval"), Platform::PropertyListValue(stored));
+        features.defaults().store().setObject(QStringLiteral("network.pollInterval"), Platform::SettingsValue(stored));
         EXPECT_EQ(rules.read(Features::Network::NetworkSettings::pollInterval), read);
     }
 
