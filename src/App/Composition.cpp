@@ -62,6 +62,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPixmapCache>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -106,6 +107,8 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     // What the pages freed stays in the heap and what they ran stays mapped
     // until it is given back.
     hooks.pagesClosed = [&memory] {
+        // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
+        QPixmapCache::clear();
         const bool trimmed = memory.trimHeap();
         Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
                                 Base::pub(trimmed ? "trimmed" : "had nothing free"));

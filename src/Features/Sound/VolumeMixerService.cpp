@@ -1,7 +1,8 @@
 #include "Features/Sound/VolumeMixerService.h"
 
-#include "Features/Sound/AudioProcessOwnership.h"
 #include "Base/Log/Log.h"
+#include "Core/Services/SharedTick.h"
+#include "Features/Sound/AudioProcessOwnership.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"
 #include "Features/Sound/StreamApp.h"
@@ -65,7 +66,6 @@ VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSetti
     , m_streams(std::make_unique<StreamVolumes>(server, record))
     , m_owners(std::move(owners))
 {
-    connect(&m_timer, &QTimer::timeout, this, &VolumeMixerService::refresh);
 }
 
 VolumeMixerService::~VolumeMixerService() = default;
@@ -73,9 +73,8 @@ VolumeMixerService::~VolumeMixerService() = default;
 void VolumeMixerService::start(double intervalSeconds)
 {
     stop();
-    const int interval = int(intervalSeconds * 1000);
-    m_timer.start(interval);
-    m_timer.setTimerType(Qt::CoarseTimer);
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
     if (m_server.watch())
         m_watch = connect(&m_server, &Platform::SoundServer::changed, this, &VolumeMixerService::refresh);
     refresh();
@@ -84,7 +83,7 @@ void VolumeMixerService::start(double intervalSeconds)
 void VolumeMixerService::stop()
 {
     const bool wasRunning = isRunning();
-    m_timer.stop();
+    m_beat.reset();
     disconnect(m_watch);
     m_work.cancel();
     m_pending.clear();
@@ -99,7 +98,7 @@ void VolumeMixerService::stop()
 
 void VolumeMixerService::releaseNow()
 {
-    m_timer.stop();
+    m_beat.reset();
     disconnect(m_watch);
     m_work.cancel();
     m_streams->release();

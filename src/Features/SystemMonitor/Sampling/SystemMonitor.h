@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Platform {
 class SystemStatistics;
@@ -89,7 +91,7 @@ private:
     FrequencyReaderMaker m_makeFrequencyReader;
     std::unique_ptr<CPUFrequencyReader> m_frequencyReader;
     std::unique_ptr<ProcessEnergyReader> m_energyReader;
-    QTimer* m_timer = nullptr;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     std::optional<Platform::CPUTicks> m_previousTicks;
     std::optional<QList<Platform::CPUTicks>> m_previousCoreTicks;
     qint64 m_tickCount = 0;
