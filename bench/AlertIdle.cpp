@@ -13,7 +13,7 @@
 #include "Features/Bluetooth/BluetoothDevice.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Features/SystemMonitor/Sensors/SensorReading.h"
-#include "Platform/Desktop/FreedesktopNotifier.h"
+#include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Platform/Devices/BluetoothAccessories.h"
 #include "Platform/Devices/SysfsPowerSupplies.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"

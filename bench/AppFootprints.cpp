@@ -48,27 +48,27 @@ public:
         int counter = 0;
         for (int index = 0; index < appCount; ++index) {
             InstalledApp app;
-            app.bundleID = QStringLiteral("org.bench.App%1").arg(index);
+            app.desktopID = QStringLiteral("org.bench.App%1").arg(index);
             app.name = QStringLiteral("App %1").arg(index);
             if (index % 2 == 0) {
                 app.path = home + QStringLiteral("/Applications/App%1.AppImage").arg(index);
                 app.owner = AppOwner::appImage;
                 writeBenchFile(app.path, 8192);
             } else {
-                app.path = home + QStringLiteral("/.local/share/applications/%1.desktop").arg(app.bundleID);
+                app.path = home + QStringLiteral("/.local/share/applications/%1.desktop").arg(app.desktopID);
                 writeBenchFile(app.path, 200);
             }
             m_paths.append(app.path);
             // Data, cache and config, each a few folders deep, as apps keep them.
             const QStringList roots{m_places.dataHome, m_places.cacheHome, m_places.configHome};
             for (int file = 0; file < filesPerApp; ++file) {
-                const QString folder = roots.at(file % 3) + QLatin1Char('/') + app.bundleID + QStringLiteral("/d%1").arg(file % 20);
+                const QString folder = roots.at(file % 3) + QLatin1Char('/') + app.desktopID + QStringLiteral("/d%1").arg(file % 20);
                 if (file < 60)
                     QDir().mkpath(folder);
                 writeBenchFile(folder + QStringLiteral("/f%1").arg(file), 1 + (counter++ * 7919) % 8192);
             }
             for (const QString& root : roots)
-                m_paths.append(root + QLatin1Char('/') + app.bundleID);
+                m_paths.append(root + QLatin1Char('/') + app.desktopID);
             m_apps.append(app);
         }
     }

@@ -4,9 +4,9 @@
 // `ss -tnpH` for the same port, which asks the same of the kernel; and a
 // cached answer.
 #include "Base/Process/Subprocess.h"
-#include "Features/NetworkInspector/ProcessAttribution.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Features/NetworkInspector/Proxy/ProcessAttribution.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/PythonChildren.h"
 
 #include <QFile>

@@ -139,19 +139,22 @@ thread_switches() {
 # Why each piece of our code runs at idle. A new timer shows up unexplained.
 idle_reasons() {
     cat <<'REASONS'
-Features::MenuBar::MenuBarService::refresh|each second: the CPU, memory and network readouts the tray shows
-Features::SystemMonitor::SystemMonitor::sample|every 2 s: the CPU and memory readouts' figures; every second sample the apps working hardest, whose rates need the one before
-Features::Network::NetworkMonitor|each second: the network readout's rates (kernel counters read from kept-open files)
-Features::Disks::DiskService|every 2 s, kept by the Disks section: its throughput is a difference of two samples, so it opens with rates; free space read, devices looked at again only when the mount table changes
+Features::MenuBar::MenuBarService|each second, on the shared beat: the CPU, memory and network readouts the tray shows
+Features::SystemMonitor::SystemMonitor|every 2 s, every second beat: the CPU and memory readouts' figures; every second sample the apps working hardest, whose rates need the one before
+Features::SystemMonitor::PollTimer|the system monitor's and sensors' samples (above), handed out by the shared beat
+Features::Network::NetworkMonitor|each second, on the shared beat: the network readout's rates (kernel counters read from kept-open files)
+Features::Disks::DiskService|every 2 s, every second beat, kept by the Disks section: its throughput is a difference of two samples, so it opens with rates; free space read, devices looked at again only when the mount table changes
 Platform::Linux::LinuxMountedVolumes|the disk monitor's volumes (above; the stack was cut short)
-Features::SystemMonitor::SensorService|every 5 s, kept by the System section with sensors on: temperatures and fans
-Features::Sound::VolumeMixerService|every 2 s, kept by the Volume section: the sound server's outputs and streams
+Features::SystemMonitor::SensorService|every 5 s, every fifth beat, kept by the System section with sensors on: temperatures and fans
+Features::Sound::VolumeMixerService|every 2 s, every second beat, kept by the Volume section: the sound server's outputs and streams
 Platform::Linux::PulseAudioSoundServer|the sound server's replies to the mixer's reading
-Features::Battery|every 10 s, kept by the Battery section: the charge and the low-battery notice
+Features::Battery|every 10 s, every tenth beat, kept by the Battery section: the charge and the low-battery notice
 Features::Bluetooth::|every 60 s, kept by the Battery section: accessories' charge
-Features::Network::VPNService|every 3 s, kept by the Network section: whether a VPN came up or went down
-Features::Alerts::AlertCoordinator|alert thresholds switched on by default (high CPU), checked on the system monitor's samples
-Features::Displays|every 5 s, kept by the Displays section: displays plugged in or out
+Features::Network::VPNService|on the shared beat, a read every 3 s, kept by the Network section: whether a VPN came up or went down
+Features::Alerts::AccessoryAlertFeed|every 15 s with the alert sampler: accessories' charge against their low-charge alert
+Features::Alerts::AlertCoordinator|every 15 s, alert thresholds switched on by default (high CPU), checked on the system monitor's samples
+Features::Displays|every 5 s, every fifth beat, kept by the Displays section: displays plugged in or out
+Core::SharedTick|the one beat the periodic refreshes above share (each second while a readout is on), so they wake the app together
 Platform::Linux::KernelRoutingChanges|netlink route changes: only when the network changes
 Platform::Linux::FileChanges|inotify on watched files: only when they change
 Base::nameCurrentThread|a pool thread started again for queued work (threads idle 30 s end)
@@ -168,13 +171,16 @@ list_idle_work() {
         perf script -i "$work/idle.perf" -F comm,ip,sym 2>/dev/null | awk -v reasons="$(idle_reasons)" '
             BEGIN { n = split(reasons, lines, "\n"); for (i = 1; i <= n; i++) { split(lines[i], f, "|"); key[i] = f[1]; why[i] = f[2] } }
             function flush() {
+                if (root == "") root = beat
                 if (root == "") root = "(event loop, X and the kernel: " comm ")"
                 count[root]++; total++
             }
-            /^[^ \t]/ { if (inSample) flush(); comm = $1; inSample = 1; root = ""; next }
+            /^[^ \t]/ { if (inSample) flush(); comm = $1; inSample = 1; root = ""; beat = ""; next }
             /^[ \t]*$/ { if (inSample) flush(); inSample = 0; next }
             { $1 = ""; frame = substr($0, 2); sub(/\(.*$/, "", frame)
-              if (frame ~ /^(Features|Platform|Shell|UI|Core|App|Base)::/) root = frame }
+              # The shared beat only hands out the refreshes; the refresh it called is the reason.
+              if (frame ~ /^Core::(SharedTick|TickSchedule)/) beat = frame
+              else if (frame ~ /^(Features|Platform|Shell|UI|Core|App|Base)::/) root = frame }
             END {
                 if (inSample) flush()
                 for (r in count) {

@@ -6,8 +6,8 @@
 #include "Base/Process/ChildProcess.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Servers/Sharing/ShareAddressParser.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/PythonChildren.h"
 
 

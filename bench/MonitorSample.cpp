@@ -2,14 +2,14 @@
 // uptime, network counters and sensors) next to the monitors people already
 // run for the same figures, `top -b -n 1` and `sensors`, as processes.
 #include "Base/Process/Subprocess.h"
-#include "Core/Hardware/SMCConnection.h"
+#include "Core/Hardware/SensorChipConnection.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
-#include "Platform/Network/LinuxNetworkInterfaces.h"
+#include "Platform/Network/Interfaces/LinuxNetworkInterfaces.h"
 
 #include <QDir>
 
@@ -21,8 +21,8 @@ static void MonitorWholeSample(benchmark::State& state)
     Features::SystemMonitor::SystemMonitor monitor(statistics, {}, {});
     Platform::Linux::LinuxNetworkInterfaces interfaces;
     const QStringList names = QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    Platform::Linux::HwmonSMCController controller;
-    Features::SystemMonitor::SensorEngine sensors([&] { return Core::SMCConnection::open(controller); }, {});
+    Platform::Linux::HwmonSensorChip controller;
+    Features::SystemMonitor::SensorEngine sensors([&] { return Core::SensorChipConnection::open(controller); }, {});
     sensors.snapshot(); // discovery happens once per run, not per sample
     for (auto _ : state) {
         monitor.sample();

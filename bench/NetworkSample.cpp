@@ -2,8 +2,8 @@
 // from /proc/net/route, then the interface's two sysfs counters) next to
 // running `ip -s link` for the same figures: the monitor samples every second.
 #include "Base/Process/Subprocess.h"
-#include "Platform/Network/LinuxNetworkInterfaces.h"
-#include "Platform/Network/LinuxNetworkRoutes.h"
+#include "Platform/Network/Interfaces/LinuxNetworkInterfaces.h"
+#include "Platform/Network/Interfaces/LinuxNetworkRoutes.h"
 
 #include <QStandardPaths>
 

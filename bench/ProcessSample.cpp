@@ -5,10 +5,10 @@
 // /proc; the cold sample (every record opened afresh) beside ps; and the
 // per-process TCP reading beside `ss -tinpH`, which asks the kernel the same.
 #include "Features/Processes/ProcessService.h"
-#include "Platform/Hardware/ProcProcessTable.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
-#include "Platform/Network/SocketProcessNetworkReader.h"
+#include "Platform/Hardware/Processes/ProcProcessTable.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/SocketProcessNetworkReader.h"
 #include "Support/PairedRuns.h"
 #include "Support/PythonChildren.h"
 

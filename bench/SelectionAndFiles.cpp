@@ -8,9 +8,9 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
-#include "Features/Palette/Rows/FileVerbs.h"
+#include "Features/Palette/Rows/Files/FileVerbs.h"
 #include "Shell/Contributions.h"
-#include "Features/Palette/Rows/SelectionRows.h"
+#include "Features/Palette/Rows/Files/SelectionRows.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Support/PairedRuns.h"
 

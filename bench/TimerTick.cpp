@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Platform/Desktop/FreedesktopNotifier.h"
+#include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -8,8 +8,8 @@
 #include "Features/Ports/PortReader.h"
 #include "Features/ScreenText/CapturePaletteSource.h"
 #include "Features/Servers/UI/ShareCommandSource.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/PairedRuns.h"
 #include "Support/PythonChildren.h"
 

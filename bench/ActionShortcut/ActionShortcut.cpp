@@ -13,7 +13,7 @@
 #include "Features/Shortcuts/ActionShortcuts.h"
 #include "Features/Shortcuts/KeyboardShortcutsModel.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/XTestConnection.h"
 
@@ -132,7 +132,7 @@ void BM_ActionShortcutPressToRun(benchmark::State& state)
     }
     ShortcutBenchRig rig;
     rig.shortcuts.start();
-    if (rig.store.set(boundKeys, QStringLiteral("bench.row%1").arg(catalogueRows - 1), QStringLiteral("Last"), {})
+    if (!rig.store.set(boundKeys, QStringLiteral("bench.row%1").arg(catalogueRows - 1), QStringLiteral("Last"), {})
         || !rig.store.unavailable().isEmpty()) {
         state.SkipWithError("the combination could not be grabbed");
         return;
@@ -183,8 +183,8 @@ void BM_KeyboardShortcutsStatePass(benchmark::State& state)
     rig.defaults.setShortcut(GlobalShortcut{4, GlobalShortcut::cmdKey, QStringLiteral("h")}, QStringLiteral("hub.shortcut"));
     rig.defaults.setShortcut(GlobalShortcut{1, GlobalShortcut::cmdKey, QStringLiteral("s")}, QStringLiteral("shelf.shortcut"));
     for (int index = 0; index < 10; ++index)
-        rig.store.set(GlobalShortcut{uint32_t(18 + index), GlobalShortcut::controlKey, QString::number(index)},
-                      QStringLiteral("bench.row%1").arg(index), QStringLiteral("Row %1").arg(index), {});
+        (void)rig.store.set(GlobalShortcut{uint32_t(18 + index), GlobalShortcut::controlKey, QString::number(index)},
+                            QStringLiteral("bench.row%1").arg(index), QStringLiteral("Row %1").arg(index), {});
     Features::Shortcuts::KeyboardShortcutsModel model(rig.catalogue, rig.shortcuts);
     for (auto _ : state) {
         benchmark::DoNotOptimize(model.summary());

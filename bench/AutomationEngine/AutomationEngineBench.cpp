@@ -5,10 +5,10 @@
 // (goal: p99 at most 5 ms); and the rule file loaded and saved, beside
 // `jq .` on the same file (goal: no slower).
 #include "Core/Settings/SettingsRules.h"
-#include "Features/Automation/AutomationEngine.h"
-#include "Features/Automation/AutomationEvent.h"
-#include "Features/Automation/AutomationPerformer.h"
-#include "Features/Automation/AutomationRuleFile.h"
+#include "Features/Automation/Running/AutomationEngine.h"
+#include "Features/Automation/Rules/AutomationEvent.h"
+#include "Features/Automation/Running/AutomationPerformer.h"
+#include "Features/Automation/Rules/AutomationRuleFile.h"
 #include "Features/Automation/AutomationStore.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PairedRuns.h"
@@ -84,7 +84,7 @@ static void AutomationHandleAppEventBesideBareLoop(benchmark::State& state)
     QStringList ids;
     for (const AutomationRule& rule : bench.engine->rules())
         if (const auto* app = rule.trigger.as<AutomationTrigger::AppLaunched>())
-            ids.append(app->bundleID);
+            ids.append(app->desktopID);
     constexpr int calls = 2000;
     int found = 0;
     const auto ours = [&] { return Bench::timeInProcess([&] { for (int call = 0; call < calls; ++call) bench.engine->handle(event); }); };
@@ -126,7 +126,7 @@ static void AutomationEventToPerformerBesideQueuedCall(benchmark::State& state)
             const auto* app = rule.trigger.as<AutomationTrigger::AppLaunched>();
             arrived = false;
             clock.start();
-            bench.engine->handle(AutomationEvent::AppLaunched{app->bundleID, app->name});
+            bench.engine->handle(AutomationEvent::AppLaunched{app->desktopID, app->name});
             while (!arrived)
                 QCoreApplication::processEvents();
             ours.push_back(double(clock.nsecsElapsed()) / 1e9);

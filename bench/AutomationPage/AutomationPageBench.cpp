@@ -7,8 +7,8 @@
 // sent, then the window's update request), and repainting the whole window.
 // Run it offscreen (QT_QPA_PLATFORM=offscreen).
 #include "Core/Settings/SettingsRules.h"
-#include "Features/Automation/AutomationEngine.h"
-#include "Features/Automation/AutomationRuleFile.h"
+#include "Features/Automation/Running/AutomationEngine.h"
+#include "Features/Automation/Rules/AutomationRuleFile.h"
 #include "Features/Automation/AutomationStore.h"
 #include "Features/Automation/UI/AutomationPage.h"
 #include "Features/Automation/UI/AutomationRuleEditor.h"

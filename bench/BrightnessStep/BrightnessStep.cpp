@@ -10,7 +10,7 @@
 #include "Features/Displays/DisplayLevels.h"
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/SoftwareDimming.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/Displays/DisplaySleep.h"
 #include "Platform/Displays/DdcDisplays.h"
 #include "Platform/Displays/DisplaysBackends.h"
@@ -59,15 +59,15 @@ struct StepSleep : Platform::SleepWatcher {
     bool isWatching() const override { return false; }
 };
 struct StepStore : Platform::UserDefaults {
-    std::optional<Platform::PropertyListValue> object(const QString& key) const override
+    std::optional<Platform::SettingsValue> object(const QString& key) const override
     {
         const auto found = values.constFind(key);
         return found == values.cend() ? std::nullopt : std::optional(*found);
     }
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override { values.insert(key, value); }
+    void setObject(const QString& key, const Platform::SettingsValue& value) override { values.insert(key, value); }
     void removeObject(const QString& key) override { values.remove(key); }
     void flush() override {}
-    Platform::PropertyListValue::Dictionary values;
+    Platform::SettingsValue::Dictionary values;
 };
 
 struct StepRig {

@@ -1,9 +1,9 @@
-// FindQuarnModel::apply over one delivery of 20,000 found files (counts per
+// FindPageModel::apply over one delivery of 20,000 found files (counts per
 // kind, filter, best-match order, the cut at 500), the work the GUI thread
 // does on every batch of a search, beside std::stable_sort of the same files
 // by the same keys, in turns. Goal: apply within 2 ms, half of its 4 ms limit.
 #include "Core/FileSearch/GatheringClock.h"
-#include "Features/Storage/Find/FindQuarnModel.h"
+#include "Features/Storage/Find/FindPageModel.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Platform/Search/MetadataSearch.h"
 #include "Support/PairedRuns.h"
@@ -53,7 +53,7 @@ void FindModelApply(benchmark::State& state)
 {
     SilentIndex index;
     Features::Storage::CleanupStage stage{Features::Storage::CleanupRules(QStringLiteral("/home/ana"), {}, {}, {})};
-    Features::Storage::FindQuarnModel model(
+    Features::Storage::FindPageModel model(
         {&index, &Core::GatheringClock::system(), QStringLiteral("/home/ana"), &stage, {}, {}, {}});
     const QList<FoundFile> files = foundFiles(20'000);
     for (auto _ : state) {
@@ -87,7 +87,7 @@ void FindModelApplyBesideTheSort(benchmark::State& state)
 {
     SilentIndex index;
     Features::Storage::CleanupStage stage{Features::Storage::CleanupRules(QStringLiteral("/home/ana"), {}, {}, {})};
-    Features::Storage::FindQuarnModel model(
+    Features::Storage::FindPageModel model(
         {&index, &Core::GatheringClock::system(), QStringLiteral("/home/ana"), &stage, {}, {}, {}});
     const QList<FoundFile> files = foundFiles(20'000);
     const auto apply = [&] {

@@ -17,9 +17,9 @@
 #include "Features/Hub/HubTileLists.h"
 #include "Features/Hub/UI/HubController.h"
 #include "Platform/Desktop/AppIdentity.h"
-#include "Platform/Desktop/LinuxFrontmostApplication.h"
-#include "Platform/Input/X11HotKeyBackend.h"
-#include "Platform/Input/X11KeyboardLayout.h"
+#include "Platform/Desktop/Windows/LinuxFrontmostApplication.h"
+#include "Platform/Input/HotKeys/X11HotKeyBackend.h"
+#include "Platform/Input/Keyboard/X11KeyboardLayout.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

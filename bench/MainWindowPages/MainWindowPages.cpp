@@ -4,6 +4,9 @@
 // RSS is back within 5 MiB of what it was before the first page; opening
 // the pages again raises it no more than opening them first did.
 // Without a display it starts its own Xvfb and runs itself there.
+// SMAPS_OUT=FILE keeps /proc/self/smaps before the first page (FILE.before),
+// once the window has been closed 10 s (FILE.closed) and after the pages
+// opened again (FILE.again), to see which mappings hold what stays.
 #include "App/Composition.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainDestination.h"
@@ -21,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -40,6 +45,25 @@ double residentMiB()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// What the allocator holds: in use by live objects, and free but kept.
+std::string heapFigures()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return "heap in use " + Bench::formatted("%.1f", double(heap.uordblks + heap.hblkhd) / mebibyte) + " MiB, free in it "
+           + Bench::formatted("%.1f", double(heap.fordblks) / mebibyte) + " MiB";
+}
+
+void keepMappings(const char* moment)
+{
+    const QByteArray out = qgetenv("SMAPS_OUT");
+    if (out.isEmpty())
+        return;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile kept(QString::fromLocal8Bit(out + '.' + moment));
+    if (smaps.open(QIODevice::ReadOnly) && kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        kept.write(smaps.readAll());
 }
 
 void runEventsFor(qint64 milliseconds)
@@ -75,6 +99,8 @@ void mainWindowPagesOnOwnDisplay(benchmark::State& state)
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("TESSARY_HOME"), home.path());
+    if (qEnvironmentVariableIsSet("SMAPS_OUT"))
+        environment.insert(QStringLiteral("SMAPS_OUT"), qEnvironmentVariable("SMAPS_OUT"));
     Bench::runMeasuresInCopy(state, environment, QStringLiteral("^PagesGiveBackTheirMemory/"), 900000);
 }
 
@@ -93,6 +119,8 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
         // What idle runs maps its pages back meanwhile: the idle app's RSS.
         runEventsFor(closedWithinMs);
         const double before = residentMiB();
+        keepMappings("before");
+        const std::string heapBefore = heapFigures();
         const int pages = openEachPage(composition);
         const double opened = residentMiB();
 
@@ -108,9 +136,12 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
         // What is left once the window has been closed a while.
         runEventsFor(std::max<qint64>(0, closedWithinMs - sinceClose.elapsed()));
         const double settled = residentMiB();
+        keepMappings("closed");
+        const std::string heapClosed = heapFigures();
 
         openEachPage(composition);
         const double reopened = residentMiB();
+        keepMappings("again");
         composition.mainWindow().window()->close();
         runEventsFor(closedWithinMs);
 
@@ -122,7 +153,8 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
                        + " MiB, closed " + Bench::formatted("%.1f", closed) + " MiB after "
                        + Bench::formatted("%.1f", closedAfter) + " s (" + Bench::formatted("%.1f", settled)
                        + " MiB at 10 s) | opened again +" + Bench::formatted("%.1f", againRise) + " MiB (first +"
-                       + Bench::formatted("%.1f", firstRise) + " MiB) | goal closed within 5 MiB of before within 10 s,"
+                       + Bench::formatted("%.1f", firstRise) + " MiB) | before: " + heapBefore + "; closed: " + heapClosed
+                       + " | goal closed within 5 MiB of before within 10 s,"
                        + " opening again no more than the first | " + (held ? "HELD" : "MISSED") + " | load "
                        + Bench::formatted("%.1f", Bench::loadAverage()));
         state.counters["before_MiB"] = before;

@@ -19,7 +19,7 @@
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
 #include "Support/ScopedEnvironment.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "Features/Notifications/NotificationMirrorService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
-#include "Platform/Desktop/BusNotificationMonitor.h"
+#include "Platform/Desktop/Notifications/BusNotificationMonitor.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"

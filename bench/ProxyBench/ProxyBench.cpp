@@ -13,10 +13,10 @@
 #include "Support/LoopbackSockets.h"
 #include "Support/PairedRuns.h"
 
-#include "Features/NetworkInspector/ProxyServer.h"
-#include "Features/NetworkInspector/TrafficStore.h"
-#include "Platform/Network/LinuxProxySockets.h"
-#include "Platform/Network/LinuxSocketTable.h"
+#include "Features/NetworkInspector/Proxy/ProxyServer.h"
+#include "Features/NetworkInspector/Traffic/TrafficStore.h"
+#include "Platform/Network/Proxy/LinuxProxySockets.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "Platform/Capture/TesseractTextRecogniser.h"
 #include "Platform/Capture/X11ScreenGrabber.h"
 #include "Platform/Capture/ZbarCodeScanner.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/PairedRuns.h"
 #include "Support/VirtualDisplay.h"
 
@@ -144,6 +144,26 @@ void PageText(benchmark::State& state)
         pairs = Bench::runPairs(ours, anchor);
     Bench::reportPairs("Text of a 1200x800 page, warm engine", "tesseract page.png stdout", pairs,
                        {0.7, 1.1, "wall <= 0.7x tesseract, cpu <= 1.1x, in every pair", true}, Bench::cacheState(false));
+    // What the command spends beyond our warm engine is mostly its start
+    // (the model and its word lists loaded): its run on a blank picture,
+    // taken from its run on the page, leaves the same library's recognition
+    // that we run. With no core idle we read in one band, and this ratio is
+    // then the floor of the one above.
+    const QString blank = folder.filePath(QStringLiteral("blank.png"));
+    QImage white(8, 8, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    white.save(blank);
+    const auto recognitionAlone = [&]() -> std::optional<Bench::RunCost> {
+        const std::optional<Bench::RunCost> whole = anchor();
+        const std::optional<Bench::RunCost> start =
+            whole ? Bench::timeProgram(tesseract, {blank, QStringLiteral("stdout")}) : std::nullopt;
+        if (!start)
+            return std::nullopt;
+        return Bench::RunCost{whole->wallSeconds - start->wallSeconds, whole->cpuSeconds - start->cpuSeconds};
+    };
+    Bench::reportPairs("Text of a 1200x800 page, warm engine, beside tesseract's recognition alone",
+                       "tesseract page.png less blank.png", Bench::runPairs(ours, recognitionAlone), {},
+                       Bench::cacheState(false));
     qunsetenv("OMP_THREAD_LIMIT");
 }
 BENCHMARK(PageText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -25,7 +25,7 @@
 
 namespace {
 
-using Features::Palette::ScriptRun;
+using Shell::ScriptRun;
 
 constexpr qsizetype outputBytes = 65536;
 constexpr double limitSeconds = 0.050;

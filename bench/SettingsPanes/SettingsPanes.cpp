@@ -94,7 +94,7 @@ static void SettingsPanesMadeAndPainted(benchmark::State& state)
         ignored.insert(QStringLiteral("org.example.App%1").arg(index));
         installed.append({QStringLiteral("org.example.App%1").arg(index), QStringLiteral("App number %1").arg(index)});
     }
-    clipboard.settings().setIgnoredBundleIDs(ignored);
+    clipboard.settings().setIgnoredDesktopIDs(ignored);
     Features::KeepAwake::KeepAwakeService keepAwake(platform.desktop().idleInhibitor(), bench.defaults);
     for (auto _ : state) {
         reportPane("Clipboard", [&] {

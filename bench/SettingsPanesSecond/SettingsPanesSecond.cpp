@@ -8,7 +8,7 @@
 #include "Features/Alerts/AlertService.h"
 #include "Features/Alerts/UI/AlertThresholdRow.h"
 #include "Features/Alerts/UI/AlertsSettingsView.h"
-#include "Platform/Desktop/FreedesktopNotifier.h"
+#include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/PairedRuns.h"
 #include "Support/PrivateBus.h"

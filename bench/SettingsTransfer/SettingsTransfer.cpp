@@ -10,7 +10,7 @@
 #include "Features/ProblemReport/DiagnosticReport.h"
 #include "Features/SettingsTransfer/SettingsArchive.h"
 #include "Platform/Log/JournalLogSink.h"
-#include "Platform/Settings/PropertyListDocument.h"
+#include "Platform/Settings/SettingsDocument.h"
 #include "Support/PairedRuns.h"
 
 #include <QFile>
@@ -25,7 +25,7 @@
 #include <unistd.h>
 
 using Features::SettingsTransfer::SettingsArchive;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
@@ -49,19 +49,19 @@ struct BenchArchive {
 
     BenchArchive()
     {
-        PropertyListValue::Dictionary settings;
+        SettingsValue::Dictionary settings;
         int number = 0;
         for (const QString& key : SettingsArchive::exportableKeys()) {
             ++number;
-            settings.insert(key, key.contains(QLatin1String("Shortcut")) ? PropertyListValue(QByteArray("{\"keyCode\":49}"))
-                                 : key.endsWith(QLatin1String("enabled")) ? PropertyListValue(true)
-                                                                          : PropertyListValue(qint64(number)));
+            settings.insert(key, key.contains(QLatin1String("Shortcut")) ? SettingsValue(QByteArray("{\"keyCode\":49}"))
+                                 : key.endsWith(QLatin1String("enabled")) ? SettingsValue(true)
+                                                                          : SettingsValue(qint64(number)));
         }
-        PropertyListValue::Dictionary files;
+        SettingsValue::Dictionary files;
         int seed = 0;
         for (const QString& name : SettingsArchive::allowedFiles())
             files.insert(name, benchList(++seed));
-        bytes = *Platform::PropertyListDocument::xml({{QStringLiteral("format"), QStringLiteral("com.tessary.settings")},
+        bytes = *Platform::SettingsDocument::xml({{QStringLiteral("format"), QStringLiteral("com.tessary.settings")},
                                                       {QStringLiteral("version"), 1},
                                                       {QStringLiteral("settings"), settings},
                                                       {QStringLiteral("files"), files}});

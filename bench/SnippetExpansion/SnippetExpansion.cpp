@@ -11,7 +11,7 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Support/OnScreen.h"
 

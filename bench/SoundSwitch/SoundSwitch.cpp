@@ -52,7 +52,7 @@ struct SwitchRig {
             return snapshot && snapshot->streams.size() == streamCount;
         }, 20000);
         Platform::SoundSnapshot snapshot = *sound->read();
-        volumes->setLevel(snapshot, player, 0.5f);
+        (void)volumes->setLevel(snapshot, player, 0.5f);
     }
     // The server has the default on `uid` and every stream there.
     bool confirms(const QString& uid)
@@ -87,7 +87,7 @@ void SwitchWithTwentyScaledStreams(benchmark::State& state)
             return;
         }
         Platform::SoundSnapshot snapshot = *rig().sound->read();
-        rig().volumes->setLevel(snapshot, player, 0.5f);
+        (void)rig().volumes->setLevel(snapshot, player, 0.5f);
         while (!rig().confirms(target->uid)) {
         }
     }

@@ -2,7 +2,7 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Clipboard/PasteboardSnapshot.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/SecureInput.h"
 
 // A clipboard monitor's surroundings that never change during a benchmark:

@@ -11,8 +11,8 @@
 #include "Features/Wallpaper/UI/WallpaperGalleryView.h"
 #include "Features/Wallpaper/WallpaperGalleryService.h"
 #include "Features/Wallpaper/WallpaperLibrary.h"
-#include "Platform/Desktop/GnomeWallpaperBackend.h"
-#include "Platform/Desktop/XWallpaperBackend.h"
+#include "Platform/Desktop/Wallpaper/GnomeWallpaperBackend.h"
+#include "Platform/Desktop/Wallpaper/XWallpaperBackend.h"
 #include "Support/MemoryUserDefaults.h"
 #include "UI/Kit/FilePicker.h"
 

@@ -22,7 +22,7 @@
 #include "Features/WaterReminder/UI/WaterReminderPresenter.h"
 #include "Features/WaterReminder/WaterCharacterPose.h"
 #include "Features/WaterReminder/WaterCharacterRig.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/ClientWindowsDesktop.h"
 #include "Support/OnScreen.h"
 #include "Support/PairedRuns.h"

@@ -10,7 +10,7 @@
 #include "Features/Windows/WindowService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Platform/Input/InputBackends.h"
 #include "Support/BareOpenbox.h"
 #include "Support/MemoryUserDefaults.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/Engine/ActionHistoryStore.h"
-#include "Platform/Settings/PropertyListCodec.h"
+#include "Platform/Settings/SettingsFileCodec.h"
 #include "Platform/Settings/UserDefaults.h"
 
 namespace {
@@ -10,16 +10,16 @@ namespace {
 // The settings as read from the file, held in memory.
 class DecodedSettings : public Platform::UserDefaults {
 public:
-    explicit DecodedSettings(Platform::PropertyListValue::Dictionary values)
+    explicit DecodedSettings(Platform::SettingsValue::Dictionary values)
         : m_values(std::move(values))
     {
     }
-    std::optional<Platform::PropertyListValue> object(const QString& key) const override
+    std::optional<Platform::SettingsValue> object(const QString& key) const override
     {
         const auto found = m_values.constFind(key);
         return found == m_values.cend() ? std::nullopt : std::optional(*found);
     }
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override
+    void setObject(const QString& key, const Platform::SettingsValue& value) override
     {
         m_values.insert(key, value);
     }
@@ -27,7 +27,7 @@ public:
     void flush() override {}
 
 private:
-    Platform::PropertyListValue::Dictionary m_values;
+    Platform::SettingsValue::Dictionary m_values;
 };
 
 } // namespace
@@ -36,7 +36,7 @@ private:
 // been written; recording sorts by the times read.
 TESSARY_FUZZ_TARGET(ActionHistory)
 {
-    auto values = Platform::Linux::PropertyListCodec::decode(fuzzBytes(data, size));
+    auto values = Platform::Linux::SettingsFileCodec::decode(fuzzBytes(data, size));
     if (!values)
         return 0;
     DecodedSettings settings(std::move(*values));

@@ -1,7 +1,7 @@
 #include "BusValues.h"
 #include "FuzzTarget.h"
 
-#include "Platform/Desktop/AtspiNode.h"
+#include "Platform/Desktop/Accessibility/AtspiNode.h"
 #include "Platform/Desktop/LinuxApplicationMenus.h"
 #include "Platform/Desktop/MenuKeyBinding.h"
 #include "Platform/Input/AccessibleFocus.h"

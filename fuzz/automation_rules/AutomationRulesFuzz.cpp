@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "Features/Automation/AutomationLogic.h"
-#include "Features/Automation/AutomationRuleFile.h"
+#include "Features/Automation/Rules/AutomationRuleFile.h"
 
 #include <QTimeZone>
 

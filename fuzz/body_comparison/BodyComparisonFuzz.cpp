@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/NetworkInspector/ExchangeComparison.h"
+#include "Features/NetworkInspector/Traffic/ExchangeComparison.h"
 
 #include <cstdlib>
 

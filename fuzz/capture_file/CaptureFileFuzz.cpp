@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/NetworkInspector/CaptureFile.h"
+#include "Features/NetworkInspector/Traffic/CaptureFile.h"
 
 using Features::NetworkInspector::CaptureFile;
 

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/NetworkInspector/ChunkParser.h"
+#include "Features/NetworkInspector/Http/ChunkParser.h"
 
 using Features::NetworkInspector::ChunkParser;
 

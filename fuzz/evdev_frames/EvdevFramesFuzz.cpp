@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Input/EvdevFrameDecoder.h"
-#include "Platform/Input/UinputEncoder.h"
+#include "Platform/Input/Evdev/EvdevFrameDecoder.h"
+#include "Platform/Input/Evdev/UinputEncoder.h"
 
 #include <cstring>
 

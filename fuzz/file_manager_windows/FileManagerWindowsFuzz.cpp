@@ -1,7 +1,7 @@
 #include "BusValues.h"
 #include "FuzzTarget.h"
 
-#include "Platform/Desktop/FileManagerWindows.h"
+#include "Platform/Desktop/Files/FileManagerWindows.h"
 
 #include <QDir>
 

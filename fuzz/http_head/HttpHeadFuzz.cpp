@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/NetworkInspector/HttpMessage.h"
+#include "Features/NetworkInspector/Http/HttpMessage.h"
 
 using Features::NetworkInspector::HttpMessage;
 

@@ -1,9 +1,9 @@
 #include "BusValues.h"
 #include "FuzzTarget.h"
 
-#include "Platform/Network/NetworkManagerBus.h"
-#include "Platform/Network/NetworkManagerVpnConnections.h"
-#include "Platform/Network/NetworkManagerWifiLink.h"
+#include "Platform/Network/Connections/NetworkManagerBus.h"
+#include "Platform/Network/Connections/NetworkManagerVpnConnections.h"
+#include "Platform/Network/Connections/NetworkManagerWifiLink.h"
 
 // NetworkManager's answers as the readers take them: an access point's
 // properties ([ap]), a connection's settings (its groups) and the manager's

@@ -2,7 +2,7 @@
 
 #include "Features/Notifications/NotificationBannerParser.h"
 #include "Features/Notifications/NotifyCallBanner.h"
-#include "Platform/Desktop/NotifyCall.h"
+#include "Platform/Desktop/Notifications/NotifyCall.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Hardware/ProcessLaunchScope.h"
+#include "Platform/Hardware/Processes/ProcessLaunchScope.h"
 
 // Any process can name its own units, escapes and all.
 TESSARY_FUZZ_TARGET(ProcessCgroup)

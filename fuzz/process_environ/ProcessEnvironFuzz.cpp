@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Hardware/ProcessEnvironmentRecord.h"
+#include "Platform/Hardware/Processes/ProcessEnvironmentRecord.h"
 
 // Another process's environment is whatever that process made it.
 TESSARY_FUZZ_TARGET(ProcessEnviron)

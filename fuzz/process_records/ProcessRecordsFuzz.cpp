@@ -1,8 +1,8 @@
 #include "FuzzTarget.h"
 
 #include "Base/Process/ProcessLookup.h"
-#include "Platform/Hardware/ProcessRecordFields.h"
-#include "Platform/Hardware/ProcessStatLine.h"
+#include "Platform/Hardware/Processes/ProcessRecordFields.h"
+#include "Platform/Hardware/Processes/ProcessStatLine.h"
 
 using Platform::Linux::ProcessRecordFields;
 

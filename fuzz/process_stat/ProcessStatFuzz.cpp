@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Hardware/ProcessStatLine.h"
+#include "Platform/Hardware/Processes/ProcessStatLine.h"
 
 // A process chooses its own command name, parentheses and all.
 TESSARY_FUZZ_TARGET(ProcessStat)

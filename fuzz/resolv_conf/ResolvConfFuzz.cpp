@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Network/ResolverConfiguration.h"
+#include "Platform/Network/Interfaces/ResolverConfiguration.h"
 
 // resolv.conf is written by DHCP clients and VPN scripts from what a network hands out.
 TESSARY_FUZZ_TARGET(ResolvConf)

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Network/RouteTable.h"
+#include "Platform/Network/Interfaces/RouteTable.h"
 
 // The kernel writes these tables, but a test or container can point /proc/net anywhere.
 TESSARY_FUZZ_TARGET(RouteTable)

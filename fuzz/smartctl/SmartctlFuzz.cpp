@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Hardware/SmartctlReport.h"
+#include "Platform/Hardware/Drives/SmartctlReport.h"
 
 // smartctl's report describes whatever the drive's firmware claims.
 TESSARY_FUZZ_TARGET(Smartctl)

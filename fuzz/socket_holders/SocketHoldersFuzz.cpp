@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "Base/Process/ProcessLookup.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 
 // A process's files under /proc as a container or a hostile process name can
 // make them: its status, its stat line, a descriptor's link, its command line.

@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Network/SocketDiagMessages.h"
-#include "Platform/Network/TcpTableText.h"
+#include "Platform/Network/Sockets/SocketDiagMessages.h"
+#include "Platform/Network/Sockets/TcpTableText.h"
 
 // The kernel writes both, but a container can point /proc/net anywhere and
 // a netlink answer is only as long as it says.

@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Input/InputCapabilityBits.h"
-#include "Platform/Input/TouchpadFrameCounter.h"
+#include "Platform/Input/Evdev/InputCapabilityBits.h"
+#include "Platform/Input/Evdev/TouchpadFrameCounter.h"
 
 #include <QByteArrayView>
 

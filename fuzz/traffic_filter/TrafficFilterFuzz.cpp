@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/NetworkInspector/TrafficFilter.h"
+#include "Features/NetworkInspector/Traffic/TrafficFilter.h"
 
 using Features::NetworkInspector::CapturedExchange;
 using Features::NetworkInspector::TrafficFilter;

@@ -1,7 +1,7 @@
 #include "BusValues.h"
 #include "FuzzTarget.h"
 
-#include "Platform/Hardware/UDisksAtaReport.h"
+#include "Platform/Hardware/Drives/UDisksAtaReport.h"
 
 // What udisks2 says of a drive's SMART is what the drive's firmware claims.
 TESSARY_FUZZ_TARGET(UDisksAta)

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Network/WirelessSignal.h"
+#include "Platform/Network/Connections/WirelessSignal.h"
 
 // Drivers fill the kernel's wireless table; its figures are read as text.
 TESSARY_FUZZ_TARGET(WirelessSignal)

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Desktop/X11WindowClass.h"
+#include "Platform/Desktop/Windows/X11WindowClass.h"
 
 // Any X client sets its windows' properties to what it likes: the client
 // list, WM_CLASS and _NET_WM_PID are read as they come. The first byte picks

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Desktop/X11WindowProperties.h"
+#include "Platform/Desktop/Windows/X11WindowProperties.h"
 
 // Any client writes its windows' properties: the first byte stands for the
 // reply's format, the rest for its value.

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Platform/Input/XkbRulesNames.h"
+#include "Platform/Input/Keyboard/XkbRulesNames.h"
 
 // The root window's layout names are written by whatever client set them.
 TESSARY_FUZZ_TARGET(XkbRulesNames)

@@ -15,8 +15,8 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Files/FileManager.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
@@ -41,7 +41,7 @@
 #include "Shell/Settings/SettingsPaneMigration.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
-#include "UI/Kit/DockPresence.h"
+#include "UI/Kit/TaskBarPresence.h"
 #include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
@@ -62,6 +62,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPixmapCache>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -73,29 +74,29 @@ namespace {
 // How the desktop knows this application, so it is never its own "previous" one.
 const QString ownIdentifier = QStringLiteral("tessary");
 
-UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock)
+UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& taskBar)
 {
     UI::SettingsWindowController::Hooks hooks;
-    hooks.windowOpened = [&dock](QWidget* window) { dock.opened(window); };
-    hooks.windowClosed = [&dock](QWidget* window) { dock.closed(window); };
+    hooks.windowOpened = [&taskBar](QWidget* window) { taskBar.opened(window); };
+    hooks.windowClosed = [&taskBar](QWidget* window) { taskBar.closed(window); };
     hooks.quit = [] { QCoreApplication::quit(); };
     return hooks;
 }
 
 // The settings sidebar's way to the main window's pages this build has.
-UI::SettingsWindowController::Hooks settingsWindowHooks(UI::DockPresence& dock, const Shell::Contributions& contributions,
+UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& taskBar, const Shell::Contributions& contributions,
                                                         std::function<void(Shell::MainDestination)> openMainPage)
 {
-    UI::SettingsWindowController::Hooks hooks = settingsWindowHooks(dock);
+    UI::SettingsWindowController::Hooks hooks = settingsWindowHooks(taskBar);
     hooks.hasMainPage = [&contributions](Shell::MainDestination page) { return contributions.page(page) != nullptr; };
     hooks.openMainPage = std::move(openMainPage);
     return hooks;
 }
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
-                                                UI::DockPresence& dock, Platform::ResidentCode& memory)
+                                                UI::TaskBarPresence& taskBar, Platform::ResidentCode& memory)
 {
-    const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(dock);
+    const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(taskBar);
     UI::MainWindowController::Hooks hooks;
     hooks.collapsedGroups = {[&defaults] { return defaults.mainWindowCollapsedGroups(); },
                              [&defaults](const QStringList& groups) { defaults.setMainWindowCollapsedGroups(groups); }};
@@ -106,6 +107,8 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     // What the pages freed stays in the heap and what they ran stays mapped
     // until it is given back.
     hooks.pagesClosed = [&memory] {
+        // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
+        QPixmapCache::clear();
         const bool trimmed = memory.trimHeap();
         Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
                                 Base::pub(trimmed ? "trimmed" : "had nothing free"));
@@ -162,8 +165,8 @@ bool panelMayShowSections(const Core::Defaults& defaults)
 // the ones it was built as, and it never runs from an application bundle.
 Shell::SelfUpdater linuxSelfUpdater()
 {
-    return Shell::SelfUpdater({{QStringLiteral("CFBundleShortVersionString"), QCoreApplication::applicationVersion()},
-                               {QStringLiteral("CFBundleVersion"), Features::WhatsNew::WhatsNewBuild::text()}},
+    return Shell::SelfUpdater({{Shell::SelfUpdater::versionKey, QCoreApplication::applicationVersion()},
+                               {Shell::SelfUpdater::buildKey, Features::WhatsNew::WhatsNewBuild::text()}},
                               false);
 }
 
@@ -177,12 +180,12 @@ struct Composition::Parts {
         , filePicker(picker ? *picker : *ownFilePicker)
         , defaults(platform.settings().userDefaults())
         , core(platform, defaults)
-        , dockPresence(platform.desktop().applicationHost())
+        , taskBarPresence(platform.desktop().applicationHost())
         , largeType(&platform.input().hotKeys())
         , permissionOffer(platform.permissions().permissionProbe())
-        , settingsWindow(settingsWindowHooks(dockPresence, contributions,
+        , settingsWindow(settingsWindowHooks(taskBarPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
-        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, dockPresence, platform.system().residentCode()))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, taskBarPresence, platform.system().residentCode()))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
@@ -205,7 +208,7 @@ struct Composition::Parts {
                       .openSettings = [this](const std::optional<QString>& pane) { settingsWindow.show(pane); },
                       .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
-                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, dockPresence, filePicker,
+                  hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, taskBarPresence, filePicker,
                   shortcutRecorders}
         , modules(context)
     {
@@ -248,7 +251,7 @@ struct Composition::Parts {
     QThreadPool consentQueries;
     Core::Defaults defaults;
     Core::CoreServices core;
-    UI::DockPresence dockPresence;
+    UI::TaskBarPresence taskBarPresence;
     UI::HUD hud;
     UI::LargeTypeController largeType;
     UI::FileIconCache fileIcons;
@@ -316,7 +319,7 @@ void Composition::addShellPanes()
                   helper = parts.backends.system().systemCommands().path(Platform::SystemCommand::grantInputAccess),
                   &pasteboard = parts.backends.clipboard().pasteboard()] {
             return static_cast<QWidget*>(new UI::PermissionsPane(
-                probe, {.serviceQueue = &queries,
+                probe, {.serviceQueue = queries,
                         .inputAccessHelper = helper,
                         .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); }}));
         },
@@ -416,7 +419,7 @@ Shell::Contributions& Composition::contributions() { return m_parts->contributio
 Core::Defaults& Composition::defaults() { return m_parts->defaults; }
 Core::CoreServices& Composition::core() { return m_parts->core; }
 FeatureModules& Composition::modules() { return m_parts->modules; }
-UI::DockPresence& Composition::dockPresence() { return m_parts->dockPresence; }
+UI::TaskBarPresence& Composition::taskBarPresence() { return m_parts->taskBarPresence; }
 UI::HUD& Composition::hud() { return m_parts->hud; }
 UI::PermissionOffer& Composition::permissionOffer() { return m_parts->permissionOffer; }
 UI::SettingsWindowController& Composition::settingsWindow() { return m_parts->settingsWindow; }

@@ -24,7 +24,7 @@ class SelfUpdater;
 }
 
 namespace UI {
-class DockPresence;
+class TaskBarPresence;
 class FilePicker;
 class HUD;
 class MainPanel;
@@ -59,7 +59,7 @@ public:
     Shell::Contributions& contributions();
     Core::Defaults& defaults();
     Core::CoreServices& core();
-    UI::DockPresence& dockPresence();
+    UI::TaskBarPresence& taskBarPresence();
     UI::HUD& hud();
     UI::PermissionOffer& permissionOffer();
     UI::SettingsWindowController& settingsWindow();

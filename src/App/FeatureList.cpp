@@ -10,7 +10,6 @@
 #include "Features/Battery/UI/BatteryFeature.h"
 #include "Features/Bluetooth/BluetoothFeature.h"
 #include "Features/Camera/UI/CameraFeature.h"
-#include "Features/Clipboard/Paster.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/ColorPicker/UI/ColorPickerFeature.h"
 #include "Features/Compress/UI/CompressFeature.h"
@@ -34,8 +33,6 @@
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/PDF/PDFHelper.h"
 #include "Features/PDF/UI/PDFFeature.h"
-#include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/Ports/PortsFeature.h"
 #include "Features/Presentation/UI/PresentationFeature.h"
@@ -54,7 +51,6 @@
 #include "Features/Shortcuts/UI/ShortcutsFeature.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
 #include "Features/Sound/UI/SoundFeature.h"
-#include "Features/Storage/UI/CleanupStageBar.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
 #include "Features/Timers/UI/TimersFeature.h"
@@ -71,7 +67,6 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "UI/FeatureContext.h"
-#include "UI/Kit/FileIconCache.h"
 
 namespace App {
 
@@ -84,30 +79,20 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Trash::TrashFeature>(platform);
     modules.add<Features::WhatsNew::WhatsNewFeature>();
     modules.add<Features::NetworkInspector::NetworkInspectorFeature>(platform, defaults.rules());
-    auto& clipboard = modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
+    modules.add<Features::Clipboard::ClipboardFeature>(platform, defaults);
     modules.add<Features::Snippets::SnippetsFeature>(platform, defaults);
     modules.add<Features::Scratchpad::ScratchpadFeature>(defaults);
     modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
     auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
-    auto& shortcuts = modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(),
-                                                                         palette.controller());
-    modules.add<Features::Hub::HubFeature>(
-        platform, defaults,
-        Features::Hub::HubFeature::Shortcuts{shortcuts.store(), shortcuts.actionShortcuts(), shortcuts.catalogue()});
-    modules.add<Features::RadialMenu::RadialMenuFeature>(
-        platform, defaults,
-        Features::RadialMenu::RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), modules.context().fileIcons},
-        shortcuts.actionShortcuts());
+    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(), palette.controller());
+    modules.add<Features::Hub::HubFeature>(platform, defaults);
+    modules.add<Features::RadialMenu::RadialMenuFeature>(platform, defaults);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
     modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
     auto& uninstaller = modules.add<Features::Uninstaller::UninstallerFeature>(
-        platform, Features::Uninstaller::UninstallerFeature::StorageParts{[&storage]() -> auto& { return storage.stage(); },
-                                                                          [&storage]() -> auto& { return storage.activityLog(); },
-                                                                          [&storage](QWidget* parent) -> QWidget* {
-                                                                              return new Features::Storage::CleanupStageBar(storage.stage(), parent);
-                                                                          }});
+        platform, [&storage]() -> auto& { return storage.stage(); }, [&storage]() -> auto& { return storage.activityLog(); });
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
     auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
     auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
@@ -144,12 +129,9 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Environment::EnvironmentFeature>(platform, ports.reader(), ports.service());
     modules.add<Features::Docker::DockerFeature>();
     modules.add<Features::AIUsage::AIUsageFeature>();
-    auto& homebrew = modules.add<Features::Homebrew::HomebrewFeature>(platform);
-    modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab(),
-        Features::AppUpdates::AppUpdatesFeature::Homebrew{homebrew.bridge(), homebrew.service()});
-    modules.add<Features::Scripts::ScriptsFeature>(
-        platform, Features::Scripts::ScriptsFeature::PaletteParts{palette.controller(), palette.fileOpening(), modules.context().fileIcons},
-        servers.tunnels(), clipboard.paster());
+    modules.add<Features::Homebrew::HomebrewFeature>(platform);
+    modules.add<Features::AppUpdates::AppUpdatesFeature>(platform, uninstaller.updatesTab());
+    modules.add<Features::Scripts::ScriptsFeature>(platform, servers.tunnels());
     modules.add<Features::Notifications::NotificationsFeature>(platform);
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);

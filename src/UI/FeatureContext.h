@@ -4,7 +4,7 @@
 
 namespace UI {
 
-class DockPresence;
+class TaskBarPresence;
 class FileIconCache;
 class FilePicker;
 class HUD;
@@ -28,7 +28,7 @@ struct FeatureContext : Shell::FeatureContext {
     MainWindowController& mainWindow;
     SettingsWindowController& settingsWindow;
     MainPanel& panel;
-    DockPresence& dockPresence;
+    TaskBarPresence& taskBarPresence;
     FilePicker& filePicker;
     // How a pane makes a shortcut recorder, once the shortcuts feature provides it.
     ShortcutRecorders& shortcutRecorders;

@@ -3,7 +3,7 @@
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
-#include "Platform/Input/X11HotKeyBackend.h"
+#include "Platform/Input/HotKeys/X11HotKeyBackend.h"
 #include "Shell/Contributions.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Support/Eventually.h"

@@ -5,7 +5,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardPaletteSource.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
-#include "Features/Input/InputSourceService.h"
+#include "Features/Input/Sources/InputSourceService.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
@@ -24,13 +24,19 @@
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetsSettings.h"
 #include "Features/Snippets/UI/SnippetsFeature.h"
+#include "Features/Storage/Stage/CleanupStage.h"
+#include "Features/Storage/UI/CleanupStageBar.h"
+#include "Features/Storage/UI/StorageFeature.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Input/Fake/FakeInputBackends.h"
 #include "Platform/Input/Fake/FakeInputSources.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ActionPerforming.h"
+#include "Shell/Services/ActionShortcutBindings.h"
 #include "Shell/Services/BusiestProcesses.h"
+#include "Shell/Services/CaskUpgrades.h"
 #include "Shell/Services/ClipboardHistoryPause.h"
 #include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/ContainerSearch.h"
@@ -42,12 +48,14 @@
 #include "Shell/Services/KeyboardCleaningState.h"
 #include "Shell/Services/ListeningPorts.h"
 #include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/Paster.h"
 #include "Shell/Services/PortSharing.h"
 #include "Shell/Services/PresentationState.h"
 #include "Shell/Services/ProblemReporting.h"
 #include "Shell/Services/RunningTimers.h"
 #include "Shell/Services/ScriptOutput.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/ShelfAccess.h"
 #include "Shell/Services/SnippetSaving.h"
@@ -58,6 +66,7 @@
 #include "Shell/Services/TrashEmptying.h"
 #include "Shell/Services/WifiNamePermission.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "Shell/MainWindow/MainPage.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -141,6 +150,25 @@ TEST(FeatureList, EveryFeatureBringsItsFileVerbsToTheOneList)
     EXPECT_TRUE(picture.endsWith(QStringLiteral("Set as Wallpaper"))) << picture.join(", ").toStdString();
 }
 
+// The Apps list shows the bar of the one cleanup stage the storage pages
+// keep: what is on that stage shows below the list.
+TEST(FeatureList, TheApplicationsPageShowsTheStoragePagesStage)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    auto* storage = composition.feature<Features::Storage::StorageFeature>();
+    const Shell::Contributions::Page* page = composition.contributions().page(Shell::MainDestination::applications);
+    ASSERT_TRUE(storage && page && page->make);
+    const Shell::MainPage made = page->make();
+    const std::unique_ptr<QWidget> view(made.view);
+    auto* bar = view->findChild<Features::Storage::CleanupStageBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isHidden());
+    storage->stage().addFailures({QStringLiteral("Editor caches")});
+    EXPECT_FALSE(bar->isHidden());
+}
+
 // Every pane records its shortcuts with the one recorder the shortcuts
 // feature provides: the clipboard's pane, and the switcher's own section
 // with its label.
@@ -211,6 +239,11 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::FileOpener>());
     EXPECT_TRUE(services.find<Shell::PortSharing>());
     EXPECT_TRUE(services.find<Shell::ProblemReporting>());
+    EXPECT_TRUE(services.find<Shell::CaskUpgrades>());
+    EXPECT_TRUE(services.find<Shell::ScriptRun>());
+    EXPECT_TRUE(services.find<Shell::PaletteCatalogue>());
+    EXPECT_TRUE(services.find<Shell::ActionPerforming>());
+    EXPECT_TRUE(services.find<Shell::ActionShortcutBindings>());
 
     EXPECT_EQ(contributions.reservedWords().size(), 3);
     QList<Core::TessaryPermission::Kind> wanted;
@@ -220,6 +253,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_EQ(wanted.count(Core::TessaryPermission::screenRecording), 1);
     EXPECT_EQ(contributions.sectionCards(Core::PanelSection::battery).size(), 1);
     EXPECT_EQ(contributions.sectionCards(Core::PanelSection::system).size(), 1) << "the process list's strain card";
+    EXPECT_EQ(contributions.pageCards(Shell::MainDestination::applications).size(), 1) << "the cleanup stage's bar";
 }
 
 // The snippets and the captures tell the welcome which permission their

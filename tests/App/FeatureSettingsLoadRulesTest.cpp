@@ -102,7 +102,7 @@ TEST(FeatureSettingsLoadRules, EachKeyLoadsItsDefaultAndHoldsItsRange)
         Platform::Fake::FakeUserDefaults store;
         Core::Defaults defaults{store};
         if (c.stored)
-            store.setObject(QString::fromLatin1(c.key), Platform::PropertyListValue(*c.stored));
+            store.setObject(QString::fromLatin1(c.key), Platform::SettingsValue(*c.stored));
         ASSERT_TRUE(read.contains(QString::fromLatin1(c.key))) << c.key;
         EXPECT_DOUBLE_EQ(read.value(QString::fromLatin1(c.key))(defaults.rules()), c.read)
             << c.key << " stored as " << (c.stored ? std::to_string(*c.stored) : std::string("nothing"));

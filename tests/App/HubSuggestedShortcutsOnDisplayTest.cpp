@@ -1,7 +1,8 @@
 #include "Features/Hub/HubSettingsModel.h"
 
+#include "Features/Shortcuts/ActionShortcutBindingsProvider.h"
 #include "Features/Shortcuts/ShortcutsTestRig.h"
-#include "Platform/Input/X11HotKeyBackend.h"
+#include "Platform/Input/HotKeys/X11HotKeyBackend.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 
@@ -24,14 +25,11 @@ TEST(HubSuggestedShortcutsOnDisplay, ALetterAnotherClientHoldsIsReportedRefused)
     ShortcutsTest::RigOn<Platform::Linux::X11HotKeyBackend> rig(display.name());
     rig.shortcuts.start();
     QStringList favourites{QStringLiteral("hub.tool.clipboardHistory"), QStringLiteral("hub.tool.timer")};
+    Features::Shortcuts::ActionShortcutBindingsProvider bindings(rig.store, rig.shortcuts, rig.catalogue);
     Features::Hub::HubSettingsModel model{{
-        .store = rig.store,
-        .assigned = [] { return QList<std::pair<QString, Core::GlobalShortcut>>(); },
-        .ownerName = [](const QString& owner) { return owner; },
-        .reserved = [&rig] { return rig.shortcuts.reserved(); },
+        .bindings = bindings,
         .hubShortcut = [] { return std::optional<Core::GlobalShortcut>(); },
         .saveHubShortcut = [](const std::optional<Core::GlobalShortcut>&) { return true; },
-        .assign = {},
         .favourites = [&] { return favourites; },
         .commitFavourites = [&](const QStringList& ids) { favourites = ids; },
         .defaultFavourites = [] { return QStringList(); },

@@ -18,7 +18,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Panel/MainPanelView.h"
-#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
 #include "UI/Panel/PanelHomeView.h"
 #include "UI/Settings/SettingsWindowController.h"
 

@@ -2,7 +2,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/NotchHub/NotchHubSettings.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/RunningApplication.h"

@@ -5,7 +5,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Rows/BookmarkRows.h"
+#include "Features/Palette/Rows/Web/BookmarkRows.h"
 #include "Features/Palette/Sources/Bookmark.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Snippets/Snippet.h"

@@ -29,10 +29,7 @@ struct FeatureRig {
         features.fakes(), features.defaults(), features.core());
     Features::Shortcuts::ShortcutsFeature& shortcuts = features.install<Features::Shortcuts::ShortcutsFeature>(
         features.fakes(), features.defaults(), features.core(), palette.catalogue(), palette.controller());
-    RadialMenuFeature& radial = features.install<RadialMenuFeature>(
-        features.fakes(), features.defaults(),
-        RadialMenuFeature::PaletteParts{palette.catalogue(), palette.fileRows(), features.context().fileIcons},
-        shortcuts.actionShortcuts());
+    RadialMenuFeature& radial = features.install<RadialMenuFeature>(features.fakes(), features.defaults());
 
     void launch()
     {

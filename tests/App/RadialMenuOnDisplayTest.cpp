@@ -58,6 +58,20 @@ void clickAt(WindowManagedDisplay& desktop, int x, int y)
     xcb_flush(desktop.connection());
 }
 
+// Which window is in front, by title, for a failure to say.
+std::string windowTitle(WindowManagedDisplay& desktop, xcb_window_t window)
+{
+    xcb_connection_t* connection = desktop.connection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr);
+    std::string title = reply ? std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                                            xcb_get_property_value_length(reply))
+                              : std::string();
+    free(reply);
+    return title;
+}
+
 // Whether another program can take Escape and the pointer now: the ring
 // holds neither once it is closed.
 bool nothingHeld(WindowManagedDisplay& desktop)
@@ -121,8 +135,20 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
         const xcb_window_t active = desktop.activeWindow();
         return active != XCB_WINDOW_NONE && active != client;
     })) << "the main window takes the focus";
-    activate(desktop, client);
-    ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == client; }, 5000));
+    // The main window asks for the focus only once it is exposed, which under
+    // load can come after the window manager focused it on mapping and after
+    // the client was put in front: ask until the client has held it a second.
+    ASSERT_TRUE(eventually(
+        [&] {
+            if (desktop.activeWindow() != client) {
+                activate(desktop, client);
+                return false;
+            }
+            QThread::msleep(1000);
+            return desktop.activeWindow() == client;
+        },
+        20000))
+        << windowTitle(desktop, desktop.activeWindow());
 
     XTestKeyboard keyboard(desktop.name());
     const auto opened = [&](int count) {
@@ -150,7 +176,7 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
     keyboard.letGo(XK_Control_L);
     EXPECT_TRUE(ranRight(1)) << qPrintable(application.output());
     EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }, 5000));
-    EXPECT_EQ(desktop.activeWindow(), client);
+    EXPECT_EQ(desktop.activeWindow(), client) << windowTitle(desktop, desktop.activeWindow());
 
     // Clicking: pressed and let go where it opened.
     movePointer(desktop, radialCentreX, radialCentreY);
@@ -160,7 +186,7 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
     clickAt(desktop, radialCentreX + 100, radialCentreY);
     EXPECT_TRUE(ranRight(2)) << qPrintable(application.output());
     EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }, 5000));
-    EXPECT_EQ(desktop.activeWindow(), client);
+    EXPECT_EQ(desktop.activeWindow(), client) << windowTitle(desktop, desktop.activeWindow());
 
     // Escape.
     movePointer(desktop, radialCentreX, radialCentreY);

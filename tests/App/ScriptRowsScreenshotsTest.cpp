@@ -92,7 +92,7 @@ TEST(ScriptRowsOnPalette, RowsPromptOutputAndFilterRowsRenderOffscreenForScreens
 
     palette.runner.run(resize, {"640"});
     palette.model.setShowingOutput(true);
-    ASSERT_TRUE(eventually([&] { return palette.runner.state() != Features::Palette::ScriptRun::State::running; }));
+    ASSERT_TRUE(eventually([&] { return palette.runner.state() != Shell::ScriptRun::State::running; }));
     EXPECT_TRUE(palette.runner.outputWasTrimmed());
     EXPECT_EQ(palette.view.body(), palette.view.scriptOutput());
     palette.save("output-trimmed");

@@ -1,7 +1,7 @@
 #include "Features/SettingsTransfer/SettingsArchive.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "Platform/Settings/FileUserDefaults.h"
-#include "Platform/Settings/PropertyListDocument.h"
+#include "Platform/Settings/SettingsDocument.h"
 #include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
 

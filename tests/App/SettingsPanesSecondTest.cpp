@@ -153,8 +153,8 @@ TEST(SettingsPanesSecond, TheDisksPaneReadsItsSettingsAndAppliesThemAtOnce)
         for (const auto& [key, value] : {std::pair{QStringLiteral("recentFiles.count"), expected.count},
                                          std::pair{QStringLiteral("disks.pollInterval"), expected.interval}}) {
             if (value)
-                store.setObject(key, key.startsWith(u'r') ? Platform::PropertyListValue(qint64(*value))
-                                                          : Platform::PropertyListValue(*value));
+                store.setObject(key, key.startsWith(u'r') ? Platform::SettingsValue(qint64(*value))
+                                                          : Platform::SettingsValue(*value));
             else
                 store.removeObject(key);
         }

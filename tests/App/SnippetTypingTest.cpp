@@ -57,5 +57,8 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
 
     keyboard.typeEach({XK_End, XK_semicolon, XK_s, XK_i, XK_g});
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Expanded a snippet"), 10000));
+    // Reading the text the expansion offers would count as its paste: wait
+    // until the field has taken it and the clipboard is put back.
+    EXPECT_TRUE(eventually([&] { return !clipboard.offersTransient(); }));
     EXPECT_TRUE(fieldHolds("xBest regards")) << copied.constData() << "\n" << qPrintable(application.output());
 }

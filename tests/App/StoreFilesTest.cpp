@@ -44,7 +44,7 @@ QList<StoreUse> everyStore()
         {"settings", "settings.plist",
          [](const QString& folder) {
              Platform::Linux::FileUserDefaults defaults(folder + "/settings.plist", std::chrono::milliseconds(0));
-             defaults.setObject("a.key", Platform::PropertyListValue(true));
+             defaults.setObject("a.key", Platform::SettingsValue(true));
              defaults.flush();
          }},
         {"snippets", "snippets.json",

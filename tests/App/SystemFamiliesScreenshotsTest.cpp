@@ -1,7 +1,7 @@
 #include "Features/Automation/AutomationPaletteRows.h"
 #include "Features/Media/MediaPaletteRows.h"
 #include "Features/Palette/Rows/ContactRows.h"
-#include "Features/Palette/Rows/SystemCommandRows.h"
+#include "Features/Palette/Rows/Commands/SystemCommandRows.h"
 #include "Features/Sound/AudioPaletteRows.h"
 #include "Features/Windows/WindowPaletteRows.h"
 #include "Support/DrawnColours.h"

@@ -17,12 +17,12 @@ void RunningApplication::startPastTheGreeting(const QString& home)
     const QString folder = home + QStringLiteral("/config/Tessary");
     QDir().mkpath(folder);
     Platform::Linux::FileUserDefaults defaults(folder + QStringLiteral("/settings.plist"), std::chrono::milliseconds(0));
-    const auto keep = [&defaults](const QString& key, const Platform::PropertyListValue& value) {
+    const auto keep = [&defaults](const QString& key, const Platform::SettingsValue& value) {
         if (!defaults.object(key))
             defaults.setObject(key, value);
     };
-    keep(QStringLiteral("welcome.completed"), Platform::PropertyListValue(true));
-    keep(QStringLiteral("whatsNew.lastSeenBuild"), Platform::PropertyListValue(std::numeric_limits<qint64>::max()));
+    keep(QStringLiteral("welcome.completed"), Platform::SettingsValue(true));
+    keep(QStringLiteral("whatsNew.lastSeenBuild"), Platform::SettingsValue(std::numeric_limits<qint64>::max()));
     defaults.flush();
 }
 

@@ -12,7 +12,7 @@ namespace Core {
 // links resolved.
 struct LaunchableApp {
     QString name;
-    std::optional<QString> bundleID;
+    std::optional<QString> desktopID;
     QUrl url;
 
     friend bool operator==(const LaunchableApp&, const LaunchableApp&) = default;

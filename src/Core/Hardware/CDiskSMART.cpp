@@ -1,6 +1,6 @@
 #include "Core/Hardware/CDiskSMART.h"
 
-#include "Platform/Hardware/DriveSMART.h"
+#include "Platform/Hardware/Drives/DriveSMART.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/CDiskSMARTData.h"
+#include "Platform/Hardware/Drives/CDiskSMARTData.h"
 
 namespace Platform {
 class DriveSMART;

@@ -3,7 +3,7 @@
 #include "Core/InputTap/InputDecision.h"
 #include "Core/InputTap/InputEventKindSet.h"
 #include "Core/InputTap/InputTapContext.h"
-#include "Platform/Input/InputTapLocation.h"
+#include "Platform/Input/Tap/InputTapLocation.h"
 
 #include <QString>
 

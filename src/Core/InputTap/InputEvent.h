@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/InputTap/InputEventKind.h"
-#include "Platform/Input/ScrollFields.h"
+#include "Platform/Input/Tap/ScrollFields.h"
 
 #include <QPointF>
 #include <QString>
@@ -20,7 +20,7 @@ struct InputEvent {
     uint64_t flags = 0;
     int64_t keyCode = 0;              // key kinds and flagsChanged
     Platform::ScrollFields scroll;    // scroll
-    std::optional<QString> frontmostBundleID;
+    std::optional<QString> frontmostDesktopID;
     bool isAutorepeat = false;        // key kinds and flagsChanged
     QPointF location;                 // mouse-button kinds
     double pointX = 0;                // mouseMoved

@@ -12,7 +12,7 @@ InputEvent InputEventIO::snapshot(const SystemInputEvent& event, InputEventKind 
     snapshot.kind = kind;
     snapshot.timestamp = event.timestamp;
     snapshot.flags = event.flags;
-    snapshot.frontmostBundleID = frontmost;
+    snapshot.frontmostDesktopID = frontmost;
     switch (kind) {
     case InputEventKind::keyDown:
     case InputEventKind::keyUp:

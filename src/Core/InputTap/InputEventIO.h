@@ -2,7 +2,7 @@
 
 #include "Core/InputTap/InputEvent.h"
 #include "Core/InputTap/SyntheticInput.h"
-#include "Platform/Input/SystemInputEvent.h"
+#include "Platform/Input/Tap/SystemInputEvent.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "Core/InputTap/InputEventKind.h"
 
 #include "Core/InputTap/InputEventKindSet.h"
-#include "Platform/Input/SystemInputEvent.h"
+#include "Platform/Input/Tap/SystemInputEvent.h"
 
 namespace Core {
 

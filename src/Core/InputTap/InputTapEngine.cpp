@@ -110,7 +110,7 @@ bool InputTapEngine::handle(InputTapSlot& slot, SystemInputEvent& event)
     // The program's own input never runs through its consumers.
     if (event.sourceUserData == InputEventIO::programMarker)
         return true;
-    const InputEvent snapshot = InputEventIO::snapshot(event, *kind, m_frontmostBundleID);
+    const InputEvent snapshot = InputEventIO::snapshot(event, *kind, m_frontmostDesktopID);
     return carryOut(slot, InputPipeline::run(snapshot, slot.consumers), snapshot, event);
 }
 

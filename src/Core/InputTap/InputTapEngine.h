@@ -4,7 +4,7 @@
 #include "Core/InputTap/InputPipeline.h"
 #include "Core/InputTap/InputTapSlot.h"
 #include "Core/InputTap/InputTapStatus.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 
 #include <QHash>
 
@@ -28,7 +28,7 @@ public:
     InputTapStatusMap install(const InputConsumers& consumers, const InputTapContext& context);
 
     // Copied into every event from now on.
-    void setFrontmostBundleID(std::optional<QString> identifier) { m_frontmostBundleID = std::move(identifier); }
+    void setFrontmostDesktopID(std::optional<QString> identifier) { m_frontmostDesktopID = std::move(identifier); }
 
     // Diagnostics; nothing acts on them.
     int tapsMade() const { return m_tapsMade; }
@@ -48,7 +48,7 @@ private:
     Platform::InputTapMaking& m_maker;
     std::map<Platform::InputTapLocation, std::unique_ptr<InputTapSlot>> m_slots;
     InputConsumers m_installed;
-    std::optional<QString> m_frontmostBundleID;
+    std::optional<QString> m_frontmostDesktopID;
     int m_tapsMade = 0;
     int m_tapsRemoved = 0;
     int m_reenabled = 0;

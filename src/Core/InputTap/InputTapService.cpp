@@ -2,8 +2,8 @@
 
 #include "Base/Log/Log.h"
 #include "Core/InputTap/InputEventIO.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QTimer>
@@ -75,7 +75,7 @@ void InputTapService::pushConsumers(const InputConsumers& consumers, int generat
     // result still queued when the service goes is dropped with it.
     InputTapService* service = this;
     m_thread.schedule([engine, context, frontmost, consumers, service, generation] {
-        engine->setFrontmostBundleID(frontmost);
+        engine->setFrontmostDesktopID(frontmost);
         const InputTapStatusMap status = engine->install(consumers, context);
         QMetaObject::invokeMethod(
             service,
@@ -138,7 +138,7 @@ void InputTapService::startObserving()
                                    std::optional<QString> frontmost;
                                    if (!identifier.isEmpty())
                                        frontmost = identifier;
-                                   m_thread.schedule([engine, frontmost] { engine->setFrontmostBundleID(frontmost); });
+                                   m_thread.schedule([engine, frontmost] { engine->setFrontmostDesktopID(frontmost); });
                                }));
     m_observers.append(connect(&m_permissions, &Platform::PermissionProbe::accessibilityChanged, this,
                                &InputTapService::retryRefused));

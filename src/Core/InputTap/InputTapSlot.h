@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/InputTap/InputConsumer.h"
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/InputTapLocation.h"
+#include "Platform/Input/Tap/InputTapLocation.h"
 
 #include <map>
 

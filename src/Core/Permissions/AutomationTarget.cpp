@@ -18,10 +18,10 @@ const QList<AutomationTarget>& AutomationTarget::all()
     return targets;
 }
 
-PermissionState AutomationTarget::state(const QString& bundleID, Platform::PermissionProbe& probe)
+PermissionState AutomationTarget::state(const QString& desktopID, Platform::PermissionProbe& probe)
 {
     using Platform::AutomationConsent;
-    switch (probe.automationConsent(bundleID)) {
+    switch (probe.automationConsent(desktopID)) {
     case AutomationConsent::allowed: return PermissionState::allowed();
     case AutomationConsent::wouldRequireConsent: return PermissionState::notAsked();
     case AutomationConsent::notPermitted: return PermissionState::notAllowed();

@@ -13,7 +13,7 @@ namespace Core {
 
 // An application this program sends commands to, and what for.
 struct AutomationTarget {
-    QString bundleID;
+    QString desktopID;
     QString name;
     QString use;
 
@@ -24,7 +24,7 @@ struct AutomationTarget {
 
     // Whether this program may control the application, without asking the
     // person. May wait for the application: never call it on the GUI thread.
-    static PermissionState state(const QString& bundleID, Platform::PermissionProbe& probe);
+    static PermissionState state(const QString& desktopID, Platform::PermissionProbe& probe);
 };
 
 } // namespace Core

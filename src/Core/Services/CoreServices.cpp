@@ -3,7 +3,7 @@
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/FileSearch/FileSearch.h"
 #include "Core/FileSearch/GatheringClock.h"
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Core/InputTap/InputTapService.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -88,10 +88,10 @@ ShortcutRunner& CoreServices::shortcutRunner()
     return *m_shortcutRunner;
 }
 
-IOReportBridge* CoreServices::performanceReports()
+PerformanceChannels* CoreServices::performanceReports()
 {
     std::call_once(m_performanceReportsMade,
-                   [this] { m_performanceReports = IOReportBridge::create(m_platform.hardware().performanceReports()); });
+                   [this] { m_performanceReports = PerformanceChannels::create(m_platform.hardware().performanceReports()); });
     return m_performanceReports.get();
 }
 

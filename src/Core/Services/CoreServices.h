@@ -15,7 +15,7 @@ namespace Core {
 
 class FileSearch;
 class HotKeyCenter;
-class IOReportBridge;
+class PerformanceChannels;
 class InputTapService;
 class ShortcutRunner;
 class ShortcutRegistry;
@@ -41,7 +41,7 @@ public:
     // The person's Shortcuts, run and listed through the system's tool.
     ShortcutRunner& shortcutRunner();
     // Nothing where the machine offers no performance reports. Any thread.
-    IOReportBridge* performanceReports();
+    PerformanceChannels* performanceReports();
 
 private:
     Platform::Backends& m_platform;
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<WallpaperService> m_wallpaper;
     std::unique_ptr<ShortcutRunner> m_shortcutRunner;
     std::once_flag m_performanceReportsMade;
-    std::unique_ptr<IOReportBridge> m_performanceReports;
+    std::unique_ptr<PerformanceChannels> m_performanceReports;
 };
 
 } // namespace Core

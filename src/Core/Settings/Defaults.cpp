@@ -17,7 +17,7 @@
 
 namespace Core {
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
@@ -148,7 +148,7 @@ std::optional<QString> Defaults::statusItemClickAction() const
 
 void Defaults::setStatusItemClickAction(const QString& action)
 {
-    m_store.setObject(SettingsKeys::menuBarClickAction, Platform::PropertyListValue(action));
+    m_store.setObject(SettingsKeys::menuBarClickAction, Platform::SettingsValue(action));
 }
 
 bool Defaults::welcomeCompleted() const

@@ -5,18 +5,18 @@
 
 namespace Core::Rules {
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
 void storeInteger(SettingsRules& rules, const QString& key, const int& value)
 {
-    rules.store().setObject(key, PropertyListValue(value));
+    rules.store().setObject(key, SettingsValue(value));
 }
 
 void storeReal(SettingsRules& rules, const QString& key, const double& value)
 {
-    rules.store().setObject(key, PropertyListValue(value));
+    rules.store().setObject(key, SettingsValue(value));
 }
 
 std::optional<double> storedReal(const SettingsRules& rules, const QString& key)
@@ -36,7 +36,7 @@ SettingRule<bool> switchValue()
                 return rules.switchValue(key, fallback);
             },
             [](SettingsRules& rules, const QString& key, const bool& value) {
-                rules.store().setObject(key, PropertyListValue(value));
+                rules.store().setObject(key, SettingsValue(value));
             }};
 }
 
@@ -81,10 +81,10 @@ SettingRule<QList<qint64>> integers()
                 return stored ? stored->toIntegerList().value_or(fallback) : fallback;
             },
             [](SettingsRules& rules, const QString& key, const QList<qint64>& value) {
-                PropertyListValue::Array array;
+                SettingsValue::Array array;
                 for (qint64 number : value)
-                    array.append(PropertyListValue(number));
-                rules.store().setObject(key, PropertyListValue(array));
+                    array.append(SettingsValue(number));
+                rules.store().setObject(key, SettingsValue(array));
             }};
 }
 
@@ -120,7 +120,7 @@ SettingRule<QString> text()
                 return rules.store().string(key).value_or(fallback);
             },
             [](SettingsRules& rules, const QString& key, const QString& value) {
-                rules.store().setObject(key, PropertyListValue(value));
+                rules.store().setObject(key, SettingsValue(value));
             }};
 }
 

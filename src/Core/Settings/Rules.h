@@ -45,7 +45,7 @@ template <typename Enum> SettingRule<Enum> namedCase()
                 return rules.namedCase(key, fallback);
             },
             [](SettingsRules& rules, const QString& key, const Enum& value) {
-                rules.store().setObject(key, Platform::PropertyListValue(nameOf(value)));
+                rules.store().setObject(key, Platform::SettingsValue(nameOf(value)));
             }};
 }
 

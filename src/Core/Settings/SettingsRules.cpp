@@ -8,7 +8,7 @@
 
 namespace Core {
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 // Decoded records by slot, each with the bytes it was decoded from.
 struct SettingsRules::DecodedRecords {
@@ -29,7 +29,7 @@ SettingsRules::SettingsRules(Platform::UserDefaults& store)
 
 SettingsRules::~SettingsRules() = default;
 
-std::optional<PropertyListValue> SettingsRules::object(const QString& key) const
+std::optional<SettingsValue> SettingsRules::object(const QString& key) const
 {
     return m_store.object(key);
 }
@@ -75,12 +75,12 @@ QStringList SettingsRules::texts(const QString& key) const
 
 void SettingsRules::setTexts(const QString& key, const QStringList& texts)
 {
-    m_store.setObject(key, PropertyListValue(texts));
+    m_store.setObject(key, SettingsValue(texts));
 }
 
 void SettingsRules::setData(const QString& key, const QByteArray& data)
 {
-    m_store.setObject(key, PropertyListValue(data));
+    m_store.setObject(key, SettingsValue(data));
 }
 
 bool SettingsRules::copyKeptRecord(const QString& slot, const QByteArray& bytes, const std::type_info& type, void* out,

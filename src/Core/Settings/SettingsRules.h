@@ -42,7 +42,7 @@ public:
     // Nothing stored: the setting reads its fallback again.
     template <typename T> void remove(const Setting<T>& setting) { m_store.removeObject(setting.key); }
 
-    std::optional<Platform::PropertyListValue> object(const QString& key) const;
+    std::optional<Platform::SettingsValue> object(const QString& key) const;
     bool switchValue(const QString& key, bool fallback) const;
     std::optional<qint64> wholeNumber(const QString& key) const;
     // A stored whole number held within [lowest, highest].
@@ -86,7 +86,7 @@ public:
     template <typename Value, typename Cast> QMap<QString, Value> map(const QString& key, Cast cast) const
     {
         const auto stored = object(key);
-        const Platform::PropertyListValue::Dictionary* entries = stored ? stored->dictionary() : nullptr;
+        const Platform::SettingsValue::Dictionary* entries = stored ? stored->dictionary() : nullptr;
         if (!entries)
             return {};
         QMap<QString, Value> result;
@@ -99,11 +99,11 @@ public:
         return result;
     }
 
-    template <typename Value> static Platform::PropertyListValue dictionaryOf(const QMap<QString, Value>& values)
+    template <typename Value> static Platform::SettingsValue dictionaryOf(const QMap<QString, Value>& values)
     {
-        Platform::PropertyListValue::Dictionary dictionary;
+        Platform::SettingsValue::Dictionary dictionary;
         for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
-            dictionary.insert(entry.key(), Platform::PropertyListValue(entry.value()));
+            dictionary.insert(entry.key(), Platform::SettingsValue(entry.value()));
         return dictionary;
     }
 

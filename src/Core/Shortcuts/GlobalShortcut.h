@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/HotKeyModifiers.h"
+#include "Platform/Input/HotKeys/HotKeyModifiers.h"
 
 #include <QJsonObject>
 #include <QList>

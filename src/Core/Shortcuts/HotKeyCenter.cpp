@@ -1,7 +1,7 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Input/HotKeyBackend.h"
+#include "Platform/Input/HotKeys/HotKeyBackend.h"
 
 namespace Core {
 

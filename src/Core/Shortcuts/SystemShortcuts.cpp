@@ -3,7 +3,7 @@
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
 #include "Platform/Desktop/MenuElement.h"
 #include "Platform/Desktop/MenuKeyBinding.h"
-#include "Platform/Input/DesktopKeyBindings.h"
+#include "Platform/Input/HotKeys/DesktopKeyBindings.h"
 
 #include <QKeySequence>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/DesktopWallpaper.h"
+#include "Platform/Desktop/Wallpaper/DesktopWallpaper.h"
 
 #include <QByteArray>
 #include <QMap>

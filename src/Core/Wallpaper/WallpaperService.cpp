@@ -4,7 +4,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Wallpaper/PictureFile.h"
 #include "Core/Wallpaper/WallpaperHistorySettings.h"
-#include "Platform/Desktop/WallpaperBackend.h"
+#include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -74,15 +74,15 @@ Platform::WallpaperScreens WallpaperService::screens() const
     return backend().screens();
 }
 
-std::optional<QString> WallpaperService::set(const QUrl& image, const Platform::WallpaperScreens& screens)
+Base::Result<void> WallpaperService::set(const QUrl& image, const Platform::WallpaperScreens& screens)
 {
     if (!isImage(image))
-        return notAPicture();
+        return Base::failure(notAPicture());
     if (!backend().canSet())
-        return cannotSetHere();
+        return Base::failure(cannotSetHere());
     const QString path = QFileInfo(image.toLocalFile()).absoluteFilePath();
     if (!PictureFile::isRegular(path))
-        return notAPicture();
+        return Base::failure(notAPicture());
     const QMutexLocker lock(&m_mutex);
     WallpaperHistory history = readHistory();
     for (const Platform::WallpaperScreen& screen : screens) {
@@ -97,8 +97,8 @@ std::optional<QString> WallpaperService::set(const QUrl& image, const Platform::
     Base::Log::wallpaper().notice("Set a wallpaper on {} screen(s), {} refused", Base::pub(screens.size() - refused),
                                   Base::pub(refused));
     if (refused > 0)
-        return refusedSentence(refused);
-    return std::nullopt;
+        return Base::failure(refusedSentence(refused));
+    return {};
 }
 
 WallpaperService::RestoreSummary WallpaperService::restoreSummary(const Platform::WallpaperScreens& screens)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Core/Wallpaper/WallpaperHistory.h"
-#include "Platform/Desktop/WallpaperScreen.h"
+#include "Platform/Desktop/Wallpaper/WallpaperScreen.h"
 
 #include <QMutex>
 #include <QString>
@@ -36,11 +37,11 @@ public:
     // The connected screens, the primary first. GUI thread.
     Platform::WallpaperScreens screens() const;
 
-    // On every screen named, recording what each showed first; a sentence
-    // for the person when something failed.
-    std::optional<QString> set(const QUrl& image, const Platform::WallpaperScreens& screens);
+    // On every screen named, recording what each showed first; when
+    // something failed, a sentence for the person.
+    Base::Result<void> set(const QUrl& image, const Platform::WallpaperScreens& screens);
     // On every connected screen. GUI thread.
-    std::optional<QString> setOnEveryScreen(const QUrl& image) { return set(image, screens()); }
+    Base::Result<void> setOnEveryScreen(const QUrl& image) { return set(image, screens()); }
 
     struct RestoreSummary {
         bool available = false;

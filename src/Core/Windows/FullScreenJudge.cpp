@@ -1,7 +1,7 @@
 #include "Core/Windows/FullScreenJudge.h"
 
-#include "Platform/Desktop/StackedWindow.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/StackedWindow.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 namespace Core {
 

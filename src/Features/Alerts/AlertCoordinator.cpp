@@ -1,12 +1,12 @@
 #include "Features/Alerts/AlertCoordinator.h"
 
 #include "Base/Threads/QueuedWork.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertService.h"
 #include "Features/Disks/Disk.h"
 #include "Features/SystemMonitor/Sensors/SensorReading.h"
 
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -39,17 +39,12 @@ void AlertCoordinator::start(double interval)
     stop();
     m_interval = interval;
     m_alerts.reloadThresholds();
-    m_timer = std::make_unique<QTimer>();
-    // A quarter of the interval's slack costs nothing here; whole seconds do.
-    m_timer->setTimerType(Qt::VeryCoarseTimer);
-    m_timer->setInterval(std::chrono::milliseconds(qint64(interval * 1000)));
-    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { sample(); });
-    m_timer->start();
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
 }
 
 void AlertCoordinator::stop()
 {
-    m_timer.reset();
+    m_beat.reset();
     m_reads->cancel();
     m_alerts.forgetAllStates();
 }

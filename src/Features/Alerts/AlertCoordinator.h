@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Base {
 class QueuedWork;
@@ -56,7 +58,7 @@ public:
     void start(double interval);
     // Stops and makes every threshold forget its crossing.
     void stop();
-    bool isRunning() const { return m_timer != nullptr; }
+    bool isRunning() const { return m_beat != nullptr; }
     // One pass, as the timer takes it.
     void sample();
     const QList<CPUSample>& cpuSamples() const { return m_cpuSamples; }
@@ -76,7 +78,7 @@ private:
     Sources m_sources;
     double m_interval = 15;
     QList<CPUSample> m_cpuSamples;
-    std::unique_ptr<QTimer> m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     // Last, so that a pass under way ends before the rest goes.
     std::unique_ptr<Base::QueuedWork> m_reads;
 };

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Alerts/AlertsSettings.h"
-#include "Platform/Desktop/Notifier.h"
+#include "Platform/Desktop/Notifications/Notifier.h"
 
 #include <QPointer>
 

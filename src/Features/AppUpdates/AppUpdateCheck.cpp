@@ -86,7 +86,7 @@ AppUpdateCheck::Step AppUpdateCheck::decide(const UpdatableApp& app, const std::
         if (listed == list->cend())
             return AppUpdateOutcome{app};
         return AppUpdateOutcome{AppUpdate{app, listed->isEmpty() ? unnamedVersion() : *listed,
-            AppUpdate::SoftwareCentre{*app.manager, app.package, app.bundleID}}};
+            AppUpdate::SoftwareCentre{*app.manager, app.package, app.desktopID}}};
     }
     if (app.feedURL)
         return *app.feedURL;

@@ -16,7 +16,7 @@ QList<UpdatableApp> AppUpdateListing::from(const QList<Uninstaller::InstalledApp
     for (const Uninstaller::InstalledApp& installed : apps) {
         UpdatableApp app;
         app.path = installed.path;
-        app.bundleID = installed.bundleID;
+        app.desktopID = installed.desktopID;
         app.name = installed.name;
         const QString version = facts.versions.value(installed.path);
         if (!version.isEmpty())

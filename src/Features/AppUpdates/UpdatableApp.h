@@ -16,7 +16,7 @@ enum class SoftwareManager { apt, flatpak, snap };
 // update feed, and the package behind it when a manager installed it.
 struct UpdatableApp {
     QString path; // the identity: the AppImage, deploy folder, snap or entry
-    QString bundleID; // the desktop-file id
+    QString desktopID; // the desktop-file id
     QString name;
     std::optional<QString> shortVersion;
     std::optional<QString> build; // none on this desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationRun.h"
+#include "Features/Automation/Running/AutomationRun.h"
 
 #include <QList>
 #include <QLocale>

@@ -2,10 +2,10 @@
 
 #include "Base/Text/Graphemes.h"
 #include "Base/Text/SpacesAndTabs.h"
-#include "Features/Automation/AutomationCondition.h"
-#include "Features/Automation/AutomationEvent.h"
-#include "Features/Automation/AutomationState.h"
-#include "Features/Automation/AutomationTrigger.h"
+#include "Features/Automation/Rules/AutomationCondition.h"
+#include "Features/Automation/Rules/AutomationEvent.h"
+#include "Features/Automation/Running/AutomationState.h"
+#include "Features/Automation/Rules/AutomationTrigger.h"
 
 #include <QRegularExpression>
 
@@ -63,10 +63,10 @@ std::optional<AutomationContext> AutomationLogic::match(const AutomationTrigger&
     using T = AutomationTrigger;
     using E = AutomationEvent;
     if (const auto* t = trigger.as<T::AppLaunched>()) {
-        if (const auto* e = event.as<E::AppLaunched>(); e && e->bundleID == t->bundleID)
+        if (const auto* e = event.as<E::AppLaunched>(); e && e->desktopID == t->desktopID)
             return automationLogicContext([&](AutomationContext& c) { c.app = e->name; });
     } else if (const auto* t = trigger.as<T::AppQuit>()) {
-        if (const auto* e = event.as<E::AppQuit>(); e && e->bundleID == t->bundleID)
+        if (const auto* e = event.as<E::AppQuit>(); e && e->desktopID == t->desktopID)
             return automationLogicContext([&](AutomationContext& c) { c.app = e->name; });
     } else if (const auto* t = trigger.as<T::WifiJoined>()) {
         if (const auto* e = event.as<E::WifiChanged>(); e && e->to == t->network && e->from != t->network)
@@ -115,7 +115,7 @@ bool AutomationLogic::isMet(const AutomationCondition& condition, const Automati
     if (const auto* c = condition.as<C::WifiIs>())
         return state.network && (*state.network == c->network) == c->matches;
     if (const auto* c = condition.as<C::AppRunning>())
-        return state.runningBundleIDs.contains(c->bundleID) == c->running;
+        return state.runningDesktopIDs.contains(c->desktopID) == c->running;
     if (const auto* c = condition.as<C::TimeBetween>()) {
         const QTime time = state.now.toTimeZone(zone).time();
         const int m = time.isValid() ? time.hour() * 60 + time.minute() : 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationContext.h"
+#include "Features/Automation/Running/AutomationContext.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "Features/Automation/AutomationPageModel.h"
 
-#include "Features/Automation/AutomationEngine.h"
+#include "Features/Automation/Running/AutomationEngine.h"
 #include "Features/Automation/AutomationRuleEditorModel.h"
 
 namespace Features::Automation {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationTemplate.h"
+#include "Features/Automation/Rules/AutomationTemplate.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Features/Automation/AutomationPaletteRows.h"
 
-#include "Features/Automation/AutomationKeyword.h"
+#include "Features/Automation/Rules/AutomationKeyword.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Palette/PaletteActionIDs.h"
 

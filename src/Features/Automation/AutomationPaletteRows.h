@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationRule.h"
+#include "Features/Automation/Rules/AutomationRule.h"
 #include "Shell/Palette/Action.h"
 
 #include <QList>

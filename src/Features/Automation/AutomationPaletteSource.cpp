@@ -1,9 +1,9 @@
 #include "Features/Automation/AutomationPaletteSource.h"
 
-#include "Features/Automation/AutomationContext.h"
-#include "Features/Automation/AutomationEngine.h"
+#include "Features/Automation/Running/AutomationContext.h"
+#include "Features/Automation/Running/AutomationEngine.h"
 #include "Features/Automation/AutomationPaletteRows.h"
-#include "Features/Automation/AutomationRunOrigin.h"
+#include "Features/Automation/Running/AutomationRunOrigin.h"
 
 namespace Features::Automation {
 

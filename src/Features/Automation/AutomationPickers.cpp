@@ -11,7 +11,7 @@ QList<Core::LaunchableApp> AutomationPickers::apps(const QList<Core::LaunchableA
 {
     QList<Core::LaunchableApp> kept;
     for (const Core::LaunchableApp& app : index)
-        if (app.bundleID && !app.bundleID->isEmpty())
+        if (app.desktopID && !app.desktopID->isEmpty())
             kept.append(app);
     return kept;
 }

@@ -1,9 +1,9 @@
 #include "Features/Automation/AutomationRuleEditorModel.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Automation/AutomationContext.h"
-#include "Features/Automation/AutomationEngine.h"
-#include "Features/Automation/AutomationKeyword.h"
+#include "Features/Automation/Running/AutomationContext.h"
+#include "Features/Automation/Running/AutomationEngine.h"
+#include "Features/Automation/Rules/AutomationKeyword.h"
 
 #include <algorithm>
 

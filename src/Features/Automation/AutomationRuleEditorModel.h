@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationRule.h"
+#include "Features/Automation/Rules/AutomationRule.h"
 
 #include <QList>
 #include <QString>

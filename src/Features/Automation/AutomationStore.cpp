@@ -3,7 +3,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
-#include "Features/Automation/AutomationRuleFile.h"
+#include "Features/Automation/Rules/AutomationRuleFile.h"
 
 #include <QSemaphore>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Files/StoreFile.h"
-#include "Features/Automation/AutomationRule.h"
+#include "Features/Automation/Rules/AutomationRule.h"
 
 #include <QList>
 #include <QObject>

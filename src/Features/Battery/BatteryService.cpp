@@ -1,10 +1,10 @@
 #include "Features/Battery/BatteryService.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Battery/BatteryReading.h"
 #include "Platform/Devices/PowerSupplies.h"
 
-#include <QTimer>
 
 namespace Features::Battery {
 
@@ -45,23 +45,20 @@ void BatteryService::start(double intervalSeconds)
 {
     stop();
     takeReading();
-    m_timer = std::make_unique<QTimer>();
-    m_timer->setTimerType(Qt::CoarseTimer);
-    m_timer->setInterval(int(std::max(intervalSeconds, 0.001) * 1000));
-    connect(m_timer.get(), &QTimer::timeout, this, &BatteryService::takeReading);
-    m_timer->start();
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { takeReading(); });
 }
 
 void BatteryService::stop()
 {
-    m_timer.reset();
+    m_beat.reset();
     m_info.reset();
     emit infoChanged();
 }
 
 bool BatteryService::isRunning() const
 {
-    return m_timer != nullptr;
+    return m_beat != nullptr;
 }
 
 void BatteryService::takeReading()

@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Platform {
 class PowerSupplies;
@@ -57,7 +59,7 @@ private:
     Clock m_clock;
     std::optional<BatteryInfo> m_info;
     PowerHistory m_history;
-    std::unique_ptr<QTimer> m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
 };
 
 } // namespace Features::Battery

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Bluetooth/BluetoothBatteryReader.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Platform/Devices/BluetoothAccessories.h"
@@ -35,18 +36,15 @@ void BluetoothBatteryService::start(double intervalSeconds)
     m_watching = m_accessories.watch();
     if (!m_watching)
         Base::Log::bluetooth().notice("Could not watch for accessories coming and going");
-    m_timer = std::make_unique<QTimer>();
-    m_timer->setTimerType(Qt::CoarseTimer);
-    m_timer->setInterval(int(std::max(intervalSeconds, 0.001) * 1000));
-    connect(m_timer.get(), &QTimer::timeout, this, &BluetoothBatteryService::refresh);
-    m_timer->start();
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
     refresh();
     Base::Log::bluetooth().notice("Bluetooth battery monitoring started");
 }
 
 void BluetoothBatteryService::stop()
 {
-    m_timer.reset();
+    m_beat.reset();
     if (m_watching)
         m_accessories.unwatch();
     m_watching = false;
@@ -59,12 +57,12 @@ void BluetoothBatteryService::stop()
 
 bool BluetoothBatteryService::isRunning() const
 {
-    return m_timer != nullptr;
+    return m_beat != nullptr;
 }
 
 void BluetoothBatteryService::refresh()
 {
-    if (!m_timer || m_reads->isBusy())
+    if (!m_beat || m_reads->isBusy())
         return;
     m_reads->run(
         [accessories = &m_accessories, memoryPath = m_memoryPath] {

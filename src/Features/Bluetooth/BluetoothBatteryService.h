@@ -8,7 +8,9 @@
 
 #include <memory>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Base {
 class QueuedWork;
@@ -52,7 +54,7 @@ private:
     QString m_memoryPath;
     int m_followUpDelayMs;
     QList<BluetoothDevice> m_devices;
-    std::unique_ptr<QTimer> m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     bool m_watching = false;
     // Last, so that it is ended first and no read outlives the service.
     std::unique_ptr<Base::QueuedWork> m_reads;

@@ -4,7 +4,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 
 #include <QTimer>
 

@@ -11,7 +11,7 @@ namespace Features::Clipboard {
 // A copy the monitor accepted, with the application that was in front.
 struct ClipboardCapture {
     Core::Payload payload;
-    std::optional<QString> sourceBundleID;
+    std::optional<QString> sourceDesktopID;
     std::optional<QString> sourceAppName;
 
     bool operator==(const ClipboardCapture&) const = default;

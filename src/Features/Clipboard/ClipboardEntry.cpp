@@ -187,8 +187,8 @@ QJsonObject ClipboardEntry::toJson() const
         {QStringLiteral("lastUsedAt"), dateText(lastUsedAt)},
         {QStringLiteral("isPinned"), isPinned},
     };
-    if (sourceBundleID)
-        object.insert(QStringLiteral("sourceBundleID"), *sourceBundleID);
+    if (sourceDesktopID)
+        object.insert(QStringLiteral("sourceBundleID"), *sourceDesktopID);
     if (sourceAppName)
         object.insert(QStringLiteral("sourceAppName"), *sourceAppName);
     return object;
@@ -227,7 +227,7 @@ std::optional<ClipboardEntry> ClipboardEntry::fromJson(const QJsonValue& value)
     entry.lastUsedAt = *used;
     entry.isPinned = pinned.toBool();
 
-    for (auto [key, field] : {std::pair{QStringLiteral("sourceBundleID"), &entry.sourceBundleID},
+    for (auto [key, field] : {std::pair{QStringLiteral("sourceBundleID"), &entry.sourceDesktopID},
                               std::pair{QStringLiteral("sourceAppName"), &entry.sourceAppName}}) {
         const QJsonValue source = object.value(key);
         if (source.isUndefined() || source.isNull())

@@ -20,7 +20,7 @@ struct ClipboardEntry {
     QDateTime createdAt;
     QDateTime lastUsedAt;
     bool isPinned = false;
-    std::optional<QString> sourceBundleID;
+    std::optional<QString> sourceDesktopID;
     std::optional<QString> sourceAppName;
 
     bool operator==(const ClipboardEntry&) const = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
 
 #include <QString>
 

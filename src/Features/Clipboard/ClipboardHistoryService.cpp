@@ -261,7 +261,7 @@ void ClipboardHistoryService::record(const ClipboardCapture& capture)
     entry.payload = taken.payload;
     entry.createdAt = now;
     entry.lastUsedAt = now;
-    entry.sourceBundleID = taken.sourceBundleID;
+    entry.sourceDesktopID = taken.sourceDesktopID;
     entry.sourceAppName = taken.sourceAppName;
     entries.prepend(entry);
     trimToLimit(entries, m_settings.maxEntries());

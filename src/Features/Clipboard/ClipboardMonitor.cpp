@@ -4,7 +4,7 @@
 #include "Base/Threads/SerialQueue.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/SecureInput.h"
 
 #include <QCoreApplication>
@@ -176,7 +176,7 @@ void ClipboardMonitor::poll()
     // The application in front stands in where the desktop does not tell who holds the copy.
     context.sourceID = m_frontmost.identifier();
     context.sourceName = m_frontmost.name();
-    context.ignoredIDs = m_settings.ignoredBundleIDs();
+    context.ignoredIDs = m_settings.ignoredDesktopIDs();
     context.ignoreSecretLooking = m_settings.ignoreSecretLooking();
     context.secureInput = m_secureInput.isEnabled();
     // Refused before anything is read, the types included.

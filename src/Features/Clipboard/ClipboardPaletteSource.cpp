@@ -4,7 +4,7 @@
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/Paster.h"
 #include "Shell/Palette/LeadingCharacters.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Clipboard {

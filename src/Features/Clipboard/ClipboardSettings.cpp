@@ -25,14 +25,14 @@ Core::SettingRule<int> retentionPeriod()
                 return days && (*days == 1 || *days == 7 || *days == 30) ? int(*days) : fallback;
             },
             [](Core::SettingsRules& rules, const QString& key, const int& days) {
-                rules.store().setObject(key, Platform::PropertyListValue(days));
+                rules.store().setObject(key, Platform::SettingsValue(days));
             }};
 }
 
 } // namespace
 
-const Core::Setting<QStringList> ClipboardSettings::Declared::ignoredBundleIDs{
-    QStringLiteral("clipboard.ignoredBundleIDs"), sortedTexts(SecretFilter::defaultIgnoredBundleIDs()),
+const Core::Setting<QStringList> ClipboardSettings::Declared::ignoredDesktopIDs{
+    QStringLiteral("clipboard.ignoredBundleIDs"), sortedTexts(SecretFilter::defaultIgnoredDesktopIDs()),
     Core::Rules::texts()};
 const Core::Setting<int> ClipboardSettings::Declared::retentionDays{QStringLiteral("clipboard.retentionDays"), 0,
                                                                     retentionPeriod()};
@@ -45,7 +45,7 @@ QList<Core::SettingDeclaration> ClipboardSettings::declarations()
         Declared::ignoreConcealed.declaration(),
         Declared::ignoreSecretLooking.declaration(),
         Declared::ignoreDuringSecureInput.declaration(),
-        Declared::ignoredBundleIDs.declaration(),
+        Declared::ignoredDesktopIDs.declaration(),
         Declared::retentionDays.declaration(),
         Declared::maxEntries.declaration(),
         Declared::pollInterval.declaration(),
@@ -79,15 +79,15 @@ bool ClipboardSettings::ignoreConcealed() const { return read(Declared::ignoreCo
 bool ClipboardSettings::ignoreSecretLooking() const { return read(Declared::ignoreSecretLooking); }
 bool ClipboardSettings::ignoreDuringSecureInput() const { return read(Declared::ignoreDuringSecureInput); }
 
-QSet<QString> ClipboardSettings::ignoredBundleIDs() const
+QSet<QString> ClipboardSettings::ignoredDesktopIDs() const
 {
-    const QStringList apps = read(Declared::ignoredBundleIDs);
+    const QStringList apps = read(Declared::ignoredDesktopIDs);
     return QSet<QString>(apps.cbegin(), apps.cend());
 }
 
-void ClipboardSettings::setIgnoredBundleIDs(const QSet<QString>& apps)
+void ClipboardSettings::setIgnoredDesktopIDs(const QSet<QString>& apps)
 {
-    m_defaults.rules().write(Declared::ignoredBundleIDs, sortedTexts(apps));
+    m_defaults.rules().write(Declared::ignoredDesktopIDs, sortedTexts(apps));
 }
 
 std::optional<Core::GlobalShortcut> ClipboardSettings::panelShortcut() const

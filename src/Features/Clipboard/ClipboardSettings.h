@@ -32,7 +32,7 @@ public:
         static inline const Core::Setting<bool> ignoreDuringSecureInput{
             QStringLiteral("clipboard.ignoreDuringSecureInput"), true, Core::Rules::switchValue()};
         // Nothing usable stored: the apps SecretFilter names.
-        static const Core::Setting<QStringList> ignoredBundleIDs;
+        static const Core::Setting<QStringList> ignoredDesktopIDs;
         // 1, 7 or 30 days; anything else keeps items forever (0).
         static const Core::Setting<int> retentionDays;
         static inline const Core::Setting<int> maxEntries{QStringLiteral("clipboard.maxEntries"), 200,
@@ -73,9 +73,9 @@ public:
     bool ignoreConcealed() const;
     bool ignoreSecretLooking() const;
     bool ignoreDuringSecureInput() const;
-    QSet<QString> ignoredBundleIDs() const;
+    QSet<QString> ignoredDesktopIDs() const;
     // Stored sorted.
-    void setIgnoredBundleIDs(const QSet<QString>& apps);
+    void setIgnoredDesktopIDs(const QSet<QString>& apps);
 
     std::optional<Core::GlobalShortcut> panelShortcut() const;
     std::optional<Core::GlobalShortcut> plainTextPasteShortcut() const;

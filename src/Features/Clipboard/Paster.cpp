@@ -6,8 +6,8 @@
 #include "Features/Clipboard/ClipboardImageStore.h"
 #include "Features/Clipboard/HtmlPlainText.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Input/InputTapMaking.h"
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QFile>

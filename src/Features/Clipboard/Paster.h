@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 
 #include <QObject>
 #include <QString>

@@ -122,7 +122,7 @@ const QStringList& SecretFilter::secretPrefixes()
     return prefixes;
 }
 
-const QSet<QString>& SecretFilter::defaultIgnoredBundleIDs()
+const QSet<QString>& SecretFilter::defaultIgnoredDesktopIDs()
 {
     static const QSet<QString> apps{
         // The identifiers these apps carry on the other desktop, kept so a

@@ -22,7 +22,7 @@ struct SecretFilter {
     // The fixed beginnings of well-known credential formats, in test order.
     static const QStringList& secretPrefixes();
     // Password managers and keyring viewers (the settings' fallback list).
-    static const QSet<QString>& defaultIgnoredBundleIDs();
+    static const QSet<QString>& defaultIgnoredDesktopIDs();
 
     // True when the types offered for the current copy carry a private marker.
     // Decided from the type names alone, before any content is read.

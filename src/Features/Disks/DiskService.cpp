@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Platform/Storage/StorageBackends.h"
@@ -41,8 +42,6 @@ DiskService::DiskService(Readers readers, Platform::VolumeEjector& ejector, Cloc
     , m_clock(std::move(clock))
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.disks.poll")))
 {
-    m_timer.setTimerType(Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &DiskService::refresh);
 }
 
 DiskService::~DiskService() = default;
@@ -51,7 +50,7 @@ void DiskService::start(double interval)
 {
     stop();
     refresh();
-    m_timer.start(std::chrono::milliseconds(qint64(interval * 1000)));
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { refresh(); });
     m_running = true;
     emit runningChanged();
     Base::Log::disks().notice("Disk monitoring started");
@@ -59,7 +58,7 @@ void DiskService::start(double interval)
 
 void DiskService::stop()
 {
-    m_timer.stop();
+    m_beat.reset();
     ++m_generation;
     m_inFlight.reset();
     m_lastCounters.clear();

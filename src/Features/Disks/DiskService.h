@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -20,6 +19,10 @@ namespace Platform {
 class DriveSMART;
 class StorageBackends;
 class VolumeEjector;
+}
+
+namespace Core {
+class TickSubscription;
 }
 
 namespace Features::Disks {
@@ -88,7 +91,7 @@ private:
     QList<Disk> m_disks;
     std::optional<QString> m_lastError;
     bool m_running = false;
-    QTimer m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     HealthCache m_healthCache;
     QHash<QString, Counters> m_lastCounters;
     std::optional<double> m_lastSampleAt;

@@ -1,7 +1,7 @@
 #include "Features/Disks/SMARTReader.h"
 
 #include "Core/Hardware/CDiskSMART.h"
-#include "Platform/Hardware/DriveSMART.h"
+#include "Platform/Hardware/Drives/DriveSMART.h"
 #include "Platform/Storage/BlockDevices.h"
 
 #include <limits>

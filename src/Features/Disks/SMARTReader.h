@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Disks/DiskHealth.h"
-#include "Platform/Hardware/CDiskSMARTData.h"
+#include "Platform/Hardware/Drives/CDiskSMARTData.h"
 
 #include <QString>
 

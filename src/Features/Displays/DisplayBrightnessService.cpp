@@ -1,10 +1,11 @@
 #include "Features/Displays/DisplayBrightnessService.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Displays/DisplayLevels.h"
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/SoftwareDimming.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/Displays/DdcDisplays.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"
@@ -40,7 +41,6 @@ DisplayBrightnessService::DisplayBrightnessService(Platform::DisplaysBackends& p
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(softwareSaveDelay);
     connect(&m_saveTimer, &QTimer::timeout, this, &DisplayBrightnessService::saveSoftwareLevels);
-    connect(&m_timer, &QTimer::timeout, this, &DisplayBrightnessService::tick);
 }
 
 DisplayBrightnessService::~DisplayBrightnessService() = default;
@@ -49,8 +49,7 @@ void DisplayBrightnessService::start(std::chrono::milliseconds interval)
 {
     stop();
     refresh();
-    m_timer.setTimerType(Qt::VeryCoarseTimer);
-    m_timer.start(interval);
+    m_beat = Core::SharedTick::ofThisThread().subscribe(interval, [this] { tick(); });
     const auto changed = [this] {
         refresh();
         reapplySoftwareDimming();
@@ -64,7 +63,7 @@ void DisplayBrightnessService::start(std::chrono::milliseconds interval)
 
 void DisplayBrightnessService::stop()
 {
-    m_timer.stop();
+    m_beat.reset();
     for (const QMetaObject::Connection& connection : std::as_const(m_watching))
         disconnect(connection);
     m_watching.clear();

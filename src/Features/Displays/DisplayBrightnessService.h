@@ -22,6 +22,10 @@ class PanelBacklight;
 class SleepWatcher;
 }
 
+namespace Core {
+class TickSubscription;
+}
+
 namespace Features::Displays {
 
 class DisplaysSettings;
@@ -44,7 +48,7 @@ public:
     const QList<Display>& displays() const { return m_displays; }
     // Those whose brightness really changes: a backlight or DDC/CI, in order.
     QList<Display> adjustableDisplays() const;
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_beat != nullptr; }
     // The listed display on the output of that connector ("DP-1").
     std::optional<uint32_t> displayOn(const QString& connector) const;
     // Whether a DDC/CI probe is out.
@@ -129,7 +133,7 @@ private:
 
     QHash<QString, double> m_unsavedLevels;
     QTimer m_saveTimer;
-    QTimer m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     QList<QMetaObject::Connection> m_watching;
     Base::QueuedWork m_ddcQueue{QStringLiteral("com.tessary.app.displays.ddc")};
 };

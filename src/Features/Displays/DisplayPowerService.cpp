@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayLevels.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/Displays/DisplayOutputs.h"
 
 #include <QGuiApplication>
@@ -41,17 +41,17 @@ bool DisplayPowerService::isAvailable()
     return m_outputs.isAvailable();
 }
 
-std::optional<QString> DisplayPowerService::turnOff(const Screen& screen)
+Base::Result<void> DisplayPowerService::turnOff(const Screen& screen)
 {
     if (!m_outputs.isAvailable())
-        return QStringLiteral("Turning a display off is not available on this computer.");
+        return Base::failure(QStringLiteral("Turning a display off is not available on this computer."));
     const QList<Platform::DisplayOutput> active = m_outputs.active();
     const bool isActive =
         std::any_of(active.begin(), active.end(), [&](const auto& output) { return output.id == screen.id; });
     if (!isActive)
-        return QStringLiteral("That display is not on.");
+        return Base::failure(QStringLiteral("That display is not on."));
     if (active.size() == 1)
-        return QStringLiteral("It is the only display that is on.");
+        return Base::failure(QStringLiteral("It is the only display that is on."));
     const Base::Result<Platform::OutputPlacement> placement =
         m_outputs.switchOff(screen.id, [this](const Platform::OutputPlacement& about) {
             // Written before the display goes dark, so a crash leaves it known.
@@ -59,13 +59,13 @@ std::optional<QString> DisplayPowerService::turnOff(const Screen& screen)
         });
     if (!placement) {
         writeRecord(m_off);
-        return QStringLiteral("Linux refused to turn ") + screen.name + QStringLiteral(" off.");
+        return Base::failure(QStringLiteral("Linux refused to turn ") + screen.name + QStringLiteral(" off."));
     }
     QList<Platform::OutputPlacement> off = m_off;
     off.append(*placement);
     setOff(off);
     Base::Log::displays().notice("Turned a display off, {} off now", m_off.size());
-    return std::nullopt;
+    return {};
 }
 
 bool DisplayPowerService::turnOn(uint32_t id)

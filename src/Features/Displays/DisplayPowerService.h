@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Platform/Displays/OutputPlacement.h"
 
 #include <QList>
@@ -43,8 +44,8 @@ public:
     const QList<Platform::OutputPlacement>& off() const { return m_off; }
     QList<Screen> activeScreens();
 
-    // None when switched off, else the sentence saying why not.
-    std::optional<QString> turnOff(const Screen& screen);
+    // Switched off, or the sentence saying why not.
+    Base::Result<void> turnOff(const Screen& screen);
     bool turnOn(uint32_t id);
     void turnAllOn();
     // Switches on what an earlier run left off; gives how many were recorded.

@@ -7,7 +7,7 @@ namespace Features::Displays {
 
 namespace {
 
-std::optional<double> storedSoftwareLevel(const Platform::PropertyListValue& value)
+std::optional<double> storedSoftwareLevel(const Platform::SettingsValue& value)
 {
     const std::optional<double> level = value.toReal();
     if (!level || !(*level >= 0 && *level <= 1))

@@ -90,19 +90,20 @@ void DockerClient::readStats(QList<DockerContainer>& containers) const
         DockerOutput::applyStats(containers, DockerOutput::stats(output->standardOut.toUtf8()));
 }
 
-std::optional<QString> DockerClient::execute(Command command, const QString& containerID) const
+Base::Result<void> DockerClient::execute(Command command, const QString& containerID) const
 {
     const auto docker = executable();
     if (!docker)
-        return notInstalledSentence();
+        return Base::failure(notInstalledSentence());
     const QString word = commandWord(command);
     Base::Log::docker().notice("docker {} on a container", Base::pub(word));
     // "--" keeps an id that looks like an option an id.
     const auto output = Base::Subprocess::run(*docker, {word, QStringLiteral("--"), containerID}, dockerActionTimeout,
                                               environment());
     if (output && output->status == 0)
-        return std::nullopt;
-    return capitalised(word) + QStringLiteral(" failed: ") + DockerOutput::explain(output ? output->standardError : QString());
+        return {};
+    return Base::failure(capitalised(word) + QStringLiteral(" failed: ")
+                         + DockerOutput::explain(output ? output->standardError : QString()));
 }
 
 QString DockerClient::readLog(const QString& containerID) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Docker/DockerListing.h"
 
 #include <QHash>
@@ -27,8 +28,8 @@ public:
     DockerListing readList() const;
     // Memory and CPU of the running containers filled in; unchanged when stats fail.
     void readStats(QList<DockerContainer>& containers) const;
-    // None on success, else the message.
-    std::optional<QString> execute(Command command, const QString& containerID) const;
+    // Done, or the message saying why not.
+    Base::Result<void> execute(Command command, const QString& containerID) const;
     // The recent log, or why there is none.
     QString readLog(const QString& containerID) const;
 

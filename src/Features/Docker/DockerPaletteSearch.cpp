@@ -65,14 +65,14 @@ void DockerPaletteSearch::run(DockerClient::Command command, const DockerContain
     m_environment.overlay(dockerUnderWay(command) + u' ' + container.name + u'\u2026', dockerOverlaySymbol, false);
     m_verbs->run(
         [client = m_environment.service.client(), command, id = container.id] { return client.execute(command, id); },
-        [this, command, name = container.name](const std::optional<QString>& failure) {
+        [this, command, name = container.name](const Base::Result<void>& done) {
             // Whatever came of it, the next query and the panel read afresh.
             m_environment.cache.invalidate();
             DockerService& service = m_environment.service;
             if (service.lastRead() || service.isLoading())
                 service.refresh(true);
-            if (failure)
-                m_environment.overlay(*failure, dockerFailureSymbol, true);
+            if (!done)
+                m_environment.overlay(done.error(), dockerFailureSymbol, true);
             else
                 m_environment.overlay(dockerDone(command) + u' ' + name, dockerOverlaySymbol, false);
         });

@@ -80,9 +80,9 @@ void DockerService::perform(Command command, const DockerContainer& container)
     m_busy.insert(container.id);
     emit changed();
     m_queue->run([client = m_client, command, id = container.id] { return client.execute(command, id); },
-                 [this, id = container.id](std::optional<QString> failure) {
+                 [this, id = container.id](const Base::Result<void>& done) {
                      m_busy.remove(id);
-                     m_lastError = std::move(failure);
+                     m_lastError = done ? std::nullopt : std::optional(done.error());
                      emit changed();
                      refresh(true);
                  });

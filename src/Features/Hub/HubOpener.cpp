@@ -1,6 +1,6 @@
 #include "Features/Hub/HubOpener.h"
 
-#include "Features/Shortcuts/ActionShortcuts.h"
+#include "Shell/Services/ActionPerforming.h"
 
 namespace Features::Hub {
 
@@ -31,7 +31,7 @@ void HubOpener::open(const HubTile& tile) const
     if (!openPlace)
         return;
     if (place->needsFrontmostApp && m_hooks.reactivatePrevious())
-        m_hooks.later(Shortcuts::ActionShortcuts::frontAppDelayMs, openPlace);
+        m_hooks.later(Shell::ActionPerforming::frontAppDelayMs, openPlace);
     else
         openPlace();
 }

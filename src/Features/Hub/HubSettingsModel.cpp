@@ -1,7 +1,7 @@
 #include "Features/Hub/HubSettingsModel.h"
 
 #include "Features/Hub/HubSuggestedShortcuts.h"
-#include "Features/Shortcuts/ActionShortcutStore.h"
+#include "Shell/Services/ActionShortcutBindings.h"
 #include "Shell/Favourites/FavouriteList.h"
 #include "Shell/Favourites/FavouritesStore.h"
 
@@ -41,11 +41,11 @@ HubSettingsModel::HubSettingsModel(Collaborators collaborators)
 void HubSettingsModel::setHubShortcut(const std::optional<Core::GlobalShortcut>& shortcut)
 {
     if (shortcut) {
-        for (const auto& [owner, held] : m_collaborators.assigned()) {
-            if (owner == QStringLiteral("hubShortcut") || !sameCombination(held, *shortcut))
+        for (const Shell::ActionShortcutBindings::Holder& held : m_collaborators.bindings.assigned()) {
+            if (held.owner == QStringLiteral("hubShortcut") || !sameCombination(held.shortcut, *shortcut))
                 continue;
             m_problems.insert(hubProblemKey, shortcut->displayString() + QStringLiteral(" is already used by ")
-                                                 + m_collaborators.ownerName(owner) + QStringLiteral("."));
+                                                 + m_collaborators.bindings.ownerName(held.owner) + QStringLiteral("."));
             return;
         }
     }
@@ -58,7 +58,7 @@ void HubSettingsModel::setHubShortcut(const std::optional<Core::GlobalShortcut>&
 void HubSettingsModel::setRowShortcut(const std::optional<Core::GlobalShortcut>& shortcut, const QString& id,
                                       const QString& title)
 {
-    if (const Base::Result<void> bound = m_collaborators.assign(shortcut, id, title); !bound)
+    if (const Base::Result<void> bound = m_collaborators.bindings.assign(shortcut, id, title); !bound)
         m_problems.insert(id, bound.error());
     else
         m_problems.remove(id);
@@ -66,7 +66,7 @@ void HubSettingsModel::setRowShortcut(const std::optional<Core::GlobalShortcut>&
 
 void HubSettingsModel::applySuggested(const QList<Shell::HubDestination>& destinations)
 {
-    Shortcuts::ActionShortcutStore& store = m_collaborators.store;
+    Shell::ActionShortcutBindings& bindings = m_collaborators.bindings;
     QHash<QString, Shell::HubDestination> byFavouriteId;
     QHash<QString, Shell::HubDestination> byId;
     for (const Shell::HubDestination& destination : destinations) {
@@ -77,16 +77,15 @@ void HubSettingsModel::applySuggested(const QList<Shell::HubDestination>& destin
     QList<HubSuggestedShortcuts::Entry> unbound;
     for (const QString& id : m_collaborators.favourites()) {
         const auto place = byFavouriteId.constFind(id);
-        if (place == byFavouriteId.cend() || place->dedicated || store.binding(id))
+        if (place == byFavouriteId.cend() || place->dedicated || bindings.shortcut(id))
             continue;
         unbound.append({place->id, place->title});
     }
     QSet<QChar> taken = HubSuggestedShortcuts::measuredTaken();
-    for (const auto& binding : store.bindings())
-        addSuggestedLetter(taken, binding.shortcut);
-    const QList<Shortcuts::ReservedShortcut> reserved = m_collaborators.reserved();
-    for (const auto& held : reserved)
-        addSuggestedLetter(taken, held.shortcut);
+    for (const Core::GlobalShortcut& bound : bindings.bound())
+        addSuggestedLetter(taken, bound);
+    for (const Core::GlobalShortcut& held : bindings.reserved())
+        addSuggestedLetter(taken, held);
 
     const QList<HubSuggestedShortcuts::Suggestion> suggestions = HubSuggestedShortcuts::letters(unbound, taken);
     QStringList bound;
@@ -98,14 +97,13 @@ void HubSettingsModel::applySuggested(const QList<Shell::HubDestination>& destin
             continue;
         const Core::GlobalShortcut shortcut{*keyCode, suggestedModifiers, QString(suggestion.letter.toLower())};
         const QString favouriteId = *Shell::FavouritesStore::favouriteId(*place);
-        std::optional<QString> refusal =
-            store.set(shortcut, favouriteId, QStringLiteral("Open ") + place->title, m_collaborators.reserved());
-        if (!refusal && store.unavailable().contains(favouriteId)) {
-            store.remove(favouriteId);
-            refusal = QStringLiteral("Another app already uses ") + shortcut.displayString() + QStringLiteral(".");
+        Base::Result<void> kept = bindings.bind(shortcut, favouriteId, QStringLiteral("Open ") + place->title);
+        if (kept && bindings.isUnavailable(favouriteId)) {
+            bindings.remove(favouriteId);
+            kept = Base::failure(QStringLiteral("Another app already uses ") + shortcut.displayString() + QStringLiteral("."));
         }
-        if (refusal)
-            refused.append(place->title + QStringLiteral(" (") + *refusal + QStringLiteral(")"));
+        if (!kept)
+            refused.append(place->title + QStringLiteral(" (") + kept.error() + QStringLiteral(")"));
         else
             bound.append(place->title + QStringLiteral(" ") + shortcut.displayString());
     }
@@ -123,7 +121,7 @@ void HubSettingsModel::removeTileShortcuts(const QList<Shell::HubDestination>& d
 {
     for (const Shell::HubDestination& destination : destinations)
         if (const std::optional<QString> id = Shell::FavouritesStore::favouriteId(destination))
-            m_collaborators.store.remove(*id);
+            m_collaborators.bindings.remove(*id);
     m_problems.clear();
     m_suggestionReport.reset();
 }

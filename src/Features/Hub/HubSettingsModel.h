@@ -11,11 +11,9 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 
-namespace Features::Shortcuts {
-class ActionShortcutStore;
-struct ReservedShortcut;
+namespace Shell {
+class ActionShortcutBindings;
 }
 
 namespace Features::Hub {
@@ -27,20 +25,11 @@ namespace Features::Hub {
 class HubSettingsModel {
 public:
     struct Collaborators {
-        Shortcuts::ActionShortcutStore& store;
-        // Every set shortcut of the application by its owner: the features'
-        // in catalogue order, then the action bindings as "action." and the id.
-        std::function<QList<std::pair<QString, Core::GlobalShortcut>>()> assigned;
-        // How sentences name an owner.
-        std::function<QString(const QString& owner)> ownerName;
-        std::function<QList<Shortcuts::ReservedShortcut>()> reserved;
+        // The palette's action bindings, and who holds every set shortcut.
+        Shell::ActionShortcutBindings& bindings;
         std::function<std::optional<Core::GlobalShortcut>()> hubShortcut;
         // Stores "hub.shortcut" and has the hub register it; whether it is live.
         std::function<bool(const std::optional<Core::GlobalShortcut>&)> saveHubShortcut;
-        // Binds an action shortcut as the palette does; why not, when refused.
-        std::function<Base::Result<void>(const std::optional<Core::GlobalShortcut>&, const QString& id,
-                                         const QString& title)>
-            assign;
         std::function<QStringList()> favourites;
         std::function<void(const QStringList&)> commitFavourites;
         // The first list a new install gets, from the hub's own tiles.

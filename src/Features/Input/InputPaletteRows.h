@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/InputSource.h"
+#include "Features/Input/Sources/InputSource.h"
 #include "Shell/Palette/Action.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "Features/Input/InputPaletteSource.h"
 
 #include "Features/Input/InputPaletteRows.h"
-#include "Features/Input/InputSourceService.h"
+#include "Features/Input/Sources/InputSourceService.h"
 #include "Shell/Controls/InputChanges.h"
 
 namespace Features::Input {

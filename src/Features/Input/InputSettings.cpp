@@ -28,7 +28,7 @@ Core::SettingRule<QMap<QString, int>> numbersByName()
                 const auto stored = rules.object(key);
                 if (!stored || !stored->dictionary())
                     return fallback;
-                return rules.map<int>(key, [](const Platform::PropertyListValue& value) -> std::optional<int> {
+                return rules.map<int>(key, [](const Platform::SettingsValue& value) -> std::optional<int> {
                     const auto number = value.toInteger();
                     return number ? std::optional<int>(int(*number)) : std::nullopt;
                 });
@@ -64,7 +64,7 @@ const Setting<double> InputSettings::quitProtectionHoldSeconds{QStringLiteral("i
 const Setting<bool> InputSettings::quitProtectionGuardsClose = inputSwitch("input.quitProtectionGuardsClose");
 const Setting<bool> InputSettings::quitProtectionOnlyListed = inputSwitch("input.quitProtectionOnlyListed");
 const Setting<QStringList> InputSettings::quitProtectionApps = inputApps("input.quitProtectionApps");
-const Setting<bool> InputSettings::finderCutPaste = inputSwitch("input.finderCutPaste");
+const Setting<bool> InputSettings::fileManagerCutPaste = inputSwitch("input.finderCutPaste");
 const Setting<bool> InputSettings::dockClicks = inputSwitch("input.dockClicks");
 const Setting<QString> InputSettings::dockClickAction = inputText("input.dockClickAction", "minimize");
 const Setting<bool> InputSettings::greenButtonFills = inputSwitch("input.greenButtonFills");
@@ -98,7 +98,7 @@ const Setting<bool> InputSettings::inputSourceShowsHUD = inputSwitch("inputSourc
 
 QList<Setting<bool>> InputSettings::keyboardSwitches()
 {
-    return {keyDebounce, superKey, quitProtection, finderCutPaste, dockClicks, greenButtonFills};
+    return {keyDebounce, superKey, quitProtection, fileManagerCutPaste, dockClicks, greenButtonFills};
 }
 
 QList<Setting<bool>> InputSettings::mouseSwitches()

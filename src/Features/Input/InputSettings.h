@@ -25,7 +25,7 @@ public:
     static const Core::Setting<bool> quitProtectionGuardsClose;
     static const Core::Setting<bool> quitProtectionOnlyListed;
     static const Core::Setting<QStringList> quitProtectionApps;
-    static const Core::Setting<bool> finderCutPaste;
+    static const Core::Setting<bool> fileManagerCutPaste;
     static const Core::Setting<bool> dockClicks;
     static const Core::Setting<QString> dockClickAction;
     static const Core::Setting<bool> greenButtonFills;

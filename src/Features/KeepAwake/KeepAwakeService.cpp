@@ -1,7 +1,7 @@
 #include "Features/KeepAwake/KeepAwakeService.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Desktop/IdleInhibitor.h"
+#include "Platform/Desktop/Session/IdleInhibitor.h"
 
 #include <QElapsedTimer>
 

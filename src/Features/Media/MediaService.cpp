@@ -3,8 +3,8 @@
 #include "Base/Log/Log.h"
 #include "Features/Media/MediaPaletteRows.h"
 #include "Platform/Desktop/MprisPlayers.h"
-#include "Platform/Input/InputTapMaking.h"
-#include "Platform/Input/SystemInputEvent.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
+#include "Platform/Input/Tap/SystemInputEvent.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QPointer>

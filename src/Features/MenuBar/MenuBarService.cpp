@@ -1,11 +1,11 @@
 #include "Features/MenuBar/MenuBarService.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 
 #include <QLocale>
-#include <QTimer>
 
 namespace Features::MenuBar {
 
@@ -47,26 +47,23 @@ void MenuBarService::addSnapshotSource(SnapshotSource source)
 
 void MenuBarService::start(double intervalSeconds)
 {
-    m_timer.reset();
+    m_beat.reset();
     refresh();
     if (m_modules.isEmpty())
         return;
-    m_timer = std::make_unique<QTimer>();
-    // A coarse timer lets the system fold the wake-ups together.
-    m_timer->setTimerType(Qt::CoarseTimer);
-    m_timer->setInterval(int(std::max(intervalSeconds, 0.001) * 1000));
-    connect(m_timer.get(), &QTimer::timeout, this, &MenuBarService::refresh);
-    m_timer->start();
+    // On the thread's shared beat, so the readouts wake the app with the samples they show.
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
 }
 
 void MenuBarService::stop()
 {
-    m_timer.reset();
+    m_beat.reset();
 }
 
 bool MenuBarService::isRunning() const
 {
-    return m_timer != nullptr;
+    return m_beat != nullptr;
 }
 
 MenuBarSnapshot MenuBarService::snapshot() const

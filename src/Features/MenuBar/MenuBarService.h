@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Core {
 class Defaults;
@@ -61,7 +63,7 @@ private:
     std::function<TemperatureUnit()> m_temperatureUnit;
     QList<SnapshotSource> m_sources;
     MenuBarReadout m_readout;
-    std::unique_ptr<QTimer> m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
 };
 
 } // namespace Features::MenuBar

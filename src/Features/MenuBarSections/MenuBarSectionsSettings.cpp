@@ -18,7 +18,7 @@ Core::SettingRule<std::optional<double>> MenuBarSectionsSettings::autoHideDelayR
             },
             // Never is kept as 0, which reads back as never.
             [](Core::SettingsRules& rules, const QString& key, const std::optional<double>& seconds) {
-                rules.store().setObject(key, Platform::PropertyListValue(seconds.value_or(0.0)));
+                rules.store().setObject(key, Platform::SettingsValue(seconds.value_or(0.0)));
             }};
 }
 

@@ -1,6 +1,6 @@
 #include "Features/Network/InterfaceCounterReader.h"
 
-#include "Platform/Network/NetworkInterfaces.h"
+#include "Platform/Network/Interfaces/NetworkInterfaces.h"
 
 namespace Features::Network {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/InterfaceCounters.h"
+#include "Platform/Network/Interfaces/InterfaceCounters.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "Features/Network/InterfaceKind.h"
 
-#include "Platform/Network/NetworkInterfaces.h"
+#include "Platform/Network/Interfaces/NetworkInterfaces.h"
 
 #include <array>
 

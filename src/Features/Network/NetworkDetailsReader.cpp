@@ -1,10 +1,10 @@
 #include "Features/Network/NetworkDetailsReader.h"
 
-#include "Platform/Network/DnsServers.h"
+#include "Platform/Network/Interfaces/DnsServers.h"
 #include "Platform/Network/NetworkBackends.h"
-#include "Platform/Network/NetworkInterfaces.h"
-#include "Platform/Network/NetworkRoutes.h"
-#include "Platform/Network/WifiLink.h"
+#include "Platform/Network/Interfaces/NetworkInterfaces.h"
+#include "Platform/Network/Interfaces/NetworkRoutes.h"
+#include "Platform/Network/Connections/WifiLink.h"
 
 namespace Features::Network {
 

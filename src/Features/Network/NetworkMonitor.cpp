@@ -1,13 +1,13 @@
 #include "Features/Network/NetworkMonitor.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/InterfaceCounterReader.h"
 #include "Features/Network/NetworkDetailsReader.h"
 #include "Features/Network/PrimaryInterface.h"
 #include "Platform/Network/NetworkBackends.h"
 
 #include <QNetworkAccessManager>
-#include <QTimer>
 
 #include <memory>
 
@@ -36,18 +36,13 @@ QNetworkAccessManager& NetworkMonitor::http()
 
 bool NetworkMonitor::isRunning() const
 {
-    return m_timer != nullptr;
+    return m_beat != nullptr;
 }
 
 void NetworkMonitor::start(double interval)
 {
     stop();
-    m_timer = new QTimer(this);
-    // Coarse timers let the system coalesce wake-ups; the readings do not need more.
-    m_timer->setTimerType(Qt::CoarseTimer);
-    m_timer->setInterval(std::max(1, int(interval * 1000)));
-    connect(m_timer, &QTimer::timeout, this, &NetworkMonitor::sample);
-    m_timer->start();
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
     emit runningChanged();
     sample();
     Base::Log::network().notice("Network monitoring started");
@@ -56,8 +51,7 @@ void NetworkMonitor::start(double interval)
 void NetworkMonitor::stop()
 {
     const bool wasRunning = isRunning();
-    delete m_timer;
-    m_timer = nullptr;
+    m_beat.reset();
     m_counter.reset();
     m_rates = {};
     m_history.clear();

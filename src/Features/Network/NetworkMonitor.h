@@ -14,7 +14,9 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Platform {
 class NetworkBackends;
@@ -82,7 +84,7 @@ private:
     std::function<bool()> m_includeWifiName;
     std::function<NetworkProbe::Endpoints()> m_probeEndpoints;
     std::unique_ptr<QNetworkAccessManager> m_http;
-    QTimer* m_timer = nullptr;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     ThroughputCounter m_counter;
 
     NetworkSample m_rates;

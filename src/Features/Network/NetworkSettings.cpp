@@ -13,7 +13,7 @@ QString storedText(const Core::SettingsRules& rules, const QString& key)
 
 void storeText(Core::SettingsRules& rules, const QString& key, const QString& text)
 {
-    rules.store().setObject(key, Platform::PropertyListValue(text));
+    rules.store().setObject(key, Platform::SettingsValue(text));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "Features/Network/PrimaryInterface.h"
 
-#include "Platform/Network/NetworkRoutes.h"
+#include "Platform/Network/Interfaces/NetworkRoutes.h"
 
 namespace Features::Network {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Network/NetworkSample.h"
-#include "Platform/Network/InterfaceCounters.h"
+#include "Platform/Network/Interfaces/InterfaceCounters.h"
 
 #include <QString>
 

@@ -1,9 +1,8 @@
 #include "Features/Network/VPNService.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Network/VpnConnections.h"
-
-#include <QTimer>
+#include "Core/Services/SharedTick.h"
+#include "Platform/Network/Connections/VpnConnections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,19 +43,15 @@ QList<VPNConnection> VPNService::sorted(QList<VPNConnection> connections)
 
 void VPNService::start(double interval)
 {
-    delete m_timer;
+    m_beat.reset();
     refresh();
-    m_timer = new QTimer(this);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->setInterval(1000);
-    QObject::connect(m_timer, &QTimer::timeout, this, [this, interval] { tick(interval); });
-    m_timer->start();
+    // Each second, on the beat the readouts share: quick polling after a start or stop needs it.
+    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::seconds(1), [this, interval] { tick(interval); });
 }
 
 void VPNService::stop()
 {
-    delete m_timer;
-    m_timer = nullptr;
+    m_beat.reset();
 }
 
 void VPNService::refresh()

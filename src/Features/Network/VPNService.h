@@ -6,9 +6,12 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Platform {
 class VpnConnections;
@@ -33,7 +36,7 @@ public:
     const std::optional<QString>& lastError() const { return m_lastError; }
     // Why nothing could be listed at the last read: no list, not an empty one.
     const std::optional<QString>& unavailableReason() const { return m_unavailable; }
-    bool isRunning() const { return m_timer != nullptr; }
+    bool isRunning() const { return m_beat != nullptr; }
 
     // Refreshes at once, then ticks every second; `interval` is the slow
     // period in whole seconds.
@@ -66,7 +69,7 @@ private:
     QList<VPNConnection> m_connections;
     std::optional<QString> m_lastError;
     std::optional<QString> m_unavailable;
-    QTimer* m_timer = nullptr;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     std::optional<double> m_quickPollUntil;
     qint64 m_tickCount = 0;
     quint64 m_readGeneration = 0;

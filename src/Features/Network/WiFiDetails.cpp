@@ -1,6 +1,6 @@
 #include "Features/Network/WiFiDetails.h"
 
-#include "Platform/Network/WifiReading.h"
+#include "Platform/Network/Connections/WifiReading.h"
 
 namespace Features::Network {
 

@@ -1,7 +1,7 @@
 #include "Features/Network/WiFiNameAuthorization.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Network/WifiNameAccess.h"
+#include "Platform/Network/Connections/WifiNameAccess.h"
 
 namespace Features::Network {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Features/NetworkInspector/CapturedExchange.h"
-#include "Features/NetworkInspector/SystemProxy.h"
-#include "Features/NetworkInspector/TrafficFilter.h"
-#include "Features/NetworkInspector/TrafficStatistics.h"
+#include "Features/NetworkInspector/Traffic/CapturedExchange.h"
+#include "Features/NetworkInspector/Proxy/SystemProxy.h"
+#include "Features/NetworkInspector/Traffic/TrafficFilter.h"
+#include "Features/NetworkInspector/Traffic/TrafficStatistics.h"
 
 #include <QDateTime>
 #include <QHash>

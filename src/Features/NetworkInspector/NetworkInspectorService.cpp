@@ -3,10 +3,10 @@
 #include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
-#include "Features/NetworkInspector/CaptureFile.h"
+#include "Features/NetworkInspector/Traffic/CaptureFile.h"
 #include "Features/NetworkInspector/NetworkInspectorSettings.h"
-#include "Features/NetworkInspector/ProxyServer.h"
-#include "Features/NetworkInspector/ReplaySender.h"
+#include "Features/NetworkInspector/Proxy/ProxyServer.h"
+#include "Features/NetworkInspector/Replay/ReplaySender.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -282,26 +282,27 @@ void NetworkInspectorService::setSystemProxy(bool on)
     const std::optional<QString> known = m_networkService;
     const quint16 port = pointedPort();
     m_systemProxyWork.run(
-        [&proxy = m_environment.systemProxy, known, port, on]() -> std::optional<QString> {
+        [&proxy = m_environment.systemProxy, known, port, on]() -> Base::Result<void> {
             const QString service = known.value_or(proxy.primaryService());
-            if (!on)
-                return proxy.restore() ? std::nullopt
-                                       : std::optional(QStringLiteral(
-                                             "The desktop would not put the previous proxy settings back. They are "
-                                             "still saved; try again or check the desktop's network settings."));
+            if (!on) {
+                if (proxy.restore())
+                    return {};
+                return Base::failure(QStringLiteral("The desktop would not put the previous proxy settings back. They "
+                                                    "are still saved; try again or check the desktop's network settings."));
+            }
             const SystemProxy::ApplyOutcome outcome = proxy.apply(port, service);
             switch (outcome.kind) {
             case SystemProxy::ApplyOutcome::Kind::applied:
-                return std::nullopt;
+                return {};
             case SystemProxy::ApplyOutcome::Kind::failed:
-                return QStringLiteral("The desktop would not point this computer at Tessary.");
+                return Base::failure(QStringLiteral("The desktop would not point this computer at Tessary."));
             case SystemProxy::ApplyOutcome::Kind::refused:
                 break;
             }
-            return outcome.sentence;
+            return Base::failure(outcome.sentence);
         },
-        [this](const std::optional<QString>& message) {
-            m_lastError = message;
+        [this](const Base::Result<void>& done) {
+            m_lastError = done ? std::nullopt : std::optional(done.error());
             emit stateChanged();
             refreshSystemProxy();
         });

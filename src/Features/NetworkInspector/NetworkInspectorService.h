@@ -4,11 +4,11 @@
 #include "Core/Settings/Records/ProxyConfiguration.h"
 #include "Features/NetworkInspector/BlockRule.h"
 #include "Features/NetworkInspector/BlockRuleSnapshot.h"
-#include "Features/NetworkInspector/ClientAttribution.h"
-#include "Features/NetworkInspector/ProxyCallbacks.h"
-#include "Features/NetworkInspector/RequestDraft.h"
-#include "Features/NetworkInspector/SystemProxy.h"
-#include "Features/NetworkInspector/TrafficStore.h"
+#include "Features/NetworkInspector/Proxy/ClientAttribution.h"
+#include "Features/NetworkInspector/Proxy/ProxyCallbacks.h"
+#include "Features/NetworkInspector/Replay/RequestDraft.h"
+#include "Features/NetworkInspector/Proxy/SystemProxy.h"
+#include "Features/NetworkInspector/Traffic/TrafficStore.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "Features/NotchHub/NotchSpaceStatus.h"
 
-#include "Platform/Desktop/PillStacking.h"
+#include "Platform/Desktop/Windows/PillStacking.h"
 
 namespace Features::NotchHub {
 

@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
-#include "Platform/Desktop/NotificationSource.h"
+#include "Platform/Desktop/Notifications/NotificationSource.h"
 
 namespace Features::Notifications {
 

@@ -7,7 +7,7 @@
 #include "Features/Notifications/NotificationCenterWatcher.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 
 #include <QStringList>
 

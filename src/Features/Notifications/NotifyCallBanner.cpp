@@ -1,7 +1,7 @@
 #include "Features/Notifications/NotifyCallBanner.h"
 
 #include "Features/Notifications/NotificationMarkup.h"
-#include "Platform/Desktop/NotifyCall.h"
+#include "Platform/Desktop/Notifications/NotifyCall.h"
 
 namespace Features::Notifications {
 

@@ -9,7 +9,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PalettePanel.h"
-#include "Features/Palette/Engine/ScriptRun.h"
+#include "Shell/Services/ScriptRun.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -78,9 +78,9 @@ void CommandPaletteController::show(const std::optional<PreviousApp>& previous)
     m_model->reload(rows);
     opening.generation = m_model->openGeneration();
     catalogue.loadLateRows(opening, *m_model);
-    if (ScriptRun* script = m_collaborators.scriptRun) {
+    if (Shell::ScriptRun* script = scriptRun()) {
         script->dismiss();
-        m_model->setShowingOutput(script->state() == ScriptRun::State::running);
+        m_model->setShowingOutput(script->state() == Shell::ScriptRun::State::running);
     }
     Base::Log::app().notice("Palette opened: {} actions in {} ms", Base::pub(rows.size()),
                             Base::pub(clock.elapsed()));
@@ -268,8 +268,8 @@ bool CommandPaletteController::handleKey(const PaletteKey& key)
 {
     PaletteKeyTable::Context context;
     context.isShowing = isShowing();
-    context.scriptIsRunning =
-        m_collaborators.scriptRun && m_collaborators.scriptRun->state() == ScriptRun::State::running;
+    const Shell::ScriptRun* script = scriptRun();
+    context.scriptIsRunning = script && script->state() == Shell::ScriptRun::State::running;
     context.caretIsAtEnd = !m_panel || m_panel->caretIsAtEnd();
     const PaletteKeyDecision decision = PaletteKeyTable::decide(key, context, *m_model);
     perform(decision);
@@ -284,7 +284,7 @@ void CommandPaletteController::perform(const PaletteKeyDecision& decision)
     case Command::swallow:
         return;
     case Command::stopScript:
-        m_collaborators.scriptRun->stop();
+        scriptRun()->stop();
         return;
     case Command::runWithArguments:
         runWithArguments();

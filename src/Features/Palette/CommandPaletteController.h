@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Palette/Engine/PaletteKeyTable.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Shell/Palette/SelectionOutcome.h"
 
 #include <QObject>
@@ -21,13 +21,16 @@ class ShortcutRegistry;
 struct GlobalShortcut;
 }
 
+namespace Shell {
+class ScriptRun;
+}
+
 namespace Features::Palette {
 
 class ActionCatalogue;
 class ActionHistoryStore;
 class CommandPaletteModel;
 class PalettePanel;
-class ScriptRun;
 
 // The one owner of the palette: its model, its window (made at the first
 // opening and kept), its two global shortcuts, the keys while it shows, and
@@ -62,7 +65,8 @@ public:
         // This application's own identifier: with it in front there is no
         // previous app.
         QString ownIdentifier = {};
-        ScriptRun* scriptRun = nullptr;
+        // The user-script runner, found at each use; none in a build without scripts.
+        std::function<Shell::ScriptRun*()> scriptRun = [] { return nullptr; };
         std::function<void(const QUrl&)> quickLook = {};
         std::function<void(const QString&)> largeType = {};
         // Loads the spell checker in the background, once, at the first
@@ -76,9 +80,7 @@ public:
     ~CommandPaletteController() override;
 
     CommandPaletteModel& model() { return *m_model; }
-    ScriptRun* scriptRun() const { return m_collaborators.scriptRun; }
-    // The user-script runner, lent by its feature before the first opening.
-    void setScriptRun(ScriptRun* run) { m_collaborators.scriptRun = run; }
+    Shell::ScriptRun* scriptRun() const { return m_collaborators.scriptRun(); }
     bool isShowing() const;
     const std::optional<PreviousApp>& previousApp() const { return m_previousApp; }
 

@@ -64,7 +64,7 @@ Core::SettingRule<QMap<QString, double>> lastRunTimesRule()
 {
     return {[](const Core::SettingsRules& rules, const QString& key, const QMap<QString, double>&) {
                 // Times are sorted; a NaN would leave them in no order at all.
-                return rules.map<double>(key, [](const Platform::PropertyListValue& value) {
+                return rules.map<double>(key, [](const Platform::SettingsValue& value) {
                     const std::optional<double> seconds = value.toReal();
                     return seconds && std::isfinite(*seconds) ? seconds : std::nullopt;
                 });

@@ -1,8 +1,8 @@
 #include "Features/Ports/PortReader.h"
 
 #include "Features/Ports/ServiceIdentifier.h"
-#include "Platform/Network/SocketHolders.h"
-#include "Platform/Network/SocketTable.h"
+#include "Platform/Network/Sockets/SocketHolders.h"
+#include "Platform/Network/Sockets/SocketTable.h"
 
 #include <QHash>
 #include <QMap>

@@ -9,7 +9,7 @@
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Network/NetworkBackends.h"
-#include "Platform/Network/SocketHolders.h"
+#include "Platform/Network/Sockets/SocketHolders.h"
 #include "Shell/Contributions.h"
 #include "Shell/FeatureContext.h"
 #include "Shell/Services/ListeningPorts.h"

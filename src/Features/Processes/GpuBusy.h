@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/DrmClientTimes.h"
+#include "Platform/Hardware/GPU/DrmClientTimes.h"
 
 #include <QList>
 

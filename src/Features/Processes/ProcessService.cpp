@@ -179,7 +179,7 @@ QList<RunningProcess> ProcessService::build(const Sample& sample, const Baseline
         process.name = application && application->name && !application->name->isEmpty() ? *application->name
                                                                                           : identity.shortName;
         if (application)
-            process.bundleIdentifier = application->identifier;
+            process.desktopID = application->identifier;
         process.isApplication = application && application->isRegular;
 
         const auto counters = sample.table.counters.constFind(identity.pid);

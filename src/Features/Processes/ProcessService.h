@@ -5,8 +5,8 @@
 #include "Features/Processes/RunningProcess.h"
 #include "Features/Processes/SystemStrain.h"
 #include "Platform/Applications/RunningApplication.h"
-#include "Platform/Hardware/ProcessTable.h"
-#include "Platform/Network/ProcessNetworkReader.h"
+#include "Platform/Hardware/Processes/ProcessTable.h"
+#include "Platform/Network/Sockets/ProcessNetworkReader.h"
 
 #include <QList>
 #include <QObject>

@@ -15,7 +15,7 @@ struct RunningProcess {
     QString name;
     std::optional<QString> executablePath;
     // The desktop-file id of the application with this pid.
-    std::optional<QString> bundleIdentifier;
+    std::optional<QString> desktopID;
     qint32 parentPID = 0;
     // Seconds since 1970, from the boot time plus the start ticks.
     double startedAt = 0;

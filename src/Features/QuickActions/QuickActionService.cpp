@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Result.h"
-#include "Platform/Desktop/SessionActions.h"
+#include "Platform/Desktop/Session/SessionActions.h"
 #include "Platform/Displays/DisplaySleep.h"
 
 #include <QPointer>

@@ -18,7 +18,7 @@ RadialMenuSettings::RadialMenuSettings(Core::Defaults& defaults)
 
 std::optional<QByteArray> RadialMenuSettings::storedWedges() const
 {
-    const std::optional<Platform::PropertyListValue> stored = m_defaults.store().object(wedgesKey);
+    const std::optional<Platform::SettingsValue> stored = m_defaults.store().object(wedgesKey);
     if (!stored)
         return std::nullopt;
     // Another kind of value is kept as bytes that do not decode.

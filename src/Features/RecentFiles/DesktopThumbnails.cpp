@@ -1,6 +1,6 @@
 #include "Features/RecentFiles/DesktopThumbnails.h"
 
-#include "Platform/Desktop/Thumbnailer.h"
+#include "Platform/Desktop/Files/Thumbnailer.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "Features/RecentFiles/RecentFileFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
@@ -26,6 +27,27 @@ std::optional<QString> RecentFileFolders::screenshotLocation()
     const auto pictures = standardFolder(QStandardPaths::PicturesLocation);
     return screenshotLocationFrom(pictures ? *pictures + QStringLiteral("/Screenshots") : QString(),
                                   standardFolder(QStandardPaths::DesktopLocation));
+}
+
+std::optional<QString> RecentFileFolders::screenshotFolderForSaving()
+{
+    const auto pictures = standardFolder(QStandardPaths::PicturesLocation);
+    const std::optional<QString> folder = savingLocationFrom(
+        pictures ? *pictures + QStringLiteral("/Screenshots") : QString(), standardFolder(QStandardPaths::DesktopLocation));
+    if (folder && !QFileInfo(*folder).isDir())
+        QDir().mkpath(*folder);
+    return folder;
+}
+
+std::optional<QString> RecentFileFolders::savingLocationFrom(const QString& captureFolder,
+                                                             const std::optional<QString>& desktop)
+{
+    const std::optional<QString> found = screenshotLocationFrom(captureFolder, desktop);
+    if (found && QFileInfo(*found).isDir())
+        return found;
+    if (!captureFolder.isEmpty() && !QFileInfo::exists(captureFolder))
+        return captureFolder;
+    return found;
 }
 
 std::optional<QString> RecentFileFolders::screenshotLocationFrom(const QString& captureFolder,

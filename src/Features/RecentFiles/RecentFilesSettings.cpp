@@ -15,7 +15,7 @@ Core::SettingRule<int> aboveZeroHeldWithin(int lowest, int highest)
                 return stored && *stored > 0 ? int(std::clamp<qint64>(*stored, lowest, highest)) : fallback;
             },
             [](Core::SettingsRules& rules, const QString& key, const int& value) {
-                rules.store().setObject(key, Platform::PropertyListValue(value));
+                rules.store().setObject(key, Platform::SettingsValue(value));
             }};
 }
 

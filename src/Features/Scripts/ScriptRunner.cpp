@@ -12,7 +12,7 @@
 namespace Features::Scripts {
 
 ScriptRunner::ScriptRunner(ScriptPath& path, QObject* parent)
-    : ScriptRun(parent)
+    : Shell::ScriptRun(parent)
     , m_path(path)
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Engine/ScriptRun.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Features/Scripts/UserScript.h"
 
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@ class ScriptProcess;
 
 // The one user script the palette runs at a time, with what it prints
 // (output and errors in the order written) while it runs. GUI thread.
-class ScriptRunner : public Palette::ScriptRun {
+class ScriptRunner : public Shell::ScriptRun {
     Q_OBJECT
 public:
     // Output past this many UTF-8 bytes keeps only its last characters.

@@ -14,7 +14,7 @@ ScriptsPaletteSource::ScriptsPaletteSource(std::function<QString()> folder, Scri
 
 Shell::PaletteSource::Rows ScriptsPaletteSource::rows(const Shell::PaletteOpening&)
 {
-    const bool running = m_runner.state() == Palette::ScriptRun::State::running;
+    const bool running = m_runner.state() == Shell::ScriptRun::State::running;
     return ScriptRows::rows(ScriptLibrary::scripts(m_folder()), running ? std::optional(m_runner.title()) : std::nullopt,
                             m_hooks);
 }

@@ -1,8 +1,8 @@
 #include "Features/Servers/RecoveryWatch.h"
 
 #include "Features/Servers/TunnelService.h"
-#include "Platform/Desktop/SleepWatcher.h"
-#include "Platform/Network/NetworkRoutes.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
+#include "Platform/Network/Interfaces/NetworkRoutes.h"
 
 #include <QTimer>
 

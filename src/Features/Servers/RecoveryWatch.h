@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/DefaultRoute.h"
+#include "Platform/Network/Interfaces/DefaultRoute.h"
 
 #include <QObject>
 

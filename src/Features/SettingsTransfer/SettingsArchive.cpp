@@ -1,6 +1,6 @@
 #include "Features/SettingsTransfer/SettingsArchive.h"
 
-#include "Platform/Settings/PropertyListDocument.h"
+#include "Platform/Settings/SettingsDocument.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@ namespace Features::SettingsTransfer {
 
 namespace {
 
-using SettingsArchiveKind = Platform::PropertyListValue::Kind;
+using SettingsArchiveKind = Platform::SettingsValue::Kind;
 
 // The kinds a key's owner stores, as a mask of their bits.
 constexpr unsigned settingsArchiveBit(SettingsArchiveKind kind) { return 1u << unsigned(kind); }
@@ -183,7 +183,7 @@ const QStringList& SettingsArchive::exportableKeys()
     return keys;
 }
 
-bool SettingsArchive::keepsKind(const QString& key, const Platform::PropertyListValue& value)
+bool SettingsArchive::keepsKind(const QString& key, const Platform::SettingsValue& value)
 {
     const auto kinds = settingsArchiveKinds().constFind(key);
     return kinds != settingsArchiveKinds().cend() && (*kinds & settingsArchiveBit(value.kind())) != 0;
@@ -192,11 +192,11 @@ bool SettingsArchive::keepsKind(const QString& key, const Platform::PropertyList
 Base::Result<QByteArray> SettingsArchive::make(const Platform::UserDefaults& defaults, const QString& directory,
                                                const QSet<Part>& parts, const QDateTime& now)
 {
-    Platform::PropertyListValue::Dictionary settings;
+    Platform::SettingsValue::Dictionary settings;
     for (const QString& key : exportableKeys())
-        if (std::optional<Platform::PropertyListValue> value = defaults.object(key))
+        if (std::optional<Platform::SettingsValue> value = defaults.object(key))
             settings.insert(key, *value);
-    Platform::PropertyListValue::Dictionary files;
+    Platform::SettingsValue::Dictionary files;
     QStringList chosen;
     for (Part part : allParts()) {
         if (!parts.contains(part))
@@ -207,13 +207,13 @@ Base::Result<QByteArray> SettingsArchive::make(const Platform::UserDefaults& def
                 files.insert(name, *bytes);
     }
     chosen.sort();
-    return Platform::PropertyListDocument::xml({
+    return Platform::SettingsDocument::xml({
         {QStringLiteral("format"), settingsArchiveFormat},
         {QStringLiteral("version"), 1},
         {QStringLiteral("exported"), now},
         {QStringLiteral("settings"), settings},
         {QStringLiteral("files"), files},
-        {QStringLiteral("parts"), Platform::PropertyListValue(chosen)},
+        {QStringLiteral("parts"), Platform::SettingsValue(chosen)},
     });
 }
 
@@ -232,10 +232,10 @@ Base::Result<SettingsArchive::Contents> SettingsArchive::read(const QByteArray& 
 {
     if (bytes.size() > largestArchive)
         return Base::failure(notAnArchiveSentence());
-    const std::optional<Platform::PropertyListValue::Dictionary> top = Platform::PropertyListDocument::read(bytes);
+    const std::optional<Platform::SettingsValue::Dictionary> top = Platform::SettingsDocument::read(bytes);
     if (!top)
         return Base::failure(notAnArchiveSentence());
-    const std::optional<QString> format = top->value(QStringLiteral("format"), Platform::PropertyListValue(false)).toString();
+    const std::optional<QString> format = top->value(QStringLiteral("format"), Platform::SettingsValue(false)).toString();
     if (format != settingsArchiveFormat)
         return Base::failure(notAnArchiveSentence());
     const auto version = top->constFind(QStringLiteral("version"));
@@ -245,21 +245,21 @@ Base::Result<SettingsArchive::Contents> SettingsArchive::read(const QByteArray& 
         return Base::failure(newerVersionSentence(*version->toInteger()));
 
     Contents contents;
-    contents.exported = top->value(QStringLiteral("exported"), Platform::PropertyListValue(false)).toDate();
-    const Platform::PropertyListValue settingsValue = top->value(QStringLiteral("settings"), Platform::PropertyListValue(false));
-    if (const Platform::PropertyListValue::Dictionary* settings = settingsValue.dictionary()) {
+    contents.exported = top->value(QStringLiteral("exported"), Platform::SettingsValue(false)).toDate();
+    const Platform::SettingsValue settingsValue = top->value(QStringLiteral("settings"), Platform::SettingsValue(false));
+    if (const Platform::SettingsValue::Dictionary* settings = settingsValue.dictionary()) {
         for (auto entry = settings->cbegin(); entry != settings->cend(); ++entry) {
             // The settings file could not keep a text with U+0000 whole.
-            if (Platform::PropertyListDocument::canKeep(entry.key(), entry.value()) && keepsKind(entry.key(), entry.value()))
+            if (Platform::SettingsDocument::canKeep(entry.key(), entry.value()) && keepsKind(entry.key(), entry.value()))
                 contents.settings.insert(entry.key(), entry.value());
             else
                 contents.ignored.append(entry.key());
         }
     }
-    const Platform::PropertyListValue filesValue = top->value(QStringLiteral("files"), Platform::PropertyListValue(false));
-    if (const Platform::PropertyListValue::Dictionary* files = filesValue.dictionary()) {
+    const Platform::SettingsValue filesValue = top->value(QStringLiteral("files"), Platform::SettingsValue(false));
+    if (const Platform::SettingsValue::Dictionary* files = filesValue.dictionary()) {
         const bool allData = std::all_of(files->cbegin(), files->cend(),
-                                         [](const Platform::PropertyListValue& value) { return value.kind() == SettingsArchiveKind::data; });
+                                         [](const Platform::SettingsValue& value) { return value.kind() == SettingsArchiveKind::data; });
         const QStringList allowed = allowedFiles();
         for (auto entry = files->cbegin(); allData && entry != files->cend(); ++entry) {
             const QByteArray data = *entry->toData();

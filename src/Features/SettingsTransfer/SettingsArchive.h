@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -28,7 +28,7 @@ public:
     enum class Part { snippets, servers, automation };
 
     struct Contents {
-        Platform::PropertyListValue::Dictionary settings;
+        Platform::SettingsValue::Dictionary settings;
         QMap<QString, QByteArray> files;
         std::optional<QDateTime> exported;
         // Keys and file names the archive held and reading left out, sorted.
@@ -44,7 +44,7 @@ public:
     static std::optional<QString> switchField(const QString& file);
     static const QStringList& exportableKeys();
     // Whether `value` is of a kind the key's owner stores.
-    static bool keepsKind(const QString& key, const Platform::PropertyListValue& value);
+    static bool keepsKind(const QString& key, const Platform::SettingsValue& value);
 
     static constexpr qsizetype largestArchive = 16 * 1024 * 1024;
 

@@ -1,7 +1,7 @@
 #include "Features/Shortcuts/ActionShortcutStore.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QCollator>
@@ -59,23 +59,23 @@ std::optional<ActionShortcutBinding> ActionShortcutStore::binding(const QString&
     return std::nullopt;
 }
 
-std::optional<QString> ActionShortcutStore::set(const std::optional<Core::GlobalShortcut>& shortcut,
-                                                const QString& actionID, const QString& title,
-                                                const QList<ReservedShortcut>& reserved)
+Base::Result<void> ActionShortcutStore::set(const std::optional<Core::GlobalShortcut>& shortcut,
+                                            const QString& actionID, const QString& title,
+                                            const QList<ReservedShortcut>& reserved)
 {
     if (!shortcut) {
         remove(actionID);
-        return std::nullopt;
+        return {};
     }
     if (auto sentence = conflict(*shortcut, actionID, reserved))
-        return sentence;
+        return Base::failure(*sentence);
     QList<ActionShortcutBinding> bindings;
     for (const ActionShortcutBinding& binding : m_bindings)
         if (binding.actionID != actionID)
             bindings.append(binding);
     bindings.append({actionID, *shortcut, title});
     commit(std::move(bindings));
-    return std::nullopt;
+    return {};
 }
 
 void ActionShortcutStore::remove(const QString& actionID)

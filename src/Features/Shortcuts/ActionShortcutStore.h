@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Shortcuts/ActionShortcutBinding.h"
 
 #include <QObject>
@@ -51,9 +52,9 @@ public:
     std::function<void()> apply;
 
     std::optional<ActionShortcutBinding> binding(const QString& actionID) const;
-    // Binds, rebinds or (with none) clears; a refusal sentence when the
+    // Binds, rebinds or (with none) clears; refused with a sentence when the
     // shortcut is in use, and then nothing changes.
-    std::optional<QString> set(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
+    Base::Result<void> set(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
                                const QString& title, const QList<ReservedShortcut>& reserved);
     void remove(const QString& actionID);
     // Another action's binding is named before a reserved shortcut.

@@ -139,22 +139,23 @@ void ActionShortcuts::run(const Shell::Action& action, const std::optional<QStri
     action.run()();
 }
 
-std::optional<QString> ActionShortcuts::assign(const std::optional<Core::GlobalShortcut>& shortcut,
-                                               const QString& actionID, const QString& title)
+Base::Result<void> ActionShortcuts::assign(const std::optional<Core::GlobalShortcut>& shortcut,
+                                           const QString& actionID, const QString& title)
 {
     ActionShortcutStore& store = m_collaborators.store;
     const auto previous = store.binding(actionID);
-    if (auto refusal = store.set(shortcut, actionID, title, reserved()))
-        return refusal;
+    if (Base::Result<void> kept = store.set(shortcut, actionID, title, reserved()); !kept)
+        return kept;
     if (!shortcut || !store.unavailable().contains(actionID))
-        return std::nullopt;
+        return {};
     // Another program holds the new keys: the earlier binding, which worked,
-    // comes back rather than leaving the action with nothing.
+    // comes back rather than leaving the action with nothing (nothing else
+    // holds it, so nothing refuses it).
     if (previous)
-        store.set(previous->shortcut, actionID, previous->title, {});
+        (void)store.set(previous->shortcut, actionID, previous->title, {});
     else
         store.remove(actionID);
-    return QStringLiteral("Another app already uses ") + shortcut->displayString() + u'.';
+    return Base::failure(QStringLiteral("Another app already uses ") + shortcut->displayString() + u'.');
 }
 
 QList<ReservedShortcut> ActionShortcuts::reserved() const

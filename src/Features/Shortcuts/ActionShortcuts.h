@@ -2,6 +2,7 @@
 
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Shell/Palette/Action.h"
+#include "Shell/Services/ActionPerforming.h"
 
 #include <QHash>
 
@@ -15,10 +16,9 @@ class ShortcutCatalogue;
 // Turns the store's bindings into global hot keys under the owner "action."
 // followed by the action's id, and runs a bound action as a palette row would,
 // opening the palette only when the action needs it. GUI thread only.
-class ActionShortcuts {
+class ActionShortcuts final : public Shell::ActionPerforming {
 public:
-    using Fallback = std::function<std::optional<Shell::Action>(const QString& actionID)>;
-    using Assign = std::function<std::optional<QString>(const std::optional<Core::GlobalShortcut>&)>;
+    using Assign = std::function<Base::Result<void>(const std::optional<Core::GlobalShortcut>&)>;
 
     struct Collaborators {
         ActionShortcutStore& store;
@@ -41,19 +41,16 @@ public:
             openShortcutWindow;
     };
 
-    // A row that works on the app in front runs this long after it is back.
-    static constexpr int frontAppDelayMs = 120;
-
     explicit ActionShortcuts(Collaborators collaborators);
 
     // Installs the store's apply hook, then registers the bindings.
     void start();
     void registerAll();
     void perform(const QString& actionID, const QString& title, const std::optional<QString>& handingBackTo = {},
-                 const Fallback& fallback = {});
-    // None when kept; otherwise why not. A combination another program holds
-    // puts the action's previous binding back.
-    std::optional<QString> assign(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
+                 const Fallback& fallback = {}) override;
+    // Kept, or why not. A combination another program holds puts the
+    // action's previous binding back.
+    Base::Result<void> assign(const std::optional<Core::GlobalShortcut>& shortcut, const QString& actionID,
                                   const QString& title);
     QList<ReservedShortcut> reserved() const;
     QList<Shell::ActionAlternate> verbs(const Shell::Action& action);

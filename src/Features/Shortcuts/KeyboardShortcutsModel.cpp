@@ -170,8 +170,8 @@ void KeyboardShortcutsModel::write(const ShortcutEntry& entry, const std::option
 void KeyboardShortcutsModel::assign(const ActionShortcutBinding& binding,
                                     const std::optional<Core::GlobalShortcut>& shortcut)
 {
-    if (const auto sentence = m_actions.assign(shortcut, binding.actionID, binding.title))
-        m_actionProblems.insert(binding.actionID, *sentence);
+    if (const Base::Result<void> kept = m_actions.assign(shortcut, binding.actionID, binding.title); !kept)
+        m_actionProblems.insert(binding.actionID, kept.error());
     else
         m_actionProblems.remove(binding.actionID);
 }

@@ -1,6 +1,6 @@
 #include "Features/Snippets/AlfredCollectionSettings.h"
 
-#include "Platform/Settings/BinaryPropertyList.h"
+#include "Platform/Settings/LibplistGuard.h"
 
 #include <plist/plist.h>
 
@@ -35,7 +35,7 @@ std::optional<AlfredCollectionSettings> AlfredCollectionSettings::parse(const QB
         return std::nullopt;
     // libplist aborts on some files: a NUL inside XML text, and binary lists
     // its bounded walk refuses.
-    if (Platform::BinaryPropertyList::isBinary(bytes) ? !Platform::BinaryPropertyList::isSafe(bytes)
+    if (Platform::LibplistGuard::isBinary(bytes) ? !Platform::LibplistGuard::isSafe(bytes)
                                                       : bytes.contains('\0'))
         return std::nullopt;
     plist_t parsed = nullptr;

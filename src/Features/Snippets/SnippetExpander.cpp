@@ -6,9 +6,9 @@
 #include "Features/Snippets/SnippetCharacters.h"
 #include "Features/Snippets/SnippetTemplate.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/InputTapMaking.h"
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 #include "Platform/Input/SecureInput.h"
 #include "Platform/Permissions/PermissionProbe.h"
 

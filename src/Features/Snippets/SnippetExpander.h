@@ -108,7 +108,7 @@ private:
     quint64 m_generation = 0;
     bool m_busy = false;
     std::deque<std::function<void()>> m_waiting;
-    int m_restoreDeadlineMs = 1000;
+    int m_restoreDeadlineMs = 3000;
     int m_modifierIntervalMs = 20;
     int m_modifierDeadlineMs = 500;
 };

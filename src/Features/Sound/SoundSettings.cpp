@@ -41,7 +41,7 @@ Core::SettingRule<QList<Core::AudioPriorityEntry>> priorityListRule()
     return Core::Rules::record<QList<Core::AudioPriorityEntry>>(decodedPriorityList, encodedPriorityList);
 }
 
-template <typename Value> Core::SettingRule<QMap<QString, Value>> mapRule(std::optional<Value> (*cast)(const Platform::PropertyListValue&))
+template <typename Value> Core::SettingRule<QMap<QString, Value>> mapRule(std::optional<Value> (*cast)(const Platform::SettingsValue&))
 {
     return {[cast](const Core::SettingsRules& rules, const QString& key, const QMap<QString, Value>&) {
                 return rules.map<Value>(key, cast);
@@ -51,7 +51,7 @@ template <typename Value> Core::SettingRule<QMap<QString, Value>> mapRule(std::o
             }};
 }
 
-std::optional<QString> storedUid(const Platform::PropertyListValue& value)
+std::optional<QString> storedUid(const Platform::SettingsValue& value)
 {
     return value.toString();
 }

@@ -75,7 +75,7 @@ QMap<QString, QString> StreamVolumes::route(Platform::SoundSnapshot& snapshot, c
     return failures;
 }
 
-std::optional<QString> StreamVolumes::setLevel(Platform::SoundSnapshot& snapshot, const QString& app, float level)
+Base::Result<void> StreamVolumes::setLevel(Platform::SoundSnapshot& snapshot, const QString& app, float level)
 {
     bool refused = false;
     for (Platform::SoundStream& stream : snapshot.streams) {
@@ -86,7 +86,9 @@ std::optional<QString> StreamVolumes::setLevel(Platform::SoundSnapshot& snapshot
         else
             refused = true;
     }
-    return refused ? std::optional(QStringLiteral("The sound server did not take its level")) : std::nullopt;
+    if (refused)
+        return Base::failure(QStringLiteral("The sound server did not take its level"));
+    return {};
 }
 
 void StreamVolumes::release()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QMap>
 #include <QString>
 
@@ -33,9 +35,9 @@ public:
     // once their app is not. Gives what failed, by app, in a plain sentence.
     QMap<QString, QString> route(Platform::SoundSnapshot& snapshot, const QMap<QString, QString>& pins);
     // Writes `level` to every stream of `app` in `snapshot`, keeping each
-    // one's balance, and keeps what the server took in `snapshot`; the
+    // one's balance, and keeps what the server took in `snapshot`; a
     // failure in a plain sentence.
-    std::optional<QString> setLevel(Platform::SoundSnapshot& snapshot, const QString& app, float level);
+    Base::Result<void> setLevel(Platform::SoundSnapshot& snapshot, const QString& app, float level);
     // Sends the streams it moved back to the default output, and forgets
     // the record.
     void release();

@@ -1,13 +1,14 @@
 #include "Features/Sound/VolumeMixerService.h"
 
-#include "Features/Sound/AudioProcessOwnership.h"
 #include "Base/Log/Log.h"
+#include "Core/Services/SharedTick.h"
+#include "Features/Sound/AudioProcessOwnership.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"
 #include "Features/Sound/StreamApp.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
-#include "Platform/Hardware/ProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcessIdentities.h"
 
 #include <QCollator>
 
@@ -65,7 +66,6 @@ VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSetti
     , m_streams(std::make_unique<StreamVolumes>(server, record))
     , m_owners(std::move(owners))
 {
-    connect(&m_timer, &QTimer::timeout, this, &VolumeMixerService::refresh);
 }
 
 VolumeMixerService::~VolumeMixerService() = default;
@@ -73,9 +73,8 @@ VolumeMixerService::~VolumeMixerService() = default;
 void VolumeMixerService::start(double intervalSeconds)
 {
     stop();
-    const int interval = int(intervalSeconds * 1000);
-    m_timer.start(interval);
-    m_timer.setTimerType(Qt::CoarseTimer);
+    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
+                                                        [this] { refresh(); });
     if (m_server.watch())
         m_watch = connect(&m_server, &Platform::SoundServer::changed, this, &VolumeMixerService::refresh);
     refresh();
@@ -84,7 +83,7 @@ void VolumeMixerService::start(double intervalSeconds)
 void VolumeMixerService::stop()
 {
     const bool wasRunning = isRunning();
-    m_timer.stop();
+    m_beat.reset();
     disconnect(m_watch);
     m_work.cancel();
     m_pending.clear();
@@ -99,7 +98,7 @@ void VolumeMixerService::stop()
 
 void VolumeMixerService::releaseNow()
 {
-    m_timer.stop();
+    m_beat.reset();
     disconnect(m_watch);
     m_work.cancel();
     m_streams->release();
@@ -235,8 +234,8 @@ void VolumeMixerService::refresh()
             if (pass.snapshot) {
                 pass.alertSounds = server.alertSoundDevice();
                 for (auto write = writes.cbegin(); write != writes.cend(); ++write)
-                    if (const std::optional<QString> failure = streams.setLevel(*pass.snapshot, write.key(), write.value()))
-                        pass.levelFailures.insert(write.key(), *failure);
+                    if (const Base::Result<void> set = streams.setLevel(*pass.snapshot, write.key(), write.value()); !set)
+                        pass.levelFailures.insert(write.key(), set.error());
                 pass.routeFailures = streams.route(*pass.snapshot, pins);
                 pass.owners = streamOwners(*pass.snapshot, apps, identities);
             }

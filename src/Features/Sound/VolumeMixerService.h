@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -23,6 +22,10 @@ class ProcessIdentities;
 class SoundServer;
 struct SoundSnapshot;
 } // namespace Platform
+
+namespace Core {
+class TickSubscription;
+}
 
 namespace Features::Sound {
 
@@ -75,7 +78,7 @@ public:
 
     void start(double intervalSeconds);
     void stop();
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_beat != nullptr; }
     // Blocking: every moved stream back on the default output now (at quit).
     void releaseNow();
     // At launch: what a run that ended without letting go left changed.
@@ -140,7 +143,7 @@ private:
     SoundSettings& m_settings;
     std::unique_ptr<StreamVolumes> m_streams;
     Owners m_owners;
-    QTimer m_timer;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     QMap<QString, float> m_levels;
     // Set by the person and not yet written.
     QMap<QString, float> m_pending;

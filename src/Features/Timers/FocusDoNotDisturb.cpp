@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Core/SystemState/SystemStateRecord.h"
-#include "Platform/Desktop/DoNotDisturb.h"
+#include "Platform/Desktop/Notifications/DoNotDisturb.h"
 
 #include <QJsonObject>
 

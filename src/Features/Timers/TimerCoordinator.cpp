@@ -2,8 +2,8 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Timers/TimerService.h"
-#include "Platform/Desktop/DesktopNotification.h"
-#include "Platform/Desktop/Notifier.h"
+#include "Platform/Desktop/Notifications/DesktopNotification.h"
+#include "Platform/Desktop/Notifications/Notifier.h"
 
 #include <QTimer>
 #include <QUuid>

@@ -17,7 +17,7 @@ Core::SettingRule<int> longBreakRhythm()
                 return every ? held(*every) : fallback;
             },
             [held](Core::SettingsRules& rules, const QString& key, const int& every) {
-                rules.store().setObject(key, Platform::PropertyListValue(held(every)));
+                rules.store().setObject(key, Platform::SettingsValue(held(every)));
             }};
 }
 

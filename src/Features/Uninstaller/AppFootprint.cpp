@@ -5,9 +5,9 @@
 namespace Features::Uninstaller {
 
 AppFootprint AppFootprint::aggregate(
-    const QString& bundleID, const std::optional<QString>& version, const QList<AppLeftover>& leftovers, double measuredIn)
+    const QString& desktopID, const std::optional<QString>& version, const QList<AppLeftover>& leftovers, double measuredIn)
 {
-    AppFootprint footprint{bundleID, version, leftovers, {}, std::nullopt, 0, measuredIn};
+    AppFootprint footprint{desktopID, version, leftovers, {}, std::nullopt, 0, measuredIn};
     for (const AppLeftover& item : leftovers) {
         if (!item.bytes)
             continue;

@@ -20,7 +20,7 @@ struct AppFootprint {
         bool operator==(const Part&) const = default;
     };
 
-    QString bundleID;
+    QString desktopID;
     std::optional<QString> version;
     QList<AppLeftover> leftovers; // scan order, each measured
     QList<Part> parts; // the app first, then larger first, ties by raw value
@@ -30,7 +30,7 @@ struct AppFootprint {
 
     // Items without a size count nowhere.
     static AppFootprint aggregate(
-        const QString& bundleID, const std::optional<QString>& version, const QList<AppLeftover>& leftovers, double measuredIn);
+        const QString& desktopID, const std::optional<QString>& version, const QList<AppLeftover>& leftovers, double measuredIn);
 
     QList<AppLeftover> cacheLeftovers() const;
     qint64 cacheBytes() const;

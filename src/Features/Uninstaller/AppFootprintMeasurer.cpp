@@ -44,7 +44,7 @@ std::optional<AppFootprint> AppFootprintMeasurer::measure(
         item.bytes = isPackagedApp ? *packaged : allocatedBytes(item.path);
     }
     const auto version = m_facts.versions.constFind(app.path);
-    return AppFootprint::aggregate(app.bundleID,
+    return AppFootprint::aggregate(app.desktopID,
         version == m_facts.versions.cend() || version->isEmpty() ? std::nullopt : std::optional(*version), items,
         static_cast<double>(timer.nsecsElapsed()) / 1e9);
 }

@@ -122,9 +122,9 @@ QList<RemovedApp> AppRemovalTracker::check(const QDateTime& now)
     m_reported.removeIf([&now](const auto& each) { return each.value().secsTo(now) >= reportQuietSeconds; });
     QList<RemovedApp> reports;
     for (const RemovedApp& app : found) {
-        if (m_reported.contains(app.bundleID))
+        if (m_reported.contains(app.desktopID))
             continue;
-        m_reported.insert(app.bundleID, now);
+        m_reported.insert(app.desktopID, now);
         reports.append(app);
     }
     return reports;

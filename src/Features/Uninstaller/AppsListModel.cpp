@@ -61,8 +61,8 @@ std::optional<AppsListModel::Summary> AppsListModel::summary(const QHash<QString
     QSet<QString> counted;
     for (const AppFootprint& footprint : footprints) {
         summary.bundleBytes += footprint.bundleBytes.value_or(0);
-        if (!counted.contains(footprint.bundleID)) {
-            counted.insert(footprint.bundleID);
+        if (!counted.contains(footprint.desktopID)) {
+            counted.insert(footprint.desktopID);
             summary.outsideBytes += footprint.outsideBytes;
         }
     }

@@ -10,12 +10,12 @@
 namespace Features::Uninstaller {
 
 // An app of this desktop: a desktop entry the app list shows, or an AppImage.
-// `bundleID` is the desktop-file id (an AppImage's: its embedded entry's) and
+// `desktopID` is the desktop-file id (an AppImage's: its embedded entry's) and
 // the identity; `path` is the AppImage, the Flatpak deploy folder, /snap/<name>
 // or else the entry file. The window class and the program the entry starts
 // are further names its data goes by.
 struct InstalledApp {
-    QString bundleID;
+    QString desktopID;
     QString name;
     QString path;
     QString windowClass; // StartupWMClass
@@ -29,7 +29,7 @@ struct InstalledApp {
     // An AppImage's own picture (PNG or SVG), for when `icon` names nothing here.
     QByteArray iconData = {};
 
-    const QString& id() const { return bundleID; }
+    const QString& id() const { return desktopID; }
     bool operator==(const InstalledApp&) const = default;
 };
 

@@ -49,12 +49,12 @@ bool LeftoverClaims::isDesktopName(const QString& name)
     return desktopNames.contains(name);
 }
 
-bool LeftoverClaims::isClaimedByAnother(const QString& name, const QString& bundleID) const
+bool LeftoverClaims::isClaimedByAnother(const QString& name, const QString& desktopID) const
 {
     const auto owners = m_owners.constFind(name);
     if (owners == m_owners.cend())
         return false;
-    return std::any_of(owners->cbegin(), owners->cend(), [&bundleID](const QString& owner) { return owner != bundleID; });
+    return std::any_of(owners->cbegin(), owners->cend(), [&desktopID](const QString& owner) { return owner != desktopID; });
 }
 
 bool LeftoverClaims::touchesOwnFolder(const QString& path) const

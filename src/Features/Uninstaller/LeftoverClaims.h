@@ -25,8 +25,8 @@ public:
     // entries and the like. The one list of them.
     static bool isDesktopName(const QString& name);
 
-    // Whether an app of another id than `bundleID` goes by `name`.
-    bool isClaimedByAnother(const QString& name, const QString& bundleID) const;
+    // Whether an app of another id than `desktopID` goes by `name`.
+    bool isClaimedByAnother(const QString& name, const QString& desktopID) const;
     // Whether `path` is one of this program's own folders, lies inside one
     // or holds one.
     bool touchesOwnFolder(const QString& path) const;

@@ -25,16 +25,16 @@ void addNameOnce(QStringList& names, const QString& name)
 QStringList fullNames(const InstalledApp& app)
 {
     QStringList names;
-    addNameOnce(names, app.bundleID);
+    addNameOnce(names, app.desktopID);
     addNameOnce(names, app.windowClass);
     addNameOnce(names, app.program);
     return names;
 }
 
-QString lastDottedPart(const QString& bundleID)
+QString lastDottedPart(const QString& desktopID)
 {
-    const qsizetype dot = bundleID.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : bundleID.mid(dot + 1);
+    const qsizetype dot = desktopID.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : desktopID.mid(dot + 1);
 }
 
 // Plain existence: a symbolic link counts only when its target exists.
@@ -82,10 +82,10 @@ bool LeftoverScanner::isUsableName(const QString& name)
 QStringList LeftoverScanner::names(const InstalledApp& app)
 {
     QStringList names;
-    if (!isUsableName(app.bundleID))
+    if (!isUsableName(app.desktopID))
         return names;
-    addNameOnce(names, app.bundleID);
-    addNameOnce(names, lastDottedPart(app.bundleID));
+    addNameOnce(names, app.desktopID);
+    addNameOnce(names, lastDottedPart(app.desktopID));
     addNameOnce(names, app.windowClass);
     addNameOnce(names, app.program);
     return names;
@@ -96,7 +96,7 @@ LeftoverClaims LeftoverScanner::claims(const QList<InstalledApp>& apps, const QS
     LeftoverClaims::Owners owners;
     for (const InstalledApp& app : apps) {
         for (const QString& name : names(app))
-            owners[name].insert(app.bundleID);
+            owners[name].insert(app.desktopID);
     }
     return LeftoverClaims(std::move(owners), ownFolders);
 }
@@ -105,35 +105,35 @@ QList<std::pair<QString, AppLeftover::Kind>> LeftoverScanner::candidatePaths(
     const InstalledApp& app, const LeftoverPlaces& places, const LeftoverClaims& claims)
 {
     QList<std::pair<QString, AppLeftover::Kind>> candidates;
-    if (!isUsableName(app.bundleID))
+    if (!isUsableName(app.desktopID))
         return candidates;
     QStringList ownNames = names(app);
-    ownNames.removeIf([&](const QString& name) { return claims.isClaimedByAnother(name, app.bundleID); });
+    ownNames.removeIf([&](const QString& name) { return claims.isClaimedByAnother(name, app.desktopID); });
     const auto byName = [&](const QString& folder, AppLeftover::Kind kind) {
         for (const QString& name : std::as_const(ownNames))
             candidates.append({folder + QLatin1Char('/') + name, kind});
     };
-    const bool idIsOwn = !claims.isClaimedByAnother(app.bundleID, app.bundleID);
+    const bool idIsOwn = !claims.isClaimedByAnother(app.desktopID, app.desktopID);
     byName(places.dataHome, AppLeftover::Kind::support);
     byName(places.cacheHome, AppLeftover::Kind::cache);
     byName(places.configHome, AppLeftover::Kind::preferences);
     if (idIsOwn)
-        candidates.append({places.home + QStringLiteral("/.var/app/") + app.bundleID, AppLeftover::Kind::container});
+        candidates.append({places.home + QStringLiteral("/.var/app/") + app.desktopID, AppLeftover::Kind::container});
     byName(places.home + QStringLiteral("/snap"), AppLeftover::Kind::container);
     byName(places.stateHome, AppLeftover::Kind::savedState);
     if (idIsOwn) {
-        candidates.append({places.configHome + QStringLiteral("/autostart/") + app.bundleID + QStringLiteral(".desktop"),
+        candidates.append({places.configHome + QStringLiteral("/autostart/") + app.desktopID + QStringLiteral(".desktop"),
             AppLeftover::Kind::launchAgent});
     }
     return candidates;
 }
 
-QList<AppLeftover> LeftoverScanner::launchAgents(const QString& bundleID, const LeftoverPlaces& places)
+QList<AppLeftover> LeftoverScanner::launchAgents(const QString& desktopID, const LeftoverPlaces& places)
 {
     QList<AppLeftover> agents;
-    if (!isUsableName(bundleID) || !bundleID.contains(QLatin1Char('.')))
+    if (!isUsableName(desktopID) || !desktopID.contains(QLatin1Char('.')))
         return agents;
-    const QString prefix = bundleID + QLatin1Char('.');
+    const QString prefix = desktopID + QLatin1Char('.');
     QDirIterator entries(places.configHome + QStringLiteral("/autostart"),
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
@@ -141,7 +141,7 @@ QList<AppLeftover> LeftoverScanner::launchAgents(const QString& bundleID, const 
         const QString fileName = entries.fileName();
         const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
         const QString name = dot <= 0 ? fileName : fileName.left(dot);
-        if (name != bundleID && name.startsWith(prefix))
+        if (name != desktopID && name.startsWith(prefix))
             agents.append(AppLeftover::at(path, AppLeftover::Kind::launchAgent));
     }
     return agents;
@@ -163,13 +163,13 @@ QString LeftoverScanner::unitName(const QString& fileName)
 QList<AppLeftover> LeftoverScanner::userUnits(const InstalledApp& app, const LeftoverPlaces& places, const LeftoverClaims& claims)
 {
     QList<AppLeftover> units;
-    if (!isUsableName(app.bundleID))
+    if (!isUsableName(app.desktopID))
         return units;
     QStringList ownNames = names(app);
-    ownNames.removeIf([&](const QString& name) { return claims.isClaimedByAnother(name, app.bundleID); });
+    ownNames.removeIf([&](const QString& name) { return claims.isClaimedByAnother(name, app.desktopID); });
     // As for autostart entries: a plain name would claim others by its prefix.
-    const bool furtherUnits = app.bundleID.contains(QLatin1Char('.')) && !claims.isClaimedByAnother(app.bundleID, app.bundleID);
-    const QString prefix = app.bundleID + QLatin1Char('.');
+    const bool furtherUnits = app.desktopID.contains(QLatin1Char('.')) && !claims.isClaimedByAnother(app.desktopID, app.desktopID);
+    const QString prefix = app.desktopID + QLatin1Char('.');
     QDirIterator entries(places.configHome + QStringLiteral("/systemd/user"), QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         const QString path = entries.next();
@@ -203,10 +203,10 @@ bool LeftoverScanner::isRemovableCompanion(const AppLeftover& companion, const I
 
 bool LeftoverScanner::isLastPartMatch(const InstalledApp& app, const AppLeftover& item)
 {
-    if (AppLeftover::goesWithApp(item.kind) || !isUsableName(app.bundleID))
+    if (AppLeftover::goesWithApp(item.kind) || !isUsableName(app.desktopID))
         return false;
     QStringList lastPart;
-    addNameOnce(lastPart, lastDottedPart(app.bundleID));
+    addNameOnce(lastPart, lastDottedPart(app.desktopID));
     const QString fileName = QFileInfo(item.path).fileName();
     const QString unit = item.kind == AppLeftover::Kind::launchAgent ? unitName(fileName) : QString();
     const QString name = unit.isEmpty() ? fileName : unit;
@@ -234,8 +234,8 @@ QList<AppLeftover> LeftoverScanner::scan(
         if (leftoverExists(path))
             offer(AppLeftover::at(path, kind));
     }
-    if (!claims.isClaimedByAnother(app.bundleID, app.bundleID)) {
-        for (const AppLeftover& agent : launchAgents(app.bundleID, places))
+    if (!claims.isClaimedByAnother(app.desktopID, app.desktopID)) {
+        for (const AppLeftover& agent : launchAgents(app.desktopID, places))
             offer(agent);
     }
     for (const AppLeftover& unit : userUnits(app, places, claims))

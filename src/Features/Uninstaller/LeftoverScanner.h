@@ -40,7 +40,7 @@ public:
 
     // Further autostart entries "<id>.<anything>"; only for ids with a dot,
     // as a plain name would claim other apps' entries by its prefix.
-    static QList<AppLeftover> launchAgents(const QString& bundleID, const LeftoverPlaces& places);
+    static QList<AppLeftover> launchAgents(const QString& desktopID, const LeftoverPlaces& places);
 
     // The person's systemd user units named after the app ("<name>.service",
     // "<name>@.timer", ...; further "<id>.<anything>" units as for autostart

@@ -10,7 +10,7 @@ namespace Features::Uninstaller {
 // was.
 struct RemovedApp {
     QString name;
-    QString bundleID;
+    QString desktopID;
     QString path;
 
     bool operator==(const RemovedApp&) const = default;

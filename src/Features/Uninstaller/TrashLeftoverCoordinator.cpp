@@ -55,7 +55,7 @@ bool TrashLeftoverCoordinator::canReadTrash() const
 InstalledApp TrashLeftoverCoordinator::appOf(const RemovedApp& removed)
 {
     InstalledApp app;
-    app.bundleID = removed.bundleID;
+    app.desktopID = removed.desktopID;
     app.name = removed.name;
     app.path = removed.path;
     const bool isAppImage = removed.path.endsWith(QStringLiteral(".AppImage"));
@@ -87,7 +87,7 @@ void TrashLeftoverCoordinator::removed(const RemovedApp& removed)
     m_queue->run(
         [hasOtherCopy = m_dependencies.hasOtherCopy, scan = m_dependencies.scanAndMeasure, app]() -> std::optional<Offer> {
             // Moved, renamed, updated or installed twice: nothing was left.
-            if (hasOtherCopy && hasOtherCopy(app.bundleID))
+            if (hasOtherCopy && hasOtherCopy(app.desktopID))
                 return std::nullopt;
             return offerOf(app, scan ? scan(app) : QList<AppLeftover>{});
         },

@@ -56,14 +56,14 @@ Shell::PaletteSource::Rows UninstallCommandSource::rows(const QString& name, con
     Rows rows;
     for (const Core::LaunchableApp& app : kept) {
         const int position = int(rows.size());
-        const bool removable = app.bundleID && !(parts.isSystemOwned && parts.isSystemOwned(app));
+        const bool removable = app.desktopID && !(parts.isSystemOwned && parts.isSystemOwned(app));
         rows.append(Shell::ActionFields{
             .id = QStringLiteral("command.uninstall.") + QString::number(position),
             .title = QStringLiteral("Uninstall ") + app.name,
             .symbol = QStringLiteral("trash"),
             .group = group,
             .run = [review = parts.review, app] {
-                if (review && app.bundleID)
+                if (review && app.desktopID)
                     review(app);
             },
             .subtitle = QStringLiteral("Opens Applications with it chosen, to review what goes to the Trash"),

@@ -15,14 +15,14 @@ void UninstallReviewModel::selectionChanged()
 
 void UninstallReviewModel::applyDefaults(const std::optional<InstalledApp>& selected, const QList<AppLeftover>& leftovers)
 {
-    if (!selected || leftovers.isEmpty() || m_defaultsAppliedFor == selected->bundleID)
+    if (!selected || leftovers.isEmpty() || m_defaultsAppliedFor == selected->desktopID)
         return;
     m_chosen.clear();
     for (const AppLeftover& item : leftovers) {
         if (item.kind != AppLeftover::Kind::container && !LeftoverScanner::isLastPartMatch(*selected, item))
             m_chosen.insert(item.id);
     }
-    m_defaultsAppliedFor = selected->bundleID;
+    m_defaultsAppliedFor = selected->desktopID;
 }
 
 void UninstallReviewModel::setChosen(const QString& id, bool chosen)

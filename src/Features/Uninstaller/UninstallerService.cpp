@@ -25,7 +25,7 @@ UninstallerService::~UninstallerService() = default;
 
 bool UninstallerService::isInstanceOf(const Platform::RunningApplication& running, const InstalledApp& app)
 {
-    return running.identifier == app.bundleID || (running.entryFile && *running.entryFile == app.path);
+    return running.identifier == app.desktopID || (running.entryFile && *running.entryFile == app.path);
 }
 
 bool UninstallerService::hasWindow(const InstalledApp& app) const

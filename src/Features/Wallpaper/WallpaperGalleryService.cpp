@@ -101,18 +101,18 @@ void WallpaperGalleryService::reload()
                 });
 }
 
-void WallpaperGalleryService::set(const QString& picture, std::function<void(const std::optional<QString>&)> done)
+void WallpaperGalleryService::set(const QString& picture, std::function<void(const Base::Result<void>&)> done)
 {
     m_currentKnown = true;
     m_work->run([&wallpaper = m_wallpaper, picture, screens = m_wallpaper.screens()] {
         return wallpaper.set(QUrl::fromLocalFile(picture), screens);
     },
-                [this, picture, done = std::move(done)](std::optional<QString> message) {
+                [this, picture, done = std::move(done)](const Base::Result<void>& set) {
                     m_current = picture;
-                    m_message = std::move(message);
+                    m_message = set ? std::nullopt : std::optional(set.error());
                     emit changed();
                     if (done)
-                        done(m_message);
+                        done(set);
                 });
 }
 
@@ -148,8 +148,10 @@ void WallpaperGalleryService::shuffleOnce()
          screens = m_wallpaper.screens()] {
             ShuffleStep step{folder ? WallpaperLibrary::images(*folder) : images, {}, {}};
             step.picked = WallpaperLibrary::shuffled(step.images, current, random);
-            if (step.picked)
-                step.message = wallpaper.set(QUrl::fromLocalFile(*step.picked), screens);
+            if (step.picked) {
+                if (const Base::Result<void> set = wallpaper.set(QUrl::fromLocalFile(*step.picked), screens); !set)
+                    step.message = set.error();
+            }
             return step;
         },
         [this, listed = m_folder.has_value()](ShuffleStep step) {

@@ -52,8 +52,8 @@ public:
     void choose(const QString& folder);
     // Lists the folder again.
     void reload();
-    // `done` gets the failure's sentence, nothing when it was set.
-    void set(const QString& picture, std::function<void(const std::optional<QString>&)> done = {});
+    // `done` is told whether it was set, with the failure's sentence.
+    void set(const QString& picture, std::function<void(const Base::Result<void>&)> done = {});
     // Puts back what the screens showed first; a restore ends the shuffle.
     // Nothing happens while nothing is recorded; else `done` gets the outcome.
     void restore(std::function<void(const Core::WallpaperService::RestoreOutcome&)> done = {});

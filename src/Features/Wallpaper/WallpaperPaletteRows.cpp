@@ -66,11 +66,11 @@ QList<Shell::ActionAlternate> WallpaperPaletteRows::verbs(const QStringList& pat
         QStringLiteral("Set as Wallpaper"), QStringLiteral("photo.on.rectangle"), [runs, path = paths.first()] {
             if (!runs.set)
                 return;
-            runs.set(path, [overlay = runs.overlay](const std::optional<QString>& failure) {
+            runs.set(path, [overlay = runs.overlay](const Base::Result<void>& set) {
                 if (!overlay)
                     return;
-                if (failure)
-                    overlay(*failure, QStringLiteral("exclamationmark.triangle.fill"), true);
+                if (!set)
+                    overlay(set.error(), QStringLiteral("exclamationmark.triangle.fill"), true);
                 else
                     overlay(QStringLiteral("Wallpaper set. “Restore the previous wallpaper” puts it back"),
                             QStringLiteral("photo.on.rectangle"), false);

@@ -20,7 +20,7 @@ public:
         // Restores, then hands over the outcome.
         std::function<void(std::function<void(const Core::WallpaperService::RestoreOutcome&)>)> restore = {};
         // Sets the picture on every screen, then hands over the failure, if any.
-        std::function<void(const QString& path, std::function<void(const std::optional<QString>&)>)> set = {};
+        std::function<void(const QString& path, std::function<void(const Base::Result<void>&)>)> set = {};
         std::function<void()> showGallery = {};
         std::function<void()> shuffleOnce = {};
         std::function<void()> openDesktopSettings = {};

@@ -1,9 +1,9 @@
 #include "Features/WaterReminder/WaterReminderCoordinator.h"
 
 #include "Features/WaterReminder/WaterReminderScheduler.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Desktop/WindowSystem.h"
-#include "Platform/Input/PointerReader.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
+#include "Platform/Input/Pointer/PointerReader.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "Features/WaterReminder/WaterReminderScheduler.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Platform/System/ClockChanges.h"
 
 #include <algorithm>

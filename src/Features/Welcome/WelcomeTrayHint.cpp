@@ -21,4 +21,11 @@ QString WelcomeTrayHint::text(bool hasTray, const QString& currentDesktop)
            + meanwhile;
 }
 
+QString WelcomeTrayHint::sectionsLead(bool hasTray)
+{
+    return hasTray ? QStringLiteral("Each is a section of the panel under the tray icon.")
+                   : QStringLiteral("Each is a section of Tessary's panel, which drops down from its tray icon once "
+                                    "a tray shows.");
+}
+
 } // namespace Features::Welcome

@@ -11,6 +11,8 @@ class WelcomeTrayHint {
 public:
     // `currentDesktop` is XDG_CURRENT_DESKTOP ("ubuntu:GNOME").
     static QString text(bool hasTray, const QString& currentDesktop);
+    // The sections step's opening: where the panel is.
+    static QString sectionsLead(bool hasTray);
 };
 
 } // namespace Features::Welcome

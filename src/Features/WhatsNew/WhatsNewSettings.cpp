@@ -12,7 +12,7 @@ std::optional<qint64> WhatsNewSettings::lastSeenBuild(const Core::SettingsRules&
 
 void WhatsNewSettings::setLastSeenBuild(Core::SettingsRules& rules, qint64 build)
 {
-    rules.store().setObject(lastSeenBuildKey, Platform::PropertyListValue(build));
+    rules.store().setObject(lastSeenBuildKey, Platform::SettingsValue(build));
 }
 
 } // namespace Features::WhatsNew

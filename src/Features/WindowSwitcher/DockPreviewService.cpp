@@ -7,7 +7,7 @@
 #include "Features/WindowSwitcher/DockHoverConsumer.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -6,8 +6,8 @@
 #include "Features/WindowSwitcher/DockTarget.h"
 #include "Features/WindowSwitcher/WindowPictureSource.h"
 #include "Features/WindowSwitcher/WindowThumbnailCache.h"
-#include "Platform/Desktop/DesktopWindow.h"
-#include "Platform/Desktop/TaskBarButton.h"
+#include "Platform/Desktop/Windows/DesktopWindow.h"
+#include "Platform/Desktop/Windows/TaskBarButton.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/TaskBarButton.h"
+#include "Platform/Desktop/Windows/TaskBarButton.h"
 
 #include <QList>
 #include <QPointF>

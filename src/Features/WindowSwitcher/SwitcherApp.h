@@ -14,7 +14,7 @@ namespace Features::WindowSwitcher {
 // A running regular application as the switcher lists it.
 struct SwitcherApp {
     qint32 pid = 0;
-    std::optional<QString> bundleID; // its desktop-file id
+    std::optional<QString> desktopID; // its desktop-file id
     QString name;
     bool isHidden = false;
     QString icon{};    // its desktop entry's Icon=, a theme's name or a path

@@ -1,7 +1,7 @@
 #include "Features/WindowSwitcher/WindowPictureSource.h"
 
 #include "Features/WindowSwitcher/WindowPictureSize.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 #include <QSet>
 

@@ -7,9 +7,9 @@
 #include "Features/WindowSwitcher/WindowPictureSource.h"
 #include "Platform/Applications/AppQuit.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Desktop/WindowSystem.h"
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 
 #include <QDateTime>
 

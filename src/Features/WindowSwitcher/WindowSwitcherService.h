@@ -8,8 +8,8 @@
 #include "Features/WindowSwitcher/WindowMatching.h"
 #include "Features/WindowSwitcher/WindowPictureSource.h"
 #include "Features/WindowSwitcher/WindowThumbnailCache.h"
-#include "Platform/Desktop/DesktopWindow.h"
-#include "Platform/Input/SwitcherKeyGrab.h"
+#include "Platform/Desktop/Windows/DesktopWindow.h"
+#include "Platform/Input/HotKeys/SwitcherKeyGrab.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -12,7 +12,7 @@ namespace Features::Windows {
 // One app's place in a layout; the desktop-file id is what applying a
 // layout matches running apps by.
 struct LayoutSlot {
-    QString bundleID;
+    QString desktopID;
     QString appName;
     WindowPosition position = WindowPosition::maximise;
 

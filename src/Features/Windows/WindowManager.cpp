@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Windows/WindowGeometry.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 namespace Features::Windows {
 

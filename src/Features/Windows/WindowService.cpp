@@ -7,7 +7,7 @@
 #include "Features/Windows/WindowGeometry.h"
 #include "Features/Windows/WindowsSettings.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 #include <QPointer>
 
@@ -252,7 +252,7 @@ void WindowService::apply(const WindowLayout& layout)
     for (const LayoutSlot& slot : layout.layoutSlots) {
         const QList<Platform::RunningApplication> apps = m_running.applications();
         const auto app = std::ranges::find_if(apps, [&slot](const Platform::RunningApplication& running) {
-            return running.identifier == slot.bundleID;
+            return running.identifier == slot.desktopID;
         });
         if (app == apps.end())
             notRunning.append(slot.appName);

@@ -2,7 +2,7 @@
 
 #include "Features/Windows/WindowPaletteRows.h"
 #include "Features/Windows/WindowService.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 namespace Features::Windows {

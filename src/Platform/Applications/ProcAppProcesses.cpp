@@ -1,7 +1,7 @@
 #include "Platform/Applications/ProcAppProcesses.h"
 
-#include "Platform/Hardware/ProcessEnvironmentRecord.h"
-#include "Platform/Hardware/ProcessLaunchScope.h"
+#include "Platform/Hardware/Processes/ProcessEnvironmentRecord.h"
+#include "Platform/Hardware/Processes/ProcessLaunchScope.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "Platform/Desktop/X11DisplayConnection.h"
 #include "Platform/Desktop/X11PropertyValue.h"
-#include "Platform/Desktop/X11WindowClass.h"
-#include "Platform/Desktop/X11WindowProperties.h"
+#include "Platform/Desktop/Windows/X11WindowClass.h"
+#include "Platform/Desktop/Windows/X11WindowProperties.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "Platform/Applications/RunningApplication.h"
 #include "Platform/Desktop/AppIdentity.h"
-#include "Platform/Desktop/X11ClientPids.h"
+#include "Platform/Desktop/Windows/X11ClientPids.h"
 
 #include <QByteArray>
 #include <QHash>

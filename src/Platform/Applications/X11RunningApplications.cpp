@@ -3,7 +3,7 @@
 #include "Base/Threads/QueuedWork.h"
 #include "Platform/Applications/X11ClientListReader.h"
 #include "Platform/Desktop/AppIdentity.h"
-#include "Platform/Desktop/X11CloseRequest.h"
+#include "Platform/Desktop/Windows/X11CloseRequest.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
 
 #include <QSocketNotifier>

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace Platform::Linux {
 
@@ -48,10 +50,11 @@ QList<QRect> tesseractLineBoxes(const TesseractFunctions& tesseract, TessBaseAPI
 }
 
 // Recognises what `engine` was given, a part of a picture of `size` whose
-// top left is at `offset`, and appends its lines with their boxes
-// normalised to the picture; false when recognition failed.
+// top left is at `offset`, read at `scale` times its size, and appends its
+// lines with their boxes normalised to the picture; false when recognition
+// failed.
 bool tesseractReadLines(const TesseractFunctions& tesseract, TessBaseAPI* engine, QSize size, QPoint offset,
-                        QList<TextObservation>& lines)
+                        double scale, QList<TextObservation>& lines)
 {
     if (tesseract.recognize(engine, nullptr) != 0)
         return false;
@@ -71,15 +74,43 @@ bool tesseractReadLines(const TesseractFunctions& tesseract, TessBaseAPI* engine
             || !tesseract.boundingBox(tesseract.pageIterator(iterator), tesseract::RIL_TEXTLINE, &left, &top, &right,
                                       &bottom))
             continue;
-        left += offset.x();
-        right += offset.x();
-        top += offset.y();
-        bottom += offset.y();
-        lines.append(
-            {QRectF(left / width, 1.0 - bottom / height, (right - left) / width, (bottom - top) / height), text});
+        const double x = offset.x() + left / scale;
+        const double y = offset.y() + top / scale;
+        const double w = (right - left) / scale;
+        const double h = (bottom - top) / scale;
+        lines.append({QRectF(x / width, 1.0 - (y + h) / height, w / width, h / height), text});
     } while (tesseract.next(iterator, tesseract::RIL_TEXTLINE));
     tesseract.deleteIterator(iterator);
     return true;
+}
+
+void tesseractSetImage(const TesseractFunctions& tesseract, TessBaseAPI* engine, const QImage& grey)
+{
+    tesseract.setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    tesseract.setSourceResolution(engine, 300);
+}
+
+// Reads `part` of a picture of `size`, its top left at `offset`: the lines
+// are found first, and the part read again at another size only when their
+// height asks for it; recognition goes on from the lines found when the size
+// is kept, so the layout is paid once.
+bool tesseractReadPart(const TesseractFunctions& tesseract, TessBaseAPI* engine, const QImage& part, QSize size,
+                       QPoint offset, QList<TextObservation>& lines)
+{
+    tesseractSetImage(tesseract, engine, part);
+    QList<int> heights;
+    for (const QRect& line : tesseractLineBoxes(tesseract, engine))
+        heights.append(line.height());
+    const double scale = TesseractTextRecogniser::readingScale(heights);
+    QImage scaled;
+    if (scale != 1.0) {
+        scaled = part.scaled(part.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tesseractSetImage(tesseract, engine, scaled);
+    }
+    const double kept = scale != 1.0 ? double(scaled.width()) / part.width() : 1.0;
+    const bool read = tesseractReadLines(tesseract, engine, size, offset, kept, lines);
+    tesseract.clear(engine);
+    return read;
 }
 
 } // namespace
@@ -162,6 +193,35 @@ QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize siz
     }
     bands.append(QRect(0, top, size.width(), size.height() - top));
     return bands;
+}
+
+QList<QRect> TesseractTextRecogniser::inkRows(const QImage& grey)
+{
+    QList<QRect> rows;
+    if (grey.format() != QImage::Format_Grayscale8)
+        return rows;
+    std::optional<QRect> open;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x + 1 < grey.width(); ++x) {
+            if (std::abs(int(row[x + 1]) - int(row[x])) >= inkStep) {
+                first = first < 0 ? x : first;
+                last = x + 1;
+            }
+        }
+        if (first < 0) {
+            if (open)
+                rows.append(*std::exchange(open, std::nullopt));
+            continue;
+        }
+        const QRect here(first, y, last - first + 1, 1);
+        open = open ? open->united(here) : here;
+    }
+    if (open)
+        rows.append(*open);
+    return rows;
 }
 
 int TesseractTextRecogniser::defaultBands()
@@ -260,50 +320,21 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
         return Base::failure(QStringLiteral("Text cannot be read: tesseract's English data is not installed."));
 
     TesseractFunctions::keepToCallingThread();
-    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    tesseract->setSourceResolution(engine, 300);
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     // More bands than idle cores only take turns on the busy ones, each
-    // band's engine made for nothing.
+    // band's engine made for nothing. The bands are cut by where the picture
+    // has ink, which costs a pass over its pixels: each band then has its
+    // lines found once, by its own engine.
     const int mostBands = idleBands(m_load ? m_load() : 0, QThread::idealThreadCount(), m_mostBands);
-    // Finding the lines costs little beside reading them, and recognition
-    // goes on from the lines found here when the size is kept. A picture
-    // large enough to be read in bands has their engines made meanwhile.
-    const qint64 likelyLineArea = qint64(grey.width()) * grey.height() / 3;
-    const int helpers = int(std::clamp<qint64>(
-        std::min(likelyLineArea / leastBandArea, 2 + likelyLineArea / areaPerFurtherBand), 1, mostBands) - 1);
-    QList<QRect> found;
-    Base::ParallelEach::run(
-        *QThreadPool::globalInstance(), helpers + 1,
-        [&](qsizetype index) {
-            if (index == 0) {
-                TesseractFunctions::keepToCallingThread();
-                found = tesseractLineBoxes(*tesseract, engine);
-            } else if (void* made = makeEngine()) {
-                giveBack(made);
-            }
-        },
-        helpers);
-    QList<int> heights;
-    for (const QRect& line : std::as_const(found))
-        heights.append(line.height());
-    if (const double scale = readingScale(heights); scale != 1.0) {
-        grey = grey.scaled(grey.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        tesseract->setImage(engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-        tesseract->setSourceResolution(engine, 300);
-        for (QRect& line : found)
-            line = QRect(line.topLeft() * scale, line.size() * scale);
-    }
-    const QList<QRect> bands = readingBands(found, grey.size(), mostBands);
+    const QList<QRect> bands =
+        mostBands > 1 ? readingBands(inkRows(grey), grey.size(), mostBands) : QList<QRect>{grey.rect()};
     QList<TextObservation> lines;
     bool read = true;
     if (bands.size() == 1) {
-        read = tesseractReadLines(*tesseract, engine, grey.size(), QPoint(0, 0), lines);
-        tesseract->clear(engine);
+        read = tesseractReadPart(*tesseract, engine, grey, grey.size(), QPoint(0, 0), lines);
         giveBack(engine);
         keepOneIdle();
     } else {
-        tesseract->clear(engine);
         giveBack(engine);
         // Each band on a thread of its own with an engine of its own; the
         // lines are joined from the top band down.
@@ -321,12 +352,8 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
                 // A band of its own rather than a rectangle of the page:
                 // tesseract reads some rectangles of a page as noise.
                 const QRect band = bands.at(index);
-                const QImage part = grey.copy(band);
-                tesseract->setImage(each, part.constBits(), part.width(), part.height(), 1, int(part.bytesPerLine()));
-                tesseract->setSourceResolution(each, 300);
-                if (!tesseractReadLines(*tesseract, each, grey.size(), band.topLeft(), banded[index]))
+                if (!tesseractReadPart(*tesseract, each, grey.copy(band), grey.size(), band.topLeft(), banded[index]))
                     failed = true;
-                tesseract->clear(each);
                 giveBack(each);
             },
             int(bands.size()) - 1);

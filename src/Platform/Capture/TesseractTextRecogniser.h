@@ -17,9 +17,10 @@ namespace Platform::Linux {
 // already large enough is read as it is, at a quarter of the work, and
 // large text brought down to the smallest size that reads the same. A page
 // of many lines is read in bands side by side, each by an engine of its own
-// on a thread of its own, as many as there are cores idle at the time; the
-// engines beyond the first live only for that reading, so an idle app keeps
-// one.
+// on a thread of its own, as many as there are cores idle at the time, cut
+// where the picture has no ink; each band's lines are found once, by its
+// own engine, and its size chosen by them. The engines beyond the first
+// live only for that reading, so an idle app keeps one.
 class TesseractTextRecogniser : public TextRecogniser {
 public:
     // A page is read in at most `mostBands` bands at once, and in no more
@@ -52,9 +53,16 @@ public:
     // The scale a picture is read at: 2 for small text, below 1 for large.
     static double readingScale(const QList<int>& lineHeights);
 
-    // Lines found with less than this much box area (in pixels, at the size
-    // they are read) go to one band: a further engine costs about as much
-    // to make as reading that area.
+    // Neighbours that differ by this much in grey are an edge of ink: text
+    // has many, flat and gradient backgrounds none.
+    static constexpr int inkStep = 24;
+    // The runs of pixel rows of a Grayscale8 picture holding ink, each as
+    // the box of its ink, from the top down: a cut between two goes through
+    // no line of text drawn with at least that contrast.
+    static QList<QRect> inkRows(const QImage& grey);
+
+    // Lines with less than this much box area (in pixels) go to one band: a
+    // further engine costs about as much to make as reading that area.
     static constexpr qint64 leastBandArea = 60000;
     // Each band past the second needs this much more line area: the engines
     // made for a reading then cost at most about a tenth of reading it.

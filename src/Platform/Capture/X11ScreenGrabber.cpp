@@ -1,6 +1,6 @@
 #include "Platform/Capture/X11ScreenGrabber.h"
 
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Desktop/X11DisplayConnection.h"
 

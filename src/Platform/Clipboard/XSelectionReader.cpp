@@ -1,7 +1,7 @@
 #include "Platform/Clipboard/XSelectionReader.h"
 
 #include "Platform/Desktop/X11PropertyValue.h"
-#include "Platform/Desktop/X11WindowClass.h"
+#include "Platform/Desktop/Windows/X11WindowClass.h"
 
 #include <xcb/xcb.h>
 

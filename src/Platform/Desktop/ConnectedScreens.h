@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/WallpaperScreen.h"
+#include "Platform/Desktop/Wallpaper/WallpaperScreen.h"
 
 namespace Platform::Linux {
 

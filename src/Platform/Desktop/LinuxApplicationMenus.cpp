@@ -1,6 +1,6 @@
 #include "Platform/Desktop/LinuxApplicationMenus.h"
 
-#include "Platform/Desktop/AtspiNode.h"
+#include "Platform/Desktop/Accessibility/AtspiNode.h"
 #include "Platform/Desktop/MenuKeyBinding.h"
 
 #include <utility>

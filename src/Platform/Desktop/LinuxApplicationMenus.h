@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/AccessibilityBus.h"
+#include "Platform/Desktop/Accessibility/AccessibilityBus.h"
 #include "Platform/Desktop/ApplicationMenus.h"
 
 #include <QList>

@@ -8,7 +8,7 @@ class DriveSMART;
 class PerformanceReports;
 class ProcessIdentities;
 class ProcessTable;
-class SMCController;
+class SensorChip;
 class SystemStatistics;
 
 // The machine's readings: drive health, sensors, performance counters and
@@ -18,7 +18,7 @@ public:
     virtual ~HardwareBackends() = default;
 
     virtual DriveSMART& driveSMART() = 0;
-    virtual SMCController& smcController() = 0;
+    virtual SensorChip& sensorChip() = 0;
     virtual PerformanceReports& performanceReports() = 0;
     virtual SystemStatistics& systemStatistics() = 0;
     virtual CPUFrequencyTables& cpuFrequencyTables() = 0;

@@ -1,14 +1,14 @@
 #include "Platform/Hardware/LinuxHardwareBackends.h"
 
-#include "Platform/Hardware/HwmonSMCController.h"
-#include "Platform/Hardware/ProcProcessIdentities.h"
-#include "Platform/Hardware/ProcProcessTable.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
+#include "Platform/Hardware/Processes/ProcProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcProcessTable.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
-#include "Platform/Hardware/SmartctlDriveSMART.h"
-#include "Platform/Hardware/SysfsCPUFrequencyTables.h"
-#include "Platform/Hardware/SysfsPerformanceReports.h"
-#include "Platform/Hardware/UDisksDriveSMART.h"
-#include "Platform/Hardware/X11ApplicationProcesses.h"
+#include "Platform/Hardware/Drives/SmartctlDriveSMART.h"
+#include "Platform/Hardware/CPU/SysfsCPUFrequencyTables.h"
+#include "Platform/Hardware/CPU/SysfsPerformanceReports.h"
+#include "Platform/Hardware/Drives/UDisksDriveSMART.h"
+#include "Platform/Hardware/Processes/X11ApplicationProcesses.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
@@ -28,9 +28,9 @@ DriveSMART& LinuxHardwareBackends::driveSMART()
     });
 }
 
-SMCController& LinuxHardwareBackends::smcController()
+SensorChip& LinuxHardwareBackends::sensorChip()
 {
-    return m_smcController.get();
+    return m_sensorChip.get();
 }
 
 PerformanceReports& LinuxHardwareBackends::performanceReports()

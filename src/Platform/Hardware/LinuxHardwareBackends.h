@@ -9,7 +9,7 @@ class SystemBackends;
 
 namespace Platform::Linux {
 
-class HwmonSMCController;
+class HwmonSensorChip;
 class ProcProcessIdentities;
 class ProcProcessTable;
 class ProcSystemStatistics;
@@ -26,7 +26,7 @@ public:
     ~LinuxHardwareBackends() override;
 
     DriveSMART& driveSMART() override;
-    SMCController& smcController() override;
+    SensorChip& sensorChip() override;
     PerformanceReports& performanceReports() override;
     SystemStatistics& systemStatistics() override;
     CPUFrequencyTables& cpuFrequencyTables() override;
@@ -37,7 +37,7 @@ public:
 private:
     SystemBackends& m_system;
     LazyBackend<UDisksDriveSMART> m_driveSMART;
-    LazyBackend<HwmonSMCController> m_smcController;
+    LazyBackend<HwmonSensorChip> m_sensorChip;
     LazyBackend<SysfsPerformanceReports> m_performanceReports;
     LazyBackend<ProcSystemStatistics> m_systemStatistics;
     LazyBackend<SysfsCPUFrequencyTables> m_cpuFrequencyTables;

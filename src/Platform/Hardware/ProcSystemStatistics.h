@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Hardware/GPUCardReader.h"
+#include "Platform/Hardware/GPU/GPUCardReader.h"
 #include "Platform/Hardware/KeptOpenFile.h"
-#include "Platform/Hardware/NvmlGPUReader.h"
+#include "Platform/Hardware/GPU/NvmlGPUReader.h"
 #include "Platform/Hardware/SystemStatistics.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Hardware/CPUTicks.h"
-#include "Platform/Hardware/CPUTopology.h"
-#include "Platform/Hardware/GPUDetails.h"
+#include "Platform/Hardware/CPU/CPUTicks.h"
+#include "Platform/Hardware/CPU/CPUTopology.h"
+#include "Platform/Hardware/GPU/GPUDetails.h"
 #include "Platform/Hardware/LoadAverage.h"
 #include "Platform/Hardware/MemoryUsage.h"
 

@@ -1,7 +1,7 @@
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 
-#include "Platform/Input/InputDeviceAccess.h"
-#include "Platform/Input/X11InputGate.h"
+#include "Platform/Input/Evdev/InputDeviceAccess.h"
+#include "Platform/Input/Tap/X11InputGate.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -22,6 +22,10 @@ namespace {
 constexpr qint64 largestRecentlyUsedFile = 32 * 1024 * 1024;
 constexpr auto stopCheckInterval = std::chrono::milliseconds(10);
 constexpr int indexerBatch = 200;
+// plocate writes in blocks that pile up in the pipe while this thread waits
+// for a core: the first rows go out before the rest of such a pile is
+// described, so the first batch costs the same however late it was read.
+constexpr qsizetype firstNameBatch = 64;
 
 QDateTime statDate(const struct timespec& time)
 {
@@ -163,6 +167,7 @@ Base::Result<void> IndexedMetadataSearch::runNameSearch(const MetadataQuery& que
     const RecentlyUsedFile::LastUses recent = lastUses(query);
     const QMimeDatabase types;
     LocateOutput output;
+    bool handedAny = false;
     auto handOver = [&](const QStringList& paths) {
         QList<MetadataItem> items;
         for (const QString& path : paths) {
@@ -173,9 +178,15 @@ Base::Result<void> IndexedMetadataSearch::runNameSearch(const MetadataQuery& que
                 continue;
             if (auto item = describedItem(path, query, recent, types))
                 items.append(std::move(*item));
+            if (!handedAny && items.size() >= firstNameBatch) {
+                sink.items(std::exchange(items, {}));
+                handedAny = true;
+            }
         }
-        if (!items.isEmpty() && !sink.stopped())
+        if (!items.isEmpty() && !sink.stopped()) {
             sink.items(std::move(items));
+            handedAny = true;
+        }
     };
     QByteArray errors;
     Base::PipeReader outReader(child->outputDescriptor(), [&](const QByteArray& chunk) { handOver(output.take(chunk)); });

@@ -2,7 +2,7 @@
 
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
-#include "Platform/Settings/PropertyListCodec.h"
+#include "Platform/Settings/SettingsFileCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ FileUserDefaults::~FileUserDefaults()
     writePending();
 }
 
-std::optional<PropertyListValue> FileUserDefaults::object(const QString& key) const
+std::optional<SettingsValue> FileUserDefaults::object(const QString& key) const
 {
     std::lock_guard lock(m_mutex);
     const auto found = m_values.constFind(key);
@@ -38,9 +38,9 @@ std::optional<PropertyListValue> FileUserDefaults::object(const QString& key) co
     return *found;
 }
 
-void FileUserDefaults::setObject(const QString& key, const PropertyListValue& value)
+void FileUserDefaults::setObject(const QString& key, const SettingsValue& value)
 {
-    if (const Base::Result<void> kept = PropertyListCodec::canKeep(key, value); !kept) {
+    if (const Base::Result<void> kept = SettingsFileCodec::canKeep(key, value); !kept) {
         Base::Log::settings().error("The setting {} was not changed: {}", Base::pub(key), Base::pub(kept.error()));
         return;
     }
@@ -74,7 +74,7 @@ void FileUserDefaults::load()
     const std::optional<QByteArray> bytes = m_file.read();
     if (!bytes)
         return;
-    const std::optional<PropertyListValue::Dictionary> values = PropertyListCodec::decode(*bytes);
+    const std::optional<SettingsValue::Dictionary> values = SettingsFileCodec::decode(*bytes);
     if (!values) {
         m_file.keepAside(QStringLiteral("it is not a settings file"));
         return;
@@ -114,7 +114,7 @@ void FileUserDefaults::runWriter()
 void FileUserDefaults::writePending()
 {
     std::lock_guard writing(m_writeMutex);
-    QHash<QString, PropertyListValue> snapshot;
+    QHash<QString, SettingsValue> snapshot;
     {
         std::lock_guard lock(m_mutex);
         if (!m_dirty || m_file.isWritingRefused())
@@ -122,11 +122,11 @@ void FileUserDefaults::writePending()
         snapshot = m_values;
         m_dirty = false;
     }
-    PropertyListValue::Dictionary values;
+    SettingsValue::Dictionary values;
     for (auto entry = snapshot.cbegin(); entry != snapshot.cend(); ++entry)
         values.insert(entry.key(), entry.value());
     Base::ApplicationSupport::createPrivateFolder(QFileInfo(m_file.path()).absolutePath());
-    const Base::Result<QByteArray> encoded = PropertyListCodec::encode(values);
+    const Base::Result<QByteArray> encoded = SettingsFileCodec::encode(values);
     const Base::Result<void> written =
         encoded ? m_file.write(*encoded) : Base::Result<void>(Base::failure(encoded.error()));
     if (written)

@@ -26,8 +26,8 @@ public:
     explicit FileUserDefaults(QString path, std::chrono::milliseconds delay = std::chrono::seconds(1));
     ~FileUserDefaults() override;
 
-    std::optional<PropertyListValue> object(const QString& key) const override;
-    void setObject(const QString& key, const PropertyListValue& value) override;
+    std::optional<SettingsValue> object(const QString& key) const override;
+    void setObject(const QString& key, const SettingsValue& value) override;
     void removeObject(const QString& key) override;
     void flush() override;
 
@@ -46,7 +46,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    QHash<QString, PropertyListValue> m_values;
+    QHash<QString, SettingsValue> m_values;
     bool m_dirty = false;     // changes not yet on disk
     bool m_scheduled = false; // the writer waits to write them
     bool m_stopping = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 
 #include <QString>
 
@@ -15,8 +15,8 @@ class UserDefaults {
 public:
     virtual ~UserDefaults() = default;
 
-    virtual std::optional<PropertyListValue> object(const QString& key) const = 0;
-    virtual void setObject(const QString& key, const PropertyListValue& value) = 0;
+    virtual std::optional<SettingsValue> object(const QString& key) const = 0;
+    virtual void setObject(const QString& key, const SettingsValue& value) = 0;
     virtual void removeObject(const QString& key) = 0;
     // Writes every pending change before it returns (at quit).
     virtual void flush() = 0;

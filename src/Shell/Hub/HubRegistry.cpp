@@ -10,7 +10,7 @@
 #include "Platform/Settings/UserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
 
 #include <algorithm>
 #include <iterator>

@@ -10,7 +10,7 @@ namespace Shell {
 
 // What one read of the selection came to.
 struct SelectionOutcome {
-    enum class Kind { found, failed, nothingSelected, needsAccessibility, needsFinderPermission };
+    enum class Kind { found, failed, nothingSelected, needsAccessibility, needsFileManagerPermission };
 
     Kind kind = Kind::nothingSelected;
     std::optional<SelectionTarget> target = {}; // found

@@ -6,8 +6,8 @@ QList<IgnoredApp> InstalledApps::pickable()
 {
     QList<IgnoredApp> picked;
     for (const Core::LaunchableApp& app : apps())
-        if (app.bundleID)
-            picked.append({*app.bundleID, app.name});
+        if (app.desktopID)
+            picked.append({*app.desktopID, app.name});
     return picked;
 }
 

@@ -8,16 +8,16 @@ QStringList IgnoredApp::identifiers(const QList<IgnoredApp>& apps)
 {
     QStringList identifiers;
     for (const IgnoredApp& app : apps)
-        identifiers.append(app.bundleID);
+        identifiers.append(app.desktopID);
     return identifiers;
 }
 
 std::optional<QList<IgnoredApp>> IgnoredApp::added(const QList<IgnoredApp>& apps, const IgnoredApp& app)
 {
-    if (app.bundleID.isEmpty())
+    if (app.desktopID.isEmpty())
         return std::nullopt;
     for (const IgnoredApp& listed : apps)
-        if (listed.bundleID == app.bundleID)
+        if (listed.desktopID == app.desktopID)
             return std::nullopt;
     QList<IgnoredApp> more = apps;
     more.append(app);

@@ -12,7 +12,7 @@ namespace Shell {
 // apps, the input changes' lists), by its desktop-file id, with the name it
 // is shown by (the id when no installed app has it).
 struct IgnoredApp {
-    QString bundleID;
+    QString desktopID;
     QString name;
 
     bool operator==(const IgnoredApp&) const = default;

@@ -166,7 +166,7 @@ QStringList SettingsPaneMigration::migrateStoredIDs(Platform::UserDefaults& stor
     const auto favourites = store.object(Core::SettingsKeys::favouritesIds);
     if (const auto ids = favourites ? favourites->toStringList() : std::nullopt) {
         if (const auto renamedIDs = renamed(*ids)) {
-            store.setObject(Core::SettingsKeys::favouritesIds, Platform::PropertyListValue(*renamedIDs));
+            store.setObject(Core::SettingsKeys::favouritesIds, Platform::SettingsValue(*renamedIDs));
             changed.append(QStringLiteral("favourites"));
         }
     }
@@ -177,9 +177,9 @@ QStringList SettingsPaneMigration::migrateStoredIDs(Platform::UserDefaults& stor
         }
     }
     if (const auto history = renamedHistory(storedHistory(store))) {
-        Platform::PropertyListValue::Dictionary dictionary;
+        Platform::SettingsValue::Dictionary dictionary;
         for (auto entry = history->cbegin(); entry != history->cend(); ++entry)
-            dictionary.insert(entry.key(), Platform::PropertyListValue(entry.value()));
+            dictionary.insert(entry.key(), Platform::SettingsValue(entry.value()));
         store.setObject(actionHistoryKey, dictionary);
         changed.append(QStringLiteral("history"));
     }

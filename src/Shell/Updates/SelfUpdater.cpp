@@ -28,6 +28,8 @@ bool isSigningKey(const QString& text)
 
 const QString SelfUpdater::feedKey = QStringLiteral("TessaryUpdateFeed");
 const QString SelfUpdater::signingKeyKey = QStringLiteral("TessaryUpdateSigningKey");
+const QString SelfUpdater::versionKey = QStringLiteral("TessaryVersion");
+const QString SelfUpdater::buildKey = QStringLiteral("TessaryBuild");
 
 SelfUpdater::Availability SelfUpdater::availability(const QVariantMap& info, bool isBundle)
 {
@@ -51,8 +53,8 @@ QString SelfUpdater::rawValue(Availability availability)
 
 QString SelfUpdater::version(const QVariantMap& info)
 {
-    const QString shortVersion = stringEntry(info, QStringLiteral("CFBundleShortVersionString"));
-    const QString build = stringEntry(info, QStringLiteral("CFBundleVersion"));
+    const QString shortVersion = stringEntry(info, versionKey);
+    const QString build = stringEntry(info, buildKey);
     return (shortVersion.isEmpty() ? QStringLiteral("dev") : shortVersion) + QStringLiteral(" (")
          + (build.isEmpty() ? QStringLiteral("?") : build) + QStringLiteral(")");
 }

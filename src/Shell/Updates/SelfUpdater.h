@@ -20,10 +20,12 @@ public:
     // an application bundle.
     enum class Availability { ready, unsignedBuild, notBundled };
 
-    // The information entries read: the feed address and the base64 text of
-    // the 32-byte key that updates are signed with.
+    // The information entries read: the feed address, the base64 text of the
+    // 32-byte key that updates are signed with, the version and the build.
     static const QString feedKey;
     static const QString signingKeyKey;
+    static const QString versionKey;
+    static const QString buildKey;
 
     static Availability availability(const QVariantMap& info, bool isBundle);
     static QString rawValue(Availability availability);

@@ -3,7 +3,7 @@
 #include "UI/Controls/ControlSymbolPlate.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -16,14 +16,6 @@ namespace UI {
 namespace {
 
 const QColor requirementOrange(255, 149, 0);
-
-QLabel* controlRowLabel(const QString& text, int pixelSize, TextStyle::Tone tone,
-                        QFont::Weight weight = QFont::Normal)
-{
-    QLabel* label = TextStyle::label(text, pixelSize, nullptr, tone, weight);
-    label->setWordWrap(true);
-    return label;
-}
 
 } // namespace
 
@@ -60,8 +52,8 @@ QWidget* ControlRowView::texts(const Shell::Control& control, const ControlsView
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(controlRowLabel(control.title, 12, TextStyle::Tone::primary, QFont::Medium));
-    layout->addWidget(controlRowLabel(control.summary, 10, TextStyle::Tone::secondary));
+    layout->addWidget(TextStyle::wrappingLabel(control.title, 12, nullptr, TextStyle::Tone::primary, QFont::Medium));
+    layout->addWidget(TextStyle::wrappingLabel(control.summary, 10, nullptr, TextStyle::Tone::secondary));
     if (QWidget* line = requirementLine(control, hooks))
         layout->addWidget(line);
     return column;
@@ -82,15 +74,13 @@ QWidget* ControlRowView::requirementLine(const Shell::Control& control, const Co
         symbol->setPixmap(
             Symbols::tinted(QStringLiteral("exclamationmark.circle"), requirementOrange, 10, devicePixelRatioF()));
         layout->addWidget(symbol, 0, Qt::AlignTop);
-        QLabel* text = controlRowLabel(*control.requirement, 10, TextStyle::Tone::secondary);
-        QPalette orange = text->palette();
-        orange.setColor(QPalette::WindowText, requirementOrange);
-        text->setPalette(orange);
+        QLabel* text = TextStyle::wrappingLabel(*control.requirement, 10, nullptr);
+        TextStyle::setColour(text, requirementOrange);
         layout->addWidget(text, 1);
         return line;
     }
     if (control.requirement) {
-        layout->addWidget(controlRowLabel(*control.requirement, 10, TextStyle::Tone::secondary));
+        layout->addWidget(TextStyle::wrappingLabel(*control.requirement, 10, nullptr, TextStyle::Tone::secondary));
         m_setButton = new PanelButton(QStringLiteral("Set…"));
         const Shell::SettingsPane pane = *control.fixPane;
         m_setButton->setToolTip(QStringLiteral("Opens %1 settings").arg(hooks.paneName ? hooks.paneName(pane) : QString()));

@@ -5,9 +5,9 @@
 #include "UI/Kit/WindowActivation.h"
 
 #include "Platform/Desktop/X11Compositing.h"
-#include "Platform/Desktop/X11InputFocus.h"
-#include "Platform/Desktop/X11WindowShape.h"
-#include "Platform/Input/HotKeyBackend.h"
+#include "Platform/Desktop/Windows/X11InputFocus.h"
+#include "Platform/Desktop/Windows/X11WindowShape.h"
+#include "Platform/Input/HotKeys/HotKeyBackend.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

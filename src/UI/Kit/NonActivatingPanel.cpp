@@ -1,7 +1,7 @@
 #include "UI/Kit/NonActivatingPanel.h"
 
 #include "Platform/Desktop/X11Compositing.h"
-#include "Platform/Desktop/X11WindowShape.h"
+#include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Kit/RoundedWindowShape.h"
 

@@ -13,6 +13,21 @@ QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, To
     return result;
 }
 
+QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, const QColor& colour,
+                         QFont::Weight weight)
+{
+    QLabel* result = label(text, pixelSize, parent, Tone::primary, weight);
+    setColour(result, colour);
+    return result;
+}
+
+QLabel* TextStyle::wrappingLabel(const QString& text, int pixelSize, QWidget* parent, Tone tone, QFont::Weight weight)
+{
+    QLabel* result = label(text, pixelSize, parent, tone, weight);
+    result->setWordWrap(true);
+    return result;
+}
+
 QLabel* TextStyle::plainLabel(const QString& text, qreal points, QWidget* parent)
 {
     auto* result = new QLabel(text, parent);
@@ -25,8 +40,7 @@ QLabel* TextStyle::plainLabel(const QString& text, qreal points, QWidget* parent
 
 QLabel* TextStyle::settingsNote(const QString& text, QWidget* parent, bool warning)
 {
-    QLabel* note = label(text, 11, parent, warning ? Tone::primary : Tone::secondary);
-    note->setWordWrap(true);
+    QLabel* note = wrappingLabel(text, 11, parent, warning ? Tone::primary : Tone::secondary);
     if (warning)
         note->setStyleSheet(QStringLiteral("color: #e67e22;"));
     return note;
@@ -38,6 +52,13 @@ void TextStyle::setTone(QWidget* widget, Tone tone)
         return;
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    widget->setPalette(palette);
+}
+
+void TextStyle::setColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 

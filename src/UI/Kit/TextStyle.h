@@ -17,6 +17,12 @@ public:
 
     static QLabel* label(const QString& text, int pixelSize, QWidget* parent, Tone tone = Tone::primary,
                          QFont::Weight weight = QFont::Normal);
+    // In `colour` rather than a tone, for views that draw in colours of their own.
+    static QLabel* label(const QString& text, int pixelSize, QWidget* parent, const QColor& colour,
+                         QFont::Weight weight = QFont::Normal);
+    // As label, wrapping its text over as many lines as it needs.
+    static QLabel* wrappingLabel(const QString& text, int pixelSize, QWidget* parent, Tone tone = Tone::primary,
+                                 QFont::Weight weight = QFont::Normal);
     // A plain-text label in the widget font at `points`, for views sized in
     // points rather than pixels.
     static QLabel* plainLabel(const QString& text, qreal points, QWidget* parent);
@@ -26,6 +32,7 @@ public:
     // The font of `widget` at `pixelSize`.
     static void setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
     static void setTone(QWidget* widget, Tone tone);
+    static void setColour(QWidget* widget, const QColor& colour);
     // The colour text of that tone is drawn in on `widget`'s palette.
     static QColor colour(const QWidget* widget, Tone tone);
 };

@@ -2,8 +2,8 @@
 
 #include "UI/Kit/ApplicationX11Connection.h"
 
-#include "Platform/Desktop/X11ActiveWindowRequest.h"
-#include "Platform/Input/X11InputTime.h"
+#include "Platform/Desktop/Windows/X11ActiveWindowRequest.h"
+#include "Platform/Input/Tap/X11InputTime.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

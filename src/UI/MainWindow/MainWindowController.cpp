@@ -18,6 +18,9 @@ namespace {
 
 constexpr int windowWidth = 1040;
 constexpr int pagesCloseMs = 2000;
+// The pages' threads wind down over the seconds after the close; what they
+// map and free meanwhile goes on a second pass.
+constexpr int pagesSettledMs = 8000;
 
 void call(const std::function<void()>& hook)
 {
@@ -82,11 +85,24 @@ void MainWindowController::build()
     };
     EditMenu::install(*m_window, {openLastSettingsPane, m_hooks.quit, m_window->split()->toggleSidebarAction()});
     connect(m_window, &MainWindow::willClose, this, &MainWindowController::windowWillClose);
-    if (screen) {
+    if (m_closedGeometry) {
+        m_window->setGeometry(*m_closedGeometry);
+    } else if (screen) {
         QRect frame(QPoint(), m_window->size());
         frame.moveCenter(screen->availableGeometry().center());
         m_window->move(frame.topLeft());
     }
+    if (m_closedWithoutSidebar)
+        m_window->split()->toggleSidebar();
+}
+
+void MainWindowController::dropWindow()
+{
+    if (!m_window)
+        return;
+    m_closedGeometry = m_window->geometry();
+    m_closedWithoutSidebar = !m_window->split()->isSidebarVisible();
+    delete m_window;
 }
 
 void MainWindowController::show(std::optional<Shell::MainDestination> destination)
@@ -154,8 +170,15 @@ void MainWindowController::windowWillClose()
             call(page->cancel);
     }
     m_detail->dropPage();
-    // The page goes on a later turn, its threads' last results after it.
+    // The page goes on a later turn, its threads' last results after it. The
+    // window goes too: its backing store and widgets are as large as a page.
     QTimer::singleShot(pagesCloseMs, this, [this] {
+        if (windowIsVisible())
+            return;
+        dropWindow();
+        call(m_hooks.pagesClosed);
+    });
+    QTimer::singleShot(pagesSettledMs, this, [this] {
         if (!windowIsVisible())
             call(m_hooks.pagesClosed);
     });

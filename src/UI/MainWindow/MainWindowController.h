@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -58,6 +59,7 @@ public:
 
 private:
     void build();
+    void dropWindow();
     void enter(Shell::MainDestination destination, bool force);
     void leave(Shell::MainDestination destination);
     void windowWillClose();
@@ -67,7 +69,10 @@ private:
     Hooks m_hooks;
     Shell::MainWindowNavigation m_navigation;
     QPointer<MainWindow> m_window;
-    MainDetailView* m_detail = nullptr;
+    QPointer<MainDetailView> m_detail;
+    // Where the person left the window, for the one built when it shows again.
+    std::optional<QRect> m_closedGeometry;
+    bool m_closedWithoutSidebar = false;
     std::optional<Shell::MainDestination> m_entered;
 };
 

@@ -1,6 +1,6 @@
 #include "UI/Overlays/ShareSheet.h"
 
-#include "Platform/Desktop/FileSharing.h"
+#include "Platform/Desktop/Files/FileSharing.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PointerScreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Settings/Records/PanelSection.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,12 +6,12 @@
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelContentRules.h"
-#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/PageEmptyState.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
 #include "UI/Panel/RoundedPlate.h"
 
 #include <QGuiApplication>
@@ -260,7 +260,7 @@ QWidget* MainPanelView::sectionView(const Shell::Contributions& contributions, C
             return view;
     }
     const Shell::PanelSectionDescriptions sections(contributions);
-    auto* empty = new QuarnEmptyState(sections.symbol(section), sections.title(section),
+    auto* empty = new PageEmptyState(sections.symbol(section), sections.title(section),
                                       QStringLiteral("Not available in this build."));
     empty->setObjectName(QStringLiteral("sectionEmptyState"));
     return new PanelCard(empty);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Panel/ModuleBackground.h"
+#include "UI/Panel/Buttons/ModuleBackground.h"
 
 namespace UI {
 

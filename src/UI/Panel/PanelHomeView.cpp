@@ -6,10 +6,10 @@
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelTileDrag.h"
-#include "UI/Panel/ControlCentreSlider.h"
-#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

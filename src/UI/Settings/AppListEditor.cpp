@@ -53,7 +53,7 @@ void AppListEditor::refresh()
     m_list->clear();
     for (const Shell::IgnoredApp& app : apps) {
         auto* item = new QListWidgetItem(app.name, m_list);
-        item->setData(Qt::UserRole, app.bundleID);
+        item->setData(Qt::UserRole, app.desktopID);
     }
     m_list->setVisible(!apps.isEmpty());
     m_empty->setVisible(apps.isEmpty());
@@ -82,7 +82,7 @@ void AppListEditor::removeSelected()
         return;
     QList<Shell::IgnoredApp> kept;
     for (const Shell::IgnoredApp& app : m_parts.apps())
-        if (!selected.contains(app.bundleID))
+        if (!selected.contains(app.desktopID))
             kept.append(app);
     m_parts.setApps(kept);
     refresh();

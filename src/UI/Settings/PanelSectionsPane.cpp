@@ -22,13 +22,6 @@ namespace {
 
 using Tone = TextStyle::Tone;
 
-QLabel* sectionsPaneLabel(const QString& text, int pixelSize, Tone tone, bool wraps = false)
-{
-    QLabel* label = TextStyle::label(text, pixelSize, nullptr, tone);
-    label->setWordWrap(wraps);
-    return label;
-}
-
 QLabel* sectionsPaneHeader(const QString& text)
 {
     return TextStyle::label(text, 13, nullptr, Tone::primary, QFont::Bold);
@@ -36,7 +29,7 @@ QLabel* sectionsPaneHeader(const QString& text)
 
 QLabel* sectionsPaneNote(const QString& text)
 {
-    return sectionsPaneLabel(text, 11, Tone::secondary, true);
+    return TextStyle::wrappingLabel(text, 11, nullptr, Tone::secondary);
 }
 
 } // namespace
@@ -162,12 +155,13 @@ QWidget* PanelSectionsPane::makeRow(int index)
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(sectionsPaneLabel(title, 13, Tone::primary));
+    texts->addWidget(TextStyle::label(title, 13, nullptr, Tone::primary));
     if (available) {
-        texts->addWidget(sectionsPaneLabel(described.summary(section), 10, Tone::secondary, true));
-        texts->addWidget(sectionsPaneLabel(m_model.keptRunningLine(section), 10, Tone::secondary, true));
+        texts->addWidget(TextStyle::wrappingLabel(described.summary(section), 10, nullptr, Tone::secondary));
+        texts->addWidget(TextStyle::wrappingLabel(m_model.keptRunningLine(section), 10, nullptr, Tone::secondary));
     } else {
-        QLabel* caption = sectionsPaneLabel(Shell::PanelSettingsModel::unavailableCaption(section), 10, Tone::primary, true);
+        QLabel* caption = TextStyle::wrappingLabel(Shell::PanelSettingsModel::unavailableCaption(section), 10, nullptr,
+                                                   Tone::primary);
         QPalette orange = caption->palette();
         orange.setColor(QPalette::WindowText, QColor(0xff, 0x95, 0x00));
         caption->setPalette(orange);

@@ -40,7 +40,7 @@ TEST(AppIndexDesktopEntries, ThePersonsEntriesComeFirstAndNamesAreInTheirLanguag
     // The desktop's own file manager may join them; only the tree's entries count here.
     for (const LaunchableApp& app : apps) {
         if (app.url.toLocalFile().startsWith(QFileInfo(tree.path()).canonicalFilePath()))
-            described.append(app.name + " = " + app.bundleID.value_or(QString()));
+            described.append(app.name + " = " + app.desktopID.value_or(QString()));
     }
     EXPECT_EQ(described, (QStringList{"Échecs = games-chess", "My Editor = org.example.Editor"}));
 }

@@ -30,7 +30,7 @@ QStringList appIds(const QList<LaunchableApp>& apps)
 {
     QStringList ids;
     for (const LaunchableApp& app : apps)
-        ids.append(app.bundleID.value_or(QString()));
+        ids.append(app.desktopID.value_or(QString()));
     return ids;
 }
 
@@ -96,7 +96,7 @@ TEST_F(AppIndexTree, LinksAreListedAtTheirTargetAndDanglingOnesAreSkipped)
     const QList<LaunchableApp> apps = AppIndex::scan(catalogue);
     EXPECT_EQ(appNames(apps), (QStringList{"Gone but installed", "Linked"}));
     EXPECT_EQ(apps.last().url, QUrl::fromLocalFile(QFileInfo(tree.filePath("elsewhere/target.desktop")).canonicalFilePath()));
-    EXPECT_EQ(apps.last().bundleID, QStringLiteral("linked"));
+    EXPECT_EQ(apps.last().desktopID, QStringLiteral("linked"));
 }
 
 TEST_F(AppIndexTree, TheFileManagerIsAlwaysListedButOnlyOnce)

@@ -48,7 +48,7 @@ TEST(InputEventIO, SnapshotsOnlyTheFieldsOfTheKind)
     EXPECT_EQ(key.button, 0);
     EXPECT_EQ(key.location, QPointF());
     EXPECT_EQ(key.scroll, Platform::ScrollFields());
-    EXPECT_EQ(key.frontmostBundleID, front);
+    EXPECT_EQ(key.frontmostDesktopID, front);
     EXPECT_EQ(key.timestamp, 77u);
     EXPECT_EQ(key.flags, 0x20000u);
 

@@ -140,11 +140,11 @@ TEST_F(InputTapServiceTest, ObserversOnlyGiveAListenOnlyTapThatCarriesTheFrontAp
     EXPECT_TRUE(maker.taps().at(0).listenOnly);
 
     maker.deliver(Platform::InputTapLocation::session, systemKeyDown());
-    EXPECT_EQ(observer->seen().back().frontmostBundleID, QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(observer->seen().back().frontmostDesktopID, QStringLiteral("org.example.Editor"));
 
     frontmost.bringForward(std::nullopt);
     EXPECT_TRUE(eventually([&] {
         maker.deliver(Platform::InputTapLocation::session, systemKeyDown());
-        return observer->seen().back().frontmostBundleID == std::nullopt;
+        return observer->seen().back().frontmostDesktopID == std::nullopt;
     }));
 }

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 using Platform::Linux::FileUserDefaults;
 
 namespace {
@@ -59,7 +59,7 @@ void changeEverySetting(Core::Defaults& d)
     Platform::UserDefaults& store = d.store();
     for (const char* key : {"panel.showsDisplaySlider", "panel.showsSoundSlider", "recentFiles.enabled"})
         store.setObject(QString::fromUtf8(key), false);
-    const QList<std::pair<const char*, PropertyListValue>> plain{
+    const QList<std::pair<const char*, SettingsValue>> plain{
         {"mainWindow.collapsedGroups", QStringList{"Storage"}},
     };
     for (const auto& [key, value] : plain)

@@ -16,15 +16,15 @@
 
 #include <functional>
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
 class DefaultsTest : public ::testing::Test {
 protected:
-    void store(const char* key, const PropertyListValue& value) { fake.setObject(QString::fromUtf8(key), value); }
+    void store(const char* key, const SettingsValue& value) { fake.setObject(QString::fromUtf8(key), value); }
     void storeJson(const char* key, const char* json) { store(key, QByteArray(json)); }
-    std::optional<PropertyListValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
+    std::optional<SettingsValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
     QByteArray storedBytes(const char* key) const { return fake.data(QString::fromUtf8(key)).value_or("<none>"); }
     // The stored JSON and the expected text as documents, so that member
     // order does not count.
@@ -39,14 +39,14 @@ protected:
 };
 
 const QDateTime someDate = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
-const PropertyListValue someText = QStringLiteral("text");
+const SettingsValue someText = QStringLiteral("text");
 
 // Every plain key: what it reads when absent, and what stored values read as.
 struct PlainKey {
     const char* key;
     std::function<QVariant(const Core::Defaults&)> read;
     QVariant absent;
-    QList<std::pair<PropertyListValue, QVariant>> stored;
+    QList<std::pair<SettingsValue, QVariant>> stored;
 };
 
 template <typename T> auto reading(T (Core::Defaults::*accessor)() const)
@@ -61,7 +61,7 @@ PlainKey onByDefault(const char* key, bool (Core::Defaults::*accessor)() const)
 
 QList<PlainKey> plainKeys()
 {
-    using Array = PropertyListValue::Array;
+    using Array = SettingsValue::Array;
     const QStringList names{QStringLiteral("a"), QStringLiteral("b")};
     const Array namesWithANumber{QStringLiteral("a"), QStringLiteral("b"), qint64(3)};
     const auto textList = [&](const char* key, QStringList (Core::Defaults::*accessor)() const) {

@@ -89,9 +89,9 @@ TEST(DeveloperSectionSplit, OldHubAndPaletteIdsOpenDevServers)
 class StoredChoicesTest : public ::testing::Test {
 protected:
     void SetUp() override { sink.clear(); }
-    QList<std::optional<Platform::PropertyListValue>> migratedKeys() const
+    QList<std::optional<Platform::SettingsValue>> migratedKeys() const
     {
-        QList<std::optional<Platform::PropertyListValue>> values;
+        QList<std::optional<Platform::SettingsValue>> values;
         for (const char* key : {"panel.sections", "favourites.ids", "hub.tiles", "palette.actionShortcuts"})
             values.append(store.object(QString::fromLatin1(key)));
         return values;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
@@ -26,19 +26,19 @@ TEST_F(SettingTest, NumbersReadTheirFallbackOrAreHeldByTheirRule)
     const Core::Setting<int> count{key, 3, Core::Rules::clamped(1, 5)};
     const struct {
         const char* name;
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         double interval;
         int entries;
         int level;
         int count;
     } cases[] = {
         {"absent", std::nullopt, 5, 200, 3, 3},
-        {"another kind", PropertyListValue(QStringLiteral("7")), 5, 200, 3, 3},
-        {"zero", PropertyListValue(0), 5, 200, 3, 1},
-        {"negative", PropertyListValue(-4), 5, 200, 3, 1},
-        {"inside", PropertyListValue(4), 4, 4, 4, 4},
-        {"above", PropertyListValue(9000), 30, 2000, 3, 5},
-        {"not a number", PropertyListValue(std::numeric_limits<double>::quiet_NaN()), 5, 200, 3, 3},
+        {"another kind", SettingsValue(QStringLiteral("7")), 5, 200, 3, 3},
+        {"zero", SettingsValue(0), 5, 200, 3, 1},
+        {"negative", SettingsValue(-4), 5, 200, 3, 1},
+        {"inside", SettingsValue(4), 4, 4, 4, 4},
+        {"above", SettingsValue(9000), 30, 2000, 3, 5},
+        {"not a number", SettingsValue(std::numeric_limits<double>::quiet_NaN()), 5, 200, 3, 3},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
@@ -65,7 +65,7 @@ TEST_F(SettingTest, WhatIsWrittenReadsBackAndRemovingBringsTheFallback)
     const Core::Setting<QStringList> apps{key, {QStringLiteral("default")}, Core::Rules::texts()};
     rules.write(apps, {QStringLiteral("a"), QStringLiteral("b")});
     EXPECT_EQ(rules.read(apps), (QStringList{"a", "b"}));
-    store.setObject(key, PropertyListValue(PropertyListValue::Array{PropertyListValue(1)}));
+    store.setObject(key, SettingsValue(SettingsValue::Array{SettingsValue(1)}));
     EXPECT_EQ(rules.read(apps), QStringList{"default"});
 
     const Core::Setting<QString> name{key, QStringLiteral("google"), Core::Rules::text()};
@@ -91,6 +91,6 @@ TEST_F(SettingTest, ARecordIsDecodedOncePerStoredBytes)
     EXPECT_EQ(rules.read(record), 42);
     EXPECT_EQ(rules.read(record), 42);
     EXPECT_EQ(decoded, 1);
-    store.setObject(key, PropertyListValue(QByteArray("not a number")));
+    store.setObject(key, SettingsValue(QByteArray("not a number")));
     EXPECT_EQ(rules.read(record), -1);
 }

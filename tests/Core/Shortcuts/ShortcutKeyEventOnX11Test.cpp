@@ -1,5 +1,5 @@
 #include "Core/Shortcuts/ShortcutKeyEvent.h"
-#include "Platform/Input/X11KeyTable.h"
+#include "Platform/Input/Keyboard/X11KeyTable.h"
 
 #include <QKeyEvent>
 

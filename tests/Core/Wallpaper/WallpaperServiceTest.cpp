@@ -64,8 +64,8 @@ TEST_F(WallpaperServiceTest, SettingTwiceKeepsWhatWasShownBeforeTheFirstAndARest
     desktop.show(left, {QStringLiteral("/usr/share/backgrounds/original.png"), false, {}});
     desktop.show(right, {QStringLiteral("/usr/share/backgrounds/other.png"), false, {}});
 
-    EXPECT_EQ(service.set(picture(QStringLiteral("first.png")), {left, right}), std::nullopt);
-    EXPECT_EQ(service.set(picture(QStringLiteral("second.png")), {left, right}), std::nullopt);
+    EXPECT_TRUE(service.set(picture(QStringLiteral("first.png")), {left, right}));
+    EXPECT_TRUE(service.set(picture(QStringLiteral("second.png")), {left, right}));
     EXPECT_EQ(shown(left), folder.filePath(QStringLiteral("second.png")));
     EXPECT_EQ(service.history().previous.value(left.identifier()).path, QStringLiteral("/usr/share/backgrounds/original.png"));
     EXPECT_TRUE(service.hasRecord());
@@ -89,7 +89,7 @@ TEST_F(WallpaperServiceTest, AnUnpluggedScreenKeepsItsEntryUntilItComesBack)
 {
     desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
     desktop.show(right, {QStringLiteral("/p/right.png"), false, {}});
-    service.set(picture(QStringLiteral("new.png")), {left, right});
+    EXPECT_TRUE(service.set(picture(QStringLiteral("new.png")), {left, right}));
 
     EXPECT_EQ(service.restore({left}).text, QStringLiteral("Wallpaper restored"));
     EXPECT_EQ(service.history().previous.keys(), QStringList{right.identifier()});
@@ -108,7 +108,7 @@ TEST_F(WallpaperServiceTest, IdenticalMonitorsOnTwoOutputsEachGetTheirOwnWallpap
     desktop.show(first, {QStringLiteral("/p/one.png"), false, {}});
     desktop.show(second, {QStringLiteral("/p/two.png"), false, {}});
 
-    service.set(picture(QStringLiteral("new.png")), {first, second});
+    EXPECT_TRUE(service.set(picture(QStringLiteral("new.png")), {first, second}));
     EXPECT_EQ(service.history().previous.size(), 2);
     service.restore({first, second});
     EXPECT_EQ(shown(first), QStringLiteral("/p/one.png"));
@@ -119,7 +119,7 @@ TEST_F(WallpaperServiceTest, ADynamicWallpaperIsDroppedWithASentenceThatSendsToT
 {
     desktop.show(left, {QStringLiteral("/p/b.jpg"), false, {}});
     desktop.show(right, {QStringLiteral("/usr/share/backgrounds/slideshow"), true, {}});
-    service.set(picture(QStringLiteral("new.png")), {left, right});
+    EXPECT_TRUE(service.set(picture(QStringLiteral("new.png")), {left, right}));
 
     EXPECT_EQ(service.restoreSummary({left, right}).detail, QStringLiteral("b.jpg. A dynamic one cannot be put back exactly"));
     EXPECT_EQ(service.restoreSummary({right}).detail,
@@ -139,7 +139,7 @@ TEST_F(WallpaperServiceTest, TheDetailListsNamesByCharacterCodesOncePerScreen)
     desktop.show(right, {QStringLiteral("/q/a.png"), false, {}});
     const WallpaperScreen third{QStringLiteral("DP-3"), QString(), 2};
     desktop.show(third, {QStringLiteral("/r/B.png"), false, {}});
-    service.set(picture(QStringLiteral("new.png")), {left, right, third});
+    EXPECT_TRUE(service.set(picture(QStringLiteral("new.png")), {left, right, third}));
     EXPECT_EQ(service.restoreSummary({left, right, third}).detail, QStringLiteral("B.png, a.png, b.jpg"));
 }
 
@@ -148,10 +148,10 @@ TEST_F(WallpaperServiceTest, RefusalsAreCountedAndRecordedEntriesStay)
     desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
     desktop.show(right, {QStringLiteral("/p/right.png"), false, {}});
     desktop.setRefusing(left, true);
-    EXPECT_EQ(service.set(picture(QStringLiteral("new.png")), {left, right}),
+    EXPECT_EQ(service.set(picture(QStringLiteral("new.png")), {left, right}).error(),
               QStringLiteral("The desktop did not change the wallpaper on 1 screen."));
     desktop.setRefusing(right, true);
-    EXPECT_EQ(service.set(picture(QStringLiteral("new.png")), {left, right}),
+    EXPECT_EQ(service.set(picture(QStringLiteral("new.png")), {left, right}).error(),
               QStringLiteral("The desktop did not change the wallpaper on 2 screens."));
     EXPECT_EQ(service.history().previous.size(), 2);
 
@@ -164,12 +164,12 @@ TEST_F(WallpaperServiceTest, RefusesWhatItCannotSetWithoutTouchingTheHistory)
     desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
     const QString fifo = folder.filePath(QStringLiteral("x.jpg"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(service.set(QUrl::fromLocalFile(fifo), {left}), QStringLiteral("That is not a picture."));
-    EXPECT_EQ(service.set(picture(QStringLiteral("logo.svg")), {left}), QStringLiteral("That is not a picture."));
-    EXPECT_EQ(service.set(QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.png"))), {left}),
+    EXPECT_EQ(service.set(QUrl::fromLocalFile(fifo), {left}).error(), QStringLiteral("That is not a picture."));
+    EXPECT_EQ(service.set(picture(QStringLiteral("logo.svg")), {left}).error(), QStringLiteral("That is not a picture."));
+    EXPECT_EQ(service.set(QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.png"))), {left}).error(),
               QStringLiteral("That is not a picture."));
     desktop.setCanSet(false);
-    EXPECT_EQ(service.set(picture(QStringLiteral("sea.png")), {left}),
+    EXPECT_EQ(service.set(picture(QStringLiteral("sea.png")), {left}).error(),
               QStringLiteral("This desktop gives Tessary no way to set the wallpaper."));
     EXPECT_TRUE(desktop.setPaths().isEmpty());
     EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
@@ -177,7 +177,7 @@ TEST_F(WallpaperServiceTest, RefusesWhatItCannotSetWithoutTouchingTheHistory)
 
 TEST_F(WallpaperServiceTest, AnEmptyScreenListWritesNothingAndSucceeds)
 {
-    EXPECT_EQ(service.set(picture(QStringLiteral("sea.png")), {}), std::nullopt);
+    EXPECT_TRUE(service.set(picture(QStringLiteral("sea.png")), {}));
     EXPECT_TRUE(desktop.setPaths().isEmpty());
     EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
 }
@@ -188,7 +188,7 @@ TEST_F(WallpaperServiceTest, TheDesktopsOwnSettingsComeBackWithThePicture)
                                        {QStringLiteral("picture-uri-dark"), QStringLiteral("file:///p/dark.png")},
                                        {QStringLiteral("picture-options"), QStringLiteral("spanned")}};
     desktop.show(left, {QStringLiteral("/p/light.png"), false, gnome});
-    service.set(picture(QStringLiteral("new.png")), {left});
+    EXPECT_TRUE(service.set(picture(QStringLiteral("new.png")), {left}));
     EXPECT_EQ(WallpaperHistory::decode(*settings.object(Core::WallpaperHistorySettings::previous.key)->toData())
                   ->previous.value(left.identifier())
                   .desktop,
@@ -200,7 +200,7 @@ TEST_F(WallpaperServiceTest, TheDesktopsOwnSettingsComeBackWithThePicture)
 TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAlwaysRemoved)
 {
     const QString legacy = Core::WallpaperHistorySettings::legacyKey;
-    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{
+    settings.setObject(legacy, Platform::SettingsValue::Dictionary{
                                    {QStringLiteral("69733382"), QStringLiteral("/p/old.png")},
                                    {QStringLiteral("2"), folder.path()}});
     const WallpaperHistory adopted = service.history();
@@ -209,11 +209,11 @@ TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAl
     EXPECT_TRUE(adopted.previous.value(QStringLiteral("2")).isFolder);
     EXPECT_TRUE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "written back at once";
 
-    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{{QStringLiteral("5"), QStringLiteral("/p/x.png")}});
+    settings.setObject(legacy, Platform::SettingsValue::Dictionary{{QStringLiteral("5"), QStringLiteral("/p/x.png")}});
     EXPECT_EQ(service.history(), adopted) << "a history that holds entries drops the legacy one";
     EXPECT_FALSE(settings.object(legacy));
 
-    settings.setObject(legacy, Platform::PropertyListValue::Dictionary{{QStringLiteral("5"), qint64(3)}});
+    settings.setObject(legacy, Platform::SettingsValue::Dictionary{{QStringLiteral("5"), qint64(3)}});
     service.setHistory({});
     EXPECT_TRUE(service.history().isEmpty()) << "a record with a value that is not text is dropped whole";
     EXPECT_FALSE(settings.object(legacy));
@@ -224,7 +224,7 @@ TEST_F(WallpaperServiceTest, AStoredHistoryThatDoesNotDecodeReadsEmptyAndIsRepla
     settings.setObject(Core::WallpaperHistorySettings::previous.key, QByteArray("{\"previous\":{\"x\":{\"path\":1}}}"));
     EXPECT_TRUE(service.history().isEmpty());
     desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
-    service.set(picture(QStringLiteral("sea.png")), {left});
+    EXPECT_TRUE(service.set(picture(QStringLiteral("sea.png")), {left}));
     EXPECT_EQ(service.history().previous.size(), 1);
 }
 

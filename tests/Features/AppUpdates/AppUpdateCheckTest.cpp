@@ -16,7 +16,7 @@ UpdatableApp updateTestAppImage(std::optional<QString> version = QString("2.0"))
 {
     UpdatableApp app;
     app.path = "/home/ana/Applications/App.AppImage";
-    app.bundleID = "org.example.App";
+    app.desktopID = "org.example.App";
     app.name = "App";
     app.shortVersion = version;
     app.feedURL = updateTestFeed;
@@ -27,7 +27,7 @@ UpdatableApp updateTestPackaged(SoftwareManager manager, QString package)
 {
     UpdatableApp app;
     app.path = "/usr/share/applications/" + package + ".desktop";
-    app.bundleID = package;
+    app.desktopID = package;
     app.name = package;
     app.shortVersion = "1:1.0-1";
     app.isFromAppStore = true;

@@ -36,7 +36,7 @@ UpdatableApp updateTestFeedApp(const QString& name, const QString& path, const Q
 {
     UpdatableApp app;
     app.path = path;
-    app.bundleID = name;
+    app.desktopID = name;
     app.name = name;
     app.shortVersion = "2.0";
     app.feedURL = QUrl(feed);

@@ -4,7 +4,7 @@
 #include "Features/Automation/AutomationActivityModel.h"
 #include "Features/Automation/AutomationPickers.h"
 #include "Features/Automation/AutomationRuleEditorModel.h"
-#include "Features/Automation/AutomationTemplate.h"
+#include "Features/Automation/Rules/AutomationTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Settings/SettingsRules.h"
-#include "FakeAutomationPerformer.h"
-#include "Features/Automation/AutomationEngine.h"
-#include "Features/Automation/AutomationEvent.h"
+#include "Features/Automation/Running/FakeAutomationPerformer.h"
+#include "Features/Automation/Running/AutomationEngine.h"
+#include "Features/Automation/Rules/AutomationEvent.h"
 #include "Features/Automation/AutomationStore.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 

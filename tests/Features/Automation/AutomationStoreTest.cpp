@@ -1,6 +1,6 @@
 #include "Features/Automation/AutomationStore.h"
 
-#include "Features/Automation/AutomationRuleFile.h"
+#include "Features/Automation/Rules/AutomationRuleFile.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/StoreFolder.h"
 

@@ -165,7 +165,7 @@ TEST(ClipboardEntry, DecodesTheFileForm)
     ClipboardEntry entry = textEntry(QStringLiteral("x"));
     entry.createdAt = QDateTime(QDate(2026, 1, 2), QTime(12, 0, 5, 700), QTimeZone::utc());
     entry.lastUsedAt = entry.createdAt;
-    entry.sourceBundleID = QStringLiteral("org.example.Editor");
+    entry.sourceDesktopID = QStringLiteral("org.example.Editor");
     const QJsonObject written = entry.toJson();
     EXPECT_EQ(written.value(QStringLiteral("id")).toString(), entry.id.toString(QUuid::WithoutBraces).toUpper());
     EXPECT_EQ(written.value(QStringLiteral("createdAt")).toString(), QStringLiteral("2026-01-02T12:00:05Z"));
@@ -173,5 +173,5 @@ TEST(ClipboardEntry, DecodesTheFileForm)
     const auto back = ClipboardEntry::fromJson(written);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->createdAt, QDateTime(QDate(2026, 1, 2), QTime(12, 0, 5), QTimeZone::utc()));
-    EXPECT_EQ(back->sourceBundleID, entry.sourceBundleID);
+    EXPECT_EQ(back->sourceDesktopID, entry.sourceDesktopID);
 }

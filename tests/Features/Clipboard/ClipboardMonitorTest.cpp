@@ -37,7 +37,7 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
          true, 0, true},
         {"ignored application",
          [](ClipboardRig& r) {
-             r.settings.setIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
+             r.settings.setIgnoredDesktopIDs({QStringLiteral("org.keepassxc.KeePassXC")});
              r.frontmost.bringForward(QStringLiteral("org.keepassxc.KeePassXC"));
              r.pasteboard.writeText(QStringLiteral("hello"));
          },
@@ -221,7 +221,7 @@ TEST(ClipboardHistoryService, FoldsRepeatsPinsAndTrims)
     const ClipboardEntry again = rig.service.entries().first();
     EXPECT_EQ(again.id, first.id);
     EXPECT_EQ(again.createdAt, first.createdAt);
-    EXPECT_EQ(again.sourceBundleID, QStringLiteral("org.example.A"));
+    EXPECT_EQ(again.sourceDesktopID, QStringLiteral("org.example.A"));
     EXPECT_EQ(again.lastUsedAt, rig.clock);
 
     // Precomposed and decomposed accents are one copy.
@@ -369,7 +369,7 @@ TEST(ClipboardMonitor, NamesTheCopysHolderAndRefusesAnIgnoredOneUnread)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClipboardRig rig;
-        rig.settings.setIgnoredBundleIDs({keepass.id});
+        rig.settings.setIgnoredDesktopIDs({keepass.id});
         rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
         rig.service.start();
         rig.pasteboard.setHolder(c.holder);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using Features::Clipboard::ClipboardSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 using Declared = ClipboardSettings::Declared;
 
 namespace {
@@ -25,13 +25,13 @@ struct ClipboardSettingsTest : ::testing::Test {
 
 TEST_F(ClipboardSettingsTest, SwitchesAreOnUntilSwitchedOffAndTheRetentionOffersThreePeriods)
 {
-    const PropertyListValue someText = QStringLiteral("text");
+    const SettingsValue someText = QStringLiteral("text");
     for (const Core::Setting<bool>* setting : {&Declared::historyEnabled, &Declared::pasteOnSelect,
                                                &Declared::ignoreConcealed, &Declared::ignoreSecretLooking,
                                                &Declared::ignoreDuringSecureInput}) {
         SCOPED_TRACE(setting->key.toStdString());
         const struct {
-            std::optional<PropertyListValue> stored;
+            std::optional<SettingsValue> stored;
             bool reads;
         } cases[] = {{std::nullopt, true}, {false, false}, {true, true}, {someText, true}, {qint64(0), true}};
         for (const auto& c : cases) {
@@ -44,7 +44,7 @@ TEST_F(ClipboardSettingsTest, SwitchesAreOnUntilSwitchedOffAndTheRetentionOffers
     }
 
     const struct {
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         int days;
     } periods[] = {{std::nullopt, 0}, {1, 1}, {7, 7}, {30, 30}, {14, 0}, {QStringLiteral("7"), 0}};
     for (const auto& c : periods) {
@@ -58,17 +58,17 @@ TEST_F(ClipboardSettingsTest, SwitchesAreOnUntilSwitchedOffAndTheRetentionOffers
 
 TEST_F(ClipboardSettingsTest, IgnoredAppsFallBackToTheBuiltInsOnlyWhenNothingUsableIsStored)
 {
-    const QString key = Declared::ignoredBundleIDs.key;
-    EXPECT_EQ(settings.ignoredBundleIDs(), Features::Clipboard::SecretFilter::defaultIgnoredBundleIDs());
-    store.setObject(key, PropertyListValue::Array{QStringLiteral("a"), qint64(1)});
-    EXPECT_EQ(settings.ignoredBundleIDs(), Features::Clipboard::SecretFilter::defaultIgnoredBundleIDs());
+    const QString key = Declared::ignoredDesktopIDs.key;
+    EXPECT_EQ(settings.ignoredDesktopIDs(), Features::Clipboard::SecretFilter::defaultIgnoredDesktopIDs());
+    store.setObject(key, SettingsValue::Array{QStringLiteral("a"), qint64(1)});
+    EXPECT_EQ(settings.ignoredDesktopIDs(), Features::Clipboard::SecretFilter::defaultIgnoredDesktopIDs());
 
-    settings.setIgnoredBundleIDs({});
-    EXPECT_EQ(store.object(key), PropertyListValue(PropertyListValue::Array()));
-    EXPECT_TRUE(settings.ignoredBundleIDs().isEmpty());
+    settings.setIgnoredDesktopIDs({});
+    EXPECT_EQ(store.object(key), SettingsValue(SettingsValue::Array()));
+    EXPECT_TRUE(settings.ignoredDesktopIDs().isEmpty());
 
-    settings.setIgnoredBundleIDs({QStringLiteral("org.b"), QStringLiteral("org.a"), QStringLiteral("1p")});
-    EXPECT_EQ(store.object(key), PropertyListValue(QStringList{"1p", "org.a", "org.b"}));
+    settings.setIgnoredDesktopIDs({QStringLiteral("org.b"), QStringLiteral("org.a"), QStringLiteral("1p")});
+    EXPECT_EQ(store.object(key), SettingsValue(QStringList{"1p", "org.a", "org.b"}));
 }
 
 // Written as the application writes them, every clipboard setting reads the
@@ -83,7 +83,7 @@ TEST(ClipboardSettingsOnFile, WhatIsWrittenReadsBackUnchangedAfterARestart)
                             s.ignoreConcealed(),
                             s.ignoreSecretLooking(),
                             s.ignoreDuringSecureInput(),
-                            QVariant::fromValue(s.ignoredBundleIDs()),
+                            QVariant::fromValue(s.ignoredDesktopIDs()),
                             s.retentionDays()};
     };
     QVariantList fresh, written;
@@ -97,7 +97,7 @@ TEST(ClipboardSettingsOnFile, WhatIsWrittenReadsBackUnchangedAfterARestart)
                                                    &Declared::ignoreDuringSecureInput})
             store.setObject(setting->key, false);
         store.setObject(Declared::retentionDays.key, 7);
-        settings.setIgnoredBundleIDs({QStringLiteral("org.keepassxc.KeePassXC")});
+        settings.setIgnoredDesktopIDs({QStringLiteral("org.keepassxc.KeePassXC")});
         written = read(settings);
     }
     Platform::Linux::FileUserDefaults reopened(path);

@@ -86,6 +86,6 @@ TEST(ClipboardSourceOnDisplay, ACopyIsFromTheProgramThatHoldsItNeverFromTheOneIn
         ASSERT_TRUE(captured);
         EXPECT_EQ(*captured->payload.textValue(), QStringLiteral("35 characters copied by another one"));
         EXPECT_EQ(captured->sourceAppName, QString::fromLatin1(c.source));
-        EXPECT_NE(captured->sourceBundleID, QStringLiteral("tessary"));
+        EXPECT_NE(captured->sourceDesktopID, QStringLiteral("tessary"));
     }
 }

@@ -78,7 +78,7 @@ TEST(SecretFilter, PrivateMarkersAmongTheOfferedTypes)
 
 TEST(SecretFilter, IgnoresThisDesktopsPasswordManagersByDefault)
 {
-    const QSet<QString>& apps = SecretFilter::defaultIgnoredBundleIDs();
+    const QSet<QString>& apps = SecretFilter::defaultIgnoredDesktopIDs();
     EXPECT_TRUE(apps.contains(QStringLiteral("org.keepassxc.KeePassXC")));
     EXPECT_TRUE(apps.contains(QStringLiteral("org.gnome.seahorse.Application")));
 }

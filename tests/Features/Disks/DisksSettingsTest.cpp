@@ -7,29 +7,29 @@
 #include <limits>
 
 using Features::Disks::DisksSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 TEST(DisksSettings, EachReadsItsDefaultAbsentAndItsClampOrDefaultWhenStored)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::SettingsRules rules(store);
-    const PropertyListValue text(QStringLiteral("text"));
+    const SettingsValue text(QStringLiteral("text"));
     const struct {
         const char* name;
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         double pollInterval;
         bool enabled;
     } cases[] = {
         {"absent", std::nullopt, 2, true},
-        {"off", PropertyListValue(false), 2, false},
-        {"on", PropertyListValue(true), 2, true},
+        {"off", SettingsValue(false), 2, false},
+        {"on", SettingsValue(true), 2, true},
         {"text", text, 2, true},
-        {"zero", PropertyListValue(0), 2, true},
-        {"negative", PropertyListValue(-3.0), 2, true},
-        {"below", PropertyListValue(0.5), 1, true},
-        {"inside", PropertyListValue(4.5), 4.5, true},
-        {"above", PropertyListValue(60), 10, true},
-        {"not a number", PropertyListValue(std::numeric_limits<double>::quiet_NaN()), 2, true},
+        {"zero", SettingsValue(0), 2, true},
+        {"negative", SettingsValue(-3.0), 2, true},
+        {"below", SettingsValue(0.5), 1, true},
+        {"inside", SettingsValue(4.5), 4.5, true},
+        {"above", SettingsValue(60), 10, true},
+        {"not a number", SettingsValue(std::numeric_limits<double>::quiet_NaN()), 2, true},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);

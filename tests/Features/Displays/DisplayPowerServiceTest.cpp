@@ -40,32 +40,32 @@ struct PowerRig {
 TEST(DisplayPowerService, RefusesWhatWouldLeaveNoDisplayLit)
 {
     PowerRig rig;
-    EXPECT_FALSE(rig.service.turnOff(rig.screen(1)));
+    EXPECT_TRUE(rig.service.turnOff(rig.screen(1)));
     EXPECT_EQ(rig.recorded(), 1);
-    EXPECT_EQ(rig.service.turnOff(rig.screen(2)), QStringLiteral("It is the only display that is on."));
-    EXPECT_EQ(rig.service.turnOff(rig.screen(1)), QStringLiteral("That display is not on."));
+    EXPECT_EQ(rig.service.turnOff(rig.screen(2)).error(), QStringLiteral("It is the only display that is on."));
+    EXPECT_EQ(rig.service.turnOff(rig.screen(1)).error(), QStringLiteral("That display is not on."));
     EXPECT_EQ(rig.recorded(), 1);
 
     PowerRig refused;
     refused.outputs.setRefusesSwitching(true);
-    EXPECT_EQ(refused.service.turnOff(refused.screen(1)), QStringLiteral("Linux refused to turn DP-1 off."));
+    EXPECT_EQ(refused.service.turnOff(refused.screen(1)).error(), QStringLiteral("Linux refused to turn DP-1 off."));
     EXPECT_EQ(refused.recorded(), 0);
     refused.outputs.setAvailable(false);
-    EXPECT_EQ(refused.service.turnOff(refused.screen(1)),
+    EXPECT_EQ(refused.service.turnOff(refused.screen(1)).error(),
               QStringLiteral("Turning a display off is not available on this computer."));
 }
 
 TEST(DisplayPowerService, WakeAndScreensComingBackEmptyTheList)
 {
     PowerRig rig;
-    ASSERT_FALSE(rig.service.turnOff(rig.screen(1)));
+    ASSERT_TRUE(rig.service.turnOff(rig.screen(1)));
     rig.sleep.wake();
     EXPECT_TRUE(rig.service.off().isEmpty());
     EXPECT_EQ(rig.recorded(), 0);
     EXPECT_EQ(rig.outputs.active().size(), 2);
 
     // Switched on elsewhere: gone from the list at the next screen change.
-    ASSERT_FALSE(rig.service.turnOff(rig.screen(1)));
+    ASSERT_TRUE(rig.service.turnOff(rig.screen(1)));
     rig.outputs.setOutputs({powerOutput(1, "DP-1"), powerOutput(2, "DP-2")});
     rig.service.screensChanged();
     EXPECT_TRUE(rig.service.off().isEmpty());
@@ -76,8 +76,8 @@ TEST(DisplayPowerService, RecoveryAfterACrashSwitchesOnWhatWasRecordedAndKeepsWh
 {
     PowerRig crashed;
     crashed.outputs.setOutputs({powerOutput(1, "DP-1"), powerOutput(2, "DP-2"), powerOutput(3, "DP-3")});
-    ASSERT_FALSE(crashed.service.turnOff(crashed.screen(1)));
-    ASSERT_FALSE(crashed.service.turnOff(crashed.screen(2)));
+    ASSERT_TRUE(crashed.service.turnOff(crashed.screen(1)));
+    ASSERT_TRUE(crashed.service.turnOff(crashed.screen(2)));
     EXPECT_EQ(crashed.recorded(), 2);
 
     // The next run, on the same outputs.
@@ -88,7 +88,7 @@ TEST(DisplayPowerService, RecoveryAfterACrashSwitchesOnWhatWasRecordedAndKeepsWh
     EXPECT_EQ(next.recoverAfterLaunch(), 0);
 
     // A display that will not come on while plugged in stays recorded.
-    ASSERT_FALSE(next.turnOff(crashed.screen(3)));
+    ASSERT_TRUE(next.turnOff(crashed.screen(3)));
     crashed.outputs.setRefusesSwitching(true);
     EXPECT_FALSE(next.turnOn(3));
     EXPECT_EQ(next.off().size(), 1);

@@ -119,9 +119,9 @@ TEST(DisplaysOnXorg, AnOutputSwitchedOffByAKilledRunIsSwitchedOnInItsPlace)
     // Off and on within one run.
     Features::Displays::DisplayPowerService power(outputs, record, sleep);
     const DisplayOutput dummy1 = *xorgOutput(outputs, "DUMMY1");
-    ASSERT_FALSE(power.turnOff({dummy1.id, QStringLiteral("DUMMY1"), false}));
+    ASSERT_TRUE(power.turnOff({dummy1.id, QStringLiteral("DUMMY1"), false}));
     EXPECT_EQ(outputs.active().size(), 1);
-    EXPECT_EQ(power.turnOff({xorgOutput(outputs, "DUMMY0")->id, QStringLiteral("DUMMY0"), false}),
+    EXPECT_EQ(power.turnOff({xorgOutput(outputs, "DUMMY0")->id, QStringLiteral("DUMMY0"), false}).error(),
               QStringLiteral("It is the only display that is on."));
     EXPECT_TRUE(power.turnOn(dummy1.id));
     EXPECT_EQ(outputs.active().size(), 2);
@@ -146,6 +146,6 @@ TEST(DisplaysOnXorgChild, KilledCopySwitchesOff)
     Platform::Fake::FakeSleepWatcher sleep;
     Features::Displays::DisplayPowerService power(outputs, record, sleep);
     const DisplayOutput dummy1 = *xorgOutput(outputs, "DUMMY1");
-    ASSERT_FALSE(power.turnOff({dummy1.id, QStringLiteral("DUMMY1"), false}));
+    ASSERT_TRUE(power.turnOff({dummy1.id, QStringLiteral("DUMMY1"), false}));
     QThread::sleep(60);
 }

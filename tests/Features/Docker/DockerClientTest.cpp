@@ -37,15 +37,15 @@ TEST(DockerClient, RunsActionsAndReadsLogsByArgv)
     StubDocker docker;
     docker.write("stop) exit 0 ;;\n    restart) echo 'Error response from daemon: No such container: --rm' >&2; exit 1 ;;\n"
                  "    logs) echo 'listening on :3000'; echo 'warning: slow' >&2 ;;");
-    EXPECT_EQ(docker.client().execute(DockerCommand::stop, QStringLiteral("abc")), std::nullopt);
-    EXPECT_EQ(docker.client().execute(DockerCommand::restart, QStringLiteral("--rm")),
+    EXPECT_TRUE(docker.client().execute(DockerCommand::stop, QStringLiteral("abc")));
+    EXPECT_EQ(docker.client().execute(DockerCommand::restart, QStringLiteral("--rm")).error(),
               QStringLiteral("Restart failed: Error response from daemon: No such container: --rm"));
     EXPECT_EQ(docker.client().readLog(QStringLiteral("abc")), QStringLiteral("listening on :3000\n\nwarning: slow\n"));
     EXPECT_EQ(docker.called(), QStringLiteral("stop -- abc\nrestart -- --rm\nlogs --tail 200 -- abc\n"));
 
     docker.write("logs) exit 0 ;;");
     EXPECT_EQ(docker.client().readLog(QStringLiteral("abc")), QStringLiteral("(no output)"));
-    EXPECT_EQ(DockerClient(QStringList()).execute(DockerCommand::start, QStringLiteral("abc")),
+    EXPECT_EQ(DockerClient(QStringList()).execute(DockerCommand::start, QStringLiteral("abc")).error(),
               QStringLiteral("Docker is not installed."));
     EXPECT_EQ(DockerClient(QStringList()).readLog(QStringLiteral("abc")), QStringLiteral("Docker is not installed."));
 }

@@ -69,14 +69,16 @@ TEST(DockerEngine, TheRealClientListsStatsActsAndReadsLogsThroughTheEngineApi)
     EXPECT_TRUE(listing.containers[0].cpu.has_value());
 
     for (const auto command : {EngineCommand::start, EngineCommand::stop, EngineCommand::restart})
-        EXPECT_EQ(real.client.execute(command, web.id), std::nullopt) << DockerClient::commandWord(command).toStdString();
+        EXPECT_TRUE(real.client.execute(command, web.id)) << DockerClient::commandWord(command).toStdString();
     EXPECT_EQ(real.client.readLog(web.id), QStringLiteral("listening on :80\n\nwarning: slow\n"));
     const QStringList requests = engine.requests();
     for (const char* asked : {"POST /containers/0123456789ab/start", "POST /containers/0123456789ab/stop",
                               "POST /containers/0123456789ab/restart", "GET /containers/0123456789ab/logs"})
         EXPECT_TRUE(requests.contains(QString::fromLatin1(asked))) << asked << "\n" << requests.join(u'\n').toStdString();
 
-    const QString missing = *real.client.execute(EngineCommand::stop, QStringLiteral("nothere"));
+    const Base::Result<void> stopped = real.client.execute(EngineCommand::stop, QStringLiteral("nothere"));
+    ASSERT_FALSE(stopped);
+    const QString missing = stopped.error();
     EXPECT_TRUE(missing.startsWith(QStringLiteral("Stop failed: "))) << missing.toStdString();
     EXPECT_TRUE(missing.contains(QStringLiteral("No such container"))) << missing.toStdString();
 }

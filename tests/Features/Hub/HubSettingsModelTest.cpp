@@ -1,12 +1,10 @@
 #include "Features/Hub/HubSettingsModel.h"
 
-#include "Features/Shortcuts/ActionShortcutStore.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "StagedActionBindings.h"
 
 #include <gtest/gtest.h>
 
 using namespace Features::Hub;
-using Features::Shortcuts::ActionShortcutStore;
 
 namespace {
 
@@ -24,40 +22,22 @@ Core::GlobalShortcut hubSettingsCombination(uint32_t keyCode, const char* charac
 }
 
 struct HubSettingsRig {
-    Platform::Fake::FakeUserDefaults settings;
-    ActionShortcutStore store{ActionShortcutStore::Storage::in(settings)};
+    // Another program holds its takenElsewhere letters with Ctrl+Alt+Super.
+    StagedActionBindings bindings;
     QStringList favourites;
-    QList<std::pair<QString, Core::GlobalShortcut>> held;
     std::optional<Core::GlobalShortcut> savedHub;
     bool hubGoesLive = true;
-    // Another program holds these letters with Ctrl+Alt+Super.
-    QSet<QString> takenElsewhere;
     HubSettingsModel model{HubSettingsModel::Collaborators{
-        .store = store,
-        .assigned = [this] { return held; },
-        .ownerName = [](const QString& owner) { return owner == QStringLiteral("commandPalette") ? QStringLiteral("the palette") : owner; },
-        .reserved = [] { return QList<Features::Shortcuts::ReservedShortcut>(); },
+        .bindings = bindings,
         .hubShortcut = [] { return std::optional<Core::GlobalShortcut>(); },
         .saveHubShortcut = [this](const std::optional<Core::GlobalShortcut>& shortcut) {
             savedHub = shortcut;
             return hubGoesLive;
         },
-        .assign = {},
         .favourites = [this] { return favourites; },
         .commitFavourites = [this](const QStringList& ids) { favourites = ids; },
         .defaultFavourites = [] { return QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}; },
     }};
-
-    HubSettingsRig()
-    {
-        store.apply = [this] {
-            QSet<QString> unavailable;
-            for (const auto& binding : store.bindings())
-                if (takenElsewhere.contains(binding.shortcut.character))
-                    unavailable.insert(binding.actionID);
-            store.setUnavailable(unavailable);
-        };
-    }
 };
 
 } // namespace
@@ -65,7 +45,7 @@ struct HubSettingsRig {
 TEST(HubSettingsModel, SuggestedShortcutsBindRefuseAndCountAsTheReportSays)
 {
     HubSettingsRig hub;
-    hub.takenElsewhere = {QStringLiteral("l")};
+    hub.bindings.takenElsewhere = {QStringLiteral("l")};
     const QList<Shell::HubDestination> places{hubSettingsPlace("tool.notes", "Notes"), hubSettingsPlace("tool.timer", "Timer"),
                                               hubSettingsPlace("tool.clipboard", "Clipboard"),
                                               hubSettingsPlace("tool.digits", "123")};
@@ -74,19 +54,19 @@ TEST(HubSettingsModel, SuggestedShortcutsBindRefuseAndCountAsTheReportSays)
     EXPECT_EQ(hub.model.suggestionReport(),
               QStringLiteral("Bound: Notes Ctrl+Alt+Super+N, Timer Ctrl+Alt+Super+T. Refused: Clipboard (Another app "
                              "already uses Ctrl+Alt+Super+L.) 1 had no free letter in their name."));
-    ASSERT_TRUE(hub.store.binding("hub.tool.notes"));
-    EXPECT_EQ(hub.store.binding("hub.tool.notes")->title, QStringLiteral("Open Notes"));
-    EXPECT_EQ(hub.store.binding("hub.tool.notes")->shortcut.carbonModifiers, 0x1900u);
-    EXPECT_FALSE(hub.store.binding("hub.tool.clipboard"));
+    ASSERT_TRUE(hub.bindings.byAction.contains("hub.tool.notes"));
+    EXPECT_EQ(hub.bindings.byAction.value("hub.tool.notes").title, QStringLiteral("Open Notes"));
+    EXPECT_EQ(hub.bindings.byAction.value("hub.tool.notes").shortcut.carbonModifiers, 0x1900u);
+    EXPECT_FALSE(hub.bindings.byAction.contains("hub.tool.clipboard"));
 
     // Bound places are no longer offered; their letters count as in use.
-    hub.takenElsewhere.clear();
+    hub.bindings.takenElsewhere.clear();
     hub.model.applySuggested(places);
     EXPECT_EQ(hub.model.suggestionReport(),
               QStringLiteral("Bound: Clipboard Ctrl+Alt+Super+L. 1 had no free letter in their name."));
 
     hub.model.removeTileShortcuts(places);
-    EXPECT_TRUE(hub.store.bindings().isEmpty());
+    EXPECT_TRUE(hub.bindings.byAction.isEmpty());
     EXPECT_FALSE(hub.model.suggestionReport());
     hub.favourites.clear();
     hub.model.applySuggested(places);
@@ -100,7 +80,7 @@ TEST(HubSettingsModel, TheHubShortcutIsRefusedWhenTheAppHoldsItAndReportedWhenAn
     HubSettingsRig hub;
     const Core::GlobalShortcut palette = hubSettingsCombination(49, " ");
     const Core::GlobalShortcut mine = hubSettingsCombination(4, "h");
-    hub.held = {{"commandPalette", palette}, {"hubShortcut", mine}, {"action.notes", hubSettingsCombination(45, "n")}};
+    hub.bindings.held = {{"commandPalette", palette}, {"hubShortcut", mine}, {"action.notes", hubSettingsCombination(45, "n")}};
 
     hub.model.setHubShortcut(palette);
     EXPECT_EQ(hub.model.problems().value("hub"), palette.displayString() + " is already used by the palette.");

@@ -1,5 +1,5 @@
 #include "Features/Input/InputTexts.h"
-#include "Features/Input/KeyboardCleaningTexts.h"
+#include "Features/Input/Cleaning/KeyboardCleaningTexts.h"
 #include "Platform/System/SystemCommands.h"
 #include "Support/BuildPaths.h"
 

@@ -30,7 +30,7 @@ inline Core::InputEvent button(Core::InputEventKind kind, int64_t number, double
 {
     Core::InputEvent event = at(kind, milliseconds);
     event.button = number;
-    event.frontmostBundleID = std::move(app);
+    event.frontmostDesktopID = std::move(app);
     return event;
 }
 

@@ -2,7 +2,7 @@
 #include "Features/Media/MediaService.h"
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
-#include "Platform/Input/SystemInputEvent.h"
+#include "Platform/Input/Tap/SystemInputEvent.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 

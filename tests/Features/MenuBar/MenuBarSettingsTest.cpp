@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 using Features::MenuBar::MenuBarSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
 class MenuBarSettingsTest : public ::testing::Test {
 protected:
-    void store(const char* key, const PropertyListValue& value) { fake.setObject(QString::fromUtf8(key), value); }
-    std::optional<PropertyListValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
+    void store(const char* key, const SettingsValue& value) { fake.setObject(QString::fromUtf8(key), value); }
+    std::optional<SettingsValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
 
     Platform::Fake::FakeUserDefaults fake;
     Core::SettingsRules rules{fake};
@@ -28,7 +28,7 @@ TEST_F(MenuBarSettingsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryMod
     store("menuBar.modules", QStringList{"gpu", "clock", "cpu", "cpu"});
     EXPECT_EQ(rules.read(MenuBarSettings::modules),
               (QList<Core::MenuBarModule>{Core::MenuBarModule::gpu, Core::MenuBarModule::cpu, Core::MenuBarModule::cpu}));
-    store("menuBar.modules", PropertyListValue::Array{QStringLiteral("cpu"), qint64(1)});
+    store("menuBar.modules", SettingsValue::Array{QStringLiteral("cpu"), qint64(1)});
     EXPECT_TRUE(rules.read(MenuBarSettings::modules).isEmpty());
 
     store("menuBar.order", QStringList{"gpu", "cpu", "gpu", "clock"});
@@ -39,9 +39,9 @@ TEST_F(MenuBarSettingsTest, MenuBarModulesKeepTheirOrderAndTheOrderHoldsEveryMod
     EXPECT_EQ(order.last(), Core::MenuBarModule::power);
 
     rules.write(MenuBarSettings::modules, QList<Core::MenuBarModule>{Core::MenuBarModule::power, Core::MenuBarModule::diskUsage});
-    EXPECT_EQ(stored("menuBar.modules"), PropertyListValue(QStringList{"power", "diskUsage"}));
+    EXPECT_EQ(stored("menuBar.modules"), SettingsValue(QStringList{"power", "diskUsage"}));
     rules.write(MenuBarSettings::order, QList<Core::MenuBarModule>{});
-    EXPECT_EQ(stored("menuBar.order"), PropertyListValue(PropertyListValue::Array()));
+    EXPECT_EQ(stored("menuBar.order"), SettingsValue(SettingsValue::Array()));
 }
 
 TEST_F(MenuBarSettingsTest, MenuBarOptionsFallBackPerStyleAndDropAnEmptyPeripheral)
@@ -60,5 +60,5 @@ TEST_F(MenuBarSettingsTest, MenuBarOptionsFallBackPerStyleAndDropAnEmptyPeripher
     EXPECT_EQ(MenuBarSettings::options(rules), chosen);
     MenuBarSettings::setOptions(rules, Core::MenuBarOptions());
     EXPECT_FALSE(stored("menuBar.peripheral"));
-    EXPECT_EQ(stored("menuBar.diskStyle"), PropertyListValue("usedPercent"));
+    EXPECT_EQ(stored("menuBar.diskStyle"), SettingsValue("usedPercent"));
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using Features::MenuBarSections::MenuBarSectionsSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 TEST(MenuBarSectionsSettings, EachReadsItsDefaultAbsentAndItsClampOrDefaultWhenStored)
 {
@@ -14,18 +14,18 @@ TEST(MenuBarSectionsSettings, EachReadsItsDefaultAbsentAndItsClampOrDefaultWhenS
     const std::optional<double> never;
     const struct {
         const char* name;
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         bool enabled;
         std::optional<double> autoHideDelay;
     } cases[] = {
         {"absent", std::nullopt, false, 10.0},
-        {"on", PropertyListValue(true), true, never},
-        {"text", PropertyListValue(QStringLiteral("text")), false, never},
-        {"below", PropertyListValue(1), false, 3.0},
-        {"above", PropertyListValue(1000), false, 600.0},
-        {"inside", PropertyListValue(45.5), false, 45.5},
-        {"zero", PropertyListValue(0), false, never},
-        {"negative", PropertyListValue(-5), false, never},
+        {"on", SettingsValue(true), true, never},
+        {"text", SettingsValue(QStringLiteral("text")), false, never},
+        {"below", SettingsValue(1), false, 3.0},
+        {"above", SettingsValue(1000), false, 600.0},
+        {"inside", SettingsValue(45.5), false, 45.5},
+        {"zero", SettingsValue(0), false, never},
+        {"negative", SettingsValue(-5), false, never},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);

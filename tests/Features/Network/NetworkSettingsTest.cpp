@@ -7,13 +7,13 @@
 #include <limits>
 
 using Features::Network::NetworkSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
 class NetworkSettingsTest : public ::testing::Test {
 protected:
-    void store(const QString& key, const std::optional<PropertyListValue>& value)
+    void store(const QString& key, const std::optional<SettingsValue>& value)
     {
         if (value)
             fake.setObject(key, *value);
@@ -25,7 +25,7 @@ protected:
     Core::SettingsRules rules{fake};
 };
 
-const PropertyListValue someText(QStringLiteral("text"));
+const SettingsValue someText(QStringLiteral("text"));
 
 } // namespace
 
@@ -33,20 +33,20 @@ TEST_F(NetworkSettingsTest, TheIntervalAndTheRetiredSwitchReadTheirDefaultOrThei
 {
     const struct {
         const char* name;
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         double pollInterval;
         bool monitorEnabled;
     } cases[] = {
         {"absent", std::nullopt, 1, true},
-        {"off", PropertyListValue(false), 1, false},
-        {"on", PropertyListValue(true), 1, true},
+        {"off", SettingsValue(false), 1, false},
+        {"on", SettingsValue(true), 1, true},
         {"text", someText, 1, true},
-        {"zero", PropertyListValue(0), 1, true},
-        {"negative", PropertyListValue(-2.0), 1, true},
-        {"below", PropertyListValue(0.2), 0.5, true},
-        {"inside", PropertyListValue(2.5), 2.5, true},
-        {"above", PropertyListValue(9), 5, true},
-        {"not a number", PropertyListValue(std::numeric_limits<double>::quiet_NaN()), 1, true},
+        {"zero", SettingsValue(0), 1, true},
+        {"negative", SettingsValue(-2.0), 1, true},
+        {"below", SettingsValue(0.2), 0.5, true},
+        {"inside", SettingsValue(2.5), 2.5, true},
+        {"above", SettingsValue(9), 5, true},
+        {"not a number", SettingsValue(std::numeric_limits<double>::quiet_NaN()), 1, true},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
@@ -60,19 +60,19 @@ TEST_F(NetworkSettingsTest, TheIntervalAndTheRetiredSwitchReadTheirDefaultOrThei
 TEST_F(NetworkSettingsTest, TheServersReadTheDefaultUnlessTheStoredTextNamesAUsableOne)
 {
     const struct {
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         const char* probeAddress;
         const char* speedTestOrigin;
     } cases[] = {
         {std::nullopt, "1.1.1.1", "https://speed.cloudflare.com"},
-        {PropertyListValue(QStringLiteral("  9.9.9.9 ")), "9.9.9.9", "https://speed.cloudflare.com"},
-        {PropertyListValue(QStringLiteral("http://speed.example:8080/down?bytes=1")), "1.1.1.1",
+        {SettingsValue(QStringLiteral("  9.9.9.9 ")), "9.9.9.9", "https://speed.cloudflare.com"},
+        {SettingsValue(QStringLiteral("http://speed.example:8080/down?bytes=1")), "1.1.1.1",
          "http://speed.example:8080"},
-        {PropertyListValue(QStringLiteral("https://speed.example")), "1.1.1.1", "https://speed.example"},
-        {PropertyListValue(QStringLiteral("ftp://speed.example")), "1.1.1.1", "https://speed.cloudflare.com"},
-        {PropertyListValue(QStringLiteral("dns.example")), "dns.example", "https://speed.cloudflare.com"},
-        {PropertyListValue(QStringLiteral("   ")), "1.1.1.1", "https://speed.cloudflare.com"},
-        {PropertyListValue(5), "1.1.1.1", "https://speed.cloudflare.com"},
+        {SettingsValue(QStringLiteral("https://speed.example")), "1.1.1.1", "https://speed.example"},
+        {SettingsValue(QStringLiteral("ftp://speed.example")), "1.1.1.1", "https://speed.cloudflare.com"},
+        {SettingsValue(QStringLiteral("dns.example")), "dns.example", "https://speed.cloudflare.com"},
+        {SettingsValue(QStringLiteral("   ")), "1.1.1.1", "https://speed.cloudflare.com"},
+        {SettingsValue(5), "1.1.1.1", "https://speed.cloudflare.com"},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.stored ? tried.stored->toString().value_or("<not text>").toStdString() : "<absent>");

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/VPNService.h"
 #include "Platform/Network/Fake/FakeVpnConnections.h"
 #include "Support/Eventually.h"
@@ -101,9 +102,10 @@ TEST_F(VPNServiceTest, StartingTwiceLeavesOneTickerAndStopEndsIt)
     service.start(3);
     service.start(3);
     EXPECT_TRUE(service.isRunning());
-    EXPECT_EQ(service.findChildren<QTimer*>().size(), 1);
+    EXPECT_EQ(Core::SharedTick::ofThisThread().subscriberCount(), 1);
     service.stop();
     EXPECT_FALSE(service.isRunning());
+    EXPECT_EQ(Core::SharedTick::ofThisThread().subscriberCount(), 0);
     service.openSystemSettings();
     EXPECT_EQ(vpn.settingsOpened, 1);
 }

@@ -1,4 +1,4 @@
-#include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Features/NetworkInspector/ProxyRig.h"
-#include "Platform/Network/ProxyStream.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/NetworkInspector/ProxyServer.h"
-#include "Features/NetworkInspector/TrafficStore.h"
+#include "Features/NetworkInspector/Proxy/ProxyServer.h"
+#include "Features/NetworkInspector/Traffic/TrafficStore.h"
 #include "Platform/Network/Fake/FakeProxySockets.h"
 #include "Platform/Network/Fake/FakeSocketTable.h"
 

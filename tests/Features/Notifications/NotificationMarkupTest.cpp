@@ -1,7 +1,7 @@
 #include "Features/Notifications/NotificationMarkup.h"
 #include "Features/Notifications/NotifyCallBanner.h"
 #include "Features/Notifications/NotificationBannerParser.h"
-#include "Platform/Desktop/NotifyCall.h"
+#include "Platform/Desktop/Notifications/NotifyCall.h"
 
 #include <gtest/gtest.h>
 

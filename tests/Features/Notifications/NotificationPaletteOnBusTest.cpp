@@ -2,7 +2,7 @@
 #include "Features/Notifications/NotificationPaletteSource.h"
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
-#include "Platform/Desktop/BusNotificationMonitor.h"
+#include "Platform/Desktop/Notifications/BusNotificationMonitor.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"

@@ -11,15 +11,15 @@
 using Core::BookmarkBrowser;
 using Core::WebSearch;
 using Features::Palette::PaletteSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
 class PaletteSettingsTest : public ::testing::Test {
 protected:
-    void store(const char* key, const PropertyListValue& value) { fake.setObject(QString::fromUtf8(key), value); }
+    void store(const char* key, const SettingsValue& value) { fake.setObject(QString::fromUtf8(key), value); }
     void storeJson(const char* key, const char* json) { store(key, QByteArray(json)); }
-    std::optional<PropertyListValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
+    std::optional<SettingsValue> stored(const char* key) const { return fake.object(QString::fromUtf8(key)); }
     QByteArray storedBytes(const char* key) const { return fake.data(QString::fromUtf8(key)).value_or("<none>"); }
 
     Platform::Fake::FakeUserDefaults fake;
@@ -69,14 +69,14 @@ TEST_F(PaletteSettingsTest, AnUnreadableCustomListIsKeptAsideBeforeItIsReplaced)
     rules.write(PaletteSettings::customWebSearches, {});
     EXPECT_FALSE(stored("palette.customWebSearches.unreadable-2")) << "a readable list is simply replaced";
 
-    store("palette.customWebSearches", PropertyListValue(QStringLiteral("not data")));
+    store("palette.customWebSearches", SettingsValue(QStringLiteral("not data")));
     rules.write(PaletteSettings::customWebSearches, {mine});
-    EXPECT_EQ(stored("palette.customWebSearches.unreadable-2"), PropertyListValue(QStringLiteral("not data")));
+    EXPECT_EQ(stored("palette.customWebSearches.unreadable-2"), SettingsValue(QStringLiteral("not data")));
     EXPECT_EQ(storedBytes("palette.customWebSearches.unreadable"), QByteArray(R"([{"id":"A1","name":"Jira","keyword":"j"}])"));
 
     EXPECT_EQ(rules.read(PaletteSettings::defaultWebSearch), QStringLiteral("google"));
     rules.write(PaletteSettings::defaultWebSearch, QStringLiteral("A1"));
-    EXPECT_EQ(stored("palette.defaultWebSearch"), PropertyListValue(QStringLiteral("A1")));
+    EXPECT_EQ(stored("palette.defaultWebSearch"), SettingsValue(QStringLiteral("A1")));
     EXPECT_EQ(rules.read(PaletteSettings::defaultWebSearch), QStringLiteral("A1"));
 }
 
@@ -87,12 +87,12 @@ TEST_F(PaletteSettingsTest, DisabledBookmarkBrowsersDropUnknownNamesAndAreStored
               (QSet<BookmarkBrowser>{BookmarkBrowser::safari, BookmarkBrowser::arc}));
     rules.write(PaletteSettings::disabledBookmarkBrowsers,
                 {BookmarkBrowser::firefox, BookmarkBrowser::chrome, BookmarkBrowser::brave});
-    EXPECT_EQ(stored("palette.disabledBookmarkBrowsers"), PropertyListValue(QStringList{"brave", "chrome", "firefox"}));
+    EXPECT_EQ(stored("palette.disabledBookmarkBrowsers"), SettingsValue(QStringList{"brave", "chrome", "firefox"}));
 }
 
 TEST_F(PaletteSettingsTest, TheActionHistoryReadsWholeNumbersAsSecondsAndOneTextAsNothing)
 {
-    using Dictionary = PropertyListValue::Dictionary;
+    using Dictionary = SettingsValue::Dictionary;
     EXPECT_TRUE(rules.read(PaletteSettings::actionHistory).isEmpty());
     store("palette.actionHistory", Dictionary{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), qint64(2)}});
     EXPECT_EQ(rules.read(PaletteSettings::actionHistory),
@@ -125,7 +125,7 @@ TEST(PaletteSettingsOnFile, WhatIsWrittenReadsBackUnchangedAfterARestart)
                       QStringLiteral("https://docs.example/?q={query}")}});
         rules.write(PaletteSettings::disabledBookmarkBrowsers, {BookmarkBrowser::safari});
         store.setObject(PaletteSettings::actionHistory.key,
-                        PropertyListValue::Dictionary{{QStringLiteral("app.quit"), 1700000000.25}});
+                        SettingsValue::Dictionary{{QStringLiteral("app.quit"), 1700000000.25}});
         written = readAll(rules);
     }
     Platform::Linux::FileUserDefaults reopened(path);

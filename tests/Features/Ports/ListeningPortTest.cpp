@@ -1,7 +1,7 @@
 #include "Features/Ports/ListeningPort.h"
 #include "Features/Ports/ServiceIdentifier.h"
 
-#include "Platform/Network/SocketEndpoint.h"
+#include "Platform/Network/Sockets/SocketEndpoint.h"
 
 #include <gtest/gtest.h>
 

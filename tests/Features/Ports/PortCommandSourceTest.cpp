@@ -4,8 +4,8 @@
 #include "Features/Ports/ListeningPortCache.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Ports/PortsService.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/Eventually.h"
 
 #include <QFileInfo>

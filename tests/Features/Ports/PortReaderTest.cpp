@@ -1,8 +1,8 @@
 #include "Features/Ports/PortReader.h"
 
 #include "Features/Ports/ProcFixture.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/ListeningChild.h"
 
 #include <gtest/gtest.h>

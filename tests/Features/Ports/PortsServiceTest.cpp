@@ -1,7 +1,7 @@
 #include "Features/Ports/PortsService.h"
 
 #include "Base/Process/ChildProcess.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>

@@ -73,6 +73,11 @@ TEST(ProcessDetail, ControlsRefuseOthersAndItself)
     EXPECT_FALSE(other.suspendOrResumeEnabled || other.quitEnabled || other.relaunchEnabled);
     EXPECT_TRUE(other.revealEnabled);
     EXPECT_EQ(other.copies.last().first, "Executable Path");
+    // An application's id is its desktop file's, as Linux names it.
+    theirs.desktopID = QStringLiteral("org.example.Daemon");
+    EXPECT_EQ(ProcessDetail::controls(theirs, 42, true).copies.last(),
+              (std::pair<QString, QString>{"Desktop File ID", "org.example.Daemon"}));
+    theirs.desktopID.reset();
 
     theirs.isOwnedByUser = true;
     const auto mine = ProcessDetail::controls(theirs, 42, false);

@@ -159,8 +159,8 @@ TEST(ProcessService, RelaunchWaitsForTheEndThenStartsTheEntry)
     EXPECT_EQ(rig.launched.size(), 1);
 }
 
-#include "Platform/Hardware/ProcProcessIdentities.h"
-#include "Platform/Hardware/ProcProcessTable.h"
+#include "Platform/Hardware/Processes/ProcProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcProcessTable.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -131,7 +131,7 @@ TEST(RadialMenuStore, AnUnreadableArrangementIsKeptAsideBeforeTheFirstChange)
     EXPECT_EQ(store.wedgeCount(), 10);
     store.set(numberedWedge(1), 0);
     EXPECT_EQ(backing.object(RadialMenuSettings::unreadableWedgesKey),
-              Platform::PropertyListValue(QStringLiteral("from a newer build")));
+              Platform::SettingsValue(QStringLiteral("from a newer build")));
     EXPECT_EQ(RadialMenuStore(settings.storedWedges(), 8, std::nullopt, {}).effectiveSlots().at(0), numberedWedge(1));
 }
 

@@ -54,6 +54,17 @@ TEST(RecentFileFolders, DownloadsFirstAndAScreenshotFolderThatIsDownloadsOnlyOnc
     EXPECT_EQ(RecentFileFolders::screenshotLocationFrom(home.filePath("file"), desktop), desktop);
     EXPECT_EQ(RecentFileFolders::screenshotLocationFrom(home.filePath("Missing"), desktop), desktop);
     EXPECT_EQ(RecentFileFolders::screenshotLocationFrom({}, std::nullopt), std::nullopt);
+
+    // Saving: an existing folder as above; in a new home the capture folder to be made.
+    const QString fresh = home.filePath("new/Pictures/Screenshots");
+    const QString noDesktop = home.filePath("new/Desktop");
+    EXPECT_EQ(RecentFileFolders::savingLocationFrom(home.filePath("Pictures/Screenshots"), desktop),
+              home.filePath("Pictures/Screenshots"));
+    EXPECT_EQ(RecentFileFolders::savingLocationFrom(fresh, desktop), desktop);
+    EXPECT_EQ(RecentFileFolders::savingLocationFrom(fresh, noDesktop), fresh);
+    EXPECT_EQ(RecentFileFolders::savingLocationFrom(fresh, std::nullopt), fresh);
+    EXPECT_EQ(RecentFileFolders::savingLocationFrom(home.filePath("file"), noDesktop), noDesktop);
+    EXPECT_EQ(RecentFileFolders::savingLocationFrom({}, std::nullopt), std::nullopt);
 }
 
 TEST(FileIconCache, KeepsAnIconPerFileVersionAndEmptiesWholeWhenFull)

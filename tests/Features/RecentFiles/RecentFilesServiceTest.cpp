@@ -62,7 +62,7 @@ TEST(RecentFilesService, CountsFollowTheStoredSetting)
     Platform::Fake::FakeUserDefaults store;
     const Core::SettingsRules rules{store};
     const struct {
-        std::optional<Platform::PropertyListValue> stored;
+        std::optional<Platform::SettingsValue> stored;
         int visible, limit;
     } cases[] = {{std::nullopt, 8, 400}, {0, 8, 400},   {-4, 8, 400},  {1, 3, 400},
                  {20, 20, 400},          {21, 21, 420}, {25, 25, 500}, {50, 30, 600},

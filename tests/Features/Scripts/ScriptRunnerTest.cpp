@@ -12,7 +12,7 @@
 
 using Features::Scripts::ScriptPath;
 using Features::Scripts::ScriptRunner;
-using RunState = Features::Palette::ScriptRun::State;
+using RunState = Shell::ScriptRun::State;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListDocument.h"
+#include "Platform/Settings/SettingsDocument.h"
 #include "Support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,14 @@
 #include <QTimeZone>
 
 using Features::SettingsTransfer::SettingsArchive;
-using Platform::PropertyListValue;
-using Dictionary = PropertyListValue::Dictionary;
+using Platform::SettingsValue;
+using Dictionary = SettingsValue::Dictionary;
 
 namespace {
 
 QByteArray archiveBytes(Dictionary top)
 {
-    return *Platform::PropertyListDocument::xml(top);
+    return *Platform::SettingsDocument::xml(top);
 }
 
 Dictionary archiveTop(const Dictionary& settings, const Dictionary& files)
@@ -54,14 +54,14 @@ TEST(SettingsArchive, MakesAnXmlArchiveOfTheExportableKeysAndTheChosenPartsFiles
     const QByteArray bytes = *SettingsArchive::make(defaults, folder.path(),
                                                     {SettingsArchive::Part::servers, SettingsArchive::Part::snippets}, now);
     EXPECT_TRUE(bytes.startsWith("<?xml"));
-    const Dictionary top = *Platform::PropertyListDocument::read(bytes);
-    EXPECT_EQ(top.value("format", PropertyListValue(false)), PropertyListValue("com.tessary.settings"));
-    EXPECT_EQ(top.value("version", PropertyListValue(false)), PropertyListValue(1));
-    EXPECT_EQ(top.value("exported", PropertyListValue(false)), PropertyListValue(now));
-    EXPECT_EQ(top.value("settings", PropertyListValue(false)), PropertyListValue(Dictionary{{"clipboard.maxEntries", 50}}));
+    const Dictionary top = *Platform::SettingsDocument::read(bytes);
+    EXPECT_EQ(top.value("format", SettingsValue(false)), SettingsValue("com.tessary.settings"));
+    EXPECT_EQ(top.value("version", SettingsValue(false)), SettingsValue(1));
+    EXPECT_EQ(top.value("exported", SettingsValue(false)), SettingsValue(now));
+    EXPECT_EQ(top.value("settings", SettingsValue(false)), SettingsValue(Dictionary{{"clipboard.maxEntries", 50}}));
     // A part whose files are missing is still listed; an empty file travels empty.
-    EXPECT_EQ(top.value("files", PropertyListValue(false)), PropertyListValue(Dictionary{{"servers.json", QByteArray()}, {"snippets.json", QByteArray("[]")}}));
-    EXPECT_EQ(top.value("parts", PropertyListValue(false)), PropertyListValue(QStringList{"servers", "snippets"}));
+    EXPECT_EQ(top.value("files", SettingsValue(false)), SettingsValue(Dictionary{{"servers.json", QByteArray()}, {"snippets.json", QByteArray("[]")}}));
+    EXPECT_EQ(top.value("parts", SettingsValue(false)), SettingsValue(QStringList{"servers", "snippets"}));
 
     const auto contents = SettingsArchive::read(bytes);
     ASSERT_TRUE(contents.ok()) << contents.error().toStdString();
@@ -70,9 +70,9 @@ TEST(SettingsArchive, MakesAnXmlArchiveOfTheExportableKeysAndTheChosenPartsFiles
     EXPECT_EQ(contents->ignored, QStringList{"servers.json"});
     EXPECT_EQ(contents->exported, now);
 
-    const Dictionary none = *Platform::PropertyListDocument::read(*SettingsArchive::make(defaults, folder.path(), {}, now));
-    EXPECT_EQ(none.value("files", PropertyListValue(false)), PropertyListValue(Dictionary{}));
-    EXPECT_EQ(none.value("parts", PropertyListValue(false)), PropertyListValue(PropertyListValue::Array{}));
+    const Dictionary none = *Platform::SettingsDocument::read(*SettingsArchive::make(defaults, folder.path(), {}, now));
+    EXPECT_EQ(none.value("files", SettingsValue(false)), SettingsValue(Dictionary{}));
+    EXPECT_EQ(none.value("parts", SettingsValue(false)), SettingsValue(SettingsValue::Array{}));
 }
 
 TEST(SettingsArchive, RefusesWhatIsNoArchiveOfOursAndReadsOlderVersions)
@@ -84,7 +84,7 @@ TEST(SettingsArchive, RefusesWhatIsNoArchiveOfOursAndReadsOlderVersions)
         QString error; // empty: read
     };
     const Dictionary good = archiveTop({}, {});
-    auto with = [&good](const QString& key, std::optional<PropertyListValue> value) {
+    auto with = [&good](const QString& key, std::optional<SettingsValue> value) {
         Dictionary top = good;
         if (value)
             top.insert(key, *value);

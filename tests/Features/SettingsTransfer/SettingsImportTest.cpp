@@ -1,7 +1,7 @@
 #include "Features/SettingsTransfer/SettingsImport.h"
 
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListDocument.h"
+#include "Platform/Settings/SettingsDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 using Features::SettingsTransfer::SettingsArchive;
 using Features::SettingsTransfer::SettingsImport;
-using Platform::PropertyListValue;
-using Dictionary = PropertyListValue::Dictionary;
+using Platform::SettingsValue;
+using Dictionary = SettingsValue::Dictionary;
 
 namespace {
 
@@ -41,7 +41,7 @@ struct ImportFolder {
 
 QByteArray importArchive(const Dictionary& settings, const Dictionary& files)
 {
-    return *Platform::PropertyListDocument::xml(
+    return *Platform::SettingsDocument::xml(
         {{"format", "com.tessary.settings"}, {"version", 1}, {"settings", settings}, {"files", files}});
 }
 
@@ -68,7 +68,7 @@ TEST(SettingsImport, StagesWithABackupOfEveryPartAndAppliesAtTheNextLaunch)
     const auto backup = SettingsArchive::read(home.read("Settings Backups/" + QFileInfo(staged->backup).fileName()));
     ASSERT_TRUE(backup.ok());
     EXPECT_EQ(backup->files.keys(), (QStringList{"automation-rules.json", "servers.json", "snippets.json"}));
-    EXPECT_EQ(backup->settings.value("clipboard.maxEntries", PropertyListValue(false)), PropertyListValue(10));
+    EXPECT_EQ(backup->settings.value("clipboard.maxEntries", SettingsValue(false)), SettingsValue(10));
     EXPECT_EQ(home.read("pending-import.tessarysettings"), chosen);
     // Nothing changes before the next launch.
     EXPECT_EQ(home.defaults.integer("clipboard.maxEntries"), 10);
@@ -90,7 +90,7 @@ TEST(SettingsImport, AnArchiveWithoutSettingsReturnsEveryExportableKeyToItsDefau
         home.defaults.setObject(key, true);
     home.defaults.setObject("welcome.completed", true);
     home.write("pending-import.tessarysettings",
-               *Platform::PropertyListDocument::xml({{"format", "com.tessary.settings"}, {"version", 1}}));
+               *Platform::SettingsDocument::xml({{"format", "com.tessary.settings"}, {"version", 1}}));
     ASSERT_TRUE(home.import.applyStagedIfAny());
     for (const QString& key : SettingsArchive::exportableKeys())
         EXPECT_FALSE(home.defaults.object(key)) << key.toStdString();

@@ -208,7 +208,7 @@ TEST(ShelfService, AListThatCannotBeReadIsSetAsideAndItsImagesKept)
         if (test.unreadable)
             ::chmod(QFile::encodeName(rig.file()).constData(), 0);
         StoreFolder::write(rig.filePath(QStringLiteral("images/Image 0123456789ab.png")), "old", 3600);
-        rig.store.setObject(ShelfSettings::legacyItems.key, Platform::PropertyListValue(QList<Platform::PropertyListValue>{
+        rig.store.setObject(ShelfSettings::legacyItems.key, Platform::SettingsValue(QList<Platform::SettingsValue>{
                                                                 QStringLiteral("/a")}));
         ShelfService& service = rig.start();
         service.flush();
@@ -269,10 +269,10 @@ TEST(ShelfService, TheOlderListOfPathsMigratesOnceAndOnlyIntoTheDefaultFolder)
     TemporaryHome home;
     ShelfRig rig;
     const auto legacy = [&](QStringList paths) {
-        QList<Platform::PropertyListValue> values;
+        QList<Platform::SettingsValue> values;
         for (const QString& path : paths)
             values.append(path);
-        rig.store.setObject(ShelfSettings::legacyItems.key, Platform::PropertyListValue(values));
+        rig.store.setObject(ShelfSettings::legacyItems.key, Platform::SettingsValue(values));
     };
     legacy({"/home/ann/a.txt", "/home/ann/b.txt"});
     rig.start();

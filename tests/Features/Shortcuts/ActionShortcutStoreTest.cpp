@@ -1,7 +1,7 @@
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "ShortcutsTestRig.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +45,10 @@ protected:
 TEST_F(ActionShortcutStoreTest, StoresCompactJsonInItsMemberOrderAndRemovesTheKeyWhenEmpty)
 {
     auto store = makeStore();
-    EXPECT_EQ(store->set(command(44, "/"), QStringLiteral("web.a/b"), QStringLiteral("Say \"hi\""), {}), std::nullopt);
+    EXPECT_TRUE(store->set(command(44, "/"), QStringLiteral("web.a/b"), QStringLiteral("Say \"hi\""), {}));
     EXPECT_EQ(stored(), QByteArray(R"([{"actionID":"web.a/b","shortcut":{"keyCode":44,"carbonModifiers":256,)"
                                    R"("character":"/"},"title":"Say \"hi\""}])"));
-    EXPECT_EQ(settings.object(ActionShortcutStore::key)->kind(), Platform::PropertyListValue::Kind::data);
+    EXPECT_EQ(settings.object(ActionShortcutStore::key)->kind(), Platform::SettingsValue::Kind::data);
 
     // Read back as written, members in any order.
     settings.setObject(ActionShortcutStore::key,
@@ -56,7 +56,7 @@ TEST_F(ActionShortcutStoreTest, StoresCompactJsonInItsMemberOrderAndRemovesTheKe
                                   R"("actionID":"a.b"}])"));
     EXPECT_EQ(makeStore()->bindings(), (QList<ActionShortcutBinding>{{QStringLiteral("a.b"), commandK, QStringLiteral("T")}}));
 
-    store->set(std::nullopt, QStringLiteral("web.a/b"), {}, {});
+    EXPECT_TRUE(store->set(std::nullopt, QStringLiteral("web.a/b"), {}, {}));
     EXPECT_FALSE(settings.object(ActionShortcutStore::key).has_value());
     EXPECT_EQ(applied, 2);
 }
@@ -64,7 +64,7 @@ TEST_F(ActionShortcutStoreTest, StoresCompactJsonInItsMemberOrderAndRemovesTheKe
 TEST_F(ActionShortcutStoreTest, RefusesACombinationInUseNamingAnotherActionBeforeAReservedShortcut)
 {
     auto store = makeStore();
-    store->set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(store->set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     const QList<ReservedShortcut> reserved{{QStringLiteral("Hub"), commandJ}, {QStringLiteral("Shelf"), commandK}};
     applied = 0;
 
@@ -86,24 +86,24 @@ TEST_F(ActionShortcutStoreTest, RefusesACombinationInUseNamingAnotherActionBefor
         EXPECT_EQ(store->conflict(c.shortcut, c.actionID, reserved), c.sentence) << c.shortcut.displayString().toStdString();
 
     const QByteArray before = *stored();
-    EXPECT_EQ(store->set(commandK, QStringLiteral("other"), QStringLiteral("Other"), reserved),
+    EXPECT_EQ(store->set(commandK, QStringLiteral("other"), QStringLiteral("Other"), reserved).error(),
               QStringLiteral("Super+K already runs Keep Awake."));
     EXPECT_EQ(*stored(), before);
     EXPECT_EQ(applied, 0);
-    EXPECT_EQ(store->set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}), std::nullopt);
+    EXPECT_TRUE(store->set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     EXPECT_EQ(applied, 1); // the same shortcut again commits and registers again
 }
 
 TEST_F(ActionShortcutStoreTest, KeepsTitlesSortedWithoutRegardToCaseAndStable)
 {
     auto store = makeStore();
-    store->set(command(1, "1"), QStringLiteral("b1"), QStringLiteral("Beta"), {});
-    store->set(command(2, "2"), QStringLiteral("a1"), QStringLiteral("alpha"), {});
-    store->set(command(3, "3"), QStringLiteral("a2"), QStringLiteral("Alpha"), {});
+    EXPECT_TRUE(store->set(command(1, "1"), QStringLiteral("b1"), QStringLiteral("Beta"), {}));
+    EXPECT_TRUE(store->set(command(2, "2"), QStringLiteral("a1"), QStringLiteral("alpha"), {}));
+    EXPECT_TRUE(store->set(command(3, "3"), QStringLiteral("a2"), QStringLiteral("Alpha"), {}));
     EXPECT_EQ(titles(*store), (QStringList{QStringLiteral("alpha"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
 
     // A rebinding moves into its title's place and is never doubled.
-    store->set(command(4, "4"), QStringLiteral("b1"), QStringLiteral("Aardvark"), {});
+    EXPECT_TRUE(store->set(command(4, "4"), QStringLiteral("b1"), QStringLiteral("Aardvark"), {}));
     EXPECT_EQ(titles(*store), (QStringList{QStringLiteral("Aardvark"), QStringLiteral("alpha"), QStringLiteral("Alpha")}));
     EXPECT_EQ(store->binding(QStringLiteral("b1"))->shortcut, command(4, "4"));
 
@@ -128,7 +128,7 @@ TEST_F(ActionShortcutStoreTest, AListThatDoesNotDecodeLoadsEmptyAndIsKeptAsideBe
         EXPECT_EQ(stored(), bytes); // untouched until a commit
         EXPECT_FALSE(settings.object(ActionShortcutStore::unreadableKey));
 
-        store->set(commandK, QStringLiteral("b"), QStringLiteral("B"), {});
+        EXPECT_TRUE(store->set(commandK, QStringLiteral("b"), QStringLiteral("B"), {}));
         EXPECT_EQ(stored(ActionShortcutStore::unreadableKey), bytes);
         EXPECT_EQ(store->bindings().size(), 1);
     }
@@ -147,6 +147,6 @@ TEST_F(ActionShortcutStoreTest, AStoredListKeepsItsOrderUntilTheNextCommit)
     EXPECT_EQ(titles(*store), (QStringList{QStringLiteral("Zed"), QStringLiteral("Ant")}));
     store->remove(QStringLiteral("nothing"));
     EXPECT_EQ(titles(*store), (QStringList{QStringLiteral("Zed"), QStringLiteral("Ant")}));
-    store->set(commandL, QStringLiteral("m"), QStringLiteral("Mid"), {});
+    EXPECT_TRUE(store->set(commandL, QStringLiteral("m"), QStringLiteral("Mid"), {}));
     EXPECT_EQ(titles(*store), (QStringList{QStringLiteral("Ant"), QStringLiteral("Mid"), QStringLiteral("Zed")}));
 }

@@ -74,7 +74,7 @@ TEST_F(ActionShortcutsTest, APressRunsTheBoundActionOrOpensThePaletteWhenItNeeds
     };
     uint32_t key = 0;
     for (const Case& c : cases) {
-        rig.store.set(command(key++, "x"), c.actionID, c.actionID == QStringLiteral("missing") ? QStringLiteral("Gone") : c.actionID, {});
+        EXPECT_TRUE(rig.store.set(command(key++, "x"), c.actionID, c.actionID == QStringLiteral("missing") ? QStringLiteral("Gone") : c.actionID, {}));
     }
     for (const Case& c : cases) {
         rig.events.clear();
@@ -123,8 +123,8 @@ TEST_F(ActionShortcutsTest, PerformHandsTheKeyboardBackOnlyForRowsThatWorkOnTheA
 TEST_F(ActionShortcutsTest, RegistersEveryBindingAndMarksThoseAnotherProgramHolds)
 {
     rig.desktop.holdElsewhere(commandJ.keyCode, commandJ.carbonModifiers);
-    rig.store.set(commandK, QStringLiteral("a"), QStringLiteral("A"), {});
-    rig.store.set(commandJ, QStringLiteral("b"), QStringLiteral("B"), {});
+    EXPECT_TRUE(rig.store.set(commandK, QStringLiteral("a"), QStringLiteral("A"), {}));
+    EXPECT_TRUE(rig.store.set(commandJ, QStringLiteral("b"), QStringLiteral("B"), {}));
     EXPECT_EQ(rig.store.unavailable(), QSet<QString>{QStringLiteral("b")});
     EXPECT_TRUE(rig.desktop.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
     EXPECT_TRUE(log().messages().contains(QStringLiteral("Action shortcuts: 1 registered, 1 taken")));
@@ -144,13 +144,13 @@ TEST_F(ActionShortcutsTest, AnAssignmentAnotherProgramRefusesPutsThePreviousBind
     rig.desktop.holdElsewhere(commandJ.keyCode, commandJ.carbonModifiers);
 
     // An action without a binding is left without.
-    EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A")),
+    EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A")).error(),
               QStringLiteral("Another app already uses Super+J."));
     EXPECT_FALSE(rig.store.binding(QStringLiteral("a")));
 
     // One that had a working binding keeps it, registered.
-    EXPECT_EQ(rig.shortcuts.assign(commandK, QStringLiteral("a"), QStringLiteral("A")), std::nullopt);
-    EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A renamed")),
+    EXPECT_TRUE(rig.shortcuts.assign(commandK, QStringLiteral("a"), QStringLiteral("A")));
+    EXPECT_EQ(rig.shortcuts.assign(commandJ, QStringLiteral("a"), QStringLiteral("A renamed")).error(),
               QStringLiteral("Another app already uses Super+J."));
     EXPECT_EQ(rig.store.binding(QStringLiteral("a")),
               (Features::Shortcuts::ActionShortcutBinding{QStringLiteral("a"), commandK, QStringLiteral("A")}));
@@ -159,10 +159,10 @@ TEST_F(ActionShortcutsTest, AnAssignmentAnotherProgramRefusesPutsThePreviousBind
 
     // The store's own refusals come back unchanged; clearing always works.
     rig.defaults.setShortcut(commandL, QStringLiteral("hub.shortcut"));
-    EXPECT_EQ(rig.shortcuts.assign(commandL, QStringLiteral("b"), QStringLiteral("B")),
+    EXPECT_EQ(rig.shortcuts.assign(commandL, QStringLiteral("b"), QStringLiteral("B")).error(),
               QStringLiteral("Super+L is Tessary's shortcut for Hub."));
-    EXPECT_EQ(rig.shortcuts.assign(std::nullopt, QStringLiteral("b"), QStringLiteral("B")), std::nullopt);
-    EXPECT_EQ(rig.shortcuts.assign(std::nullopt, QStringLiteral("a"), QStringLiteral("A")), std::nullopt);
+    EXPECT_TRUE(rig.shortcuts.assign(std::nullopt, QStringLiteral("b"), QStringLiteral("B")));
+    EXPECT_TRUE(rig.shortcuts.assign(std::nullopt, QStringLiteral("a"), QStringLiteral("A")));
     EXPECT_TRUE(rig.store.bindings().isEmpty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(ActionShortcutsTest, VerbsAssignChangeOrRemoveTheRowsShortcut)
     verbs[0].run();
     ASSERT_EQ(rig.windowsOpened.size(), 1);
     EXPECT_EQ(rig.windowsOpened[0], (std::pair<QString, std::optional<GlobalShortcut>>{"Keep Awake", std::nullopt}));
-    EXPECT_EQ(rig.lastAssign(optionCommandT), std::nullopt);
+    EXPECT_TRUE(rig.lastAssign(optionCommandT));
 
     verbs = rig.shortcuts.verbs(row);
     ASSERT_EQ(verbs.size(), 2);

@@ -48,7 +48,7 @@ TEST(KeyboardShortcutsMatching, EveryWordOccursSomewhereInTheTexts)
 TEST_F(KeyboardShortcutsModelTest, GroupsFollowTheCatalogueAndSearchesReachKeysAndActions)
 {
     EXPECT_EQ(model.groups().size(), 14);
-    rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     rig.defaults.setShortcut(commandK, QStringLiteral("scratchpad.shortcut"));
 
     model.query = QStringLiteral("screen");
@@ -82,7 +82,7 @@ TEST_F(KeyboardShortcutsModelTest, TheSummaryAndNeedsAttentionCountStatesNotRefu
     rig.defaults.setShortcut(commandK, QStringLiteral("hub.shortcut"));
     rig.registry.registerShortcut(commandK, QStringLiteral("hubShortcut"), [] {});
     rig.defaults.setShortcut(commandJ, QStringLiteral("shelf.shortcut"));
-    rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
 
     EXPECT_EQ(model.summary().text(), QStringLiteral("3 set, 1 need attention."));
     ASSERT_EQ(model.needsAttention().size(), 1);

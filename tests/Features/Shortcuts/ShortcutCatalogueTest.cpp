@@ -144,7 +144,7 @@ TEST(ShortcutCatalogueStates, FollowTheRecordThenAnotherHolderThenTheSettings)
          },
          switcher, commandK, ShortcutState::duplicate(QStringLiteral("Hub"))},
         {"an action holds it",
-         [](Rig& r) { r.store.set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}); }, hub,
+         [](Rig& r) { EXPECT_TRUE(r.store.set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {})); }, hub,
          commandK, ShortcutState::duplicate(QStringLiteral("Keep Awake"))},
         {"a removed action's registration", [](Rig& r) { registerIn(r, QStringLiteral("action.gone"), commandK); }, hub,
          commandK, ShortcutState::duplicate(QStringLiteral("a palette action"))},
@@ -163,7 +163,7 @@ TEST_F(ShortcutCatalogueTest, AShortcutWithoutAnOwnerNamesEveryHolder)
     EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::of(Kind::idle));
     store(QStringLiteral("hub.shortcut"), commandK);
     EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::of(Kind::idle)); // the hub's own state
-    rig.store.set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(rig.store.set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::duplicate(QStringLiteral("Hub and Keep Awake")));
     EXPECT_EQ(rig.catalogue.unownedState(commandK).message(), QStringLiteral("Already used by Hub and Keep Awake"));
 }
@@ -175,7 +175,7 @@ TEST_F(ShortcutCatalogueTest, ConflictSkipsTheAskingOwnerOrTheFieldsOwnKeys)
     EXPECT_EQ(rig.catalogue.conflict(commandK, shelf, std::nullopt), hub);
     EXPECT_EQ(rig.catalogue.conflict(commandK, std::nullopt, commandK), std::nullopt);
     EXPECT_EQ(rig.catalogue.conflict(commandK, std::nullopt, commandJ), hub);
-    rig.store.set(commandK, QStringLiteral("x"), QStringLiteral("X"), {});
+    EXPECT_TRUE(rig.store.set(commandK, QStringLiteral("x"), QStringLiteral("X"), {}));
     EXPECT_EQ(rig.catalogue.conflict(commandK, hub, std::nullopt), QStringLiteral("action.x"));
     EXPECT_EQ(rig.catalogue.displayName(QStringLiteral("action.x")), QStringLiteral("X"));
     EXPECT_EQ(rig.catalogue.conflict({40, GlobalShortcut::cmdKey, "K"}, shelf, std::nullopt), std::nullopt);

@@ -75,7 +75,7 @@ TEST_F(MixerServer, ALevelIsTheServersOwnAndAPinIsTakenBackWholly)
     ASSERT_TRUE(stream());
 
     Platform::SoundSnapshot snapshot = *sound->read();
-    EXPECT_EQ(volumes->setLevel(snapshot, player, 0.5f), std::nullopt);
+    EXPECT_TRUE(volumes->setLevel(snapshot, player, 0.5f));
     EXPECT_EQ(stream()->channelVolumes, QList<quint32>(stream()->channelVolumes.size(), 0x8000)) << "the server's 50 %";
     EXPECT_FALSE(volumes->hasRecord()) << "a level is no change to put back";
 

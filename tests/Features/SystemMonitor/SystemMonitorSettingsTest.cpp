@@ -7,7 +7,7 @@
 #include <cmath>
 
 using Features::SystemMonitor::SystemMonitorSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 // One stored value under both keys: what the switch and the poll interval
 // make of it.
@@ -17,20 +17,20 @@ TEST(SystemMonitorSettings, TheSensorsSwitchAndPollIntervalReadTheirFallbackOrCl
     Core::SettingsRules rules(store);
     const struct {
         const char* name;
-        std::optional<PropertyListValue> stored;
+        std::optional<SettingsValue> stored;
         bool enabled;
         double pollInterval;
     } cases[] = {
         {"absent", std::nullopt, true, 5},
-        {"off", PropertyListValue(false), false, 5},
-        {"on", PropertyListValue(true), true, 5},
-        {"text", PropertyListValue(QStringLiteral("text")), true, 5},
-        {"zero", PropertyListValue(0), true, 5},
-        {"negative", PropertyListValue(-3), true, 5},
-        {"not a number", PropertyListValue(std::nan("")), true, 5},
-        {"below", PropertyListValue(1), true, 2},
-        {"above", PropertyListValue(45), true, 30},
-        {"inside", PropertyListValue(7.5), true, 7.5},
+        {"off", SettingsValue(false), false, 5},
+        {"on", SettingsValue(true), true, 5},
+        {"text", SettingsValue(QStringLiteral("text")), true, 5},
+        {"zero", SettingsValue(0), true, 5},
+        {"negative", SettingsValue(-3), true, 5},
+        {"not a number", SettingsValue(std::nan("")), true, 5},
+        {"below", SettingsValue(1), true, 2},
+        {"above", SettingsValue(45), true, 30},
+        {"inside", SettingsValue(7.5), true, 7.5},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);

@@ -3,7 +3,7 @@
 #include "Core/FileSearch/ManualGatheringClock.h"
 #include "Features/Timers/TimerService.h"
 #include "Features/Timers/TimerStore.h"
-#include "Platform/Desktop/FreedesktopNotifier.h"
+#include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/StandInNotificationServer.h"

@@ -26,7 +26,7 @@ TEST(AppFootprintMeasurer, MeasuresAllocatedBytesAndTakesAPackagesOwnFigure)
     write(QStringLiteral(".cache/tool/blob"), 100000);
     write(QStringLiteral(".config/tool/rc"), 10);
     InstalledApp app;
-    app.bundleID = QStringLiteral("tool");
+    app.desktopID = QStringLiteral("tool");
     write(QStringLiteral("share/applications/tool.desktop"), 200);
     app.path = home.filePath(QStringLiteral("share/applications/tool.desktop"));
     app.owner = AppOwner::package;

@@ -24,7 +24,7 @@ QList<InstalledApp> appsNamed(int count)
     QList<InstalledApp> apps;
     for (int index = 0; index < count; ++index) {
         InstalledApp app;
-        app.bundleID = QStringLiteral("org.example.App%1").arg(index);
+        app.desktopID = QStringLiteral("org.example.App%1").arg(index);
         app.path = QStringLiteral("/apps/%1").arg(index);
         apps.append(app);
     }
@@ -37,7 +37,7 @@ AppFootprintService::Measure tagged(const QString& tag, const std::function<void
     return [tag, during](const InstalledApp& app, const std::function<bool()>&) -> std::optional<AppFootprint> {
         if (during)
             during();
-        return AppFootprint::aggregate(app.bundleID, tag, {}, 0);
+        return AppFootprint::aggregate(app.desktopID, tag, {}, 0);
     };
 }
 
@@ -119,7 +119,7 @@ TEST(AppFootprintService, RemeasuresOnlyAppsWhoseItemsWentAway)
     AppFootprintService service([&](const InstalledApp& app, const std::function<bool()>&) -> std::optional<AppFootprint> {
         ++measured;
         const int index = app.path.section(QLatin1Char('/'), -1).toInt();
-        return AppFootprint::aggregate(app.bundleID, std::nullopt,
+        return AppFootprint::aggregate(app.desktopID, std::nullopt,
             {AppLeftover::at(pathsOfApp.at(index), AppLeftover::Kind::cache)}, 0);
     });
     const QList<InstalledApp> apps = appsNamed(2);

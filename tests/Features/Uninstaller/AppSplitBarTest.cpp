@@ -9,7 +9,7 @@ namespace {
 AppFootprint splitFootprint(std::optional<qint64> bundle, qint64 outside)
 {
     AppFootprint footprint;
-    footprint.bundleID = QStringLiteral("org.example.A");
+    footprint.desktopID = QStringLiteral("org.example.A");
     footprint.bundleBytes = bundle;
     footprint.outsideBytes = outside;
     return footprint;

@@ -11,7 +11,7 @@ namespace {
 InstalledApp app(const char* name, const char* path, const char* id = "org.example.App")
 {
     InstalledApp installed;
-    installed.bundleID = QString::fromLatin1(id);
+    installed.desktopID = QString::fromLatin1(id);
     installed.name = QString::fromLatin1(name);
     installed.path = QString::fromLatin1(path);
     return installed;
@@ -20,7 +20,7 @@ InstalledApp app(const char* name, const char* path, const char* id = "org.examp
 AppFootprint footprint(const char* id, std::optional<qint64> bundle, qint64 outside)
 {
     AppFootprint measured;
-    measured.bundleID = QString::fromLatin1(id);
+    measured.desktopID = QString::fromLatin1(id);
     measured.bundleBytes = bundle;
     measured.outsideBytes = outside;
     return measured;

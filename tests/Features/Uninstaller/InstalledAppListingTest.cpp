@@ -70,7 +70,7 @@ TEST(InstalledAppListing, FoldsEntriesIntoTheirAppImagesAndLeavesOutEssentials)
     EXPECT_EQ(apps.at(0).name, QStringLiteral("app"));
     EXPECT_EQ(apps.at(0).owner, AppOwner::snap);
     EXPECT_TRUE(apps.at(0).program.isEmpty());
-    EXPECT_EQ(apps.at(1).bundleID, QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(apps.at(1).desktopID, QStringLiteral("org.example.Editor"));
     EXPECT_EQ(apps.at(1).owner, AppOwner::appImage);
     EXPECT_EQ(apps.at(1).companions,
         (QList<AppLeftover>{
@@ -108,13 +108,13 @@ TEST(InstalledAppListing, AnIconGoesWithItsAppImageOnlyWhenNoOtherEntryUsesIt)
     QHash<QString, QStringList> companions;
     for (const InstalledApp& app : apps) {
         for (const AppLeftover& companion : app.companions)
-            companions[app.bundleID].append(AppLeftover::rawValue(companion.kind) + QLatin1Char(':') + QFileInfo(companion.path).fileName());
+            companions[app.desktopID].append(AppLeftover::rawValue(companion.kind) + QLatin1Char(':') + QFileInfo(companion.path).fileName());
     }
     EXPECT_EQ(companions.value(QStringLiteral("org.example.Own")),
         (QStringList{"menuEntry:own-a.desktop", "icon:own.png", "menuEntry:own-b.desktop"}));
     EXPECT_EQ(companions.value(QStringLiteral("org.example.ByPath")), QStringList{"menuEntry:by-path.desktop"}) << "another entry names it";
     EXPECT_EQ(companions.value(QStringLiteral("org.example.ByName")), QStringList{"menuEntry:by-name.desktop"}) << "by its theme name";
     EXPECT_EQ(companions.value(QStringLiteral("org.example.ByHidden")), QStringList{"menuEntry:by-hidden.desktop"}) << "a hidden entry too";
-    EXPECT_FALSE(std::any_of(apps.cbegin(), apps.cend(), [](const InstalledApp& app) { return app.bundleID == QLatin1String("hidden"); }))
+    EXPECT_FALSE(std::any_of(apps.cbegin(), apps.cend(), [](const InstalledApp& app) { return app.desktopID == QLatin1String("hidden"); }))
         << "a hidden entry is no app of the list";
 }

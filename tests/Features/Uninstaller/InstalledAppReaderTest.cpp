@@ -14,7 +14,7 @@ namespace {
 const InstalledApp* findApp(const QList<InstalledApp>& apps, const QString& id)
 {
     for (const InstalledApp& app : apps) {
-        if (app.bundleID == id)
+        if (app.desktopID == id)
             return &app;
     }
     return nullptr;

@@ -17,7 +17,7 @@ namespace {
 InstalledApp named(const char* id, const char* windowClass, const char* program, const QString& path = {})
 {
     InstalledApp app;
-    app.bundleID = QString::fromLatin1(id);
+    app.desktopID = QString::fromLatin1(id);
     app.path = path;
     app.windowClass = QString::fromLatin1(windowClass);
     app.program = QString::fromLatin1(program);

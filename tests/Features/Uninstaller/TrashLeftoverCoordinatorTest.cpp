@@ -35,7 +35,7 @@ protected:
                 while (m_holdScans.load())
                     QThread::msleep(5);
                 QList<AppLeftover> items{AppLeftover::at(app.path, AppLeftover::Kind::application)};
-                for (const QString& leftover : m_leftovers.value(app.bundleID)) {
+                for (const QString& leftover : m_leftovers.value(app.desktopID)) {
                     items.append(AppLeftover::at(leftover, AppLeftover::Kind::cache));
                     items.last().bytes = 1000;
                 }
@@ -45,7 +45,7 @@ protected:
                 m_offers.append(offer);
                 m_review = std::move(review);
             },
-            [this](const InstalledApp& app) { m_reviewed.append(app.bundleID); },
+            [this](const InstalledApp& app) { m_reviewed.append(app.desktopID); },
             std::chrono::milliseconds(50)};
     }
 
@@ -83,7 +83,7 @@ TEST_F(TrashLeftoverCoordinatorTest, OffersWhatAnAppThrownAwayLeftAndReviewsItWi
 
     throwAway("Editor.AppImage");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_offers.isEmpty(); }, 5000));
-    EXPECT_EQ(m_offers.first().app.bundleID, QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(m_offers.first().app.desktopID, QStringLiteral("org.example.Editor"));
     EXPECT_EQ(m_offers.first().app.path, trash() + QStringLiteral("/Editor.AppImage"));
     EXPECT_EQ(m_offers.first().count, 2) << "the app itself is not offered";
     EXPECT_EQ(m_offers.first().bytes, 2000);
@@ -118,7 +118,7 @@ TEST_F(TrashLeftoverCoordinatorTest, OnlyTheNewestRemovalOfAnAppReallyGoneIsOffe
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_offers.isEmpty(); }, 5000));
     QTest::qWait(200);
     ASSERT_EQ(m_offers.size(), 1);
-    EXPECT_EQ(m_offers.first().app.bundleID, QStringLiteral("org.example.B"));
+    EXPECT_EQ(m_offers.first().app.desktopID, QStringLiteral("org.example.B"));
 
     const int scans = m_scans.load();
     m_holdScans = true;

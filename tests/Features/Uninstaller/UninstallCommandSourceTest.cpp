@@ -13,7 +13,7 @@ LaunchableApp uninstallApp(const char* name, const char* entry, bool hasID = tru
 {
     const QString file = QString::fromLatin1(entry);
     return {.name = QString::fromLatin1(name),
-            .bundleID = hasID ? std::optional(QFileInfo(file).completeBaseName()) : std::nullopt,
+            .desktopID = hasID ? std::optional(QFileInfo(file).completeBaseName()) : std::nullopt,
             .url = QUrl::fromLocalFile(file)};
 }
 
@@ -94,5 +94,5 @@ TEST(UninstallCommandSource, SystemPackagesAndAppsWithoutAnIdCannotBeRemoved)
     rows[1].run()();
     rows[0].run()();
     ASSERT_EQ(reviewed.size(), 1);
-    EXPECT_EQ(reviewed.first().bundleID, QStringLiteral("fig"));
+    EXPECT_EQ(reviewed.first().desktopID, QStringLiteral("fig"));
 }

@@ -20,7 +20,7 @@ AppLeftover item(const char* path, Kind kind, std::optional<qint64> bytes = std:
 InstalledApp appWithId(const char* id)
 {
     InstalledApp app;
-    app.bundleID = QString::fromLatin1(id);
+    app.desktopID = QString::fromLatin1(id);
     return app;
 }
 

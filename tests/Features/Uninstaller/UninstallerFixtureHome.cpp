@@ -187,7 +187,7 @@ bool UninstallerFixtureHome::packAppImage(const QString& fileName, const QByteAr
 Features::Uninstaller::InstalledApp UninstallerFixtureHome::appAt(const QString& id, const QString& name, const QString& path)
 {
     Features::Uninstaller::InstalledApp app;
-    app.bundleID = id;
+    app.desktopID = id;
     app.name = name;
     app.path = path;
     return app;

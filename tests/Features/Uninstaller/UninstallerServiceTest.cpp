@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_home.isValid());
-        m_editor.bundleID = QStringLiteral("org.example.Editor");
+        m_editor.desktopID = QStringLiteral("org.example.Editor");
         m_editor.name = QStringLiteral("Editor");
         m_editor.path = make(QStringLiteral("Applications/Editor.AppImage"));
         m_editor.owner = AppOwner::appImage;
@@ -155,7 +155,7 @@ TEST_F(UninstallerServiceTest, ANewerSelectionWinsAndQuittingAsksOnlyItsInstance
     Platform::Fake::FakeTrash trash;
     UninstallerService service(dependencies(trash));
     InstalledApp other = m_editor;
-    other.bundleID = QStringLiteral("org.example.Other");
+    other.desktopID = QStringLiteral("org.example.Other");
     other.path = make(QStringLiteral("Applications/Other.AppImage"));
     other.program.clear();
     make(QStringLiteral(".config/other/rc"));
@@ -171,7 +171,7 @@ TEST_F(UninstallerServiceTest, ANewerSelectionWinsAndQuittingAsksOnlyItsInstance
     EXPECT_EQ(firstPaths, QStringList{m_home.filePath(QStringLiteral(".config/other"))});
 
     Platform::RunningApplication instance;
-    instance.identifier = other.bundleID;
+    instance.identifier = other.desktopID;
     Platform::RunningApplication stranger;
     stranger.identifier = QStringLiteral("org.example.Stranger");
     m_running.setApplications({stranger, instance});

@@ -17,7 +17,7 @@ struct WallpaperRowsRig {
         },
         .set = [this](const QString& path, auto done) {
             calls.append("set " + path);
-            done(failure);
+            done(failure ? Base::Result<void>(Base::failure(*failure)) : Base::Result<void>());
         },
         .showGallery = [this] { calls.append("gallery"); },
         .shuffleOnce = [this] { calls.append("shuffle"); },

@@ -1,8 +1,8 @@
 #include "Core/Windows/FullScreenJudge.h"
 #include "Features/WaterReminder/WaterReminderCoordinator.h"
 #include "Features/WaterReminder/WaterSuppression.h"
-#include "Platform/Desktop/X11SessionPresence.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Session/X11SessionPresence.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"

@@ -184,7 +184,7 @@ TEST(WaterReminderSettings, StoredPlanKeepsOfferedIntervalsAndDayMinutes)
     for (const auto& c : cases) {
         const auto put = [&store](const QString& key, std::optional<qint64> value) {
             if (value)
-                store.setObject(key, Platform::PropertyListValue(*value));
+                store.setObject(key, Platform::SettingsValue(*value));
             else
                 store.removeObject(key);
         };

@@ -6,7 +6,7 @@
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"

@@ -1,6 +1,6 @@
 #include "Features/Windows/WindowManager.h"
 
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
 

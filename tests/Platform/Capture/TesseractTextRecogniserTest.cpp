@@ -91,6 +91,16 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
         for (const Platform::TextObservation& line : lines)
             texts.append(line.text);
         EXPECT_EQ(texts, QStringList({"Invoice 2041 due on Friday", "Total amount 318 euros"})) << pixelSize << " px";
+        // Read at another size, the line is still placed where it was drawn:
+        // its left at x 20, from its ascenders to its descenders round the
+        // baseline at twice the text's size.
+        ASSERT_FALSE(lines.isEmpty());
+        const QRectF box = lines.first().box;
+        const double bottom = (1.0 - box.top()) * page.height();
+        const double slack = 2 + pixelSize * 0.1;
+        EXPECT_NEAR(box.left() * page.width(), 20, slack) << pixelSize << " px";
+        EXPECT_NEAR(bottom - box.height() * page.height(), pixelSize * 2 - pixelSize * 0.76, slack) << pixelSize << " px";
+        EXPECT_NEAR(bottom, pixelSize * 2 + pixelSize * 0.24, slack) << pixelSize << " px";
     }
     EXPECT_EQ(tesseractTestThreads(), threadsBefore);
 }
@@ -114,6 +124,28 @@ TEST(TesseractTextRecogniser, ReadsInNoMoreBandsThanCoresAreIdle)
          })
         EXPECT_EQ(TesseractTextRecogniser::idleBands(each.load, each.cores, each.most), each.bands)
             << each.load << " on " << each.cores;
+}
+
+// Bands are cut where a picture has no ink: rows whose ink overlaps are one
+// run, a gradient or a faint shade is no ink.
+TEST(TesseractTextRecogniser, FindsRowsOfInkAcrossTheirWholeWidth)
+{
+    QImage picture(200, 60, QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.scanLine(y)[x] = uchar(200 + x / 8);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(QPoint(10, 5), QPoint(49, 9)), Qt::black);
+        painter.fillRect(QRect(QPoint(120, 8), QPoint(159, 14)), Qt::black);
+        painter.fillRect(QRect(QPoint(30, 30), QPoint(39, 31)), Qt::black);
+        painter.fillRect(QRect(QPoint(30, 45), QPoint(90, 55)), QColor(215, 215, 215));
+    }
+    EXPECT_EQ(TesseractTextRecogniser::inkRows(picture),
+              (QList<QRect>{QRect(QPoint(9, 5), QPoint(160, 14)), QRect(QPoint(29, 30), QPoint(40, 31))}));
+    QImage blank(50, 20, QImage::Format_Grayscale8);
+    blank.fill(255);
+    EXPECT_TRUE(TesseractTextRecogniser::inkRows(blank).isEmpty());
 }
 
 TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
@@ -198,8 +230,8 @@ QImage tesseractTestDocument(int pixelSize, int lines)
 } // namespace
 
 // A page read in bands side by side gives the lines one engine reads, in
-// the same order and at the same places, small text enlarged or not, and
-// only one engine stays afterwards.
+// the same order and at the same places, small text enlarged, large text
+// brought down or neither, and only one engine stays afterwards.
 TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
 {
     if (!Platform::Linux::TesseractFunctions::loaded())
@@ -207,7 +239,7 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
     TesseractTextRecogniser single(1);
     // As on an idle machine, whatever this one's load.
     TesseractTextRecogniser banded(4, [] { return 0.0; });
-    for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24)}) {
+    for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24), std::pair(26, 14)}) {
         const QImage page = tesseractTestDocument(pixelSize, lines);
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
         const Base::Result<QList<Platform::TextObservation>> parts = banded.recognise(page, true);

@@ -1,4 +1,4 @@
-#include "Platform/Input/XInputTapMaker.h"
+#include "Platform/Input/Tap/XInputTapMaker.h"
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 #include "Support/VirtualDisplay.h"
 

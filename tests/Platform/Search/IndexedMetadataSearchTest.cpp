@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <numeric>
+
 // GLib names struct members "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
@@ -175,6 +177,32 @@ TEST_F(LocateIndex, StopsWhenTheSinkSaysSo)
     sink.stopped = [] { return true; };
     EXPECT_TRUE(search.run(nameQuery(QStringLiteral("report")), sink).ok());
     EXPECT_EQ(batches, 0);
+}
+
+// plocate's blocks pile up in the pipe while the reading thread waits for a
+// core; the first batch must not wait until a whole pile is described.
+TEST_F(LocateIndex, TheFirstBatchIsSmallHoweverMuchArrivesAtOnce)
+{
+    const QString report = tree.filePath("files/Docs/Report.pdf");
+    QByteArray listed;
+    for (int copy = 0; copy < 1000; ++copy)
+        listed += QFile::encodeName(report) + '\0';
+    store.write("listed", listed);
+    // One write of every name, read in one chunk.
+    store.write("plocate", "#!/bin/sh\nexec cat '" + QFile::encodeName(store.filePath("listed")) + "'\n");
+    QFile::setPermissions(store.filePath("plocate"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    IndexedMetadataSearch::Locations piled = locations;
+    piled.plocate = store.filePath("plocate");
+    IndexedMetadataSearch search(piled);
+    QList<qsizetype> batches;
+    Platform::MetadataSearch::Sink sink;
+    sink.items = [&](QList<MetadataItem> batch) { batches.append(batch.size()); };
+    sink.tags = [](QList<MetadataTagUse>) {};
+    sink.stopped = [] { return false; };
+    ASSERT_TRUE(search.run(nameQuery(QStringLiteral("report")), sink).ok());
+    ASSERT_FALSE(batches.isEmpty());
+    EXPECT_LE(batches.first(), 64);
+    EXPECT_EQ(std::accumulate(batches.begin(), batches.end(), qsizetype(0)), 1000);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #include "Platform/Settings/FileUserDefaults.h"
-#include "Platform/Settings/PropertyListCodec.h"
+#include "Platform/Settings/SettingsFileCodec.h"
 #include "Support/Eventually.h"
 
 #include <QDir>
@@ -10,9 +10,9 @@
 
 #include <sys/stat.h>
 
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 using Platform::Linux::FileUserDefaults;
-using Platform::Linux::PropertyListCodec;
+using Platform::Linux::SettingsFileCodec;
 using namespace std::chrono_literals;
 
 namespace {
@@ -48,7 +48,7 @@ protected:
     const QString path = folder.path() + QStringLiteral("/config/Tessary/settings.plist");
 };
 
-const PropertyListValue::Dictionary everyKind{
+const SettingsValue::Dictionary everyKind{
     {QStringLiteral("switch"), true},
     {QStringLiteral("whole"), qint64(-9223372036854775807LL - 1)},
     {QStringLiteral("large"), qint64(4294967295LL)},
@@ -58,8 +58,8 @@ const PropertyListValue::Dictionary everyKind{
     {QStringLiteral("data"), QByteArray("\0\x01{\"json\":true}", 16)},
     {QStringLiteral("date"), QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC)},
     {QStringLiteral("early date"), QDateTime::fromMSecsSinceEpoch(-2000, Qt::UTC)},
-    {QStringLiteral("array"), PropertyListValue::Array{qint64(1), QStringLiteral("two"), PropertyListValue::Array()}},
-    {QStringLiteral("dictionary"), PropertyListValue::Dictionary{{QStringLiteral("inner"), PropertyListValue::Dictionary()}}},
+    {QStringLiteral("array"), SettingsValue::Array{qint64(1), QStringLiteral("two"), SettingsValue::Array()}},
+    {QStringLiteral("dictionary"), SettingsValue::Dictionary{{QStringLiteral("inner"), SettingsValue::Dictionary()}}},
 };
 
 } // namespace
@@ -76,7 +76,7 @@ TEST_F(FileUserDefaultsTest, EveryKindOfValueSurvivesARestartInAnOwnerOnlyFile)
     FileUserDefaults reopened(path);
     for (auto entry = everyKind.cbegin(); entry != everyKind.cend(); ++entry)
         EXPECT_EQ(reopened.object(entry.key()), entry.value()) << qPrintable(entry.key());
-    EXPECT_EQ(PropertyListCodec::decode(contentsOf(path))->size(), everyKind.size());
+    EXPECT_EQ(SettingsFileCodec::decode(contentsOf(path))->size(), everyKind.size());
 }
 
 TEST_F(FileUserDefaultsTest, ChangesWaitForTheDelayOrAreWrittenAtOnceOnFlush)
@@ -86,13 +86,13 @@ TEST_F(FileUserDefaultsTest, ChangesWaitForTheDelayOrAreWrittenAtOnceOnFlush)
         store.setObject(QStringLiteral("mixer.headphoneGuard.level"), step / 200.0);
     EXPECT_FALSE(QFile::exists(path)); // nothing yet: the burst is still being collected
     ASSERT_TRUE(eventually([&] { return QFile::exists(path); }));
-    EXPECT_EQ(PropertyListCodec::decode(contentsOf(path))->value(QStringLiteral("mixer.headphoneGuard.level"), -1.0),
-              PropertyListValue(0.5));
+    EXPECT_EQ(SettingsFileCodec::decode(contentsOf(path))->value(QStringLiteral("mixer.headphoneGuard.level"), -1.0),
+              SettingsValue(0.5));
 
     FileUserDefaults patient(folder.path() + QStringLiteral("/patient.plist"), 1h);
     patient.setObject(QStringLiteral("shelf.pinned"), true);
     patient.flush();
-    EXPECT_EQ(FileUserDefaults(patient.path()).object(QStringLiteral("shelf.pinned")), PropertyListValue(true));
+    EXPECT_EQ(FileUserDefaults(patient.path()).object(QStringLiteral("shelf.pinned")), SettingsValue(true));
 }
 
 TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
@@ -132,7 +132,7 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
             EXPECT_EQ(contentsOf(folderPath + u'/' + files.first()), bytes) << name;
             store.setObject(QStringLiteral("shelf.pinned"), true);
         }
-        EXPECT_EQ(FileUserDefaults(path).object(QStringLiteral("shelf.pinned")), PropertyListValue(true)) << name;
+        EXPECT_EQ(FileUserDefaults(path).object(QStringLiteral("shelf.pinned")), SettingsValue(true)) << name;
         EXPECT_EQ(filesIn(folderPath).size(), 2) << name;
     }
 }
@@ -140,11 +140,11 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
 TEST_F(FileUserDefaultsTest, ATextOrNameHoldingANullCharacterIsRefusedNotCut)
 {
     const QString kept = QStringLiteral("x");
-    const QList<std::pair<QString, PropertyListValue>> refused{
+    const QList<std::pair<QString, SettingsValue>> refused{
         {QString::fromUtf16(u"x\0y", 3), QStringLiteral("collides")},
         {QStringLiteral("text"), QString::fromUtf16(u"ab\0cd", 5)},
-        {QStringLiteral("array"), PropertyListValue::Array{QString::fromUtf16(u"a\0", 2)}},
-        {QStringLiteral("dictionary"), PropertyListValue::Dictionary{{QString::fromUtf16(u"k\0", 2), true}}},
+        {QStringLiteral("array"), SettingsValue::Array{QString::fromUtf16(u"a\0", 2)}},
+        {QStringLiteral("dictionary"), SettingsValue::Dictionary{{QString::fromUtf16(u"k\0", 2), true}}},
     };
     {
         FileUserDefaults store(path);
@@ -154,8 +154,8 @@ TEST_F(FileUserDefaultsTest, ATextOrNameHoldingANullCharacterIsRefusedNotCut)
             EXPECT_EQ(store.object(key), std::nullopt) << qPrintable(key);
         }
     }
-    const PropertyListValue::Dictionary written = PropertyListCodec::decode(contentsOf(path)).value_or(PropertyListValue::Dictionary());
-    EXPECT_EQ(written, (PropertyListValue::Dictionary{{kept, QStringLiteral("kept")}}));
+    const SettingsValue::Dictionary written = SettingsFileCodec::decode(contentsOf(path)).value_or(SettingsValue::Dictionary());
+    EXPECT_EQ(written, (SettingsValue::Dictionary{{kept, QStringLiteral("kept")}}));
 }
 
 TEST_F(FileUserDefaultsTest, OpeningRemovesTheTemporariesOfAWriteKilledMidway)

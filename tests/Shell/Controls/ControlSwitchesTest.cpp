@@ -7,7 +7,7 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
-#include "Platform/Input/HotKeyModifiers.h"
+#include "Platform/Input/HotKeys/HotKeyModifiers.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlRequirement.h"

@@ -106,7 +106,7 @@ TEST_F(PanelCustomiserTest, ASliderSwitchIsStoredAndPostedWithoutAReconcile)
     EXPECT_FALSE(model.showsSoundSlider());
     EXPECT_TRUE(model.showsDisplaySlider());
     store.setSlider(Shell::PanelSlider::display, true);
-    EXPECT_EQ(fake.object(QStringLiteral("panel.showsDisplaySlider")), Platform::PropertyListValue(true));
+    EXPECT_EQ(fake.object(QStringLiteral("panel.showsDisplaySlider")), Platform::SettingsValue(true));
     EXPECT_EQ(posts.count(), 2);
     EXPECT_EQ(reconciles, 0);
 }

@@ -101,9 +101,9 @@ TEST_F(PanelSectionSettlementTest, ARetiredSwitchTurnsItsSectionOffOnceOnly)
     };
     EXPECT_FALSE(isOn(Core::PanelSection::network));
     EXPECT_TRUE(isOn(Core::PanelSection::disks));
-    EXPECT_EQ(store.object(networkSwitch.key), Platform::PropertyListValue(true));
-    EXPECT_EQ(store.object(disksSwitch.key), Platform::PropertyListValue(false));
-    EXPECT_EQ(store.object(QStringLiteral("recentFiles.enabled")), Platform::PropertyListValue(true));
+    EXPECT_EQ(store.object(networkSwitch.key), Platform::SettingsValue(true));
+    EXPECT_EQ(store.object(disksSwitch.key), Platform::SettingsValue(false));
+    EXPECT_EQ(store.object(QStringLiteral("recentFiles.enabled")), Platform::SettingsValue(true));
     EXPECT_EQ(sink.messages(),
               QStringList{"Folded retired monitor switches into sections: disks true, network false, files true"});
 

@@ -109,7 +109,7 @@ TEST_F(PanelSettingsModelTest, SlidersAndTheReopenRuleAreStored)
 
     EXPECT_EQ(settings.reopen(), Shell::PanelReopen::briefly);
     settings.setReopen(Shell::PanelReopen::home);
-    EXPECT_EQ(fake.object(QStringLiteral("panel.reopens")), Platform::PropertyListValue(QStringLiteral("home")));
+    EXPECT_EQ(fake.object(QStringLiteral("panel.reopens")), Platform::SettingsValue(QStringLiteral("home")));
     EXPECT_EQ(posts.count(), 1) << "the reopen rule posts nothing";
     EXPECT_EQ(Shell::PanelSettingsModel::reopenLabel(Shell::PanelReopen::briefly),
               QStringLiteral("Where I left it, for a minute"));

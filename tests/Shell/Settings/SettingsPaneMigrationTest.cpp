@@ -21,7 +21,7 @@ const QString otherActionID = QStringLiteral("clipboard.history");
 class WriteCountingDefaults : public Platform::Fake::FakeUserDefaults {
 public:
     int writes = 0;
-    void setObject(const QString& key, const Platform::PropertyListValue& value) override
+    void setObject(const QString& key, const Platform::SettingsValue& value) override
     {
         ++writes;
         FakeUserDefaults::setObject(key, value);
@@ -99,12 +99,12 @@ TEST(SettingsPaneMigration, RenamesFavouritesHistoryBindingsAndWedges)
 TEST(SettingsPaneMigration, RewritesTheStoresOnceAndLeavesWhatDoesNotDecode)
 {
     WriteCountingDefaults store;
-    store.setObject(QStringLiteral("favourites.ids"), Platform::PropertyListValue(QStringList{oldToolsID, otherActionID, shelfPaneID}));
+    store.setObject(QStringLiteral("favourites.ids"), Platform::SettingsValue(QStringList{oldToolsID, otherActionID, shelfPaneID}));
     const QByteArray corruptBindings = "[" + bindingJson(oldToolsID, "Tools settings") + ",{\"actionID\":";
     store.setObject(QStringLiteral("palette.actionShortcuts"), corruptBindings);
     store.setObject(QStringLiteral("palette.actionHistory"),
-                    Platform::PropertyListValue::Dictionary{{oldPowerID, Platform::PropertyListValue(100.0)},
-                                                            {keepAwakePaneID, Platform::PropertyListValue(50.0)}});
+                    Platform::SettingsValue::Dictionary{{oldPowerID, Platform::SettingsValue(100.0)},
+                                                            {keepAwakePaneID, Platform::SettingsValue(50.0)}});
     store.setObject(QStringLiteral("radial.wedges"),
                     QByteArray(R"([null,{"actionID":"settings.Tools","label":"T","title":"Tools settings","symbol":"s"}])"));
     store.writes = 0;

@@ -53,15 +53,15 @@ TEST(SelfUpdater, DecidesWhetherThisCopyCouldUpdateItself)
 TEST(SelfUpdater, NamesItsVersionWithStandInsForMissingEntries)
 {
     EXPECT_EQ(SelfUpdater::version({}), "dev (?)");
-    EXPECT_EQ(SelfUpdater::version({{"CFBundleShortVersionString", "1.4"}, {"CFBundleVersion", "212"}}), "1.4 (212)");
-    EXPECT_EQ(SelfUpdater::version({{"CFBundleShortVersionString", "1.4"}}), "1.4 (?)");
+    EXPECT_EQ(SelfUpdater::version({{SelfUpdater::versionKey, "1.4"}, {SelfUpdater::buildKey, "212"}}), "1.4 (212)");
+    EXPECT_EQ(SelfUpdater::version({{SelfUpdater::versionKey, "1.4"}}), "1.4 (?)");
 }
 
 TEST(SelfUpdater, OnLinuxStartsNothingOnceAndOffersNoCheck)
 {
     Platform::Fake::FakeLogSink& log = Platform::Fake::FakeBackends::installed().fakeLogSink();
     log.clear();
-    SelfUpdater updater({{"CFBundleShortVersionString", "0.1.0"}}, false);
+    SelfUpdater updater({{SelfUpdater::versionKey, "0.1.0"}}, false);
     EXPECT_FALSE(updater.isReady());
     updater.start();
     updater.start();

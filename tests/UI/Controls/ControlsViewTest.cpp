@@ -6,7 +6,7 @@
 #include "UI/Controls/ControlGroupCard.h"
 #include "UI/Controls/ControlGroupHeader.h"
 #include "UI/Controls/ControlRowView.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "Support/BuildPaths.h"
-#include "UI/Kit/QuarnCard.h"
-#include "UI/Kit/QuarnEmptyState.h"
-#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/PageCard.h"
+#include "UI/Kit/PageEmptyState.h"
+#include "UI/Kit/PageHeading.h"
 #include "UI/Kit/SelectionChip.h"
 
 #include <QCoreApplication>
@@ -44,34 +44,34 @@ TEST(PageParts, GalleryRendersOffscreenForScreenshots)
     auto* grid = new QGridLayout(&gallery);
     grid->setSpacing(16);
 
-    grid->addWidget(captioned(QStringLiteral("QuarnCard, no badge"),
-                              new UI::QuarnCard(QStringLiteral("Memory"), QStringLiteral("cpu"), std::nullopt, Qt::gray,
+    grid->addWidget(captioned(QStringLiteral("PageCard, no badge"),
+                              new UI::PageCard(QStringLiteral("Memory"), QStringLiteral("cpu"), std::nullopt, Qt::gray,
                                                 new QLabel(QStringLiteral("7.9 GB of 16 GB used"))),
                               320, 120),
                     0, 0);
-    grid->addWidget(captioned(QStringLiteral("QuarnCard, badge"),
-                              new UI::QuarnCard(QStringLiteral("Caches"), QStringLiteral("folder"), QStringLiteral("2.4 GB"),
+    grid->addWidget(captioned(QStringLiteral("PageCard, badge"),
+                              new UI::PageCard(QStringLiteral("Caches"), QStringLiteral("folder"), QStringLiteral("2.4 GB"),
                                                 QColor(0x2f, 0x7a, 0xe5),
                                                 new QLabel(QStringLiteral("Browser and build caches"))),
                               320, 120),
                     0, 1);
     auto* headings = new QWidget;
     auto* headingStack = new QVBoxLayout(headings);
-    headingStack->addWidget(new UI::QuarnHeading(QStringLiteral("Request Headers")));
-    headingStack->addWidget(new UI::QuarnHeading(QStringLiteral("iCloud and SSH keys")));
-    grid->addWidget(captioned(QStringLiteral("QuarnHeading"), headings, 320, 120), 0, 2);
+    headingStack->addWidget(new UI::PageHeading(QStringLiteral("Request Headers")));
+    headingStack->addWidget(new UI::PageHeading(QStringLiteral("iCloud and SSH keys")));
+    grid->addWidget(captioned(QStringLiteral("PageHeading"), headings, 320, 120), 0, 2);
 
-    grid->addWidget(captioned(QStringLiteral("QuarnEmptyState, no action"),
-                              new UI::QuarnEmptyState(QStringLiteral("magnifyingglass"), QStringLiteral("No duplicates"),
+    grid->addWidget(captioned(QStringLiteral("PageEmptyState, no action"),
+                              new UI::PageEmptyState(QStringLiteral("magnifyingglass"), QStringLiteral("No duplicates"),
                                                       QStringLiteral("Pick a folder to look for files that are the same, "
                                                                      "byte for byte, and choose which copies to keep. "
                                                                      "Nothing is removed until you confirm it.")),
                               480, 260),
                     1, 0, 1, 2);
-    grid->addWidget(captioned(QStringLiteral("QuarnEmptyState, action"),
-                              new UI::QuarnEmptyState(QStringLiteral("folder"), QStringLiteral("No folder chosen"),
+    grid->addWidget(captioned(QStringLiteral("PageEmptyState, action"),
+                              new UI::PageEmptyState(QStringLiteral("folder"), QStringLiteral("No folder chosen"),
                                                       QStringLiteral("Choose a folder to see what fills it."),
-                                                      UI::QuarnEmptyState::Action{QStringLiteral("Choose Folder…"), [] {}}),
+                                                      UI::PageEmptyState::Action{QStringLiteral("Choose Folder…"), [] {}}),
                               320, 260),
                     1, 2);
 

@@ -1,7 +1,7 @@
 #include "UI/Kit/DiskBadge.h"
-#include "UI/Kit/QuarnCard.h"
-#include "UI/Kit/QuarnEmptyState.h"
-#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/PageCard.h"
+#include "UI/Kit/PageEmptyState.h"
+#include "UI/Kit/PageHeading.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-TEST(QuarnCard, PushesItsBadgeToTheRightEndOfTheHeader)
+TEST(PageCard, PushesItsBadgeToTheRightEndOfTheHeader)
 {
-    UI::QuarnCard plain(QStringLiteral("Memory"), QStringLiteral("cpu"), std::nullopt, Qt::red, new QLabel("body"));
+    UI::PageCard plain(QStringLiteral("Memory"), QStringLiteral("cpu"), std::nullopt, Qt::red, new QLabel("body"));
     plain.resize(400, 120);
     plain.show();
     EXPECT_EQ(plain.badge(), nullptr);
     EXPECT_EQ(plain.header()->layout()->count(), 3); // symbol, title, spacer
 
-    UI::QuarnCard badged(QStringLiteral("Caches"), QStringLiteral("folder"), QStringLiteral("2.4 GB"), Qt::blue,
+    UI::PageCard badged(QStringLiteral("Caches"), QStringLiteral("folder"), QStringLiteral("2.4 GB"), Qt::blue,
                          new QLabel("body"));
     badged.resize(400, 120);
     badged.show();
@@ -31,12 +31,12 @@ TEST(QuarnCard, PushesItsBadgeToTheRightEndOfTheHeader)
     EXPECT_EQ(badged.content()->geometry().top(), badged.header()->geometry().bottom() + 1 + 10);
 }
 
-TEST(QuarnEmptyState, HasAButtonOnlyWithAnActionAndKeepsItsMessageNarrowAndCentred)
+TEST(PageEmptyState, HasAButtonOnlyWithAnActionAndKeepsItsMessageNarrowAndCentred)
 {
     const QString message = QStringLiteral(
         "Pick a folder to look for files that are the same, byte for byte, and choose which copies to keep. "
         "Nothing is removed until you confirm it.");
-    UI::QuarnEmptyState bare(QStringLiteral("magnifyingglass"), QStringLiteral("No duplicates"), message);
+    UI::PageEmptyState bare(QStringLiteral("magnifyingglass"), QStringLiteral("No duplicates"), message);
     bare.resize(480, 200);
     bare.show();
     QCoreApplication::processEvents();
@@ -49,14 +49,14 @@ TEST(QuarnEmptyState, HasAButtonOnlyWithAnActionAndKeepsItsMessageNarrowAndCentr
             messageLabel = label;
     }
     ASSERT_NE(messageLabel, nullptr);
-    EXPECT_LE(messageLabel->width(), UI::QuarnEmptyState::messageWidth);
+    EXPECT_LE(messageLabel->width(), UI::PageEmptyState::messageWidth);
     EXPECT_GT(messageLabel->heightForWidth(messageLabel->width()), 2 * messageLabel->fontMetrics().height()); // wrapped
     EXPECT_GE(messageLabel->height(), messageLabel->heightForWidth(messageLabel->width()));
     EXPECT_NEAR(messageLabel->geometry().center().x(), bare.rect().center().x(), 1);
 
     int runs = 0;
-    UI::QuarnEmptyState withAction(QStringLiteral("folder"), QStringLiteral("No folder"), QStringLiteral("Choose one."),
-                                   UI::QuarnEmptyState::Action{QStringLiteral("Choose Folder…"), [&] { ++runs; }});
+    UI::PageEmptyState withAction(QStringLiteral("folder"), QStringLiteral("No folder"), QStringLiteral("Choose one."),
+                                   UI::PageEmptyState::Action{QStringLiteral("Choose Folder…"), [&] { ++runs; }});
     withAction.resize(700, 500);
     withAction.show();
     ASSERT_NE(withAction.button(), nullptr);
@@ -65,9 +65,9 @@ TEST(QuarnEmptyState, HasAButtonOnlyWithAnActionAndKeepsItsMessageNarrowAndCentr
     EXPECT_EQ(runs, 1);
 }
 
-TEST(QuarnHeading, ShowsItsTitleAsGiven)
+TEST(PageHeading, ShowsItsTitleAsGiven)
 {
-    UI::QuarnHeading heading(QStringLiteral("iCloud <b>Drive</b> and SSH"));
+    UI::PageHeading heading(QStringLiteral("iCloud <b>Drive</b> and SSH"));
     EXPECT_EQ(heading.text(), QStringLiteral("iCloud <b>Drive</b> and SSH"));
     EXPECT_EQ(heading.textFormat(), Qt::PlainText);
     EXPECT_EQ(heading.font().pixelSize(), 12);

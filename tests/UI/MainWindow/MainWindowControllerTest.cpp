@@ -276,19 +276,28 @@ TEST_F(MainWindowControllerTest, ThePagesOwnWindowTitleIsTheWindowsSubtitle)
 }
 
 // A closed window keeps no page, and what its pages freed is let go once the
-// page has gone; shown again, it builds its page again.
+// page has gone, the window with it; shown again, it is built where the
+// person left it, with its page.
 TEST_F(MainWindowControllerTest, ClosingDropsThePageAndLetsItsMemoryGo)
 {
     auto controller = makeController();
     controller->show(Shell::MainDestination::storage);
     QPointer<QWidget> page = controller->detail()->currentPage();
     ASSERT_TRUE(page);
+    const QRect moved(QPoint(40, 30), QSize(900, 600));
+    controller->window()->setGeometry(moved);
+    controller->window()->split()->toggleSidebar();
+    const QRect left = controller->window()->geometry();
 
-    controller->window()->close();
+    QPointer<QWidget> window = controller->window();
+    window->close();
     EXPECT_FALSE(controller->detail()->currentPage());
-    EXPECT_TRUE(eventually([&] { return pagesClosed == 1 && !page; }));
+    EXPECT_TRUE(eventually([&] { return pagesClosed == 1 && !page && !window; }));
+    EXPECT_FALSE(controller->window());
 
     controller->show();
     ASSERT_TRUE(controller->detail()->currentPage());
     EXPECT_EQ(controller->window()->windowTitle(), Shell::MainDestinations::title(Shell::MainDestination::storage));
+    EXPECT_EQ(controller->window()->geometry(), left);
+    EXPECT_FALSE(controller->window()->split()->isSidebarVisible());
 }

@@ -13,14 +13,14 @@
 #include "Shell/Panel/PanelTileDrag.h"
 #include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
-#include "UI/Kit/QuarnEmptyState.h"
-#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Kit/PageEmptyState.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
-#include "UI/Panel/ModuleTile.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
 #include "UI/Panel/PanelHomeView.h"
-#include "UI/Panel/PanelMenuRow.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 #include "UI/Kit/KeyablePanel.h"
 
 #include <QAbstractButton>
@@ -215,7 +215,7 @@ TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows
 
     // A section no feature brings yet shows its own empty state.
     model.select(PanelSection::battery);
-    EXPECT_NE(view().page()->findChild<UI::QuarnEmptyState*>(), nullptr);
+    EXPECT_NE(view().page()->findChild<UI::PageEmptyState*>(), nullptr);
     EXPECT_EQ(mainWindowRow->text(), QStringLiteral("Open Tessary Window"));
 }
 

@@ -2,6 +2,7 @@
 #include "UI/Panel/OnScreenState.h"
 #include "UI/Panel/OnScreenWatcher.h"
 
+#include <QExposeEvent>
 #include <QWidget>
 #include <QWindow>
 

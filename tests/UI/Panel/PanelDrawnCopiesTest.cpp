@@ -1,9 +1,9 @@
 #include "UI/Kit/KeyablePanel.h"
-#include "UI/Panel/ControlCentreSlider.h"
-#include "UI/Panel/ModuleTile.h"
-#include "UI/Panel/PanelMenuRow.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
+#include "UI/Panel/Buttons/ModuleTile.h"
+#include "UI/Panel/Buttons/PanelMenuRow.h"
 #include "UI/Panel/RoundedPlate.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "Features/AIUsage/UI/AIPlanLimitsView.h"
 #include "Features/AIUsage/UI/AIWeekChart.h"
 #include "UI/Kit/ColourDot.h"
-#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/PageHeading.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
@@ -57,7 +57,7 @@ QWidget* usageViewSection(const QString& heading, int spacing, QWidget* parent, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     if (!heading.isEmpty())
-        column->addWidget(new UI::QuarnHeading(heading, section));
+        column->addWidget(new UI::PageHeading(heading, section));
     return section;
 }
 
@@ -130,7 +130,7 @@ QWidget* usageViewPlans(const AIUsageService& service, QWidget* parent)
     QWidget* section = usageViewSection({}, 10, parent, column);
     section->setObjectName(QStringLiteral("planLimits"));
     auto* header = new QHBoxLayout;
-    header->addWidget(new UI::QuarnHeading(QStringLiteral("Plan limits"), section));
+    header->addWidget(new UI::PageHeading(QStringLiteral("Plan limits"), section));
     header->addStretch(1);
     if (service.isFetchingPlans()) {
         auto* spinner = new QProgressBar(section);

@@ -6,9 +6,6 @@
 #include "Features/AppUpdates/FileDigests.h"
 #include "Features/AppUpdates/SystemUpdatesReader.h"
 #include "Features/AppUpdates/UI/AppUpdatesView.h"
-#include "Features/Homebrew/HomebrewAction.h"
-#include "Features/Homebrew/HomebrewBridge.h"
-#include "Features/Homebrew/HomebrewService.h"
 #include "Features/Uninstaller/AppUpdatesTab.h"
 #include "Features/Uninstaller/InstalledAppReader.h"
 #include "Platform/Applications/ApplicationsBackends.h"
@@ -20,6 +17,8 @@
 #include "Shell/Contributions.h"
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
+#include "Shell/Services/CaskUpgrades.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "Shell/Palette/PaletteGroup.h"
@@ -31,10 +30,9 @@
 
 namespace Features::AppUpdates {
 
-AppUpdatesFeature::AppUpdatesFeature(Platform::Backends& platform, Uninstaller::AppUpdatesTab& tab, Homebrew homebrew)
+AppUpdatesFeature::AppUpdatesFeature(Platform::Backends& platform, Uninstaller::AppUpdatesTab& tab)
     : m_platform(platform)
     , m_tab(tab)
-    , m_homebrew(homebrew)
     , m_digests(std::make_unique<FileDigests>())
     , m_downloader(std::make_unique<AppUpdateDownloader>())
 {
@@ -72,12 +70,14 @@ void AppUpdatesFeature::install(UI::FeatureContext& context)
 {
     AppUpdateService& service = *m_service;
     UI::MainWindowController& mainWindow = context.mainWindow;
-    m_tab.setView([&service, &mainWindow, this](QWidget* parent) -> QWidget* {
+    const Shell::ServiceRef<Shell::CaskUpgrades> casks(context.services);
+    m_tab.setView([&service, &mainWindow, casks, this](QWidget* parent) -> QWidget* {
         return new AppUpdatesView(service,
             {
-                [&mainWindow, this](const QString& token) {
-                    // Refused by the service while another brew command runs; the page shows either way.
-                    m_homebrew.service.perform(Features::Homebrew::HomebrewAction::upgrade(token));
+                [&mainWindow, casks](const QString& token) {
+                    // Refused while another brew command runs; the page shows either way.
+                    if (casks)
+                        casks->upgrade(token);
                     mainWindow.show(Shell::MainDestination::homebrew);
                 },
                 [this](const QString& address) { m_platform.desktop().addressOpener().open(address); },
@@ -86,14 +86,14 @@ void AppUpdatesFeature::install(UI::FeatureContext& context)
     });
     // Casks are macOS's alone: brew lists none here, but the step reads them
     // where brew gives any.
-    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveAppUpdatesCasks, [&service, &bridge = m_homebrew.bridge] {
-        service.setCasks([&bridge] {
-            QList<CaskApp> casks;
-            for (const Features::Homebrew::HomebrewPackage& package : bridge.installedPackages()) {
-                if (package.kind == Features::Homebrew::HomebrewPackage::Kind::cask)
-                    casks.append({package.name, package.appNames, package.availableVersion});
-            }
-            return casks;
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveAppUpdatesCasks, [&service, casks] {
+        if (!casks)
+            return;
+        service.setCasks([&upgrades = *casks.get()] {
+            QList<CaskApp> apps;
+            for (const Shell::CaskUpgrades::Cask& cask : upgrades.installedCasks())
+                apps.append({cask.token, cask.appNames, cask.available});
+            return apps;
         });
     }});
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.appUpdates"), [&service, &mainWindow] {

@@ -16,11 +16,6 @@ namespace Shell {
 class PaletteSource;
 }
 
-namespace Features::Homebrew {
-class HomebrewBridge;
-class HomebrewService;
-}
-
 namespace Features::Uninstaller {
 class AppUpdatesTab;
 class InstalledAppReader;
@@ -38,12 +33,7 @@ class SystemUpdatesReader;
 // at launch, and brings the hub's App Updates place.
 class AppUpdatesFeature : public Shell::FeatureModule {
 public:
-    struct Homebrew {
-        Features::Homebrew::HomebrewBridge& bridge;
-        Features::Homebrew::HomebrewService& service;
-    };
-
-    AppUpdatesFeature(Platform::Backends& platform, Uninstaller::AppUpdatesTab& tab, Homebrew homebrew);
+    AppUpdatesFeature(Platform::Backends& platform, Uninstaller::AppUpdatesTab& tab);
     ~AppUpdatesFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -53,7 +43,6 @@ public:
 private:
     Platform::Backends& m_platform;
     Uninstaller::AppUpdatesTab& m_tab;
-    Homebrew m_homebrew;
     std::unique_ptr<Uninstaller::InstalledAppReader> m_reader;
     std::unique_ptr<SystemUpdatesReader> m_system;
     std::unique_ptr<FileDigests> m_digests;

@@ -56,7 +56,7 @@ void clearAppUpdatesLayout(QLayout* layout)
 
 QIcon appUpdatesIcon(const UpdatableApp& app)
 {
-    const QIcon themed = QIcon::fromTheme(app.bundleID);
+    const QIcon themed = QIcon::fromTheme(app.desktopID);
     return themed.isNull() ? UI::Symbols::icon(QStringLiteral("app")) : themed;
 }
 

@@ -85,7 +85,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
         auto shown = std::make_shared<A::SetAppVolume>(*app);
         auto* row = new QHBoxLayout;
         row->addWidget(AutomationPickerWidgets::appMenu(shown->name, sources, [write, shown](const Core::LaunchableApp& picked) {
-            shown->bundleID = picked.bundleID.value_or(QString());
+            shown->desktopID = picked.desktopID.value_or(QString());
             shown->name = picked.name;
             write(*shown, true);
         }));
@@ -160,7 +160,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
         }
     } else if (const auto* open = value.as<A::OpenApp>()) {
         column->addWidget(AutomationPickerWidgets::appMenu(open->name, sources, [write](const Core::LaunchableApp& picked) {
-            write(A::OpenApp{picked.bundleID.value_or(QString()), picked.name}, true);
+            write(A::OpenApp{picked.desktopID.value_or(QString()), picked.name}, true);
         }));
     } else if (const auto* script = value.as<A::RunScript>()) {
         auto shown = std::make_shared<A::RunScript>(*script);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationAction.h"
+#include "Features/Automation/Rules/AutomationAction.h"
 #include "Features/Automation/AutomationEditorSources.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "Features/Automation/UI/AutomationActivityView.h"
 
 #include "Features/Automation/AutomationActivityModel.h"
-#include "Features/Automation/AutomationEngine.h"
+#include "Features/Automation/Running/AutomationEngine.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QFrame>

@@ -68,7 +68,7 @@ AutomationConditionEditor::AutomationConditionEditor(const AutomationCondition& 
         column->addWidget(automationConditionCaption(QStringLiteral("An app is running")));
         auto shown = std::make_shared<C::AppRunning>(*app);
         row->addWidget(AutomationPickerWidgets::appMenu(shown->name, sources, [write, shown](const Core::LaunchableApp& picked) {
-            shown->bundleID = picked.bundleID.value_or(QString());
+            shown->desktopID = picked.desktopID.value_or(QString());
             shown->name = picked.name;
             write(*shown, true);
         }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationCondition.h"
+#include "Features/Automation/Rules/AutomationCondition.h"
 #include "Features/Automation/AutomationEditorSources.h"
 
 #include <QWidget>

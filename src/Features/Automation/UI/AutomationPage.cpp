@@ -1,6 +1,6 @@
 #include "Features/Automation/UI/AutomationPage.h"
 
-#include "Features/Automation/AutomationEngine.h"
+#include "Features/Automation/Running/AutomationEngine.h"
 #include "Features/Automation/AutomationPageModel.h"
 #include "Features/Automation/AutomationRuleEditorModel.h"
 #include "Features/Automation/UI/AutomationActivityView.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Automation/AutomationEditorSources.h"
 #include "Features/Automation/AutomationPageModel.h"
-#include "Features/Automation/AutomationRule.h"
+#include "Features/Automation/Rules/AutomationRule.h"
 
 #include <QPointer>
 #include <QWidget>

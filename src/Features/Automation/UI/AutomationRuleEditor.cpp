@@ -3,7 +3,7 @@
 #include "Features/Automation/UI/AutomationActionEditor.h"
 #include "Features/Automation/UI/AutomationConditionEditor.h"
 #include "Features/Automation/UI/AutomationTriggerEditor.h"
-#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/PageHeading.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QComboBox>
@@ -180,7 +180,7 @@ QWidget* AutomationRuleEditor::makeSections()
     const auto section = [column](const QString& title) {
         auto* box = new QVBoxLayout;
         box->setSpacing(8);
-        box->addWidget(new UI::QuarnHeading(title));
+        box->addWidget(new UI::PageHeading(title));
         column->addLayout(box);
         return box;
     };

@@ -22,7 +22,7 @@ AutomationTriggerEditor::AutomationTriggerEditor(const AutomationTrigger& value,
     column->setSpacing(8);
     const auto appPicked = [write](bool launched) {
         return [write, launched](const Core::LaunchableApp& app) {
-            const QString id = app.bundleID.value_or(QString());
+            const QString id = app.desktopID.value_or(QString());
             write(launched ? T(T::AppLaunched{id, app.name}) : T(T::AppQuit{id, app.name}), true);
         };
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Automation/AutomationTrigger.h"
+#include "Features/Automation/Rules/AutomationTrigger.h"
 #include "Features/Automation/AutomationEditorSources.h"
 
 #include <QWidget>

@@ -9,6 +9,7 @@
 #include "Features/Battery/UI/PowerHistoryChart.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 
@@ -22,21 +23,6 @@
 namespace Features::Battery {
 
 namespace {
-
-QLabel* sectionLabel(const QString& text, int pixelSize, const QColor& colour, bool medium = false)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    if (medium)
-        font.setWeight(QFont::Medium);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 QFrame* divider()
 {
@@ -92,8 +78,8 @@ QWidget* figuresRow(const QList<std::pair<QString, QString>>& figures, const UI:
         }
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
-        QLabel* value = sectionLabel(figures[index].second, 14, colours.primary, true);
-        QLabel* title = sectionLabel(figures[index].first, 10, colours.secondary);
+        QLabel* value = UI::TextStyle::label(figures[index].second, 14, nullptr, colours.primary, QFont::Medium);
+        QLabel* title = UI::TextStyle::label(figures[index].first, 10, nullptr, colours.secondary);
         value->setAlignment(Qt::AlignCenter);
         title->setAlignment(Qt::AlignCenter);
         column->addWidget(value);
@@ -112,7 +98,7 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const UI::PanelC
     auto* icon = new QLabel;
     icon->setPixmap(UI::Symbols::tinted(symbol, colours.secondary, 10));
     layout->addWidget(icon);
-    layout->addWidget(sectionLabel(text, 11, colours.secondary), 1);
+    layout->addWidget(UI::TextStyle::label(text, 11, nullptr, colours.secondary), 1);
     return row;
 }
 
@@ -156,8 +142,8 @@ QWidget* BatterySectionView::batteryCard()
 {
     const auto& info = m_service.info();
     if (!info) {
-        QLabel* none = sectionLabel(Base::PlatformWording::text(QStringLiteral("No battery in this Mac")), 13,
-                                    UI::PanelColours::from(palette()).secondary);
+        QLabel* none = UI::TextStyle::label(Base::PlatformWording::text(QStringLiteral("No battery in this Mac")), 13,
+                                            nullptr, UI::PanelColours::from(palette()).secondary);
         return new UI::PanelCard(none);
     }
     return new UI::PanelCard(batteryContent(*info));
@@ -173,14 +159,17 @@ QWidget* BatterySectionView::batteryContent(const BatteryInfo& info)
 
     auto* header = new QHBoxLayout;
     header->setSpacing(2);
-    header->addWidget(sectionLabel(QString::number(info.percentage), 30, colours.primary, true), 0, Qt::AlignBottom);
-    header->addWidget(sectionLabel(QStringLiteral("%"), 15, colours.secondary), 0, Qt::AlignBottom);
+    header->addWidget(UI::TextStyle::label(QString::number(info.percentage), 30, nullptr, colours.primary,
+                                           QFont::Medium), 0, Qt::AlignBottom);
+    header->addWidget(UI::TextStyle::label(QStringLiteral("%"), 15, nullptr, colours.secondary), 0, Qt::AlignBottom);
     header->addStretch(1);
     auto* trailing = new QVBoxLayout;
     trailing->setSpacing(1);
-    for (QLabel* label : {sectionLabel(BatteryCardFigures::stateText(info), 12, colours.primary),
-                          info.timeLabel() ? sectionLabel(*info.timeLabel(), 11, colours.secondary) : nullptr,
-                          info.powerLabel() ? sectionLabel(*info.powerLabel(), 11, colours.secondary) : nullptr}) {
+    for (QLabel* label : {UI::TextStyle::label(BatteryCardFigures::stateText(info), 12, nullptr, colours.primary),
+                          info.timeLabel() ? UI::TextStyle::label(*info.timeLabel(), 11, nullptr,
+                                                                  colours.secondary) : nullptr,
+                          info.powerLabel() ? UI::TextStyle::label(*info.powerLabel(), 11, nullptr,
+                                                                   colours.secondary) : nullptr}) {
         if (label) {
             label->setAlignment(Qt::AlignRight);
             trailing->addWidget(label);

@@ -4,7 +4,7 @@
 #include "Features/Battery/UI/ChargeColours.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

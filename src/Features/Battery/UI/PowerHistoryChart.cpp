@@ -1,6 +1,7 @@
 #include "Features/Battery/UI/PowerHistoryChart.h"
 
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelColours.h"
 
 #include <QContextMenuEvent>
@@ -16,20 +17,6 @@ namespace Features::Battery {
 namespace {
 
 const QColor chargingGreen(52, 199, 89);
-
-QLabel* chartLabel(const QString& text, int pixelSize, const QColor& colour, QFont::Weight weight = QFont::Normal)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 // The drawing itself: the band, then each segment's area and line.
 class PowerHistoryLines : public QWidget {
@@ -90,8 +77,8 @@ PowerHistoryChart::PowerHistoryChart(const PowerHistory& history, const QDateTim
     if (m_model.showsChart()) {
         column->addWidget(new PowerHistoryLines(m_model));
     } else {
-        QLabel* placeholder = chartLabel(QStringLiteral("Not enough readings yet. The line fills in as Tessary watches."),
-                                         10, UI::PanelColours::from(palette()).tertiary);
+        QLabel* placeholder = UI::TextStyle::label(QStringLiteral("Not enough readings yet. The line fills in as Tessary watches."),
+                                                   10, nullptr, UI::PanelColours::from(palette()).tertiary);
         placeholder->setFixedHeight(chartHeight);
         placeholder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         placeholder->setWordWrap(true);
@@ -106,14 +93,17 @@ QWidget* PowerHistoryChart::header()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(chartLabel(QStringLiteral("Last 6 hours"), 10, colours.secondary, QFont::Medium));
+    layout->addWidget(UI::TextStyle::label(QStringLiteral("Last 6 hours"), 10, nullptr, colours.secondary,
+                                           QFont::Medium));
     layout->addStretch(1);
     if (m_model.summary) {
-        layout->addWidget(chartLabel(QString::number(m_model.summary->first) + u'%', 10, colours.tertiary));
+        layout->addWidget(UI::TextStyle::label(QString::number(m_model.summary->first) + u'%', 10, nullptr,
+                                               colours.tertiary));
         auto* arrow = new QLabel;
         arrow->setPixmap(UI::Symbols::tinted(QStringLiteral("arrow.right"), colours.tertiary, 7));
         layout->addWidget(arrow);
-        layout->addWidget(chartLabel(QString::number(m_model.summary->last) + u'%', 10, colours.secondary, QFont::Medium));
+        layout->addWidget(UI::TextStyle::label(QString::number(m_model.summary->last) + u'%', 10, nullptr,
+                                               colours.secondary, QFont::Medium));
     }
     return row;
 }

@@ -8,7 +8,7 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 #include "Features/Clipboard/UI/ClipboardEntryRow.h"
 #include "Features/Clipboard/UI/ClipboardResultRows.h"
-#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/PageEmptyState.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -224,7 +224,7 @@ void ClipboardPanelView::showEmptyState()
         ? QStringLiteral("Recording is off. Switch it on in Clipboard settings.")
         : QString();
     delete m_emptyState;
-    m_emptyState = new UI::QuarnEmptyState(QStringLiteral("doc.on.clipboard"), title, line, std::nullopt, m_emptyHost);
+    m_emptyState = new UI::PageEmptyState(QStringLiteral("doc.on.clipboard"), title, line, std::nullopt, m_emptyHost);
     m_emptyHost->layout()->addWidget(m_emptyState);
     m_stack->setCurrentWidget(m_emptyHost);
 }

@@ -2,7 +2,7 @@
 
 #include "Features/Clipboard/ClipboardHistoryService.h"
 #include "Features/Clipboard/UI/ClipboardSectionRow.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelStyle.h"

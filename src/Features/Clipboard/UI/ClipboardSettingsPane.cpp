@@ -195,7 +195,7 @@ QWidget* ClipboardSettingsPane::neverRecordSection()
         {.apps = [this] { return storedIgnoredApps(); },
          .setApps = [&settings](const QList<Shell::IgnoredApp>& apps) {
              const QStringList ids = Shell::IgnoredApp::identifiers(apps);
-             settings.setIgnoredBundleIDs(QSet<QString>(ids.cbegin(), ids.cend()));
+             settings.setIgnoredDesktopIDs(QSet<QString>(ids.cbegin(), ids.cend()));
          },
          .chooseApp = [installed = m_parts.installedApps](QWidget* parent) {
              return UI::AppListEditor::chooseInstalled(
@@ -224,10 +224,10 @@ QList<Shell::IgnoredApp> ClipboardSettingsPane::storedIgnoredApps() const
 {
     const QList<Shell::IgnoredApp> installed = m_parts.installedApps ? m_parts.installedApps() : QList<Shell::IgnoredApp>{};
     QList<Shell::IgnoredApp> apps;
-    for (const QString& id : m_parts.settings.ignoredBundleIDs()) {
+    for (const QString& id : m_parts.settings.ignoredDesktopIDs()) {
         QString name = id;
         for (const Shell::IgnoredApp& app : installed)
-            if (app.bundleID == id)
+            if (app.desktopID == id)
                 name = app.name;
         apps.append({id, name});
     }

@@ -2,10 +2,10 @@
 
 #include "Features/Compress/Engine/CompressionEngine.h"
 #include "Features/Compress/Photo/PhotoSource.h"
-#include "Features/Compress/UI/CompressQuarnView.h"
+#include "Features/Compress/UI/CompressPageView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 
@@ -32,7 +32,7 @@ void CompressFeature::install(UI::FeatureContext& context)
     Shell::Contributions::Page page{Shell::MainDestination::compress};
     page.make = [this, &picker = context.filePicker] {
         const auto reveal = [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); };
-        return Shell::MainPage{new CompressQuarnView(engine(), picker, reveal), {}};
+        return Shell::MainPage{new CompressPageView(engine(), picker, reveal), {}};
     };
     // Closing the main window stops a batch; nothing is made to do so.
     page.cancel = [this] {

@@ -3,10 +3,10 @@
 #include "Features/Disks/DisksSectionModel.h"
 #include "Features/Disks/UI/DiskHealthBadge.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelStyle.h"
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

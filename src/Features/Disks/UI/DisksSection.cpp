@@ -5,7 +5,7 @@
 #include "Features/Disks/UI/DiskVolumeCard.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelStyle.h"
 

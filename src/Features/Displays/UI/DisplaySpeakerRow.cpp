@@ -3,7 +3,7 @@
 #include "Features/Displays/DisplaysSectionModel.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/PanelStyle.h"
 
 #include <QHBoxLayout>

@@ -177,8 +177,8 @@ void DisplaysFeature::addPaletteRows(UI::FeatureContext& context)
         *m_power, DisplayPowerRows::Runs{
                       .turnAllOn = [&shortcuts] { shortcuts.turnAllDisplaysOn(); },
                       .turnOff = [&power = *m_power, &hud = context.hud](const DisplayPowerService::Screen& screen) {
-                          if (const std::optional<QString> refused = power.turnOff(screen))
-                              hud.show(*refused, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+                          if (const Base::Result<void> off = power.turnOff(screen); !off)
+                              hud.show(off.error(), QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
                       },
                   });
     m_lightRows = std::make_unique<KeyboardLightPaletteSource>(*m_keyboardLight);

@@ -8,10 +8,10 @@
 #include "Features/Displays/UI/KeyboardBacklightCard.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/PanelStyle.h"
 
 #include <QHBoxLayout>
@@ -233,7 +233,8 @@ void DisplaysSection::showDisplays()
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(8);
             auto* row = new DisplayRow(display, m_brightness, [this](const Display& shown) {
-                m_powerRefusal = m_power.turnOff(DisplayPowerService::Screen{shown.id, shown.name, shown.isBuiltIn});
+                const Base::Result<void> off = m_power.turnOff(DisplayPowerService::Screen{shown.id, shown.name, shown.isBuiltIn});
+                m_powerRefusal = off ? std::nullopt : std::optional(off.error());
                 showPower();
                 m_brightness.refresh();
             });

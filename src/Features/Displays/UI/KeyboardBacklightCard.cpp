@@ -4,7 +4,7 @@
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/PanelStyle.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "Features/Environment/UI/DevServerPortRow.h"
 
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelIconButton.h"
+#include "UI/Panel/Buttons/PanelIconButton.h"
 #include "UI/Panel/PanelStyle.h"
 
 #include <QFontDatabase>

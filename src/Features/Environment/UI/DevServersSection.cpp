@@ -10,7 +10,7 @@
 #include "UI/Panel/OnScreenWatcher.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLinkButton.h"
+#include "UI/Panel/Buttons/PanelLinkButton.h"
 #include "UI/Panel/PanelSectionTitle.h"
 #include "UI/Panel/PanelSpinner.h"
 #include "UI/Panel/PanelStyle.h"

@@ -14,7 +14,7 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/PortSharing.h"
 #include "Shell/Services/ServiceDirectory.h"

@@ -1,7 +1,7 @@
 #include "Features/Environment/UI/LocalServiceRow.h"
 
 #include "UI/Kit/ColourDot.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelSpinner.h"
 #include "UI/Panel/PanelStyle.h"

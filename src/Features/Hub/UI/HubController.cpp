@@ -5,8 +5,8 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Hub/HubModel.h"
 #include "Features/Hub/UI/HubView.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 #include "UI/Kit/GlassPanel.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "Features/Hub/HubKeys.h"
 #include "Features/Hub/HubOpener.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
 #include "UI/Kit/KeyedPanel.h"
 
 #include <QObject>

@@ -7,11 +7,8 @@
 #include "Features/Hub/HubPaletteSource.h"
 #include "Features/Hub/HubSettingsModel.h"
 #include "Features/Hub/UI/HubController.h"
-#include "Features/Shortcuts/ShortcutCatalogue.h"
 #include "Shell/Favourites/FavouriteEntry.h"
 #include "Shell/Settings/ShortcutSetting.h"
-#include "Features/Shortcuts/ActionShortcutStore.h"
-#include "Features/Shortcuts/ActionShortcuts.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
@@ -25,6 +22,9 @@
 #include "Shell/Controls/ControlSwitches.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Hub/HubRegistry.h"
+#include "Shell/Services/ActionPerforming.h"
+#include "Shell/Services/ActionShortcutBindings.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
@@ -33,10 +33,9 @@
 
 namespace Features::Hub {
 
-HubFeature::HubFeature(Platform::Backends& platform, Core::Defaults& defaults, Shortcuts shortcuts)
+HubFeature::HubFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
     , m_defaults(defaults)
-    , m_shortcuts(shortcuts)
 {
 }
 
@@ -46,22 +45,23 @@ void HubFeature::install(UI::FeatureContext& context)
 {
     m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
-    Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
+    // Without the shortcuts feature no tile shows a shortcut and no favourite action runs.
+    const Shell::ServiceRef<Shell::ActionShortcutBindings> bindings(context.services);
     m_controller = std::make_unique<HubController>(HubController::Collaborators{
-        .lists = [&hub = context.hub, favourites = context.favourites, &store] {
+        .lists = [&hub = context.hub, favourites = context.favourites, bindings] {
             Shell::FavouritesStore& chosen = favourites();
-            return HubTileLists::build(hub.all(), chosen.entries(chosen.ids()), [&store](const QString& actionID) {
-                const auto binding = store.binding(actionID);
-                return binding ? std::optional(binding->shortcut) : std::nullopt;
+            return HubTileLists::build(hub.all(), chosen.entries(chosen.ids()), [bindings](const QString& actionID) {
+                return bindings ? bindings->shortcut(actionID) : std::nullopt;
             });
         },
         .frontmost = m_platform.desktop().frontmostApplication(),
         .layout = m_platform.input().keyboardLayout(),
         .registry = context.core.shortcutRegistry(),
         .shortcut = [&defaults = m_defaults] { return defaults.shortcut(HubSettings::shortcutKey); },
-        .perform = [&actions = m_shortcuts.actions](const QString& actionID, const QString& title,
-                                                    const std::optional<QString>& handBackTo) {
-            actions.perform(actionID, title, handBackTo);
+        .perform = [actions = Shell::ServiceRef<Shell::ActionPerforming>(context.services)](
+                       const QString& actionID, const QString& title, const std::optional<QString>& handBackTo) {
+            if (actions)
+                actions->perform(actionID, title, handBackTo, {});
         },
         .openSettings = [&window = context.settingsWindow] {
             window.show(Shell::SettingsPanes::id(Shell::SettingsPane::hub));
@@ -107,30 +107,15 @@ void HubFeature::install(UI::FeatureContext& context)
 
 void HubFeature::addSettingsPane(UI::FeatureContext& context)
 {
-    const auto makeModel = [this, &context] {
-        Features::Shortcuts::ShortcutCatalogue& catalogue = m_shortcuts.catalogue;
+    const auto makeModel = [this, &context](Shell::ActionShortcutBindings& bindings) {
         return std::make_unique<HubSettingsModel>(HubSettingsModel::Collaborators{
-            .store = m_shortcuts.store,
-            .assigned = [&catalogue] {
-                QList<std::pair<QString, Core::GlobalShortcut>> held;
-                for (const auto& assignment : catalogue.assigned())
-                    held.append({assignment.owner, assignment.shortcut});
-                return held;
-            },
-            .ownerName = [&catalogue](const QString& owner) { return catalogue.displayName(owner); },
-            .reserved = [&actions = m_shortcuts.actions] { return actions.reserved(); },
+            .bindings = bindings,
             .hubShortcut = [&defaults = m_defaults] { return defaults.shortcut(HubSettings::shortcutKey); },
             .saveHubShortcut = [&defaults = m_defaults, &contributions = context.contributions,
                                 &registry = context.core.shortcutRegistry(), &controller = *m_controller](const auto& shortcut) {
                 Shell::ShortcutSetting(defaults, contributions, registry, HubSettings::shortcutKey, HubController::shortcutOwner)
                     .set(shortcut);
                 return controller.isShortcutRegistered();
-            },
-            .assign = [&actions = m_shortcuts.actions](const auto& shortcut, const QString& id,
-                                                      const QString& title) -> Base::Result<void> {
-                if (const std::optional<QString> refusal = actions.assign(shortcut, id, title))
-                    return Base::failure(*refusal);
-                return {};
             },
             .favourites = [favourites = context.favourites] { return favourites().ids(); },
             .commitFavourites = [favourites = context.favourites](const QStringList& ids) { favourites().commit(ids); },
@@ -145,11 +130,15 @@ void HubFeature::addSettingsPane(UI::FeatureContext& context)
         .tint = Core::Tint::mint,
         .group = Shell::SettingsPaneGroup::tools,
         .position = 1,
-        .make = [this, makeModel, &context]() -> QWidget* {
+        .make = [this, makeModel, &context, found = Shell::ServiceRef<Shell::ActionShortcutBindings>(context.services)]()
+            -> QWidget* {
+            // The pane binds palette actions: without their shortcuts it has nothing to show.
+            if (!found)
+                return nullptr;
+            Shell::ActionShortcutBindings& bindings = *found.get();
             HubController& controller = *m_controller;
-            Features::Shortcuts::ActionShortcutStore& store = m_shortcuts.store;
             return new HubSettingsView(
-                makeModel(), HubSettingsView::Dependencies{
+                makeModel(bindings), HubSettingsView::Dependencies{
                                  .destinations = [&hub = context.hub] { return hub.all(); },
                                  .entries = [favourites = context.favourites] {
                                      Shell::FavouritesStore& chosen = favourites();
@@ -159,11 +148,8 @@ void HubFeature::addSettingsPane(UI::FeatureContext& context)
                                  .commitFavourites = [favourites = context.favourites](const QStringList& ids) {
                                      favourites().commit(ids);
                                  },
-                                 .binding = [&store](const QString& id) -> HubSettingsView::Shortcut {
-                                     const auto binding = store.binding(id);
-                                     return binding ? std::optional(binding->shortcut) : std::nullopt;
-                                 },
-                                 .isUnavailable = [&store](const QString& id) { return store.unavailable().contains(id); },
+                                 .binding = [&bindings](const QString& id) { return bindings.shortcut(id); },
+                                 .isUnavailable = [&bindings](const QString& id) { return bindings.isUnavailable(id); },
                                  .showHub = [&controller] { controller.show(); },
                                  .recorder = m_recorders->maker(),
                              });

@@ -19,12 +19,6 @@ struct FeatureContext;
 class ShortcutRecorders;
 }
 
-namespace Features::Shortcuts {
-class ActionShortcutStore;
-class ActionShortcuts;
-class ShortcutCatalogue;
-}
-
 namespace Features::Hub {
 
 class HubController;
@@ -34,13 +28,7 @@ class HubPaletteSource;
 // settings pane and its palette rows.
 class HubFeature : public Shell::FeatureModule {
 public:
-    struct Shortcuts {
-        Features::Shortcuts::ActionShortcutStore& store;
-        Features::Shortcuts::ActionShortcuts& actions;
-        Features::Shortcuts::ShortcutCatalogue& catalogue;
-    };
-
-    HubFeature(Platform::Backends& platform, Core::Defaults& defaults, Shortcuts shortcuts);
+    HubFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~HubFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -50,7 +38,6 @@ public:
 private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
-    Shortcuts m_shortcuts;
     std::unique_ptr<HubController> m_controller;
     std::unique_ptr<HubPaletteSource> m_paletteRows;
     // The composition's, taken at install.

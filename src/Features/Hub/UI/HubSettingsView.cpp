@@ -43,11 +43,8 @@ const QString favouriteRowFormat = QStringLiteral("application/x-tessary-hub-fav
 
 QLabel* hubWarning(const QString& text, QWidget* parent)
 {
-    auto* label = UI::TextStyle::label(QStringLiteral("⚠ ") + text, 11, parent);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 149, 0));
-    label->setPalette(palette);
+    QLabel* label = UI::TextStyle::wrappingLabel(QStringLiteral("⚠ ") + text, 11, parent);
+    UI::TextStyle::setColour(label, QColor(255, 149, 0));
     return label;
 }
 

@@ -6,7 +6,7 @@
 #include "Features/Hub/UI/HubTileButton.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QButtonGroup>
 #include <QFrame>

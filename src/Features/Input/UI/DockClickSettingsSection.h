@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/KeyboardInputSettingsModel.h"
+#include "Features/Input/Keys/KeyboardInputSettingsModel.h"
 
 #include <QGroupBox>
 

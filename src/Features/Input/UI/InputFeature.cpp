@@ -6,18 +6,18 @@
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Input/CapsLockMapping.h"
+#include "Features/Input/Keys/CapsLockMapping.h"
 #include "Features/Input/InputSettings.h"
-#include "Features/Input/InputSourceService.h"
+#include "Features/Input/Sources/InputSourceService.h"
 #include "Features/Input/InputTexts.h"
-#include "Features/Input/KeyboardCleaningService.h"
-#include "Features/Input/KeyboardCleaningTexts.h"
-#include "Features/Input/KeyboardEventBlocker.h"
-#include "Features/Input/KeyboardInputService.h"
-#include "Features/Input/MouseAcceleration.h"
-#include "Features/Input/MouseInputService.h"
-#include "Features/Input/MultitouchFingers.h"
-#include "Features/Input/TouchpadMiddleClick.h"
+#include "Features/Input/Cleaning/KeyboardCleaningService.h"
+#include "Features/Input/Cleaning/KeyboardCleaningTexts.h"
+#include "Features/Input/Cleaning/KeyboardEventBlocker.h"
+#include "Features/Input/Keys/KeyboardInputService.h"
+#include "Features/Input/Mouse/MouseAcceleration.h"
+#include "Features/Input/Mouse/MouseInputService.h"
+#include "Features/Input/Mouse/MultitouchFingers.h"
+#include "Features/Input/Mouse/TouchpadMiddleClick.h"
 #include "Features/Input/UI/InputKeysCoordinator.h"
 #include "Features/Input/UI/KeyboardCleaningOverlayController.h"
 #include "Features/Input/UI/KeyboardSection.h"
@@ -30,8 +30,8 @@
 #include "Platform/System/SystemCommands.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Input/InputBackends.h"
-#include "Platform/Input/InputRemapping.h"
-#include "Platform/Input/InputSources.h"
+#include "Platform/Input/Keyboard/InputRemapping.h"
+#include "Platform/Input/Keyboard/InputSources.h"
 #include "Base/Text/PlatformWording.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Shell/Controls/Control.h"
@@ -180,7 +180,7 @@ QString InputFeature::nameOf(const QString& identifier) const
 {
     if (m_installedApps)
         for (const Shell::IgnoredApp& app : m_installedApps())
-            if (app.bundleID == identifier)
+            if (app.desktopID == identifier)
                 return app.name;
     return identifier;
 }

@@ -1,6 +1,6 @@
 #include "Features/Input/UI/InputKeysCoordinator.h"
 
-#include "Features/Input/QuitGuardTexts.h"
+#include "Features/Input/Keys/QuitGuardTexts.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/HoldRingHUD.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/QuitGuardSignal.h"
+#include "Features/Input/Keys/QuitGuardSignal.h"
 
 #include <functional>
 

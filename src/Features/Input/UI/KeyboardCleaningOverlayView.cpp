@@ -3,9 +3,10 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Input/InputSettings.h"
-#include "Features/Input/KeyboardCleaningService.h"
-#include "Features/Input/KeyboardCleaningTexts.h"
+#include "Features/Input/Cleaning/KeyboardCleaningService.h"
+#include "Features/Input/Cleaning/KeyboardCleaningTexts.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,18 +21,11 @@ namespace {
 
 QLabel* overlayLabel(const QString& text, int points, QFont::Weight weight, qreal opacity, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    // A palette colour, not a style sheet, which would size the label by the default font.
+    QLabel* label = UI::TextStyle::label(text, points * 4 / 3, parent, QColor(255, 255, 255, int(opacity * 255)),
+                                         weight);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(points < 20); // a large line wrapped is measured too short
-    QFont font = label->font();
-    font.setPixelSize(points * 4 / 3);
-    font.setWeight(weight);
-    label->setFont(font);
-    // A palette, not a style sheet, which would size the label by the default font.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 255, 255, int(opacity * 255)));
-    label->setPalette(palette);
     return label;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Input/MouseSettingsModel.h"
+#include "Features/Input/Mouse/MouseSettingsModel.h"
 #include "Features/Input/UI/InputPaneParts.h"
 #include "UI/Settings/ShortcutRecorderMaker.h"
 

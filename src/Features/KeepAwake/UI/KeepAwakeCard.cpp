@@ -1,7 +1,7 @@
 #include "Features/KeepAwake/UI/KeepAwakeCard.h"
 
 #include "Features/KeepAwake/KeepAwakeService.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelStyle.h"

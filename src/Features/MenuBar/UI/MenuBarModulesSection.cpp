@@ -7,6 +7,7 @@
 #include "Features/MenuBar/MenuBarModulesModel.h"
 #include "UI/Kit/OrderArrow.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,17 +25,6 @@ namespace {
 using Core::MenuBarModule;
 
 constexpr int moduleRole = Qt::UserRole + 1;
-
-QLabel* smallLabel(const QString& text, int pixelSize, QPalette::ColorRole role)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    label->setForegroundRole(role);
-    return label;
-}
 
 template <typename Enum>
 QComboBox* stylePicker(const QList<std::pair<QString, Enum>>& entries, Enum current, std::function<void(Enum)> choose)
@@ -60,10 +50,11 @@ MenuBarModulesSection::MenuBarModulesSection(MenuBarModulesModel& model,
     , m_accessories(accessories)
     , m_rows(new QListWidget)
     , m_graphs(new QCheckBox(QStringLiteral("Draw a small history graph too")))
-    , m_footer(smallLabel({}, 11, QPalette::PlaceholderText))
+    , m_footer(UI::TextStyle::label({}, 11, nullptr, UI::TextStyle::Tone::secondary))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(smallLabel(QStringLiteral("Show beside the icon"), 13, QPalette::WindowText));
+    layout->addWidget(UI::TextStyle::label(QStringLiteral("Show beside the icon"), 13, nullptr,
+                                           UI::TextStyle::Tone::primary));
     m_rows->setDragDropMode(QAbstractItemView::InternalMove);
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_rows, 1);
@@ -116,8 +107,10 @@ QWidget* MenuBarModulesSection::makeRow(MenuBarModule module, int index)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     const QString title = MenuBarModuleCatalogue::title(module);
-    texts->addWidget(smallLabel(title, 13, QPalette::WindowText));
-    QLabel* cost = smallLabel(MenuBarModulesChoice::costLine(module, m_model.options()), 10, QPalette::PlaceholderText);
+    texts->addWidget(UI::TextStyle::label(title, 13, nullptr, UI::TextStyle::Tone::primary));
+    QLabel* cost = UI::TextStyle::label(MenuBarModulesChoice::costLine(module, m_model.options()), 10, nullptr);
+    // Drawn by role: a colour copied at creation shows as black in the list's rows.
+    cost->setForegroundRole(QPalette::PlaceholderText);
     cost->setWordWrap(true);
     texts->addWidget(cost);
     layout->addLayout(texts, 1);

@@ -4,7 +4,7 @@
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/UI/NetworkPanelStyle.h"
 #include "Features/Network/WiFiNameAuthorization.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 

@@ -7,7 +7,7 @@
 #include "Features/Network/UI/NetworkPanelStyle.h"
 #include "Features/Network/UI/ThroughputGraph.h"
 #include "Features/Network/UI/VPNConnectionsList.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 

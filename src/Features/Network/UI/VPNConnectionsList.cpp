@@ -5,7 +5,7 @@
 #include "Features/Network/VPNRowPresentation.h"
 #include "Features/Network/VPNService.h"
 #include "UI/Kit/ColourDot.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NetworkInspector/ExchangeComparison.h"
+#include "Features/NetworkInspector/Traffic/ExchangeComparison.h"
 
 #include <QDialog>
 #include <QUuid>

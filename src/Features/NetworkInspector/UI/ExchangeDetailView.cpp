@@ -2,15 +2,15 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/JsonFormatter.h"
-#include "Features/NetworkInspector/CurlExporter.h"
-#include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/Replay/CurlExporter.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
-#include "Features/NetworkInspector/RequestDraft.h"
+#include "Features/NetworkInspector/Replay/RequestDraft.h"
 #include "Features/NetworkInspector/UI/JsonTreeView.h"
 #include "Features/NetworkInspector/UI/RequestEditorView.h"
 #include "Features/NetworkInspector/UI/TimingView.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/PageHeading.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ QWidget* exchangeDetailPairs(const QString& title, const CapturedExchange::Pairs
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(new UI::QuarnHeading(title, section));
+    column->addWidget(new UI::PageHeading(title, section));
     if (pairs.isEmpty()) {
         auto* none = exchangeDetailText(QStringLiteral("None"), 11, false, section);
         none->setForegroundRole(QPalette::PlaceholderText);
@@ -107,7 +107,7 @@ QWidget* exchangeDetailBody(const CapturedBody& body, ExchangeDetailView::JsonMo
     column->setSpacing(4);
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
-    top->addWidget(new UI::QuarnHeading(QStringLiteral("Body"), section));
+    top->addWidget(new UI::PageHeading(QStringLiteral("Body"), section));
     auto* kind = exchangeDetailText(bodyKindTitle(body.kind), 9, false, section);
     kind->setForegroundRole(QPalette::PlaceholderText);
     top->addWidget(kind);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NetworkInspector/CapturedExchange.h"
+#include "Features/NetworkInspector/Traffic/CapturedExchange.h"
 
 #include <QPointer>
 #include <QUuid>

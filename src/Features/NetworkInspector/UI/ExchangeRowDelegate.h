@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NetworkInspector/TwoGenerationHash.h"
+#include "Features/NetworkInspector/Proxy/TwoGenerationHash.h"
 
 #include <QHash>
 #include <QStaticText>

@@ -1,6 +1,6 @@
 #include "Features/NetworkInspector/UI/ExchangeTableModel.h"
 
-#include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/NetworkInspector/ExchangeCells.h"
-#include "Features/NetworkInspector/TwoGenerationHash.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
+#include "Features/NetworkInspector/Proxy/TwoGenerationHash.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>

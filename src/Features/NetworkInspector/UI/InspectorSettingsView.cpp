@@ -1,6 +1,6 @@
 #include "Features/NetworkInspector/UI/InspectorSettingsView.h"
 
-#include "Features/NetworkInspector/CapturedBody.h"
+#include "Features/NetworkInspector/Http/CapturedBody.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "UI/Kit/TextStyle.h"
 

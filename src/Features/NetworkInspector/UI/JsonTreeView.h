@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Text/JsonValue.h"
-#include "Features/NetworkInspector/JsonTree.h"
+#include "Features/NetworkInspector/Http/JsonTree.h"
 
 #include <QWidget>
 

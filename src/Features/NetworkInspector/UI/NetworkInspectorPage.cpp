@@ -1,6 +1,6 @@
 #include "Features/NetworkInspector/UI/NetworkInspectorPage.h"
 
-#include "Features/NetworkInspector/CurlExporter.h"
+#include "Features/NetworkInspector/Replay/CurlExporter.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Features/NetworkInspector/UI/BlockRulesView.h"

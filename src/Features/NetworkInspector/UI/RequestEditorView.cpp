@@ -1,6 +1,6 @@
 #include "Features/NetworkInspector/UI/RequestEditorView.h"
 
-#include "UI/Kit/QuarnHeading.h"
+#include "UI/Kit/PageHeading.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QFontDatabase>
@@ -63,10 +63,10 @@ RequestEditorView::RequestEditorView(const RequestDraft& draft, std::function<vo
     top->addWidget(m_method);
     top->addWidget(m_url, 1);
     column->addLayout(top);
-    column->addWidget(new UI::QuarnHeading(QStringLiteral("Headers, one Name: value per line"), this));
+    column->addWidget(new UI::PageHeading(QStringLiteral("Headers, one Name: value per line"), this));
     m_headers = requestEditorText(m_draft.headers, this);
     column->addWidget(m_headers, 1);
-    column->addWidget(new UI::QuarnHeading(QStringLiteral("Body"), this));
+    column->addWidget(new UI::PageHeading(QStringLiteral("Body"), this));
     m_body = requestEditorText(m_draft.body, this);
     column->addWidget(m_body, 1);
 

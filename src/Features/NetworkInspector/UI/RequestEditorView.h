@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NetworkInspector/RequestDraft.h"
+#include "Features/NetworkInspector/Replay/RequestDraft.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "Features/NetworkInspector/UI/TimingView.h"
 
-#include "Features/NetworkInspector/ExchangeCells.h"
-#include "UI/Kit/QuarnHeading.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
+#include "UI/Kit/PageHeading.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QHBoxLayout>
@@ -105,7 +105,7 @@ TimingView::TimingView(const CapturedExchange& exchange, QWidget* parent)
         column->addStretch();
         return;
     }
-    column->addWidget(new UI::QuarnHeading(QStringLiteral("Timing"), this));
+    column->addWidget(new UI::PageHeading(QStringLiteral("Timing"), this));
     const ExchangeTiming& timing = *exchange.timing;
     for (const ExchangeTiming::Segment& segment : timing.segments) {
         auto* row = new QVBoxLayout;

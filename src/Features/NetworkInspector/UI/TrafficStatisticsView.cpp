@@ -1,7 +1,7 @@
 #include "Features/NetworkInspector/UI/TrafficStatisticsView.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/NetworkInspector/ExchangeCells.h"
+#include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelSectionTitle.h"

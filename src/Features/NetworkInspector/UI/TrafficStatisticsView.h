@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NetworkInspector/TrafficStatistics.h"
+#include "Features/NetworkInspector/Traffic/TrafficStatistics.h"
 
 #include <QScrollArea>
 

@@ -9,7 +9,7 @@
 #include "Features/NotchHub/UI/NotchHubContainerView.h"
 #include "Features/NotchHub/UI/NotchHubPanel.h"
 #include "Features/NotchHub/UI/NotchHubView.h"
-#include "Platform/Desktop/PillStacking.h"
+#include "Platform/Desktop/Windows/PillStacking.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QGuiApplication>

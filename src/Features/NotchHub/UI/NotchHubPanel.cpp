@@ -1,7 +1,7 @@
 #include "Features/NotchHub/UI/NotchHubPanel.h"
 
 #include "Features/NotchHub/UI/NotchHubView.h"
-#include "Platform/Desktop/X11WindowShape.h"
+#include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
 #include "Features/PDF/PDFVerbs.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"

@@ -4,8 +4,8 @@
 #include "Base/Text/PlatformWording.h"
 #include "Shell/Palette/CommandParser.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/AccessibleSelection.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Accessibility/AccessibleSelection.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Input/SecureInput.h"
 
 #include <QFileInfo>
@@ -87,7 +87,7 @@ Shell::SelectionOutcome SelectionReader::fileManagerSelection()
     case Kind::link:
         return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::nothingSelected);
     case Kind::needsPermission:
-        return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::needsFinderPermission);
+        return Shell::SelectionOutcome::of(Shell::SelectionOutcome::Kind::needsFileManagerPermission);
     case Kind::failed:
         break;
     }

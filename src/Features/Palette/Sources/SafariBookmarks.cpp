@@ -1,6 +1,6 @@
 #include "Features/Palette/Sources/SafariBookmarks.h"
 
-#include "Platform/Settings/BinaryPropertyList.h"
+#include "Platform/Settings/LibplistGuard.h"
 
 #include <plist/plist.h>
 
@@ -85,7 +85,7 @@ Base::Result<QList<Bookmark>> SafariBookmarks::parse(const QByteArray& bytes)
         return Base::failure(notAPropertyList);
     // The library aborts on some files: a NUL inside XML text (no XML
     // property list holds one), and binary ones its bounded walk refuses.
-    if (Platform::BinaryPropertyList::isBinary(bytes) ? !Platform::BinaryPropertyList::isSafe(bytes) : bytes.contains('\0'))
+    if (Platform::LibplistGuard::isBinary(bytes) ? !Platform::LibplistGuard::isSafe(bytes) : bytes.contains('\0'))
         return Base::failure(notAPropertyList);
     plist_t parsed = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);

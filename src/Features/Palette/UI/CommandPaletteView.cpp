@@ -3,7 +3,7 @@
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/Engine/PaletteHints.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Engine/ScriptRun.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Features/Palette/UI/ArgumentPromptView.h"
 #include "Features/Palette/UI/PaletteFooter.h"
 #include "Features/Palette/UI/PaletteListModel.h"
@@ -42,7 +42,7 @@ QFrame* paletteDivider(QWidget* parent)
 
 } // namespace
 
-CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, UI::FileIconCache& icons,
+CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, Shell::ScriptRun* scriptRun, UI::FileIconCache& icons,
                                        std::function<void(const Shell::Action&)> onRun, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
@@ -65,7 +65,7 @@ CommandPaletteView::CommandPaletteView(CommandPaletteModel& model, ScriptRun* sc
     if (scriptRun) {
         m_scriptOutput = new ScriptOutputView(*scriptRun, m_bodies);
         m_bodies->addWidget(m_scriptOutput);
-        connect(scriptRun, &ScriptRun::changed, this, &CommandPaletteView::refreshBody);
+        connect(scriptRun, &Shell::ScriptRun::changed, this, &CommandPaletteView::refreshBody);
     }
     column->addWidget(m_bodies, 1);
 
@@ -229,7 +229,7 @@ void CommandPaletteView::refreshBody()
     }
     ++m_bodyRefreshes;
     const std::optional<Shell::Action>& waiting = m_model.argumentTarget();
-    if (m_scriptOutput && m_model.showingOutput() && m_scriptRun->state() != ScriptRun::State::idle) {
+    if (m_scriptOutput && m_model.showingOutput() && m_scriptRun->state() != Shell::ScriptRun::State::idle) {
         m_bodies->setCurrentWidget(m_scriptOutput);
     } else if (waiting && waiting->argumentPrompt()) {
         m_argumentPrompt->refresh();

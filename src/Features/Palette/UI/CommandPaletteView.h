@@ -17,6 +17,7 @@ class SelectionChip;
 
 namespace Shell {
 class Action;
+class ScriptRun;
 }
 
 namespace Features::Palette {
@@ -26,7 +27,6 @@ class CommandPaletteModel;
 class PaletteFooter;
 class PaletteListModel;
 class ScriptOutputView;
-class ScriptRun;
 
 // What fills the palette's window: the search bar, then one body (a
 // script's output, a row's argument prompt, the sectioned rows with their
@@ -43,7 +43,7 @@ public:
     // The keyboard selection's scroll.
     static constexpr int scrollMilliseconds = 120;
 
-    CommandPaletteView(CommandPaletteModel& model, ScriptRun* scriptRun, UI::FileIconCache& icons,
+    CommandPaletteView(CommandPaletteModel& model, Shell::ScriptRun* scriptRun, UI::FileIconCache& icons,
                        std::function<void(const Shell::Action&)> onRun, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
@@ -71,7 +71,7 @@ private:
     void followSelection();
 
     CommandPaletteModel& m_model;
-    ScriptRun* m_scriptRun;
+    Shell::ScriptRun* m_scriptRun;
     UI::FileIconCache& m_icons;
     std::function<void(const Shell::Action&)> m_onRun;
     QLabel* m_magnifier = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Rows/FileOpening.h"
+#include "Features/Palette/Rows/Files/FileOpening.h"
 
 #include <QDialog>
 

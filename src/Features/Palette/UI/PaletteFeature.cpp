@@ -22,34 +22,35 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Features/Palette/PaletteWords.h"
-#include "Features/Palette/Rows/AppsPaletteSource.h"
-#include "Features/Palette/Rows/EmojiHintSource.h"
+#include "Features/Palette/Rows/Apps/AppsPaletteSource.h"
+#include "Features/Palette/Rows/Typed/EmojiHintSource.h"
 #include "Features/Palette/Rows/ContactsPaletteSource.h"
-#include "Features/Palette/Rows/ControlsPaletteSource.h"
-#include "Features/Palette/Rows/BookmarkPaletteSource.h"
-#include "Features/Palette/Rows/CalculatorSource.h"
-#include "Features/Palette/Rows/ConversionSource.h"
-#include "Features/Palette/Rows/DevToolPaletteSource.h"
-#include "Features/Palette/Rows/EmojiSource.h"
-#include "Features/Palette/Rows/FavouriteVerbSource.h"
-#include "Features/Palette/Rows/FileKeywordPaletteSource.h"
-#include "Features/Palette/Rows/FileOpening.h"
-#include "Features/Palette/Rows/FileRows.h"
-#include "Features/Palette/Rows/FileVerbs.h"
-#include "Features/Palette/Rows/GeneratorPaletteSource.h"
-#include "Features/Palette/Rows/MenuCommandSource.h"
-#include "Features/Palette/Rows/NavigationPaletteSource.h"
-#include "Features/Palette/Rows/OpenAddressSource.h"
-#include "Features/Palette/Rows/PathRows.h"
-#include "Features/Palette/Rows/QuitAppsPaletteSource.h"
+#include "Features/Palette/Rows/Commands/ControlsPaletteSource.h"
+#include "Features/Palette/Rows/Web/BookmarkPaletteSource.h"
+#include "Features/Palette/Rows/Typed/CalculatorSource.h"
+#include "Features/Palette/Rows/CatalogueRows.h"
+#include "Features/Palette/Rows/Typed/ConversionSource.h"
+#include "Features/Palette/Rows/Typed/DevToolPaletteSource.h"
+#include "Features/Palette/Rows/Typed/EmojiSource.h"
+#include "Features/Palette/Rows/Files/FavouriteVerbSource.h"
+#include "Features/Palette/Rows/Files/FileKeywordPaletteSource.h"
+#include "Features/Palette/Rows/Files/FileOpening.h"
+#include "Features/Palette/Rows/Files/FileRows.h"
+#include "Features/Palette/Rows/Files/FileVerbs.h"
+#include "Features/Palette/Rows/Typed/GeneratorPaletteSource.h"
+#include "Features/Palette/Rows/Apps/MenuCommandSource.h"
+#include "Features/Palette/Rows/Commands/NavigationPaletteSource.h"
+#include "Features/Palette/Rows/Web/OpenAddressSource.h"
+#include "Features/Palette/Rows/Files/PathRows.h"
+#include "Features/Palette/Rows/Apps/QuitAppsPaletteSource.h"
 #include "Features/Palette/Rows/RowClipboard.h"
-#include "Features/Palette/Rows/SelectionRows.h"
-#include "Features/Palette/Rows/SettingsPanesPaletteSource.h"
-#include "Features/Palette/Rows/TerminalCommandSource.h"
-#include "Features/Palette/Rows/SystemCommandsSource.h"
+#include "Features/Palette/Rows/Files/SelectionRows.h"
+#include "Features/Palette/Rows/Commands/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/Commands/TerminalCommandSource.h"
+#include "Features/Palette/Rows/Commands/SystemCommandsSource.h"
 #include "Features/Palette/Rows/TryTypingSource.h"
-#include "Features/Palette/Rows/WebSearchSource.h"
-#include "Features/Palette/Rows/WordSource.h"
+#include "Features/Palette/Rows/Web/WebSearchSource.h"
+#include "Features/Palette/Rows/Typed/WordSource.h"
 #include "Core/Applications/AppIndex.h"
 #include "Features/Palette/Sources/IndexedApps.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
@@ -75,8 +76,8 @@
 #include "Platform/Contacts/ContactsBackends.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Files/FileManager.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
@@ -86,15 +87,17 @@
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteRowsSource.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/OwnClipboardWrites.h"
+#include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/SnippetSaving.h"
 #include "Shell/Services/Terminal.h"
 #include "Shell/Services/TextRewrites.h"
 #include "Shell/Services/TextTyping.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Favourites/FavouritesStore.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -176,7 +179,7 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
     , m_fileKeywords(std::make_unique<FileKeywordSearch>(platform.search().metadataSearch(),
                                                          Core::GatheringClock::system(), QDir::homePath()))
     , m_history(std::make_unique<ActionHistoryStore>(defaults))
-    , m_quickLook(std::make_unique<Shell::QuickLookPreview>(platform.desktop().filePreviewer()))
+    , m_filePreview(std::make_unique<Shell::FilePreview>(platform.desktop().filePreviewer()))
     , m_paths(std::make_unique<PathListing>(QDir::homePath()))
     , m_wordSource(std::make_unique<WordSource>(
           platform.text().wordDictionary(), platform.text().spellChecker(),
@@ -257,6 +260,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
     context.services.provide<Shell::InstalledApps>(*m_installedApps);
     context.services.provide<Shell::FileOpener>(*m_fileOpening);
+    context.services.provide<Shell::PaletteCatalogue>(*m_catalogueRows);
     // What the palette answers when typed first is no automation keyword's.
     context.contributions.add(Shell::Contributions::ReservedWords{
         [&rules = context.defaults.rules()] { return PaletteWords::reserved(rules); }});
@@ -283,7 +287,7 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
     m_fileOpening = std::make_unique<FileOpening>(m_platform.storage().fileOpeners(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
-    QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
+    QObject::connect(m_filePreview.get(), &Shell::FilePreview::refused, m_filePreview.get(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
     m_fileActions = std::make_unique<PaletteFileActions>(PaletteFileActions::Collaborators{
@@ -300,7 +304,7 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
             .reveal = [&fileManager = m_platform.desktop().fileManager()](const QString& path) {
                 fileManager.reveal(path);
             },
-            .quickLook = [preview = m_quickLook.get()](const QString& path) { preview->show(path); },
+            .quickLook = [preview = m_filePreview.get()](const QString& path) { preview->show(path); },
             .openWith = [opening = m_fileOpening.get()](const QString& path) { OpenWithChooser::ask(*opening, path); },
             .revealAll = [&fileManager = m_platform.desktop().fileManager()](const QStringList& paths) {
                 fileManager.revealItems(paths);
@@ -316,6 +320,7 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
         m_platform.clipboard().pasteboard(), context.contributions);
     m_fileVerbs->contribute(context.contributions);
     m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
+    m_catalogueRows = std::make_unique<CatalogueRows>(*m_catalogue, *m_fileRows);
     m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
     m_pathSource = std::make_unique<PathSource>(
         *m_paths, [rows = m_pathRows.get()](const QList<PathBrowser::Entry>& entries) { return rows->rows(entries); });
@@ -346,8 +351,8 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         },
         .home = QDir::homePath(),
         .ownIdentifier = paletteOwnIdentifier,
-        .scriptRun = nullptr,
-        .quickLook = [preview = m_quickLook.get()](const QUrl& url) {
+        .scriptRun = [run = Shell::ServiceRef<Shell::ScriptRun>(context.services)] { return run.get(); },
+        .quickLook = [preview = m_filePreview.get()](const QUrl& url) {
             if (url.isLocalFile())
                 preview->show(url.toLocalFile());
         },

@@ -19,7 +19,7 @@ class Backends;
 }
 
 namespace Shell {
-class QuickLookPreview;
+class FilePreview;
 }
 
 namespace UI {
@@ -36,6 +36,7 @@ class ActionCatalogue;
 class ActionHistoryStore;
 class BookmarkIndex;
 class BookmarkPaletteSource;
+class CatalogueRows;
 class CommandPaletteController;
 class ContactDirectory;
 class FileKeywordPaletteSource;
@@ -97,7 +98,7 @@ private:
     std::unique_ptr<ContactDirectory> m_contacts;
     std::unique_ptr<FileKeywordSearch> m_fileKeywords;
     std::unique_ptr<ActionHistoryStore> m_history;
-    std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
+    std::unique_ptr<Shell::FilePreview> m_filePreview;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<WordSource> m_wordSource;
     std::unique_ptr<MenuCommandSource> m_menuCommandSource;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<FileVerbs> m_fileVerbs;
     std::unique_ptr<PaletteFileActions> m_fileActions;
     std::unique_ptr<FileRows> m_fileRows;
+    std::unique_ptr<CatalogueRows> m_catalogueRows;
     std::unique_ptr<PathRows> m_pathRows;
     std::unique_ptr<PathSource> m_pathSource;
     std::unique_ptr<CommandPaletteController> m_controller;

@@ -161,9 +161,15 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setPen(secondary);
         painter->drawText(QRect(content.left(), top, content.width(), subtitleHeight - 1),
                           Qt::AlignLeft | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(*row->subtitle(), Qt::ElideMiddle, content.width()));
+                          painter->fontMetrics().elidedText(*row->subtitle(), subtitleElision(*row->subtitle()), content.width()));
     }
     painter->restore();
+}
+
+Qt::TextElideMode PaletteRowDelegate::subtitleElision(const QString& subtitle)
+{
+    const bool path = subtitle.startsWith(u'/') || subtitle.startsWith(QStringLiteral("~/"));
+    return path ? Qt::ElideMiddle : Qt::ElideRight;
 }
 
 } // namespace Features::Palette

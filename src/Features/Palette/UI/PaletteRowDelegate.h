@@ -26,6 +26,8 @@ public:
 
     // The trailing badge's text; empty when the row shows none.
     QString badge(const QModelIndex& index) const;
+    // A path keeps both ends, its folder and its name; a sentence keeps its start.
+    static Qt::TextElideMode subtitleElision(const QString& subtitle);
 
 private:
     void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, const QString& title) const;

@@ -3,7 +3,7 @@
 #include "Base/Text/KeyNames.h"
 #include "Base/Text/ByteFormatting.h"
 #include "Features/Palette/Engine/PaletteHints.h"
-#include "Features/Palette/Engine/ScriptRun.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Features/Palette/UI/PaletteFooter.h"
 #include "Features/Palette/UI/ScriptOutputText.h"
 #include "UI/Kit/Symbols.h"
@@ -28,7 +28,7 @@ QFont scriptOutputFont(int pixelSize)
 
 } // namespace
 
-ScriptOutputView::ScriptOutputView(ScriptRun& run, QWidget* parent)
+ScriptOutputView::ScriptOutputView(Shell::ScriptRun& run, QWidget* parent)
     : QWidget(parent)
     , m_run(run)
 {
@@ -68,7 +68,7 @@ ScriptOutputView::ScriptOutputView(ScriptRun& run, QWidget* parent)
     m_nextFrame.setSingleShot(true);
     m_nextFrame.setInterval(frameMilliseconds);
     connect(&m_nextFrame, &QTimer::timeout, this, &ScriptOutputView::showOutput);
-    connect(&run, &ScriptRun::changed, this, &ScriptOutputView::refresh);
+    connect(&run, &Shell::ScriptRun::changed, this, &ScriptOutputView::refresh);
     refresh();
 }
 
@@ -79,18 +79,18 @@ QPlainTextEdit* ScriptOutputView::output() const
 
 void ScriptOutputView::refresh()
 {
-    const ScriptRun::State state = m_run.state();
-    const bool running = state == ScriptRun::State::running;
+    const Shell::ScriptRun::State state = m_run.state();
+    const bool running = state == Shell::ScriptRun::State::running;
     m_title->setText(m_run.title());
     m_arguments->setText(PaletteHints::arguments(m_run.arguments()));
-    m_arguments->setVisible(state != ScriptRun::State::failed && !m_run.arguments().isEmpty());
+    m_arguments->setVisible(state != Shell::ScriptRun::State::failed && !m_run.arguments().isEmpty());
     switch (state) {
-    case ScriptRun::State::idle:
-    case ScriptRun::State::running:
+    case Shell::ScriptRun::State::idle:
+    case Shell::ScriptRun::State::running:
         m_symbol->setPixmap(QPixmap());
         m_status->setText(running ? QStringLiteral("Running") : QString());
         break;
-    case ScriptRun::State::finished: {
+    case Shell::ScriptRun::State::finished: {
         const bool succeeded = m_run.exitStatus() == 0;
         m_symbol->setPixmap(UI::Symbols::tinted(succeeded ? QStringLiteral("checkmark.circle.fill")
                                                           : QStringLiteral("xmark.octagon.fill"),
@@ -101,7 +101,7 @@ void ScriptOutputView::refresh()
                                     : QStringLiteral("Exited with status %1 after ").arg(m_run.exitStatus()) + duration);
         break;
     }
-    case ScriptRun::State::failed:
+    case Shell::ScriptRun::State::failed:
         m_symbol->setPixmap(UI::Symbols::tinted(QStringLiteral("exclamationmark.triangle.fill"),
                                                 QColor(0xff, 0x95, 0x00), 14, devicePixelRatioF()));
         m_status->setText(m_run.failure());
@@ -128,7 +128,7 @@ void ScriptOutputView::showOutput()
 {
     QString output = m_run.output();
     if (output.isEmpty())
-        output = m_run.state() == ScriptRun::State::running ? QStringLiteral("Waiting for output…")
+        output = m_run.state() == Shell::ScriptRun::State::running ? QStringLiteral("Waiting for output…")
                                                             : QStringLiteral("It printed nothing.");
     if (output == m_output->shownText())
         return;

@@ -6,11 +6,14 @@
 class QLabel;
 class QPlainTextEdit;
 
+namespace Shell {
+class ScriptRun;
+}
+
 namespace Features::Palette {
 
 class PaletteFooter;
 class ScriptOutputText;
-class ScriptRun;
 
 // The output of a user script that runs with the palette kept open: a
 // header saying how it runs or ended, the output (newest in view), and the
@@ -18,7 +21,7 @@ class ScriptRun;
 // that only grew is shown once a frame, however many chunks came in it.
 class ScriptOutputView : public QWidget {
 public:
-    explicit ScriptOutputView(ScriptRun& run, QWidget* parent = nullptr);
+    explicit ScriptOutputView(Shell::ScriptRun& run, QWidget* parent = nullptr);
 
     void refresh();
     QLabel* status() const { return m_status; }
@@ -30,7 +33,7 @@ public:
 private:
     void showOutput();
 
-    ScriptRun& m_run;
+    Shell::ScriptRun& m_run;
     QLabel* m_symbol;
     QLabel* m_title;
     QLabel* m_arguments;

@@ -12,7 +12,7 @@
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"

@@ -91,8 +91,8 @@ ProcessDetail::Controls ProcessDetail::controls(const RunningProcess& process, q
     controls.copies = {{QStringLiteral("PID"), QString::number(process.id)}, {QStringLiteral("Name"), process.name}};
     if (process.executablePath)
         controls.copies.append({QStringLiteral("Executable Path"), *process.executablePath});
-    if (process.bundleIdentifier)
-        controls.copies.append({QStringLiteral("Bundle Identifier"), *process.bundleIdentifier});
+    if (process.desktopID)
+        controls.copies.append({QStringLiteral("Desktop File ID"), *process.desktopID});
     return controls;
 }
 

@@ -3,7 +3,7 @@
 #include "Features/Processes/ProcessService.h"
 #include "Features/SystemMonitor/Processes/ProcessIconCache.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 #include "UI/Monitor/MonitorBar.h"
 #include "UI/Monitor/MonitorCardCells.h"
 #include "UI/Monitor/MonitorCaption.h"
@@ -160,7 +160,7 @@ void MonitorProcessesCard::rebuild()
         measuring->setMinimumHeight(60);
         column->addWidget(measuring);
     }
-    m_layout->addWidget(new UI::QuarnCard(QStringLiteral("Processes"), QStringLiteral("list.bullet.rectangle"),
+    m_layout->addWidget(new UI::PageCard(QStringLiteral("Processes"), QStringLiteral("list.bullet.rectangle"),
                                           ProcessesCardModel::badge(started, m_processes.processes().size()), secondary,
                                           content));
 }

@@ -5,7 +5,7 @@
 #include "Features/Processes/ProcessService.h"
 #include "Features/Processes/ProcessTreeQuit.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 
 #include <QDateTime>
 #include <QFontDatabase>

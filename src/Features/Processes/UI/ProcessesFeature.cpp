@@ -12,7 +12,7 @@
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
 #include "Platform/Hardware/HardwareBackends.h"
-#include "Platform/Hardware/ProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcessIdentities.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"

@@ -3,7 +3,7 @@
 #include "Features/Processes/ProcessService.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/TextStyle.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -14,19 +14,9 @@ namespace Features::Processes {
 
 namespace {
 
-// Sizes in pixels, as the rest of the panel: the card sits in its fixed width.
-QLabel* strainLabel(const QString& text, int pixelSize, QFont::Weight weight, QPalette::ColorRole role)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    UI::TextStyle::setPixelSize(label, pixelSize, weight);
-    label->setForegroundRole(role);
-    return label;
-}
-
 QLabel* tintedLabel(const QString& text, const char* colour)
 {
-    QLabel* label = strainLabel(text, 12, QFont::Medium, QPalette::WindowText);
+    QLabel* label = UI::TextStyle::label(text, 12, nullptr, UI::TextStyle::Tone::primary, QFont::Medium);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
     // A verdict naming a long process takes more lines, never more width.
     label->setWordWrap(true);
@@ -39,7 +29,7 @@ QWidget* culpritGroup(const QString& title, const QList<SystemStrain::Culprit>& 
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(strainLabel(title, 10, QFont::DemiBold, QPalette::PlaceholderText));
+    column->addWidget(UI::TextStyle::label(title, 10, nullptr, UI::TextStyle::Tone::secondary, QFont::DemiBold));
     for (const SystemStrain::Culprit& culprit : culprits) {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
@@ -49,7 +39,8 @@ QWidget* culpritGroup(const QString& title, const QList<SystemStrain::Culprit>& 
         name->setForegroundRole(QPalette::WindowText);
         row->addWidget(name, 1);
         row->addSpacing(4);
-        QLabel* detail = strainLabel(culprit.detail, 11, QFont::Medium, QPalette::PlaceholderText);
+        QLabel* detail = UI::TextStyle::label(culprit.detail, 11, nullptr, UI::TextStyle::Tone::secondary,
+                                              QFont::Medium);
         detail->setFont([&] {
             QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
             font.setPixelSize(11);
@@ -75,8 +66,8 @@ SystemStrainCardView::SystemStrainCardView(const ProcessService& service, std::f
     layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
     layout->setSpacing(8);
     auto* header = new QHBoxLayout;
-    header->addWidget(strainLabel(QStringLiteral("What's slowing this computer down"), 11, QFont::Normal,
-                                  QPalette::PlaceholderText));
+    header->addWidget(UI::TextStyle::label(QStringLiteral("What's slowing this computer down"), 11, nullptr,
+                                           UI::TextStyle::Tone::secondary, QFont::Normal));
     header->addStretch();
     auto* all = new UI::PanelButton(QStringLiteral("All Processes"));
     connect(all, &UI::PanelButton::clicked, this, [openProcesses = std::move(openProcesses)] { openProcesses(); });
@@ -96,8 +87,8 @@ void SystemStrainCardView::rebuild()
     }
     const std::optional<SystemStrain>& strain = m_service.strain();
     if (!strain) {
-        m_body->addWidget(strainLabel(QStringLiteral("Measured while Processes is open."), 11, QFont::Normal,
-                                      QPalette::PlaceholderText));
+        m_body->addWidget(UI::TextStyle::label(QStringLiteral("Measured while Processes is open."), 11, nullptr,
+                                               UI::TextStyle::Tone::secondary, QFont::Normal));
         return;
     }
     m_body->addWidget(strain->verdict ? tintedLabel(QStringLiteral("⚠ ") + *strain->verdict, "orange")

@@ -8,7 +8,7 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"

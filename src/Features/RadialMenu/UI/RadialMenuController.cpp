@@ -7,10 +7,10 @@
 #include "Features/RadialMenu/RadialMenuStore.h"
 #include "Features/RadialMenu/UI/RadialMenuView.h"
 #include "Features/RadialMenu/UI/RadialPanel.h"
-#include "Platform/Desktop/FrontmostApplication.h"
-#include "Platform/Input/HotKeyModifiers.h"
-#include "Platform/Input/InputTapMaking.h"
-#include "Platform/Input/PointerReader.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
+#include "Platform/Input/HotKeys/HotKeyModifiers.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
+#include "Platform/Input/Pointer/PointerReader.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -2,9 +2,7 @@
 
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
-#include "Features/Palette/Engine/ActionCatalogue.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Rows/FileRows.h"
 #include "Features/RadialMenu/RadialMenuLauncher.h"
 #include "Features/RadialMenu/RadialMenuModel.h"
 #include "Features/RadialMenu/RadialMenuSettings.h"
@@ -12,10 +10,9 @@
 #include "Features/RadialMenu/RadialPaletteSource.h"
 #include "Features/RadialMenu/UI/RadialMenuController.h"
 #include "Features/RadialMenu/UI/RadialMenuSettingsSection.h"
-#include "Features/Shortcuts/ActionShortcuts.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Input/InputBackends.h"
 #include "Shell/Contributions.h"
@@ -24,6 +21,9 @@
 #include "Shell/Favourites/FavouriteEntry.h"
 #include "Shell/Favourites/FavouritesStore.h"
 #include "Shell/Palette/PaletteActionIDs.h"
+#include "Shell/Services/ActionPerforming.h"
+#include "Shell/Services/PaletteCatalogue.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "UI/FeatureContext.h"
 #include "UI/Kit/ApplicationX11Connection.h"
@@ -57,20 +57,12 @@ QRect radialFeatureVisibleArea(QPoint at)
 
 } // namespace
 
-RadialMenuFeature::RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults, PaletteParts palette,
-                                     Features::Shortcuts::ActionShortcuts& actions)
+RadialMenuFeature::RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults)
     : m_platform(platform)
     , m_defaults(defaults)
-    , m_palette(palette)
-    , m_actions(actions)
     , m_settings(std::make_unique<RadialMenuSettings>(defaults))
     , m_store(std::make_unique<RadialMenuStore>(m_settings->storedWedges(), m_settings->wedgeCount(),
                                                 m_settings->shortcut(), m_settings->persistence()))
-    , m_model(std::make_unique<RadialMenuModel>([&icons = palette.icons](const QString& path) -> std::optional<QIcon> {
-        if (!QFileInfo::exists(path))
-            return std::nullopt;
-        return icons.icon(path);
-    }))
 {
 }
 
@@ -80,6 +72,11 @@ void RadialMenuFeature::install(UI::FeatureContext& context)
 {
     m_recorders = &context.shortcutRecorders;
     Shell::Contributions& contributions = context.contributions;
+    m_model = std::make_unique<RadialMenuModel>([&icons = context.fileIcons](const QString& path) -> std::optional<QIcon> {
+        if (!QFileInfo::exists(path))
+            return std::nullopt;
+        return icons.icon(path);
+    });
     m_controller = std::make_unique<RadialMenuController>(
         RadialMenuController::Collaborators{
             .store = *m_store,
@@ -101,18 +98,21 @@ void RadialMenuFeature::install(UI::FeatureContext& context)
     RadialMenuController& controller = *m_controller;
     RadialMenuStore& store = *m_store;
 
+    // Without the palette the ring has no rows; without the shortcuts a wedge runs nothing.
+    const Shell::ServiceRef<Shell::PaletteCatalogue> rows(context.services);
     m_launcher = std::make_unique<RadialMenuLauncher>(RadialMenuLauncher::Collaborators{
         .store = store,
-        .catalogue = [&catalogue = m_palette.catalogue] { return catalogue.all({}); },
+        .catalogue = [rows] { return rows ? rows->all() : QList<Shell::Action>(); },
         .favourites = [favourites = context.favourites] {
             Shell::FavouritesStore& chosen = favourites();
             return chosen.entries(chosen.ids());
         },
-        .fileRows = [&rows = m_palette.fileRows](const QString& path) { return rows.rows({path}); },
-        .run = [&actions = m_actions](const QString& actionID, const QString& title,
-                                      const std::optional<QString>& handBackTo,
-                                      const RadialMenuLauncher::Fallback& fallback) {
-            actions.perform(actionID, title, handBackTo, fallback);
+        .fileRows = [rows](const QString& path) { return rows ? rows->fileRows(path) : QList<Shell::Action>(); },
+        .run = [actions = Shell::ServiceRef<Shell::ActionPerforming>(context.services)](
+                   const QString& actionID, const QString& title, const std::optional<QString>& handBackTo,
+                   const RadialMenuLauncher::Fallback& fallback) {
+            if (actions)
+                actions->perform(actionID, title, handBackTo, fallback);
         },
     });
     m_paletteSource = std::make_unique<RadialPaletteSource>(
@@ -182,13 +182,13 @@ void RadialMenuFeature::addSettingsPane(UI::FeatureContext& context)
         .tint = Core::Tint::purple,
         .group = Shell::SettingsPaneGroup::tools,
         .position = 2,
-        .make = [this, &picker = context.filePicker]() -> QWidget* {
+        .make = [this, &picker = context.filePicker, &icons = context.fileIcons]() -> QWidget* {
             return new RadialMenuSettingsSection(
                 *m_store, RadialMenuSettingsSection::Dependencies{
                               .catalogue = m_controller->catalogue,
                               .recorder = m_recorders->maker(),
                               .filePicker = picker,
-                              .lookIcon = [&icons = m_palette.icons](const QString& path) -> std::optional<QIcon> {
+                              .lookIcon = [&icons](const QString& path) -> std::optional<QIcon> {
                                   return icons.icon(path);
                               },
                           });

@@ -14,17 +14,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
-class FileIconCache;
 class ShortcutRecorders;
-}
-
-namespace Features::Palette {
-class ActionCatalogue;
-class FileRows;
-}
-
-namespace Features::Shortcuts {
-class ActionShortcuts;
 }
 
 namespace Features::RadialMenu {
@@ -41,15 +31,7 @@ class RadialPaletteSource;
 // pane; the launch step wires the ring to the palette's rows.
 class RadialMenuFeature : public Shell::FeatureModule {
 public:
-    // What the palette lends: every row, the rows of one file, file icons.
-    struct PaletteParts {
-        Features::Palette::ActionCatalogue& catalogue;
-        const Features::Palette::FileRows& fileRows;
-        UI::FileIconCache& icons;
-    };
-
-    RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults, PaletteParts palette,
-                      Features::Shortcuts::ActionShortcuts& actions);
+    RadialMenuFeature(Platform::Backends& platform, Core::Defaults& defaults);
     ~RadialMenuFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -63,8 +45,6 @@ private:
 
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
-    PaletteParts m_palette;
-    Features::Shortcuts::ActionShortcuts& m_actions;
     // The composition's, taken at install.
     const UI::ShortcutRecorders* m_recorders = nullptr;
     std::unique_ptr<RadialMenuSettings> m_settings;

@@ -1,6 +1,6 @@
 #include "Features/RadialMenu/UI/RadialPanel.h"
 
-#include "Platform/Desktop/X11WindowShape.h"
+#include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 
 #include <QMouseEvent>

@@ -18,10 +18,10 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
-#include "Shell/Files/FinderHelpers.h"
+#include "Shell/Files/FileManagerHelpers.h"
 #include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Palette/PaletteSlot.h"
 #include "Shell/Panel/MainPanelModel.h"
@@ -171,9 +171,9 @@ namespace Features::RecentFiles {
 void RecentFilesFeature::addPaletteRows(UI::FeatureContext& context)
 {
     m_renameField = std::make_unique<UI::RenameFieldPanel>();
-    m_fileManagerHelpers = std::make_unique<Shell::FinderHelpers>(
+    m_fileManagerHelpers = std::make_unique<Shell::FileManagerHelpers>(
         m_platform.desktop().fileManager(), m_platform.clipboard().pasteboard(),
-        Shell::FinderHelpers::Presenter{
+        Shell::FileManagerHelpers::Presenter{
             .message = [&hud = context.hud](const QString& text, const QString& symbol, bool isError) {
                 hud.show(text, symbol, isError ? UI::HUD::errorTint : UI::HUD::primaryTint());
             },
@@ -185,7 +185,7 @@ void RecentFilesFeature::addPaletteRows(UI::FeatureContext& context)
                 field->show(path, std::move(renamed));
             },
         });
-    Shell::FinderHelpers& helpers = *m_fileManagerHelpers;
+    Shell::FileManagerHelpers& helpers = *m_fileManagerHelpers;
     RecentFilesService& service = *m_service;
     UI::MainPanel& panel = context.panel;
     m_paletteRows = std::make_unique<Shell::PaletteRowsSource>([&helpers, &service, &panel] {
@@ -198,7 +198,7 @@ void RecentFilesFeature::addPaletteRows(UI::FeatureContext& context)
                     panel.controller().show(panel.controller().currentAnchor(), true);
                 },
                 .renameSelection = [&helpers] { helpers.renameSelection(); },
-                .pasteImage = [&helpers] { helpers.pasteImageIntoFinder(); },
+                .pasteImage = [&helpers] { helpers.pasteImageIntoFileManager(); },
             },
             helpers.fileManagerTells());
     });

@@ -15,7 +15,7 @@ class Backends;
 }
 
 namespace Shell {
-class FinderHelpers;
+class FileManagerHelpers;
 class PaletteSource;
 }
 
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
     // The file-manager helpers and their rename field, made at install.
     std::unique_ptr<UI::RenameFieldPanel> m_renameField;
-    std::unique_ptr<Shell::FinderHelpers> m_fileManagerHelpers;
+    std::unique_ptr<Shell::FileManagerHelpers> m_fileManagerHelpers;
     std::unique_ptr<Shell::PaletteSource> m_paletteRows;
 };
 

@@ -33,9 +33,9 @@
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
-#include "Platform/Desktop/FrontAppSnapshot.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Files/FileManager.h"
+#include "Platform/Desktop/Windows/FrontAppSnapshot.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/System/SystemBackends.h"
@@ -133,7 +133,7 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
         opener.open(link.toString(QUrl::FullyEncoded));
     };
     hooks.screenIndexUnderPointer = &screenTextFeatureScreenUnderPointer;
-    hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotLocation(); };
+    hooks.screenshotFolder = [] { return RecentFiles::RecentFileFolders::screenshotFolderForSaving(); };
     hooks.pin = [this](const QString& path) { m_pins->pin(path); };
     hooks.beginScrollingCapture = [this] { m_scrolling->begin(); };
     hooks.annotate = [this](const QString& path) { return m_annotations && m_annotations->open(path); };

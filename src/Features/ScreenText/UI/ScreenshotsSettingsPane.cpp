@@ -27,7 +27,7 @@ ScreenshotsSettingsPane::ScreenshotsSettingsPane(const Parts& parts, QWidget* pa
     auto* picker = new UI::SettingsPicker(
         choices,
         [&defaults](const QVariant& raw) {
-            defaults.store().setObject(ScreenTextSettings::followUp, Platform::PropertyListValue(raw.toString()));
+            defaults.store().setObject(ScreenTextSettings::followUp, Platform::SettingsValue(raw.toString()));
         },
         screenshots);
     picker->show(CaptureFollowUps::rawValue(

@@ -3,11 +3,8 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
-#include "Features/Clipboard/Paster.h"
 #include "Features/Environment/ShellPath.h"
-#include "Features/Palette/CommandPaletteController.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Rows/FileOpening.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
 #include "Features/Scripts/ScriptKeywords.h"
 #include "Features/Scripts/ScriptLibrary.h"
@@ -21,10 +18,13 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ContainerSearch.h"
+#include "Shell/Services/FileOpener.h"
+#include "Shell/Services/Paster.h"
 #include "Shell/Services/ScriptOutput.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
@@ -35,12 +35,9 @@
 
 namespace Features::Scripts {
 
-ScriptsFeature::ScriptsFeature(Platform::Backends& platform, PaletteParts palette,
-                               Servers::TunnelService& tunnels, Clipboard::Paster& paster)
+ScriptsFeature::ScriptsFeature(Platform::Backends& platform, Servers::TunnelService& tunnels)
     : m_platform(platform)
-    , m_palette(palette)
     , m_tunnels(tunnels)
-    , m_paster(paster)
     , m_path(std::make_unique<ScriptPath>([] { return Environment::ShellPath::resolve(); }))
     , m_runner(std::make_unique<ScriptRunner>(*m_path))
     , m_filters(std::make_unique<ScriptFilterRunner>(*m_path))
@@ -60,10 +57,14 @@ void ScriptsFeature::install(UI::FeatureContext& context)
 {
     Platform::FileManager& fileManager = m_platform.desktop().fileManager();
     Platform::Pasteboard& pasteboard = m_platform.clipboard().pasteboard();
-    Palette::FileOpening& opening = m_palette.opening;
+    // Files by their type, never run; nothing in a build without the palette.
+    const auto openFile = [opener = Shell::ServiceRef<Shell::FileOpener>(context.services)](const QString& path) {
+        if (opener)
+            opener->open(path);
+    };
     // A row made before another script started is checked again when chosen.
     auto run = [&runner = *m_runner, &hud = context.hud](const UserScript& script, const QStringList& arguments) {
-        if (runner.state() == Palette::ScriptRun::State::running) {
+        if (runner.state() == Shell::ScriptRun::State::running) {
             hud.show(QStringLiteral("Another script is running"), QStringLiteral("exclamationmark.triangle.fill"),
                      UI::HUD::errorTint);
             return;
@@ -78,7 +79,7 @@ void ScriptsFeature::install(UI::FeatureContext& context)
             .run = run,
             .stop = [&runner = *m_runner] { runner.stop(); },
             .reveal = reveal,
-            .openFolder = [&opening] { opening.open(scriptsFolder()); },
+            .openFolder = [openFile] { openFile(scriptsFolder()); },
             .createExample = [] { return ScriptLibrary::createExample(scriptsFolder()); },
         });
     m_workflows = std::make_unique<WorkflowPaletteSource>(
@@ -87,22 +88,24 @@ void ScriptsFeature::install(UI::FeatureContext& context)
             .home = QDir::homePath(),
             .fileExists = [](const QString& path) { return QFileInfo::exists(path); },
             // Web pages in the browser; files by their type, never run.
-            .open = [&opening](const QUrl& url) {
+            .open = [openFile](const QUrl& url) {
                 if (url.isLocalFile())
-                    opening.open(url.toLocalFile());
+                    openFile(url.toLocalFile());
                 else
                     QDesktopServices::openUrl(url);
             },
             .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); },
-            .paste = [&pasteboard, &paster = m_paster](const QString& text) {
-                pasteboard.writeText(text);
-                paster.pasteWhateverIsOnThePasteboard(std::nullopt);
+            .paste = [&pasteboard, paster = Shell::ServiceRef<Shell::Paster>(context.services)](const QString& text) {
+                if (paster)
+                    paster->pasteText(text);
+                else
+                    pasteboard.writeText(text);
             },
             .run = run,
-            .runnerBusy = [&runner = *m_runner] { return runner.state() == Palette::ScriptRun::State::running; },
+            .runnerBusy = [&runner = *m_runner] { return runner.state() == Shell::ScriptRun::State::running; },
             .reveal = reveal,
             .createFilterExample = [] { return ScriptLibrary::createFilterExample(scriptsFolder()); },
-            .drawContents = [&icons = m_palette.icons](const QString& path) { icons.drawContents(path); },
+            .drawContents = [&icons = context.fileIcons](const QString& path) { icons.drawContents(path); },
         });
     // A query no list filter takes may be a container query.
     m_workflows->setFallbackSearch([search = Shell::ServiceRef<Shell::ContainerSearch>(context.services)](
@@ -111,9 +114,9 @@ void ScriptsFeature::install(UI::FeatureContext& context)
             deliver({});
     });
     m_tunnelRows = std::make_unique<TunnelsPaletteSource>(m_tunnels);
-    m_palette.controller.setScriptRun(m_runner.get());
 
     Shell::Contributions& contributions = context.contributions;
+    context.services.provide<Shell::ScriptRun>(*m_runner);
     context.services.provide<Shell::ScriptOutput>(*m_steps);
     // Where a Shortcut is asked for, one of the person's scripts stands in.
     context.core.shortcutRunner().lend({

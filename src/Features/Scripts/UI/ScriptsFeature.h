@@ -16,16 +16,8 @@ class Contributions;
 
 namespace UI {
 struct FeatureContext;
-class FileIconCache;
 }
 
-namespace Features::Clipboard {
-class Paster;
-}
-namespace Features::Palette {
-class CommandPaletteController;
-class FileOpening;
-}
 namespace Features::Servers {
 class TunnelService;
 }
@@ -47,15 +39,7 @@ class WorkflowPaletteSource;
 // and the keywords no rule may take.
 class ScriptsFeature : public Shell::FeatureModule {
 public:
-    // What of the palette its rows and output are shown with.
-    struct PaletteParts {
-        Palette::CommandPaletteController& controller;
-        Palette::FileOpening& opening;
-        UI::FileIconCache& icons;
-    };
-
-    ScriptsFeature(Platform::Backends& platform, PaletteParts palette, Servers::TunnelService& tunnels,
-                   Clipboard::Paster& paster);
+    ScriptsFeature(Platform::Backends& platform, Servers::TunnelService& tunnels);
     ~ScriptsFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -68,9 +52,7 @@ private:
     void addAutomationSteps(Shell::Contributions& contributions);
 
     Platform::Backends& m_platform;
-    PaletteParts m_palette;
     Servers::TunnelService& m_tunnels;
-    Clipboard::Paster& m_paster;
     std::unique_ptr<ScriptPath> m_path;
     std::unique_ptr<ScriptRunner> m_runner;
     std::unique_ptr<ScriptFilterRunner> m_filters;

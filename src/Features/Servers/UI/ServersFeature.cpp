@@ -22,7 +22,7 @@
 #include "Features/Ports/PortReader.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Clipboard/Pasteboard.h"
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"

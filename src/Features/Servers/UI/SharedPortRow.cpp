@@ -2,7 +2,7 @@
 
 #include "Features/Servers/Sharing/SharedPortLines.h"
 #include "UI/Kit/ColourDot.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelStyle.h"
 

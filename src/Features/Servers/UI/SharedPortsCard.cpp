@@ -4,9 +4,9 @@
 #include "Features/Servers/Sharing/PortShareService.h"
 #include "Features/Servers/Sharing/SharedPortLines.h"
 #include "Features/Servers/UI/SharedPortRow.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLinkButton.h"
+#include "UI/Panel/Buttons/PanelLinkButton.h"
 #include "UI/Panel/PanelSectionTitle.h"
 #include "UI/Panel/PanelStyle.h"
 

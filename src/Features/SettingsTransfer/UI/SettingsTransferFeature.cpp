@@ -7,7 +7,7 @@
 #include "Features/SettingsTransfer/UI/SettingsTransferSection.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ProblemReporting.h"
 #include "Shell/Services/ServiceDirectory.h"

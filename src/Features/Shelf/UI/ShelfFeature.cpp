@@ -13,11 +13,11 @@
 #include "Platform/Clipboard/ClipboardBackends.h"
 #include "Platform/Desktop/AddressOpener.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlSwitches.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "Shell/Lifecycle/LaunchStep.h"
 #include "Shell/Lifecycle/TeardownStep.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -59,7 +59,7 @@ void ShelfFeature::install(UI::FeatureContext& context)
     ShelfPanelController& panel = *m_panel;
     context.services.provide<Shell::ShelfAccess>(*m_access);
     Platform::DesktopBackends& desktop = m_platform.desktop();
-    m_preview = std::make_unique<Shell::QuickLookPreview>(desktop.filePreviewer());
+    m_preview = std::make_unique<Shell::FilePreview>(desktop.filePreviewer());
     m_shareSheet = std::make_unique<UI::ShareSheet>(desktop.fileSharing(), context.hud);
     panel.model().setActions({
         .openLink = [&opener = desktop.addressOpener()](const QUrl& address) {

@@ -14,7 +14,7 @@ class Backends;
 
 namespace Shell {
 class PaletteSource;
-class QuickLookPreview;
+class FilePreview;
 }
 
 namespace UI {
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<ShelfService> m_service;
     std::unique_ptr<ShelfPanelController> m_panel;
     std::unique_ptr<ShelfAccessService> m_access;
-    std::unique_ptr<Shell::QuickLookPreview> m_preview;
+    std::unique_ptr<Shell::FilePreview> m_preview;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
     // The composition's, taken at install.
     const UI::ShortcutRecorders* m_recorders = nullptr;

@@ -80,7 +80,8 @@ ActionShortcutWindow::ActionShortcutWindow(ShortcutCatalogue& catalogue, const Q
 void ActionShortcutWindow::write(const Shortcut& shortcut)
 {
     const Shortcut shownBefore = m_shortcut;
-    m_problem = m_assign ? m_assign(shortcut) : std::nullopt;
+    const Base::Result<void> kept = m_assign ? m_assign(shortcut) : Base::Result<void>();
+    m_problem = kept ? std::nullopt : std::optional(kept.error());
     m_shortcut = m_problem ? shownBefore : shortcut;
     m_problemText->setText(m_problem.value_or(QString()));
     m_problemRow->setVisible(m_problem.has_value());

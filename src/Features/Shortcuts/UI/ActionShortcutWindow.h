@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Shortcuts/UI/ShortcutRecorderField.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class ActionShortcutWindow : public QDialog {
     Q_OBJECT
 public:
     using Shortcut = ShortcutRecorderField::Shortcut;
-    using Assign = std::function<std::optional<QString>(const Shortcut&)>;
+    using Assign = std::function<Base::Result<void>(const Shortcut&)>;
 
     ActionShortcutWindow(ShortcutCatalogue& catalogue, const QString& title, const Shortcut& current, Assign assign,
                          ShortcutRecorderField::Hooks hooks);

@@ -9,6 +9,7 @@
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Features/Shortcuts/ActionShortcutBindingsProvider.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
 #include "Features/Shortcuts/ActionShortcuts.h"
@@ -18,10 +19,13 @@
 #include "Features/Shortcuts/UI/KeyboardShortcutsPane.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FrontmostApplication.h"
+#include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/ActionPerforming.h"
+#include "Shell/Services/ActionShortcutBindings.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/PermissionOffer.h"
@@ -119,6 +123,10 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
     });
     m_verbSource = std::make_unique<ActionShortcutVerbSource>(
         *m_actionShortcuts, [&rows](const QString& id) { return rows.shownRow(id).has_value(); });
+
+    m_bindings = std::make_unique<ActionShortcutBindingsProvider>(*m_store, *m_actionShortcuts, *m_catalogue);
+    context.services.provide<Shell::ActionPerforming>(*m_actionShortcuts);
+    context.services.provide<Shell::ActionShortcutBindings>(*m_bindings);
 
     Shell::Contributions& contributions = context.contributions;
     // The palette's action shortcuts, kept whole by their store.

@@ -31,6 +31,7 @@ class CommandPaletteController;
 
 namespace Features::Shortcuts {
 
+class ActionShortcutBindingsProvider;
 class ActionShortcutStore;
 class ActionShortcutVerbSource;
 class ActionShortcutWindowController;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<ActionShortcutWindowController> m_window;
     std::unique_ptr<ActionShortcuts> m_actionShortcuts;
     std::unique_ptr<ActionShortcutVerbSource> m_verbSource;
+    std::unique_ptr<ActionShortcutBindingsProvider> m_bindings;
 };
 
 } // namespace Features::Shortcuts

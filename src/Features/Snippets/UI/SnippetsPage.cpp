@@ -7,7 +7,7 @@
 #include "Features/Snippets/UI/AlfredImportSheet.h"
 #include "Features/Snippets/UI/SnippetEditor.h"
 #include "UI/Kit/DeleteConfirmation.h"
-#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/PageEmptyState.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QCheckBox>
@@ -78,7 +78,7 @@ SnippetsPage::SnippetsPage(SnippetService& service, QWidget* parent)
 
     m_detail = new QStackedWidget(this);
     m_detail->setMinimumWidth(300);
-    m_emptyState = new UI::QuarnEmptyState(QStringLiteral("text.append"), QStringLiteral("No snippet selected"),
+    m_emptyState = new UI::PageEmptyState(QStringLiteral("text.append"), QStringLiteral("No snippet selected"),
                                            QStringLiteral("Type a trigger anywhere and it becomes the text you wrote here."),
                                            std::nullopt, m_detail);
     m_detail->addWidget(m_emptyState);

@@ -7,14 +7,14 @@
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/ControlCentreSlider.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/PanelCard.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/PanelStyle.h"
 #include "UI/Panel/PanelWarningLine.h"
-#include "UI/Panel/PillMenu.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Buttons/PillMenu.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/FindKeyMonitor.h"
 
-#include "Features/Storage/Find/FindQuarnModel.h"
+#include "Features/Storage/Find/FindPageModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@ constexpr quint32 findCapsLockMask = 0x2;
 
 } // namespace
 
-FindKeyMonitor::FindKeyMonitor(FindQuarnModel& model, QWidget& page, QObject* parent)
+FindKeyMonitor::FindKeyMonitor(FindPageModel& model, QWidget& page, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_page(&page)

@@ -7,14 +7,14 @@ class QWidget;
 
 namespace Features::Storage {
 
-class FindQuarnModel;
+class FindPageModel;
 
 // The Find page's keys, read by an application event filter while the page
 // is shown, so the arrows move the list even while the field has the focus.
 class FindKeyMonitor : public QObject {
     Q_OBJECT
 public:
-    FindKeyMonitor(FindQuarnModel& model, QWidget& page, QObject* parent = nullptr);
+    FindKeyMonitor(FindPageModel& model, QWidget& page, QObject* parent = nullptr);
     ~FindKeyMonitor() override;
 
     // Installing twice installs once; stopping without a start does nothing.
@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FindQuarnModel& m_model;
+    FindPageModel& m_model;
     QPointer<QWidget> m_page;
     bool m_installed = false;
 };

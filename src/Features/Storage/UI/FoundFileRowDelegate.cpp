@@ -1,7 +1,7 @@
 #include "Features/Storage/UI/FoundFileRowDelegate.h"
 
 #include "Core/FileSearch/FileFinder.h"
-#include "Features/Storage/Find/FindQuarnModel.h"
+#include "Features/Storage/Find/FindPageModel.h"
 #include "Features/Storage/Find/FoundFileRowTexts.h"
 #include "Features/Storage/Find/FoundFileStaging.h"
 #include "Features/Storage/Stage/CleanupStage.h"
@@ -30,7 +30,7 @@ constexpr int foundAgeWidth = 92;
 constexpr int foundButtonWidth = 24;
 constexpr int foundButtonHeight = 22;
 
-const Core::FoundFile* foundRowFile(const QModelIndex& index, const FindQuarnModel& model)
+const Core::FoundFile* foundRowFile(const QModelIndex& index, const FindPageModel& model)
 {
     if (!index.isValid() || index.row() >= model.shown().size())
         return nullptr;
@@ -66,7 +66,7 @@ QFont foundRowFont(const QWidget* widget, int pixels, QFont::Weight weight = QFo
 
 } // namespace
 
-FoundFileRowDelegate::FoundFileRowDelegate(FindQuarnModel& model, CleanupStage& stage, QString home, Press press,
+FoundFileRowDelegate::FoundFileRowDelegate(FindPageModel& model, CleanupStage& stage, QString home, Press press,
                                            QObject* parent)
     : QStyledItemDelegate(parent)
     , m_model(model)

@@ -9,7 +9,7 @@
 namespace Features::Storage {
 
 class CleanupStage;
-class FindQuarnModel;
+class FindPageModel;
 
 // Draws one result of the Find page: icon, name with the searched term
 // marked, the folders above it, a type badge, size and age, and, on the
@@ -20,7 +20,7 @@ public:
     enum class Button { open, quickLook, reveal, stage };
     using Press = std::function<void(Button button, const Core::FoundFile& file)>;
 
-    FoundFileRowDelegate(FindQuarnModel& model, CleanupStage& stage, QString home, Press press, QObject* parent = nullptr);
+    FoundFileRowDelegate(FindPageModel& model, CleanupStage& stage, QString home, Press press, QObject* parent = nullptr);
 
     static constexpr int rowHeight = 44;
     // Where a button sits in a row of this rectangle.
@@ -40,7 +40,7 @@ public:
 private:
     void paintName(QPainter* painter, const QRect& area, const QString& name, const QWidget* widget) const;
 
-    FindQuarnModel& m_model;
+    FindPageModel& m_model;
     CleanupStage& m_stage;
     QString m_home;
     Press m_press;

@@ -1,7 +1,7 @@
 #include "Features/Storage/UI/SpaceInspector.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Space/SpacePageModel.h"
 #include "Features/Storage/Space/SpaceStaging.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/DiskFact.h"
@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-SpaceInspector::SpaceInspector(SpaceQuarnModel& model, CleanupStage& stage, Environment environment, QWidget* parent)
+SpaceInspector::SpaceInspector(SpacePageModel& model, CleanupStage& stage, Environment environment, QWidget* parent)
     : UI::DiskInspector(parent)
     , m_model(model)
     , m_stage(stage)
@@ -66,8 +66,8 @@ SpaceInspector::SpaceInspector(SpaceQuarnModel& model, CleanupStage& stage, Envi
 {
     if (!m_environment.now)
         m_environment.now = [] { return QDateTime::currentDateTimeUtc(); };
-    for (auto signal : {&SpaceQuarnModel::entriesChanged, &SpaceQuarnModel::selectionChanged,
-                        &SpaceQuarnModel::scanningChanged, &SpaceQuarnModel::pathChanged, &SpaceQuarnModel::volumeChanged})
+    for (auto signal : {&SpacePageModel::entriesChanged, &SpacePageModel::selectionChanged,
+                        &SpacePageModel::scanningChanged, &SpacePageModel::pathChanged, &SpacePageModel::volumeChanged})
         connect(&m_model, signal, this, &SpaceInspector::rebuild);
     connect(&m_stage, &CleanupStage::itemsChanged, this, &SpaceInspector::rebuild);
     rebuild();

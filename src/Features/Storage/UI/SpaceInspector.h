@@ -15,7 +15,7 @@ class QPushButton;
 namespace Features::Storage {
 
 class CleanupStage;
-class SpaceQuarnModel;
+class SpacePageModel;
 struct FolderItem;
 
 // The Space page's right-hand column: with nothing selected, what the folder
@@ -31,7 +31,7 @@ public:
         std::function<QDateTime()> now;
     };
 
-    SpaceInspector(SpaceQuarnModel& model, CleanupStage& stage, Environment environment, QWidget* parent = nullptr);
+    SpaceInspector(SpacePageModel& model, CleanupStage& stage, Environment environment, QWidget* parent = nullptr);
 
     // What the column shows now, for tests and the screen reader alike.
     QString title() const;
@@ -56,7 +56,7 @@ private:
     void addNote(const QString& text, bool secondary);
     void toggleStaged(const FolderItem& child);
 
-    SpaceQuarnModel& m_model;
+    SpacePageModel& m_model;
     CleanupStage& m_stage;
     Environment m_environment;
     QLabel* m_title = nullptr;

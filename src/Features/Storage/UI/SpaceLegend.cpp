@@ -62,7 +62,7 @@ SpaceLegend::SpaceLegend(QWidget* parent)
     m_content->setSizePolicy(keep);
 }
 
-void SpaceLegend::present(const QList<FolderItem>& entries, SpaceQuarnModel::Mode mode)
+void SpaceLegend::present(const QList<FolderItem>& entries, SpacePageModel::Mode mode)
 {
     SpaceLayouts::empty(m_kinds);
     for (FolderKind kind : SpaceTexts::kindsPresent(entries)) {
@@ -98,9 +98,9 @@ QString SpaceLegend::hint() const
     return m_content->isVisibleTo(this) ? m_hint->text() : QString();
 }
 
-QString SpaceLegend::hint(SpaceQuarnModel::Mode mode)
+QString SpaceLegend::hint(SpacePageModel::Mode mode)
 {
-    return mode == SpaceQuarnModel::Mode::map ? QStringLiteral("Double-click a folder to open it")
+    return mode == SpacePageModel::Mode::map ? QStringLiteral("Double-click a folder to open it")
                                               : QStringLiteral("Double-click to open");
 }
 

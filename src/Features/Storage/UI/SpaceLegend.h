@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Storage/Space/FolderItem.h"
-#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Space/SpacePageModel.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,12 +18,12 @@ class SpaceLegend : public QWidget {
 public:
     explicit SpaceLegend(QWidget* parent = nullptr);
 
-    void present(const QList<FolderItem>& entries, SpaceQuarnModel::Mode mode);
+    void present(const QList<FolderItem>& entries, SpacePageModel::Mode mode);
 
     // The labels shown, in order; empty while hidden.
     QStringList labels() const;
     QString hint() const;
-    static QString hint(SpaceQuarnModel::Mode mode);
+    static QString hint(SpacePageModel::Mode mode);
 
 private:
     QHBoxLayout* m_kinds;

@@ -11,21 +11,22 @@
 #include "Features/Storage/Scan/LargeFileScanner.h"
 #include "Features/Storage/Scan/LinuxVolumeInfo.h"
 #include "Features/Storage/Scan/StorageService.h"
-#include "Features/Storage/Space/SpaceQuarnModel.h"
+#include "Features/Storage/Space/SpacePageModel.h"
 #include "Features/Storage/Stage/CleanupRules.h"
 #include "Features/Storage/Stage/CleanupStage.h"
-#include "Features/Storage/UI/ActivityQuarnView.h"
-#include "Features/Storage/UI/CleanupQuarnView.h"
-#include "Features/Storage/UI/DuplicatesQuarnView.h"
-#include "Features/Storage/UI/FindQuarnView.h"
-#include "Features/Storage/UI/SpaceQuarnView.h"
+#include "Features/Storage/UI/ActivityPageView.h"
+#include "Features/Storage/UI/CleanupPageView.h"
+#include "Features/Storage/UI/CleanupStageBar.h"
+#include "Features/Storage/UI/DuplicatesPageView.h"
+#include "Features/Storage/UI/FindPageView.h"
+#include "Features/Storage/UI/SpacePageView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Search/SearchBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Shell/Contributions.h"
-#include "Shell/Files/QuickLookPreview.h"
+#include "Shell/Files/FilePreview.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 #include "UI/Overlays/HUD.h"
@@ -96,35 +97,40 @@ DuplicateStager& StorageFeature::stager()
     return *m_stager;
 }
 
-SpaceQuarnModel& StorageFeature::space()
+SpacePageModel& StorageFeature::space()
 {
     if (!m_space) {
         m_spacePool = std::make_unique<QThreadPool>();
-        m_space = std::make_unique<SpaceQuarnModel>(HomePlaces::current().home,
-                                                    SpaceQuarnModel::systemEnvironment(*m_spacePool, *m_volumes));
+        m_space = std::make_unique<SpacePageModel>(HomePlaces::current().home,
+                                                    SpacePageModel::systemEnvironment(*m_spacePool, *m_volumes));
     }
     return *m_space;
 }
 
-Shell::QuickLookPreview& StorageFeature::quickLook(UI::HUD& hud)
+Shell::FilePreview& StorageFeature::filePreview(UI::HUD& hud)
 {
-    if (!m_quickLook) {
-        m_quickLook = std::make_unique<Shell::QuickLookPreview>(m_platform.desktop().filePreviewer());
-        QObject::connect(m_quickLook.get(), &Shell::QuickLookPreview::refused, m_quickLook.get(), [&hud](const QString& sentence) {
+    if (!m_filePreview) {
+        m_filePreview = std::make_unique<Shell::FilePreview>(m_platform.desktop().filePreviewer());
+        QObject::connect(m_filePreview.get(), &Shell::FilePreview::refused, m_filePreview.get(), [&hud](const QString& sentence) {
             hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
         });
     }
-    return *m_quickLook;
+    return *m_filePreview;
 }
 
 void StorageFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
+    // The Applications page stages an app's caches: the stage's bar shows them there too.
+    contributions.add(Shell::Contributions::PageCard{
+        .page = Shell::MainDestination::applications,
+        .make = [this]() -> QWidget* { return new CleanupStageBar(stage()); },
+    });
     const auto reveal = [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); };
 
     Shell::Contributions::Page cleanup{Shell::MainDestination::storage};
     cleanup.make = [this] {
-        auto* page = new CleanupQuarnView(storage(), cleanupModel(), stage(), m_platform.desktop().fileManager());
+        auto* page = new CleanupPageView(storage(), cleanupModel(), stage(), m_platform.desktop().fileManager());
         return Shell::MainPage{page, {page->toolbarItem()}};
     };
     // The first of the pages' long work to stop; nothing is made to stop it.
@@ -136,14 +142,14 @@ void StorageFeature::install(UI::FeatureContext& context)
 
     Shell::Contributions::Page activity{Shell::MainDestination::activity};
     activity.make = [this] {
-        auto* page = new ActivityQuarnView(activityLog(), &storage());
+        auto* page = new ActivityPageView(activityLog(), &storage());
         return Shell::MainPage{page, {page->forgetButton()}};
     };
     contributions.add(activity);
 
     Shell::Contributions::Page duplicates{Shell::MainDestination::duplicates};
     duplicates.make = [this, reveal] {
-        auto* view = new DuplicatesQuarnView(storage(), stage(), stager(), *m_volumes, reveal);
+        auto* view = new DuplicatesPageView(storage(), stage(), stager(), *m_volumes, reveal);
         view->scanButton()->show();
         return Shell::MainPage{view, {view->scanButton()}};
     };
@@ -151,10 +157,10 @@ void StorageFeature::install(UI::FeatureContext& context)
 
     Shell::Contributions::Page find{Shell::MainDestination::find};
     find.make = [this, &hud = context.hud, &core = context.core] {
-        FindQuarnView::Services services{
+        FindPageView::Services services{
             {&m_platform.search().metadataSearch(), &Core::GatheringClock::system(), QDir::homePath(), nullptr, {}, {}, {}},
             &hud,
-            &quickLook(hud),
+            &filePreview(hud),
             &m_platform.desktop().fileManager(),
             &core.wallpaper(),
             [](const QString& text) {
@@ -162,7 +168,7 @@ void StorageFeature::install(UI::FeatureContext& context)
                 clipboard->clear();
                 clipboard->setText(text);
             }};
-        return Shell::MainPage{new FindQuarnView(services, stage()), {}};
+        return Shell::MainPage{new FindPageView(services, stage()), {}};
     };
     contributions.add(find);
 
@@ -171,13 +177,13 @@ void StorageFeature::install(UI::FeatureContext& context)
         const QString home = HomePlaces::current().home;
         SpaceInspector::Environment environment{
             home, [home, &volumes = *m_volumes] { return LargeFileScanner::availableRoots(home, volumes); }, reveal, {}};
-        auto* view = new SpaceQuarnView(space(), stage(), environment);
+        auto* view = new SpacePageView(space(), stage(), environment);
         return Shell::MainPage{view, {view->modePicker(), view->refreshButton()}};
     };
     // Measures the folder shown if nothing is shown yet.
     spacePage.start = [this] { space().loadIfNeeded(); };
     spacePage.cancel = [this] {
-        if (SpaceQuarnModel* model = spaceIfMade())
+        if (SpacePageModel* model = spaceIfMade())
             model->cancel();
     };
     contributions.add(spacePage);

@@ -11,7 +11,7 @@ class Backends;
 }
 
 namespace Shell {
-class QuickLookPreview;
+class FilePreview;
 }
 
 namespace UI {
@@ -26,7 +26,7 @@ class DesktopAppRegistry;
 class DiskActivityLog;
 class DiskCleanupModel;
 class DuplicateStager;
-class SpaceQuarnModel;
+class SpacePageModel;
 class StorageService;
 class VolumeInfo;
 
@@ -50,12 +50,12 @@ public:
     CleanupStage& stage();
     DiskCleanupModel& cleanupModel();
     DuplicateStager& stager();
-    SpaceQuarnModel& space();
+    SpacePageModel& space();
     // The Space page's model when the page made it already, else none.
-    SpaceQuarnModel* spaceIfMade() const { return m_space.get(); }
+    SpacePageModel* spaceIfMade() const { return m_space.get(); }
 
 private:
-    Shell::QuickLookPreview& quickLook(UI::HUD& hud);
+    Shell::FilePreview& filePreview(UI::HUD& hud);
 
     Platform::Backends& m_platform;
     std::unique_ptr<const VolumeInfo> m_volumes;
@@ -67,8 +67,8 @@ private:
     std::unique_ptr<DiskCleanupModel> m_cleanupModel;
     std::unique_ptr<DuplicateStager> m_stager;
     std::unique_ptr<QThreadPool> m_spacePool;
-    std::unique_ptr<SpaceQuarnModel> m_space;
-    std::unique_ptr<Shell::QuickLookPreview> m_quickLook;
+    std::unique_ptr<SpacePageModel> m_space;
+    std::unique_ptr<Shell::FilePreview> m_filePreview;
 };
 
 } // namespace Features::Storage

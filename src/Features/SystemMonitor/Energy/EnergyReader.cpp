@@ -13,17 +13,17 @@ constexpr double shortestInterval = 0.05;
 
 } // namespace
 
-EnergyReader::EnergyReader(Core::IOReportBridge::Subscription subscription, Clock clock)
+EnergyReader::EnergyReader(Core::PerformanceChannels::Subscription subscription, Clock clock)
     : m_subscription(std::move(subscription))
     , m_clock(std::move(clock))
 {
 }
 
-std::unique_ptr<EnergyReader> EnergyReader::create(const Core::IOReportBridge* bridge, Clock clock)
+std::unique_ptr<EnergyReader> EnergyReader::create(const Core::PerformanceChannels* channels, Clock clock)
 {
-    if (!bridge)
+    if (!channels)
         return nullptr;
-    std::optional<Core::IOReportBridge::Subscription> subscription = bridge->subscribe({{energyGroup, std::nullopt}});
+    std::optional<Core::PerformanceChannels::Subscription> subscription = channels->subscribe({{energyGroup, std::nullopt}});
     if (!subscription)
         return nullptr;
     return std::unique_ptr<EnergyReader>(new EnergyReader(std::move(*subscription), std::move(clock)));
@@ -48,7 +48,7 @@ PowerReadings EnergyReader::read()
     const std::chrono::steady_clock::time_point now = m_clock();
     const std::optional<std::chrono::steady_clock::time_point> previous = m_lastReadAt;
     m_lastReadAt = now;
-    const std::optional<QList<Core::IOReportBridge::Channel>> delta = m_subscription.delta();
+    const std::optional<QList<Core::PerformanceChannels::Channel>> delta = m_subscription.delta();
     if (!delta || !previous)
         return {};
     const double interval = std::chrono::duration<double>(now - *previous).count();
@@ -56,7 +56,7 @@ PowerReadings EnergyReader::read()
         return {};
 
     PowerReadings readings;
-    for (const Core::IOReportBridge::Channel& channel : *delta) {
+    for (const Core::PerformanceChannels::Channel& channel : *delta) {
         if ((channel.name != cpuEnergy && channel.name != gpuEnergy) || channel.integerValue < 0)
             continue;
         const std::optional<double> scale = joulesPerCount(channel.unit);

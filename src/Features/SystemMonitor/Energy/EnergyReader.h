@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Features/SystemMonitor/Energy/PowerReadings.h"
 
 #include <QSet>
@@ -20,8 +20,8 @@ class EnergyReader {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // Nothing without a bridge or a subscription to the group.
-    static std::unique_ptr<EnergyReader> create(const Core::IOReportBridge* bridge,
+    // Nothing without the channels or a subscription to the group.
+    static std::unique_ptr<EnergyReader> create(const Core::PerformanceChannels* channels,
                                                 Clock clock = &std::chrono::steady_clock::now);
 
     // Both absent at the first call and whenever no delta can be had; a
@@ -33,9 +33,9 @@ public:
     static std::optional<double> joulesPerCount(const QString& unit);
 
 private:
-    EnergyReader(Core::IOReportBridge::Subscription subscription, Clock clock);
+    EnergyReader(Core::PerformanceChannels::Subscription subscription, Clock clock);
 
-    Core::IOReportBridge::Subscription m_subscription;
+    Core::PerformanceChannels::Subscription m_subscription;
     Clock m_clock;
     std::optional<std::chrono::steady_clock::time_point> m_lastReadAt;
     QSet<QString> m_everReported;

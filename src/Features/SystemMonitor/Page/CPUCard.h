@@ -2,7 +2,7 @@
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
 #include "Features/SystemMonitor/Sensors/SensorReading.h"
-#include "Platform/Hardware/CPUBreakdown.h"
+#include "Platform/Hardware/CPU/CPUBreakdown.h"
 #include "Platform/Hardware/LoadAverage.h"
 
 #include <QList>

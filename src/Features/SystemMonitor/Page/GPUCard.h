@@ -2,7 +2,7 @@
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
 #include "Features/SystemMonitor/Sensors/SensorReading.h"
-#include "Platform/Hardware/GPUDetails.h"
+#include "Platform/Hardware/GPU/GPUDetails.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 
-#include "Platform/Hardware/ApplicationProcesses.h"
+#include "Platform/Hardware/Processes/ApplicationProcesses.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 
 #include "Base/Log/Log.h"
-#include "Platform/Hardware/CPUFrequencyTables.h"
+#include "Platform/Hardware/CPU/CPUFrequencyTables.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,19 +24,19 @@ std::optional<Platform::CoreKind> clusterKindOf(const QString& channelName)
 
 } // namespace
 
-CPUFrequencyReader::CPUFrequencyReader(Core::IOReportBridge::Subscription subscription,
+CPUFrequencyReader::CPUFrequencyReader(Core::PerformanceChannels::Subscription subscription,
                                        QMap<qsizetype, QList<double>> tablesByLength)
     : m_subscription(std::move(subscription))
     , m_tablesByLength(std::move(tablesByLength))
 {
 }
 
-std::unique_ptr<CPUFrequencyReader> CPUFrequencyReader::create(const Core::IOReportBridge* bridge,
+std::unique_ptr<CPUFrequencyReader> CPUFrequencyReader::create(const Core::PerformanceChannels* channels,
                                                               Platform::CPUFrequencyTables& tables)
 {
-    if (!bridge)
+    if (!channels)
         return nullptr;
-    std::optional<Core::IOReportBridge::Subscription> subscription = bridge->subscribe({{cpuStatsGroup, clusterStatesSubgroup}});
+    std::optional<Core::PerformanceChannels::Subscription> subscription = channels->subscribe({{cpuStatsGroup, clusterStatesSubgroup}});
     if (!subscription)
         return nullptr;
     const QList<QList<double>> usable = usableTables(tables.tables());
@@ -75,15 +75,15 @@ QMap<qsizetype, QList<double>> CPUFrequencyReader::byUniqueLength(const QList<QL
 
 QList<ClusterFrequency> CPUFrequencyReader::read()
 {
-    const std::optional<QList<Core::IOReportBridge::Channel>> delta = m_subscription.delta();
+    const std::optional<QList<Core::PerformanceChannels::Channel>> delta = m_subscription.delta();
     return delta ? frequencies(*delta, m_tablesByLength) : QList<ClusterFrequency>{};
 }
 
-QList<ClusterFrequency> CPUFrequencyReader::frequencies(const QList<Core::IOReportBridge::Channel>& channels,
+QList<ClusterFrequency> CPUFrequencyReader::frequencies(const QList<Core::PerformanceChannels::Channel>& channels,
                                                         const QMap<qsizetype, QList<double>>& tablesByLength)
 {
     QMap<Platform::CoreKind, QList<qint64>> residencies;
-    for (const Core::IOReportBridge::Channel& channel : channels) {
+    for (const Core::PerformanceChannels::Channel& channel : channels) {
         const std::optional<Platform::CoreKind> kind = clusterKindOf(channel.name);
         if (channel.subgroup != clusterStatesSubgroup || !kind || channel.states.size() < 2)
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 
 #include <QList>
@@ -20,9 +20,9 @@ namespace Features::SystemMonitor {
 // other table has can be matched to a channel.
 class CPUFrequencyReader {
 public:
-    // Nothing without a bridge, a subscription to the clusters' channels, or
+    // Nothing without the channels, a subscription to the clusters' channels, or
     // a usable frequency table.
-    static std::unique_ptr<CPUFrequencyReader> create(const Core::IOReportBridge* bridge,
+    static std::unique_ptr<CPUFrequencyReader> create(const Core::PerformanceChannels* channels,
                                                       Platform::CPUFrequencyTables& tables);
 
     // Performance first, then efficiency; empty on the first call and when
@@ -33,13 +33,13 @@ public:
     static QList<QList<double>> usableTables(const QList<QList<double>>& tables);
     // Those whose length no other table shares, by length.
     static QMap<qsizetype, QList<double>> byUniqueLength(const QList<QList<double>>& tables);
-    static QList<ClusterFrequency> frequencies(const QList<Core::IOReportBridge::Channel>& channels,
+    static QList<ClusterFrequency> frequencies(const QList<Core::PerformanceChannels::Channel>& channels,
                                                const QMap<qsizetype, QList<double>>& tablesByLength);
 
 private:
-    CPUFrequencyReader(Core::IOReportBridge::Subscription subscription, QMap<qsizetype, QList<double>> tablesByLength);
+    CPUFrequencyReader(Core::PerformanceChannels::Subscription subscription, QMap<qsizetype, QList<double>> tablesByLength);
 
-    Core::IOReportBridge::Subscription m_subscription;
+    Core::PerformanceChannels::Subscription m_subscription;
     QMap<qsizetype, QList<double>> m_tablesByLength;
 };
 

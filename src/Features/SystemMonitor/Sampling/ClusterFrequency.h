@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/CoreKind.h"
+#include "Platform/Hardware/CPU/CoreKind.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Hardware/CPUTicks.h"
-#include "Platform/Hardware/CPUTopology.h"
+#include "Platform/Hardware/CPU/CPUTicks.h"
+#include "Platform/Hardware/CPU/CPUTopology.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 #include "Features/SystemMonitor/Processes/EnergyUser.h"
 #include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 #include "Features/SystemMonitor/Sampling/CoreUsage.h"
-#include "Platform/Hardware/CPUBreakdown.h"
-#include "Platform/Hardware/GPUDetails.h"
+#include "Platform/Hardware/CPU/CPUBreakdown.h"
+#include "Platform/Hardware/GPU/GPUDetails.h"
 #include "Platform/Hardware/LoadAverage.h"
 #include "Platform/Hardware/MemoryUsage.h"
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
-class QObject;
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Features::SystemMonitor {
 
-// The monitoring services' repeating timer: coarse, so the system can
-// gather its firing with others', and owned by the service.
+// The monitoring services' periodic sample, on the thread's shared beat so
+// it wakes the app together with the readouts it feeds; dropping what it
+// gives stops it.
 class PollTimer {
 public:
-    static QTimer* start(QObject* owner, double seconds, std::function<void()> tick);
+    static std::unique_ptr<Core::TickSubscription> start(double seconds, std::function<void()> tick);
 };
 
 } // namespace Features::SystemMonitor

@@ -1,12 +1,12 @@
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 #include "Features/SystemMonitor/Sampling/PollTimer.h"
 #include "Platform/Hardware/SystemStatistics.h"
 
-#include <QTimer>
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ void SystemMonitor::start(double seconds)
 {
     stop();
     sample();
-    m_timer = PollTimer::start(this, seconds, [this] { sample(); });
+    m_beat = PollTimer::start(seconds, [this] { sample(); });
     m_running = true;
     emit runningChanged(true);
     Base::Log::system().notice("System monitoring started");
@@ -42,8 +42,7 @@ void SystemMonitor::start(double seconds)
 
 void SystemMonitor::stop()
 {
-    delete m_timer;
-    m_timer = nullptr;
+    m_beat.reset();
     m_previousTicks.reset();
     m_previousCoreTicks.reset();
     if (m_running) {

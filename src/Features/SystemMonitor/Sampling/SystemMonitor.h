@@ -3,10 +3,10 @@
 #include "Features/SystemMonitor/Processes/EnergyUser.h"
 #include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 #include "Features/SystemMonitor/Sampling/CoreUsage.h"
-#include "Platform/Hardware/CPUBreakdown.h"
-#include "Platform/Hardware/CPUTicks.h"
-#include "Platform/Hardware/CPUTopology.h"
-#include "Platform/Hardware/GPUDetails.h"
+#include "Platform/Hardware/CPU/CPUBreakdown.h"
+#include "Platform/Hardware/CPU/CPUTicks.h"
+#include "Platform/Hardware/CPU/CPUTopology.h"
+#include "Platform/Hardware/GPU/GPUDetails.h"
 #include "Platform/Hardware/LoadAverage.h"
 #include "Platform/Hardware/MemoryUsage.h"
 
@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Platform {
 class SystemStatistics;
@@ -89,7 +91,7 @@ private:
     FrequencyReaderMaker m_makeFrequencyReader;
     std::unique_ptr<CPUFrequencyReader> m_frequencyReader;
     std::unique_ptr<ProcessEnergyReader> m_energyReader;
-    QTimer* m_timer = nullptr;
+    std::unique_ptr<Core::TickSubscription> m_beat;
     std::optional<Platform::CPUTicks> m_previousTicks;
     std::optional<QList<Platform::CPUTicks>> m_previousCoreTicks;
     qint64 m_tickCount = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/SystemMonitor/Section/MonitorTint.h"
-#include "Platform/Hardware/CoreKind.h"
+#include "Platform/Hardware/CPU/CoreKind.h"
 
 #include <QList>
 #include <QString>

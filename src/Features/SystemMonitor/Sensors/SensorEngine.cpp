@@ -56,7 +56,7 @@ SensorEngine::~SensorEngine() = default;
 
 std::optional<double> SensorEngine::decodedValue(const KeyEntry& entry)
 {
-    const std::optional<Core::SMCConnection::Value> value = m_connection->value(entry.key, entry.info);
+    const std::optional<Core::SensorChipConnection::Value> value = m_connection->value(entry.key, entry.info);
     return value ? value->doubleValue() : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ void SensorEngine::discoverIfNeeded()
                 m_fanKeyInfo.append({key, *info});
         }
     }
-    Base::Log::sensors().notice("SMC discovery: {} keys, {} curated, {} fans, {} ms", Base::pub(qint64(keys.size())),
+    Base::Log::sensors().notice("Sensor discovery: {} keys, {} curated, {} fans, {} ms", Base::pub(qint64(keys.size())),
                                 Base::pub(qint64(m_keyInfo.size())), Base::pub(qint64(m_fanCount)),
                                 Base::pub(clock.elapsed()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Hardware/SMCConnection.h"
+#include "Core/Hardware/SensorChipConnection.h"
 #include "Features/SystemMonitor/Sensors/FanReading.h"
 #include "Features/SystemMonitor/Sensors/SensorReading.h"
 
@@ -30,7 +30,7 @@ public:
         bool operator==(const Snapshot&) const = default;
     };
 
-    using ConnectionOpener = std::function<std::unique_ptr<Core::SMCConnection>()>;
+    using ConnectionOpener = std::function<std::unique_ptr<Core::SensorChipConnection>()>;
     using EnergyReaderMaker = std::function<std::unique_ptr<EnergyReader>()>;
 
     SensorEngine(ConnectionOpener openConnection, EnergyReaderMaker makeEnergyReader);
@@ -44,7 +44,7 @@ public:
 private:
     struct KeyEntry {
         QString key;
-        Core::SMCConnection::KeyInfo info;
+        Core::SensorChipConnection::KeyInfo info;
     };
     struct LastGood {
         SensorReading reading;
@@ -59,7 +59,7 @@ private:
 
     ConnectionOpener m_openConnection;
     EnergyReaderMaker m_makeEnergyReader;
-    std::unique_ptr<Core::SMCConnection> m_connection;
+    std::unique_ptr<Core::SensorChipConnection> m_connection;
     std::unique_ptr<EnergyReader> m_energyReader;
     QList<KeyEntry> m_keyInfo;
     QList<KeyEntry> m_fanKeyInfo;

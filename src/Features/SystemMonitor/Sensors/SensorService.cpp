@@ -2,10 +2,10 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Sampling/PollTimer.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 
-#include <QTimer>
 
 namespace Features::SystemMonitor {
 
@@ -26,7 +26,7 @@ void SensorService::start(double seconds)
 {
     stop();
     refresh();
-    m_timer = PollTimer::start(this, seconds, [this] { refresh(); });
+    m_beat = PollTimer::start(seconds, [this] { refresh(); });
     Base::Log::sensors().notice("Sensor monitoring started");
 }
 
@@ -54,8 +54,7 @@ void SensorService::receive(const Result& result)
 
 void SensorService::stop()
 {
-    delete m_timer;
-    m_timer = nullptr;
+    m_beat.reset();
     m_polls->cancel();
     m_isAvailable = false;
     m_temperatures.clear();

@@ -8,7 +8,9 @@
 
 #include <memory>
 
-class QTimer;
+namespace Core {
+class TickSubscription;
+}
 
 namespace Base {
 class QueuedWork;
@@ -35,7 +37,7 @@ public:
     // Starts one poll unless one is under way.
     void refresh();
     // Exactly while the repeating timer exists.
-    bool isRunning() const { return m_timer != nullptr; }
+    bool isRunning() const { return m_beat != nullptr; }
 
     bool isAvailable() const { return m_isAvailable; }
     const QList<SensorReading>& temperatures() const { return m_temperatures; }
@@ -52,7 +54,7 @@ private:
     void receive(const Result& result);
 
     std::shared_ptr<SensorEngine> m_engine;
-    QTimer* m_timer = nullptr;
+    std::unique_ptr<Core::TickSubscription> m_beat;
 
     bool m_isAvailable = false;
     QList<SensorReading> m_temperatures;

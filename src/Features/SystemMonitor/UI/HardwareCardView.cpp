@@ -4,9 +4,9 @@
 #include "Features/SystemMonitor/UI/DisclosureGroup.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/ColourDot.h"
-#include "UI/Panel/Ring.h"
-#include "UI/Panel/Sparkline.h"
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/Ring.h"
+#include "UI/Panel/Charts/Sparkline.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "Features/SystemMonitor/Section/MemoryCardModel.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/Symbols.h"
-#include "UI/Panel/SegmentKey.h"
-#include "UI/Panel/Sparkline.h"
-#include "UI/Panel/StackedBar.h"
+#include "UI/Panel/Charts/SegmentKey.h"
+#include "UI/Panel/Charts/Sparkline.h"
+#include "UI/Panel/Charts/StackedBar.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

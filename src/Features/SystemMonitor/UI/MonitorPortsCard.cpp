@@ -5,7 +5,7 @@
 #include "Features/SystemMonitor/Page/PortsCard.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/DiskBadge.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 #include "UI/Monitor/MonitorCardCells.h"
 #include "UI/Monitor/MonitorCaption.h"
 
@@ -147,7 +147,7 @@ void MonitorPortsCard::rebuild()
             column->addWidget(portRow(port));
     }
     column->addWidget(footer());
-    m_layout->addWidget(new UI::QuarnCard(QStringLiteral("Listening ports"),
+    m_layout->addWidget(new UI::PageCard(QStringLiteral("Listening ports"),
                                           QStringLiteral("point.3.connected.trianglepath.dotted"),
                                           QStringLiteral("TCP, every 5 s"), secondary, content));
 }

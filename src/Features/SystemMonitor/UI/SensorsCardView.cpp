@@ -5,7 +5,7 @@
 #include "UI/Kit/ElidedLabel.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

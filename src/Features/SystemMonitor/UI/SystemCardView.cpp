@@ -3,7 +3,7 @@
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/ElidedLabel.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Monitor/MonitorBar.h"
 #include "UI/Monitor/MonitorCaption.h"
@@ -163,7 +163,7 @@ void SystemCardView::setFace(const SystemCardFace& face)
     m_face = face;
     delete m_card;
     QWidget* lines = content(face);
-    m_card = new UI::QuarnCard(face.title, face.symbol, face.badge, MonitorTintColours::colour(face.badgeTint, palette()),
+    m_card = new UI::PageCard(face.title, face.symbol, face.badge, MonitorTintColours::colour(face.badgeTint, palette()),
                                lines, this);
     // The card fills its grid cell, so the cards of a row are equally tall,
     // and its lines take the height: the fill at their end keeps them at the

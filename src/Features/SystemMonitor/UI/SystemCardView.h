@@ -10,7 +10,7 @@
 class QVBoxLayout;
 
 namespace UI {
-class QuarnCard;
+class PageCard;
 }
 
 namespace Features::SystemMonitor {
@@ -29,14 +29,14 @@ public:
 
     void setFace(const SystemCardFace& face);
     const std::optional<SystemCardFace>& face() const { return m_face; }
-    UI::QuarnCard* card() const { return m_card; }
+    UI::PageCard* card() const { return m_card; }
 
 private:
     QWidget* content(const SystemCardFace& face);
 
     Actions m_actions;
     QVBoxLayout* m_layout;
-    UI::QuarnCard* m_card = nullptr;
+    UI::PageCard* m_card = nullptr;
     std::optional<SystemCardFace> m_face;
 };
 

@@ -3,7 +3,7 @@
 #include "Features/SystemMonitor/Section/SystemGlanceModel.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/UsageBar.h"
+#include "UI/Panel/Charts/UsageBar.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
-#include "Core/Hardware/SMCConnection.h"
+#include "Core/Hardware/SensorChipConnection.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryReading.h"
@@ -85,7 +85,7 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
         [&core, &hardware] { return CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
         std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
     m_sensors = std::make_unique<SensorService>(
-        std::make_shared<SensorEngine>([&hardware] { return Core::SMCConnection::open(hardware.smcController()); },
+        std::make_shared<SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
                                        [&core] { return EnergyReader::create(core.performanceReports()); }));
     m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{
         [this] { return m_readings && m_readings->isRunning(); },

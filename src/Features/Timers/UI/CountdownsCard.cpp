@@ -4,7 +4,7 @@
 #include "Features/Timers/CountdownRowFace.h"
 #include "Features/Timers/TimerService.h"
 #include "Features/Timers/UI/TimerRow.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelSectionTitle.h"
 #include "UI/Panel/PanelStyle.h"

@@ -4,11 +4,11 @@
 #include "Features/Timers/TimersSettings.h"
 #include "Features/Timers/UI/FocusLengths.h"
 #include "Features/Timers/UI/FocusWeekRow.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelSectionTitle.h"
 #include "UI/Panel/PanelStyle.h"
-#include "UI/Panel/ProgressRing.h"
+#include "UI/Panel/Charts/ProgressRing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

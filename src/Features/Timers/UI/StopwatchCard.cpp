@@ -2,7 +2,7 @@
 
 #include "Features/Timers/TimerFormat.h"
 #include "Features/Timers/TimerService.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 #include "UI/Panel/PanelColours.h"
 #include "UI/Panel/PanelSectionTitle.h"
 #include "UI/Panel/PanelStyle.h"

@@ -2,9 +2,9 @@
 
 #include "UI/Kit/Symbols.h"
 #include "UI/Panel/PanelColours.h"
-#include "UI/Panel/PanelIconButton.h"
+#include "UI/Panel/Buttons/PanelIconButton.h"
 #include "UI/Panel/PanelStyle.h"
-#include "UI/Panel/ProgressRing.h"
+#include "UI/Panel/Charts/ProgressRing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "Features/USB/USBCardModel.h"
 #include "Features/USB/USBDeviceService.h"
 #include "UI/Kit/ElidedLabel.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Monitor/MonitorCaption.h"
 #include "UI/Panel/PanelColours.h"
@@ -16,15 +16,6 @@
 namespace Features::USB {
 
 namespace {
-
-QLabel* usbRowLabel(const QString& text, QColor colour, QWidget* parent)
-{
-    auto* label = UI::TextStyle::label(text, 11, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 QWidget* usbDeviceRow(const USBCardModel::Row& row, QWidget* parent)
 {
@@ -51,9 +42,9 @@ QWidget* usbDeviceRow(const USBCardModel::Row& row, QWidget* parent)
 
     auto* right = new QVBoxLayout;
     right->setSpacing(1);
-    right->addWidget(usbRowLabel(row.speed, colours.secondary, line), 0, Qt::AlignRight);
+    right->addWidget(UI::TextStyle::label(row.speed, 11, line, colours.secondary), 0, Qt::AlignRight);
     if (row.power)
-        right->addWidget(usbRowLabel(*row.power, colours.tertiary, line), 0, Qt::AlignRight);
+        right->addWidget(UI::TextStyle::label(*row.power, 11, line, colours.tertiary), 0, Qt::AlignRight);
     layout->addLayout(right);
     return line;
 }
@@ -108,7 +99,7 @@ void MonitorUSBCard::rebuild()
 {
     delete m_card;
     const auto& devices = m_service.devices();
-    m_card = new UI::QuarnCard(QStringLiteral("USB devices"), QStringLiteral("cable.connector"),
+    m_card = new UI::PageCard(QStringLiteral("USB devices"), QStringLiteral("cable.connector"),
                                USBCardModel::badge(devices), UI::PanelColours::from(palette()).secondary,
                                usbCardContent(devices, this), this);
     m_layout->addWidget(m_card);

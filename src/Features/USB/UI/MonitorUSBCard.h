@@ -5,7 +5,7 @@
 class QVBoxLayout;
 
 namespace UI {
-class QuarnCard;
+class PageCard;
 }
 
 namespace Features::USB {
@@ -18,14 +18,14 @@ class MonitorUSBCard : public QWidget {
 public:
     explicit MonitorUSBCard(USBDeviceService& service, QWidget* parent = nullptr);
 
-    UI::QuarnCard* card() const { return m_card; }
+    UI::PageCard* card() const { return m_card; }
 
 private:
     void rebuild();
 
     USBDeviceService& m_service;
     QVBoxLayout* m_layout;
-    UI::QuarnCard* m_card = nullptr;
+    UI::PageCard* m_card = nullptr;
 };
 
 } // namespace Features::USB

@@ -41,13 +41,6 @@ QWidget* inspectorPartRow(const AppFootprint::Part& part, QWidget* parent)
     return row;
 }
 
-QLabel* inspectorWrapping(const QString& text, int size, QWidget* parent, TextStyle::Tone tone = TextStyle::Tone::secondary)
-{
-    QLabel* label = TextStyle::label(text, size, parent, tone);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 QColor AppInspector::bundleColour()
@@ -99,7 +92,7 @@ AppInspector::AppInspector(const State& state, const Actions& actions, QWidget* 
     headerRow->addWidget(icon);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    QLabel* name = inspectorWrapping(app.name, 15, header, TextStyle::Tone::primary);
+    QLabel* name = TextStyle::wrappingLabel(app.name, 15, header, TextStyle::Tone::primary);
     TextStyle::setPixelSize(name, 15, QFont::DemiBold);
     names->addWidget(name);
     if (state.footprint && state.footprint->version)
@@ -110,7 +103,8 @@ AppInspector::AppInspector(const State& state, const Actions& actions, QWidget* 
     if (state.footprint) {
         const AppFootprint& footprint = *state.footprint;
         card->addWidget(UI::DiskFigure::ofBytes(AppsListModel::total(footprint), 30, card));
-        card->addWidget(inspectorWrapping(AppsListModel::outsideSentence(footprint), 12, card));
+        card->addWidget(TextStyle::wrappingLabel(AppsListModel::outsideSentence(footprint), 12, card,
+                                                 TextStyle::Tone::secondary));
         auto* parts = new QWidget(card);
         auto* partsColumn = new QVBoxLayout(parts);
         partsColumn->setContentsMargins(0, 2, 0, 0);
@@ -134,12 +128,14 @@ AppInspector::AppInspector(const State& state, const Actions& actions, QWidget* 
     }
     card->column()->addStretch();
     if (state.isRunning) {
-        QLabel* warning = inspectorWrapping(QStringLiteral("Open now. Its files can go, the app itself only once it is quit."), 11, card);
+        QLabel* warning = TextStyle::wrappingLabel(
+            QStringLiteral("Open now. Its files can go, the app itself only once it is quit."), 11, card,
+            TextStyle::Tone::secondary);
         warning->setStyleSheet(QStringLiteral("color: orange"));
         card->addWidget(warning);
     }
     if (state.stagedNote)
-        card->addWidget(inspectorWrapping(*state.stagedNote, 11, card));
+        card->addWidget(TextStyle::wrappingLabel(*state.stagedNote, 11, card, TextStyle::Tone::secondary));
 
     auto* reveal = new QPushButton(UI::Symbols::icon(QStringLiteral("folder")), QStringLiteral("Reveal in the file manager"), card);
     connect(reveal, &QPushButton::clicked, this, actions.reveal);

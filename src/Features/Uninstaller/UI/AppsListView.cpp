@@ -3,7 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Features/Storage/Activity/DiskActivityEvent.h"
 #include "Features/Storage/Stage/CleanupStage.h"
-#include "UI/Kit/QuarnSplit.h"
+#include "UI/Kit/PageSplit.h"
 #include "Features/Uninstaller/AppCleanupItems.h"
 #include "Features/Uninstaller/AppFootprintService.h"
 #include "Features/Uninstaller/AppSplitBar.h"
@@ -14,7 +14,7 @@
 #include "Features/Uninstaller/UninstallerService.h"
 #include "UI/Kit/ColourDot.h"
 #include "UI/Kit/DiskFigure.h"
-#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/PageEmptyState.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QDateTime>
@@ -107,14 +107,14 @@ AppsListView::AppsListView(Environment environment, QWidget* parent)
     m_list->installEventFilter(this);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     mainColumn->addWidget(m_list, 1);
-    m_emptyState = new UI::QuarnEmptyState(QStringLiteral("square.stack.3d.up"), QStringLiteral("Finding apps"),
+    m_emptyState = new UI::PageEmptyState(QStringLiteral("square.stack.3d.up"), QStringLiteral("Finding apps"),
         QStringLiteral("Lists the apps of this desktop and the AppImages in your Applications folder. "
                        "Apps that belong to the system cannot be removed and are not listed."),
         std::nullopt, main);
     mainColumn->addWidget(m_emptyState, 1);
 
     // The split drops its side column when narrow and asks for a new one when wide again.
-    auto* split = new UI::QuarnSplit(appsSplitMinimum, 14, main, [this] {
+    auto* split = new UI::PageSplit(appsSplitMinimum, 14, main, [this] {
         auto* side = new QWidget;
         auto* column = new QVBoxLayout(side);
         column->setContentsMargins(0, 0, 0, 0);
@@ -315,7 +315,7 @@ void AppsListView::rebuildList()
     m_emptyState->setVisible(none);
     if (none) {
         delete m_emptyState;
-        m_emptyState = new UI::QuarnEmptyState(QStringLiteral("square.stack.3d.up"),
+        m_emptyState = new UI::PageEmptyState(QStringLiteral("square.stack.3d.up"),
             m_environment.service.isScanning() ? QStringLiteral("Finding apps") : QStringLiteral("No apps found"),
             QStringLiteral("Lists the apps of this desktop and the AppImages in your Applications folder. "
                            "Apps that belong to the system cannot be removed and are not listed."),

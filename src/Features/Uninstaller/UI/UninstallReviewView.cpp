@@ -95,7 +95,7 @@ QWidget* UninstallReviewView::header(const InstalledApp& app)
     auto* names = new QVBoxLayout;
     names->setSpacing(1);
     names->addWidget(TextStyle::label(app.name, 14, header, TextStyle::Tone::primary, QFont::Medium));
-    QLabel* id = TextStyle::label(app.bundleID, 10, header, TextStyle::Tone::secondary);
+    QLabel* id = TextStyle::label(app.desktopID, 10, header, TextStyle::Tone::secondary);
     id->setFont([&] { QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont); font.setPixelSize(10); return font; }());
     names->addWidget(id);
     row->addLayout(names);

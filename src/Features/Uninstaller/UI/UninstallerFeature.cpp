@@ -19,7 +19,7 @@
 #include "Features/Uninstaller/UninstallerSettings.h"
 #include "Features/Uninstaller/InstalledAppReader.h"
 #include "Features/Uninstaller/LeftoverScanner.h"
-#include "Features/Uninstaller/UI/ApplicationsQuarnView.h"
+#include "Features/Uninstaller/UI/ApplicationsPageView.h"
 #include "Features/Uninstaller/UninstallerService.h"
 #include "Platform/Applications/AppProcesses.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
@@ -27,7 +27,7 @@
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
@@ -88,9 +88,11 @@ std::optional<AppRemovalTracker::Identity> removedAppIdentity(AppImageFile& appI
 
 } // namespace
 
-UninstallerFeature::UninstallerFeature(Platform::Backends& platform, StorageParts storage)
+UninstallerFeature::UninstallerFeature(Platform::Backends& platform, std::function<Storage::CleanupStage&()> stage,
+                                       std::function<Storage::DiskActivityLog&()> activityLog)
     : m_platform(platform)
-    , m_storage(std::move(storage))
+    , m_stage(std::move(stage))
+    , m_activityLog(std::move(activityLog))
     , m_updatesTab(std::make_unique<AppUpdatesTab>())
 {
 }
@@ -159,13 +161,13 @@ UninstallerService& UninstallerFeature::service()
             commands.path(Platform::SystemCommand::snap)},
         QDir::homePath() + QStringLiteral("/Applications"));
     // A copy of the rules, read here on the GUI thread, serves the workers.
-    m_isAllowed = [rules = m_storage.stage().rules()](const QString& path) { return rules.isAllowed(path); };
+    m_isAllowed = [rules = m_stage().rules()](const QString& path) { return rules.isAllowed(path); };
     m_ownFolders = ownFolders();
     UninstallerService::Dependencies dependencies{
         [this] { return readApps(); },
         [this](const InstalledApp& app) { return scanAndMeasure(app, false); },
         [this](const InstalledApp& app) {
-            return m_platform.applications().appProcesses().anyRuns(app.bundleID, app.owner == AppOwner::appImage ? app.path : QString());
+            return m_platform.applications().appProcesses().anyRuns(app.desktopID, app.owner == AppOwner::appImage ? app.path : QString());
         },
         m_platform.applications().runningApplications(),
         m_platform.applications().appQuit(),
@@ -238,20 +240,20 @@ void UninstallerFeature::install(UI::FeatureContext& context)
         },
         .isSystemOwned = [this](const Core::LaunchableApp& app) {
             // The listing's owner where the page has read it; else where its entry lies.
-            if (m_service && app.bundleID) {
+            if (m_service && app.desktopID) {
                 for (const InstalledApp& listed : m_service->apps())
-                    if (listed.bundleID == *app.bundleID)
+                    if (listed.desktopID == *app.desktopID)
                         return listed.owner == AppOwner::package;
             }
             return UninstallCommandSource::isSystemEntry(app.url.toLocalFile());
         },
         .review = [this, &mainWindow = context.mainWindow](const Core::LaunchableApp& app) {
             InstalledApp chosen;
-            chosen.bundleID = *app.bundleID;
+            chosen.desktopID = *app.desktopID;
             chosen.name = app.name;
             chosen.path = app.url.toLocalFile();
             for (const InstalledApp& listed : service().apps())
-                if (listed.bundleID == chosen.bundleID)
+                if (listed.desktopID == chosen.desktopID)
                     chosen = listed;
             service().select(chosen, false);
             mainWindow.navigation().setApplicationsTab(Shell::ApplicationsTab::apps);
@@ -286,13 +288,13 @@ void UninstallerFeature::install(UI::FeatureContext& context)
     });
 
     Shell::Contributions::Page page{Shell::MainDestination::applications};
-    page.make = [this, &mainWindow = context.mainWindow] {
+    page.make = [this, &mainWindow = context.mainWindow, &contributions = context.contributions] {
         Platform::RunningApplications& running = m_platform.applications().runningApplications();
         AppsListView::Environment environment{
             service(),
             footprints(),
-            m_storage.stage(),
-            [this](const Storage::DiskActivityEvent& event) { m_storage.activityLog().record(event); },
+            m_stage(),
+            [this](const Storage::DiskActivityEvent& event) { m_activityLog().record(event); },
             [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); },
             [&running](const InstalledApp& app) {
                 const QList<Platform::RunningApplication> all = running.applications();
@@ -300,8 +302,11 @@ void UninstallerFeature::install(UI::FeatureContext& context)
                     [&app](const Platform::RunningApplication& each) { return UninstallerService::isInstanceOf(each, app); });
             },
         };
-        environment.stageBar = m_storage.stageBar;
-        auto* view = new ApplicationsQuarnView(std::move(environment), [] {
+        // The cleanup stage's bar, which the storage pages bring.
+        if (const QList<Shell::Contributions::PageCard> cards = contributions.pageCards(Shell::MainDestination::applications);
+            !cards.isEmpty())
+            environment.stageBar = [make = cards.first().make](QWidget*) { return make(); };
+        auto* view = new ApplicationsPageView(std::move(environment), [] {
             const QString folder = personsPlaces().configHome + QStringLiteral("/autostart");
             QDir().mkpath(folder);
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

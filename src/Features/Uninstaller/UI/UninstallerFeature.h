@@ -37,7 +37,7 @@ class LeftoverOffer;
 class LeftoverReviewWindow;
 class TrashLeftoverCoordinator;
 class AppUpdatesTab;
-class ApplicationsQuarnView;
+class ApplicationsPageView;
 class InstalledAppReader;
 class UninstallCommandSource;
 class UninstallerService;
@@ -48,15 +48,10 @@ class UninstallerService;
 // Applications page; closing the main window stops a measuring pass.
 class UninstallerFeature : public Shell::FeatureModule {
 public:
-    // The cleanup stage and the activity log the storage pages keep.
-    struct StorageParts {
-        std::function<Storage::CleanupStage&()> stage;
-        std::function<Storage::DiskActivityLog&()> activityLog;
-        // The stage's bar, which shows what is staged and opens its review.
-        std::function<QWidget*(QWidget* parent)> stageBar;
-    };
-
-    UninstallerFeature(Platform::Backends& platform, StorageParts storage);
+    // The cleanup stage and the activity log the storage pages keep, made
+    // when first asked for.
+    UninstallerFeature(Platform::Backends& platform, std::function<Storage::CleanupStage&()> stage,
+                       std::function<Storage::DiskActivityLog&()> activityLog);
     ~UninstallerFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -81,7 +76,8 @@ private:
     void reconcileLeftovers(bool offersOnTrash);
 
     Platform::Backends& m_platform;
-    StorageParts m_storage;
+    std::function<Storage::CleanupStage&()> m_stage;
+    std::function<Storage::DiskActivityLog&()> m_activityLog;
     std::unique_ptr<InstalledAppReader> m_reader;
     QMutex m_readLock;
     std::function<bool(const QString& path)> m_isAllowed;
@@ -95,7 +91,7 @@ private:
     std::unique_ptr<LeftoverOffer> m_offer;
     std::unique_ptr<LeftoverReviewWindow> m_reviewWindow;
     std::unique_ptr<TrashLeftoverCoordinator> m_leftovers;
-    QPointer<ApplicationsQuarnView> m_page;
+    QPointer<ApplicationsPageView> m_page;
     std::unique_ptr<UninstallCommandSource> m_commandRows;
 };
 

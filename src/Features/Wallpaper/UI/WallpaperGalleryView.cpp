@@ -8,7 +8,7 @@
 #include "Features/Wallpaper/WallpaperSettings.h"
 #include "Features/Wallpaper/WallpaperShuffle.h"
 #include "UI/Kit/FilePicker.h"
-#include "UI/Kit/QuarnEmptyState.h"
+#include "UI/Kit/PageEmptyState.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -62,7 +62,7 @@ WallpaperGalleryView::WallpaperGalleryView(WallpaperGalleryService& service, Cor
     layout->addWidget(galleryDivider(this));
 
     m_content = new QStackedWidget(this);
-    m_content->addWidget(new UI::QuarnEmptyState(
+    m_content->addWidget(new UI::PageEmptyState(
         QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("Choose a folder of pictures"),
         QStringLiteral("Each one is shown here, and a click makes it the wallpaper on every screen.")));
     m_grid = new WallpaperGrid(m_content);
@@ -71,7 +71,7 @@ WallpaperGalleryView::WallpaperGalleryView(WallpaperGalleryService& service, Cor
         m_service.set(index.data(WallpaperTileModel::pathRole).toString());
     });
     m_content->addWidget(m_grid);
-    m_content->addWidget(new UI::QuarnEmptyState(
+    m_content->addWidget(new UI::PageEmptyState(
         QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("No pictures in this folder"),
         QStringLiteral("JPEG, PNG, HEIC, TIFF and GIF files directly inside it are shown; folders inside it are not "
                        "walked.")));

@@ -16,7 +16,7 @@
 #include "Platform/Camera/CameraActivity.h"
 #include "Platform/Camera/CameraBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/SessionPresence.h"
+#include "Platform/Desktop/Session/SessionPresence.h"
 #include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/System/SystemBackends.h"

@@ -1,6 +1,6 @@
 #include "Features/WaterReminder/UI/WaterReminderPanel.h"
 
-#include "Platform/Desktop/X11WindowShape.h"
+#include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 
 #include <QBitmap>

@@ -29,13 +29,6 @@ namespace {
 
 using Tone = UI::TextStyle::Tone;
 
-QLabel* welcomeText(const QString& text, int pixelSize, Tone tone = Tone::primary, QFont::Weight weight = QFont::Normal)
-{
-    QLabel* label = UI::TextStyle::label(text, pixelSize, nullptr, tone, weight);
-    label->setWordWrap(true);
-    return label;
-}
-
 // A symbol centred on a disc of `fill`.
 QLabel* welcomeDisc(const QString& symbol, const QColor& ink, const QColor& fill, int size, int symbolSize, qreal ratio)
 {
@@ -230,8 +223,8 @@ QWidget* WelcomeView::heading(const QString& title, const QString& subtitle, int
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(24, top, 24, 12);
     layout->setSpacing(6);
-    layout->addWidget(welcomeText(title, 22, Tone::primary, QFont::Bold));
-    layout->addWidget(welcomeText(subtitle, 13, Tone::secondary));
+    layout->addWidget(UI::TextStyle::wrappingLabel(title, 22, nullptr, Tone::primary, QFont::Bold));
+    layout->addWidget(UI::TextStyle::wrappingLabel(subtitle, 13, nullptr, Tone::secondary));
     return holder;
 }
 
@@ -264,7 +257,8 @@ QWidget* WelcomeView::menuBarHint()
         icons->addWidget(arrow, 0, Qt::AlignHCenter);
     }
     layout->addLayout(icons);
-    QLabel* hint = welcomeText(WelcomeTrayHint::text(hasTray, qEnvironmentVariable("XDG_CURRENT_DESKTOP")), 13);
+    QLabel* hint = UI::TextStyle::wrappingLabel(
+        WelcomeTrayHint::text(hasTray, qEnvironmentVariable("XDG_CURRENT_DESKTOP")), 13, nullptr);
     hint->setObjectName(QStringLiteral("welcomeTrayHint"));
     layout->addWidget(hint, 1);
     return row;
@@ -295,10 +289,10 @@ QWidget* WelcomeView::purposeCard(const QString& title, const QString& detail, c
                                   devicePixelRatioF()));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    QLabel* titleLabel = welcomeText(title, 13, Tone::primary, QFont::Medium);
+    QLabel* titleLabel = UI::TextStyle::wrappingLabel(title, 13, nullptr, Tone::primary, QFont::Medium);
     titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(titleLabel);
-    QLabel* detailLabel = welcomeText(detail, 11, Tone::secondary);
+    QLabel* detailLabel = UI::TextStyle::wrappingLabel(detail, 11, nullptr, Tone::secondary);
     detailLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(detailLabel);
     layout->addLayout(texts, 1);
@@ -381,9 +375,9 @@ QWidget* WelcomeView::chooseSections()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(heading(QStringLiteral("What will you use Tessary for?"),
-                              QStringLiteral("Each is a section of the panel under the tray icon. Anything you switch "
-                                             "off runs nothing in the background, and you can change this any time "
-                                             "in Settings."),
+                              WelcomeTrayHint::sectionsLead(!m_parts.hasTray || m_parts.hasTray())
+                                  + QStringLiteral(" Anything you switch off runs nothing in the background, and you "
+                                                   "can change this any time in Settings."),
                               36));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -402,9 +396,9 @@ QWidget* WelcomeView::chooseSections()
                                            welcomeFaint(ink, 0.08), 28, 13, devicePixelRatioF()));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(welcomeText(described.title(entry.section), 13, Tone::primary,
-                                     QFont::Medium));
-        texts->addWidget(welcomeText(described.summary(entry.section), 11, Tone::secondary));
+        texts->addWidget(UI::TextStyle::wrappingLabel(described.title(entry.section), 13, nullptr, Tone::primary,
+                                                      QFont::Medium));
+        texts->addWidget(UI::TextStyle::wrappingLabel(described.summary(entry.section), 11, nullptr, Tone::secondary));
         labelLayout->addLayout(texts, 1);
         const Core::PanelSection section = entry.section;
         column->addWidget(switchRow(label, entry.isEnabled,
@@ -421,10 +415,10 @@ QWidget* WelcomeView::chooseSections()
     auto* historyTexts = new QVBoxLayout(history);
     historyTexts->setContentsMargins(0, 0, 0, 0);
     historyTexts->setSpacing(2);
-    historyTexts->addWidget(welcomeText(QStringLiteral("Clipboard history"), 13, Tone::primary, QFont::Medium));
-    historyTexts->addWidget(welcomeText(
-        QStringLiteral("Everything you copy, searchable. Passwords and secrets are never recorded."), 11,
-        Tone::secondary));
+    historyTexts->addWidget(UI::TextStyle::wrappingLabel(QStringLiteral("Clipboard history"), 13, nullptr,
+                                                         Tone::primary, QFont::Medium));
+    historyTexts->addWidget(UI::TextStyle::wrappingLabel(QStringLiteral("Everything you copy, searchable. Passwords and secrets are never recorded."),
+                                                         11, nullptr, Tone::secondary));
     column->addWidget(switchRow(history, m_parts.presets.controlStates().value(Shell::PresetControl::clipboardHistory),
                                 [this](bool on) { m_parts.presets.setControl(Shell::PresetControl::clipboardHistory, on); }));
 
@@ -432,8 +426,8 @@ QWidget* WelcomeView::chooseSections()
         auto* loginLabel = new QWidget;
         auto* loginTexts = new QVBoxLayout(loginLabel);
         loginTexts->setContentsMargins(0, 0, 0, 0);
-        loginTexts->addWidget(welcomeText(QStringLiteral("Start Tessary when you log in"), 13, Tone::primary,
-                                          QFont::Medium));
+        loginTexts->addWidget(UI::TextStyle::wrappingLabel(QStringLiteral("Start Tessary when you log in"), 13,
+                                                           nullptr, Tone::primary, QFont::Medium));
         column->addWidget(switchRow(loginLabel, login->isOn(), [this, login](bool on) {
             login->set(on);
             rebuild();
@@ -460,7 +454,8 @@ QWidget* WelcomeView::shortcut()
                               36));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(24, 0, 24, 0);
-    row->addWidget(welcomeText(QStringLiteral("Open the Command Palette"), 13, Tone::primary, QFont::Medium), 1);
+    row->addWidget(UI::TextStyle::wrappingLabel(QStringLiteral("Open the Command Palette"), 13, nullptr, Tone::primary,
+                                                QFont::Medium), 1);
     // Shown exactly while the palette's owner could not bind what was saved.
     m_taken = new QWidget(step);
     auto* taken = new QHBoxLayout(m_taken);
@@ -471,7 +466,8 @@ QWidget* WelcomeView::shortcut()
     takenSymbol->setPixmap(UI::Symbols::tinted(QStringLiteral("exclamationmark.triangle"), orange, 12,
                                                devicePixelRatioF()));
     taken->addWidget(takenSymbol, 0, Qt::AlignTop);
-    QLabel* takenText = welcomeText(QStringLiteral("Another app already uses that combination. Pick another one."), 12);
+    QLabel* takenText = UI::TextStyle::wrappingLabel(QStringLiteral("Another app already uses that combination. Pick another one."),
+                                                     12, nullptr);
     QPalette takenPalette = takenText->palette();
     takenPalette.setColor(QPalette::WindowText, orange);
     takenText->setPalette(takenPalette);
@@ -488,7 +484,8 @@ QWidget* WelcomeView::shortcut()
     auto* examples = new QVBoxLayout;
     examples->setContentsMargins(24, 16, 24, 0);
     examples->setSpacing(8);
-    examples->addWidget(welcomeText(QStringLiteral("Things to try in it"), 13, Tone::primary, QFont::DemiBold));
+    examples->addWidget(UI::TextStyle::wrappingLabel(QStringLiteral("Things to try in it"), 13, nullptr, Tone::primary,
+                                                     QFont::DemiBold));
     for (const char* query : {"storage", "15000 + 18%", "5 km to mi", "volume 30", ":rocket", "awake 2h"}) {
         QLabel* line = UI::TextStyle::label(QString::fromUtf8(query), 12, nullptr, Tone::secondary);
         QFont mono = line->font();
@@ -560,8 +557,10 @@ QWidget* WelcomeView::permissionsStep()
         rowLayout->addWidget(status, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(welcomeText(WelcomePermissions::title(permission), 13, Tone::primary, QFont::Medium));
-        texts->addWidget(welcomeText(WelcomePermissions::explanation(permission), 11, Tone::secondary));
+        texts->addWidget(UI::TextStyle::wrappingLabel(WelcomePermissions::title(permission), 13, nullptr,
+                                                      Tone::primary, QFont::Medium));
+        texts->addWidget(UI::TextStyle::wrappingLabel(WelcomePermissions::explanation(permission), 11, nullptr,
+                                                      Tone::secondary));
         rowLayout->addLayout(texts, 1);
         if (granted || !ask) {
             QLabel* state = UI::TextStyle::label(granted ? QStringLiteral("Allowed") : missing, 12, nullptr,

@@ -62,7 +62,7 @@ bool WelcomeWindowController::eventFilter(QObject* watched, QEvent* event)
 
 void WelcomeWindowController::storeCompleted()
 {
-    m_defaults.store().setObject(Core::SettingsKeys::welcomeCompleted, Platform::PropertyListValue(true));
+    m_defaults.store().setObject(Core::SettingsKeys::welcomeCompleted, Platform::SettingsValue(true));
 }
 
 void WelcomeWindowController::finish()

@@ -31,8 +31,8 @@ QIcon SwitcherIcons::icon(const SwitcherApp& app)
         return *entry;
     if (!app.windowIcon.isNull())
         return QIcon(QPixmap::fromImage(app.windowIcon));
-    if (app.bundleID) {
-        for (const QString& name : {*app.bundleID, app.bundleID->section(u'.', -1).toLower()})
+    if (app.desktopID) {
+        for (const QString& name : {*app.desktopID, app.desktopID->section(u'.', -1).toLower()})
             if (!name.isEmpty() && QIcon::hasThemeIcon(name))
                 return QIcon::fromTheme(name);
     }

@@ -12,7 +12,7 @@
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Platform/Input/InputBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlRequirement.h"

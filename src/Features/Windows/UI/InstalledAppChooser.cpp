@@ -17,10 +17,10 @@ std::optional<QStringList> InstalledAppChooser::choose(QWidget* parent, const QL
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const Core::LaunchableApp& app : apps) {
         // An entry without an id cannot be matched to a running app.
-        if (!app.bundleID || app.bundleID->isEmpty())
+        if (!app.desktopID || app.desktopID->isEmpty())
             continue;
         auto* item = new QListWidgetItem(app.name, list);
-        item->setData(Qt::UserRole, *app.bundleID);
+        item->setData(Qt::UserRole, *app.desktopID);
     }
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);

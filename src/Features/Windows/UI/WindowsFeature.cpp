@@ -22,7 +22,7 @@
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -70,7 +70,7 @@ QString WindowsFeature::nameOf(const QString& identifier) const
         if (application.identifier == identifier && application.name)
             return *application.name;
     for (const Core::LaunchableApp& app : m_installedApps())
-        if (app.bundleID == identifier)
+        if (app.desktopID == identifier)
             return app.name;
     return identifier;
 }

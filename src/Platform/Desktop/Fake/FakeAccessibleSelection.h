@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/AccessibleSelection.h"
+#include "Platform/Desktop/Accessibility/AccessibleSelection.h"
 
 namespace Platform::Fake {
 

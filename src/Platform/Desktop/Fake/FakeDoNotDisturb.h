@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/DoNotDisturb.h"
+#include "Platform/Desktop/Notifications/DoNotDisturb.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FileManager.h"
+#include "Platform/Desktop/Files/FileManager.h"
 
 #include <QMutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FilePreviewer.h"
+#include "Platform/Desktop/Files/FilePreviewer.h"
 
 #include <QStringList>
 

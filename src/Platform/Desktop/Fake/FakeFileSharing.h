@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FileSharing.h"
+#include "Platform/Desktop/Files/FileSharing.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/IdleInhibitor.h"
+#include "Platform/Desktop/Session/IdleInhibitor.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/NotificationSource.h"
+#include "Platform/Desktop/Notifications/NotificationSource.h"
 
 namespace Platform::Fake {
 

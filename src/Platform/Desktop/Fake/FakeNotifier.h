@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/Notifier.h"
+#include "Platform/Desktop/Notifications/Notifier.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/PillStacking.h"
+#include "Platform/Desktop/Windows/PillStacking.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/SessionActions.h"
+#include "Platform/Desktop/Session/SessionActions.h"
 
 #include <QStringList>
 

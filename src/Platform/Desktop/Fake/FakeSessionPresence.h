@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/SessionPresence.h"
+#include "Platform/Desktop/Session/SessionPresence.h"
 
 #include <QList>
 

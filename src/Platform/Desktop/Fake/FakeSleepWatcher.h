@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/SleepWatcher.h"
+#include "Platform/Desktop/Session/SleepWatcher.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/Thumbnailer.h"
+#include "Platform/Desktop/Files/Thumbnailer.h"
 
 #include <QMutex>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/WallpaperBackend.h"
+#include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/WindowSystem.h"
+#include "Platform/Desktop/Windows/WindowSystem.h"
 
 #include <QMutex>
 #include <QMutexLocker>

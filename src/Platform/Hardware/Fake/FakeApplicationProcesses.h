@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/ApplicationProcesses.h"
+#include "Platform/Hardware/Processes/ApplicationProcesses.h"
 
 #include <QHash>
 

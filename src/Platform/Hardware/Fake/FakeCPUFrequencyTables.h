@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/CPUFrequencyTables.h"
+#include "Platform/Hardware/CPU/CPUFrequencyTables.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/DriveSMART.h"
+#include "Platform/Hardware/Drives/DriveSMART.h"
 
 #include <QHash>
 #include <QMutex>

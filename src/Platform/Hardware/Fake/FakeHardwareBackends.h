@@ -6,7 +6,7 @@
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeProcessIdentities.h"
 #include "Platform/Hardware/Fake/FakeProcessTable.h"
-#include "Platform/Hardware/Fake/FakeSMCController.h"
+#include "Platform/Hardware/Fake/FakeSensorChip.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Platform/Hardware/HardwareBackends.h"
 
@@ -17,7 +17,7 @@ namespace Platform::Fake {
 class FakeHardwareBackends : public HardwareBackends {
 public:
     FakeDriveSMART& driveSMART() override { return m_driveSMART; }
-    FakeSMCController& smcController() override { return m_smcController; }
+    FakeSensorChip& sensorChip() override { return m_sensorChip; }
     FakePerformanceReports& performanceReports() override { return m_performanceReports; }
     FakeSystemStatistics& systemStatistics() override { return m_systemStatistics; }
     FakeCPUFrequencyTables& cpuFrequencyTables() override { return m_cpuFrequencyTables; }
@@ -27,7 +27,7 @@ public:
 
 private:
     FakeDriveSMART m_driveSMART;
-    FakeSMCController m_smcController;
+    FakeSensorChip m_sensorChip;
     FakePerformanceReports m_performanceReports;
     FakeSystemStatistics m_systemStatistics;
     FakeCPUFrequencyTables m_cpuFrequencyTables;

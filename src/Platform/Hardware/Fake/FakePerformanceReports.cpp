@@ -1,6 +1,6 @@
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 
-#include "Platform/Hardware/PerformanceChannelFilter.h"
+#include "Platform/Hardware/CPU/PerformanceChannelFilter.h"
 
 namespace Platform::Fake {
 

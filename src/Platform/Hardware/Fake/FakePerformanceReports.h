@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/PerformanceReports.h"
+#include "Platform/Hardware/CPU/PerformanceReports.h"
 
 #include <QMutex>
 

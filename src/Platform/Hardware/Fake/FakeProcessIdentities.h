@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/ProcessIdentities.h"
+#include "Platform/Hardware/Processes/ProcessIdentities.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Hardware/ProcessTable.h"
+#include "Platform/Hardware/Processes/ProcessTable.h"
 
 #include <QMutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/DesktopKeyBindings.h"
+#include "Platform/Input/HotKeys/DesktopKeyBindings.h"
 
 namespace Platform::Fake {
 

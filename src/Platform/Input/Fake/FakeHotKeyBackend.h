@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/HotKeyBackend.h"
+#include "Platform/Input/HotKeys/HotKeyBackend.h"
 
 #include <QList>
 #include <QMap>

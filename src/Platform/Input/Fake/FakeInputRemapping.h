@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/InputRemapping.h"
+#include "Platform/Input/Keyboard/InputRemapping.h"
 
 namespace Platform::Fake {
 

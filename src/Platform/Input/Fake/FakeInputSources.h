@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/InputSources.h"
+#include "Platform/Input/Keyboard/InputSources.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/InputTapMaking.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 
 #include <QMutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/KeyboardLayout.h"
+#include "Platform/Input/Keyboard/KeyboardLayout.h"
 
 #include <QHash>
 

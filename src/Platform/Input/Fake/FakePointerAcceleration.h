@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/PointerAcceleration.h"
+#include "Platform/Input/Pointer/PointerAcceleration.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/PointerReader.h"
+#include "Platform/Input/Pointer/PointerReader.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/SwitcherKeyGrab.h"
+#include "Platform/Input/HotKeys/SwitcherKeyGrab.h"
 
 namespace Platform::Fake {
 

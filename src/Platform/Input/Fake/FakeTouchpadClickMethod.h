@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/TouchpadClickMethod.h"
+#include "Platform/Input/Pointer/TouchpadClickMethod.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Input/TouchpadContacts.h"
+#include "Platform/Input/Pointer/TouchpadContacts.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/DesktopProxy.h"
+#include "Platform/Network/Proxy/DesktopProxy.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/DnsServers.h"
+#include "Platform/Network/Interfaces/DnsServers.h"
 
 namespace Platform::Fake {
 

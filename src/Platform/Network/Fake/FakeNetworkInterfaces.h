@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/NetworkInterfaces.h"
+#include "Platform/Network/Interfaces/NetworkInterfaces.h"
 
 #include <QHash>
 

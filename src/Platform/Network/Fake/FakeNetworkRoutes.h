@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/NetworkRoutes.h"
+#include "Platform/Network/Interfaces/NetworkRoutes.h"
 
 namespace Platform::Fake {
 

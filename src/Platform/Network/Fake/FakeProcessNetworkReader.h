@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/ProcessNetworkReader.h"
+#include "Platform/Network/Sockets/ProcessNetworkReader.h"
 
 #include <QMutex>
 

@@ -1,8 +1,8 @@
 #include "Platform/Network/Fake/FakeProxySockets.h"
 
-#include "Platform/Network/ProxyEventLoop.h"
-#include "Platform/Network/ProxyListener.h"
-#include "Platform/Network/ProxyStream.h"
+#include "Platform/Network/Proxy/ProxyEventLoop.h"
+#include "Platform/Network/Proxy/ProxyListener.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
 
 #include <QMutex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Network/ProxySockets.h"
-#include "Platform/Network/SocketEndpoint.h"
+#include "Platform/Network/Proxy/ProxySockets.h"
+#include "Platform/Network/Sockets/SocketEndpoint.h"
 
 #include <QByteArray>
 #include <QList>

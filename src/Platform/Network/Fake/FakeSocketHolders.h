@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/SocketHolders.h"
+#include "Platform/Network/Sockets/SocketHolders.h"
 
 namespace Platform::Fake {
 

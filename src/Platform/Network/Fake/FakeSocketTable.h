@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/SocketTable.h"
+#include "Platform/Network/Sockets/SocketTable.h"
 
 namespace Platform::Fake {
 

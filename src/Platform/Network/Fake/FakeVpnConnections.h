@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/VpnConnections.h"
+#include "Platform/Network/Connections/VpnConnections.h"
 
 #include <QHash>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/WifiLink.h"
+#include "Platform/Network/Connections/WifiLink.h"
 
 namespace Platform::Fake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Network/WifiNameAccess.h"
+#include "Platform/Network/Connections/WifiNameAccess.h"
 
 namespace Platform::Fake {
 

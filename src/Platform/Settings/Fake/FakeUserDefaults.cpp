@@ -2,7 +2,7 @@
 
 namespace Platform::Fake {
 
-std::optional<PropertyListValue> FakeUserDefaults::object(const QString& key) const
+std::optional<SettingsValue> FakeUserDefaults::object(const QString& key) const
 {
     std::lock_guard lock(m_mutex);
     const auto found = m_values.constFind(key);
@@ -11,7 +11,7 @@ std::optional<PropertyListValue> FakeUserDefaults::object(const QString& key) co
     return *found;
 }
 
-void FakeUserDefaults::setObject(const QString& key, const PropertyListValue& value)
+void FakeUserDefaults::setObject(const QString& key, const SettingsValue& value)
 {
     std::lock_guard lock(m_mutex);
     m_values.insert(key, value);

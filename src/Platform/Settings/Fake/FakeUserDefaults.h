@@ -11,8 +11,8 @@ namespace Platform::Fake {
 // The settings domain in memory; counts flushes so tests can see the quit path.
 class FakeUserDefaults : public UserDefaults {
 public:
-    std::optional<PropertyListValue> object(const QString& key) const override;
-    void setObject(const QString& key, const PropertyListValue& value) override;
+    std::optional<SettingsValue> object(const QString& key) const override;
+    void setObject(const QString& key, const SettingsValue& value) override;
     void removeObject(const QString& key) override;
     void flush() override;
 
@@ -20,7 +20,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    QHash<QString, PropertyListValue> m_values;
+    QHash<QString, SettingsValue> m_values;
     int m_flushes = 0;
 };
 

@@ -15,18 +15,6 @@ namespace {
 
 const Core::PermissionState checking = Core::PermissionState::unknown(QStringLiteral("Checking"));
 
-// A bus may be slow to answer; the queries share a pool that no model owns,
-// so a model can go without waiting for them.
-QThreadPool& sharedServiceQueue()
-{
-    static QThreadPool* pool = [] {
-        auto* queue = new QThreadPool;
-        queue->setObjectName(QStringLiteral("com.tessary.permissions.services"));
-        return queue;
-    }();
-    return *pool;
-}
-
 // The helper's path as a shell reads it: quoted where it holds more than
 // letters, digits and / . _ -.
 QString shellWord(const QString& path)
@@ -103,8 +91,7 @@ void PermissionsModel::queryService(const QString& busName, bool systemBus, int 
     m_inFlight.insert(busName);
     QPointer<PermissionsModel> model(this);
     Platform::PermissionProbe* probe = &m_probe;
-    QThreadPool& queue = m_options.serviceQueue ? *m_options.serviceQueue : sharedServiceQueue();
-    queue.start([model, probe, busName, systemBus] {
+    m_options.serviceQueue.start([model, probe, busName, systemBus] {
         const Core::PermissionState answer = Core::DesktopService::state({busName, systemBus, {}, {}}, *probe);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -25,8 +25,9 @@ struct PermissionsModelOptions {
     // How long a desktop service may take to answer before it shows "Did not answer".
     std::chrono::milliseconds serviceTimeLimit{2000};
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    // Where the service queries run; none is the program's shared queue.
-    QThreadPool* serviceQueue = nullptr;
+    // Where the service queries run: a queue that outlives the model, so a
+    // model can go without waiting for an answer.
+    QThreadPool& serviceQueue;
     // The path of tessary-grant-input-access, which gives the input devices.
     QString inputAccessHelper = {};
     // Puts a text on the clipboard.
@@ -41,8 +42,7 @@ class PermissionsModel : public QObject {
     Q_OBJECT
 public:
     // Reads nothing yet; the pane refreshes when it is shown.
-    explicit PermissionsModel(Platform::PermissionProbe& probe, PermissionsModelOptions options = {},
-                              QObject* parent = nullptr);
+    PermissionsModel(Platform::PermissionProbe& probe, PermissionsModelOptions options, QObject* parent = nullptr);
     ~PermissionsModel() override;
 
     const QHash<Core::SystemGate, Core::PermissionState>& states() const { return m_states; }

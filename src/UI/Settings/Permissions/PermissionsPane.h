@@ -17,8 +17,8 @@ namespace UI {
 class PermissionsPane : public QWidget {
     Q_OBJECT
 public:
-    explicit PermissionsPane(Platform::PermissionProbe& probe, PermissionsModelOptions options = {},
-                             QWidget* parent = nullptr);
+    PermissionsPane(Platform::PermissionProbe& probe, PermissionsModelOptions options,
+                    QWidget* parent = nullptr);
 
     // The words the settings search finds this pane by.
     static QStringList searchLabels();

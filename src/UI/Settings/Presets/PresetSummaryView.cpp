@@ -16,13 +16,6 @@ namespace {
 
 using Tone = TextStyle::Tone;
 
-QLabel* presetSummaryText(const QString& text, int pixelSize, Tone tone, QFont::Weight weight = QFont::Normal)
-{
-    QLabel* label = TextStyle::label(text, pixelSize, nullptr, tone, weight);
-    label->setWordWrap(true);
-    return label;
-}
-
 // The symbol on a faint accent disc, as the summary's header draws it.
 QLabel* presetSummaryBadge(const QString& symbol, const QColor& accent, qreal ratio)
 {
@@ -54,10 +47,7 @@ QWidget* presetSummaryLabel(const QString& title, const QString& symbol, const Q
     auto* icon = new QLabel;
     icon->setPixmap(Symbols::tinted(symbol, colour, 12, ratio));
     layout->addWidget(icon);
-    QLabel* text = TextStyle::label(title, 12, nullptr, Tone::primary, QFont::DemiBold);
-    QPalette coloured = text->palette();
-    coloured.setColor(QPalette::WindowText, colour);
-    text->setPalette(coloured);
+    QLabel* text = TextStyle::label(title, 12, nullptr, colour, QFont::DemiBold);
     layout->addWidget(text);
     layout->addStretch(1);
     return row;
@@ -85,7 +75,7 @@ PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const Shell:
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(TextStyle::label(plan.preset.title, 15, nullptr, Tone::primary, QFont::DemiBold));
-    titles->addWidget(presetSummaryText(plan.preset.purpose, 12, Tone::secondary));
+    titles->addWidget(TextStyle::wrappingLabel(plan.preset.purpose, 12, nullptr, Tone::secondary));
     header->addLayout(titles, 1);
     layout->addLayout(header);
 
@@ -93,7 +83,7 @@ PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const Shell:
     details->setSpacing(10);
     if (plan.changesNothing()) {
         const QString nothing = QStringLiteral("Everything is already set this way. Nothing would change.");
-        details->addWidget(presetSummaryText(nothing, 12, Tone::secondary));
+        details->addWidget(TextStyle::wrappingLabel(nothing, 12, nullptr, Tone::secondary));
         m_shown.append(nothing);
     }
     const auto sectionTitles = [&sections](const QList<Core::PanelSection>& listed) {
@@ -126,14 +116,14 @@ PresetSummaryView::PresetSummaryView(const Shell::PresetPlan& plan, const Shell:
                                             palette().color(QPalette::WindowText), ratio));
         m_shown.append(asked);
         for (const QString& note : notes) {
-            block->addWidget(presetSummaryText(note, 11, Tone::secondary));
+            block->addWidget(TextStyle::wrappingLabel(note, 11, nullptr, Tone::secondary));
             m_shown.append(note);
         }
         details->addLayout(block);
     }
     const QString closing = QStringLiteral("Switches the preset does not mention stay as they are. Nothing is "
                                            "deleted, and you can change any of it in Settings.");
-    details->addWidget(presetSummaryText(closing, 11, Tone::secondary));
+    details->addWidget(TextStyle::wrappingLabel(closing, 11, nullptr, Tone::secondary));
     m_shown.append(closing);
     layout->addLayout(details);
 
@@ -161,7 +151,7 @@ void PresetSummaryView::addGroup(QVBoxLayout* details, const QString& title, con
     auto* group = new QVBoxLayout;
     group->setSpacing(4);
     group->addWidget(presetSummaryLabel(title, symbol, colour, devicePixelRatioF()));
-    group->addWidget(presetSummaryText(items.join(QStringLiteral(", ")), 12, Tone::primary));
+    group->addWidget(TextStyle::wrappingLabel(items.join(QStringLiteral(", ")), 12, nullptr, Tone::primary));
     details->addLayout(group);
     m_shown.append(title);
 }

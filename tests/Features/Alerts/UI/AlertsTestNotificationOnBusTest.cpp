@@ -3,7 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AlertService.h"
 #include "Features/Alerts/UI/AlertThresholdRow.h"
-#include "Platform/Desktop/FreedesktopNotifier.h"
+#include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"

@@ -51,7 +51,7 @@ UpdatableApp updatesViewApp(const QString& name)
     UpdatableApp app;
     app.name = name;
     app.path = "/apps/" + name;
-    app.bundleID = name.toLower();
+    app.desktopID = name.toLower();
     app.shortVersion = "1.0";
     return app;
 }

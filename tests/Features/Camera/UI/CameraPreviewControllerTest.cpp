@@ -7,7 +7,7 @@
 #include "Platform/Camera/Fake/FakeCameraSource.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListValue.h"
+#include "Platform/Settings/SettingsValue.h"
 #include "Support/SavedScreenshot.h"
 
 #include <QMenu>
@@ -77,8 +77,8 @@ QImage cameraTwoHalves()
 TEST(CameraPreviewController, ShowsAMediumCircleUnlessTheSettingsSayOtherwiseAndTheMenuReshapesIt)
 {
     CameraPreviewRig rig(2);
-    rig.store.setObject(QStringLiteral("camera.size"), Platform::PropertyListValue(QStringLiteral("huge")));
-    rig.store.setObject(QStringLiteral("camera.shape"), Platform::PropertyListValue(QStringLiteral("square")));
+    rig.store.setObject(QStringLiteral("camera.size"), Platform::SettingsValue(QStringLiteral("huge")));
+    rig.store.setObject(QStringLiteral("camera.shape"), Platform::SettingsValue(QStringLiteral("square")));
     rig.controller.show();
     ASSERT_TRUE(rig.controller.isShown());
     EXPECT_EQ(rig.window().size(), QSize(260, 260));

@@ -95,7 +95,7 @@ TEST(ClipboardControls, AutoClearAndRetentionSwitchOnToTheirShortLengths)
     struct Case {
         QString id;
         QString key;
-        Platform::PropertyListValue before;
+        Platform::SettingsValue before;
         double on;
     };
     const Case cases[] = {

@@ -140,7 +140,7 @@ TEST(ClipboardSection, TheSwitchStoresTheSettingAndFollowsTheService)
 
     section.recordingSwitch()->click();
     EXPECT_EQ(rig.features.defaults().store().object(ClipboardSettings::Declared::historyEnabled.key),
-              Platform::PropertyListValue(false));
+              Platform::SettingsValue(false));
     EXPECT_FALSE(rig.clipboard.history().isRunning());
     EXPECT_FALSE(section.recordingSwitch()->isChecked());
     EXPECT_EQ(section.rows().size(), 1);

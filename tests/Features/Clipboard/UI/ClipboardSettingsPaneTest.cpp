@@ -92,7 +92,7 @@ TEST(ClipboardSettingsPane, TheHistorySwitchReconcilesAndTheAutoClearStoresNever
     EXPECT_EQ(rig.features.defaults().store().object(QStringLiteral("clipboard.autoClearInterval"))->toReal(), 0.0);
     for (const auto& [stored, read] : {std::pair{30.0, 60.0}, {100000.0, 86400.0}})  {
         rig.features.defaults().store().setObject(QStringLiteral("clipboard.autoClearInterval"),
-                                                  Platform::PropertyListValue(stored));
+                                                  Platform::SettingsValue(stored));
         EXPECT_EQ(rules.read(ClipboardSettings::Declared::autoClearInterval), read) << stored;
     }
 }
@@ -133,7 +133,7 @@ TEST(ClipboardSettingsPane, TheStepperTrimsUnpinnedEntriesAtEachStep)
 TEST(ClipboardSettingsPane, TheIgnoredAppsAreNamedSortedAndRemovedTogether)
 {
     ClipboardPaneRig rig;
-    rig.clipboard->settings().setIgnoredBundleIDs({QStringLiteral("org.example.Zeta"), QStringLiteral("org.example.alpha"),
+    rig.clipboard->settings().setIgnoredDesktopIDs({QStringLiteral("org.example.Zeta"), QStringLiteral("org.example.alpha"),
                                                    QStringLiteral("org.gone.App")});
     const auto pane = rig.pane(rig.parts());
     const QList<Shell::IgnoredApp> apps = pane->storedIgnoredApps();
@@ -148,10 +148,10 @@ TEST(ClipboardSettingsPane, TheIgnoredAppsAreNamedSortedAndRemovedTogether)
     list->item(0)->setSelected(true);
     list->item(2)->setSelected(true);
     pane->ignoredApps()->removeButton()->click();
-    EXPECT_EQ(rig.clipboard->settings().ignoredBundleIDs(), QSet<QString>{QStringLiteral("org.gone.App")});
+    EXPECT_EQ(rig.clipboard->settings().ignoredDesktopIDs(), QSet<QString>{QStringLiteral("org.gone.App")});
     EXPECT_FALSE(pane->ignoredApps()->removeButton()->isEnabled());
 
-    rig.clipboard->settings().setIgnoredBundleIDs({});
+    rig.clipboard->settings().setIgnoredDesktopIDs({});
     const auto empty = rig.pane(rig.parts());
     EXPECT_TRUE(empty->ignoredApps()->emptyLine()->isVisibleTo(empty.get()));
 }

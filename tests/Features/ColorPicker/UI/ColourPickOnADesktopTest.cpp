@@ -1,6 +1,6 @@
 #include "Features/ColorPicker/UI/ColourLoupe.h"
 #include "Platform/Capture/X11ScreenGrabber.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"

@@ -63,5 +63,5 @@ TEST(DisksFeature, ItsSectionCarriesTheRetiredSwitch)
     Shell::PanelSectionSettlement::foldRetiredSwitches(defaults, features.contributions());
     EXPECT_FALSE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::disks, true}));
     EXPECT_TRUE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::disks, false}));
-    EXPECT_EQ(store.object(QStringLiteral("disks.enabled")), Platform::PropertyListValue(true));
+    EXPECT_EQ(store.object(QStringLiteral("disks.enabled")), Platform::SettingsValue(true));
 }

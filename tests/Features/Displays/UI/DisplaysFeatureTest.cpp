@@ -69,7 +69,7 @@ TEST(DisplaysFeature, TeardownLeavesNothingDarkOrDimmed)
     module.brightness().setBrightness(0.2, 2);
     EXPECT_NE(displays.outputs().gamma(2), own);
 
-    ASSERT_FALSE(module.power().turnOff({1, QStringLiteral("DP-1"), false}));
+    ASSERT_TRUE(module.power().turnOff({1, QStringLiteral("DP-1"), false}));
     const Shell::Contributions::MenuLine* line = features.contributions().menuLine(Shell::StatusMenuAction::turnDisplaysOn);
     ASSERT_TRUE(line);
     Shell::StatusMenuState state;

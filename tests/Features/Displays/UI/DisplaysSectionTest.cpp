@@ -8,7 +8,7 @@
 #include "Support/DisplaysGround.h"
 #include "Support/Eventually.h"
 #include "Support/SavedScreenshot.h"
-#include "UI/Panel/PanelLevelSlider.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ TEST(DisplaysSettingsPane, TheStepShowsWithinItsChoicesAndIsSavedClamped)
         {0.2, QStringLiteral("20%")}};
     for (const auto& [stored, text] : shown) {
         if (stored)
-            store.setObject(key, Platform::PropertyListValue(*stored));
+            store.setObject(key, Platform::SettingsValue(*stored));
         else
             store.removeObject(key);
         DisplaysSettingsPane pane(defaults.rules(), {});

@@ -1,8 +1,7 @@
 #include "Features/Hub/UI/HubSettingsView.h"
 
 #include "Features/Hub/HubSettingsModel.h"
-#include "Features/Shortcuts/ActionShortcutStore.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "../StagedActionBindings.h"
 #include "Shell/Favourites/FavouriteEntry.h"
 #include "Support/DrawnColours.h"
 #include "UI/Panel/DraggableRow.h"
@@ -33,8 +32,7 @@ QAbstractButton* hubPaneButton(QWidget& view, const QString& text)
 
 TEST(HubSettingsView, RowsMoveAndRemoveTheirFavouriteAndTheSuggestionsReportShows)
 {
-    Platform::Fake::FakeUserDefaults settings;
-    Features::Shortcuts::ActionShortcutStore store{Features::Shortcuts::ActionShortcutStore::Storage::in(settings)};
+    StagedActionBindings bindings;
     QStringList favourites{QStringLiteral("hub.tool.notes"), QStringLiteral("hub.tool.timer")};
     QList<Shell::HubDestination> places;
     for (const char* name : {"Notes", "Timer"}) {
@@ -44,13 +42,9 @@ TEST(HubSettingsView, RowsMoveAndRemoveTheirFavouriteAndTheSuggestionsReportShow
         places.append(place);
     }
     auto model = std::make_unique<HubSettingsModel>(HubSettingsModel::Collaborators{
-        .store = store,
-        .assigned = [] { return QList<std::pair<QString, Core::GlobalShortcut>>(); },
-        .ownerName = [](const QString& owner) { return owner; },
-        .reserved = [] { return QList<Features::Shortcuts::ReservedShortcut>(); },
+        .bindings = bindings,
         .hubShortcut = {},
         .saveHubShortcut = [](const auto&) { return true; },
-        .assign = {},
         .favourites = [&] { return favourites; },
         .commitFavourites = [&](const QStringList& ids) { favourites = ids; },
         .defaultFavourites = [] { return QStringList(); },

@@ -3,7 +3,7 @@
 #include "Features/Hub/HubModel.h"
 #include "Features/Hub/UI/HubTileButton.h"
 #include "Support/DrawnColours.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

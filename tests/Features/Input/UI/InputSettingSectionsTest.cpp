@@ -35,7 +35,7 @@ TEST(KeyboardCleaningSettingsSection, LoadsTheTimeoutWithinItsRangeAndSavesWhatI
     const std::pair<double, QString> stored[] = {
         {0, QStringLiteral("1m 30s")}, {-5, QStringLiteral("1m 30s")}, {1000, QStringLiteral("10m")}, {5, QStringLiteral("15s")}};
     for (const auto& [seconds, shown] : stored) {
-        store.setObject(QStringLiteral("keyboardCleaning.timeout"), Platform::PropertyListValue(seconds));
+        store.setObject(QStringLiteral("keyboardCleaning.timeout"), Platform::SettingsValue(seconds));
         KeyboardCleaningSettingsSection section({.rules = rules});
         EXPECT_EQ(section.timeout()->caption(), shown) << seconds;
     }

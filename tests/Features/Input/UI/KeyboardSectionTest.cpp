@@ -4,7 +4,7 @@
 #include "Core/Settings/Records/SectionListText.h"
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/InputTexts.h"
-#include "Features/Input/KeyboardCleaningService.h"
+#include "Features/Input/Cleaning/KeyboardCleaningService.h"
 #include "Features/Input/UI/InputFeature.h"
 #include "Features/Input/UI/KeyboardSection.h"
 #include "Platform/Fake/FakeBackends.h"
@@ -19,7 +19,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <gtest/gtest.h>
 

@@ -61,7 +61,7 @@ TEST(KeepAwakeSettingsPane, StartsAsAFreshInstallHasItAndSavesEachChoice)
     EXPECT_EQ(store.object(key)->toReal(), 0.0);
 
     for (const auto& [stored, read] : {std::pair{30.0, 60.0}, {100000.0, 86400.0}, {-4.0, 0.0}}) {
-        store.setObject(key, Platform::PropertyListValue(stored));
+        store.setObject(key, Platform::SettingsValue(stored));
         EXPECT_EQ(defaults.rules().read(KeepAwakeSettings::Declared::duration), read) << stored;
     }
 

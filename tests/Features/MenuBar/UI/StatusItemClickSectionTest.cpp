@@ -19,7 +19,7 @@ TEST(StatusItemClickSection, AnythingButTheMenuLoadsAsThePanelAndAChoiceIsSavedB
                                                                 {QStringLiteral("dock"), QStringLiteral("The panel")}};
     for (const auto& [stored, shown] : cases) {
         if (stored)
-            store.setObject(key, Platform::PropertyListValue(*stored));
+            store.setObject(key, Platform::SettingsValue(*stored));
         else
             store.removeObject(key);
         StatusItemClickSection section(defaults);

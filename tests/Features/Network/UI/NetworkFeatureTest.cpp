@@ -50,7 +50,7 @@ TEST(NetworkFeature, ItsSectionCarriesTheRetiredSwitch)
     Shell::PanelSectionSettlement::foldRetiredSwitches(defaults, features.contributions());
     EXPECT_FALSE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::network, true}));
     EXPECT_TRUE(defaults.panelSections().contains(Core::PanelSectionPreference{Core::PanelSection::network, false}));
-    EXPECT_EQ(store.object(QStringLiteral("network.monitorEnabled")), Platform::PropertyListValue(true));
+    EXPECT_EQ(store.object(QStringLiteral("network.monitorEnabled")), Platform::SettingsValue(true));
 }
 
 // A rule connects or disconnects a VPN by its id, as last listed, only when

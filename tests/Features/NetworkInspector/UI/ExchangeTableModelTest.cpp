@@ -1,7 +1,7 @@
 #include "Features/NetworkInspector/UI/ExchangeTableModel.h"
 
 #include "Features/NetworkInspector/InspectorPageModel.h"
-#include "Features/NetworkInspector/InspectorSurroundings.h"
+#include "Features/NetworkInspector/Proxy/InspectorSurroundings.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
 #include "Platform/Network/Fake/FakeProxySockets.h"
 #include "Platform/Network/Fake/FakeSocketTable.h"

@@ -13,7 +13,7 @@
 using Features::Palette::ActionHistory;
 using Features::Palette::ActionHistoryStore;
 using Features::Palette::PaletteSettings;
-using Platform::PropertyListValue;
+using Platform::SettingsValue;
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(ActionHistory, StoreRoundTripsAndLoadsLongMapsWhole)
     ASSERT_TRUE(stored && stored->dictionary());
     const auto time = stored->dictionary()->constFind("input.turnOffAll");
     ASSERT_NE(time, stored->dictionary()->cend());
-    EXPECT_EQ(*time, PropertyListValue(1765000000.25));
+    EXPECT_EQ(*time, SettingsValue(1765000000.25));
     EXPECT_EQ(settings.history.load(), history);
 
     // Sixty stored entries load whole; the next run trims them to forty.
@@ -75,16 +75,16 @@ TEST(ActionHistory, StoreRoundTripsAndLoadsLongMapsWhole)
 
 TEST(ActionHistory, StoredValuesOfAnotherShapeLoadAsNoHistory)
 {
-    const PropertyListValue::Dictionary wholeNumbers{{"a.b", qint64(12)}, {"c.d", 1.5}};
-    const PropertyListValue::Dictionary oneText{{"a.b", 1.0}, {"c.d", "yesterday"}};
-    const PropertyListValue::Dictionary notANumber{{"a.b", std::numeric_limits<double>::quiet_NaN()}};
-    const PropertyListValue::Dictionary infinite{{"a.b", std::numeric_limits<double>::infinity()}};
+    const SettingsValue::Dictionary wholeNumbers{{"a.b", qint64(12)}, {"c.d", 1.5}};
+    const SettingsValue::Dictionary oneText{{"a.b", 1.0}, {"c.d", "yesterday"}};
+    const SettingsValue::Dictionary notANumber{{"a.b", std::numeric_limits<double>::quiet_NaN()}};
+    const SettingsValue::Dictionary infinite{{"a.b", std::numeric_limits<double>::infinity()}};
     struct Case {
-        PropertyListValue stored;
+        SettingsValue stored;
         qsizetype entries;
     };
     const Case cases[] = {{wholeNumbers, 2}, {oneText, 0}, {notANumber, 0}, {infinite, 0},
-                          {PropertyListValue(QStringList{"a.b"}), 0}, {PropertyListValue(QByteArray("{}")), 0}};
+                          {SettingsValue(QStringList{"a.b"}), 0}, {SettingsValue(QByteArray("{}")), 0}};
     for (const Case& entry : cases) {
         HistorySettings settings;
         settings.store.setObject(PaletteSettings::actionHistory.key, entry.stored);

@@ -95,7 +95,7 @@ TEST(SelectionReader, ReadsThePrimarySelectionThenTheFileManager)
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::files, {folder.filePath("gone")}}});
     EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(Kind::nothingSelected));
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::needsPermission, {}}});
-    EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(Kind::needsFinderPermission));
+    EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(Kind::needsFileManagerPermission));
     fileManager.unavailable.reset();
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::failed, {}}});
     EXPECT_EQ(reader.read(9, true), SelectionOutcome::failed("Could not ask the file manager"));

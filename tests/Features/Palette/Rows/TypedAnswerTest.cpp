@@ -1,7 +1,7 @@
 #include "Shell/Palette/TypedAnswer.h"
 
 #include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Rows/TypedAnswerChain.h"
+#include "Features/Palette/Rows/Typed/TypedAnswerChain.h"
 
 #include <gtest/gtest.h>
 

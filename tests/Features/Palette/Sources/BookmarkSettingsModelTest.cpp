@@ -65,14 +65,14 @@ TEST_F(BookmarkSettingsModelTest, SwitchingOffStoresSortedNamesAndLeavesTheBrows
     model.setSearched(BookmarkBrowser::firefox, false);
     model.setSearched(BookmarkBrowser::chrome, false);
     EXPECT_EQ(store.object(QStringLiteral("palette.disabledBookmarkBrowsers")),
-              Platform::PropertyListValue(QStringList{QStringLiteral("chrome"), QStringLiteral("firefox")}));
+              Platform::SettingsValue(QStringList{QStringLiteral("chrome"), QStringLiteral("firefox")}));
     EXPECT_EQ(model.rows().first().status, QStringLiteral("Not searched"));
     ASSERT_TRUE(eventually([&] { return index.generation() == 2 && index.outcomes().isEmpty() == false; }));
     EXPECT_FALSE(index.outcomes().contains(BookmarkBrowser::chrome));
 
     model.setSearched(BookmarkBrowser::chrome, true);
     EXPECT_EQ(store.object(QStringLiteral("palette.disabledBookmarkBrowsers")),
-              Platform::PropertyListValue(QStringList{QStringLiteral("firefox")}));
+              Platform::SettingsValue(QStringList{QStringLiteral("firefox")}));
     ASSERT_TRUE(eventually([&] { return index.outcomes().contains(BookmarkBrowser::chrome); }));
     EXPECT_EQ(model.rows().first().status, QStringLiteral("1 bookmark"));
 }

@@ -4,7 +4,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Engine/ScriptRun.h"
+#include "Shell/Services/ScriptRun.h"
 #include "Features/Palette/UI/ArgumentPromptView.h"
 #include "Features/Palette/UI/PaletteFooter.h"
 #include "Features/Palette/UI/PaletteRowDelegate.h"
@@ -31,7 +31,7 @@ using Shell::ActionArgumentPrompt;
 using Shell::ActionFields;
 using Features::Palette::CommandPaletteModel;
 using Features::Palette::CommandPaletteView;
-using Features::Palette::ScriptRun;
+using Shell::ScriptRun;
 
 namespace {
 
@@ -355,4 +355,19 @@ TEST_F(PaletteView, RendersOffscreenForScreenshots)
                                                   "Selected in Editor, 44 characters", "text.cursor", std::nullopt});
     saveScreenshot("selection");
     EXPECT_EQ(view.field()->placeholderText(), QStringLiteral("Filter what to do with it"));
+}
+
+// A path shown short keeps its folder and its name; a sentence keeps how it begins.
+TEST(PaletteRowSubtitle, PathsElideInTheMiddleAndSentencesAtTheEnd)
+{
+    using Features::Palette::PaletteRowDelegate;
+    const std::pair<QString, Qt::TextElideMode> cases[] = {
+        {QStringLiteral("/home/ada/Documents/Reports/2026/summary.pdf"), Qt::ElideMiddle},
+        {QStringLiteral("~/Downloads/archive.tar.gz"), Qt::ElideMiddle},
+        {QStringLiteral("plocate has no index yet; update it now with updatedb"), Qt::ElideRight},
+        {QStringLiteral("~ is your home"), Qt::ElideRight},
+        {QString(), Qt::ElideRight},
+    };
+    for (const auto& [subtitle, mode] : cases)
+        EXPECT_EQ(PaletteRowDelegate::subtitleElision(subtitle), mode) << subtitle.toStdString();
 }

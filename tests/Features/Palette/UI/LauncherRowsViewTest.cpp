@@ -1,8 +1,8 @@
 #include "Features/Palette/UI/CommandPaletteView.h"
 
-#include "Features/Palette/Rows/AppRows.h"
-#include "Features/Palette/Rows/QuitRows.h"
-#include "Features/Palette/Rows/SettingsPaneRows.h"
+#include "Features/Palette/Rows/Apps/AppRows.h"
+#include "Features/Palette/Rows/Apps/QuitRows.h"
+#include "Features/Palette/Rows/Commands/SettingsPaneRows.h"
 #include "Support/PaletteShot.h"
 
 #include <gtest/gtest.h>

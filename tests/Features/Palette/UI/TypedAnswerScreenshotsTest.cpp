@@ -4,7 +4,7 @@
 #include "Features/Palette/Engine/ActionHistoryStore.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "UI/Kit/FileIconCache.h"
-#include "Features/Palette/Rows/TypedAnswerChain.h"
+#include "Features/Palette/Rows/Typed/TypedAnswerChain.h"
 #include "Support/PaletteShot.h"
 
 #include <QImage>

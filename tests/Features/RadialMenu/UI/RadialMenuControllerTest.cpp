@@ -8,7 +8,7 @@
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakePointerReader.h"
-#include "Platform/Input/HotKeyModifiers.h"
+#include "Platform/Input/HotKeys/HotKeyModifiers.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -36,7 +36,7 @@ TEST(ScreenshotsSettingsPane, ShowsTheFollowUpTheRecordersAndTheNoteWhereNeeded)
         Platform::Fake::FakeUserDefaults store;
         Core::Defaults defaults{store};
         if (expected.stored)
-            store.setObject(Features::ScreenText::ScreenTextSettings::followUp, Platform::PropertyListValue(*expected.stored));
+            store.setObject(Features::ScreenText::ScreenTextSettings::followUp, Platform::SettingsValue(*expected.stored));
         Platform::Fake::FakePermissionProbe permissions;
         permissions.screenRecordingAllowed = expected.allowed;
         QHash<QString, QString> recorded; // owner → key

@@ -6,7 +6,7 @@
 #include "Platform/Capture/X11AreaPicker.h"
 #include "Platform/Capture/X11ScreenGrabber.h"
 #include "Platform/Capture/ZbarCodeScanner.h"
-#include "Platform/Desktop/X11WindowSystem.h"
+#include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/WindowManagedDisplay.h"

@@ -5,8 +5,8 @@
 #include "Features/Servers/RecordedProcess.h"
 #include "Features/Servers/SshTunnelProcess.h"
 #include "Features/Servers/TunnelService.h"
-#include "Platform/Network/LinuxSocketTable.h"
-#include "Platform/Network/ProcSocketHolders.h"
+#include "Platform/Network/Sockets/LinuxSocketTable.h"
+#include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/LoopbackSockets.h"
 #include "Support/PrivateSshd.h"
 

@@ -3,7 +3,7 @@
 
 #include "Features/LaunchAtLogin/LaunchAtLogin.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Platform/Settings/PropertyListDocument.h"
+#include "Platform/Settings/SettingsDocument.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "Support/FakeFilePicker.h"
 #include "Support/SavedScreenshot.h"
@@ -91,7 +91,7 @@ TEST(SettingsTransferSection, ImportAsksToReopenAndCancellingKeepsOnlyTheBackup)
     const QString chosen = world.folder.filePath("chosen.plist");
     QFile notOurs(chosen);
     ASSERT_TRUE(notOurs.open(QIODevice::WriteOnly));
-    notOurs.write(*Platform::PropertyListDocument::xml({{"format", "other"}}));
+    notOurs.write(*Platform::SettingsDocument::xml({{"format", "other"}}));
     notOurs.close();
     world.picker.answer = {chosen};
     section->importSettings();
@@ -99,9 +99,9 @@ TEST(SettingsTransferSection, ImportAsksToReopenAndCancellingKeepsOnlyTheBackup)
     EXPECT_FALSE(QDir(world.folder.filePath("Settings Backups")).exists());
 
     ASSERT_TRUE(notOurs.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    notOurs.write(*Platform::PropertyListDocument::xml(
-        {{"format", "com.tessary.settings"}, {"version", 1}, {"settings", Platform::PropertyListValue::Dictionary{{"clipboard.maxEntries", 3}}},
-         {"files", Platform::PropertyListValue::Dictionary{{"tunnels.json", QByteArray("[]")}}}}));
+    notOurs.write(*Platform::SettingsDocument::xml(
+        {{"format", "com.tessary.settings"}, {"version", 1}, {"settings", Platform::SettingsValue::Dictionary{{"clipboard.maxEntries", 3}}},
+         {"files", Platform::SettingsValue::Dictionary{{"tunnels.json", QByteArray("[]")}}}}));
     notOurs.close();
     section->importSettings();
     QMessageBox* alert = section->confirmation();
@@ -132,7 +132,7 @@ TEST(GeneralPane, ShowsTheLoginEntryAndItsFailure)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     Features::LaunchAtLogin::LaunchAtLogin launchAtLogin(blocker.fileName() + "/inside", "/usr/bin/tessary");
-    const Shell::SelfUpdater updater({{"CFBundleShortVersionString", "1.4"}, {"CFBundleVersion", "140"}}, false);
+    const Shell::SelfUpdater updater({{Shell::SelfUpdater::versionKey, "1.4"}, {Shell::SelfUpdater::buildKey, "140"}}, false);
     int reports = 0;
     GeneralPane pane({.launchAtLogin = launchAtLogin,
                       .updater = updater,

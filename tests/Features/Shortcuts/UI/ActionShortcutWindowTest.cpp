@@ -71,7 +71,7 @@ TEST_F(ActionShortcutWindowTest, ShowsTheCurrentKeysAndAssignsEachRecordingAtOnc
 
 TEST_F(ActionShortcutWindowTest, ARefusalPutsTheOldKeysBackUntilASuccessClearsIt)
 {
-    rig.shortcuts.assign(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"));
+    EXPECT_TRUE(rig.shortcuts.assign(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake")));
     rig.desktop.holdElsewhere(commandJ.keyCode, commandJ.carbonModifiers);
     auto window = open(commandK);
 
@@ -100,10 +100,10 @@ TEST_F(ActionShortcutWindowTest, ARefusalPutsTheOldKeysBackUntilASuccessClearsIt
 TEST_F(ActionShortcutWindowTest, ShowingAgainReplacesTheOpenWindow)
 {
     Features::Shortcuts::ActionShortcutWindowController controller(rig.catalogue, ShortcutRecorderField::Hooks{});
-    controller.show(QStringLiteral("First"), std::nullopt, [](const auto&) { return std::nullopt; });
+    controller.show(QStringLiteral("First"), std::nullopt, [](const auto&) { return Base::Result<void>(); });
     QPointer<ActionShortcutWindow> first = controller.window();
     ASSERT_TRUE(first);
-    controller.show(QStringLiteral("Second"), commandK, [](const auto&) { return std::nullopt; });
+    controller.show(QStringLiteral("Second"), commandK, [](const auto&) { return Base::Result<void>(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     ASSERT_TRUE(controller.window());

@@ -52,7 +52,7 @@ TEST_F(KeyboardShortcutsPaneTest, ShowsItsSectionsForTheQuery)
     rig.desktop.holdElsewhere(commandK.keyCode, commandK.carbonModifiers);
     rig.defaults.setShortcut(commandK, QStringLiteral("hub.shortcut"));
     rig.registry.registerShortcut(commandK, QStringLiteral("hubShortcut"), [] {}); // redraws on its own
-    rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     QCoreApplication::processEvents();
     all.prepend(QStringLiteral("Needs attention"));
     EXPECT_EQ(pane->sectionTitles(), all);
@@ -68,8 +68,8 @@ TEST_F(KeyboardShortcutsPaneTest, ManyChangesInOneTurnRedrawOnce)
 {
     auto pane = makePane();
     const int before = pane->redrawCount();
-    rig.store.set(commandK, QStringLiteral("a"), QStringLiteral("A"), {});
-    rig.store.set(commandJ, QStringLiteral("b"), QStringLiteral("B"), {});
+    EXPECT_TRUE(rig.store.set(commandK, QStringLiteral("a"), QStringLiteral("A"), {}));
+    EXPECT_TRUE(rig.store.set(commandJ, QStringLiteral("b"), QStringLiteral("B"), {}));
     rig.registry.registerShortcut(commandL, QStringLiteral("hubShortcut"), [] {});
     EXPECT_EQ(pane->redrawCount(), before);
     QCoreApplication::processEvents();
@@ -82,7 +82,7 @@ TEST_F(KeyboardShortcutsPaneTest, RendersOffscreenForScreenshots)
     rig.defaults.setShortcut(commandK, QStringLiteral("hub.shortcut"));
     rig.registry.registerShortcut(commandK, QStringLiteral("hubShortcut"), [] {});
     rig.defaults.setShortcut(commandJ, QStringLiteral("shelf.shortcut"));
-    rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     auto pane = makePane();
     EXPECT_EQ(pane->summaryText(), QStringLiteral("3 set, 1 need attention."));
     save(*pane, "keyboard-shortcuts-pane.png");

@@ -25,7 +25,7 @@ TEST(ShortcutRecorder, FollowsTheCatalogueStateOfItsOwner)
     EXPECT_EQ(recorder.problemText(), QStringLiteral("Used by Hub"));
     EXPECT_EQ(recorder.field().problem(), QStringLiteral("Already used by Hub"));
 
-    rig.store.set(commandJ, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {});
+    EXPECT_TRUE(rig.store.set(commandJ, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     EXPECT_EQ(recorder.field().refusal(commandJ, commandK), QStringLiteral("Keep Awake"));
     // Refusals go by the stored settings; the registry alone refuses nothing.
     EXPECT_EQ(recorder.field().refusal(commandK, commandK), std::nullopt);

@@ -42,7 +42,7 @@ TEST(SoundSettingsSections, TheGuardsLevelShowsOnlyWhileItIsOnAndIsSavedWithinIt
     Core::Defaults defaults{store};
     int applied = 0;
     const SoundSettingsSections::Actions actions{defaults.rules(), [&applied] { ++applied; }, {}};
-    store.setObject(QStringLiteral("mixer.headphoneGuard.level"), Platform::PropertyListValue(0.8));
+    store.setObject(QStringLiteral("mixer.headphoneGuard.level"), Platform::SettingsValue(0.8));
     const std::unique_ptr<UI::SettingsGroup> section(SoundSettingsSections::headphones(actions));
     auto* down = section->findChild<UI::SettingsSlider*>();
     ASSERT_TRUE(down);

@@ -11,8 +11,8 @@
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
 #include "Support/ScopedEnvironment.h"
-#include "UI/Panel/PanelLevelSlider.h"
-#include "UI/Panel/PillMenu.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
+#include "UI/Panel/Buttons/PillMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Support/Eventually.h"
 #include "Support/SavedScreenshot.h"
-#include "UI/Panel/PanelLevelSlider.h"
-#include "UI/Panel/PillMenu.h"
-#include "UI/Panel/SliderModule.h"
+#include "UI/Panel/Sliders/PanelLevelSlider.h"
+#include "UI/Panel/Buttons/PillMenu.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Features/Storage/UI/DiskFact.h"
 #include "UI/Kit/DiskInspector.h"
 #include "Features/Storage/UI/DiskTickBox.h"
-#include "UI/Kit/QuarnSplit.h"
+#include "UI/Kit/PageSplit.h"
 #include "UI/Kit/SafetyBadge.h"
 #include "UI/Kit/DiskFigure.h"
 
@@ -142,7 +142,7 @@ TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
     second->addWidget(badgeColumn(std::nullopt));
     second->addWidget(badgeColumn(110));
     for (const int width : {400, 320}) {
-        auto* split = new UI::QuarnSplit(380, 12, galleryMain(), gallerySide);
+        auto* split = new UI::PageSplit(380, 12, galleryMain(), gallerySide);
         split->setFixedSize(width, 84);
         second->addWidget(split);
     }

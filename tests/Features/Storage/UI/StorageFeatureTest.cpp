@@ -2,7 +2,7 @@
 
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Stage/CleanupStage.h"
-#include "Features/Storage/UI/FindQuarnView.h"
+#include "Features/Storage/UI/FindPageView.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainDestination.h"
@@ -109,7 +109,7 @@ TEST_F(StorageModule, WhatACleanupMovedLeavesTheScansLists)
 TEST_F(StorageModule, TheFindPageRevealsThroughTheDesktopsFileManager)
 {
     std::unique_ptr<QWidget> view(page(MainDestination::find)->make().view);
-    auto* find = qobject_cast<FindQuarnView*>(view.get());
+    auto* find = qobject_cast<FindPageView*>(view.get());
     ASSERT_TRUE(find);
     const QString file = home() + QStringLiteral("/.cache/app/blob");
     find->reveal(file);

@@ -19,12 +19,12 @@ struct EnergyReaderFixture : testing::Test {
 
     std::unique_ptr<EnergyReader> makeReader()
     {
-        bridge = Core::IOReportBridge::create(reports);
-        return EnergyReader::create(bridge.get(), [this] { return now; });
+        channels = Core::PerformanceChannels::create(reports);
+        return EnergyReader::create(channels.get(), [this] { return now; });
     }
 
     Platform::Fake::FakePerformanceReports reports;
-    std::unique_ptr<Core::IOReportBridge> bridge;
+    std::unique_ptr<Core::PerformanceChannels> channels;
     std::chrono::steady_clock::time_point now{};
 };
 

@@ -3,7 +3,7 @@
 
 #include "Platform/Hardware/Fake/FakeApplicationProcesses.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
-#include "Platform/Hardware/ProcessStatLine.h"
+#include "Platform/Hardware/Processes/ProcessStatLine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
-#include "Platform/Hardware/SysfsCPUFrequencyTables.h"
+#include "Platform/Hardware/CPU/SysfsCPUFrequencyTables.h"
 #include "Support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using Features::SystemMonitor::ClusterFrequency;
 using Features::SystemMonitor::CPUFrequencyReader;
 using Platform::CoreKind;
 using Reports = Platform::PerformanceReports;
-using Channel = Core::IOReportBridge::Channel;
+using Channel = Core::PerformanceChannels::Channel;
 
 namespace {
 
@@ -85,9 +85,9 @@ TEST(CPUFrequencyReaderTest, ReadsPrimeFirstAndTheMonitorKeepsTheLastFigures)
 {
     Platform::Fake::FakePerformanceReports reports;
     reports.setReading(clusterReading(QStringLiteral("PCPU0"), {0, 0, 0}));
-    const auto bridge = Core::IOReportBridge::create(reports);
+    const auto channels = Core::PerformanceChannels::create(reports);
     Platform::Fake::FakeCPUFrequencyTables tables;
-    EXPECT_FALSE(CPUFrequencyReader::create(bridge.get(), tables)); // no table
+    EXPECT_FALSE(CPUFrequencyReader::create(channels.get(), tables)); // no table
     EXPECT_FALSE(CPUFrequencyReader::create(nullptr, tables));
     tables.list = {{1000, 2000}};
 
@@ -95,7 +95,7 @@ TEST(CPUFrequencyReaderTest, ReadsPrimeFirstAndTheMonitorKeepsTheLastFigures)
     Platform::Fake::FakeSystemStatistics statistics;
     Features::SystemMonitor::SystemMonitor monitor(statistics, [&] {
         ++made;
-        return CPUFrequencyReader::create(bridge.get(), tables);
+        return CPUFrequencyReader::create(channels.get(), tables);
     }, {});
     monitor.sample();
     EXPECT_TRUE(monitor.clusterFrequencies().isEmpty());

@@ -3,7 +3,7 @@
 #include "Features/SystemMonitor/Sensors/SensorService.h"
 
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Support/BuildPaths.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
@@ -16,7 +16,7 @@ using Features::SystemMonitor::EnergyReader;
 using Features::SystemMonitor::SensorEngine;
 using Features::SystemMonitor::SensorReading;
 using Features::SystemMonitor::SensorService;
-using Platform::Linux::HwmonSMCController;
+using Platform::Linux::HwmonSensorChip;
 using namespace std::chrono_literals;
 
 namespace {
@@ -36,8 +36,8 @@ struct SensorEngineFixture : testing::Test {
         return std::make_unique<SensorEngine>(
             [this] {
                 ++opened;
-                controller = std::make_unique<HwmonSMCController>(hwmon.path());
-                return Core::SMCConnection::open(*controller);
+                controller = std::make_unique<HwmonSensorChip>(hwmon.path());
+                return Core::SensorChipConnection::open(*controller);
             },
             std::move(energy));
     }
@@ -53,7 +53,7 @@ struct SensorEngineFixture : testing::Test {
     }
 
     FileTree hwmon;
-    std::unique_ptr<HwmonSMCController> controller;
+    std::unique_ptr<HwmonSensorChip> controller;
     int opened = 0;
 };
 
@@ -82,9 +82,9 @@ TEST_F(SensorEngineFixture, PowerIsTheMedianOfTheLastThreeAndChipPowerFollowsThe
 {
     Platform::Fake::FakePerformanceReports reports;
     reports.setReading({{QStringLiteral("Energy Model"), std::nullopt, QStringLiteral("CPU Energy"), QStringLiteral("uJ")}, {{0, 0}}, {}});
-    const auto bridge = Core::IOReportBridge::create(reports);
+    const auto channels = Core::PerformanceChannels::create(reports);
     std::chrono::steady_clock::time_point now{};
-    auto sensors = engine([&] { return EnergyReader::create(bridge.get(), [&] { return now; }); });
+    auto sensors = engine([&] { return EnergyReader::create(channels.get(), [&] { return now; }); });
 
     QList<std::optional<double>> system;
     const QList<const char*> figures{"10000000\n", "40000000\n", "20000000\n", "30000000\n"};
@@ -123,7 +123,7 @@ TEST_F(SensorEngineFixture, FansComeFromTheFanCountAndAMissingControllerIsTriedO
     int attempts = 0;
     SensorEngine absent([&] {
         ++attempts;
-        return std::unique_ptr<Core::SMCConnection>();
+        return std::unique_ptr<Core::SensorChipConnection>();
     }, {});
     EXPECT_FALSE(absent.snapshot());
     EXPECT_FALSE(absent.snapshot());
@@ -132,8 +132,8 @@ TEST_F(SensorEngineFixture, FansComeFromTheFanCountAndAMissingControllerIsTriedO
 
 TEST_F(SensorEngineFixture, RecordedMachinesGiveTheCatalogueIds)
 {
-    HwmonSMCController desktop(fixturePath(QStringLiteral("machines/desktop/sys/class/hwmon")));
-    SensorEngine sensors([&] { return Core::SMCConnection::open(desktop); }, {});
+    HwmonSensorChip desktop(fixturePath(QStringLiteral("machines/desktop/sys/class/hwmon")));
+    SensorEngine sensors([&] { return Core::SensorChipConnection::open(desktop); }, {});
     const auto snapshot = sensors.snapshot();
     ASSERT_TRUE(snapshot);
     QStringList ids;
@@ -143,8 +143,8 @@ TEST_F(SensorEngineFixture, RecordedMachinesGiveTheCatalogueIds)
     EXPECT_EQ(valueOf(snapshot->temperatures, "temperature.cpu.performance"), 51.5);
     EXPECT_EQ(snapshot->fans.size(), 2);
 
-    HwmonSMCController bare(fixturePath(QStringLiteral("machines/bare/sys/class/hwmon")));
-    SensorEngine none([&] { return Core::SMCConnection::open(bare); }, {});
+    HwmonSensorChip bare(fixturePath(QStringLiteral("machines/bare/sys/class/hwmon")));
+    SensorEngine none([&] { return Core::SensorChipConnection::open(bare); }, {});
     EXPECT_FALSE(none.snapshot());
 }
 

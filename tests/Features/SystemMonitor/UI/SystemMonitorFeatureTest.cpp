@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Network/NetworkMonitor.h"
@@ -25,7 +26,6 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -79,9 +79,10 @@ TEST_F(SystemMonitorFeatureTest, TheSensorsStartAtTheStoredIntervalAndTellTheDem
     features.defaults().rules().write(SystemMonitorSettings::sensorsPollInterval, 45.0);
     features.contributions().service(Shell::BackgroundService::sensors)->control.start();
     ASSERT_TRUE(module.sensors().isRunning());
-    const QList<QTimer*> timers = module.sensors().findChildren<QTimer*>();
-    ASSERT_EQ(timers.size(), 1);
-    EXPECT_EQ(timers[0]->interval(), 30'000);
+    // Its samples are the only ones on the thread's beat here.
+    const Core::SharedTick& beat = Core::SharedTick::ofThisThread();
+    ASSERT_EQ(beat.subscriberCount(), 1);
+    EXPECT_EQ(beat.period(), std::chrono::milliseconds(30'000));
     for (const Shell::Contributions::Teardown& step : features.contributions().teardownSteps())
         step.run();
     EXPECT_FALSE(module.sensors().isRunning());
@@ -149,11 +150,11 @@ TEST_F(SystemMonitorFeatureTest, TheSystemPaneSavesIntervalsAndRestartsOnlyWhatR
     EXPECT_EQ(reconciled, 2);
 
     for (const auto& [key, stored, read] : {std::tuple{"sensors.pollInterval", 60.0, 30.0}, {"sensors.pollInterval", 1.0, 2.0}}) {
-        features.defaults().store().setObject(QString::fromLatin1(key), Platform::PropertyListValue(stored));
+        features.defaults().store().setObject(QString::fromLatin1(key), Platform::SettingsValue(stored));
         EXPECT_EQ(rules.read(SystemMonitorSettings::sensorsPollInterval), read);
     }
     for (const auto& [stored, read] : {std::pair{0.2, 0.5}, {0.0, 1.0}}) {
-        features.defaults().store().setObject(QStringLiteral("network.pollInterval"), Platform::PropertyListValue(stored));
+        features.defaults().store().setObject(QStringLiteral("network.pollInterval"), Platform::SettingsValue(stored));
         EXPECT_EQ(rules.read(Features::Network::NetworkSettings::pollInterval), read);
     }
 

@@ -1,4 +1,4 @@
-#include "Core/Hardware/SMCConnection.h"
+#include "Core/Hardware/SensorChipConnection.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
@@ -12,11 +12,11 @@
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include <QLabel>
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -122,13 +122,13 @@ struct SystemPageFixture : testing::Test {
     }
 
     FileTree hwmon;
-    std::unique_ptr<Platform::Linux::HwmonSMCController> controller;
+    std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
     Platform::Fake::FakeSystemStatistics statistics;
     SystemMonitor monitor{statistics, {}, {}};
     SensorService sensors{std::make_shared<SensorEngine>(
         [this] {
-            controller = std::make_unique<Platform::Linux::HwmonSMCController>(hwmon.path());
-            return Core::SMCConnection::open(*controller);
+            controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
+            return Core::SensorChipConnection::open(*controller);
         },
         SensorEngine::EnergyReaderMaker{})};
     Platform::Fake::FakeNetworkBackends network;

@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 
-#include "Core/Hardware/IOReportBridge.h"
+#include "Core/Hardware/PerformanceChannels.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
@@ -13,7 +13,7 @@
 #include "Platform/Hardware/Fake/FakeCPUFrequencyTables.h"
 #include "Platform/Hardware/Fake/FakePerformanceReports.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
-#include "Platform/Hardware/HwmonSMCController.h"
+#include "Platform/Hardware/HwmonSensorChip.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
@@ -52,7 +52,7 @@ protected:
         applications.applications = {{101, QStringLiteral("Editor")}, {102, QStringLiteral("Browser")}};
         reports.setReading(clusterReading(0));
         frequencyTables.list = {{1000, 2400, 3600}};
-        bridge = Core::IOReportBridge::create(reports);
+        channels = Core::PerformanceChannels::create(reports);
 
         hwmon.write(QStringLiteral("hwmon0/name"), "coretemp\n");
         hwmon.write(QStringLiteral("hwmon0/temp1_input"), "61000\n");
@@ -76,7 +76,7 @@ protected:
             QStringLiteral("BAT0"), "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_STATUS=Discharging\nPOWER_SUPPLY_CAPACITY=64\n")});
         battery.takeReading();
         monitor = std::make_unique<Features::SystemMonitor::SystemMonitor>(
-            statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(bridge.get(), frequencyTables); },
+            statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(channels.get(), frequencyTables); },
             std::make_unique<Features::SystemMonitor::ProcessEnergyReader>(applications, [this] { return clock; }));
     }
 
@@ -127,18 +127,18 @@ protected:
     Platform::Fake::FakeApplicationProcesses applications;
     Platform::Fake::FakePerformanceReports reports;
     Platform::Fake::FakeCPUFrequencyTables frequencyTables;
-    std::unique_ptr<Core::IOReportBridge> bridge;
+    std::unique_ptr<Core::PerformanceChannels> channels;
     QHash<qint32, quint64> cpuTimes;
     std::chrono::steady_clock::time_point clock{};
     // Made once the machine is described: the monitor reads the topology at once.
     std::unique_ptr<Features::SystemMonitor::SystemMonitor> monitor;
 
     FileTree hwmon;
-    std::unique_ptr<Platform::Linux::HwmonSMCController> controller;
+    std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
     Features::SystemMonitor::SensorService sensors{std::make_shared<Features::SystemMonitor::SensorEngine>(
         [this] {
-            controller = std::make_unique<Platform::Linux::HwmonSMCController>(hwmon.path());
-            return Core::SMCConnection::open(*controller);
+            controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
+            return Core::SensorChipConnection::open(*controller);
         },
         Features::SystemMonitor::SensorEngine::EnergyReaderMaker{})};
 

@@ -18,7 +18,7 @@
 #include "Support/SavedScreenshot.h"
 #include "Support/StoreFolder.h"
 #include "Support/TemporaryHome.h"
-#include "UI/Panel/PanelButton.h"
+#include "UI/Panel/Buttons/PanelButton.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Platform/Devices/Fake/FakeUsbDevices.h"
 #include "Support/Eventually.h"
 #include "UI/Kit/DiskBadge.h"
-#include "UI/Kit/QuarnCard.h"
+#include "UI/Kit/PageCard.h"
 
 #include <QFrame>
 

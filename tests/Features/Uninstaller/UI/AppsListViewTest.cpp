@@ -50,7 +50,7 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
     Platform::Fake::FakeTrash trash;
     UninstallerService service({[apps] { return apps; }, [](const InstalledApp&) { return QList<AppLeftover>{}; }, {}, running, quit, trash});
     AppFootprintService footprints([items](const InstalledApp& app, const std::function<bool()>&) {
-        return std::optional(AppFootprint::aggregate(app.bundleID, std::nullopt, items.value(app.path), 0));
+        return std::optional(AppFootprint::aggregate(app.desktopID, std::nullopt, items.value(app.path), 0));
     });
     Features::Storage::CleanupStage stage(Features::Storage::CleanupRules(root, {}, {}, {}));
     AppsListView view({service, footprints, stage, {}, {}, {}});
@@ -60,7 +60,7 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
     EXPECT_EQ(view.windowTitle(), QStringLiteral("2 apps"));
     ASSERT_EQ(view.list()->topLevelItemCount(), 2);
     EXPECT_TRUE(view.list()->topLevelItem(0)->text(0).startsWith(QStringLiteral("Large")));
-    EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Large")) << "the first row stands for the choice";
+    EXPECT_EQ(view.selectedApp()->desktopID, QStringLiteral("org.example.Large")) << "the first row stands for the choice";
 
     view.resize(700, 500);
     view.show();
@@ -84,7 +84,7 @@ TEST(AppsListView, ListsByFootprintStagesCachesAndSaysSo)
 
     view.setSearch(QStringLiteral("SMALL"));
     ASSERT_EQ(view.list()->topLevelItemCount(), 1);
-    EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Small"));
+    EXPECT_EQ(view.selectedApp()->desktopID, QStringLiteral("org.example.Small"));
     view.choose(apps[1].path);
-    EXPECT_EQ(view.selectedApp()->bundleID, QStringLiteral("org.example.Large")) << "a chosen app stays chosen while the search hides it";
+    EXPECT_EQ(view.selectedApp()->desktopID, QStringLiteral("org.example.Large")) << "a chosen app stays chosen while the search hides it";
 }

@@ -71,7 +71,7 @@ protected:
                 return footprint ? footprint->leftovers : QList<AppLeftover>{};
             },
             [this](const InstalledApp& app) {
-                return m_processes.anyRuns(app.bundleID, app.owner == AppOwner::appImage ? app.path : QString());
+                return m_processes.anyRuns(app.desktopID, app.owner == AppOwner::appImage ? app.path : QString());
             },
             m_running, m_quit, *m_trash});
         m_service->loadApps();
@@ -89,7 +89,7 @@ protected:
     InstalledApp app(const QString& id) const
     {
         for (const InstalledApp& each : m_service->apps()) {
-            if (each.bundleID == id)
+            if (each.desktopID == id)
                 return each;
         }
         ADD_FAILURE() << "not listed: " << id.toStdString();
@@ -148,7 +148,7 @@ TEST_F(UninstallEndToEnd, ReviewingAnOwnAppMovesItAndEverythingItKeepsToTheTrash
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return !m_service->isScanning()
             && std::none_of(m_service->apps().cbegin(), m_service->apps().cend(),
-                [](const InstalledApp& each) { return each.bundleID == QLatin1String("org.example.Notes"); });
+                [](const InstalledApp& each) { return each.desktopID == QLatin1String("org.example.Notes"); });
     }, 10000)) << "the list follows the removal";
 }
 
@@ -216,7 +216,7 @@ TEST_F(UninstallEndToEnd, WhatGoesToTheTrashIsWhatTheReviewListed)
     m_service->loadApps();
     ASSERT_TRUE(QTest::qWaitFor([this] {
         return std::any_of(m_service->apps().cbegin(), m_service->apps().cend(),
-            [](const InstalledApp& each) { return each.bundleID == QLatin1String("org.example.Shots"); });
+            [](const InstalledApp& each) { return each.desktopID == QLatin1String("org.example.Shots"); });
     }, 10000));
 
     QString asked;

@@ -43,7 +43,7 @@ TEST(UninstallerFeature, TheLeftoversSwitchStartsAndStopsTheWatchThroughTheLaunc
         Features::Storage::CleanupStage stage(Features::Storage::CleanupRules(home.path(), {}, {}, {}));
         Features::Storage::DiskActivityLog log(home.filePath(QStringLiteral("activity.json")));
         UninstallerFeature& uninstaller = features.install<UninstallerFeature>(fakes,
-            UninstallerFeature::StorageParts{[&stage]() -> auto& { return stage; }, [&log]() -> auto& { return log; }, {}});
+            [&stage]() -> auto& { return stage; }, [&log]() -> auto& { return log; });
 
         const auto groups = Shell::ControlCatalogue(features.contributions()).groups(false);
         const auto files = std::find_if(groups.cbegin(), groups.cend(), [](const auto& group) { return group.id == QStringLiteral("files"); });
@@ -83,7 +83,7 @@ public:
         m_environment.set("TESSARY_HOME", QByteArray()); // an empty value stands for none
         m_fakes.applications().catalogue().setFolders({home + QStringLiteral("/.local/share/applications")});
         m_uninstaller = &m_features.install<UninstallerFeature>(m_fakes,
-            UninstallerFeature::StorageParts{[this]() -> auto& { return m_stage; }, [this]() -> auto& { return m_log; }, {}});
+            [this]() -> auto& { return m_stage; }, [this]() -> auto& { return m_log; });
     }
 
     UninstallerFeature& feature() { return *m_uninstaller; }

@@ -215,6 +215,16 @@ TEST_F(WelcomeWindowTest, WithoutATraySaysHowToGetOneAndWhereTessaryIsMeanwhile)
     EXPECT_FALSE(hint->text().contains(QStringLiteral("lives in your tray"))) << hint->text().toStdString();
     EXPECT_EQ(hint->text(), Features::Welcome::WelcomeTrayHint::text(false, qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
     saveScreenshot(*welcome->window().window(), QStringLiteral("welcome-purpose-without-a-tray"));
+
+    // Nor does the sections step point under an icon that is not there.
+    view().pick(std::nullopt);
+    view().pressPrimary();
+    ASSERT_EQ(view().flow().step(), 1);
+    QStringList texts;
+    for (const QLabel* label : welcome->window().window()->findChildren<QLabel*>())
+        texts.append(label->text());
+    EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("under the tray icon")));
+    EXPECT_TRUE(texts.join(u'\n').contains(Features::Welcome::WelcomeTrayHint::sectionsLead(false)));
 }
 
 // The shortcut step warns exactly while the palette's owner could not bind

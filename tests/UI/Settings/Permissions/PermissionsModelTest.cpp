@@ -44,7 +44,7 @@ protected:
     UI::PermissionsModel model{probe,
                                {.serviceTimeLimit = 20ms,
                                 .now = [this] { return now; },
-                                .serviceQueue = &queue,
+                                .serviceQueue = queue,
                                 .inputAccessHelper = helper,
                                 .copy = [this](const QString& text) { copied.append(text); }}};
 };
@@ -100,6 +100,8 @@ TEST_F(PermissionsModelTest, AHungServiceShowsDidNotAnswerThenItsLateAnswerAndIs
 
     model.refresh(); // "Check Again" while the first query still waits
     ASSERT_TRUE(eventually([&] { return probe.consentQueries(notifications) == 2; }));
+    // The first query may only now reach the probe: its worker can start after the time limit.
+    EXPECT_TRUE(eventually([&] { return probe.consentQueries(networkManager) == 1; }));
     EXPECT_EQ(probe.consentQueries(networkManager), 1);
 
     probe.release(networkManager);

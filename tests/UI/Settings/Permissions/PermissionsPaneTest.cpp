@@ -39,7 +39,7 @@ TEST(PermissionsPane, ShowsEveryGateWithItsTrueStateAndHowToGiveIt)
     probe.setServiceRuns(QStringLiteral("org.freedesktop.Notifications"), true);
     QThreadPool queue; // ends its queries before the probe goes
     QString copied;
-    UI::PermissionsPane pane(probe, {.serviceQueue = &queue,
+    UI::PermissionsPane pane(probe, {.serviceQueue = queue,
                                      .inputAccessHelper = QStringLiteral("/usr/bin/tessary-grant-input-access"),
                                      .copy = [&](const QString& text) { copied = text; }});
     pane.resize(640, 900);
@@ -109,7 +109,7 @@ TEST(PermissionsPane, AnX11SessionRefusedSaysWhyAndHowToGetOne)
     FakePermissionProbe probe;
     probe.accessibilityRefused = QStringLiteral("This session has no X11 display to listen to.");
     QThreadPool queue;
-    UI::PermissionsPane pane(probe, {.serviceQueue = &queue});
+    UI::PermissionsPane pane(probe, {.serviceQueue = queue});
     pane.resize(640, 900);
     pane.show();
 

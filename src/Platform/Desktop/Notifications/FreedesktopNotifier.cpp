@@ -1,0 +1,150 @@
+#include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
+
+#include "Platform/Desktop/DesktopBus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusReply>
+
+namespace Platform::Linux {
+
+namespace {
+
+const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+
+QDBusMessage notificationsCall(const QString& member)
+{
+    return QDBusMessage::createMethodCall(notificationsService, notificationsPath, notificationsService, member);
+}
+
+} // namespace
+
+FreedesktopNotifier::FreedesktopNotifier(QString address, QObject* parent)
+    : Notifier(parent)
+    , m_address(std::move(address))
+{
+}
+
+FreedesktopNotifier::~FreedesktopNotifier() = default;
+
+// Questions to the bus itself, which answers at once; the server is not asked.
+bool FreedesktopNotifier::canNotify()
+{
+    const QDBusConnection bus = DesktopBus::connection(m_address);
+    QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
+    if (!daemon)
+        return false;
+    if (daemon->isServiceRegistered(notificationsService).value())
+        return true;
+    const QDBusReply<QStringList> activatable = daemon->call(QStringLiteral("ListActivatableNames"));
+    return activatable.isValid() && activatable.value().contains(notificationsService);
+}
+
+void FreedesktopNotifier::requestAuthorisation(std::function<void(bool answered)> answered)
+{
+    if (m_isAuthorised) {
+        if (answered)
+            answered(*m_isAuthorised);
+        return;
+    }
+    if (answered)
+        m_answerWaiters.append(std::move(answered));
+    askCapabilities();
+}
+
+void FreedesktopNotifier::post(const DesktopNotification& notification, std::function<void(const QString&)> failed,
+                               std::function<void()> shown)
+{
+    if (m_isAuthorised) {
+        send(notification, std::move(failed), std::move(shown));
+        return;
+    }
+    m_waiting.append({notification, std::move(failed), std::move(shown)});
+    askCapabilities();
+}
+
+QString FreedesktopNotifier::markupEscaped(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar character : text) {
+        if (character == u'&')
+            escaped += QStringLiteral("&amp;");
+        else if (character == u'<')
+            escaped += QStringLiteral("&lt;");
+        else if (character == u'>')
+            escaped += QStringLiteral("&gt;");
+        else
+            escaped += character;
+    }
+    return escaped;
+}
+
+void FreedesktopNotifier::askCapabilities()
+{
+    if (m_asking || m_isAuthorised)
+        return;
+    m_asking = true;
+    const QDBusConnection bus = DesktopBus::connection(m_address);
+    if (!bus.isConnected()) {
+        capabilitiesArrived(false, true);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notificationsCall(QStringLiteral("GetCapabilities"))), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *call;
+        capabilitiesArrived(reply.isValid(), !reply.isValid() || reply.value().contains(QStringLiteral("body-markup")));
+    });
+}
+
+void FreedesktopNotifier::capabilitiesArrived(bool answered, bool readsMarkup)
+{
+    m_asking = false;
+    m_isAuthorised = answered;
+    m_readsMarkup = readsMarkup;
+    emit authorisationChanged();
+    const auto waiters = std::exchange(m_answerWaiters, {});
+    for (const auto& waiter : waiters)
+        waiter(answered);
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const Waiting& entry : waiting)
+        send(entry.notification, entry.failed, entry.shown);
+}
+
+void FreedesktopNotifier::send(const DesktopNotification& notification, std::function<void(const QString&)> failed,
+                               std::function<void()> shown)
+{
+    const QDBusConnection bus = DesktopBus::connection(m_address);
+    if (!bus.isConnected()) {
+        if (failed)
+            failed(QStringLiteral("There is no session bus."));
+        return;
+    }
+    QDBusMessage call = notificationsCall(QStringLiteral("Notify"));
+    // The summary is plain text by the protocol; only the body may be markup.
+    call << QStringLiteral("Tessary") << m_serverIds.value(notification.key) << QString() << notification.title
+         << (m_readsMarkup ? markupEscaped(notification.body) : notification.body) << QStringList() << QVariantMap()
+         << -1;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, key = notification.key, failed = std::move(failed),
+             shown = std::move(shown)](QDBusPendingCallWatcher* pending) {
+                pending->deleteLater();
+                const QDBusPendingReply<uint> reply = *pending;
+                if (reply.isValid()) {
+                    if (!key.isEmpty())
+                        m_serverIds.insert(key, reply.value());
+                    if (shown)
+                        shown();
+                } else if (failed) {
+                    failed(reply.error().message());
+                }
+            });
+}
+
+} // namespace Platform::Linux

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Desktop/Notifications/Notifier.h"
+
+#include <QHash>
+#include <QList>
+
+namespace Platform::Linux {
+
+// Notifications over org.freedesktop.Notifications. The first notification
+// (or question) asks GetCapabilities once: the body goes as markup-escaped
+// text to a server that reads markup, as it is otherwise. Notifications
+// posted before that answer wait for it. The id the server gives each key
+// is kept, so the next one with that key replaces it.
+class FreedesktopNotifier : public Notifier {
+    Q_OBJECT
+public:
+    // An empty address means the session bus of the environment.
+    explicit FreedesktopNotifier(QString address = {}, QObject* parent = nullptr);
+    ~FreedesktopNotifier() override;
+
+    bool canNotify() override;
+    void requestAuthorisation(std::function<void(bool answered)> answered) override;
+    std::optional<bool> isAuthorised() const override { return m_isAuthorised; }
+    void post(const DesktopNotification& notification, std::function<void(const QString& failure)> failed = {},
+              std::function<void()> shown = {}) override;
+
+    // Escapes the three characters body markup gives meaning to.
+    static QString markupEscaped(const QString& text);
+
+private:
+    struct Waiting {
+        DesktopNotification notification;
+        std::function<void(const QString&)> failed;
+        std::function<void()> shown;
+    };
+    void askCapabilities();
+    void capabilitiesArrived(bool answered, bool readsMarkup);
+    void send(const DesktopNotification& notification, std::function<void(const QString&)> failed,
+              std::function<void()> shown);
+
+    QString m_address;
+    bool m_asking = false;
+    std::optional<bool> m_isAuthorised;
+    // Unknown until the server answered; escaping is the safe guess.
+    bool m_readsMarkup = true;
+    QList<std::function<void(bool)>> m_answerWaiters;
+    QList<Waiting> m_waiting;
+    QHash<QString, uint> m_serverIds;
+};
+
+} // namespace Platform::Linux

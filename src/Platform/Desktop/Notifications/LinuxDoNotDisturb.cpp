@@ -1,0 +1,142 @@
+#include "Platform/Desktop/Notifications/LinuxDoNotDisturb.h"
+
+#include "Base/Process/Subprocess.h"
+#include "Platform/Desktop/DesktopBus.h"
+#include "Platform/Desktop/DesktopSettings.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QList>
+
+#include <utility>
+
+namespace Platform::Linux {
+
+namespace {
+
+const QString gnomeSchema = QStringLiteral("org.gnome.desktop.notifications");
+const QString gnomeKey = QStringLiteral("show-banners");
+const QStringList xfceProperty{QStringLiteral("-c"), QStringLiteral("xfce4-notifyd"), QStringLiteral("-p"),
+                               QStringLiteral("/do-not-disturb")};
+constexpr int xfconfSeconds = 2;
+const QString inhibitingServer = QStringLiteral("org.freedesktop.Notifications");
+const QString inhibitingPath = QStringLiteral("/org/freedesktop/Notifications");
+// Asked on the GUI thread: a server that does not answer soon is taken as
+// one without the switch.
+constexpr int busMs = 1000;
+
+QDBusMessage notificationsCall(const QString& interface, const QString& member, const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(inhibitingServer, inhibitingPath, interface, member);
+    call.setArguments(arguments);
+    return call;
+}
+
+} // namespace
+
+LinuxDoNotDisturb::LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray& desktop, QString xfconfQuery,
+                                     QString busAddress)
+    : m_settings(settings), m_xfconfQuery(std::move(xfconfQuery)), m_busAddress(std::move(busAddress))
+{
+    const QList<QByteArray> names = desktop.split(':');
+    if (names.contains("GNOME"))
+        m_kind = Kind::gnome;
+    else if (names.contains("XFCE"))
+        m_kind = Kind::xfce;
+    else if (names.contains("KDE"))
+        m_kind = Kind::kde;
+}
+
+std::optional<bool> LinuxDoNotDisturb::isOn()
+{
+    switch (m_kind) {
+    case Kind::gnome: {
+        const std::optional<QVariant> banners = m_settings.read(gnomeSchema, gnomeKey);
+        return banners ? std::optional(!banners->toBool()) : std::nullopt;
+    }
+    case Kind::xfce: {
+        const auto output = Base::Subprocess::run(m_xfconfQuery, xfceProperty, xfconfSeconds);
+        if (!output)
+            return std::nullopt;
+        // A daemon that never stored the property has it off.
+        if (output->status != 0)
+            return false;
+        return output->standardOut.trimmed() == QStringLiteral("true");
+    }
+    case Kind::kde:
+        return m_inhibition ? std::optional(true) : inhibitedOnBus();
+    case Kind::none:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool LinuxDoNotDisturb::setOn(bool on)
+{
+    switch (m_kind) {
+    case Kind::gnome:
+        return m_settings.read(gnomeSchema, gnomeKey) && bool(m_settings.write(gnomeSchema, gnomeKey, !on));
+    case Kind::xfce: {
+        const QStringList value{QStringLiteral("-s"), on ? QStringLiteral("true") : QStringLiteral("false")};
+        const auto changed = Base::Subprocess::run(m_xfconfQuery, xfceProperty + value, xfconfSeconds);
+        if (changed && changed->status == 0)
+            return true;
+        // A property the daemon never stored is made, with its type.
+        const QStringList made{QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("bool")};
+        const auto created = Base::Subprocess::run(m_xfconfQuery, xfceProperty + made + value, xfconfSeconds);
+        return created && created->status == 0;
+    }
+    case Kind::kde:
+        return on ? inhibit() : uninhibit();
+    case Kind::none:
+        return false;
+    }
+    return false;
+}
+
+std::optional<bool> LinuxDoNotDisturb::inhibitedOnBus() const
+{
+    // Only KDE's server has the property; any other answers with an error.
+    const QDBusMessage reply = DesktopBus::connection(m_busAddress)
+                                   .call(notificationsCall(QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                           QStringLiteral("Get"),
+                                                           {inhibitingServer, QStringLiteral("Inhibited")}),
+                                         QDBus::Block, busMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return std::nullopt;
+    const QVariant inhibited = qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant();
+    if (inhibited.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return inhibited.toBool();
+}
+
+bool LinuxDoNotDisturb::inhibit()
+{
+    if (m_inhibition)
+        return true;
+    const QDBusMessage reply =
+        DesktopBus::connection(m_busAddress)
+            .call(notificationsCall(inhibitingServer, QStringLiteral("Inhibit"),
+                                    {QStringLiteral("tessary"), QStringLiteral("Focus session"), QVariantMap()}),
+                  QDBus::Block, busMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1
+        || reply.arguments().constFirst().typeId() != QMetaType::UInt)
+        return false;
+    m_inhibition = reply.arguments().constFirst().toUInt();
+    return true;
+}
+
+bool LinuxDoNotDisturb::uninhibit()
+{
+    // None held: an earlier run's inhibition ended with its connection.
+    if (!m_inhibition)
+        return true;
+    const uint cookie = *std::exchange(m_inhibition, std::nullopt);
+    const QDBusMessage reply =
+        DesktopBus::connection(m_busAddress)
+            .call(notificationsCall(inhibitingServer, QStringLiteral("UnInhibit"), {cookie}), QDBus::Block, busMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+} // namespace Platform::Linux

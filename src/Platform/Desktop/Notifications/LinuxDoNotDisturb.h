@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Desktop/Notifications/DoNotDisturb.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Platform {
+class DesktopSettings;
+}
+
+namespace Platform::Linux {
+
+// The do-not-disturb of the desktop XDG_CURRENT_DESKTOP names: GNOME's
+// banners setting (org.gnome.desktop.notifications show-banners, on while
+// it is false), Xfce's notification daemon's /do-not-disturb through
+// xfconf-query (an argument vector, no shell), KDE's notification server's
+// Inhibit on the session bus (or the bus at `busAddress`): the inhibition
+// is this object's to take back, and the server ends it when Tessary's
+// connection goes, so a crash leaves nothing on. Elsewhere there is none.
+class LinuxDoNotDisturb : public DoNotDisturb {
+public:
+    LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray& desktop = qgetenv("XDG_CURRENT_DESKTOP"),
+                      QString xfconfQuery = QStringLiteral("/usr/bin/xfconf-query"), QString busAddress = {});
+
+    std::optional<bool> isOn() override;
+    bool setOn(bool on) override;
+
+private:
+    enum class Kind { none, gnome, xfce, kde };
+
+    std::optional<bool> inhibitedOnBus() const;
+    bool inhibit();
+    bool uninhibit();
+
+    DesktopSettings& m_settings;
+    Kind m_kind = Kind::none;
+    QString m_xfconfQuery;
+    QString m_busAddress;
+    std::optional<uint> m_inhibition;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/Input/Tap/InputTapMaking.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+
+struct xcb_connection_t;
+class QSocketNotifier;
+
+namespace Platform::Linux {
+
+class XInputTapMaker;
+class XkbKeyboardState;
+
+// One listen-only tap: its own X connection, selecting the raw input events
+// its mask needs on the root window, read by the event loop of the thread
+// that opened it. A tap that hears keys follows the keyboard's XKB state on
+// the same connection, so each key down carries the character it types.
+class XInputTap : public QObject, public EventTap {
+public:
+    // Nothing when the display cannot be reached or lacks XInput 2.2;
+    // `failure` then says why.
+    static std::unique_ptr<XInputTap> open(XInputTapMaker& maker, const QByteArray& displayName, uint64_t mask,
+                                           EventTapCallback callback, QString* failure);
+    ~XInputTap() override;
+
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
+    void postAfter(const SystemInputEvent& event) override;
+
+private:
+    struct Pointer {
+        QPointF location;
+        uint16_t state = 0;
+    };
+
+    XInputTap(XInputTapMaker& maker, xcb_connection_t* connection, uint32_t root, uint8_t xinputOpcode,
+              uint64_t mask, EventTapCallback callback);
+    bool selectRawEvents();
+    void findTestDevices();
+    void readEvents();
+    void deliverRaw(const void* rawEvent);
+    std::optional<SystemInputEvent> translate(uint16_t rawType, uint32_t detail, uint32_t flags, const Pointer& pointer) const;
+    Pointer queryPointer() const;
+    bool wants(uint32_t type) const { return type < 64 && (m_mask & (uint64_t(1) << type)); }
+
+    XInputTapMaker& m_maker;
+    xcb_connection_t* m_connection;
+    uint32_t m_root;
+    uint8_t m_xinputOpcode;
+    uint64_t m_mask;
+    EventTapCallback m_callback;
+    bool m_enabled = false;
+    QSet<uint16_t> m_testDevices;
+    QSocketNotifier* m_notifier = nullptr;
+    std::unique_ptr<XkbKeyboardState> m_keyboard;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Input/Tap/InputTapMaking.h"
+
+#include <QByteArray>
+#include <QMutex>
+
+#include <deque>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace Platform::Linux {
+
+class XInputTap;
+
+// Input taps through the X server: XInput2 raw events to listen, XTest to
+// post. The X server lets a client watch input but not change or swallow
+// it, so only listen-only taps are made; a tap that must change input is
+// refused, and its consumers are reported as not working. Without an X
+// display offering XInput 2.2 and XTest (no DISPLAY, a Wayland session)
+// every tap is refused, as X11InputGate says.
+class XInputTapMaker : public InputTapMaking {
+public:
+    // The display and session of this process's environment.
+    XInputTapMaker();
+    XInputTapMaker(QByteArray displayName, bool waylandSession);
+    ~XInputTapMaker() override;
+
+    std::unique_ptr<EventTap> makeTap(InputTapLocation location, bool listenOnly, uint64_t mask,
+                                      EventTapCallback callback) override;
+    void post(const SystemInputEvent& event) override;
+
+private:
+    friend class XInputTap;
+
+    // A posted X event that a tap will see come back from the XTest device.
+    struct Expected {
+        uint16_t rawType;
+        uint32_t detail;
+        int64_t userData;
+    };
+
+    void forget(XInputTap* tap);
+    // The marker of our own post that this XTest event is, or 0 for input
+    // another program made through XTest.
+    int64_t claim(XInputTap* tap, uint16_t rawType, uint32_t detail);
+    void fakeInput(uint8_t type, uint8_t detail, int64_t userData);
+    void fakeClick(uint8_t button, int count, int64_t userData);
+    bool openPostingConnection();
+
+    QByteArray m_displayName;
+    bool m_waylandSession;
+    QMutex m_mutex;
+    std::vector<std::pair<XInputTap*, std::deque<Expected>>> m_taps;
+    xcb_connection_t* m_posting = nullptr;
+    uint32_t m_postingRoot = 0;
+};
+
+} // namespace Platform::Linux

@@ -1,0 +1,29 @@
+#include "Platform/Network/Sockets/SocketEndpoint.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+namespace Platform {
+
+QByteArray SocketEndpoint::addressFrom(const QString& text)
+{
+    const QByteArray latin = text.toLatin1();
+    in6_addr six{};
+    if (inet_pton(AF_INET6, latin.constData(), &six) == 1)
+        return QByteArray(reinterpret_cast<const char*>(&six), sizeof six);
+    in_addr four{};
+    if (inet_pton(AF_INET, latin.constData(), &four) == 1)
+        return QByteArray(reinterpret_cast<const char*>(&four), sizeof four);
+    return {};
+}
+
+QString SocketEndpoint::addressText() const
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    const int family = address.size() == 16 ? AF_INET6 : address.size() == 4 ? AF_INET : AF_UNSPEC;
+    if (family == AF_UNSPEC || !inet_ntop(family, address.constData(), text, sizeof text))
+        return {};
+    return QString::fromLatin1(text);
+}
+
+} // namespace Platform

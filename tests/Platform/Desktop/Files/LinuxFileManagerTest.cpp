@@ -1,0 +1,176 @@
+#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Files/FileManagerWindows.h"
+#include "Platform/Desktop/Files/LinuxFileManager.h"
+#include "Support/AtspiStandIn.h"
+#include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Platform::FileManagerSelection;
+using Platform::Linux::FileManagerWindows;
+using Platform::Linux::LinuxFileManager;
+
+namespace {
+
+using Windows = QMap<QString, QStringList>;
+
+// A file manager's FileManager1 object that tells its open windows.
+class StandInFileManager : public QDBusVirtualObject {
+public:
+    Windows windows;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != "Get" || message.arguments().value(1).toString() != "OpenWindowsWithLocations")
+            return false;
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(windows)))));
+        return true;
+    }
+};
+
+template <typename T>
+T aside(const std::function<T()>& ask)
+{
+    auto answer = std::async(std::launch::async, ask);
+    EXPECT_TRUE(eventually([&] { return answer.wait_for(0s) == std::future_status::ready; }, 10000));
+    return answer.get();
+}
+
+} // namespace
+
+TEST(FileManagerWindows, TheFrontFolderIsTheOneWindowsElseTheOneTheActiveTitleNames)
+{
+    const QString home = QStringLiteral("/home/ada");
+    const QString docs = QStringLiteral("file:///home/ada/Documents");
+    const struct {
+        const char* name;
+        Windows windows;
+        std::optional<QString> title;
+        std::optional<QString> folder;
+    } cases[] = {
+        {"no window", {}, std::nullopt, std::nullopt},
+        {"one window", {{"/w/1", {docs}}}, std::nullopt, "/home/ada/Documents"},
+        {"one window, not a local folder", {{"/w/1", {"trash:///"}}}, std::nullopt, std::nullopt},
+        {"two, no title", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, std::nullopt, std::nullopt},
+        {"two, titled", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "Documents", "/home/ada/Documents"},
+        {"two, titled with the program", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "tmp – Files", "/tmp"},
+        {"home by its shown name", {{"/w/1", {"file:///home/ada"}}, {"/w/2", {"file:///tmp"}}}, "Home", "/home/ada"},
+        {"a title naming two", {{"/w/1", {docs}}, {"/w/2", {"file:///srv/Documents"}}}, "Documents", std::nullopt},
+        {"a title naming none", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "Music", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((FileManagerWindows{c.windows}.frontFolder(c.title, home)), c.folder) << c.name;
+
+    EXPECT_FALSE(FileManagerWindows::fromReply(QVariantMap{{"/w/1", 7}}));
+    EXPECT_FALSE(FileManagerWindows::fromReply(QStringLiteral("file:///tmp")));
+    EXPECT_EQ(FileManagerWindows::fromReply(QVariantMap{{"/w/1", QStringList{docs}}})->locations, (Windows{{"/w/1", {docs}}}));
+}
+
+TEST(LinuxFileManager, ASelectedNameIsAnItemOnlyInsideItsFolder)
+{
+    QTemporaryDir folder;
+    QFile(folder.filePath("notes.txt")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(LinuxFileManager::itemIn(folder.path(), "notes.txt"), folder.filePath("notes.txt"));
+    for (const char* name : {"", ".", "..", "../notes.txt", "sub/notes.txt", "missing.txt"})
+        EXPECT_FALSE(LinuxFileManager::itemIn(folder.path(), QString::fromLatin1(name))) << name;
+}
+
+// A file manager on a private bus serving FileManager1 and its accessible
+// windows, in front or not.
+TEST(LinuxFileManager, TellsItsFrontFolderAndTheFilesSelectedInItsFocusedView)
+{
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a file manager on";
+    AtspiStandIn::registerTypes();
+    qDBusRegisterMetaType<Windows>();
+    QTemporaryDir files;
+    for (const char* name : {"a.png", "b.txt"})
+        QFile(files.filePath(name)).open(QIODevice::WriteOnly);
+
+    Platform::Fake::FakeFrontmostApplication front;
+    front.frontProcessId = ::getpid();
+    {
+        LinuxFileManager nobody(bus.address(), &front, bus.address(), 1s);
+        EXPECT_TRUE(nobody.unavailableReason()) << "no file manager on the bus";
+        EXPECT_FALSE(nobody.isInFront());
+    }
+
+    QDBusConnection manager = QDBusConnection::connectToBus(bus.address(), "tessary-test-file-manager");
+    QDBusConnection registry = QDBusConnection::connectToBus(bus.address(), "tessary-test-file-manager-registry");
+    ASSERT_TRUE(manager.isConnected() && registry.isConnected());
+    StandInFileManager windows;
+    windows.windows = {{"/org/gnome/Nautilus/window/1", {QUrl::fromLocalFile(files.path()).toString()}},
+                       {"/org/gnome/Nautilus/window/2", {"file:///tmp"}}};
+    ASSERT_TRUE(manager.registerVirtualObject("/org/freedesktop/FileManager1", &windows));
+    ASSERT_TRUE(manager.registerService("org.freedesktop.FileManager1"));
+
+    const QString app = manager.baseService();
+    const QString base = AtspiStandIn::treePath + u'/';
+    using AtspiStandIn::at;
+    AtspiStandIn::AccessibleTree tree;
+    tree.service = app;
+    tree.hasCollection = true;
+    tree.nodes = {
+        {AtspiStandIn::rootPath, {"Files", 75, true, false, {at(app, base + "one"), at(app, base + "two")}, {}}},
+        {base + "one", {QFileInfo(files.path()).fileName(), 23, true, true, {at(app, base + "view")}, {}}},
+        {base + "two", {"tmp", 23, true, false, {}, {}}},
+        {base + "view", {"", 27, true, false, {at(app, base + "cell")}, {}, base + "one", true,
+                         {base + "b_txt", base + "a_png"}}},
+        {base + "cell", {"b.txt", 26, true, false, {}, {}, base + "view"}},
+        {base + "b_txt", {"b.txt", 26, true, false, {}, {}, base + "view"}},
+        {base + "a_png", {"a.png", 26, true, false, {}, {}, base + "view"}},
+    };
+    // The focus is on a cell of the view, as in a list of files.
+    tree.texts = {{base + "cell", {true, {}, 0, 0}}};
+    AtspiStandIn::AccessibleTree registryTree;
+    registryTree.nodes = {{AtspiStandIn::rootPath, {"main", 75, true, false, {at(app, AtspiStandIn::rootPath)}, {}}}};
+    ASSERT_TRUE(manager.registerVirtualObject(AtspiStandIn::treePath, &tree, QDBusConnection::SubPath));
+    ASSERT_TRUE(registry.registerVirtualObject(AtspiStandIn::treePath, &registryTree, QDBusConnection::SubPath));
+    ASSERT_TRUE(registry.registerService("org.a11y.atspi.Registry"));
+
+    {
+        LinuxFileManager fileManager(bus.address(), &front, bus.address(), 2s);
+        ASSERT_TRUE(eventually([&] { return !fileManager.unavailableReason() && fileManager.isInFront(); }, 5000));
+
+        const auto folder = aside<Platform::FileManagerFolder>([&] { return fileManager.frontFolder(); });
+        EXPECT_EQ(folder.kind, Platform::FileManagerFolder::Kind::folder);
+        EXPECT_EQ(folder.path, files.path()) << "the active window's, by its title";
+
+        auto selected = aside<FileManagerSelection>([&] { return fileManager.selection(); });
+        EXPECT_EQ(selected.kind, FileManagerSelection::Kind::files);
+        EXPECT_EQ(selected.paths, (QStringList{files.filePath("b.txt"), files.filePath("a.png")}));
+
+        tree.nodes[base + "view"].selected = {};
+        EXPECT_EQ(aside<FileManagerSelection>([&] { return fileManager.selection(); }).kind,
+                  FileManagerSelection::Kind::nothingSelected);
+        tree.nodes[base + "view"].selected = {base + "cell"};
+        tree.nodes[base + "cell"].name = "../b.txt";
+        EXPECT_EQ(aside<FileManagerSelection>([&] { return fileManager.selection(); }).kind,
+                  FileManagerSelection::Kind::failed) << "a name that steps out of the folder";
+
+        front.frontProcessId = ::getpid() + 1;
+        EXPECT_FALSE(fileManager.isInFront()) << "another program's window is in front";
+    }
+
+    manager.unregisterObject(AtspiStandIn::treePath, QDBusConnection::UnregisterTree);
+    registry.unregisterObject(AtspiStandIn::treePath, QDBusConnection::UnregisterTree);
+    QDBusConnection::disconnectFromBus("tessary-test-file-manager");
+    QDBusConnection::disconnectFromBus("tessary-test-file-manager-registry");
+}

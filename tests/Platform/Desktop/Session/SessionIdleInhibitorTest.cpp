@@ -1,0 +1,135 @@
+#include "Platform/Desktop/Session/SessionIdleInhibitor.h"
+#include "Support/PrivateBus.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVirtualObject>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <poll.h>
+#include <unistd.h>
+
+using Platform::Linux::SessionIdleInhibitor;
+
+namespace {
+
+// logind's Inhibit and the session's inhibitors, answered on a thread of
+// their own while the inhibitor under test blocks on its calls. logind
+// hands out the write end of a pipe and keeps the read end, which hangs up
+// once every copy of the write end is closed.
+class StandInInhibitors : public QDBusVirtualObject {
+public:
+    ~StandInInhibitors() override
+    {
+        for (int end : readEnds)
+            ::close(end);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        const std::lock_guard lock(mutex);
+        calls.append(message.interface().section(u'.', -1) + u' ' + message.member() + u' '
+                     + message.arguments().value(0).toString());
+        if (message.member() == QStringLiteral("Inhibit") && message.path() == QStringLiteral("/org/freedesktop/login1")) {
+            int ends[2];
+            if (::pipe(ends) != 0)
+                return false;
+            readEnds.append(ends[0]);
+            connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]))));
+            ::close(ends[1]);
+        } else if (message.member() == QStringLiteral("Inhibit")) {
+            connection.send(message.createReply(QVariant::fromValue(uint(7))));
+        } else {
+            connection.send(message.createReply());
+        }
+        return true;
+    }
+
+    bool lastHeld()
+    {
+        const std::lock_guard lock(mutex);
+        pollfd watched{readEnds.last(), POLLIN, 0};
+        return ::poll(&watched, 1, 0) == 0;
+    }
+    QStringList seen()
+    {
+        const std::lock_guard lock(mutex);
+        return calls;
+    }
+
+private:
+    std::mutex mutex;
+    QStringList calls;
+    QList<int> readEnds;
+};
+
+class SessionIdleInhibitorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (bus.address().isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve logind on";
+        thread.start();
+        standIn.moveToThread(&thread);
+        server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-inhibitors"));
+        client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-inhibitor-client"));
+        ASSERT_TRUE(server.registerVirtualObject("/org/freedesktop/login1", &standIn));
+        ASSERT_TRUE(server.registerService("org.freedesktop.login1"));
+    }
+    void TearDown() override
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-inhibitor-client"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-inhibitors"));
+        thread.quit();
+        thread.wait();
+    }
+    void serveScreenSaver()
+    {
+        ASSERT_TRUE(server.registerVirtualObject("/org/freedesktop/ScreenSaver", &standIn));
+        ASSERT_TRUE(server.registerService("org.freedesktop.ScreenSaver"));
+    }
+
+    PrivateBus bus;
+    QThread thread;
+    StandInInhibitors standIn;
+    QDBusConnection server{QString()};
+    QDBusConnection client{QString()};
+};
+
+} // namespace
+
+TEST_F(SessionIdleInhibitorTest, HoldsLogindsIdleLockAndTheScreenSaversUntilReleasedOrGone)
+{
+    serveScreenSaver();
+    {
+        SessionIdleInhibitor inhibitor(client, client);
+        ASSERT_TRUE(inhibitor.hold(true).ok());
+        EXPECT_TRUE(standIn.lastHeld());
+        inhibitor.release();
+        EXPECT_FALSE(standIn.lastHeld());
+        ASSERT_TRUE(inhibitor.hold(true).ok());
+        EXPECT_TRUE(standIn.lastHeld());
+    }
+    // The holder gone, its descriptor is closed with it.
+    EXPECT_FALSE(standIn.lastHeld());
+    EXPECT_EQ(standIn.seen(), (QStringList{"Manager Inhibit idle", "ScreenSaver Inhibit Tessary",
+                                           "ScreenSaver UnInhibit 7", "Manager Inhibit idle",
+                                           "ScreenSaver Inhibit Tessary", "ScreenSaver UnInhibit 7"}));
+}
+
+TEST_F(SessionIdleInhibitorTest, LogindAloneKeepsItAwakeAndNothingAtAllIsARefusal)
+{
+    SessionIdleInhibitor inhibitor(client, client);
+    EXPECT_TRUE(inhibitor.hold(false).ok());
+    EXPECT_TRUE(standIn.lastHeld());
+    server.unregisterService("org.freedesktop.login1");
+    const Base::Result<void> refused = inhibitor.hold(true);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), QStringLiteral("Nothing here can keep this computer awake: neither logind nor the "
+                                              "desktop's screen saver or power manager answers."));
+}

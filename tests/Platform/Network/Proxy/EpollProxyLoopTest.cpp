@@ -1,0 +1,334 @@
+#include "Platform/Network/Proxy/EpollProxyLoop.h"
+#include "Platform/Network/Proxy/LinuxProxySockets.h"
+#include "Platform/Network/Proxy/ProxyListener.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
+#include "Support/Eventually.h"
+#include "Support/LoopbackSockets.h"
+
+#include <QByteArray>
+
+#include <sys/resource.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+using Platform::ProxyEventLoop;
+using Platform::ProxyStream;
+
+namespace {
+
+// A blocking client socket on the test's thread.
+class LoopbackClient {
+public:
+    explicit LoopbackClient(quint16 port)
+        : m_socket(LoopbackSockets::connect(port))
+    {
+        m_connected = m_socket >= 0;
+        const timeval wait{5, 0};
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~LoopbackClient() { ::close(m_socket); }
+
+    bool connected() const { return m_connected; }
+    void send(const QByteArray& bytes) { ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size()); }
+    void closeWrite() { ::shutdown(m_socket, SHUT_WR); }
+    QByteArray readSome()
+    {
+        char chunk[4096];
+        const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
+        return count > 0 ? QByteArray(chunk, count) : QByteArray();
+    }
+    // Everything until the other side ends its sending.
+    QByteArray readToEnd()
+    {
+        QByteArray all;
+        char chunk[4096];
+        for (ssize_t count; (count = ::recv(m_socket, chunk, sizeof chunk, 0)) > 0;)
+            all.append(chunk, count);
+        return all;
+    }
+
+private:
+    int m_socket;
+    bool m_connected = false;
+};
+
+// Runs `work` on the loop and waits for what it gives.
+template <typename Result> Result onLoop(ProxyEventLoop& loop, std::function<Result()> work)
+{
+    std::promise<Result> promise;
+    loop.post([&] { promise.set_value(work()); });
+    return promise.get_future().get();
+}
+
+// An echo server on the loop: each accepted stream sends back what it reads,
+// ending its sending when the peer ends. Holding, the bytes go back as held
+// bytes, never shown to the server.
+struct EchoServer {
+    std::vector<std::unique_ptr<ProxyStream>> streams;
+    std::unique_ptr<Platform::ProxyListener> listener;
+    bool holding = false;
+    qint64 held = 0;
+
+    void echo(ProxyStream& stream)
+    {
+        if (holding) {
+            echoHeld(stream);
+            return;
+        }
+        stream.receive([this, &stream](const ProxyStream::Read& read) {
+            if (read.error != 0)
+                return;
+            if (read.isComplete) {
+                stream.send({}, true, [](int) {});
+                return;
+            }
+            stream.send(read.bytes, false, [this, &stream](int) { echo(stream); });
+        });
+    }
+
+    void echoHeld(ProxyStream& stream)
+    {
+        stream.hold(ProxyStream::largestHold, [this, &stream](const ProxyStream::Held& held) {
+            if (held.error != 0)
+                return;
+            if (held.isComplete) {
+                stream.send({}, true, [](int) {});
+                return;
+            }
+            this->held += held.count;
+            stream.sendHeld(stream, held.count, [this, &stream](int) { echoHeld(stream); });
+        });
+    }
+};
+
+} // namespace
+
+class EpollProxyLoopTest : public ::testing::Test {
+protected:
+    Platform::Linux::LinuxProxySockets sockets;
+    std::unique_ptr<ProxyEventLoop> loop = sockets.makeLoop();
+};
+
+TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
+{
+    QByteArray payload(3 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype at = 0; at < payload.size(); ++at)
+        payload[at] = char(at * 7 + at / 65521);
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "held" : "read");
+        EchoServer server;
+        server.holding = holding;
+        const quint16 port = onLoop<quint16>(*loop, [&] {
+            ProxyEventLoop::Listening listening = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                server.echo(*stream);
+                server.streams.push_back(std::move(stream));
+            });
+            server.listener = std::move(listening.listener);
+            return server.listener ? server.listener->port() : 0;
+        });
+        ASSERT_NE(port, 0);
+        LoopbackClient client(port);
+        ASSERT_TRUE(client.connected());
+        std::thread writer([&] {
+            client.send(payload);
+            client.closeWrite();
+        });
+        EXPECT_EQ(client.readToEnd(), payload);
+        writer.join();
+        EXPECT_EQ(onLoop<qint64>(*loop, [&] {
+                      const qint64 held = server.held;
+                      server.streams.clear();
+                      server.listener.reset();
+                      return held;
+                  }),
+                  holding ? payload.size() : 0);
+    }
+}
+
+TEST_F(EpollProxyLoopTest, ConnectsToTheAddressesInTurnAndFailsWithTheLastError)
+{
+    EchoServer server;
+    const quint16 port = onLoop<quint16>(*loop, [&] {
+        server.listener = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                                  server.streams.push_back(std::move(stream));
+                              }).listener;
+        return server.listener->port();
+    });
+    const QByteArray six = Platform::SocketEndpoint::addressFrom(QStringLiteral("::1"));
+    const QByteArray four = Platform::SocketEndpoint::addressFrom(QStringLiteral("127.0.0.1"));
+    struct Outcome {
+        ProxyStream::State state;
+        int error;
+        Platform::SocketEndpoint remote;
+    };
+    const auto attempt = [&](const QList<QByteArray>& addresses, quint16 to) {
+        std::promise<Outcome> promise;
+        std::unique_ptr<ProxyStream> stream;
+        loop->post([&] {
+            stream = loop->connect(addresses, to);
+            stream->setStateHandler([&](ProxyStream::State state, int error) {
+                promise.set_value({state, error, stream->remoteEndpoint()});
+            });
+        });
+        const Outcome outcome = promise.get_future().get();
+        onLoop<bool>(*loop, [&] {
+            stream.reset();
+            return true;
+        });
+        return outcome;
+    };
+    // The listener is on 127.0.0.1 only: ::1 refuses, the next address takes it.
+    const Outcome second = attempt({six, four}, port);
+    EXPECT_EQ(second.state, ProxyStream::State::ready);
+    EXPECT_EQ(second.remote, (Platform::SocketEndpoint{four, port}));
+    const Outcome refused = attempt({six}, port);
+    EXPECT_EQ(refused.state, ProxyStream::State::failed);
+    EXPECT_EQ(refused.error, ECONNREFUSED);
+    onLoop<bool>(*loop, [&] {
+        server.streams.clear();
+        server.listener.reset();
+        return true;
+    });
+}
+
+TEST_F(EpollProxyLoopTest, APortInUseIsRefusedWithItsErrorAndReusedAtOnceWhenFreed)
+{
+    const std::pair<int, int> errors = onLoop<std::pair<int, int>>(*loop, [&] {
+        ProxyEventLoop::Listening first = loop->listen(0, [](std::unique_ptr<ProxyStream>) {});
+        const quint16 port = first.listener->port();
+        const int taken = loop->listen(port, [](std::unique_ptr<ProxyStream>) {}).error;
+        first.listener.reset();
+        const int freed = loop->listen(port, [](std::unique_ptr<ProxyStream>) {}).error;
+        return std::pair(taken, freed);
+    });
+    EXPECT_EQ(errors.first, EADDRINUSE);
+    EXPECT_EQ(errors.second, 0);
+}
+
+TEST_F(EpollProxyLoopTest, CancellingEndsAPendingReadAndTheStateAndDroppingCallsNothing)
+{
+    struct Seen {
+        int readError = 0;
+        bool cancelled = false;
+    };
+    std::promise<Seen> promise;
+    Seen seen;
+    std::unique_ptr<Platform::ProxyListener> listener;
+    std::vector<std::unique_ptr<ProxyStream>> accepted;
+    const quint16 port = onLoop<quint16>(*loop, [&] {
+        listener = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                           stream->receive([&](const ProxyStream::Read& read) { seen.readError = read.error; });
+                           stream->setStateHandler([&](ProxyStream::State state, int) {
+                               seen.cancelled = state == ProxyStream::State::cancelled;
+                               promise.set_value(seen);
+                           });
+                           stream->cancel();
+                           // A dropped stream calls none of its handlers.
+                           auto dropped = loop->connect({Platform::SocketEndpoint::addressFrom("127.0.0.1")}, 9);
+                           dropped->setStateHandler([](ProxyStream::State, int) { ADD_FAILURE(); });
+                           accepted.push_back(std::move(stream));
+                       }).listener;
+        return listener->port();
+    });
+    LoopbackClient client(port);
+    const Seen result = promise.get_future().get();
+    EXPECT_EQ(result.readError, ECANCELED);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_TRUE(client.readToEnd().isEmpty());
+}
+
+TEST_F(EpollProxyLoopTest, WorkOffTheLoopComesBackToItAndTimersFireInOrder)
+{
+    std::promise<QStringList> promise;
+    QStringList order;
+    const std::thread::id loopThread = onLoop<std::thread::id>(*loop, [] { return std::this_thread::get_id(); });
+    loop->post([&] {
+        const quint64 cancelled = loop->after(std::chrono::milliseconds(1), [&] { order.append("cancelled"); });
+        loop->cancelTimer(cancelled);
+        loop->after(std::chrono::milliseconds(20), [&] {
+            order.append("later");
+            promise.set_value(order);
+        });
+        loop->after(std::chrono::milliseconds(5), [&] { order.append("sooner"); });
+        loop->offLoop([&, loopThread]() -> ProxyEventLoop::Work {
+            const bool away = std::this_thread::get_id() != loopThread;
+            return [&, away, loopThread] {
+                order.prepend(away && std::this_thread::get_id() == loopThread ? "looked up away" : "wrong thread");
+            };
+        });
+    });
+    EXPECT_EQ(promise.get_future().get(), (QStringList{"looked up away", "sooner", "later"}));
+}
+
+TEST_F(EpollProxyLoopTest, DroppingTheLoopWithOpenStreamsClosesThem)
+{
+    EchoServer server;
+    const quint16 port = onLoop<quint16>(*loop, [&] {
+        server.listener = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                                  server.echo(*stream);
+                                  server.streams.push_back(std::move(stream));
+                              }).listener;
+        return server.listener->port();
+    });
+    LoopbackClient client(port);
+    client.send("ping");
+    EXPECT_EQ(client.readSome(), "ping");
+    loop.reset();
+    EXPECT_EQ(client.readToEnd(), "");
+    server.streams.clear();
+    server.listener.reset();
+}
+
+TEST_F(EpollProxyLoopTest, ResolvesNamesInTheResolversOrder)
+{
+    EXPECT_TRUE(sockets.resolve(QStringLiteral("name.invalid")).isEmpty());
+    EXPECT_EQ(sockets.resolve(QStringLiteral("127.0.0.1")),
+              QList<QByteArray>{Platform::SocketEndpoint::addressFrom(QStringLiteral("127.0.0.1"))});
+    EXPECT_FALSE(sockets.resolve(QStringLiteral("localhost")).isEmpty());
+}
+
+TEST_F(EpollProxyLoopTest, AListenerOutOfDescriptorsPausesAndTakesTheWaitingClientOnceSomeAreFree)
+{
+    std::atomic<int> accepted = 0;
+    std::vector<std::unique_ptr<ProxyStream>> streams;
+    std::unique_ptr<Platform::ProxyListener> listener;
+    const quint16 port = onLoop<quint16>(*loop, [&] {
+        listener = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                           streams.push_back(std::move(stream));
+                           ++accepted;
+                       }).listener;
+        return listener->port();
+    });
+    // The client's socket is made first: with no descriptor to spare, only
+    // the listener's accept runs out.
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = rlim_t(::dup(0));
+    ::close(int(none.rlim_cur));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connected = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int whileOut = accepted;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(connected, 0);
+    EXPECT_EQ(whileOut, 0);
+    EXPECT_TRUE(eventually([&] { return accepted == 1; })) << "taken once the pause is over";
+    ::close(client);
+    onLoop<bool>(*loop, [&] {
+        streams.clear();
+        listener.reset();
+        return true;
+    });
+}
