@@ -18,6 +18,7 @@
 #include "Platform/Network/Proxy/LinuxProxySockets.h"
 #include "Platform/Network/Sockets/LinuxSocketTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -177,6 +178,24 @@ QByteArray proxiedRequest(quint16 origin, const QByteArray& path = "/")
 {
     return "GET http://127.0.0.1:" + QByteArray::number(origin) + path + " HTTP/1.1\r\nHost: 127.0.0.1:"
         + QByteArray::number(origin) + "\r\nConnection: close\r\n\r\n";
+}
+
+// How long the proxy's threads have been runnable without a core to run on
+// (the second figure of each one's schedstat), in seconds: under load, the
+// part of its latency that is the machine's.
+double proxyThreadsWaitSeconds()
+{
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    double waited = 0;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + task + QStringLiteral("/comm"));
+        QFile schedule(tasks + task + QStringLiteral("/schedstat"));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("com.tessary.app")
+            || !schedule.open(QIODevice::ReadOnly))
+            continue;
+        waited += double(schedule.readAll().split(' ').value(1).toLongLong()) / 1e9;
+    }
+    return waited;
 }
 
 qint64 residentKilobytes()
@@ -347,16 +366,23 @@ static void ProxyLatency(benchmark::State& state)
             continue;
         }
         const double theirsBefore = mitmdump.cpuSeconds();
+        const double waitedBefore = proxyThreadsWaitSeconds();
         std::map<std::string, Spread> spreads;
         const Bench::RunCost ours = Bench::timeInProcess(
             [&] { spreads = measureLatency(state, origin, proxy, &mitmdump, "beside_mitmdump_"); });
         if (spreads.empty())
             continue;
+        // Two proxied exchanges a round.
+        const double waitedPerExchange = (proxyThreadsWaitSeconds() - waitedBefore) / (2.0 * latencyRounds);
+        state.counters["beside_mitmdump_proxy_waited_for_a_core_us"] = waitedPerExchange * 1e6;
+        const std::string load = "; direct p99 " + Bench::duration(spreads.at("direct").p99 / 1e6)
+            + " over its median " + Bench::duration(spreads.at("direct").median / 1e6)
+            + "; the proxy's thread waited for a core " + Bench::duration(waitedPerExchange) + " an exchange";
         const std::string anchor = "mitmdump " + Bench::duration(addedP99Seconds(spreads, "mitmdump")) + " (cpu "
             + Bench::duration(mitmdump.cpuSeconds() - theirsBefore) + ")";
         for (const char* path : {"capture_on", "capture_off"})
             Bench::reportFigure(std::string("p99 added latency beside mitmdump, ") + path + " (" + std::to_string(latencyRounds)
-                                    + " interleaved rounds; cpu ours is this process: clients, origin and proxy)",
+                                    + " interleaved rounds; cpu ours is this process: clients, origin and proxy" + load + ")",
                                 addedP99Seconds(spreads, path), ours.cpuSeconds, addedP99Limit, anchor, "<= 1 ms",
                                 "warm");
     }

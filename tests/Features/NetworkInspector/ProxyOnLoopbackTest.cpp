@@ -32,14 +32,30 @@ QByteArray largeBody()
     return bytes;
 }
 
-// The large body for "/large" (with its length) and "/large-until-close"
-// (without), else the served target.
+// The large body in chunked coding: chunks of 1 MiB (more than one read),
+// then the rest, each piece of it smaller than one read.
+QByteArray largeBodyChunked()
+{
+    const QByteArray body = largeBody();
+    QByteArray chunked;
+    for (qsizetype at = 0; at < body.size();) {
+        const qsizetype size = std::min<qsizetype>(at < 2 * 1024 * 1024 ? 1024 * 1024 : 40000, body.size() - at);
+        chunked += QByteArray::number(size, 16) + "\r\n" + body.sliced(at, size) + "\r\n";
+        at += size;
+    }
+    return chunked + "0\r\n\r\n";
+}
+
+// The large body for "/large" (with its length), "/large-until-close"
+// (without) and "/large-chunked", else the served target.
 QByteArray largeOrServed(const QByteArray& head)
 {
     static const QByteArray body = largeBody();
     const QByteArray start = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
     if (head.contains("/large-until-close "))
         return start + "\r\n" + body;
+    if (head.contains("/large-chunked "))
+        return start + "Transfer-Encoding: chunked\r\n\r\n" + largeBodyChunked();
     if (head.contains("/large "))
         return start + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     return LoopbackOrigin::servedTarget(head);
@@ -151,7 +167,9 @@ TEST_F(ProxyOnLoopbackTest, ALargeReplyPassesWholeAndItsRecordKeepsItsStart)
     const struct {
         const char* path;
         bool tunnel;
-    } cases[] = {{"/large", false}, {"/large-until-close", false}, {"/large", true}};
+        QByteArray wire; // the body as the origin sends it
+    } cases[] = {{"/large", false, body}, {"/large-until-close", false, body}, {"/large-chunked", false, largeBodyChunked()},
+                 {"/large", true, body}};
     int count = 0;
     for (const auto& tried : cases) {
         SCOPED_TRACE(std::string(tried.path) + (tried.tunnel ? " tunnelled" : ""));
@@ -167,9 +185,63 @@ TEST_F(ProxyOnLoopbackTest, ALargeReplyPassesWholeAndItsRecordKeepsItsStart)
             continue;
         }
         EXPECT_EQ(seen.last().outcome, CapturedExchange::Outcome::completed());
-        EXPECT_TRUE(seen.last().responseBody.data == body.left(131072));
-        EXPECT_EQ(seen.last().responseBody.totalBytes, body.size());
+        EXPECT_TRUE(seen.last().responseBody.data == tried.wire.left(131072));
+        EXPECT_EQ(seen.last().responseBody.totalBytes, tried.wire.size());
     }
+}
+
+// Request bodies larger than the record keeps, of a known length and
+// chunked (in chunks larger and smaller than one read), reach the origin
+// exactly as the client sent them.
+TEST_F(ProxyOnLoopbackTest, ALargeRequestBodyReachesTheOriginByteForByte)
+{
+    quint16 originPort = 0;
+    const int listener = LoopbackSockets::listen(originPort);
+    ASSERT_GE(listener, 0);
+    const QByteArray target = "127.0.0.1:" + QByteArray::number(originPort);
+    const QByteArray start = "POST http://" + target + "/upload HTTP/1.1\r\nHost: " + target
+        + "\r\nContent-Type: text/plain\r\n";
+    const QByteArray body = largeBody();
+    const struct {
+        const char* name;
+        QByteArray framing;
+        QByteArray wire;
+    } cases[] = {{"length", "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", body},
+                 {"chunked", "Transfer-Encoding: chunked\r\n\r\n", largeBodyChunked()}};
+    int count = 0;
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        const QByteArray request = start + tried.framing + tried.wire;
+        QByteArray arrived;
+        std::thread origin([&] {
+            const int connection = ::accept(listener, nullptr, nullptr);
+            const timeval wait{10, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            char chunk[65536];
+            for (ssize_t got; arrived.size() < request.size() && (got = ::recv(connection, chunk, sizeof chunk, 0)) > 0;)
+                arrived.append(chunk, got);
+            const QByteArray reply("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+            ::close(connection);
+        });
+        const int client = LoopbackSockets::connect(m_port);
+        ASSERT_GE(client, 0);
+        ASSERT_EQ(::send(client, request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
+        QByteArray answer;
+        char chunk[4096];
+        for (ssize_t got; (got = ::recv(client, chunk, sizeof chunk, 0)) > 0;)
+            answer.append(chunk, got);
+        ::close(client);
+        origin.join();
+        EXPECT_EQ(arrived.size(), request.size());
+        EXPECT_TRUE(arrived == request);
+        EXPECT_TRUE(answer.endsWith("\r\n\r\nok"));
+        const QList<CapturedExchange> seen = exchanges(++count);
+        ASSERT_EQ(seen.size(), count);
+        EXPECT_TRUE(seen.last().requestBody.data == tried.wire.left(131072));
+        EXPECT_EQ(seen.last().requestBody.totalBytes, tried.wire.size());
+    }
+    ::close(listener);
 }
 
 TEST_F(ProxyOnLoopbackTest, AClientRunAsAnotherUserIsClosedUnanswered)

@@ -41,6 +41,7 @@ TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
     rig.run();
     EXPECT_TRUE(two.origin->received().endsWith(large));
     EXPECT_EQ(rig.store.exchanges.last().requestBody, (CapturedBody{"xxxxxxxx", 200000, BodyKind::text}));
+    EXPECT_EQ(rig.sockets.heldBytes, 199000) << "past the kept start, the body passes unseen";
     // Chunked: relayed undecoded until the client ends, the total growing.
     Relayed three = send(rig, "POST http://origin.test/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
     EXPECT_EQ(rig.store.exchanges.last().requestBody.totalBytes, 10);
@@ -49,6 +50,7 @@ TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
     rig.run();
     EXPECT_TRUE(three.origin->received().endsWith("5\r\nhello\r\n0\r\n\r\n"));
     EXPECT_EQ(rig.store.exchanges.last().requestBody.totalBytes, 15);
+    EXPECT_EQ(rig.sockets.heldBytes, 199005);
     EXPECT_FALSE(three.client->isClosed()) << "the reply is still to come";
 }
 
@@ -191,13 +193,16 @@ TEST(ProxyRelays, ReplyBytesPastWhatTheRecordKeepsPassUnseen)
         QByteArray head;
         QByteArray body;
         bool originCloses;
-        int seenReads; // -1: every byte is seen
+        int seenReads; // -1: every byte is seen; -2: all but the rest of the first chunk
     } cases[] = {
         {"length", 8, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n", body, false, 1},
         {"length, a larger record", 131072, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n", body, false, 3},
         {"until the origin closes", 8, "HTTP/1.1 200 OK\r\n\r\n", body, true, 1},
+        // One chunk's rest past the first read passes unseen; the end is read.
         {"chunked", 8, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
-         "493e0\r\n" + body + "\r\n0\r\n\r\n", false, -1},
+         "493e0\r\n" + body + "\r\n0\r\n\r\n", false, -2},
+        {"chunked in pieces smaller than a read", 8, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "ea60\r\n" + body.first(60000) + "\r\nea60\r\n" + body.sliced(60000, 60000) + "\r\n0\r\n\r\n", false, -1},
         {"all kept", 1 << 20, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n", body, false, -1},
     };
     for (const auto& tried : cases) {
@@ -212,7 +217,10 @@ TEST(ProxyRelays, ReplyBytesPastWhatTheRecordKeepsPassUnseen)
         rig.run();
         EXPECT_EQ(relayed.client->received(), reply);
         EXPECT_TRUE(relayed.client->isEnded());
-        const qint64 unseen = tried.seenReads < 0 ? 0 : reply.size() - tried.seenReads * ProxyStream::largestRead;
+        const qint64 firstChunkRest = tried.body.indexOf("\r\n0\r\n") - (ProxyStream::largestRead - tried.head.size());
+        const qint64 unseen = tried.seenReads == -1 ? 0
+            : tried.seenReads == -2             ? firstChunkRest
+                                                : reply.size() - tried.seenReads * ProxyStream::largestRead;
         EXPECT_EQ(rig.sockets.heldBytes, unseen);
         const CapturedExchange& exchange = rig.only();
         EXPECT_EQ(exchange.outcome, Outcome::completed());

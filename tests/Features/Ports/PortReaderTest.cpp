@@ -202,3 +202,29 @@ TEST(PortReader, NamesAnotherUsersListenersByTheirOwnersPrograms)
     ASSERT_EQ(fixture.reader.listening().size(), 1);
     EXPECT_EQ(fixture.reader.listening()[0].port, 3000);
 }
+
+// A socket no walk of the process folders placed (another user's, say) is
+// looked for again only every few answers; those it was placed in find it
+// with one link read.
+TEST(PortReader, ASocketNoWalkPlacedIsLookedForAgainOnlyEveryFewAnswers)
+{
+    FixtureReader fixture;
+    ProcFixture& proc = fixture.proc;
+    Platform::Linux::ProcSocketHolders& holders = fixture.holders;
+    proc.process(100, QStringLiteral("/usr/bin/server"), 1000, {"server"});
+    proc.holds(100, 5, 11);
+    const QSet<quint64> wanted{11, 99};
+    QHash<quint64, Platform::SocketHolders::Holder> found = holders.holders(wanted);
+    EXPECT_EQ(found.keys(), QList<quint64>{11});
+    proc.process(200, QStringLiteral("/usr/bin/late"), 1000, {"late"});
+    proc.holds(200, 3, 99);
+    for (int answer = 1; answer < Platform::Linux::ProcSocketHolders::unplacedLookEvery; ++answer) {
+        found = holders.holders(wanted);
+        ASSERT_EQ(found.size(), 1) << "answer " << answer;
+        EXPECT_EQ(found.value(11).pid, 100);
+    }
+    found = holders.holders(wanted);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found.value(99).pid, 200);
+    EXPECT_EQ(found.value(99).program, "late");
+}

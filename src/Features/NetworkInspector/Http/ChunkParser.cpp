@@ -32,6 +32,15 @@ void ChunkParser::endSizeLine()
     m_state = State::data;
 }
 
+void ChunkParser::skipData(qint64 count)
+{
+    if (m_state != State::data)
+        return;
+    m_left -= std::min(count, m_left);
+    if (m_left == 0)
+        m_state = State::dataReturn;
+}
+
 std::optional<qsizetype> ChunkParser::feed(QByteArrayView bytes)
 {
     qsizetype at = 0;

@@ -16,6 +16,12 @@ public:
     // how many of them belong to it; otherwise none.
     std::optional<qsizetype> feed(QByteArrayView bytes);
 
+    // What is left of the chunk being followed: bytes that may pass without
+    // being looked at.
+    qint64 dataLeft() const { return m_state == State::data ? m_left : 0; }
+    // `count` of them, at most dataLeft(), passed unseen.
+    void skipData(qint64 count);
+
     bool isDone() const { return m_state == State::done; }
     // The body broke the coding; where it ends cannot be known from here.
     bool isMalformed() const { return m_state == State::malformed; }

@@ -43,8 +43,14 @@ ReplyFraming::Step ReplyFraming::take(QByteArrayView bytes)
 std::optional<qint64> ReplyFraming::unseenRoom() const
 {
     const bool keptAll = m_collected.size() - m_bodyStart >= m_keptLimit || m_collected.size() >= m_collectLimit;
-    if (!m_head || !keptAll || m_chunks)
+    if (!m_head || !keptAll)
         return std::nullopt;
+    // The chunk sizes between are read; a chunk's rest that one read would
+    // take anyway passes with it, since holding it would cost a call more.
+    if (m_chunks) {
+        const qint64 left = m_chunks->dataLeft();
+        return left > Platform::ProxyStream::largestRead ? std::optional(left) : std::nullopt;
+    }
     if (!m_remaining)
         return std::numeric_limits<qint64>::max(); // until the origin closes
     return *m_remaining > 0 ? std::optional(*m_remaining) : std::nullopt;
@@ -53,6 +59,8 @@ std::optional<qint64> ReplyFraming::unseenRoom() const
 ReplyFraming::Step ReplyFraming::passed(qint64 count)
 {
     m_received += count;
+    if (m_chunks)
+        m_chunks->skipData(count);
     if (!m_remaining)
         return Step::more;
     *m_remaining -= count;

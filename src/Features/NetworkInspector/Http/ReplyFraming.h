@@ -24,8 +24,9 @@ public:
     // The next bytes from the origin.
     Step take(QByteArrayView bytes);
     // How many of the next bytes may pass unseen: none while the head is
-    // being read, the record keeps more of the body, or the end is found
-    // only in the bytes; else what is left of the body.
+    // being read or the record keeps more of the body; in a chunked body
+    // what is left of a chunk, when that is more than one read; else what
+    // is left of the body.
     std::optional<qint64> unseenRoom() const;
     // The next `count` bytes passed unseen.
     Step passed(qint64 count);

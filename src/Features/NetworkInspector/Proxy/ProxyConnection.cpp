@@ -451,8 +451,10 @@ void ProxyConnection::upstreamReady(const Exchange& exchange, bool tunnel)
         m_isHeadRequest, CapturedBody::keptLimit(m_context->configuration().maximumBodyBytes));
     readReply(exchange);
     m_clientReading = m_requestReading;
-    if (m_clientReading != ClientReading::none)
+    if (m_clientReading == ClientReading::watch)
         readClient();
+    else if (m_clientReading != ClientReading::none)
+        nextRequestBody();
 }
 
 void ProxyConnection::settleUpstream()
@@ -590,22 +592,77 @@ void ProxyConnection::recordRequestBody()
     m_context->callbacks.onExchangeFinished(m_exchange->id, ExchangeUpdate{.requestBody = body});
 }
 
+// Once the record holds what it keeps of the request body, the rest passes
+// unseen: of a known length no more than is left of it.
+void ProxyConnection::nextRequestBody()
+{
+    if (m_requestBody.kept.size() < m_requestBody.limit) {
+        readClient();
+        return;
+    }
+    const qint64 left = m_clientReading == ClientReading::body ? m_requestBody.expected - m_requestBody.received
+                                                                : ProxyStream::largestHold;
+    holdClient(std::clamp<qint64>(left, 1, ProxyStream::largestHold));
+}
+
+void ProxyConnection::holdClient(qint64 most)
+{
+    m_clientReadPending = true;
+    m_client->hold(most, [self = shared_from_this()](const ProxyStream::Held& held) {
+        self->m_clientReadPending = false;
+        self->clientHeld(self->m_clientReading, held.count, held.isComplete, held.error);
+    });
+}
+
+void ProxyConnection::clientHeld(ClientReading reading, qint64 count, bool isComplete, int error)
+{
+    if (count > 0)
+        originMoved();
+    m_requestBody.received += count;
+    const SendOn passOnHeld = [this, count](std::function<void()> then) {
+        passOn(*m_client, *m_upstream, count, false, std::move(then));
+    };
+    switch (reading) {
+    case ClientReading::body:
+        bodyMoved(count, error != 0 || isComplete, passOnHeld);
+        return;
+    case ClientReading::chunkedBody:
+        chunkedBodyMoved(count, isComplete, error, passOnHeld);
+        return;
+    case ClientReading::pump:
+        // The connection changed protocol while the body was on its way.
+        m_marks.up += count;
+        pumped(*m_client, *m_upstream, m_marks.up, error != 0 || count == 0 ? 0 : count);
+        return;
+    case ClientReading::head:
+    case ClientReading::watch:
+    case ClientReading::none:
+        return;
+    }
+}
+
 void ProxyConnection::bodyRead(QByteArrayView bytes, bool isComplete, int error)
 {
     keepRequestBody(bytes);
-    if (error == 0 && !isComplete && m_requestBody.received < m_requestBody.expected) {
-        relay(*m_upstream, bytes, false, [this] { readClient(); });
+    bodyMoved(bytes.size(), error != 0 || isComplete,
+              [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
+}
+
+// The next `count` bytes of a body of known length, read or held, counted.
+void ProxyConnection::bodyMoved(qint64 count, bool ended, const SendOn& sendOn)
+{
+    if (!ended && m_requestBody.received < m_requestBody.expected) {
+        sendOn([this] { nextRequestBody(); });
         return;
     }
     recordRequestBody();
     m_clientReading = ClientReading::none;
-    const bool ended = error != 0 || isComplete;
-    if (bytes.isEmpty()) {
+    if (count == 0) {
         if (ended)
             finish();
         return;
     }
-    relay(*m_upstream, bytes, false, [this, ended] {
+    sendOn([this, ended] {
         if (ended)
             finish();
     });
@@ -614,15 +671,23 @@ void ProxyConnection::bodyRead(QByteArrayView bytes, bool isComplete, int error)
 void ProxyConnection::chunkedBodyRead(QByteArrayView bytes, bool isComplete, int error)
 {
     keepRequestBody(bytes);
+    chunkedBodyMoved(bytes.size(), isComplete, error,
+                     [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
+}
+
+// A chunked body is relayed as it comes until the client ends it, its
+// record refreshed after every piece.
+void ProxyConnection::chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn)
+{
     recordRequestBody();
     if (error != 0) {
         finish();
     } else if (isComplete) {
         m_clientReading = ClientReading::none;
-        if (!bytes.isEmpty())
-            m_upstream->send(bytes, false, [](int) {});
+        if (count > 0)
+            sendOn([] {});
     } else {
-        relay(*m_upstream, bytes, false, [this] { readClient(); });
+        sendOn([this] { nextRequestBody(); });
     }
 }
 
@@ -769,13 +834,19 @@ void ProxyConnection::pump(ProxyStream& from, ProxyStream& to, qint64& count)
 {
     from.hold(ProxyStream::largestHold, [self = shared_from_this(), &from, &to, &count](const ProxyStream::Held& held) {
         count += held.count;
-        const bool ended = held.count == 0;
-        self->passOn(from, to, held.count, false, [self, &from, &to, &count, ended] {
-            if (ended)
-                self->finish();
-            else
-                self->pump(from, to, count);
-        });
+        self->pumped(from, to, count, held.count);
+    });
+}
+
+// `held` bytes of a pump are sent on, and the next taken; none is the end.
+void ProxyConnection::pumped(ProxyStream& from, ProxyStream& to, qint64& count, qint64 held)
+{
+    const bool ended = held == 0;
+    passOn(from, to, held, false, [self = shared_from_this(), &from, &to, &count, ended] {
+        if (ended)
+            self->finish();
+        else
+            self->pump(from, to, count);
     });
 }
 

@@ -90,10 +90,18 @@ private:
     void stopWatchingOrigin();
     void abandonOrigin();
 
+    // Sends the request body's last piece on, and then runs the function given.
+    using SendOn = std::function<void(std::function<void()> then)>;
+
     void readClient();
     void clientRead(ClientReading reading, QByteArrayView bytes, bool isComplete, int error);
+    void nextRequestBody();
+    void holdClient(qint64 most);
+    void clientHeld(ClientReading reading, qint64 count, bool isComplete, int error);
     void bodyRead(QByteArrayView bytes, bool isComplete, int error);
+    void bodyMoved(qint64 count, bool ended, const SendOn& sendOn);
     void chunkedBodyRead(QByteArrayView bytes, bool isComplete, int error);
+    void chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn);
     void watchRead(bool isComplete, int error);
     void pumpClientRead(QByteArrayView bytes, bool isComplete, int error);
     void keepRequestBody(QByteArrayView bytes);
@@ -106,6 +114,7 @@ private:
     void complete(const Exchange& exchange);
     void startPumps();
     void pump(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count);
+    void pumped(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count, qint64 held);
     // Sends `bytes` (and then the end, when `last`) and runs `then` once
     // they are out; with nothing to send and not last, runs it at once.
     void relay(Platform::ProxyStream& to, QByteArrayView bytes, bool last, std::function<void()> then);

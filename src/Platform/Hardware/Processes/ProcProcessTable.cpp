@@ -19,9 +19,9 @@ namespace Platform::Linux {
 
 namespace {
 
-// Three records kept per process, and room for everything else the
+// Four records kept per process, and room for everything else the
 // application has open.
-constexpr size_t keptRecordsPerProcess = 3;
+constexpr size_t keptRecordsPerProcess = 4;
 constexpr size_t descriptorsBesideTheTable = 512;
 constexpr qsizetype recordFirstBuffer = 4096;
 constexpr qsizetype recordCap = 64 * 1024;
@@ -169,13 +169,16 @@ void ProcProcessTable::learnIdentity(Kept& kept, qint32 pid)
     kept.executablePath = length > 0 ? std::optional(QFile::decodeName(QByteArray(target, length))) : std::nullopt;
 }
 
-void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks)
+void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks, std::optional<quint64> runtime)
 {
     // Storage is counted in the process's own calls, which take processor
     // time: while that stands still (most processes, most of the time) the
-    // counts are kept, and read again at least every few samples, since a
-    // little work may not reach a whole clock tick.
-    const bool idle = record.storage && cpuTicks == record.storageCpuTicks && !isRereadTurn(pid);
+    // counts are kept. A run time in nanoseconds tells so exactly; clock
+    // ticks do not, since a little work may not reach a whole tick, so
+    // without one the counts are read again at least every few samples.
+    const bool idle = record.storage
+        && (runtime ? runtime == record.storageRuntime
+                    : cpuTicks == record.storageCpuTicks && !isRereadTurn(pid));
     if (record.ioRefused || idle)
         return;
     // Another user's io record refuses us at open; it is not asked again.
@@ -184,6 +187,7 @@ void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks)
         if (const auto storage = ProcessRecordFields::storageBytes(lastRecord())) {
             record.storage = ProcessRecordFields::StorageBytes{storage->read, storage->written};
             record.storageCpuTicks = cpuTicks;
+            record.storageRuntime = runtime;
         }
     } else if (opening && m_keepsOpen) {
         record.ioRefused = true;
@@ -208,6 +212,13 @@ std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid)
     const QByteArrayView line = lastRecord();
     const qsizetype space = line.indexOf(' ');
     return ProcessRecordFields::wholeNumber(space < 0 ? line : line.first(space));
+}
+
+std::optional<quint64> ProcProcessTable::readResidentPages(Kept& record, qint32 pid)
+{
+    if (!read(record.resident, pid, "statm"))
+        return std::nullopt;
+    return ProcessRecordFields::residentPages(lastRecord());
 }
 
 std::optional<ProcessStatLine::Summary> ProcProcessTable::readStat(Kept& record, qint32 pid, bool isNew)
@@ -240,15 +251,21 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         // A process of one thread whose thread has not run has the same stat,
         // but for its parent, which changes when the parent exits, and its
         // resident memory, which reclaim can shrink without it: the stat is
-        // read again when the parent has gone and every few samples. The run
-        // time is read before the stat, so a kept stat is never older than it;
-        // a process first seen has its run time read from the next sample on.
+        // read again when the parent has gone, the resident pages every few
+        // samples. The run time is read before the stat, so a kept stat is
+        // never older than it; a process first seen has it read too, since
+        // it may well have one thread, so that the next sample is warm.
         const bool oneThread = record.lastStat && record.lastStat->threads == 1;
-        const std::optional<quint64> runtime = oneThread ? readRuntime(record, pid) : std::nullopt;
-        std::optional<ProcessStatLine::Summary> stat;
-        if (runtime && runtime == record.runtime && record.lastStat && !isRereadTurn(pid)
+        const std::optional<quint64> runtime = oneThread || isNew ? readRuntime(record, pid) : std::nullopt;
+        const bool stoodStill = runtime && runtime == record.runtime && record.lastStat
             && (record.lastStat->parentId == 0
-                || std::binary_search(pids.cbegin(), pids.cend(), record.lastStat->parentId))) {
+                || std::binary_search(pids.cbegin(), pids.cend(), record.lastStat->parentId));
+        const std::optional<quint64> resident =
+            stoodStill && isRereadTurn(pid) ? readResidentPages(record, pid) : std::nullopt;
+        std::optional<ProcessStatLine::Summary> stat;
+        if (stoodStill && (resident || !isRereadTurn(pid))) {
+            if (resident)
+                record.lastStat->residentPages = *resident;
             stat = record.lastStat;
         } else {
             stat = readStat(record, pid, isNew);
@@ -276,7 +293,7 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         Counters counters;
         counters.cpuNanoseconds = ProcessStatLine::nanoseconds(stat->cpuTicks, m_clock.ticksPerSecond).value_or(0);
         counters.residentBytes = stat->residentPages * m_clock.pageSize;
-        readStorage(record, pid, stat->cpuTicks);
+        readStorage(record, pid, stat->cpuTicks, record.schedule.isValid() ? runtime : std::nullopt);
         if (record.storage) {
             counters.diskBytesRead = record.storage->read;
             counters.diskBytesWritten = record.storage->written;

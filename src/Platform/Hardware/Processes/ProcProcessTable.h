@@ -12,12 +12,14 @@
 
 namespace Platform::Linux {
 
-// The process table from /proc. Each process's stat, io and schedstat stay
-// open between samples and are read again from offset 0: a handle of a
-// process that has exited reads nothing, so a reused pid is never read
+// The process table from /proc. Each process's stat, io, schedstat and
+// statm stay open between samples and are read again from offset 0: a handle
+// of a process that has exited reads nothing, so a reused pid is never read
 // through an old one. Its user and executable are kept by pid and start time
-// and read again when its command name changes (an exec). The stat of a
-// process of one thread that has not run since is kept rather than read.
+// and read again when its command name changes (an exec). The stat and io of
+// a process of one thread that has not run since are kept rather than read;
+// only its resident memory, which can shrink while it sleeps, is read again
+// now and then, from the far cheaper statm.
 class ProcProcessTable : public ProcessTable {
 public:
     struct Clock {
@@ -42,6 +44,7 @@ private:
         Base::FileDescriptor stat;
         Base::FileDescriptor io;
         Base::FileDescriptor schedule;
+        Base::FileDescriptor resident;
         quint64 startTicks = 0;
         QByteArray command;
         QString name;
@@ -53,6 +56,8 @@ private:
         quint64 seenIn = 0; // the last sample that listed it
         std::optional<ProcessRecordFields::StorageBytes> storage;
         quint64 storageCpuTicks = 0;
+        // The run time the storage counts were read at, where it is known.
+        std::optional<quint64> storageRuntime;
         std::optional<QString> executablePath;
         // The last stat read, and the main thread's run time read just before it.
         std::optional<ProcessStatLine::Summary> lastStat;
@@ -63,9 +68,10 @@ private:
     Kept* keptFor(qint32 pid);
     bool read(Base::FileDescriptor& file, qint32 pid, const char* name);
     void learnIdentity(Kept& kept, qint32 pid);
-    void readStorage(Kept& record, qint32 pid, quint64 cpuTicks);
+    void readStorage(Kept& record, qint32 pid, quint64 cpuTicks, std::optional<quint64> runtime);
     bool isRereadTurn(qint32 pid) const;
     std::optional<quint64> readRuntime(Kept& record, qint32 pid);
+    std::optional<quint64> readResidentPages(Kept& record, qint32 pid);
     std::optional<ProcessStatLine::Summary> readStat(Kept& record, qint32 pid, bool isNew);
     void allowOpenFiles(size_t processes);
 

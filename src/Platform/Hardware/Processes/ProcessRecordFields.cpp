@@ -71,6 +71,11 @@ std::optional<quint32> ProcessRecordFields::effectiveUser(QByteArrayView status)
     return quint32(*user);
 }
 
+std::optional<quint64> ProcessRecordFields::residentPages(QByteArrayView statm)
+{
+    return figureAt(statm, 1);
+}
+
 std::optional<ProcessRecordFields::StorageBytes> ProcessRecordFields::storageBytes(QByteArrayView io)
 {
     const auto read = lineAfter(io, "read_bytes:");

@@ -9,7 +9,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
-#include <fcntl.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,8 +33,9 @@ using EpollClock = std::chrono::steady_clock;
 // The post box's id in epoll; sockets count from 1.
 constexpr quint64 postBoxEvent = 0;
 constexpr int eventsPerWait = 256;
-// Empty pipes kept for the next streams that hold bytes.
-constexpr size_t sparePipes = 8;
+// Buffers of held bytes kept for the next streams that hold some: enough
+// for a transfer or two, little memory when the proxy idles.
+constexpr size_t spareHoldBuffers = 2;
 
 } // namespace
 
@@ -154,21 +154,13 @@ public:
 
     struct StreamSocket;
 
-    // A pipe between two sockets, lent to a stream while it holds bytes.
-    struct Pipe {
-        Base::FileDescriptor out;
-        Base::FileDescriptor in;
-        qint64 capacity = 0;
-    };
-
     struct PendingSend {
         QByteArray bytes;
         qsizetype sent = 0;
         bool final = false;
         ProxyStream::SendHandler handler;
-        // Or bytes held in another stream's pipe, this many still to go.
-        std::shared_ptr<StreamSocket> heldBy;
-        qint64 heldLeft = 0;
+        // The bytes are a held buffer, given back once they are out.
+        bool lent = false;
     };
 
     struct StreamSocket : Socket {
@@ -185,11 +177,8 @@ public:
         ProxyStream::ReadHandler reading;
         ProxyStream::HoldHandler holding;
         qint64 holdMost = 0;
-        // Lent while bytes are held in it; where none can be had, the held
-        // bytes are copied into `heldCopy` instead.
-        std::optional<Pipe> pipe;
-        qint64 inPipe = 0;
-        QByteArray heldCopy;
+        // Bytes taken in and not yet sent on, in a lent buffer.
+        QByteArray held;
         std::deque<PendingSend> sending;
         ProxyStream::StateHandler stateHandler;
         QList<QByteArray> addresses;
@@ -247,14 +236,13 @@ private:
     void service(const std::shared_ptr<StreamSocket>& stream);
     void read(const std::shared_ptr<StreamSocket>& stream);
     void takeHeld(const std::shared_ptr<StreamSocket>& stream);
-    std::optional<Pipe> lendPipe();
-    void giveBackPipe(StreamSocket& stream);
+    QByteArray lendHoldBuffer();
+    void giveBackHoldBuffer(QByteArray buffer);
     enum class Pushed { all, blocked, failed };
     void startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes);
     Pushed push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes);
     void flushSends(StreamSocket& stream);
     void failSends(StreamSocket& stream, int error);
-    void dropHeld(std::deque<PendingSend>& sending);
     void tryNextAddress(const std::shared_ptr<StreamSocket>& stream);
     void finishConnecting(const std::shared_ptr<StreamSocket>& stream);
     void failConnecting(const std::shared_ptr<StreamSocket>& stream, int error);
@@ -265,10 +253,9 @@ private:
     Base::FileDescriptor m_epoll;
     std::shared_ptr<EpollPostBox> m_postBox = std::make_shared<EpollPostBox>();
     std::unique_ptr<char[]> m_readBuffer = std::make_unique<char[]>(ProxyStream::largestRead);
-    // Pipes count against the user's allowance of pipe memory, shared with
-    // every program of theirs: only streams with bytes on the way hold one,
-    // and a few are kept for the next.
-    std::vector<Pipe> m_sparePipes;
+    // Only streams with bytes on the way hold a buffer, so that open
+    // tunnels cost none; a few are kept for the next.
+    std::vector<QByteArray> m_spareHoldBuffers;
     quint64 m_nextId = 1;
     std::unordered_map<quint64, std::weak_ptr<Socket>> m_sockets;
     std::vector<std::shared_ptr<StreamSocket>> m_ready;
@@ -619,71 +606,50 @@ void Engine::hold(const std::shared_ptr<StreamSocket>& stream, qint64 most, Prox
         schedule(stream);
 }
 
-std::optional<Engine::Pipe> Engine::lendPipe()
+QByteArray Engine::lendHoldBuffer()
 {
-    if (!m_sparePipes.empty()) {
-        Pipe pipe = std::move(m_sparePipes.back());
-        m_sparePipes.pop_back();
-        return pipe;
-    }
-    int ends[2];
-    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        return std::nullopt;
-    Pipe pipe;
-    pipe.out.reset(ends[0]);
-    pipe.in.reset(ends[1]);
-    // Larger than the default 64 KiB, a pipe moves more per call; past the
-    // user's allowance the kernel says no, and the default serves.
-    ::fcntl(ends[1], F_SETPIPE_SZ, int(ProxyStream::largestHold));
-    const int capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
-    pipe.capacity = capacity > 0 ? capacity : ProxyStream::largestRead;
-    return pipe;
+    if (m_spareHoldBuffers.empty())
+        return QByteArray(qsizetype(ProxyStream::largestHold), Qt::Uninitialized);
+    QByteArray buffer = std::move(m_spareHoldBuffers.back());
+    m_spareHoldBuffers.pop_back();
+    buffer.resize(qsizetype(ProxyStream::largestHold));
+    return buffer;
 }
 
-// A pipe that still holds bytes is closed, never lent again.
-void Engine::giveBackPipe(StreamSocket& stream)
+void Engine::giveBackHoldBuffer(QByteArray buffer)
 {
-    std::optional<Pipe> pipe = std::exchange(stream.pipe, std::nullopt);
-    const bool empty = std::exchange(stream.inPipe, 0) == 0;
-    if (pipe && empty && m_sparePipes.size() < sparePipes)
-        m_sparePipes.push_back(std::move(*pipe));
+    if (m_spareHoldBuffers.size() < spareHoldBuffers && buffer.capacity() >= ProxyStream::largestHold)
+        m_spareHoldBuffers.push_back(std::move(buffer));
 }
 
-// Bytes go from the socket into the stream's pipe, where they stay until a
-// held send takes them on; until then the stream takes nothing more.
+// Held bytes are read in pieces of up to largestHold, far larger than a
+// read: splice(2) would spare the copies but moves 4 KiB pages one by one
+// through the pipe and into the outgoing socket's buffer, which costs the
+// kernel more than copying the same bytes in two calls.
 void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 {
-    if (stream->inPipe > 0 || !stream->heldCopy.isEmpty())
+    if (!stream->held.isEmpty())
         return;
-    if (!stream->pipe)
-        stream->pipe = lendPipe();
+    QByteArray buffer = lendHoldBuffer();
     for (;;) {
-        ssize_t count = 0;
-        if (!stream->pipe) {
-            count = ::recv(stream->descriptor.get(), m_readBuffer.get(),
-                           size_t(std::min<qint64>(stream->holdMost, ProxyStream::largestRead)), 0);
-        } else {
-            count = ::splice(stream->descriptor.get(), nullptr, stream->pipe->in.get(), nullptr,
-                             size_t(std::min(stream->holdMost, stream->pipe->capacity)),
-                             SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
-        }
+        const ssize_t count = ::recv(stream->descriptor.get(), buffer.data(),
+                                     size_t(std::min<qint64>(stream->holdMost, buffer.size())), 0);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             stream->readable = false;
+            giveBackHoldBuffer(std::move(buffer));
             return;
         }
+        const int error = count < 0 ? errno : 0;
         const ProxyStream::HoldHandler handler = std::exchange(stream->holding, nullptr);
         if (count > 0) {
-            if (stream->pipe)
-                stream->inPipe = count;
-            else
-                stream->heldCopy = QByteArray(m_readBuffer.get(), count);
+            buffer.resize(count);
+            stream->held = std::move(buffer);
             handler({count, false, 0});
             return;
         }
-        const int error = count == 0 ? 0 : errno;
-        giveBackPipe(*stream);
+        giveBackHoldBuffer(std::move(buffer));
         handler({0, count == 0, error});
         return;
     }
@@ -692,18 +658,20 @@ void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 void Engine::sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::shared_ptr<StreamSocket>& from,
                       qint64 count, ProxyStream::SendHandler handler)
 {
-    if (!from->pipe) {
-        const QByteArray bytes = std::exchange(from->heldCopy, {});
-        send(stream, QByteArrayView(bytes).first(std::min<qsizetype>(count, bytes.size())), false, std::move(handler));
-        return;
-    }
-    startSending(stream, {{}, 0, false, std::move(handler), from, std::min(count, from->inPipe)}, {});
+    QByteArray bytes = std::exchange(from->held, {});
+    if (count < bytes.size())
+        bytes.truncate(qsizetype(count));
+    // The source may take its next bytes while these are on their way.
+    if (from->holding && from->readable && from->phase == StreamSocket::Phase::open)
+        schedule(from);
+    const QByteArrayView view(bytes);
+    startSending(stream, {std::move(bytes), 0, false, std::move(handler), true}, view);
 }
 
 void Engine::send(const std::shared_ptr<StreamSocket>& stream, QByteArrayView bytes, bool final,
                   ProxyStream::SendHandler handler)
 {
-    startSending(stream, {{}, 0, final, std::move(handler), nullptr, 0}, bytes);
+    startSending(stream, {{}, 0, final, std::move(handler), false}, bytes);
 }
 
 // Sends at once what the socket takes; the rest waits its turn, plain bytes
@@ -717,6 +685,8 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
     if (stream->phase == StreamSocket::Phase::open && stream->sending.empty() && stream->writable) {
         switch (push(*stream, pending, bytes)) {
         case Pushed::all:
+            if (pending.lent)
+                giveBackHoldBuffer(std::move(pending.bytes));
             defer([handler = std::move(pending.handler)] { handler(0); });
             return;
         case Pushed::failed:
@@ -726,7 +696,7 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
             break;
         }
     }
-    if (!pending.heldBy) {
+    if (!pending.lent) {
         pending.bytes = bytes.sliced(pending.sent).toByteArray();
         pending.sent = 0;
     }
@@ -739,27 +709,12 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
 // is full; `bytes` are its plain bytes. Failed leaves the cause in errno.
 Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes)
 {
-    for (;;) {
-        const qint64 left = pending.heldBy ? pending.heldLeft : bytes.size() - pending.sent;
-        if (left == 0)
-            break;
-        const ssize_t count = pending.heldBy
-            ? ::splice(pending.heldBy->pipe->out.get(), nullptr, stream.descriptor.get(), nullptr, size_t(left),
-                       SPLICE_F_MOVE | SPLICE_F_NONBLOCK)
-            : ::send(stream.descriptor.get(), bytes.data() + pending.sent, size_t(left), MSG_NOSIGNAL);
-        if (count > 0 && pending.heldBy) {
-            pending.heldLeft -= count;
-            pending.heldBy->inPipe -= count;
-            continue;
-        }
-        if (count >= 0 && !pending.heldBy) {
+    while (pending.sent < bytes.size()) {
+        const ssize_t count = ::send(stream.descriptor.get(), bytes.data() + pending.sent,
+                                     size_t(bytes.size() - pending.sent), MSG_NOSIGNAL);
+        if (count >= 0) {
             pending.sent += count;
             continue;
-        }
-        if (count == 0) {
-            // The pipe holds less than was said: nothing more to send from it.
-            pending.heldLeft = 0;
-            break;
         }
         if (errno == EINTR)
             continue;
@@ -771,13 +726,6 @@ Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArr
     }
     if (pending.final)
         ::shutdown(stream.descriptor.get(), SHUT_WR);
-    // An emptied pipe goes back, and its stream may take the next bytes.
-    const std::shared_ptr<StreamSocket>& source = pending.heldBy;
-    if (source && source->inPipe == 0) {
-        giveBackPipe(*source);
-        if (source->holding && source->readable && source->phase == StreamSocket::Phase::open)
-            schedule(source);
-    }
     return Pushed::all;
 }
 
@@ -794,6 +742,8 @@ void Engine::flushSends(StreamSocket& stream)
         case Pushed::all:
             break;
         }
+        if (pending.lent)
+            giveBackHoldBuffer(std::move(pending.bytes));
         defer([handler = std::move(pending.handler)] { handler(0); });
         stream.sending.pop_front();
     }
@@ -801,19 +751,9 @@ void Engine::flushSends(StreamSocket& stream)
 
 void Engine::failSends(StreamSocket& stream, int error)
 {
-    dropHeld(stream.sending);
     for (PendingSend& pending : stream.sending)
         defer([handler = std::move(pending.handler), error] { handler(error); });
     stream.sending.clear();
-}
-
-// Held bytes that will not be sent are dropped with their pipes.
-void Engine::dropHeld(std::deque<PendingSend>& sending)
-{
-    for (PendingSend& pending : sending) {
-        if (pending.heldBy)
-            giveBackPipe(*pending.heldBy);
-    }
 }
 
 void Engine::close(StreamSocket& stream, bool notify)
@@ -827,7 +767,7 @@ void Engine::close(StreamSocket& stream, bool notify)
     ProxyStream::HoldHandler holding = std::exchange(stream.holding, nullptr);
     ProxyStream::StateHandler state = std::exchange(stream.stateHandler, nullptr);
     std::deque<PendingSend> sending = std::exchange(stream.sending, {});
-    dropHeld(sending);
+    stream.held = QByteArray();
     if (!notify)
         return;
     if (reading)

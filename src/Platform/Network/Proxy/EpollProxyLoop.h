@@ -13,9 +13,9 @@ namespace Platform::Linux {
 // edge-triggered, so a socket costs no system call until it has something to
 // say. Reads go through one shared 64 KiB buffer and are handed over as
 // views, so an idle connection holds no buffer; bytes are copied only when
-// the peer cannot take them at once. Held bytes go into a pipe of their
-// stream with splice(2) and from it into the other socket, so bytes that
-// only pass through are never copied into the process.
+// the peer cannot take them at once. Held bytes, which only pass through,
+// are read in pieces of up to a mebibyte into a buffer lent while they are
+// on their way, and sent on from it.
 class EpollProxyLoop : public ProxyEventLoop {
 public:
     // A paused listener tries again after this, when descriptors ran out.

@@ -22,9 +22,9 @@ public:
         int error = 0; // errno; 0 when none
     };
 
-    // Bytes taken in without being looked at: they wait in the stream, in
-    // the kernel where it can (a pipe filled by splice), until another
-    // stream's sendHeld() sends them on.
+    // Bytes taken in without being looked at, in pieces far larger than a
+    // read: they wait in the stream until another stream's sendHeld() sends
+    // them on.
     struct Held {
         qint64 count = 0; // 1 to the most asked for, or 0 with the end or an error
         bool isComplete = false;
@@ -49,7 +49,7 @@ public:
     // The next bytes, the end of the peer's sending, or an error; one read at a time.
     virtual void receive(ReadHandler handler) = 0;
     // Like receive(), for bytes that only pass through: at most `most` of
-    // them are held here, never copied into this process. One read or hold
+    // them are held here, never shown to the caller. One read or hold
     // at a time, and a hold only once what was held before has been sent on.
     virtual void hold(qint64 most, HoldHandler handler) = 0;
     // Sends in order after what was given before; `final` ends this side's

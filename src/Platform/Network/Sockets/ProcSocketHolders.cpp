@@ -138,18 +138,25 @@ std::optional<quint64> ProcSocketHolders::startTime(qint32 pid) const
 
 std::optional<SocketHolders::Holder> ProcSocketHolders::facts(qint32 pid)
 {
+    if (const auto now = m_factsNow.constFind(pid); now != m_factsNow.cend())
+        return *now;
     const std::optional<quint64> start = startTime(pid);
-    if (!start)
+    if (!start) {
+        m_factsNow.insert(pid, std::nullopt);
         return std::nullopt;
+    }
     const auto kept = m_processes.constFind(pid);
-    if (kept != m_processes.cend() && kept->startTime == *start)
+    if (kept != m_processes.cend() && kept->startTime == *start) {
+        m_factsNow.insert(pid, *kept);
         return *kept;
+    }
     Holder holder{pid, *start, programFromExecutable(linkTarget(processPath(pid, "exe").constData())), {}, {}};
     if (const auto status = procRecord(processPath(pid, "status").constData()))
         holder.effectiveUser = effectiveUserFromStatus(*status);
     if (const auto commandLine = procRecord(processPath(pid, "cmdline").constData(), 256 * 1024))
         holder.arguments = Base::ProcessLookup::argumentsFromCommandLine(*commandLine);
     m_processes.insert(pid, holder);
+    m_factsNow.insert(pid, holder);
     return holder;
 }
 
@@ -199,6 +206,7 @@ void ProcSocketHolders::walk(QSet<quint64>& missing, QHash<quint64, Holder>& fou
 std::optional<SocketHolders::Holder> ProcSocketHolders::holderOf(quint64 inode, const QList<qint32>& firstLookIn)
 {
     std::lock_guard lock(m_lock);
+    m_factsNow.clear();
     QSet<quint64> missing{inode};
     QHash<quint64, Holder> found;
     for (const qint32 pid : firstLookIn) {
@@ -218,8 +226,10 @@ std::optional<SocketHolders::Holder> ProcSocketHolders::holderOf(quint64 inode, 
 QHash<quint64, SocketHolders::Holder> ProcSocketHolders::holders(const QSet<quint64>& inodes)
 {
     std::lock_guard lock(m_lock);
+    m_factsNow.clear();
     QHash<quint64, Holder> found;
     QSet<quint64> missing;
+    const bool lookForUnplaced = m_answers++ % unplacedLookEvery == 0;
     for (const quint64 inode : inodes) {
         const auto place = m_places.constFind(inode);
         if (place != m_places.cend()) {
@@ -232,10 +242,15 @@ QHash<quint64, SocketHolders::Holder> ProcSocketHolders::holders(const QSet<quin
                 }
             }
         }
-        missing.insert(inode);
+        if (lookForUnplaced || !m_unplaced.contains(inode))
+            missing.insert(inode);
     }
     if (!missing.isEmpty())
         walk(missing, found, true);
+    if (lookForUnplaced)
+        m_unplaced.clear();
+    m_unplaced.removeIf([&inodes](quint64 inode) { return !inodes.contains(inode); });
+    m_unplaced.unite(missing);
     // Keep only what this answer used, so the cache follows what listens now.
     m_places.removeIf([&inodes](const auto& place) { return !inodes.contains(place.key()); });
     QSet<qint32> used;

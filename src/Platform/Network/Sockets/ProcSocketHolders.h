@@ -12,9 +12,16 @@ namespace Platform::Linux {
 // Holders from /proc/<pid>/fd. Where each inode was last seen is kept, and
 // checked again with one link read; the process folders are walked only
 // while a wanted inode has no holder, and stop as soon as all have one. A
-// process's facts are kept while its start time stays the same.
+// process's facts are kept while its start time stays the same, which is
+// read once per answer however many of the sockets the process holds. A
+// socket a whole walk found no holder for (one of another user's, or of a
+// process this one cannot see) is looked for again only every few answers,
+// so that it does not cost a walk of every process each time.
 class ProcSocketHolders : public SocketHolders {
 public:
+    // An answer in this many looks again for the holders no walk found.
+    static constexpr int unplacedLookEvery = 15;
+
     explicit ProcSocketHolders(const QString& procRoot = QStringLiteral("/proc"));
 
     QHash<quint64, Holder> holders(const QSet<quint64>& inodes) override;
@@ -48,6 +55,10 @@ private:
     std::mutex m_lock;
     QHash<quint64, Place> m_places;
     QHash<qint32, Holder> m_processes;
+    // What facts() found in the answer being made.
+    QHash<qint32, std::optional<Holder>> m_factsNow;
+    QSet<quint64> m_unplaced;
+    int m_answers = 0;
     std::optional<quint16> m_firstEphemeral;
 };
 

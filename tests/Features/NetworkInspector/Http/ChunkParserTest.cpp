@@ -63,3 +63,26 @@ TEST(ChunkParser, FindsTheEndOfTheBodyWhereverItIsCut)
         EXPECT_EQ(endWhenFed(tried.body, everyByte, byteByByte), tried.end);
     }
 }
+
+// Chunk data that passes unseen, all or part of what is left of a chunk,
+// leaves the parser where reading it would have.
+TEST(ChunkParser, ChunkDataPassedUnseenCountsAsRead)
+{
+    const QByteArray body("a\r\n0123456789\r\n3;x\r\nabc\r\n0\r\n\r\n");
+    ChunkParser reference;
+    ASSERT_EQ(reference.feed(body), body.size());
+    ChunkParser partWay;
+    partWay.feed("a\r\n012");
+    EXPECT_EQ(partWay.dataLeft(), 7);
+    for (qsizetype cut = 1; cut < body.size(); ++cut) {
+        for (const bool all : {false, true}) {
+            ChunkParser parser;
+            ASSERT_FALSE(parser.feed(body.first(cut)));
+            const qint64 left = parser.dataLeft();
+            const qint64 skipped = all ? left : left / 2;
+            parser.skipData(skipped);
+            EXPECT_EQ(parser.dataLeft(), left - skipped);
+            EXPECT_EQ(parser.feed(body.sliced(cut + skipped)), body.size() - cut - skipped) << "cut at " << cut;
+        }
+    }
+}

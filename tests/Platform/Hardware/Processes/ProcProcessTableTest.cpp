@@ -71,6 +71,8 @@ TEST(ProcessRecords, ParseTheFieldsASampleNeeds)
     EXPECT_FALSE(ProcessRecordFields::effectiveUser("Uid:\t1\t99999999999\t1\t1\n"));
     EXPECT_EQ(ProcessRecordFields::storageBytes(io(10, 20)), (ProcessRecordFields::StorageBytes{10, 20}));
     EXPECT_FALSE(ProcessRecordFields::storageBytes("read_bytes: 1\ncancelled_write_bytes: 2\n"));
+    EXPECT_EQ(ProcessRecordFields::residentPages("5000 321 100 1 0 200 0\n"), 321u);
+    EXPECT_FALSE(ProcessRecordFields::residentPages("5000\n"));
 }
 
 TEST(ProcProcessTable, ReadsAFixtureTreeOfEveryKindOfProcess)
@@ -146,9 +148,10 @@ TEST(ProcProcessTable, KeepsAnIdleSingleThreadsStatUntilItRunsItsParentGoesOrIts
     rewrite(300);
     EXPECT_EQ(sample(), std::tuple(302ull, 50, 302ull));
     rewrite(350);
-    EXPECT_EQ(sample(), std::tuple(352ull, 50, 352ull)) << "first seen: read, its run time from now on";
+    EXPECT_EQ(sample(), std::tuple(302ull, 50, 352ull))
+        << "its run time was read when first seen: one idle thread, kept; four threads, read";
     rewrite(400);
-    EXPECT_EQ(sample(), std::tuple(352ull, 50, 402ull)) << "one idle thread: kept; four threads: read";
+    EXPECT_EQ(sample(), std::tuple(302ull, 50, 402ull));
     proc.tree.write("60/schedstat", "2000 5 4\n");
     EXPECT_EQ(sample(), std::tuple(402ull, 50, 402ull)) << "it ran";
     rewrite(500);
@@ -156,6 +159,31 @@ TEST(ProcProcessTable, KeepsAnIdleSingleThreadsStatUntilItRunsItsParentGoesOrIts
     rewrite(600, 1);
     QDir(proc.tree.filePath("50")).removeRecursively();
     EXPECT_EQ(sample(), std::tuple(602ull, 1, 602ull)) << "its parent exited";
+}
+
+// While its one thread stands still, its stat and io are not read at all;
+// on its turn only the resident memory is, from statm.
+TEST(ProcProcessTable, AnIdleSingleThreadReadsOnlyItsResidentMemoryOnItsTurn)
+{
+    FixtureProc proc;
+    proc.add(1, "init", 'S', 0, 0, 5);
+    proc.add(60, "idle", 'S', 1, 1000, 900); // its turn comes in sample 5
+    proc.tree.write("60/schedstat", "1000 5 3\n");
+    proc.tree.write("60/statm", "5000 321 100 1 0 200 0\n");
+    const auto sample = [&] {
+        const ProcessTable::Counters counters = proc.table.snapshot().counters.value(60);
+        return std::tuple{counters.cpuNanoseconds / 10'000'000, counters.residentBytes / 4096,
+                          counters.diskBytesRead.value_or(0)};
+    };
+    EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull));
+    EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull)) << "stood still since first seen";
+    proc.tree.write("60/stat", stat(60, "idle", 'S', 1, 400, 900));
+    proc.tree.write("60/io", io(9999, 512));
+    EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull)) << "stood still: nothing read";
+    EXPECT_EQ(sample(), std::tuple(302ull, 200ull, 4096ull));
+    EXPECT_EQ(sample(), std::tuple(302ull, 321ull, 4096ull)) << "its turn: statm alone";
+    proc.tree.write("60/schedstat", "1001 5 4\n");
+    EXPECT_EQ(sample(), std::tuple(402ull, 200ull, 9999ull)) << "it ran, if only a nanosecond";
 }
 
 TEST(ProcProcessTable, AStoppedChildReadsSuspendedFromTheRealTable)

@@ -67,8 +67,8 @@ template <typename Result> Result onLoop(ProxyEventLoop& loop, std::function<Res
 }
 
 // An echo server on the loop: each accepted stream sends back what it reads,
-// ending its sending when the peer ends. Holding, the bytes go back from the
-// stream's own pipe without being read into the process.
+// ending its sending when the peer ends. Holding, the bytes go back as held
+// bytes, never shown to the server.
 struct EchoServer {
     std::vector<std::unique_ptr<ProxyStream>> streams;
     std::unique_ptr<Platform::ProxyListener> listener;
@@ -121,7 +121,7 @@ TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
     for (qsizetype at = 0; at < payload.size(); ++at)
         payload[at] = char(at * 7 + at / 65521);
     for (const bool holding : {false, true}) {
-        SCOPED_TRACE(holding ? "held in a pipe" : "read");
+        SCOPED_TRACE(holding ? "held" : "read");
         EchoServer server;
         server.holding = holding;
         const quint16 port = onLoop<quint16>(*loop, [&] {
