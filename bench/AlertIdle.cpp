@@ -4,6 +4,7 @@
 // memory readers, as the tray does. CPU is utime + stime of every thread
 // from /proc/self/stat; the difference is given as a share of one core.
 // ALERT_IDLE_SECONDS shortens each half for a quick look.
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertCoordinator.h"
@@ -85,11 +86,12 @@ static void AlertIdle(benchmark::State& state)
     Platform::Linux::LinuxMountedVolumes volumes;
     Platform::Linux::ProcSystemStatistics statistics;
     NoAccessories accessories;
-    Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, QString()};
+    Core::SharedTick tick;
+    Features::Bluetooth::BluetoothBatteryService bluetooth{tick, accessories, QString()};
     Features::Alerts::AccessoryAlertFeed feed{alerts, bluetooth,
                                               [] { return QList<Features::Bluetooth::BluetoothDevice>(); }};
     Features::Alerts::AlertCoordinator coordinator{
-        alerts, feed,
+        tick, alerts, feed,
         Features::Alerts::AlertCoordinator::Sources{
             [&supplies]() -> std::optional<Features::Alerts::AlertSampleReadings::Battery> {
                 const auto info = Features::Battery::BatteryReading::read(supplies);

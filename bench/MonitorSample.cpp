@@ -3,6 +3,7 @@
 // run for the same figures, `top -b -n 1` and `sensors`, as processes.
 #include "Base/Process/Subprocess.h"
 #include "Core/Hardware/SensorChipConnection.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
@@ -18,7 +19,8 @@
 static void MonitorWholeSample(benchmark::State& state)
 {
     Platform::Linux::ProcSystemStatistics statistics;
-    Features::SystemMonitor::SystemMonitor monitor(statistics, {}, {});
+    Core::SharedTick tick;
+    Features::SystemMonitor::SystemMonitor monitor(tick, statistics, {}, {});
     Platform::Linux::LinuxNetworkInterfaces interfaces;
     const QStringList names = QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     Platform::Linux::HwmonSensorChip controller;

@@ -4,6 +4,7 @@
 // against Xorg on the dummy driver with two outputs; beside one
 // `xrandr --output DUMMY1 --brightness` process waited for, the same change
 // made by the X server's own tool.
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayBrightnessService.h"
@@ -71,6 +72,7 @@ struct StepStore : Platform::UserDefaults {
 };
 
 struct StepRig {
+    Core::SharedTick tick;
     DummyXorg server;
     QTemporaryDir folder;
     std::unique_ptr<StepDisplays> displays;
@@ -90,7 +92,7 @@ struct StepRig {
         displays = std::make_unique<StepDisplays>(server.name());
         record = std::make_unique<Core::SystemStateRecord>(folder.filePath(QStringLiteral("state.json")));
         dimming = std::make_unique<Features::Displays::SoftwareDimming>(displays->outputs(), *record);
-        service = std::make_unique<Features::Displays::DisplayBrightnessService>(*displays, sleep, settings, *dimming);
+        service = std::make_unique<Features::Displays::DisplayBrightnessService>(tick, *displays, sleep, settings, *dimming);
         service->start(std::chrono::seconds(5));
         eventually([&] { return !service->isProbing(); }, 10000);
         for (const Platform::DisplayOutput& output : displays->outputs().active())

@@ -5,6 +5,7 @@
 // turns. Then a minute with the section open and the streams playing: this
 // process's CPU beside pavucontrol's showing the same server for a minute
 // on the same display. Run under xvfb-run.
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/SoundSettings.h"
@@ -66,6 +67,7 @@ double childCpu(qint64 pid)
 }
 
 struct MixerBenchRig {
+    Core::SharedTick tick;
     PrivateSoundServer server{"load-module module-null-sink sink_name=bench_a sink_properties=device.description=A\n"
                               "load-module module-null-sink sink_name=bench_b sink_properties=device.description=B\n"
                               "set-default-sink bench_a\n"};
@@ -93,7 +95,7 @@ struct MixerBenchRig {
         record = std::make_unique<Core::SystemStateRecord>(folder.filePath(QStringLiteral("state.json")));
         for (int i = 0; i < streamCount; ++i)
             streams.push_back(std::make_unique<PlayingStream>(server, benchApp(i)));
-        mixer = std::make_unique<Features::Sound::VolumeMixerService>(*sound, settings, *record,
+        mixer = std::make_unique<Features::Sound::VolumeMixerService>(tick, *sound, settings, *record,
                                                                       Features::Sound::VolumeMixerService::Owners{});
         // The launcher's interval while the section is shown.
         mixer->start(2.0);

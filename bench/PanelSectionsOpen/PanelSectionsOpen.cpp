@@ -8,6 +8,7 @@
 // publishing every second, beside btop refreshing every second in a
 // detached tmux: CPU time of each over the same minute. Needs an X server:
 // run it under xvfb-run.
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/Clipboard/ClipboardCapture.h"
@@ -107,7 +108,9 @@ double medianMilliseconds(std::vector<double> seconds)
 struct DisksFixture {
     int polls = 0;
     NoEjecting ejector;
-    Disks::DiskService service{{[this] { return volumes(); }, [this](const QString&) { return counters(); },
+    Core::SharedTick tick;
+    Disks::DiskService service{tick,
+                               {[this] { return volumes(); }, [this](const QString&) { return counters(); },
                                 [](const QString&) {
                                     Disks::DiskHealth health;
                                     health.percentageUsed = 4;

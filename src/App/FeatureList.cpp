@@ -2,6 +2,7 @@
 
 #include "App/FeatureModules.h"
 #include "App/Relauncher.h"
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/AIUsage/UI/AIUsageFeature.h"
 #include "Features/Alerts/UI/AlertsFeature.h"
@@ -94,24 +95,25 @@ void makeFeatures(FeatureModules& modules)
     auto& uninstaller = modules.add<Features::Uninstaller::UninstallerFeature>(
         platform, [&storage]() -> auto& { return storage.stage(); }, [&storage]() -> auto& { return storage.activityLog(); });
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);
-    auto& disks = modules.add<Features::Disks::DisksFeature>(platform, [&storage] { return storage.storageIfMade(); });
-    auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, defaults);
+    auto& disks =
+        modules.add<Features::Disks::DisksFeature>(platform, core.beat(), [&storage] { return storage.storageIfMade(); });
+    auto& displays = modules.add<Features::Displays::DisplaysFeature>(platform, core.beat(), defaults);
     modules.add<Features::QuickActions::QuickActionsFeature>(platform, disks.service(), displays.keyboardBacklight());
-    auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform);
-    auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, bluetooth.service());
+    auto& bluetooth = modules.add<Features::Bluetooth::BluetoothFeature>(platform, core.beat());
+    auto& battery = modules.add<Features::Battery::BatteryFeature>(platform, core.beat(), bluetooth.service());
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
     modules.add<Features::Presentation::PresentationFeature>(platform, defaults);
     modules.add<Features::Media::MediaFeature>(platform, defaults);
-    auto& network = modules.add<Features::Network::NetworkFeature>(platform, defaults);
+    auto& network = modules.add<Features::Network::NetworkFeature>(platform, core.beat(), defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());
     modules.add<Features::MenuBar::MenuBarFeature>(
-        defaults, Features::MenuBar::MenuBarFeature::Sources{
+        defaults, core.beat(), Features::MenuBar::MenuBarFeature::Sources{
                       battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
                       network.services().monitor(), systemMonitor.sensors()});
     modules.add<Features::Alerts::AlertsFeature>(
-        platform, defaults,
+        platform, core.beat(), defaults,
         Features::Alerts::AlertsFeature::Sources{bluetooth.service(), systemMonitor.monitor(), systemMonitor.sensors(),
                                                  network.services().vpn(), [&storage] { return storage.storageIfMade(); }});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
@@ -136,7 +138,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Wallpaper::WallpaperFeature>(core, defaults);
     modules.add<Features::ScreenText::ScreenTextFeature>(platform, defaults);
     modules.add<Features::WindowSwitcher::WindowSwitcherFeature>(platform, defaults);
-    modules.add<Features::Sound::SoundFeature>(platform, defaults);
+    modules.add<Features::Sound::SoundFeature>(platform, core.beat(), defaults);
     modules.add<Features::Timers::TimersFeature>(platform, defaults);
     modules.add<Features::Windows::WindowsFeature>(platform, defaults);
     modules.add<Features::Input::InputFeature>(platform, core, defaults);

@@ -1,5 +1,6 @@
 #include "Features/Alerts/UI/AlertsFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Features/Alerts/AlertCoordinator.h"
 #include "Features/Alerts/Health/HealthCheck.h"
 #include "Features/Battery/UI/BatteryFeature.h"
@@ -37,14 +38,15 @@ TEST(AlertsComposition, TheSamplerRunsFromLaunchToTeardownAndThePageChecksOnEntr
     OpenedUrls opened(QStringLiteral("file"));
     FeatureTestContext features;
     Platform::Backends& platform = features.fakes();
+    Core::SharedTick& beat = features.core().beat();
     auto& storage = features.install<Features::Storage::StorageFeature>(platform);
-    auto& bluetooth = features.install<Features::Bluetooth::BluetoothFeature>(platform);
-    auto& battery = features.install<Features::Battery::BatteryFeature>(platform, bluetooth.service());
-    auto& network = features.install<Features::Network::NetworkFeature>(platform, features.defaults());
+    auto& bluetooth = features.install<Features::Bluetooth::BluetoothFeature>(platform, beat);
+    auto& battery = features.install<Features::Battery::BatteryFeature>(platform, beat, bluetooth.service());
+    auto& network = features.install<Features::Network::NetworkFeature>(platform, beat, features.defaults());
     auto& monitor = features.install<Features::SystemMonitor::SystemMonitorFeature>(
         platform, features.core(), battery.service(), network.services().monitor());
     auto& alerts = features.install<Features::Alerts::AlertsFeature>(
-        platform, features.defaults(),
+        platform, beat, features.defaults(),
         Features::Alerts::AlertsFeature::Sources{bluetooth.service(), monitor.monitor(), monitor.sensors(),
                                                  network.services().vpn(),
                                                  [&storage] { return storage.storageIfMade(); }});

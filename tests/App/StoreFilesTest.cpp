@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Features/Clipboard/ClipboardEntry.h"
@@ -83,7 +84,8 @@ QList<StoreUse> everyStore()
         {"power", "power-history.json",
          [](const QString& folder) {
              Platform::Fake::FakePowerSupplies supplies;
-             Battery::BatteryService service(supplies, folder + "/power-history.json",
+             Core::SharedTick tick;
+             Battery::BatteryService service(tick, supplies, folder + "/power-history.json",
                                              [] { return QDateTime::currentDateTimeUtc(); });
              service.forgetHistory();
          }},

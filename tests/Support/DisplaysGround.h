@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplaysSettings.h"
@@ -16,11 +17,12 @@
 Platform::DisplayOutput fakeDisplayOutput(uint32_t id, const char* connector, const QByteArray& edid,
                                           bool isBuiltIn = false);
 
-// What the brightness service stands on: the fake display backends and sleep
-// watcher, the settings over a fake store, software dimming recording in a
+// What the brightness service stands on: a beat of its own, the fake display
+// backends and sleep watcher, the settings over a fake store, software dimming recording in a
 // folder of its own, and the EDIDs of a monitor that answers DDC/CI and of
 // one that does not.
 struct DisplaysGround {
+    Core::SharedTick tick;
     QTemporaryDir folder;
     Platform::Fake::FakeDisplaysBackends platform;
     Platform::Fake::FakeSleepWatcher sleep;

@@ -5,6 +5,7 @@
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Hardware/PerformanceChannels.h"
 #include "Core/InputTap/InputTapService.h"
+#include "Core/Services/SharedTick.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Settings/Defaults.h"
@@ -26,11 +27,17 @@ namespace Core {
 CoreServices::CoreServices(Platform::Backends& platform, Defaults& defaults)
     : m_platform(platform)
     , m_defaults(defaults)
+    , m_beat(std::make_unique<SharedTick>())
 {
 }
 
 // Dropped in reverse: the registry before the centre it registers with.
 CoreServices::~CoreServices() = default;
+
+SharedTick& CoreServices::beat()
+{
+    return *m_beat;
+}
 
 HotKeyCenter& CoreServices::hotKeys()
 {

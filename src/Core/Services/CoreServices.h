@@ -17,6 +17,7 @@ class FileSearch;
 class HotKeyCenter;
 class PerformanceChannels;
 class InputTapService;
+class SharedTick;
 class ShortcutRunner;
 class ShortcutRegistry;
 class SystemShortcuts;
@@ -32,6 +33,8 @@ public:
     CoreServices(const CoreServices&) = delete;
     CoreServices& operator=(const CoreServices&) = delete;
 
+    // The GUI thread's beat, which every periodic refresh made there subscribes to.
+    SharedTick& beat();
     HotKeyCenter& hotKeys();
     ShortcutRegistry& shortcutRegistry();
     SystemShortcuts& systemShortcuts();
@@ -46,6 +49,8 @@ public:
 private:
     Platform::Backends& m_platform;
     Defaults& m_defaults;
+    // Made at once, so that it lives on the composition's thread.
+    const std::unique_ptr<SharedTick> m_beat;
     std::unique_ptr<HotKeyCenter> m_hotKeys;
     std::unique_ptr<ShortcutRegistry> m_shortcutRegistry;
     std::unique_ptr<SystemShortcuts> m_systemShortcuts;

@@ -22,13 +22,6 @@ qint64 SharedTick::steadyMilliseconds()
         .count();
 }
 
-SharedTick& SharedTick::ofThisThread()
-{
-    // Destroyed as the thread ends, after what subscribed on it.
-    thread_local SharedTick tick;
-    return tick;
-}
-
 std::chrono::milliseconds SharedTick::periodOf(double seconds)
 {
     return std::chrono::milliseconds(qint64(std::clamp(std::round(seconds * 1000), 1.0, 86'400'000.0)));

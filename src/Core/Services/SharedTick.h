@@ -19,16 +19,14 @@ class TickSubscription;
 // network counters and a section's sample wake the process once between
 // them rather than each on its own timer. It beats at the shortest period
 // subscribed, on whole multiples of it, and holds no timer while nobody
-// listens. Used on the thread that made it.
+// listens. Used on the thread that made it; the GUI thread's is owned by
+// CoreServices and handed to what subscribes.
 class SharedTick : public QObject {
     Q_OBJECT
 public:
     explicit SharedTick(QObject* parent = nullptr);
     ~SharedTick() override;
 
-    // The thread's own beat, made on first use: what the refreshes of one
-    // thread subscribe to so that they beat together.
-    static SharedTick& ofThisThread();
     // A period given in seconds: to the millisecond, from one to a day.
     static std::chrono::milliseconds periodOf(double seconds);
 

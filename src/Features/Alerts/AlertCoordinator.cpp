@@ -24,8 +24,10 @@ bool isProcessorTemperature(const QString& id)
 
 } // namespace
 
-AlertCoordinator::AlertCoordinator(AlertService& alerts, AccessoryAlertFeed& accessories, Sources sources)
-    : m_alerts(alerts)
+AlertCoordinator::AlertCoordinator(Core::SharedTick& tick, AlertService& alerts, AccessoryAlertFeed& accessories,
+                                   Sources sources)
+    : m_tick(tick)
+    , m_alerts(alerts)
     , m_accessories(accessories)
     , m_sources(std::move(sources))
     , m_reads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.alerts")))
@@ -39,7 +41,7 @@ void AlertCoordinator::start(double interval)
     stop();
     m_interval = interval;
     m_alerts.reloadThresholds();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
 }
 
 void AlertCoordinator::stop()

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -50,7 +51,7 @@ public:
         std::function<double()> now; // seconds, never going back
     };
 
-    AlertCoordinator(AlertService& alerts, AccessoryAlertFeed& accessories, Sources sources);
+    AlertCoordinator(Core::SharedTick& tick, AlertService& alerts, AccessoryAlertFeed& accessories, Sources sources);
     ~AlertCoordinator();
 
     // Restarts with `interval` seconds between passes, the first one
@@ -73,6 +74,7 @@ public:
 private:
     void handOver(const AlertSampleReadings& readings);
 
+    Core::SharedTick& m_tick;
     AlertService& m_alerts;
     AccessoryAlertFeed& m_accessories;
     Sources m_sources;

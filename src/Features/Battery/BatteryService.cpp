@@ -29,9 +29,10 @@ PowerHistory loadedPowerHistory(Base::StoreFile& file)
 
 } // namespace
 
-BatteryService::BatteryService(const Platform::PowerSupplies& supplies, QString historyPath, Clock clock,
-                               QObject* parent)
+BatteryService::BatteryService(Core::SharedTick& tick, const Platform::PowerSupplies& supplies, QString historyPath,
+                               Clock clock, QObject* parent)
     : QObject(parent)
+    , m_tick(tick)
     , m_supplies(supplies)
     , m_historyFile(std::move(historyPath), largestPowerHistory, Base::Log::power(), "Power history unreadable: {}")
     , m_clock(std::move(clock))
@@ -45,8 +46,7 @@ void BatteryService::start(double intervalSeconds)
 {
     stop();
     takeReading();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
-                                                        [this] { takeReading(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(intervalSeconds), [this] { takeReading(); });
 }
 
 void BatteryService::stop()

@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -30,7 +31,8 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // The history is loaded from `historyPath` at once.
-    BatteryService(const Platform::PowerSupplies& supplies, QString historyPath, Clock clock, QObject* parent = nullptr);
+    BatteryService(Core::SharedTick& tick, const Platform::PowerSupplies& supplies, QString historyPath, Clock clock,
+                   QObject* parent = nullptr);
     ~BatteryService() override;
 
     void start(double intervalSeconds);
@@ -54,6 +56,7 @@ private:
     void record(const std::optional<BatteryInfo>& reading);
     void saveHistory();
 
+    Core::SharedTick& m_tick;
     const Platform::PowerSupplies& m_supplies;
     Base::StoreFile m_historyFile;
     Clock m_clock;

@@ -11,9 +11,10 @@
 
 namespace Features::Bluetooth {
 
-BluetoothBatteryService::BluetoothBatteryService(Platform::BluetoothAccessories& accessories, QString memoryPath,
-                                                 int followUpDelayMs, QObject* parent)
+BluetoothBatteryService::BluetoothBatteryService(Core::SharedTick& tick, Platform::BluetoothAccessories& accessories,
+                                                 QString memoryPath, int followUpDelayMs, QObject* parent)
     : QObject(parent)
+    , m_tick(tick)
     , m_accessories(accessories)
     , m_memoryPath(std::move(memoryPath))
     , m_followUpDelayMs(followUpDelayMs)
@@ -36,8 +37,7 @@ void BluetoothBatteryService::start(double intervalSeconds)
     m_watching = m_accessories.watch();
     if (!m_watching)
         Base::Log::bluetooth().notice("Could not watch for accessories coming and going");
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
-                                                        [this] { refresh(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(intervalSeconds), [this] { refresh(); });
     refresh();
     Base::Log::bluetooth().notice("Bluetooth battery monitoring started");
 }

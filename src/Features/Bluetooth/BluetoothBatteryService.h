@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -29,7 +30,7 @@ namespace Features::Bluetooth {
 class BluetoothBatteryService : public QObject {
     Q_OBJECT
 public:
-    BluetoothBatteryService(Platform::BluetoothAccessories& accessories, QString memoryPath,
+    BluetoothBatteryService(Core::SharedTick& tick, Platform::BluetoothAccessories& accessories, QString memoryPath,
                             int followUpDelayMs = 3000, QObject* parent = nullptr);
     ~BluetoothBatteryService() override;
 
@@ -50,6 +51,7 @@ private:
     void accessoriesChanged();
     void publish(const QList<BluetoothDevice>& devices);
 
+    Core::SharedTick& m_tick;
     Platform::BluetoothAccessories& m_accessories;
     QString m_memoryPath;
     int m_followUpDelayMs;

@@ -12,9 +12,9 @@
 
 namespace Features::Bluetooth {
 
-BluetoothFeature::BluetoothFeature(Platform::Backends& platform)
+BluetoothFeature::BluetoothFeature(Platform::Backends& platform, Core::SharedTick& tick)
     : m_service(std::make_unique<BluetoothBatteryService>(
-          platform.devices().bluetoothAccessories(),
+          tick, platform.devices().bluetoothAccessories(),
           QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("bluetooth-levels.json"))))
 {
 }

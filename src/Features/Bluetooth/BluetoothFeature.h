@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Core {
+class SharedTick;
+}
+
 namespace Platform {
 class Backends;
 }
@@ -21,7 +25,7 @@ class BluetoothBatteryService;
 // stops it with the demand at the one-minute interval.
 class BluetoothFeature : public Shell::FeatureModule {
 public:
-    explicit BluetoothFeature(Platform::Backends& platform);
+    BluetoothFeature(Platform::Backends& platform, Core::SharedTick& tick);
     ~BluetoothFeature() override;
 
     void install(Shell::FeatureContext& context);

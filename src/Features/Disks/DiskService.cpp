@@ -26,8 +26,9 @@ constexpr double shortestRateSpan = 0.1;
 
 } // namespace
 
-DiskService::DiskService(Platform::StorageBackends& storage, Platform::DriveSMART& smart)
-    : DiskService(Readers{[&volumes = storage.mountedVolumes()] { return VolumeReader::disksFrom(volumes.current()); },
+DiskService::DiskService(Core::SharedTick& tick, Platform::StorageBackends& storage, Platform::DriveSMART& smart)
+    : DiskService(tick,
+                  Readers{[&volumes = storage.mountedVolumes()] { return VolumeReader::disksFrom(volumes.current()); },
                           [&drives = storage.blockDevices()](const QString& name) { return drives.counters(name); },
                           [&drives = storage.blockDevices(), &smart](const QString& name) {
                               return SMARTReader::health(drives, smart, name);
@@ -36,8 +37,9 @@ DiskService::DiskService(Platform::StorageBackends& storage, Platform::DriveSMAR
 {
 }
 
-DiskService::DiskService(Readers readers, Platform::VolumeEjector& ejector, Clock clock)
-    : m_readers(std::move(readers))
+DiskService::DiskService(Core::SharedTick& tick, Readers readers, Platform::VolumeEjector& ejector, Clock clock)
+    : m_tick(tick)
+    , m_readers(std::move(readers))
     , m_ejector(ejector)
     , m_clock(std::move(clock))
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.disks.poll")))
@@ -50,7 +52,7 @@ void DiskService::start(double interval)
 {
     stop();
     refresh();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { refresh(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(interval), [this] { refresh(); });
     m_running = true;
     emit runningChanged();
     Base::Log::disks().notice("Disk monitoring started");

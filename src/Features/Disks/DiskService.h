@@ -22,6 +22,7 @@ class VolumeEjector;
 }
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -45,8 +46,8 @@ public:
     using Clock = std::function<double()>;
 
     // Over the platform's volumes, drives and ejector, and the monotonic clock.
-    DiskService(Platform::StorageBackends& storage, Platform::DriveSMART& smart);
-    DiskService(Readers readers, Platform::VolumeEjector& ejector, Clock clock);
+    DiskService(Core::SharedTick& tick, Platform::StorageBackends& storage, Platform::DriveSMART& smart);
+    DiskService(Core::SharedTick& tick, Readers readers, Platform::VolumeEjector& ejector, Clock clock);
     ~DiskService() override;
 
     const QList<Disk>& disks() const { return m_disks; }
@@ -85,6 +86,7 @@ private:
     void receive(Sample sample, int generation);
     void setLastError(std::optional<QString> error);
 
+    Core::SharedTick& m_tick;
     Readers m_readers;
     Platform::VolumeEjector& m_ejector;
     Clock m_clock;

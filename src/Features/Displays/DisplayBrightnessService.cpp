@@ -27,10 +27,11 @@ constexpr auto softwareSaveDelay = std::chrono::milliseconds(120);
 
 } // namespace
 
-DisplayBrightnessService::DisplayBrightnessService(Platform::DisplaysBackends& platform, Platform::SleepWatcher& sleep,
-                                                   DisplaysSettings& settings, SoftwareDimming& dimming,
-                                                   QObject* parent)
+DisplayBrightnessService::DisplayBrightnessService(Core::SharedTick& tick, Platform::DisplaysBackends& platform,
+                                                   Platform::SleepWatcher& sleep, DisplaysSettings& settings,
+                                                   SoftwareDimming& dimming, QObject* parent)
     : QObject(parent)
+    , m_tick(tick)
     , m_outputs(platform.outputs())
     , m_backlight(platform.panelBacklight())
     , m_ddc(platform.ddc())
@@ -49,7 +50,7 @@ void DisplayBrightnessService::start(std::chrono::milliseconds interval)
 {
     stop();
     refresh();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(interval, [this] { tick(); });
+    m_beat = m_tick.subscribe(interval, [this] { tick(); });
     const auto changed = [this] {
         refresh();
         reapplySoftwareDimming();

@@ -23,6 +23,7 @@ class SleepWatcher;
 }
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -40,8 +41,9 @@ class SoftwareDimming;
 class DisplayBrightnessService : public QObject {
     Q_OBJECT
 public:
-    DisplayBrightnessService(Platform::DisplaysBackends& platform, Platform::SleepWatcher& sleep,
-                             DisplaysSettings& settings, SoftwareDimming& dimming, QObject* parent = nullptr);
+    DisplayBrightnessService(Core::SharedTick& tick, Platform::DisplaysBackends& platform,
+                             Platform::SleepWatcher& sleep, DisplaysSettings& settings, SoftwareDimming& dimming,
+                             QObject* parent = nullptr);
     ~DisplayBrightnessService() override;
 
     // Built-in first, then by name.
@@ -107,6 +109,7 @@ private:
     void keepSoftwareLevel(const QString& key, double level);
     void saveSoftwareLevels();
 
+    Core::SharedTick& m_tick;
     Platform::DisplayOutputs& m_outputs;
     Platform::PanelBacklight& m_backlight;
     Platform::DdcDisplays& m_ddc;

@@ -23,9 +23,10 @@ QList<Core::MenuBarModule> withoutRepeats(const QList<Core::MenuBarModule>& modu
 
 } // namespace
 
-MenuBarService::MenuBarService(QList<Core::MenuBarModule> modules, Core::MenuBarOptions options,
+MenuBarService::MenuBarService(Core::SharedTick& tick, QList<Core::MenuBarModule> modules, Core::MenuBarOptions options,
                                std::function<TemperatureUnit()> temperatureUnit, QObject* parent)
     : QObject(parent)
+    , m_tick(tick)
     , m_modules(withoutRepeats(modules))
     , m_options(std::move(options))
     , m_temperatureUnit(std::move(temperatureUnit))
@@ -51,9 +52,8 @@ void MenuBarService::start(double intervalSeconds)
     refresh();
     if (m_modules.isEmpty())
         return;
-    // On the thread's shared beat, so the readouts wake the app with the samples they show.
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
-                                                        [this] { refresh(); });
+    // On the shared beat, so the readouts wake the app with the samples they show.
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(intervalSeconds), [this] { refresh(); });
 }
 
 void MenuBarService::stop()

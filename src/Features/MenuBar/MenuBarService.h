@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -31,7 +32,7 @@ public:
     // Each source fills its part of a snapshot from one service's state.
     using SnapshotSource = std::function<void(MenuBarSnapshot&)>;
 
-    MenuBarService(QList<Core::MenuBarModule> modules, Core::MenuBarOptions options,
+    MenuBarService(Core::SharedTick& tick, QList<Core::MenuBarModule> modules, Core::MenuBarOptions options,
                    std::function<TemperatureUnit()> temperatureUnit, QObject* parent = nullptr);
     ~MenuBarService() override;
 
@@ -58,6 +59,7 @@ signals:
     void modulesChanged();
 
 private:
+    Core::SharedTick& m_tick;
     QList<Core::MenuBarModule> m_modules;
     Core::MenuBarOptions m_options;
     std::function<TemperatureUnit()> m_temperatureUnit;

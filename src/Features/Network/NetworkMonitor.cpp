@@ -13,9 +13,11 @@
 
 namespace Features::Network {
 
-NetworkMonitor::NetworkMonitor(Platform::NetworkBackends& network, Clocks clocks, std::function<bool()> includeWifiName,
+NetworkMonitor::NetworkMonitor(Core::SharedTick& tick, Platform::NetworkBackends& network, Clocks clocks,
+                               std::function<bool()> includeWifiName,
                                std::function<NetworkProbe::Endpoints()> probeEndpoints, QObject* parent)
     : QObject(parent),
+      m_tick(tick),
       m_network(network),
       m_clocks(std::move(clocks)),
       m_includeWifiName(std::move(includeWifiName)),
@@ -42,7 +44,7 @@ bool NetworkMonitor::isRunning() const
 void NetworkMonitor::start(double interval)
 {
     stop();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(interval), [this] { sample(); });
     emit runningChanged();
     sample();
     Base::Log::network().notice("Network monitoring started");

@@ -15,6 +15,7 @@
 
 class QNetworkAccessManager;
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -41,8 +42,9 @@ public:
 
     // `includeWifiName` says whether the network's name may be read now;
     // `probeEndpoints` is asked at every check, so a changed setting applies.
-    NetworkMonitor(Platform::NetworkBackends& network, Clocks clocks, std::function<bool()> includeWifiName,
-                   std::function<NetworkProbe::Endpoints()> probeEndpoints, QObject* parent = nullptr);
+    NetworkMonitor(Core::SharedTick& tick, Platform::NetworkBackends& network, Clocks clocks,
+                   std::function<bool()> includeWifiName, std::function<NetworkProbe::Endpoints()> probeEndpoints,
+                   QObject* parent = nullptr);
     ~NetworkMonitor() override;
 
     double downloadBytesPerSecond() const { return m_rates.download; }
@@ -79,6 +81,7 @@ private:
     QNetworkAccessManager& http();
     void finishProbe(std::optional<NetworkProbe::Latency> latency, std::optional<QString> address);
 
+    Core::SharedTick& m_tick;
     Platform::NetworkBackends& m_network;
     Clocks m_clocks;
     std::function<bool()> m_includeWifiName;

@@ -25,13 +25,14 @@ double networkMonotonicSeconds()
 
 } // namespace
 
-NetworkServices::NetworkServices(const Core::SettingsRules& settings, Platform::NetworkBackends& network)
+NetworkServices::NetworkServices(Core::SharedTick& tick, const Core::SettingsRules& settings,
+                                 Platform::NetworkBackends& network)
 {
     m_monitor = std::make_unique<NetworkMonitor>(
-        network, NetworkMonitor::Clocks{&networkMonotonicSeconds, [] { return QDateTime::currentDateTime(); }},
+        tick, network, NetworkMonitor::Clocks{&networkMonotonicSeconds, [] { return QDateTime::currentDateTime(); }},
         [this] { return m_authorization && m_authorization->state() == WiFiNameAuthorization::State::allowed; },
         [&settings] { return NetworkProbe::endpointsFor(settings.read(NetworkSettings::probeAddress)); });
-    m_vpn = std::make_unique<VPNService>(network.vpn(), &networkMonotonicSeconds);
+    m_vpn = std::make_unique<VPNService>(tick, network.vpn(), &networkMonotonicSeconds);
     m_authorization = std::make_unique<WiFiNameAuthorization>(network.wifiNameAccess(), [this] { m_monitor->refreshDetails(); });
     m_speedTest = std::make_unique<SpeedTest>([&settings] { return settings.read(NetworkSettings::speedTestOrigin); });
 }

@@ -4,6 +4,7 @@
 
 namespace Core {
 class SettingsRules;
+class SharedTick;
 }
 
 namespace Platform {
@@ -23,7 +24,7 @@ class WiFiNameAuthorization;
 // read their servers from the settings each time they start.
 class NetworkServices {
 public:
-    NetworkServices(const Core::SettingsRules& settings, Platform::NetworkBackends& network);
+    NetworkServices(Core::SharedTick& tick, const Core::SettingsRules& settings, Platform::NetworkBackends& network);
     ~NetworkServices();
 
     NetworkMonitor& monitor() { return *m_monitor; }

@@ -26,8 +26,9 @@ VPNConnection::Status vpnStatusOf(Platform::VpnConnections::State state)
 
 } // namespace
 
-VPNService::VPNService(Platform::VpnConnections& vpn, std::function<double()> monotonicSeconds, QObject* parent)
-    : QObject(parent), m_vpn(vpn), m_monotonicSeconds(std::move(monotonicSeconds))
+VPNService::VPNService(Core::SharedTick& tick, Platform::VpnConnections& vpn, std::function<double()> monotonicSeconds,
+                       QObject* parent)
+    : QObject(parent), m_tick(tick), m_vpn(vpn), m_monotonicSeconds(std::move(monotonicSeconds))
 {
 }
 
@@ -46,7 +47,7 @@ void VPNService::start(double interval)
     m_beat.reset();
     refresh();
     // Each second, on the beat the readouts share: quick polling after a start or stop needs it.
-    m_beat = Core::SharedTick::ofThisThread().subscribe(std::chrono::seconds(1), [this, interval] { tick(interval); });
+    m_beat = m_tick.subscribe(std::chrono::seconds(1), [this, interval] { tick(interval); });
 }
 
 void VPNService::stop()

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -29,7 +30,8 @@ class VPNService : public QObject {
 public:
     static constexpr double quickPollSeconds = 20;
 
-    VPNService(Platform::VpnConnections& vpn, std::function<double()> monotonicSeconds, QObject* parent = nullptr);
+    VPNService(Core::SharedTick& tick, Platform::VpnConnections& vpn, std::function<double()> monotonicSeconds,
+               QObject* parent = nullptr);
     ~VPNService() override;
 
     const QList<VPNConnection>& connections() const { return m_connections; }
@@ -64,6 +66,7 @@ private:
     void beginQuickPolling();
     void setLastError(std::optional<QString> error);
 
+    Core::SharedTick& m_tick;
     Platform::VpnConnections& m_vpn;
     std::function<double()> m_monotonicSeconds;
     QList<VPNConnection> m_connections;

@@ -59,9 +59,10 @@ QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, co
 
 } // namespace
 
-VolumeMixerService::VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings,
+VolumeMixerService::VolumeMixerService(Core::SharedTick& tick, Platform::SoundServer& server, SoundSettings& settings,
                                        Core::SystemStateRecord& record, Owners owners)
-    : m_server(server)
+    : m_tick(tick)
+    , m_server(server)
     , m_settings(settings)
     , m_streams(std::make_unique<StreamVolumes>(server, record))
     , m_owners(std::move(owners))
@@ -73,8 +74,7 @@ VolumeMixerService::~VolumeMixerService() = default;
 void VolumeMixerService::start(double intervalSeconds)
 {
     stop();
-    m_beat = Core::SharedTick::ofThisThread().subscribe(Core::SharedTick::periodOf(intervalSeconds),
-                                                        [this] { refresh(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(intervalSeconds), [this] { refresh(); });
     if (m_server.watch())
         m_watch = connect(&m_server, &Platform::SoundServer::changed, this, &VolumeMixerService::refresh);
     refresh();

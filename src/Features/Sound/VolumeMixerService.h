@@ -24,6 +24,7 @@ struct SoundSnapshot;
 } // namespace Platform
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -72,8 +73,8 @@ public:
         bool operator==(const Devices&) const = default;
     };
 
-    VolumeMixerService(Platform::SoundServer& server, SoundSettings& settings, Core::SystemStateRecord& record,
-                       Owners owners);
+    VolumeMixerService(Core::SharedTick& tick, Platform::SoundServer& server, SoundSettings& settings,
+                       Core::SystemStateRecord& record, Owners owners);
     ~VolumeMixerService() override;
 
     void start(double intervalSeconds);
@@ -139,6 +140,7 @@ private:
     // The apps `app` names: its own key, or the apps of that desktop entry.
     QStringList keysOf(const QString& app) const;
 
+    Core::SharedTick& m_tick;
     Platform::SoundServer& m_server;
     SoundSettings& m_settings;
     std::unique_ptr<StreamVolumes> m_streams;

@@ -1,5 +1,6 @@
 #include "Features/Alerts/AccessoryAlertFeed.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AlertService.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
@@ -40,7 +41,8 @@ protected:
     Platform::Fake::FakeNotifier notifier;
     Features::Alerts::AlertService alerts{defaults.rules(), notifier, [] { return 0.0; }};
     Platform::Fake::FakeBluetoothAccessories accessories;
-    Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, QString(), 3000};
+    Core::SharedTick tick;
+    Features::Bluetooth::BluetoothBatteryService bluetooth{tick, accessories, QString(), 3000};
     QList<BluetoothDevice> devices;
     std::atomic<int> reads = 0;
     AccessoryAlertFeed feed{alerts, bluetooth, [this] {

@@ -1,5 +1,6 @@
 #include "Features/Alerts/AlertCoordinator.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertService.h"
@@ -59,7 +60,8 @@ protected:
     double now = 0;
     Features::Alerts::AlertService alerts{defaults.rules(), notifier, [this] { return now; }};
     Platform::Fake::FakeBluetoothAccessories accessories;
-    Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, QString(), 3000};
+    Core::SharedTick tick;
+    Features::Bluetooth::BluetoothBatteryService bluetooth{tick, accessories, QString(), 3000};
     Features::Alerts::AccessoryAlertFeed feed{alerts, bluetooth, [] { return QList<Features::Bluetooth::BluetoothDevice>(); }};
     std::optional<AlertSampleReadings::Battery> battery = AlertSampleReadings::Battery{5, true};
     QList<Features::Disks::Disk> volumes{volume(100, 8), volume(1000, 500)};
@@ -69,7 +71,7 @@ protected:
                                                                temperature("temperature.gpu", 97),
                                                                temperature("temperature.ssd", 120)};
     int passes = 0;
-    AlertCoordinator coordinator{alerts, feed,
+    AlertCoordinator coordinator{tick, alerts, feed,
                                  AlertCoordinator::Sources{
                                      [this] { return battery; },
                                      [this] { return volumes; },
@@ -153,7 +155,7 @@ TEST_F(AlertCoordinatorTest, APassStillReadingAtAStopIsDropped)
 {
     std::atomic<bool> release = false;
     volumes.clear();
-    AlertCoordinator slow{alerts, feed,
+    AlertCoordinator slow{tick, alerts, feed,
                           AlertCoordinator::Sources{
                               [&release]() -> std::optional<AlertSampleReadings::Battery> {
                                   while (!release)

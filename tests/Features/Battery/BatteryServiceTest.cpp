@@ -1,5 +1,6 @@
 #include "Features/Battery/BatteryService.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,12 @@ protected:
 
     std::unique_ptr<BatteryService> makeService()
     {
-        return std::make_unique<BatteryService>(supplies, historyPath(), [this] { return now; });
+        return std::make_unique<BatteryService>(tick, supplies, historyPath(), [this] { return now; });
     }
 
     QTemporaryDir folder;
     Platform::Fake::FakePowerSupplies supplies;
+    Core::SharedTick tick;
     QDateTime now{QDate(2026, 3, 1), QTime(8, 0), Qt::UTC};
 };
 

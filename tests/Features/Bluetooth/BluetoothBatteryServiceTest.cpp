@@ -1,5 +1,6 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Support/Eventually.h"
@@ -36,12 +37,13 @@ protected:
 
     QTemporaryDir folder = fasterFolder().isEmpty() ? QTemporaryDir() : QTemporaryDir(fasterFolder());
     Platform::Fake::FakeBluetoothAccessories accessories;
+    Core::SharedTick tick;
 };
 
 TEST_F(BluetoothBatteryServiceTest, ReadsAtStartWithoutWaitingForATick)
 {
     accessories.setConnected({connectedAccessory(QStringLiteral("aa:bb:cc:dd:ee:01"), QStringLiteral("Mouse"), 55)});
-    BluetoothBatteryService service(accessories, memoryPath(), 1);
+    BluetoothBatteryService service(tick, accessories, memoryPath(), 1);
     service.start(60);
     EXPECT_TRUE(service.isRunning());
     EXPECT_TRUE(accessories.isWatching());
@@ -53,7 +55,7 @@ TEST_F(BluetoothBatteryServiceTest, ReadsAtStartWithoutWaitingForATick)
 TEST_F(BluetoothBatteryServiceTest, AnAccessoryThatDisconnectsIsRememberedButNotReporting)
 {
     accessories.setConnected({connectedAccessory(QStringLiteral("aa:bb:cc:dd:ee:01"), QStringLiteral("Mouse"), 55)});
-    BluetoothBatteryService service(accessories, memoryPath(), 1);
+    BluetoothBatteryService service(tick, accessories, memoryPath(), 1);
     service.start(60);
     ASSERT_TRUE(eventually([&] { return service.reporting().size() == 1; }));
 
@@ -71,7 +73,7 @@ TEST_F(BluetoothBatteryServiceTest, AnArrivalReadsAtOnceAndAgainLater)
     // Long enough for the read at once, which writes the remembered levels
     // to disk, to finish even on a busy machine: a later read finding one
     // under way is dropped.
-    BluetoothBatteryService service(accessories, memoryPath(), 3000);
+    BluetoothBatteryService service(tick, accessories, memoryPath(), 3000);
     QSignalSpy published(&service, &BluetoothBatteryService::devicesChanged);
     service.start(60);
     // The first read has ended (every read publishes), so the arrival's read
@@ -90,7 +92,7 @@ TEST_F(BluetoothBatteryServiceTest, AnArrivalReadsAtOnceAndAgainLater)
 TEST_F(BluetoothBatteryServiceTest, StopDropsTheReadUnderWayAndChangesStartNothing)
 {
     accessories.setConnected({connectedAccessory(QStringLiteral("aa:bb:cc:dd:ee:01"), QStringLiteral("Mouse"), 55)});
-    BluetoothBatteryService service(accessories, memoryPath(), 1);
+    BluetoothBatteryService service(tick, accessories, memoryPath(), 1);
     service.start(60);
     service.stop();
     EXPECT_FALSE(accessories.isWatching());

@@ -1,6 +1,7 @@
 #include "Features/Bluetooth/BluetoothFeature.h"
 
 #include "Base/Files/ApplicationSupport.h"
+#include "Core/Services/CoreServices.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
@@ -23,7 +24,7 @@ TEST(BluetoothFeature, TheLauncherStartsAndStopsItsServiceOverThePlatformsAccess
     accessories.setConnected({{{QStringLiteral("DeviceAddress"), QStringLiteral("aa:bb:cc:dd:ee:01")},
                                {QStringLiteral("Product"), QStringLiteral("Mouse")},
                                {QStringLiteral("BatteryPercent"), 55}}});
-    auto& bluetooth = features.install<Features::Bluetooth::BluetoothFeature>(features.fakes());
+    auto& bluetooth = features.install<Features::Bluetooth::BluetoothFeature>(features.fakes(), features.core().beat());
 
     const Shell::Contributions::Service* service =
         features.contributions().service(Shell::BackgroundService::accessoryBattery);

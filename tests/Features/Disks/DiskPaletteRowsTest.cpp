@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Disks/DiskPaletteRows.h"
 #include "Features/Disks/DiskService.h"
 
@@ -50,7 +51,9 @@ TEST(DiskPaletteRows, AnOpeningListsWhatTheServiceHeldAndASlowSampleAddsItsVolum
     std::atomic<bool> hung = false;
     Platform::Fake::FakeVolumeEjector ejector;
     double seconds = 100;
+    Core::SharedTick tick;
     Features::Disks::DiskService service(
+        tick,
         {
             .volumes = [&] {
                 // A hung mount: the sample waits, the palette does not.

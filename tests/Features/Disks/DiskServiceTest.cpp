@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Disks/DiskService.h"
 #include "Platform/Storage/Fake/FakeVolumeEjector.h"
 #include "Support/Eventually.h"
@@ -99,6 +100,7 @@ protected:
 
     Machine machine;
     Platform::Fake::FakeVolumeEjector ejector;
+    Core::SharedTick tick;
 };
 
 } // namespace
@@ -106,7 +108,7 @@ protected:
 TEST_F(DiskServiceTest, RatesComeFromTheSecondSampleOnAndOnlyFromCountersThatGrew)
 {
     machine.counters = {{"sda1", {1000, 2000}}, {"sdb1", {5000, 5000}}};
-    DiskService service(machine.readers(), ejector, machine.clock());
+    DiskService service(tick, machine.readers(), ejector, machine.clock());
     startAt(service, 1000);
     ASSERT_EQ(service.disks().size(), 2);
     EXPECT_FALSE(service.disks()[0].readBytesPerSecond);
@@ -138,7 +140,7 @@ TEST_F(DiskServiceTest, RatesComeFromTheSecondSampleOnAndOnlyFromCountersThatGre
 
 TEST_F(DiskServiceTest, AsksEachDriveForItsHealthAtMostOnceAMinuteAcrossRestarts)
 {
-    DiskService service(machine.readers(), ejector, machine.clock());
+    DiskService service(tick, machine.readers(), ejector, machine.clock());
     startAt(service, 1000);
     ASSERT_EQ(service.disks().size(), 2);
     ASSERT_TRUE(service.disks()[0].health);
@@ -157,7 +159,7 @@ TEST_F(DiskServiceTest, AsksEachDriveForItsHealthAtMostOnceAMinuteAcrossRestarts
 
 TEST_F(DiskServiceTest, ASampleOvertakenByStopIsNeverPublished)
 {
-    DiskService service(machine.readers(), ejector, machine.clock());
+    DiskService service(tick, machine.readers(), ejector, machine.clock());
     machine.gated = true;
     service.start(3600);
     service.refresh(); // skipped: one sample at a time
@@ -173,7 +175,7 @@ TEST_F(DiskServiceTest, ASampleOvertakenByStopIsNeverPublished)
 
 TEST_F(DiskServiceTest, ARefusedEjectSaysWhyUntilAnEjectSucceeds)
 {
-    DiskService service(machine.readers(), ejector, machine.clock());
+    DiskService service(tick, machine.readers(), ejector, machine.clock());
     ejector.refuse("sdb1", "Error unmounting /dev/sdb1: target is busy.");
     Disk backup = volume("sdb1");
     backup.name = "Backup";

@@ -16,7 +16,7 @@ TEST(BrightnessCommandSource, OnlyDisplaysWhoseBrightnessReallyChangesCount)
     auto& platform = ground.platform;
     // Only gamma for the one display: no row can run.
     platform.outputs().setOutputs({fakeDisplayOutput(42, "HDMI-1", ground.plainEdid)});
-    DisplayBrightnessService service(platform, ground.sleep, ground.settings, ground.dimming);
+    DisplayBrightnessService service(ground.tick, platform, ground.sleep, ground.settings, ground.dimming);
     BrightnessCommandSource source(service);
     const auto row = [&source](const char* query) { return source.answer(QString::fromLatin1(query))->first(); };
 

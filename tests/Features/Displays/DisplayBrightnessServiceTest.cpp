@@ -27,7 +27,7 @@ struct BrightnessRig : DisplaysGround {
     }
     void makeService()
     {
-        service = std::make_unique<DisplayBrightnessService>(platform, sleep, settings, dimming);
+        service = std::make_unique<DisplayBrightnessService>(tick, platform, sleep, settings, dimming);
     }
     const DisplayRecord* display(uint32_t id) const
     {

@@ -1,5 +1,6 @@
 #include "Features/MenuBar/MenuBarModulesModel.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarService.h"
@@ -19,7 +20,8 @@ TEST(MenuBarModulesModel, ChoosingSavesRestartsAndReconciles)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults(store);
-    MenuBarService service({}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
+    Core::SharedTick tick;
+    MenuBarService service(tick, {}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
     int reconciles = 0;
     MenuBarModulesModel model(defaults, service, [&] { ++reconciles; });
 
@@ -59,7 +61,8 @@ TEST(MenuBarModulesModel, LoadsTheOrderFromTheChosenListAndSavesNothingUntilACha
     defaults.rules().write(Features::MenuBar::MenuBarSettings::order,
                            {MenuBarModule::cpu, MenuBarModule::memory, MenuBarModule::battery});
     const auto storedOrder = store.object(QStringLiteral("menuBar.order"));
-    MenuBarService service({}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
+    Core::SharedTick tick;
+    MenuBarService service(tick, {}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
     MenuBarModulesModel model(defaults, service, {});
     EXPECT_EQ(model.order().mid(0, 3), (QList<MenuBarModule>{MenuBarModule::battery, MenuBarModule::memory, MenuBarModule::cpu}));
     EXPECT_EQ(model.modules(), (QList<MenuBarModule>{MenuBarModule::battery, MenuBarModule::cpu}));
@@ -71,7 +74,8 @@ TEST(MenuBarModulesModel, TwoWindowsEditingInTurnLoseNothing)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults(store);
-    MenuBarService service({}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
+    Core::SharedTick tick;
+    MenuBarService service(tick, {}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; });
     MenuBarModulesModel settingsWindow(defaults, service, {});
     MenuBarModulesModel welcomeWindow(defaults, service, {});
     settingsWindow.toggleModule(MenuBarModule::cpu, true);

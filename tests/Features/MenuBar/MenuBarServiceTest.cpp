@@ -1,5 +1,6 @@
 #include "Features/MenuBar/MenuBarService.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/MenuBarTitle.h"
@@ -20,7 +21,7 @@ class MenuBarServiceTest : public testing::Test {
 protected:
     std::unique_ptr<MenuBarService> makeService(const QList<MenuBarModule>& modules)
     {
-        auto service = std::make_unique<MenuBarService>(modules, Core::MenuBarOptions{}, [this] { return unit; });
+        auto service = std::make_unique<MenuBarService>(tick, modules, Core::MenuBarOptions{}, [this] { return unit; });
         service->addSnapshotSource([this](MenuBarSnapshot& snapshot) {
             snapshot.cpu = cpu;
             snapshot.cpuHistory = {0.1, cpu};
@@ -29,6 +30,7 @@ protected:
         return service;
     }
 
+    Core::SharedTick tick;
     double cpu = 0.25;
     TemperatureUnit unit = TemperatureUnit::celsius;
 };

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/MenuBarSnapshotSources.h"
 #include "Features/Network/NetworkMonitor.h"
@@ -34,8 +35,9 @@ TEST(MenuBarSnapshotSources, TheNetworkReadingIsThePrimaryInterfacesRatesWhileTh
     backends.routes().route = Platform::DefaultRoute{"eth0", QString("10.0.0.1")};
     backends.interfaces().byName["eth0"].counters = Platform::InterfaceCounters{0, 0};
     double seconds = 100;
+    Core::SharedTick tick;
     Features::Network::NetworkMonitor monitor{
-        backends,
+        tick, backends,
         {[&seconds] { return seconds; }, [] { return QDateTime::fromSecsSinceEpoch(1'700'000'000); }},
         [] { return false; },
         [] { return Features::Network::NetworkProbe::Endpoints{}; }};
@@ -94,7 +96,8 @@ TEST(MenuBarSnapshotSources, SensorsComeFromTheirIdsAndAStoppedServiceLeavesThem
         EXPECT_EQ(snapshot.systemPower, c.system);
     }
 
-    Features::SystemMonitor::SensorService stopped(nullptr); // never started, so never polls
+    Core::SharedTick tick;
+    Features::SystemMonitor::SensorService stopped(tick, nullptr); // never started, so never polls
     MenuBarSnapshot snapshot;
     MenuBarSnapshotSources::sensors(stopped)(snapshot);
     EXPECT_EQ(snapshot, MenuBarSnapshot{});

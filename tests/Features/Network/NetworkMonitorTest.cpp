@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/LoopbackHttpServer.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
@@ -35,7 +36,8 @@ protected:
     bool nameAllowed = false;
     QTcpServer listening;
     LoopbackHttpServer trace;
-    NetworkMonitor monitor{network,
+    Core::SharedTick tick;
+    NetworkMonitor monitor{tick, network,
                            {[this] { return seconds; }, [] { return QDateTime::fromSecsSinceEpoch(1'700'000'000); }},
                            [this] { return nameAllowed; },
                            [this] {

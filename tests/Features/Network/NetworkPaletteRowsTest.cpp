@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/NetworkPaletteRows.h"
 #include "Features/Network/VPNService.h"
 
@@ -49,7 +50,8 @@ TEST(NetworkPaletteRows, TheOpeningNeverWaitsForTheVpnListAndItsReadBringsTheRow
 {
     Platform::Fake::FakeVpnConnections system;
     system.configurations = {{QStringLiteral("home"), QStringLiteral("Home"), true, Platform::VpnConnections::State::connected}};
-    Features::Network::VPNService vpn(system, [] { return 0.0; });
+    Core::SharedTick tick;
+    Features::Network::VPNService vpn(tick, system, [] { return 0.0; });
     int speedTests = 0;
     const auto source = NetworkPaletteRows::source(vpn, [&speedTests] { ++speedTests; });
 

@@ -23,7 +23,8 @@ protected:
 
     Platform::Fake::FakeVpnConnections vpn;
     double seconds = 1000;
-    VPNService service{vpn, [this] { return seconds; }};
+    Core::SharedTick tick;
+    VPNService service{tick, vpn, [this] { return seconds; }};
 };
 
 } // namespace
@@ -102,10 +103,12 @@ TEST_F(VPNServiceTest, StartingTwiceLeavesOneTickerAndStopEndsIt)
     service.start(3);
     service.start(3);
     EXPECT_TRUE(service.isRunning());
-    EXPECT_EQ(Core::SharedTick::ofThisThread().subscriberCount(), 1);
+    EXPECT_EQ(tick.subscriberCount(), 1);
+    EXPECT_EQ(tick.period(), std::chrono::seconds(1));
     service.stop();
     EXPECT_FALSE(service.isRunning());
-    EXPECT_EQ(Core::SharedTick::ofThisThread().subscriberCount(), 0);
+    EXPECT_EQ(tick.subscriberCount(), 0);
+    EXPECT_FALSE(tick.isRunning());
     service.openSystemSettings();
     EXPECT_EQ(vpn.settingsOpened, 1);
 }

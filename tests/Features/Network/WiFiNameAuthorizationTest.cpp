@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/WiFiNameAuthorization.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
@@ -16,7 +17,8 @@ TEST(WiFiNameAuthorization, MapsTheSystemsStatusAndRepublishesTheNameAtOnceWhenI
     reading.name = QByteArray("Home");
     network.wifi().reading = reading;
     WiFiNameAuthorization* authorization = nullptr;
-    NetworkMonitor monitor(network, {[] { return 0.0; }, [] { return QDateTime(); }},
+    Core::SharedTick tick;
+    NetworkMonitor monitor(tick, network, {[] { return 0.0; }, [] { return QDateTime(); }},
                            [&] { return authorization->state() == WiFiNameAuthorization::State::allowed; },
                            [] { return NetworkProbe::endpointsFor("127.0.0.1"); });
     int refreshes = 0;

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/SoundSettings.h"
@@ -69,13 +70,14 @@ struct TwoNamedStreams : ::testing::Test {
     Features::Sound::SoundSettings settings{defaults};
     QTemporaryDir folder;
     Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Core::SharedTick tick;
 };
 
 } // namespace
 
 TEST_F(TwoNamedStreams, TheMixerShowsAndSetsTheServersOwnLevelsAndNeverWritesOneNobodyMoved)
 {
-    VolumeMixerService mixer(*sound, settings, record, {});
+    VolumeMixerService mixer(tick, *sound, settings, record, {});
     mixer.start(0.1);
     // Told apart by the names they give, not as one program.
     ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 2; }, 5000)) << mixer.apps().size();

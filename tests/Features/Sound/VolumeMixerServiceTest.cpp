@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/MixerLevel.h"
@@ -17,8 +18,9 @@ using namespace Features::Sound;
 
 namespace {
 
-// The settings, the state record and the server a mixer is made over.
+// The beat, the settings, the state record and the server a mixer is made over.
 struct MixerRig {
+    Core::SharedTick tick;
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     SoundSettings settings{defaults};
@@ -61,7 +63,7 @@ TEST(VolumeMixerService, ALevelIsTheServersOwnWrittenOnlyWhenSetAndLeftAsItIsAtS
     snapshot.streams = {stream};
     server.state = snapshot;
 
-    VolumeMixerService mixer(server, rig.settings, rig.record, {});
+    VolumeMixerService mixer(rig.tick, server, rig.settings, rig.record, {});
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1; }));
     EXPECT_EQ(mixer.apps().first().name, QStringLiteral("Player"));
@@ -91,7 +93,7 @@ TEST(VolumeMixerService, ALevelIsTheServersOwnWrittenOnlyWhenSetAndLeftAsItIsAtS
 TEST(VolumeMixerService, SaysWhetherTheSoundServerAnswers)
 {
     MixerRig rig;
-    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {});
+    VolumeMixerService mixer(rig.tick, rig.server, rig.settings, rig.record, {});
     EXPECT_EQ(mixer.serverAnswers(), std::nullopt);
     mixer.start(0.05);
     ASSERT_TRUE(eventually([&] { return mixer.serverAnswers().has_value(); }));
@@ -121,7 +123,7 @@ TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)
     snapshot.outputs = {speakers, screen};
     snapshot.defaultOutputUid = speakers.uid;
     server.state = snapshot;
-    VolumeMixerService mixer(server, settings, record, {});
+    VolumeMixerService mixer(rig.tick, server, settings, record, {});
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.devices().outputs.size() == 2; }));
 
@@ -144,7 +146,7 @@ TEST(VolumeMixerService, UnmutingGivesBackTheLevelRememberedAtTheMute)
 {
     MixerRig rig;
     rig.server.state = Platform::SoundSnapshot{};
-    VolumeMixerService mixer(rig.server, rig.settings, rig.record, {});
+    VolumeMixerService mixer(rig.tick, rig.server, rig.settings, rig.record, {});
     const QString app = QStringLiteral("org.example.Player");
     mixer.toggleMute(app);
     EXPECT_EQ(mixer.volume(app), 0.0f);

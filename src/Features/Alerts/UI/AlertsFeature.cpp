@@ -129,7 +129,8 @@ void openAutostartFolder(UI::HUD& hud)
 
 } // namespace
 
-AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::Defaults& defaults, Sources sources)
+AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults,
+                             Sources sources)
     : m_platform(platform)
     , m_sources(std::move(sources))
     , m_packages(std::make_unique<Platform::PackageOwners>(
@@ -158,7 +159,7 @@ AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::Defaults& defau
         [&sensors = m_sources.sensors] { return sensors.temperatures(); },
         monotonicSeconds,
     };
-    m_coordinator = std::make_unique<AlertCoordinator>(*m_alerts, *m_accessories, std::move(sampled));
+    m_coordinator = std::make_unique<AlertCoordinator>(tick, *m_alerts, *m_accessories, std::move(sampled));
 
     HealthCheck::Sources checked{
         [this] {

@@ -7,6 +7,7 @@
 
 namespace Core {
 class Defaults;
+class SharedTick;
 }
 
 namespace Platform {
@@ -58,7 +59,7 @@ public:
         std::function<const Storage::StorageService*()> storage;
     };
 
-    AlertsFeature(Platform::Backends& platform, Core::Defaults& defaults, Sources sources);
+    AlertsFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults, Sources sources);
     ~AlertsFeature() override;
 
     void install(UI::FeatureContext& context);

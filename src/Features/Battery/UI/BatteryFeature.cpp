@@ -15,9 +15,10 @@
 
 namespace Features::Battery {
 
-BatteryFeature::BatteryFeature(Platform::Backends& platform, const Bluetooth::BluetoothBatteryService& bluetooth)
+BatteryFeature::BatteryFeature(Platform::Backends& platform, Core::SharedTick& tick,
+                               const Bluetooth::BluetoothBatteryService& bluetooth)
     : m_service(std::make_unique<BatteryService>(
-          platform.devices().powerSupplies(),
+          tick, platform.devices().powerSupplies(),
           QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("power-history.json")),
           [] { return QDateTime::currentDateTimeUtc(); }))
     , m_bluetooth(bluetooth)

@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+namespace Core {
+class SharedTick;
+}
+
 namespace Platform {
 class Backends;
 }
@@ -34,7 +38,8 @@ class BatteryService;
 // computer is kept awake.
 class BatteryFeature : public Shell::FeatureModule {
 public:
-    BatteryFeature(Platform::Backends& platform, const Bluetooth::BluetoothBatteryService& bluetooth);
+    BatteryFeature(Platform::Backends& platform, Core::SharedTick& tick,
+                   const Bluetooth::BluetoothBatteryService& bluetooth);
     ~BatteryFeature() override;
 
     void install(UI::FeatureContext& context);

@@ -19,8 +19,8 @@
 
 namespace Features::Disks {
 
-DisksFeature::DisksFeature(Platform::Backends& platform, StorageLookup storage)
-    : m_service(std::make_unique<DiskService>(platform.storage(), platform.hardware().driveSMART()))
+DisksFeature::DisksFeature(Platform::Backends& platform, Core::SharedTick& tick, StorageLookup storage)
+    : m_service(std::make_unique<DiskService>(tick, platform.storage(), platform.hardware().driveSMART()))
     , m_storage(std::move(storage))
 {
 }

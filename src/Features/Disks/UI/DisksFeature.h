@@ -5,6 +5,10 @@
 #include <functional>
 #include <memory>
 
+namespace Core {
+class SharedTick;
+}
+
 namespace Platform {
 class Backends;
 }
@@ -36,7 +40,7 @@ public:
     // makes it, so opening the panel reads no store.
     using StorageLookup = std::function<Storage::StorageService*()>;
 
-    explicit DisksFeature(Platform::Backends& platform, StorageLookup storage = {});
+    DisksFeature(Platform::Backends& platform, Core::SharedTick& tick, StorageLookup storage = {});
     ~DisksFeature() override;
 
     void install(UI::FeatureContext& context);

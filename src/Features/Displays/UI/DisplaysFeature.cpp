@@ -37,13 +37,13 @@
 
 namespace Features::Displays {
 
-DisplaysFeature::DisplaysFeature(Platform::Backends& platform, Core::Defaults& defaults)
+DisplaysFeature::DisplaysFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults)
     : m_settings(std::make_unique<DisplaysSettings>(defaults))
     , m_record(std::make_unique<Core::SystemStateRecord>(
           QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json"))))
     , m_dimming(std::make_unique<SoftwareDimming>(platform.displays().outputs(), *m_record))
-    , m_brightness(std::make_unique<DisplayBrightnessService>(platform.displays(), platform.desktop().sleepWatcher(),
-                                                              *m_settings, *m_dimming))
+    , m_brightness(std::make_unique<DisplayBrightnessService>(
+          tick, platform.displays(), platform.desktop().sleepWatcher(), *m_settings, *m_dimming))
     , m_power(std::make_unique<DisplayPowerService>(platform.displays().outputs(), *m_record,
                                                     platform.desktop().sleepWatcher()))
     , m_keyboardLight(std::make_unique<KeyboardBacklightService>(platform.devices().keyboardBacklight()))

@@ -6,6 +6,7 @@
 
 namespace Core {
 class Defaults;
+class SharedTick;
 class SystemStateRecord;
 } // namespace Core
 
@@ -37,7 +38,7 @@ class SoftwareDimming;
 // what a run left dimmed or dark, at quit and at the next launch.
 class DisplaysFeature : public Shell::FeatureModule {
 public:
-    DisplaysFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    DisplaysFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults);
     ~DisplaysFeature() override;
 
     void install(UI::FeatureContext& context);

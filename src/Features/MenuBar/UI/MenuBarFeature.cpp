@@ -20,10 +20,10 @@
 
 namespace Features::MenuBar {
 
-MenuBarFeature::MenuBarFeature(Core::Defaults& defaults, Sources sources)
+MenuBarFeature::MenuBarFeature(Core::Defaults& defaults, Core::SharedTick& tick, Sources sources)
     : m_defaults(defaults)
     , m_accessories(sources.bluetooth)
-    , m_service(std::make_unique<MenuBarService>(defaults.rules().read(MenuBarSettings::modules),
+    , m_service(std::make_unique<MenuBarService>(tick, defaults.rules().read(MenuBarSettings::modules),
                                                  MenuBarSettings::options(defaults.rules()),
                                                  &MenuBarService::localeTemperatureUnit))
 {

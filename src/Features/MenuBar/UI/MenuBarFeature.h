@@ -6,6 +6,7 @@
 
 namespace Core {
 class Defaults;
+class SharedTick;
 }
 
 namespace UI {
@@ -53,7 +54,7 @@ public:
         const SystemMonitor::SensorService& sensors;
     };
 
-    MenuBarFeature(Core::Defaults& defaults, Sources sources);
+    MenuBarFeature(Core::Defaults& defaults, Core::SharedTick& tick, Sources sources);
     ~MenuBarFeature() override;
 
     void install(UI::FeatureContext& context);

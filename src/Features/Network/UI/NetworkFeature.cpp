@@ -69,10 +69,10 @@ void fillNetworkMenuState(NetworkServices& services, Shell::StatusMenuState& sta
 
 } // namespace
 
-NetworkFeature::NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults)
+NetworkFeature::NetworkFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults)
     : m_network(platform.network())
     , m_pasteboard(platform.clipboard().pasteboard())
-    , m_services(std::make_unique<NetworkServices>(defaults.rules(), platform.network()))
+    , m_services(std::make_unique<NetworkServices>(tick, defaults.rules(), platform.network()))
 {
 }
 

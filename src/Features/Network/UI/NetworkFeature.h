@@ -6,6 +6,7 @@
 
 namespace Core {
 class Defaults;
+class SharedTick;
 }
 
 namespace Platform {
@@ -38,7 +39,7 @@ class NetworkServices;
 // Wi-Fi name may be read, lent to other features.
 class NetworkFeature : public Shell::FeatureModule {
 public:
-    NetworkFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    NetworkFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults);
     ~NetworkFeature() override;
 
     void install(UI::FeatureContext& context);

@@ -72,7 +72,7 @@ void showMicrophone(UI::HUD& hud, const std::optional<SoundSwitcher::MicrophoneS
 
 } // namespace
 
-SoundFeature::SoundFeature(Platform::Backends& platform, Core::Defaults& defaults)
+SoundFeature::SoundFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults)
     : m_platform(platform)
     , m_settings(std::make_unique<SoundSettings>(defaults))
 {
@@ -92,7 +92,7 @@ SoundFeature::SoundFeature(Platform::Backends& platform, Core::Defaults& default
         },
         &platform.hardware().processIdentities(),
     };
-    m_mixer = std::make_unique<VolumeMixerService>(server, *m_settings, *m_record, std::move(owners));
+    m_mixer = std::make_unique<VolumeMixerService>(tick, server, *m_settings, *m_record, std::move(owners));
 }
 
 SoundFeature::~SoundFeature() = default;

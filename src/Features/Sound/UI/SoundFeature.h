@@ -13,6 +13,7 @@ class PaletteSource;
 
 namespace Core {
 class Defaults;
+class SharedTick;
 class SystemStateRecord;
 } // namespace Core
 
@@ -42,7 +43,7 @@ class VolumeMixerService;
 // outputs, put back at stop, quit and the launch after a crash.
 class SoundFeature : public Shell::FeatureModule {
 public:
-    SoundFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    SoundFeature(Platform::Backends& platform, Core::SharedTick& tick, Core::Defaults& defaults);
     ~SoundFeature() override;
 
     void install(UI::FeatureContext& context);

@@ -4,7 +4,6 @@
 #include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
-#include "Features/SystemMonitor/Sampling/PollTimer.h"
 #include "Platform/Hardware/SystemStatistics.h"
 
 
@@ -18,9 +17,11 @@ constexpr int topAppsLimit = 5;
 
 } // namespace
 
-SystemMonitor::SystemMonitor(Platform::SystemStatistics& statistics, FrequencyReaderMaker makeFrequencyReader,
+SystemMonitor::SystemMonitor(Core::SharedTick& tick, Platform::SystemStatistics& statistics,
+                             FrequencyReaderMaker makeFrequencyReader,
                              std::unique_ptr<ProcessEnergyReader> energyReader, QObject* parent)
     : QObject(parent)
+    , m_tick(tick)
     , m_statistics(statistics)
     , m_topology(statistics.topology())
     , m_makeFrequencyReader(std::move(makeFrequencyReader))
@@ -34,7 +35,7 @@ void SystemMonitor::start(double seconds)
 {
     stop();
     sample();
-    m_beat = PollTimer::start(seconds, [this] { sample(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(seconds), [this] { sample(); });
     m_running = true;
     emit runningChanged(true);
     Base::Log::system().notice("System monitoring started");

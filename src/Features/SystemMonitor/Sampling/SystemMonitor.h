@@ -18,6 +18,7 @@
 #include <optional>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -44,8 +45,9 @@ public:
     // The frequency reader is made at the first sample; when it cannot be
     // made, no later sample tries again. The top-apps reader is asked every
     // second sample; without one the list stays empty.
-    SystemMonitor(Platform::SystemStatistics& statistics, FrequencyReaderMaker makeFrequencyReader,
-                  std::unique_ptr<ProcessEnergyReader> energyReader, QObject* parent = nullptr);
+    SystemMonitor(Core::SharedTick& tick, Platform::SystemStatistics& statistics,
+                  FrequencyReaderMaker makeFrequencyReader, std::unique_ptr<ProcessEnergyReader> energyReader,
+                  QObject* parent = nullptr);
     ~SystemMonitor() override;
 
     // Stops, samples at once, then every `seconds`.
@@ -86,6 +88,7 @@ private:
     void sampleFrequencies();
     template <typename T> void publish(T& field, const T& value);
 
+    Core::SharedTick& m_tick;
     Platform::SystemStatistics& m_statistics;
     const Platform::CPUTopology m_topology;
     FrequencyReaderMaker m_makeFrequencyReader;

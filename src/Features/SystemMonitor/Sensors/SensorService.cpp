@@ -3,7 +3,6 @@
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Services/SharedTick.h"
-#include "Features/SystemMonitor/Sampling/PollTimer.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 
 
@@ -13,8 +12,9 @@ struct SensorService::Result {
     std::optional<SensorEngine::Snapshot> snapshot;
 };
 
-SensorService::SensorService(std::shared_ptr<SensorEngine> engine, QObject* parent)
+SensorService::SensorService(Core::SharedTick& tick, std::shared_ptr<SensorEngine> engine, QObject* parent)
     : QObject(parent)
+    , m_tick(tick)
     , m_engine(std::move(engine))
     , m_polls(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.sensors.poll")))
 {
@@ -26,7 +26,7 @@ void SensorService::start(double seconds)
 {
     stop();
     refresh();
-    m_beat = PollTimer::start(seconds, [this] { refresh(); });
+    m_beat = m_tick.subscribe(Core::SharedTick::periodOf(seconds), [this] { refresh(); });
     Base::Log::sensors().notice("Sensor monitoring started");
 }
 

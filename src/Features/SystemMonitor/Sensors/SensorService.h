@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace Core {
+class SharedTick;
 class TickSubscription;
 }
 
@@ -27,7 +28,7 @@ class SensorEngine;
 class SensorService : public QObject {
     Q_OBJECT
 public:
-    explicit SensorService(std::shared_ptr<SensorEngine> engine, QObject* parent = nullptr);
+    SensorService(Core::SharedTick& tick, std::shared_ptr<SensorEngine> engine, QObject* parent = nullptr);
     ~SensorService() override;
 
     // Restarts polling every `seconds`, polling at once.
@@ -53,6 +54,7 @@ private:
     struct Result;
     void receive(const Result& result);
 
+    Core::SharedTick& m_tick;
     std::shared_ptr<SensorEngine> m_engine;
     std::unique_ptr<Core::TickSubscription> m_beat;
 

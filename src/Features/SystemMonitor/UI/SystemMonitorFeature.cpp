@@ -81,10 +81,11 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
     // The performance reports, the frequency tables and the controller are
     // first asked for at the first sample or poll, the sensors' on their queue.
     m_monitor = std::make_unique<SystemMonitor>(
-        hardware.systemStatistics(),
+        core.beat(), hardware.systemStatistics(),
         [&core, &hardware] { return CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
         std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
     m_sensors = std::make_unique<SensorService>(
+        core.beat(),
         std::make_shared<SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
                                        [&core] { return EnergyReader::create(core.performanceReports()); }));
     m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{

@@ -1,5 +1,6 @@
 #include "Features/Battery/UI/BatteryFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
@@ -26,8 +27,8 @@ TEST(BatteryFeature, TheLauncherAndThePanelReachItsServiceOverThePlatformsSuppli
     features.fakes().devices().powerSupplies().setSupplies({Platform::PowerSupply::fromUevent(
         QStringLiteral("BAT0"), "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_CAPACITY=64\nPOWER_SUPPLY_STATUS=Charging\n")});
     Platform::Fake::FakeBluetoothAccessories accessories;
-    Features::Bluetooth::BluetoothBatteryService bluetooth(accessories, home.path() + QStringLiteral("/levels.json"));
-    auto& battery = features.install<Features::Battery::BatteryFeature>(features.fakes(), bluetooth);
+    Features::Bluetooth::BluetoothBatteryService bluetooth(features.core().beat(), accessories, home.path() + QStringLiteral("/levels.json"));
+    auto& battery = features.install<Features::Battery::BatteryFeature>(features.fakes(), features.core().beat(), bluetooth);
 
     const Shell::Contributions::Service* service = features.contributions().service(Shell::BackgroundService::battery);
     const Shell::Contributions::PanelSection* section = features.contributions().panelSection(Core::PanelSection::battery);
@@ -65,12 +66,12 @@ TEST(BatteryFeature, TheSectionEndsWithAddedCardsAndTheTileFollowsKeepAwake)
     Platform::Fake::FakeBackends fakes;
     FeatureTestContext features{fakes};
     Platform::Fake::FakeBluetoothAccessories accessories;
-    Features::Bluetooth::BluetoothBatteryService bluetooth(accessories, home.path() + QStringLiteral("/levels.json"));
+    Features::Bluetooth::BluetoothBatteryService bluetooth(features.core().beat(), accessories, home.path() + QStringLiteral("/levels.json"));
     BatteryKeepAwakeStandIn keepAwake;
     features.context().services.provide<Shell::KeepAwakeControl>(keepAwake);
     features.contributions().add(Shell::Contributions::SectionCard{
         Core::PanelSection::battery, []() -> QWidget* { return new QLabel(QStringLiteral("Added card")); }});
-    features.install<Features::Battery::BatteryFeature>(features.fakes(), bluetooth);
+    features.install<Features::Battery::BatteryFeature>(features.fakes(), features.core().beat(), bluetooth);
     const Shell::Contributions::PanelSection* section = features.contributions().panelSection(Core::PanelSection::battery);
     ASSERT_TRUE(section && section->make && section->tile && section->watchTile);
 

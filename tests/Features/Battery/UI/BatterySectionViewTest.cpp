@@ -1,5 +1,6 @@
 #include "Features/Battery/UI/BatterySectionView.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/PowerHistoryChart.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
@@ -33,8 +34,9 @@ protected:
     Platform::Fake::FakePowerSupplies supplies;
     Platform::Fake::FakeBluetoothAccessories accessories;
     QDateTime now = QDateTime::currentDateTimeUtc();
-    BatteryService service{supplies, folder.filePath(QStringLiteral("power-history.json")), [this] { return now; }};
-    Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, folder.filePath(QStringLiteral("levels.json"))};
+    Core::SharedTick tick;
+    BatteryService service{tick, supplies, folder.filePath(QStringLiteral("power-history.json")), [this] { return now; }};
+    Features::Bluetooth::BluetoothBatteryService bluetooth{tick, accessories, folder.filePath(QStringLiteral("levels.json"))};
 };
 
 TEST_F(BatterySectionViewTest, WithoutAReadingSaysThereIsNoBattery)

@@ -1,5 +1,6 @@
 #include "Features/Disks/UI/DisksFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Features/Disks/DiskService.h"
@@ -34,7 +35,7 @@ TEST(DisksFeature, TheDemandAndTheTeardownDriveItsMonitorOverThePlatformsVolumes
 {
     FeatureTestContext features;
     features.fakes().storage().mountedVolumes().setVolumes({someVolume()});
-    auto& disks = features.install<Features::Disks::DisksFeature>(features.fakes());
+    auto& disks = features.install<Features::Disks::DisksFeature>(features.fakes(), features.core().beat());
 
     const Shell::Contributions::Service* service = features.contributions().service(Shell::BackgroundService::disks);
     ASSERT_TRUE(service && service->control.start);
@@ -54,7 +55,7 @@ TEST(DisksFeature, TheDemandAndTheTeardownDriveItsMonitorOverThePlatformsVolumes
 TEST(DisksFeature, ItsSectionCarriesTheRetiredSwitch)
 {
     FeatureTestContext features;
-    features.install<Features::Disks::DisksFeature>(features.fakes());
+    features.install<Features::Disks::DisksFeature>(features.fakes(), features.core().beat());
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults(store);
     defaults.setPanelSections(Core::PanelSectionPreference::defaults());

@@ -1,3 +1,5 @@
+#include "Core/Services/CoreServices.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/UI/DiskHealthBadge.h"
 #include "Features/Disks/UI/DiskVolumeCard.h"
@@ -42,7 +44,7 @@ Disk fixtureDisk(const QString& id, const QString& name, qint64 total, qint64 fr
 // A disk service over a list the test changes, polled at once on start.
 struct DisksRig {
     explicit DisksRig(Platform::VolumeEjector& ejector)
-        : service({[this] { return disks; }, [](const QString&) { return std::nullopt; },
+        : service(tick, {[this] { return disks; }, [](const QString&) { return std::nullopt; },
                    [this](const QString& name) {
                        return health.contains(name) ? std::optional(health.value(name)) : std::nullopt;
                    }},
@@ -64,6 +66,7 @@ struct DisksRig {
     QList<Disk> disks;
     QHash<QString, DiskHealth> health;
     qsizetype updates = 0;
+    Core::SharedTick tick;
     DiskService service;
 };
 
@@ -174,7 +177,7 @@ TEST_F(DisksSectionEject, ARefusedEjectShowsTheDaemonsReasonLastWhileVolumesUpda
 TEST(DisksSection, LookGoesThroughThePanelAndChooseOpensTheAppsTabItself)
 {
     FeatureTestContext features;
-    features.install<DisksFeature>(features.fakes());
+    features.install<DisksFeature>(features.fakes(), features.core().beat());
     const Shell::Contributions::PanelSection* entry = features.contributions().panelSection(Core::PanelSection::disks);
     ASSERT_TRUE(entry && entry->makeLeading);
     std::optional<Shell::MainDestination> leftFor;

@@ -1,5 +1,6 @@
 #include "Features/Disks/UI/DisksSettingsSection.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksSettings.h"
@@ -25,7 +26,8 @@ TEST(DisksSettingsSection, TheIntervalRestartsOnlyARunningService)
     Platform::Fake::FakeBackends fakes;
     Platform::Fake::FakeUserDefaults store;
     Core::SettingsRules rules{store};
-    Features::Disks::DiskService service(fakes.storage(), fakes.hardware().driveSMART());
+    Core::SharedTick tick;
+    Features::Disks::DiskService service(tick, fakes.storage(), fakes.hardware().driveSMART());
     int reconciles = 0;
     const std::unique_ptr<UI::SettingsGroup> section(
         DisksSettingsSection::make(rules, service, [&] {

@@ -33,7 +33,7 @@ TEST(DisplayShortcuts, OverlaysNameTheDisplayAndItsNewLevelOrWhyItCannotStep)
         shown.append({text, symbol, tint == UI::HUD::errorTint});
         return true;
     };
-    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.defaults());
+    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.core().beat(), features.defaults());
     Features::Displays::DisplaysSettings settings(features.defaults());
     Features::Displays::DisplayShortcuts shortcuts(features.core().shortcutRegistry(), settings, module.brightness(),
                                                    module.power(), features.hud());

@@ -1,5 +1,6 @@
 #include "Features/Displays/UI/DisplaysFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/DisplayPowerService.h"
 #include "Platform/Fake/FakeBackends.h"
@@ -37,7 +38,7 @@ struct PanelDisplaysRig {
         panel.isBuiltIn = true;
         displays.outputs().setOutputs({featureOutput(1, "DP-1"), panel});
         displays.ddc().setDisplays({});
-        module = &features.install<Features::Displays::DisplaysFeature>(fakes, features.defaults());
+        module = &features.install<Features::Displays::DisplaysFeature>(fakes, features.core().beat(), features.defaults());
     }
 };
 
@@ -58,7 +59,7 @@ TEST(DisplaysFeature, TeardownLeavesNothingDarkOrDimmed)
     Platform::Fake::FakeDisplaysBackends& displays = features.fakes().displays();
     displays.outputs().setOutputs({featureOutput(1, "DP-1"), featureOutput(2, "DP-2")});
     displays.ddc().setDisplays({});
-    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.defaults());
+    auto& module = features.install<Features::Displays::DisplaysFeature>(features.fakes(), features.core().beat(), features.defaults());
 
     const Shell::Contributions::Service* service =
         features.contributions().service(Shell::BackgroundService::displays);

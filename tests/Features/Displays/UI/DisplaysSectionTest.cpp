@@ -38,7 +38,7 @@ struct DisplaysRig : DisplaysGround {
         platform.ddc().setLevel(1, 0x10, {0x10, 0, 100, 50});
         if (withSpeakers)
             platform.ddc().setLevel(1, 0x62, {0x62, 0, 100, 25});
-        brightness = std::make_unique<DisplayBrightnessService>(platform, sleep, settings, dimming);
+        brightness = std::make_unique<DisplayBrightnessService>(tick, platform, sleep, settings, dimming);
         power = std::make_unique<DisplayPowerService>(platform.outputs(), record, sleep);
     }
     bool listed(qsizetype count, bool speakers)

@@ -1,5 +1,6 @@
 #include "Features/MenuBar/UI/MenuBarModulesSection.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"
@@ -28,9 +29,10 @@ protected:
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
-    Features::MenuBar::MenuBarService service{{}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; }};
+    Core::SharedTick tick;
+    Features::MenuBar::MenuBarService service{tick, {}, {}, [] { return Features::MenuBar::TemperatureUnit::celsius; }};
     Platform::Fake::FakeBluetoothAccessories accessories;
-    Features::Bluetooth::BluetoothBatteryService bluetooth{accessories, folder.filePath(QStringLiteral("levels.json"))};
+    Features::Bluetooth::BluetoothBatteryService bluetooth{tick, accessories, folder.filePath(QStringLiteral("levels.json"))};
     MenuBarModulesModel model{defaults, service, {}};
 };
 

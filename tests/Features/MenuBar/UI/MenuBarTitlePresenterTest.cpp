@@ -1,5 +1,6 @@
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
@@ -38,7 +39,8 @@ TEST(MenuBarTitlePresenter, PaintsTheReadoutsToTheTraysSlotForScreenshots)
     Shell::Contributions contributions;
     UI::MenuBarController controller(item, contributions, {});
 
-    MenuBarService service({MenuBarModule::cpu, MenuBarModule::memory, MenuBarModule::battery}, {},
+    Core::SharedTick tick;
+    MenuBarService service(tick, {MenuBarModule::cpu, MenuBarModule::memory, MenuBarModule::battery}, {},
                            [] { return Features::MenuBar::TemperatureUnit::celsius; });
     service.addSnapshotSource([](MenuBarSnapshot& snapshot) {
         snapshot.cpu = 0.37;

@@ -1,5 +1,6 @@
 #include "Features/Network/UI/NetworkFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Features/Network/NetworkMonitor.h"
@@ -19,7 +20,7 @@
 TEST(NetworkFeature, TheDemandAndTheTeardownDriveItsMonitorAndVPNList)
 {
     FeatureTestContext features;
-    auto& network = features.install<Features::Network::NetworkFeature>(features.fakes(), features.defaults());
+    auto& network = features.install<Features::Network::NetworkFeature>(features.fakes(), features.core().beat(), features.defaults());
 
     for (Shell::BackgroundService id : {Shell::BackgroundService::networkMonitor, Shell::BackgroundService::vpn}) {
         const Shell::Contributions::Service* service = features.contributions().service(id);
@@ -41,7 +42,7 @@ TEST(NetworkFeature, TheDemandAndTheTeardownDriveItsMonitorAndVPNList)
 TEST(NetworkFeature, ItsSectionCarriesTheRetiredSwitch)
 {
     FeatureTestContext features;
-    features.install<Features::Network::NetworkFeature>(features.fakes(), features.defaults());
+    features.install<Features::Network::NetworkFeature>(features.fakes(), features.core().beat(), features.defaults());
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults(store);
     defaults.setPanelSections(Core::PanelSectionPreference::defaults());
@@ -64,7 +65,7 @@ TEST(NetworkFeature, TheVPNStepsActOnAConfigurationByItsId)
     Platform::Fake::FakeVpnConnections& vpn = features.fakes().network().vpn();
     vpn.configurations = {{QStringLiteral("work-id"), QStringLiteral("Work"), true, State::disconnected},
                           {QStringLiteral("home-id"), QStringLiteral("Home"), true, State::connected}};
-    features.install<Features::Network::NetworkFeature>(features.fakes(), features.defaults());
+    features.install<Features::Network::NetworkFeature>(features.fakes(), features.core().beat(), features.defaults());
     const Shell::Contributions& contributions = features.contributions();
     const Shell::Contributions::AutomationStep* connect = contributions.automationStep(Kind::connectVPN);
     ASSERT_TRUE(connect && connect->refreshChoices);

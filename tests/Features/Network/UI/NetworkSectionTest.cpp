@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/LoopbackHttpServer.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/UI/NetworkDetailsCard.h"
@@ -80,14 +81,15 @@ protected:
     QTcpServer listening;
     LoopbackHttpServer trace;
     WiFiNameAuthorization* authorisation = nullptr;
-    NetworkMonitor monitor{network,
+    Core::SharedTick tick;
+    NetworkMonitor monitor{tick, network,
                            {[this] { return seconds; }, [] { return QDateTime::fromSecsSinceEpoch(1'700'000'000); }},
                            [this] { return authorisation && authorisation->state() == WiFiNameAuthorization::State::allowed; },
                            [this] {
                                return NetworkProbe::Endpoints{"127.0.0.1", listening.serverPort(), trace.url("/cdn-cgi/trace")};
                            }};
     WiFiNameAuthorization wifiName{network.wifiNameAccess(), [this] { monitor.refreshDetails(); }};
-    VPNService vpn{network.vpn(), [this] { return seconds; }};
+    VPNService vpn{tick, network.vpn(), [this] { return seconds; }};
     int speedTests = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/Processes/ProcessRig.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
@@ -40,7 +41,8 @@ TEST(MonitorProcessesCard, MeasuresUntilSampledThenListsTheBusiestWithTheirCells
 {
     ProcessRig rig;
     Platform::Fake::FakeSystemStatistics statistics;
-    Features::SystemMonitor::SystemMonitor monitor{statistics, {}, {}};
+    Core::SharedTick tick;
+    Features::SystemMonitor::SystemMonitor monitor{tick, statistics, {}, {}};
     Platform::Fake::FakeProcessIdentities identities;
     Features::SystemMonitor::ProcessIconCache icons(identities);
     int opened = 0;

@@ -1,6 +1,7 @@
 // Pictures of the Processes page and its cards, drawn offscreen and kept
 // where TESSARY_SCREENSHOTS names a folder; each checks the colours that
 // carry meaning where they are drawn.
+#include "Core/Services/SharedTick.h"
 #include "Features/Processes/ProcessRig.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/Processes/UI/ProcessNameDelegate.h"
@@ -219,7 +220,8 @@ TEST(ProcessesScreenshots, TheCardsDrawABusyProcessInTheWarningColours)
     ASSERT_TRUE(eventually([&] { return !rig.service.isSampling(); }));
     sampleABusyMachine(rig);
     Platform::Fake::FakeSystemStatistics statistics;
-    Features::SystemMonitor::SystemMonitor monitor{statistics, {}, {}};
+    Core::SharedTick tick;
+    Features::SystemMonitor::SystemMonitor monitor{tick, statistics, {}, {}};
     Platform::Fake::FakeProcessIdentities identities;
     Features::SystemMonitor::ProcessIconCache icons(identities);
     MonitorProcessesCard card(rig.service, monitor, icons, [] {});

@@ -1,5 +1,6 @@
 #include "Features/QuickActions/UI/QuickActionsFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "Platform/Fake/FakeBackends.h"
@@ -16,7 +17,7 @@ TEST(QuickActionsFeature, TheDarkModeStepSwitchesOnlyWhenNeeded)
     const QString scheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
     Platform::Fake::FakeBackends fakes;
     FeatureTestContext features{fakes};
-    Features::Disks::DiskService disks(fakes.storage(), fakes.hardware().driveSMART());
+    Features::Disks::DiskService disks(features.core().beat(), fakes.storage(), fakes.hardware().driveSMART());
     Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
     features.install<Features::QuickActions::QuickActionsFeature>(fakes, disks, light);
     const auto dark = [&features](bool on) {

@@ -1,5 +1,6 @@
 #include "Features/Sound/UI/SoundFeature.h"
 
+#include "Core/Services/CoreServices.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
@@ -15,7 +16,7 @@ TEST(SoundFeature, TheAppVolumeStepNeedsTheRunningMixer)
 {
     TemporaryHome home;
     FeatureTestContext features;
-    auto& sound = features.install<Features::Sound::SoundFeature>(features.fakes(), features.defaults());
+    auto& sound = features.install<Features::Sound::SoundFeature>(features.fakes(), features.core().beat(), features.defaults());
     const QString player = QStringLiteral("org.example.Player");
     const Shell::AutomationStepInput step{.id = player, .name = QStringLiteral("Player"), .percent = 40};
 

@@ -1,5 +1,6 @@
 #include "Features/Sound/UI/SoundSettingsSections.h"
 
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/SystemState/SystemStateRecord.h"
@@ -104,7 +105,8 @@ TEST(SoundSettingsSections, SwitchingBoostOffBringsABoostedAppBackToFullOnTheSer
     ASSERT_TRUE(eventually([&] { return streamVolume().has_value(); }));
     const quint32 full = *streamVolume();
 
-    Features::Sound::VolumeMixerService mixer(sound, settings, record, {});
+    Core::SharedTick tick;
+    Features::Sound::VolumeMixerService mixer(tick, sound, settings, record, {});
     mixer.start(0.1);
     mixer.setVolume(1.5f, player);
     ASSERT_TRUE(eventually([&] { return streamVolume() > full; })) << "boosted above full";

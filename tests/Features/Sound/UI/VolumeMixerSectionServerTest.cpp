@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/SoundSettings.h"
@@ -95,7 +96,8 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
     Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
     Platform::Fake::FakeAudioOutputDevices outputs;
     PlayingStream playing(server, fixtureApp);
-    VolumeMixerService mixer(sound, settings, record, {});
+    Core::SharedTick tick;
+    VolumeMixerService mixer(tick, sound, settings, record, {});
     mixer.start(60);
     ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1 && mixer.devices().outputs.size() == 2; }, 5000));
     EXPECT_EQ(mixer.apps().first().key, fixtureApp);

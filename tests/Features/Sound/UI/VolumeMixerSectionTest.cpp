@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/SystemState/SystemStateRecord.h"
@@ -51,6 +52,7 @@ Platform::SoundStream appStream(quint32 index, const QString& app, const QString
 }
 
 struct MixerViewRig {
+    Core::SharedTick tick;
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     SoundSettings settings{defaults};
@@ -77,7 +79,7 @@ struct MixerViewRig {
     }
     void start(qsizetype apps)
     {
-        mixer = std::make_unique<VolumeMixerService>(server, settings, record, VolumeMixerService::Owners{});
+        mixer = std::make_unique<VolumeMixerService>(tick, server, settings, record, VolumeMixerService::Owners{});
         mixer->start(60);
         ASSERT_TRUE(eventually([&] { return mixer->apps().size() == apps && !mixer->devices().outputs.isEmpty(); }));
     }
@@ -254,7 +256,8 @@ TEST(VolumeMixerSection, WithNoSoundServerItSaysNoneAnswers)
 {
     MixerViewRig rig({}, {});
     rig.server.state.reset();
-    rig.mixer = std::make_unique<VolumeMixerService>(rig.server, rig.settings, rig.record, VolumeMixerService::Owners{});
+    rig.mixer =
+        std::make_unique<VolumeMixerService>(rig.tick, rig.server, rig.settings, rig.record, VolumeMixerService::Owners{});
     rig.mixer->start(0.05);
     VolumeMixerSection view(*rig.mixer, rig.outputs);
     view.show();

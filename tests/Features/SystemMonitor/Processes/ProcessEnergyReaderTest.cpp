@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 
@@ -74,7 +75,8 @@ TEST_F(ProcessEnergyFixture, TheMonitorAsksEverySecondSampleAcrossStops)
     processes.applications = {{10, QStringLiteral("Editor")}};
     processes.cpuTimes = {{10, 0}};
     Platform::Fake::FakeSystemStatistics statistics;
-    Features::SystemMonitor::SystemMonitor monitor(statistics, {},
+    Core::SharedTick tick;
+    Features::SystemMonitor::SystemMonitor monitor(tick, statistics, {},
                                                    std::make_unique<ProcessEnergyReader>(processes, [this] { return now; }));
     monitor.start(2); // sample 1: not asked
     now += 2s;

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
@@ -93,7 +94,8 @@ TEST(CPUFrequencyReaderTest, ReadsPrimeFirstAndTheMonitorKeepsTheLastFigures)
 
     int made = 0;
     Platform::Fake::FakeSystemStatistics statistics;
-    Features::SystemMonitor::SystemMonitor monitor(statistics, [&] {
+    Core::SharedTick tick;
+    Features::SystemMonitor::SystemMonitor monitor(tick, statistics, [&] {
         ++made;
         return CPUFrequencyReader::create(channels.get(), tables);
     }, {});

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
@@ -34,13 +35,14 @@ struct SystemMonitorFixture : testing::Test {
     }
 
     Platform::Fake::FakeSystemStatistics statistics;
+    Core::SharedTick tick;
 };
 
 } // namespace
 
 TEST_F(SystemMonitorFixture, TheFirstSampleAfterAStartOnlyPrimesTheCounters)
 {
-    SystemMonitor monitor(statistics, {}, {});
+    SystemMonitor monitor(tick, statistics, {}, {});
     monitor.start(2);
     EXPECT_TRUE(monitor.isRunning());
     EXPECT_FALSE(monitor.cpuUsage());
@@ -74,7 +76,7 @@ TEST_F(SystemMonitorFixture, TheFirstSampleAfterAStartOnlyPrimesTheCounters)
 
 TEST_F(SystemMonitorFixture, FailingAndStalledReadingsFollowTheirOwnRules)
 {
-    SystemMonitor monitor(statistics, {}, {});
+    SystemMonitor monitor(tick, statistics, {}, {});
     monitor.sample();
     advance();
     monitor.sample();

@@ -1,3 +1,4 @@
+#include "Core/Services/SharedTick.h"
 #include "Features/SystemMonitor/Energy/EnergyReader.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
@@ -150,7 +151,8 @@ TEST_F(SensorEngineFixture, RecordedMachinesGiveTheCatalogueIds)
 
 TEST_F(SensorEngineFixture, TheServicePublishesPollsOfItsOwnGenerationOnly)
 {
-    SensorService service(engine());
+    Core::SharedTick tick;
+    SensorService service(tick, engine());
     int changes = 0;
     QObject::connect(&service, &SensorService::changed, [&] { ++changes; });
 

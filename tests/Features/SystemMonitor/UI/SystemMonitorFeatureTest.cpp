@@ -1,3 +1,4 @@
+#include "Core/Services/CoreServices.h"
 #include "Core/Services/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryService.h"
@@ -37,7 +38,7 @@ using Features::SystemMonitor::SystemMonitorSettings;
 namespace {
 
 // The module on fakes, with the services it takes from other features,
-// which outlive it as they do in the application.
+// which outlive it as they do in the application (on a beat of their own).
 struct SystemMonitorFeatureTest : testing::Test {
     SystemMonitorFeature& install()
     {
@@ -53,10 +54,11 @@ struct SystemMonitorFeatureTest : testing::Test {
 
     QTemporaryDir folder;
     Platform::Fake::FakeBackends& fakes = Platform::Fake::FakeBackends::installed();
-    Features::Battery::BatteryService battery{fakes.devices().powerSupplies(),
+    Core::SharedTick othersTick;
+    Features::Battery::BatteryService battery{othersTick, fakes.devices().powerSupplies(),
                                               folder.filePath(QStringLiteral("power-history.json")),
                                               [] { return QDateTime::fromSecsSinceEpoch(1'700'000'000); }};
-    Features::Network::NetworkMonitor network{fakes.network(),
+    Features::Network::NetworkMonitor network{othersTick, fakes.network(),
                                               {[] { return 100.0; }, [] { return QDateTime(); }},
                                               [] { return false; },
                                               [] { return Features::Network::NetworkProbe::Endpoints{}; }};
@@ -79,8 +81,8 @@ TEST_F(SystemMonitorFeatureTest, TheSensorsStartAtTheStoredIntervalAndTellTheDem
     features.defaults().rules().write(SystemMonitorSettings::sensorsPollInterval, 45.0);
     features.contributions().service(Shell::BackgroundService::sensors)->control.start();
     ASSERT_TRUE(module.sensors().isRunning());
-    // Its samples are the only ones on the thread's beat here.
-    const Core::SharedTick& beat = Core::SharedTick::ofThisThread();
+    // Its samples are the only ones on the beat the composition hands out here.
+    const Core::SharedTick& beat = features.core().beat();
     ASSERT_EQ(beat.subscriberCount(), 1);
     EXPECT_EQ(beat.period(), std::chrono::milliseconds(30'000));
     for (const Shell::Contributions::Teardown& step : features.contributions().teardownSteps())

@@ -1,4 +1,5 @@
 #include "Core/Hardware/SensorChipConnection.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
@@ -124,8 +125,9 @@ struct SystemPageFixture : testing::Test {
     FileTree hwmon;
     std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
     Platform::Fake::FakeSystemStatistics statistics;
-    SystemMonitor monitor{statistics, {}, {}};
-    SensorService sensors{std::make_shared<SensorEngine>(
+    Core::SharedTick tick;
+    SystemMonitor monitor{tick, statistics, {}, {}};
+    SensorService sensors{tick, std::make_shared<SensorEngine>(
         [this] {
             controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
             return Core::SensorChipConnection::open(*controller);
@@ -134,7 +136,7 @@ struct SystemPageFixture : testing::Test {
     Platform::Fake::FakeNetworkBackends network;
     double seconds = 100;
     Features::Network::NetworkMonitor networkMonitor{
-        network,
+        tick, network,
         {[this] { return seconds; }, [] { return QDateTime::fromSecsSinceEpoch(1'700'000'000); }},
         [] { return false; },
         [] { return Features::Network::NetworkProbe::Endpoints{}; }};

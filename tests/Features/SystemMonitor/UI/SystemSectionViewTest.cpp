@@ -1,6 +1,7 @@
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 
 #include "Core/Hardware/PerformanceChannels.h"
+#include "Core/Services/SharedTick.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
 #include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
@@ -76,7 +77,7 @@ protected:
             QStringLiteral("BAT0"), "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_STATUS=Discharging\nPOWER_SUPPLY_CAPACITY=64\n")});
         battery.takeReading();
         monitor = std::make_unique<Features::SystemMonitor::SystemMonitor>(
-            statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(channels.get(), frequencyTables); },
+            tick, statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(channels.get(), frequencyTables); },
             std::make_unique<Features::SystemMonitor::ProcessEnergyReader>(applications, [this] { return clock; }));
     }
 
@@ -123,6 +124,7 @@ protected:
         ASSERT_TRUE(eventually([&] { return sensors.isAvailable(); }));
     }
 
+    Core::SharedTick tick;
     Platform::Fake::FakeSystemStatistics statistics;
     Platform::Fake::FakeApplicationProcesses applications;
     Platform::Fake::FakePerformanceReports reports;
@@ -135,7 +137,7 @@ protected:
 
     FileTree hwmon;
     std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
-    Features::SystemMonitor::SensorService sensors{std::make_shared<Features::SystemMonitor::SensorEngine>(
+    Features::SystemMonitor::SensorService sensors{tick, std::make_shared<Features::SystemMonitor::SensorEngine>(
         [this] {
             controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
             return Core::SensorChipConnection::open(*controller);
@@ -145,7 +147,7 @@ protected:
     QTemporaryDir folder;
     Platform::Fake::FakePowerSupplies supplies;
     QDateTime now = QDateTime::currentDateTimeUtc();
-    Features::Battery::BatteryService battery{supplies, folder.filePath(QStringLiteral("power-history.json")),
+    Features::Battery::BatteryService battery{tick, supplies, folder.filePath(QStringLiteral("power-history.json")),
                                               [this] { return now; }};
 };
 
