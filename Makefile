@@ -3,9 +3,9 @@
 # Both share one Release build folder. Only test-only code (the test program,
 # the fakes, tests/Support) is compiled at -Og (TESSARY_TEST_OPTIMISATION),
 # which is where most of a cold `make test` goes; the libraries stay at
-# Release's -O3. Building them at -O1 too would save about 7% more, but then
-# `make run` would start a build unlike the one users get, or a second folder
-# would compile every library twice for anyone who runs both.
+# Release's -O3, so that `make run` starts the build users get and nobody who
+# runs both compiles every library twice. Only on CI, whose clone is tested and
+# never run, are the libraries built at -O1 (LIBRARY_OPTIMISATION).
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
@@ -21,8 +21,13 @@ all: build
 setup:
 	@scripts/setup
 
+# On CI (CI set in the environment, as CI runners do) the libraries are built
+# at -O1: the clone is tested, never run, and builds in less time.
+LIBRARY_OPTIMISATION ?= $(if $(CI),-O1)
+
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DTESSARY_LIBRARY_OPTIMISATION=$(LIBRARY_OPTIMISATION)
 
 configure: setup $(BUILD_DIR)/build.ninja
 
