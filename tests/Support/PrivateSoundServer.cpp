@@ -6,6 +6,35 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// The socket's file is there from its bind; a client that connects before the
+// server listens is refused, and libpulse then waits for a bus signal a
+// private server never sends.
+bool acceptsConnections(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    const bool connected = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(descriptor);
+    return connected;
+}
+
+} // namespace
+
 PrivateSoundServer::PrivateSoundServer()
     : PrivateSoundServer("load-module module-null-sink sink_name=tessary_test_sink "
                          "sink_properties=device.description=Tessary-Test\n")
@@ -43,8 +72,8 @@ PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
         m_failure = "pulseaudio did not start";
         return;
     }
-    if (!eventually([&] { return QFile::exists(socketPath()); }, 10000))
-        m_failure = "pulseaudio started but never opened its socket";
+    if (!eventually([&] { return acceptsConnections(socketPath()); }, 10000))
+        m_failure = "pulseaudio started but never listened on its socket";
 }
 
 PrivateSoundServer::~PrivateSoundServer()
