@@ -93,9 +93,15 @@ TEST(UsageParsing, DatesAreStrictRfc3339)
     const std::pair<const char*, std::optional<QDateTime>> cases[] = {
         {"2025-06-01T10:20:30Z", utc(2025, 6, 1, 10, 20, 30)},
         {"2025-06-01T10:20:30.123Z", utc(2025, 6, 1, 10, 20, 30, 123)},
+        {"2019-09-29T19:59:09.999Z", utc(2019, 9, 29, 19, 59, 9, 999)},
+        {"2025-0:-01T10:20:30Z", std::nullopt},
+        {"2025-06-01T10:2/:30Z", std::nullopt},
         {"2025-06-01T10:20:30.1234567Z", utc(2025, 6, 1, 10, 20, 30, 123)},
         {"2025-06-01T12:20:30+02:00", utc(2025, 6, 1, 10, 20, 30)},
         {"2025-06-01T05:20:30.5-05:00", utc(2025, 6, 1, 10, 20, 30, 500)},
+        {"2025-06-01T10:20:30.05Z", utc(2025, 6, 1, 10, 20, 30, 50)},
+        {"2025-06-01T16:19:30+05:59", utc(2025, 6, 1, 10, 20, 30)},
+        {"2025-06-01T16:20:30+05:60", std::nullopt},
         {"2025-06-01 10:20:30Z", std::nullopt},
         {"2025-06-01T10:20:30", std::nullopt},
         {"2025-06-01", std::nullopt},
@@ -143,6 +149,36 @@ TEST(UsageParsing, CodexStateFollowsTheFile)
     EXPECT_EQ(event.project, "web");
     EXPECT_EQ(event.session, "sess-9");
     EXPECT_FALSE(state.lastTotal); // no total: always counted, clears the last
+}
+
+TEST(UsageParsing, CodexLinesMissingAPartCountOnlyWhatTheyCarry)
+{
+    UsageParsing::CodexState state;
+    state.session = QStringLiteral("sess-1");
+    EXPECT_TRUE(UsageParsing::codex(R"({"type":"session_meta","payload":{"cwd":"/w/x"}})", state).isEmpty());
+    EXPECT_TRUE(UsageParsing::codex(R"({"type":"turn_context","payload":{"id":"other","model":"m"}})", state).isEmpty());
+    EXPECT_EQ(state.session, "sess-1") << "only a session's own line with an id names the session";
+
+    const auto tokenLine = [](const char* info) {
+        return QByteArray(R"({"type":"event_msg","timestamp":"2025-06-01T10:00:00Z","payload":{"type":"token_count","info":)")
+               + info + "}}";
+    };
+    EXPECT_TRUE(UsageParsing::codex(tokenLine(R"({"total_token_usage":{"total_tokens":5}})"), state).isEmpty())
+        << "no last usage, nothing counted";
+
+    // A total without its count is no total: counted each time, the last cleared.
+    const QByteArray noCount = tokenLine(R"({"last_token_usage":{"input_tokens":4},"total_token_usage":{}})");
+    state.lastTotal = 7;
+    EXPECT_EQ(UsageParsing::codex(noCount, state).size(), 1);
+    EXPECT_EQ(UsageParsing::codex(noCount, state).size(), 1);
+    EXPECT_FALSE(state.lastTotal);
+
+    // A first total of nothing is still a first.
+    UsageParsing::CodexState fresh;
+    const QByteArray zero = tokenLine(R"({"last_token_usage":{"input_tokens":0},"total_token_usage":{"total_tokens":0}})");
+    EXPECT_EQ(UsageParsing::codex(zero, fresh).size(), 1);
+    EXPECT_EQ(fresh.lastTotal, 0);
+    EXPECT_TRUE(UsageParsing::codex(zero, fresh).isEmpty());
 }
 
 TEST(UsageParsing, CodexRepeatsAndLimits)

@@ -64,6 +64,8 @@ TEST(DockerOutput, FillsUsageByTheShortIdAndExplainsFailures)
     } cases[] = {
         {"Cannot connect to the Docker daemon at unix:///var/run/docker.sock. Is the docker daemon running?",
          "Docker is installed but not running. Start its service, Docker Desktop or Colima."},
+        {"Cannot connect to the Docker daemon at tcp://127.0.0.1:2375", "Docker is installed but not running. Start its service, Docker Desktop or Colima."},
+        {"error during connect: Is the docker daemon running?", "Docker is installed but not running. Start its service, Docker Desktop or Colima."},
         {"permission denied while trying to connect to the Docker daemon socket at unix:///var/run/docker.sock",
          "Docker refused the request: permission denied on its socket."},
         {"Got Permission Denied on /var/run/docker.sock", "Docker refused the request: permission denied on its socket."},

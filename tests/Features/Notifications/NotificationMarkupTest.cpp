@@ -20,6 +20,9 @@ TEST(NotificationMarkup, ReducesTheServersMarkupToText)
         {"Tom &amp; Jerry &lt;3 &gt; &quot;x&quot; &apos;y&apos;", "Tom & Jerry <3 > \"x\" 'y'"},
         {"&#38; &#x26; &#X1F600; &#0; &#xD800; &#1114112; &bogus; & alone", "& & \U0001F600 &#0; &#xD800; &#1114112; &bogus; & alone"},
         {"a < b and c > d", "a < b and c > d"},
+        {"<Zb>x</Zb> <A>y</A> <z>w</z>", "x y w"},
+        {"><b>x</b>", ">x"},
+        {"&#xDFFF; &#x10FFFF;", "&#xDFFF; \U0010FFFF"},
         {"1 <2", "1 <2"},
         {"<b never closed", "<b never closed"},
         {"</>", "</>"},
@@ -35,6 +38,7 @@ TEST(NotificationMarkup, StopsAtTheLimitWithoutSplittingACharacter)
     EXPECT_EQ(NotificationMarkup::plainText(u"<b>abcdef</b>", 3), "abc");
     EXPECT_EQ(NotificationMarkup::plainText(QString::fromUtf8("ab\U0001F600"), 3), "ab");
     EXPECT_EQ(NotificationMarkup::capped(QString::fromUtf8("\U0001F600\U0001F600"), 3), QString::fromUtf8("\U0001F600"));
+    EXPECT_EQ(NotificationMarkup::capped(QString::fromUtf8("\U0001F600x"), 1), QString());
     // A long run of "<" with no ">" is read once, not once per "<".
     const QString opens = QString(200000, QLatin1Char('<')) + QStringLiteral("a");
     EXPECT_EQ(NotificationMarkup::plainText(opens, NotifyCallBanner::bodyLimit).size(), NotifyCallBanner::bodyLimit);

@@ -34,6 +34,7 @@ TEST(ScriptHeader, TitleComesFromTheFirstNonEmptyTitleFieldElseTheFileName)
         {"#!/bin/sh\n#!/usr/bin/env x\n# @title After two\n", "After two"},
         {"echo one\n# @title After code\n", "After code"},
         {"\r\n\n  \t# @title  Spaced out  \r\n", "Spaced out"},
+        {"#!/bin/sh\n# @title Without a last line break", "Without a last line break"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scriptFrom(c.text).title, QString::fromUtf8(c.title)) << c.text;
@@ -62,6 +63,7 @@ TEST(ScriptHeader, ReadsKeywordsArgumentsFilterAndAction)
                                          "# @description Lists folders\n"
                                          "# @keywords   backup, ,Photos,,\n"
                                          "# @argument [file] The file to read\n"
+                                         "# @argument [n]\n"
                                          "# @argument []\n"
                                          "# @argument [a b]\n"
                                          "# @argument [[x]]\n"
@@ -72,7 +74,7 @@ TEST(ScriptHeader, ReadsKeywordsArgumentsFilterAndAction)
                                          "# @\n");
     EXPECT_EQ(script.summary, u"Lists folders");
     EXPECT_EQ(script.keywords, (QStringList{"backup", "Photos"}));
-    EXPECT_EQ(script.arguments, (QList<ScriptArgument>{{"file", true, QStringLiteral("The file to read")}, {"target", false}}));
+    EXPECT_EQ(script.arguments, (QList<ScriptArgument>{{"file", true, QStringLiteral("The file to read")}, {"n", true}, {"target", false}}));
     EXPECT_TRUE(script.isFilter);
     EXPECT_EQ(script.keyword, u"dirs");
     EXPECT_EQ(script.filterAction, ScriptFilterAction{ScriptFilterAction::Kind::copy});

@@ -105,6 +105,7 @@ TEST(SettingsArchive, RefusesWhatIsNoArchiveOfOursAndReadsOlderVersions)
         {"not a property list", QByteArray("{\"format\":\"com.tessary.settings\"}"), notOurs},
         {"array on top", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>"), notOurs},
         {"empty", QByteArray(), notOurs},
+        {"16 MiB", archiveBytes(good).leftJustified(SettingsArchive::largestArchive, ' '), {}},
         {"over 16 MiB", archiveBytes(good) + QByteArray(16 * 1024 * 1024, ' '), notOurs},
     };
     for (const Case& c : cases) {

@@ -40,6 +40,8 @@ TEST(ChunkParser, FindsTheEndOfTheBodyWhereverItIsCut)
         {"trailers", "3\r\nabc\r\n0\r\nX-Sum: 1\r\nX-More: 2\r\n\r\n", 34},
         {"bare line feeds", "3\nabc\n0\n\n", 9},
         {"hexadecimal sizes", "A\r\n0123456789\r\n0\r\n\r\n", 20},
+        {"the last hexadecimal digit in either case", "f\r\n0123456789abcde\r\nF\r\n0123456789abcde\r\n0\r\n\r\n", 45},
+        {"as many size digits as any body needs", "000000000000003\r\nabc\r\n0\r\n\r\n", 27},
         {"not over", "5\r\nhel", -1},
         {"last chunk without its blank line", "0\r\n", -1},
         {"size that is no number", "zz\r\n", -1, true},
