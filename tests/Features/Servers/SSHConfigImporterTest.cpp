@@ -139,6 +139,7 @@ TEST(SSHConfigImporter, SkipsAndCountsWhatIsNoRegularFileOrPastTheBounds)
         {"files past the bound together", QStringLiteral("half-*"), 1, 1},
         {"more files than are read", QStringLiteral("many/*"), SSHConfigImporter::mostIncludedFiles, extra},
         {"a file that is not there", QStringLiteral("missing"), 0, 0},
+        {"a folder named outright", QStringLiteral("many"), 0, 0},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
