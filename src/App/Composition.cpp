@@ -5,6 +5,7 @@
 #include "App/ServiceDemandSources.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/IdleThreads.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
@@ -284,6 +285,10 @@ Composition::Composition(Platform::Backends& platform)
 Composition::Composition(Platform::Backends& platform, const FeatureMaker& features, UI::FilePicker* filePicker)
     : m_parts(std::make_unique<Parts>(platform, filePicker))
 {
+    // Qt's pool and the consent queries give back idle threads as every
+    // other pool does, so the ones a closed window kept busy end with it.
+    Base::giveBackIdleThreads(*QThreadPool::globalInstance());
+    Base::giveBackIdleThreads(m_parts->consentQueries);
     // The panel's home page reads the sound output once, when it is made half
     // a second from now; with no section to show there is no home page, and
     // the sound server is asked only when something needs it (the status
