@@ -63,6 +63,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QFont>
 #include <QPixmapCache>
 #include <QThreadPool>
 
@@ -110,6 +111,10 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.pagesClosed = [&memory] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
         QPixmapCache::clear();
+        // So do the fonts they drew in, with their glyphs, shaping tables and
+        // the font files FreeType maps, as long as the thread lives. A font
+        // still in use is held by its users and looked up afresh.
+        QFont::cleanup();
         const bool trimmed = memory.trimHeap();
         Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
                                 Base::pub(trimmed ? "trimmed" : "had nothing free"));
