@@ -5,6 +5,7 @@
 #include "App/ServiceDemandSources.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/IdleThreads.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
@@ -62,6 +63,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QFont>
 #include <QPixmapCache>
 #include <QThreadPool>
 
@@ -109,6 +111,10 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.pagesClosed = [&memory] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
         QPixmapCache::clear();
+        // So do the fonts they drew in, with their glyphs, shaping tables and
+        // the font files FreeType maps, as long as the thread lives. A font
+        // still in use is held by its users and looked up afresh.
+        QFont::cleanup();
         const bool trimmed = memory.trimHeap();
         Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
                                 Base::pub(trimmed ? "trimmed" : "had nothing free"));
@@ -284,6 +290,10 @@ Composition::Composition(Platform::Backends& platform)
 Composition::Composition(Platform::Backends& platform, const FeatureMaker& features, UI::FilePicker* filePicker)
     : m_parts(std::make_unique<Parts>(platform, filePicker))
 {
+    // Qt's pool and the consent queries give back idle threads as every
+    // other pool does, so the ones a closed window kept busy end with it.
+    Base::giveBackIdleThreads(*QThreadPool::globalInstance());
+    Base::giveBackIdleThreads(m_parts->consentQueries);
     // The panel's home page reads the sound output once, when it is made half
     // a second from now; with no section to show there is no home page, and
     // the sound server is asked only when something needs it (the status

@@ -13,6 +13,7 @@
 #include "Features/Camera/UI/CameraFeature.h"
 #include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/ColorPicker/UI/ColorPickerFeature.h"
+#include "Features/Compress/Photo/PhotoTypesHelper.h"
 #include "Features/Compress/UI/CompressFeature.h"
 #include "Features/DiskImages/UI/DiskImagesFeature.h"
 #include "Features/Disks/UI/DisksFeature.h"
@@ -91,7 +92,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Hub::HubFeature>(platform, defaults);
     modules.add<Features::RadialMenu::RadialMenuFeature>(platform, defaults);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
-    modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); });
+    modules.add<Features::Compress::CompressFeature>(platform, [&storage]() -> auto& { return storage.activityLog(); },
+                                                     Features::Compress::PhotoTypesHelper::besideProgram());
     auto& uninstaller = modules.add<Features::Uninstaller::UninstallerFeature>(
         platform, [&storage]() -> auto& { return storage.stage(); }, [&storage]() -> auto& { return storage.activityLog(); });
     modules.add<Features::DiskImages::DiskImagesFeature>(platform);

@@ -15,6 +15,8 @@
 #include "Support/ControlRows.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
+#include "Shell/MainWindow/MainDestination.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsWindowController.h"
@@ -22,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QMenu>
@@ -41,6 +44,21 @@ bool choose(Platform::Fake::FakeBackends& fakes, App::AppDelegate& delegate, con
         }
     }
     return false;
+}
+
+// The font files this process maps: FreeType maps each face it opens.
+QSet<QByteArray> mappedFontFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QSet<QByteArray> fonts;
+    if (!maps.open(QIODevice::ReadOnly))
+        return fonts;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray file = line.mid(line.indexOf('/'));
+        if (line.contains('/') && (file.endsWith(".ttf") || file.endsWith(".otf") || file.endsWith(".ttc")))
+            fonts.insert(file);
+    }
+    return fonts;
 }
 
 } // namespace
@@ -68,6 +86,27 @@ TEST(Composition, TheStatusMenuReachesTheWindowsAndTheFeatures)
     EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
     EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("general"));
     delegate.applicationWillTerminate();
+}
+
+// Qt keeps every font it drew in, with its glyphs and its mapped file, for
+// the life of the thread: once the main window has gone, so have the fonts
+// only its pages used.
+TEST(Composition, ClosingTheMainWindowLetsGoOfTheFontsOnlyItsPagesUsed)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    // As in a process of its own, whatever ran before in this one.
+    QFont::cleanup();
+    const QSet<QByteArray> before = mappedFontFiles();
+    for (Shell::MainDestination page : {Shell::MainDestination::system, Shell::MainDestination::storage}) {
+        composition.mainWindow().show(page);
+        composition.mainWindow().window()->grab();
+    }
+    ASSERT_FALSE((mappedFontFiles() - before).isEmpty());
+    composition.mainWindow().window()->close();
+    EXPECT_TRUE(eventually([&] { return (mappedFontFiles() - before).isEmpty(); }))
+        << QByteArrayList((mappedFontFiles() - before).values()).join(' ').toStdString();
 }
 
 // The panel's home page reads the sound output when it is made; a panel with

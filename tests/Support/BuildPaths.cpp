@@ -1,5 +1,10 @@
 #include "Support/BuildPaths.h"
 
+#include "Features/Compress/Photo/PhotoTypesHelper.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 QString sourceRoot()
 {
     return QStringLiteral(TESSARY_SOURCE_DIR);
@@ -28,4 +33,9 @@ QString fakeNvmlLibrary()
 QString cameraModule()
 {
     return QStringLiteral(TESSARY_CAMERA_MODULE);
+}
+
+QString photoTypesHelper()
+{
+    return QFileInfo(applicationBinary()).dir().filePath(QLatin1String(Features::Compress::PhotoTypesHelper::executableName));
 }

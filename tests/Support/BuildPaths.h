@@ -23,3 +23,6 @@ QString fakeNvmlLibrary();
 
 // The camera module built beside the application.
 QString cameraModule();
+
+// The photo types helper built beside the application.
+QString photoTypesHelper();

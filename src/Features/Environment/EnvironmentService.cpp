@@ -1,6 +1,7 @@
 #include "Features/Environment/EnvironmentService.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/IdleThreads.h"
 #include "Features/Environment/EnvironmentRows.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ EnvironmentService::EnvironmentService(Sources sources)
     : m_sources(std::move(sources))
 {
     m_pool.setObjectName(QString::fromLatin1(environmentQueueName));
+    Base::giveBackIdleThreads(m_pool);
 }
 
 EnvironmentService::~EnvironmentService()

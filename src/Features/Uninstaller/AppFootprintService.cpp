@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/CancellationFlag.h"
+#include "Base/Threads/IdleThreads.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ AppFootprintService::AppFootprintService(Measure measure, QObject* parent)
 {
     m_pool.setObjectName(QStringLiteral("com.tessary.app.uninstaller.footprints"));
     m_pool.setMaxThreadCount(workerLimit);
+    Base::giveBackIdleThreads(m_pool);
 }
 
 AppFootprintService::~AppFootprintService()

@@ -2,7 +2,9 @@
 #include "Features/Compress/Engine/CompressedFolder.h"
 #include "Features/Compress/Photo/PhotoCompressor.h"
 #include "Features/Compress/Photo/PhotoSource.h"
+#include "Features/Compress/Photo/PhotoTypesHelper.h"
 #include "Features/Compress/Plan/MediaTypes.h"
+#include "Support/BuildPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +163,23 @@ TEST_F(PhotoFiles, WritableTypesAreTheSaversPresent)
     const QSet<QString>& types = PhotoSource::writableTypes();
     for (const QString& type : {MediaTypes::jpeg, MediaTypes::png, MediaTypes::webp, MediaTypes::gif})
         EXPECT_TRUE(types.contains(type)) << type.toStdString();
+}
+
+TEST_F(PhotoFiles, TheHelperAnswersTheTypesLibvipsWritesHereAndNothingWhenItCannot)
+{
+    EXPECT_EQ(PhotoTypesHelper::ask(photoTypesHelper()), PhotoSource::writableTypes());
+    // No helper, or a program that fails: no type is offered on a guess.
+    EXPECT_TRUE(PhotoTypesHelper::ask(path("missing")).isEmpty());
+    EXPECT_TRUE(PhotoTypesHelper::ask(QStringLiteral("/bin/false")).isEmpty());
+}
+
+TEST(PhotoTypesHelper, ReadsBackWhatItWroteAndOnlyTheTypesCopiesAreMadeIn)
+{
+    const QSet<QString> types{MediaTypes::heic, MediaTypes::heif, MediaTypes::png};
+    EXPECT_EQ(PhotoTypesHelper::read(PhotoTypesHelper::lines(types)), types);
+    EXPECT_EQ(PhotoTypesHelper::read("public.png\nimage/svg+xml\n\npublic.jpeg"),
+              (QSet<QString>{MediaTypes::png, MediaTypes::jpeg}));
+    EXPECT_TRUE(PhotoTypesHelper::read("").isEmpty());
 }
 
 TEST_F(PhotoFiles, CopiesMoveToTheNextFreeNumberAndNeverReplace)

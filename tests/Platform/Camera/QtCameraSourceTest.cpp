@@ -2,6 +2,7 @@
 #include "Support/BuildPaths.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/MappedLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +13,6 @@
 #include <gtest/gtest.h>
 
 using Platform::Linux::QtCameraSource;
-
-namespace {
-
-bool qtCameraSourceTestMapsMultimedia()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia.so");
-}
-
-} // namespace
 
 // Qt Multimedia comes with the module, at the first listing; a module that
 // cannot be opened leaves no camera rather than a failure.
@@ -37,17 +28,17 @@ TEST(QtCameraSource, OpensItsModuleAtTheFirstRequest)
         EXPECT_TRUE(devices->isEmpty());
         EXPECT_FALSE(*running);
     }
-    if (qtCameraSourceTestMapsMultimedia())
+    if (mapsLibrary("libQt6Multimedia.so"))
         GTEST_SKIP() << "an earlier test in this process opened the module already";
     QtCameraSource source(QStringLiteral("/sys"), cameraModule());
     bool stopped = false;
     source.stop([&] { stopped = true; });
     ASSERT_TRUE(eventually([&] { return stopped; }, 5000));
-    EXPECT_FALSE(qtCameraSourceTestMapsMultimedia()) << "stopping what never ran opens nothing";
+    EXPECT_FALSE(mapsLibrary("libQt6Multimedia.so")) << "stopping what never ran opens nothing";
     std::optional<QList<Platform::CameraDevice>> devices;
     source.findDevices([&](QList<Platform::CameraDevice> found) { devices = found; });
     ASSERT_TRUE(eventually([&] { return devices.has_value(); }, 15000));
-    EXPECT_TRUE(qtCameraSourceTestMapsMultimedia());
+    EXPECT_TRUE(mapsLibrary("libQt6Multimedia.so"));
 }
 
 TEST(QtCameraSource, ABuiltInCameraIsOnAFixedUsbPortOrNotOnUsb)

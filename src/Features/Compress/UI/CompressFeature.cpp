@@ -1,7 +1,7 @@
 #include "Features/Compress/UI/CompressFeature.h"
 
 #include "Features/Compress/Engine/CompressionEngine.h"
-#include "Features/Compress/Photo/PhotoSource.h"
+#include "Features/Compress/Photo/PhotoTypesHelper.h"
 #include "Features/Compress/UI/CompressPageView.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
@@ -11,9 +11,11 @@
 
 namespace Features::Compress {
 
-CompressFeature::CompressFeature(Platform::Backends& platform, std::function<Storage::DiskActivityLog&()> activityLog)
+CompressFeature::CompressFeature(Platform::Backends& platform, std::function<Storage::DiskActivityLog&()> activityLog,
+                                 QString photoTypesHelper)
     : m_platform(platform)
     , m_activityLog(std::move(activityLog))
+    , m_photoTypesHelper(std::move(photoTypesHelper))
 {
 }
 
@@ -23,7 +25,7 @@ CompressionEngine& CompressFeature::engine()
 {
     if (!m_engine)
         m_engine = std::make_unique<CompressionEngine>(
-            CompressionEngine::Environment{m_activityLog, [] { return PhotoSource::writableTypes(); }});
+            CompressionEngine::Environment{m_activityLog, [helper = m_photoTypesHelper] { return PhotoTypesHelper::ask(helper); }});
     return *m_engine;
 }
 

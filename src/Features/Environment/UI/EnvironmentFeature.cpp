@@ -1,5 +1,6 @@
 #include "Features/Environment/UI/EnvironmentFeature.h"
 
+#include "Base/Threads/IdleThreads.h"
 #include "Features/Environment/BrewServicesReader.h"
 #include "Features/Environment/EnvironmentService.h"
 #include "Features/Environment/LocalServicesReader.h"
@@ -38,6 +39,7 @@ EnvironmentFeature::EnvironmentFeature(Platform::Backends& platform, Ports::Port
 {
     m_toolPool.setObjectName(QStringLiteral("com.tessary.app.environment.tools"));
     m_toolPool.setMaxThreadCount(16);
+    Base::giveBackIdleThreads(m_toolPool);
     m_service = std::make_unique<EnvironmentService>(EnvironmentService::Sources{
         [] { return ShellPath::resolve(); },
         [](const QString& path) { return PathInspector::inspect(path, PathInspector::Facts::real()); },

@@ -4,6 +4,7 @@
 #include "Base/Log/Log.h"
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Threads/CancellationFlag.h"
+#include "Base/Threads/IdleThreads.h"
 #include "Base/Threads/ParallelEach.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Cleanup/DiskCategories.h"
@@ -83,6 +84,7 @@ StorageService::StorageService(Environment environment, QObject* parent)
     , m_applicationsCancelled(std::make_shared<Base::CancellationFlag>())
 {
     m_pool->setObjectName(QStringLiteral("com.tessary.app.storage.scan"));
+    Base::giveBackIdleThreads(*m_pool);
     if (!m_environment.now)
         m_environment.now = [] { return QDateTime::currentDateTimeUtc(); };
     for (const ReclaimableItem& item : ReclaimableCatalogue::all(m_environment.places)) {

@@ -1,5 +1,6 @@
 #include "Features/Storage/UI/StorageFeature.h"
 
+#include "Base/Threads/IdleThreads.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Services/CoreServices.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
@@ -101,6 +102,7 @@ SpacePageModel& StorageFeature::space()
 {
     if (!m_space) {
         m_spacePool = std::make_unique<QThreadPool>();
+        Base::giveBackIdleThreads(*m_spacePool);
         m_space = std::make_unique<SpacePageModel>(HomePlaces::current().home,
                                                     SpacePageModel::systemEnvironment(*m_spacePool, *m_volumes));
     }

@@ -1,5 +1,6 @@
 #include "Platform/Network/Proxy/LinuxProxySockets.h"
 
+#include "Base/Threads/IdleThreads.h"
 #include "Base/Threads/ThreadName.h"
 #include "Platform/Network/Proxy/EpollProxyLoop.h"
 
@@ -38,6 +39,7 @@ std::unique_ptr<ProxyEventLoop> LinuxProxySockets::makeLoop()
         raiseDescriptorLimit();
         m_lookUps = std::make_unique<QThreadPool>();
         m_lookUps->setMaxThreadCount(lookUpThreads);
+        Base::giveBackIdleThreads(*m_lookUps);
     });
     QThreadPool* pool = m_lookUps.get();
     return std::make_unique<EpollProxyLoop>(proxyLoopLabel, [pool](std::function<void()> work) {

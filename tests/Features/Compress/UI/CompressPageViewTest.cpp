@@ -10,9 +10,11 @@
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Support/BuildPaths.h"
 #include "Support/Eventually.h"
 #include "Support/FakeFilePicker.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/MappedLibrary.h"
 #include "UI/Kit/DiskFigure.h"
 #include "Base/Text/ByteFormatting.h"
 #include <QProgressBar>
@@ -196,7 +198,7 @@ TEST(CompressFeature, BringsTheCompressPageWithoutMakingTheEngineToCancel)
     QTemporaryDir store;
     Features::Storage::DiskActivityLog log(store.filePath("disk-activity.json"));
     auto& feature = features.install<Compress::CompressFeature>(
-        features.fakes(), [&log]() -> Features::Storage::DiskActivityLog& { return log; });
+        features.fakes(), [&log]() -> Features::Storage::DiskActivityLog& { return log; }, photoTypesHelper());
     const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::compress);
     ASSERT_TRUE(page && page->make && page->cancel);
     page->cancel();
@@ -205,4 +207,40 @@ TEST(CompressFeature, BringsTheCompressPageWithoutMakingTheEngineToCancel)
     ASSERT_TRUE(made.view);
     EXPECT_NE(feature.engineIfMade(), nullptr);
     delete made.view;
+}
+
+// Run by the next test in a process of its own, where nothing has opened libvips.
+TEST(CompressFeatureChild, OffersThePhotoFormatsWithoutOpeningLibvips)
+{
+    if (qEnvironmentVariableIsEmpty("TESSARY_COMPRESS_CHILD"))
+        GTEST_SKIP() << "only run as the child of the libvips test";
+    ASSERT_FALSE(mapsLibrary("/libvips.so"));
+    FeatureTestContext features;
+    QTemporaryDir store;
+    Features::Storage::DiskActivityLog log(store.filePath("disk-activity.json"));
+    auto& feature = features.install<Compress::CompressFeature>(
+        features.fakes(), [&log]() -> Features::Storage::DiskActivityLog& { return log; }, photoTypesHelper());
+    const Shell::MainPage made = features.contributions().page(Shell::MainDestination::compress)->make();
+    const Compress::CompressionEngine& engine = *feature.engineIfMade();
+    EXPECT_TRUE(eventually([&engine] { return engine.isAvailable(Compress::PhotoFormat::png); }, 30'000));
+    EXPECT_FALSE(mapsLibrary("/libvips.so"));
+    // The same formats as asking libvips here would offer.
+    for (Compress::PhotoFormat format : {Compress::PhotoFormat::jpeg, Compress::PhotoFormat::heic, Compress::PhotoFormat::avif})
+        EXPECT_EQ(engine.isAvailable(format), Compress::PhotoSource::writableTypes().contains(*Compress::typeIdentifier(format)));
+    delete made.view;
+}
+
+TEST(CompressFeature, ShowingThePageOffersThePhotoFormatsWithoutOpeningLibvips)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARY_COMPRESS_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=CompressFeatureChild.OffersThePhotoFormatsWithoutOpeningLibvips")});
+    ASSERT_TRUE(child.waitForFinished(60'000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[       OK ] CompressFeatureChild")) << output.toStdString();
 }
