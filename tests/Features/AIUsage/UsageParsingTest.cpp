@@ -108,6 +108,11 @@ TEST(UsageParsing, DatesAreStrictRfc3339)
         {"2025-06-01T10:20Z", std::nullopt},
         {"2025-06-01T102030Z", std::nullopt},
         {"2025-06-01T10:20:30+0200", std::nullopt},
+        {"2025-06-01T12:20:30+02-00", std::nullopt},
+        {"2025/06-01T10:20:30Z", std::nullopt},
+        {"2025-06/01T10:20:30Z", std::nullopt},
+        {"2025-06-01T10-20:30Z", std::nullopt},
+        {"2025-06-01T10:20-30Z", std::nullopt},
         {"2025-06-01T10:20:30.Z", std::nullopt},
         {"2025-02-30T10:20:30Z", std::nullopt},
         {"2025-06-01T24:00:00Z", std::nullopt},
@@ -213,6 +218,7 @@ TEST(UsageParsing, CodexRepeatsAndLimits)
     const std::pair<QByteArray, int> windows[] = {
         {R"({"secondary":{"used_percent":1,"window_minutes":60}})", 1},
         {R"({"primary":{"used_percent":1}})", 0},
+        {R"({"secondary":{"window_minutes":60}})", 0},
         {R"({"primary":{"used_percent":1,"window_minutes":60,"resets_at":1e300}})", 1}, // reset time left out
     };
     for (const auto& [rateLimits, count] : windows) {

@@ -36,6 +36,7 @@ TEST(ChunkParser, FindsTheEndOfTheBodyWhereverItIsCut)
         {"one chunk", "5\r\nhello\r\n0\r\n\r\n", 15},
         {"bytes after the end", "1\r\na\r\n0\r\n\r\nGET / HTTP/1.1", 11},
         {"chunk data that ends like the body", "9\r\nabcd0\r\n\r\n\r\n0\r\n\r\n", 19},
+        {"white space after a size", "5 \r\nhello\r\n0\t\r\n\r\n", 17},
         {"extensions", "5;name=\"v;x\"\r\nhello\r\n0;last\r\n\r\n", 31},
         {"trailers", "3\r\nabc\r\n0\r\nX-Sum: 1\r\nX-More: 2\r\n\r\n", 34},
         {"bare line feeds", "3\nabc\n0\n\n", 9},
