@@ -31,6 +31,22 @@ TEST(ProcessStatLine, LinesWithJustTheFieldsNeededAreRead)
     EXPECT_EQ(ProcessStatLine::summary(QByteArrayView(shortestStatLine).chopped(3)), std::nullopt);
 }
 
+TEST(ProcessStatLine, AnyFieldASummaryReadsThatIsNoNumberSpoilsTheLine)
+{
+    const QList<QByteArray> fields = shortestStatLine.split(' ');
+    // After "1", "(a", "b)": utime, stime, num_threads, starttime and rss.
+    for (const int after : {11, 12, 17, 19, 21}) {
+        QList<QByteArray> spoilt = fields;
+        spoilt[3 + after] = "x";
+        EXPECT_EQ(ProcessStatLine::summary(spoilt.join(' ')), std::nullopt) << after;
+    }
+    EXPECT_EQ(ProcessStatLine::cpuTicks("7 (a) S 0 0 0 0 0 0 0 0 0 0 x 6"), std::nullopt);
+    EXPECT_EQ(ProcessStatLine::cpuTicks("7 (a) S 0 0 0 0 0 0 0 0 0 0 5 x"), std::nullopt);
+    QByteArray unopened = shortestStatLine;
+    unopened.replace("(a b)", "a b)");
+    EXPECT_EQ(ProcessStatLine::summary(unopened), std::nullopt);
+}
+
 TEST(ProcessStatLine, AParentIdMustFitAPid)
 {
     QByteArray largest = shortestStatLine;
