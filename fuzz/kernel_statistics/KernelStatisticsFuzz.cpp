@@ -9,7 +9,7 @@ TESSARY_FUZZ_TARGET(KernelStatistics)
 {
     const QByteArray text = fuzzBytes(data, size);
     KernelStatistics::processorTicks(text);
-    KernelStatistics::memory(text, text, text, 4096);
+    KernelStatistics::memory(text, [&text] { return std::optional<QByteArrayView>(text); }, text, 4096);
     KernelStatistics::loadAverage(text, 4);
     KernelStatistics::uptime(text);
     KernelStatistics::cpuList(text);

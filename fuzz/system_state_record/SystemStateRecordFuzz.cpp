@@ -33,6 +33,7 @@ public:
         snapshot.streams = {stream};
         return snapshot;
     }
+    bool isConnected() override { return true; }
     bool watch() override { return true; }
     bool setDefaultDevice(Platform::SoundDeviceKind, const QString&) override { return true; }
     bool setDeviceLevel(Platform::SoundDeviceKind, const Platform::SoundDevice&, float) override { return true; }

@@ -40,6 +40,9 @@ QList<Disk> VolumeReader::disksFrom(const QList<Platform::MountedVolumes::Volume
         if (auto disk = diskFrom(volume))
             disks.append(std::move(*disk));
     }
+    // One disk needs no order, nor the collator made for it at every sample.
+    if (disks.size() < 2)
+        return disks;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(disks.begin(), disks.end(), [&](const Disk& a, const Disk& b) {

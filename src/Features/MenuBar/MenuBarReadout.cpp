@@ -1,6 +1,7 @@
 #include "Features/MenuBar/MenuBarReadout.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/FixedDecimals.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
@@ -188,7 +189,7 @@ QString MenuBarReadout::percent(double fraction)
     double whole = std::round(fraction * 100.0);
     if (whole == 0)
         whole = 0; // no "-0%"
-    return QString::number(whole, 'f', 0) + u'%';
+    return Base::FixedDecimals::text(whole, 0) + u'%';
 }
 
 QList<double> MenuBarReadout::recent(const QList<double>& values)

@@ -76,7 +76,13 @@ MenuBarSnapshot MenuBarService::snapshot() const
 
 void MenuBarService::refresh()
 {
-    MenuBarReadout built = MenuBarReadout::build(snapshot(), m_modules, m_options, m_temperatureUnit());
+    MenuBarSnapshot taken = snapshot();
+    const TemperatureUnit unit = m_temperatureUnit();
+    if (m_builtFrom && *m_builtFrom == taken && m_builtUnit == unit)
+        return;
+    MenuBarReadout built = MenuBarReadout::build(taken, m_modules, m_options, unit);
+    m_builtFrom = std::make_unique<MenuBarSnapshot>(std::move(taken));
+    m_builtUnit = unit;
     if (built == m_readout)
         return;
     m_readout = std::move(built);
@@ -89,12 +95,14 @@ void MenuBarService::setModules(const QList<Core::MenuBarModule>& modules)
     if (chosen == m_modules)
         return;
     m_modules = chosen;
+    m_builtFrom.reset();
     emit modulesChanged();
 }
 
 void MenuBarService::setOptions(const Core::MenuBarOptions& options)
 {
     m_options = options;
+    m_builtFrom.reset();
 }
 
 } // namespace Features::MenuBar

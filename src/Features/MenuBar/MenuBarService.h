@@ -65,6 +65,10 @@ private:
     std::function<TemperatureUnit()> m_temperatureUnit;
     QList<SnapshotSource> m_sources;
     MenuBarReadout m_readout;
+    // What the readout was built from: most sources publish every other
+    // second at most, and the same snapshot builds the same readout.
+    std::unique_ptr<MenuBarSnapshot> m_builtFrom;
+    TemperatureUnit m_builtUnit = TemperatureUnit::celsius;
     std::unique_ptr<Core::TickSubscription> m_beat;
 };
 

@@ -19,14 +19,6 @@ namespace Features::Sound {
 
 namespace {
 
-struct MixerPass {
-    std::optional<Platform::SoundSnapshot> snapshot;
-    std::optional<QString> alertSounds;
-    QHash<quint32, QString> owners;
-    QMap<QString, QString> levelFailures;
-    QMap<QString, QString> routeFailures;
-};
-
 // The app that owns each stream whose process is known, by stream index.
 QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, const QHash<qint32, QString>& apps,
                                      Platform::ProcessIdentities* identities)
@@ -58,6 +50,14 @@ QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, co
 }
 
 } // namespace
+
+struct VolumeMixerService::Pass {
+    std::optional<Platform::SoundSnapshot> snapshot;
+    std::optional<QString> alertSounds;
+    QHash<quint32, QString> owners;
+    QMap<QString, QString> levelFailures;
+    QMap<QString, QString> routeFailures;
+};
 
 VolumeMixerService::VolumeMixerService(Core::SharedTick& tick, Platform::SoundServer& server, SoundSettings& settings,
                                        Core::SystemStateRecord& record, Owners owners)
@@ -226,11 +226,17 @@ void VolumeMixerService::refresh()
     m_refreshAgain = false;
     // Only what the person set is written; everything else is read.
     const QMap<QString, float> writes = m_pending;
+    // Without a server a pass could only say so, at the cost of a trip to
+    // the queue's thread each beat; whether one is connected is known here.
+    if (!m_server.isConnected()) {
+        finish(Pass{}, writes);
+        return;
+    }
     m_work.run(
         [&server = m_server, &streams = *m_streams, writes, pins = m_settings.appOutputDevices(),
          apps = m_owners.runningApps ? m_owners.runningApps() : QHash<qint32, QString>{},
          identities = m_owners.identities] {
-            MixerPass pass{server.read(), std::nullopt, {}, {}, {}};
+            Pass pass{server.read(), std::nullopt, {}, {}, {}};
             if (pass.snapshot) {
                 pass.alertSounds = server.alertSoundDevice();
                 for (auto write = writes.cbegin(); write != writes.cend(); ++write)
@@ -241,32 +247,37 @@ void VolumeMixerService::refresh()
             }
             return pass;
         },
-        [this, writes](const MixerPass& pass) {
-            for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
-                // Set again meanwhile: that is written at the next pass.
-                if (m_pending.value(write.key(), -1.0f) == write.value())
-                    m_pending.remove(write.key());
-                if (pass.snapshot && !pass.levelFailures.contains(write.key()))
-                    m_levelFailures.remove(write.key());
-            }
-            m_levelFailures.insert(pass.levelFailures);
-            m_routeFailures = pass.routeFailures;
-            setServerAnswers(pass.snapshot.has_value());
-            if (pass.snapshot) {
-                publish(*pass.snapshot, pass.owners);
-                const Devices devices{pass.snapshot->outputs, pass.snapshot->inputs, pass.snapshot->defaultOutputUid,
-                                      pass.snapshot->defaultInputUid, pass.alertSounds};
-                if (devices != m_devices) {
-                    m_devices = devices;
-                    emit devicesChanged();
-                }
-            } else if (!m_apps.isEmpty()) {
-                m_apps.clear();
-                emit appsChanged();
-            }
+        [this, writes](const Pass& pass) {
+            finish(pass, writes);
             if (m_refreshAgain)
                 refresh();
         });
+}
+
+void VolumeMixerService::finish(const Pass& pass, const QMap<QString, float>& writes)
+{
+    for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
+        // Set again meanwhile: that is written at the next pass.
+        if (m_pending.value(write.key(), -1.0f) == write.value())
+            m_pending.remove(write.key());
+        if (pass.snapshot && !pass.levelFailures.contains(write.key()))
+            m_levelFailures.remove(write.key());
+    }
+    m_levelFailures.insert(pass.levelFailures);
+    m_routeFailures = pass.routeFailures;
+    setServerAnswers(pass.snapshot.has_value());
+    if (pass.snapshot) {
+        publish(*pass.snapshot, pass.owners);
+        const Devices devices{pass.snapshot->outputs, pass.snapshot->inputs, pass.snapshot->defaultOutputUid,
+                              pass.snapshot->defaultInputUid, pass.alertSounds};
+        if (devices != m_devices) {
+            m_devices = devices;
+            emit devicesChanged();
+        }
+    } else if (!m_apps.isEmpty()) {
+        m_apps.clear();
+        emit appsChanged();
+    }
 }
 
 void VolumeMixerService::setServerAnswers(std::optional<bool> answers)

@@ -130,7 +130,11 @@ signals:
     void lastErrorChanged();
 
 private:
+    struct Pass;
+
     void refresh();
+    // What a pass read and wrote, taken in; `writes` are the levels it was given.
+    void finish(const Pass& pass, const QMap<QString, float>& writes);
     // Runs a switch on the queue; `failure` is the person's sentence, the
     // device's name following it.
     void runSwitch(std::function<bool()> work, const QString& failure, const QString& name);

@@ -100,12 +100,16 @@ PulseAudioConnection::~PulseAudioConnection()
 
 pa_context* PulseAudioConnection::readyContext() const
 {
+    return isReady() ? m_context : nullptr;
+}
+
+bool PulseAudioConnection::isReady() const
+{
+    const bool ready = m_ready;
     // A server still answering the first connection is not yet missing.
-    if (!m_ready && !m_saidUnanswered && std::chrono::steady_clock::now() - m_begun > std::chrono::seconds(2)) {
-        m_saidUnanswered = true;
+    if (!ready && std::chrono::steady_clock::now() - m_begun > std::chrono::seconds(2) && !m_saidUnanswered.exchange(true))
         PulseFunctions::log().notice("No sound server answers: the sound devices are empty until one does");
-    }
-    return m_ready ? m_context : nullptr;
+    return ready;
 }
 
 bool PulseAudioConnection::isOnLoopThread() const

@@ -4,6 +4,7 @@
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <list>
@@ -52,6 +53,9 @@ public:
     // Under the lock: the connected context, or null (said once in the log
     // while no server answers).
     pa_context* readyContext() const;
+    // Whether a server answers, known without the lock or a round trip;
+    // once started, from any thread.
+    bool isReady() const;
     bool isOnLoopThread() const;
 
     // A listener added to a ready connection hears `ready` at once.
@@ -69,12 +73,12 @@ private:
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
-    bool m_ready = false;
+    std::atomic<bool> m_ready = false;
     bool m_wasReady = false;
     int m_failedAttempts = 0;
     bool m_started = false;
     bool m_stopped = false;
-    mutable bool m_saidUnanswered = false;
+    mutable std::atomic<bool> m_saidUnanswered = false;
     std::chrono::steady_clock::time_point m_begun;
     std::once_flag m_once;
     std::list<Listener> m_listeners;

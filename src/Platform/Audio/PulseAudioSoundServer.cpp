@@ -294,6 +294,11 @@ std::optional<SoundSnapshot> PulseAudioSoundServer::read()
     return reply.snapshot;
 }
 
+bool PulseAudioSoundServer::isConnected()
+{
+    return m_connection->start() && m_connection->isReady();
+}
+
 bool PulseAudioSoundServer::watch()
 {
     if (!m_connection->start())

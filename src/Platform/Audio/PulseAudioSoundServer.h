@@ -20,6 +20,7 @@ public:
     ~PulseAudioSoundServer() override;
 
     std::optional<SoundSnapshot> read() override;
+    bool isConnected() override;
     bool watch() override;
     bool setDefaultDevice(SoundDeviceKind kind, const QString& uid) override;
     bool setDeviceLevel(SoundDeviceKind kind, const SoundDevice& device, float level) override;

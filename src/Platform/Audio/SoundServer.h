@@ -21,6 +21,10 @@ public:
 
     // Nothing when no server answers.
     virtual std::optional<SoundSnapshot> read() = 0;
+    // Whether a server is connected, known without a round trip, so on any
+    // thread: while none is, a read comes back empty. One that connects
+    // later says so to those watching.
+    virtual bool isConnected() = 0;
 
     // Starts following the server's changes: `changed` then comes at most
     // once a frame, however many changes arrive. False when it cannot follow

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -62,6 +63,16 @@ std::optional<quint64> KeptOpenFile::readNumber()
     bool ok = false;
     const quint64 value = digits.toULongLong(&ok, 10);
     return ok ? std::optional(value) : std::nullopt;
+}
+
+bool KeptOpenFile::mayHaveChanged()
+{
+    if (!m_file.isValid() || m_checksPath)
+        return true;
+    pollfd watched{m_file.get(), POLLPRI, 0};
+    if (::poll(&watched, 1, 0) < 0)
+        return true;
+    return (watched.revents & (POLLPRI | POLLERR | POLLNVAL)) != 0;
 }
 
 void KeptOpenFile::close()

@@ -30,6 +30,11 @@ public:
     // The text as one whole number, as sysfs gives a figure; nothing when
     // the file cannot be read or holds anything else (a sign included).
     std::optional<quint64> readNumber();
+    // Whether the text may differ from the last read, for a kernel file that
+    // marks its changes for poll (a mount table, as a mount comes or goes):
+    // the mark is taken, so it answers yes once per change. Another file's
+    // text, or one not open, may always have changed.
+    bool mayHaveChanged();
     void close();
     bool isOpen() const { return m_file.isValid(); }
 

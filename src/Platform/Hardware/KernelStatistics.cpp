@@ -177,7 +177,7 @@ MemoryUsage::Pressure KernelStatistics::pressure(QByteArrayView psi)
     return MemoryUsage::Pressure::normal;
 }
 
-std::optional<MemoryUsage> KernelStatistics::memory(QByteArrayView meminfo, std::optional<QByteArrayView> vmstat,
+std::optional<MemoryUsage> KernelStatistics::memory(QByteArrayView meminfo, const TextReader& vmstat,
                                                     std::optional<QByteArrayView> psi, quint64 pageSize)
 {
     const auto fields = kilobyteFields(meminfo, meminfoFields);
@@ -195,9 +195,9 @@ std::optional<MemoryUsage> KernelStatistics::memory(QByteArrayView meminfo, std:
         const quint64 swapTotalBytes = value(swapTotal);
         const quint64 swapFreeBytes = std::min(value(swapFree), swapTotalBytes);
         SwapUsage swap{swapTotalBytes - swapFreeBytes, swapTotalBytes, 0, 0};
-        if (vmstat) {
-            swap.pagedIn = pagesToBytes(vmstatCount(*vmstat, "pswpin").value_or(0), pageSize);
-            swap.pagedOut = pagesToBytes(vmstatCount(*vmstat, "pswpout").value_or(0), pageSize);
+        if (const std::optional<QByteArrayView> counts = swap.used != 0 && vmstat ? vmstat() : std::nullopt) {
+            swap.pagedIn = pagesToBytes(vmstatCount(*counts, "pswpin").value_or(0), pageSize);
+            swap.pagedOut = pagesToBytes(vmstatCount(*counts, "pswpout").value_or(0), pageSize);
         }
         usage.swap = swap;
     }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
 #include <optional>
 
 namespace Platform::Linux {
@@ -35,9 +36,12 @@ public:
     // /proc/stat. Idle and I/O wait count as idle; interrupts and time stolen
     // by a hypervisor as system.
     static std::optional<ProcessorTicks> processorTicks(QByteArrayView procStat);
-    // /proc/meminfo with /proc/vmstat (for swap traffic) and
-    // /proc/pressure/memory when the kernel has it.
-    static std::optional<MemoryUsage> memory(QByteArrayView meminfo, std::optional<QByteArrayView> vmstat,
+    // /proc/meminfo with /proc/pressure/memory when the kernel has it, and
+    // /proc/vmstat for swap traffic, asked for only while swap holds pages:
+    // it is shown only then, and costs the kernel more to write than the
+    // rest of the reading.
+    using TextReader = std::function<std::optional<QByteArrayView>()>;
+    static std::optional<MemoryUsage> memory(QByteArrayView meminfo, const TextReader& vmstat,
                                              std::optional<QByteArrayView> pressure, quint64 pageSize);
     static MemoryUsage::Pressure pressure(QByteArrayView psi);
     static std::optional<LoadAverage> loadAverage(QByteArrayView loadavg, int coreCount);

@@ -70,7 +70,8 @@ std::optional<MemoryUsage> ProcSystemStatistics::memory()
     const std::optional<QByteArrayView> meminfo = m_meminfo.read();
     if (!meminfo)
         return std::nullopt;
-    return KernelStatistics::memory(*meminfo, m_vmstat.read(), m_memoryPressure.read(), systemPageSize());
+    return KernelStatistics::memory(*meminfo, [this] { return m_vmstat.read(); }, m_memoryPressure.read(),
+                                    systemPageSize());
 }
 
 std::optional<double> ProcSystemStatistics::uptime()

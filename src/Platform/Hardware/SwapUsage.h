@@ -8,7 +8,8 @@ namespace Platform {
 struct SwapUsage {
     quint64 used = 0;
     quint64 total = 0;
-    quint64 pagedIn = 0;  // since boot
+    // Since boot; counted only while swap holds pages.
+    quint64 pagedIn = 0;
     quint64 pagedOut = 0;
 
     bool operator==(const SwapUsage&) const = default;

@@ -1,5 +1,6 @@
 #include "Platform/Storage/LinuxBlockDevices.h"
 
+#include "Platform/Hardware/KeptOpenFile.h"
 #include "Platform/Storage/BlockDeviceStat.h"
 
 #include <QFile>
@@ -23,6 +24,8 @@ LinuxBlockDevices::LinuxBlockDevices(QString root)
 {
 }
 
+LinuxBlockDevices::~LinuxBlockDevices() = default;
+
 QString LinuxBlockDevices::driveName(const QString& deviceName)
 {
     if (!isKernelDeviceName(deviceName))
@@ -42,10 +45,15 @@ std::optional<BlockDevices::Counters> LinuxBlockDevices::counters(const QString&
 {
     if (!isKernelDeviceName(deviceName))
         return std::nullopt;
-    QFile stat(m_root + QStringLiteral("/sys/block/") + driveName(deviceName) + QStringLiteral("/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
+    const QString drive = driveName(deviceName);
+    const QMutexLocker locked(&m_countersLock);
+    std::shared_ptr<KeptOpenFile>& stat = m_counters[drive];
+    if (!stat)
+        stat = std::make_shared<KeptOpenFile>(m_root + QStringLiteral("/sys/block/") + drive + QStringLiteral("/stat"), 4096);
+    const std::optional<QByteArrayView> line = stat->read();
+    if (!line)
         return std::nullopt;
-    return BlockDeviceStat::parse(stat.read(4096));
+    return BlockDeviceStat::parse(line->toByteArray());
 }
 
 std::optional<bool> LinuxBlockDevices::isRotational(quint64 device)

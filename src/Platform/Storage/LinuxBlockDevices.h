@@ -5,13 +5,18 @@
 #include <QHash>
 #include <QMutex>
 
+#include <memory>
+
 namespace Platform::Linux {
+
+class KeptOpenFile;
 
 // Drives and their byte counters from sysfs (/sys/class/block/<name>).
 class LinuxBlockDevices : public BlockDevices {
 public:
     // `root` is prefixed to the sysfs paths (tests serve a folder).
     explicit LinuxBlockDevices(QString root = {});
+    ~LinuxBlockDevices() override;
 
     std::optional<Counters> counters(const QString& deviceName) override;
     QString driveName(const QString& deviceName) override;
@@ -23,6 +28,9 @@ private:
     // stick it is), so each is resolved through sysfs links once.
     QMutex m_drivesLock;
     QHash<QString, QString> m_drives;
+    // Each drive's counters are read every sample, so its file stays open.
+    QMutex m_countersLock;
+    QHash<QString, std::shared_ptr<KeptOpenFile>> m_counters;
 };
 
 } // namespace Platform::Linux

@@ -52,6 +52,7 @@ LinuxMountedVolumes::LinuxMountedVolumes(QString root, QString userName, SpaceRe
     : m_root(std::move(root))
     , m_userName(userName.isEmpty() ? loginName() : std::move(userName))
     , m_space(space ? std::move(space) : SpaceReader(&LinuxMountedVolumes::statFileSystem))
+    , m_mountInfo(m_root + QStringLiteral("/proc/self/mountinfo"), 1 << 20)
 {
 }
 
@@ -76,7 +77,7 @@ LinuxMountedVolumes::DeviceFacts LinuxMountedVolumes::deviceFacts(const QString&
     const QString deviceFolder = QFileInfo(m_root + QStringLiteral("/sys/dev/block/") + device).canonicalFilePath();
     const bool isPartition = !deviceFolder.isEmpty() && QFile::exists(deviceFolder + QStringLiteral("/partition"));
     const QString driveFolder = isPartition ? QFileInfo(deviceFolder).path() : deviceFolder;
-    const DeviceFacts facts{deviceFolder,
+    const DeviceFacts facts{QFileInfo(deviceFolder).fileName(),
         !driveFolder.isEmpty() && readFile(driveFolder + QStringLiteral("/removable")).trimmed() == "1"};
     m_facts.insert(device, facts);
     return facts;
@@ -85,22 +86,23 @@ LinuxMountedVolumes::DeviceFacts LinuxMountedVolumes::deviceFacts(const QString&
 QList<MountedVolumes::Volume> LinuxMountedVolumes::current()
 {
     QList<Volume> volumes;
-    const QByteArray mountInfo = read(QStringLiteral("/proc/self/mountinfo"));
     const QMutexLocker locked(&m_factsLock);
-    // A device number may name another device once its mount has gone.
-    if (mountInfo != m_factsTable || m_factsTable.isEmpty()) {
-        m_facts.clear();
-        m_factsTable = mountInfo;
-        m_diskMounts = MountTable::parse(mountInfo).diskMounts(m_userName);
+    if (m_mountInfo.mayHaveChanged() || m_factsTable.isEmpty()) {
+        const QByteArray mountInfo = m_mountInfo.read().value_or(QByteArrayView()).toByteArray();
+        // A device number may name another device once its mount has gone.
+        if (mountInfo != m_factsTable || m_factsTable.isEmpty()) {
+            m_facts.clear();
+            m_factsTable = mountInfo;
+            m_diskMounts = MountTable::parse(mountInfo).diskMounts(m_userName);
+        }
     }
     for (const MountTable::Mount& mount : std::as_const(m_diskMounts)) {
         const QString device = QString::number(mount.major) + u':' + QString::number(mount.minor);
         const DeviceFacts facts = deviceFacts(device);
-        const QString& deviceFolder = facts.folder;
         const UdevDeviceData udev = UdevDeviceData::parse(read(QStringLiteral("/run/udev/data/b") + device));
         Volume volume;
         volume.mountPoint = mount.mountPoint;
-        volume.deviceName = deviceFolder.isEmpty() ? mount.source.mid(5) : QFileInfo(deviceFolder).fileName();
+        volume.deviceName = facts.kernelName.isEmpty() ? mount.source.mid(5) : facts.kernelName;
         if (const QString label = udev.label(); !label.isEmpty())
             volume.name = label;
         volume.format = formatDescription(mount.type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Hardware/KeptOpenFile.h"
 #include "Platform/Storage/MountTable.h"
 #include "Platform/Storage/MountedVolumes.h"
 
@@ -33,7 +34,7 @@ private:
     // What sysfs says of a mounted device: fixed while the mount table is,
     // so a sample resolves its links once, not every time.
     struct DeviceFacts {
-        QString folder;
+        QString kernelName; // its sysfs folder's name; empty without one
         bool isRemovable = false;
     };
 
@@ -44,6 +45,9 @@ private:
     QString m_userName;
     SpaceReader m_space;
     QMutex m_factsLock;
+    // The kernel marks the kept table when a mount comes or goes, so the
+    // table is read and compared only then.
+    KeptOpenFile m_mountInfo;
     QByteArray m_factsTable;
     QList<MountTable::Mount> m_diskMounts;
     QHash<QString, DeviceFacts> m_facts;

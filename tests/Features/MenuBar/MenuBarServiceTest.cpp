@@ -65,6 +65,29 @@ TEST_F(MenuBarServiceTest, PublishesOnlyChangesAndFollowsTheLocaleUnit)
     EXPECT_EQ(service->readout().compact.value(MenuBarModule::cpuTemperature), QStringLiteral("CPU 143°"));
 }
 
+// An unchanged snapshot is not built again, but new choices are: the same
+// readings read otherwise once the person picks another module or style.
+TEST_F(MenuBarServiceTest, ANewChoiceRebuildsTheSameReadings)
+{
+    auto service = makeService({MenuBarModule::cpu});
+    service->refresh();
+    EXPECT_FALSE(service->readout().compact.contains(MenuBarModule::cpuTemperature));
+    service->setModules({MenuBarModule::cpu, MenuBarModule::cpuTemperature});
+    service->refresh();
+    EXPECT_EQ(service->readout().compact.value(MenuBarModule::cpuTemperature), QStringLiteral("CPU 61°"));
+
+    service->addSnapshotSource([](MenuBarSnapshot& snapshot) {
+        snapshot.memory = MenuBarSnapshot::Memory{quint64(6) << 30, quint64(16) << 30, QStringLiteral("Caution")};
+    });
+    service->refresh();
+    EXPECT_EQ(service->readout().compact.value(MenuBarModule::memory), QStringLiteral("38%"));
+    Core::MenuBarOptions options;
+    options.memory = Core::MenuBarMemoryStyle::pressure;
+    service->setOptions(options);
+    service->refresh();
+    EXPECT_EQ(service->readout().compact.value(MenuBarModule::memory), QStringLiteral("Caution"));
+}
+
 TEST(MenuBarTitle, PiecesSeparateOnlyModulesWithTextAndGraphOnlyThoseWithHistory)
 {
     Features::MenuBar::MenuBarReadout readout;

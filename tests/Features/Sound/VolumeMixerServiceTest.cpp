@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -103,6 +104,27 @@ TEST(VolumeMixerService, SaysWhetherTheSoundServerAnswers)
     EXPECT_TRUE(eventually([&] { return mixer.serverAnswers() == true; }));
     mixer.stop();
     EXPECT_EQ(mixer.serverAnswers(), std::nullopt);
+}
+
+// While no server is connected the beat sends no pass to the queue: it could
+// only come back empty. A level set meanwhile is not kept for a later server.
+TEST(VolumeMixerService, AsksNoServerWhileNoneIsConnected)
+{
+    MixerRig rig;
+    VolumeMixerService mixer(rig.tick, rig.server, rig.settings, rig.record, {});
+    mixer.start(0.01);
+    EXPECT_EQ(mixer.serverAnswers(), false);
+    mixer.setVolume(0.5f, QStringLiteral("Player"));
+    QElapsedTimer beats;
+    beats.start();
+    eventually([&] { return beats.elapsed() > 30; }); // three beats
+    EXPECT_EQ(rig.server.reads(), 0);
+
+    rig.server.state = Platform::SoundSnapshot{};
+    EXPECT_TRUE(eventually([&] { return mixer.serverAnswers() == true; }));
+    EXPECT_GT(rig.server.reads(), 0);
+    EXPECT_TRUE(rig.server.writes().isEmpty());
+    mixer.stop();
 }
 
 TEST(VolumeMixerService, AFailedSwitchSaysWhichDeviceUntilAnySwitchSucceeds)

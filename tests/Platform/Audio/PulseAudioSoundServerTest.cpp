@@ -54,6 +54,7 @@ TEST_F(SoundServerTest, ListsDevicesByNameWithoutMonitorsAndSwitchesDefaultsAndM
     start(twoOutputsAndAMicrophone);
     const auto first = snapshotWhen([](const auto& s) { return s.outputs.size() == 2; });
     ASSERT_TRUE(first);
+    EXPECT_TRUE(sound->isConnected());
     EXPECT_EQ(first->outputs[0].name, QStringLiteral("alpha"));
     EXPECT_EQ(first->outputs[1].name, QStringLiteral("Zeta"));
     EXPECT_EQ(first->outputs[1].uid, QStringLiteral("zeta_out"));
@@ -125,6 +126,7 @@ TEST(SoundServerWithoutServer, ReadsNothingAndWritesFailWithinASecond)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(sound.read(), std::nullopt);
+    EXPECT_FALSE(sound.isConnected());
     EXPECT_FALSE(sound.setDefaultDevice(SoundDeviceKind::output, QStringLiteral("x")));
     EXPECT_LT(clock.elapsed(), 2500);
 }

@@ -3,6 +3,7 @@
 #include "Support/FileTree.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -116,4 +117,43 @@ TEST(KeptOpenFile, ReadsAFigureOnlyWhenTheTextIsOneWholeNumber)
         tree.write(QStringLiteral("figure"), each.text);
         EXPECT_EQ(file.readNumber(), each.figure) << each.text;
     }
+}
+
+// A mount table marks its descriptor when a mount comes or goes, so a reader
+// reads it again only then; any other file may always have changed. The
+// mounts happen in a child's own namespace, whose table the test keeps open.
+TEST(KeptOpenFile, AMountTableSaysOnceWhenAMountComesOrGoes)
+{
+    FileTree tree;
+    tree.write(QStringLiteral("mountinfo"), "22 1 259:2 / / rw - ext4 /dev/nvme0n1p2 rw\n");
+    KeptOpenFile copy(tree.filePath(QStringLiteral("mountinfo")));
+    EXPECT_TRUE(copy.mayHaveChanged()) << "not open yet";
+    ASSERT_TRUE(copy.read());
+    EXPECT_TRUE(copy.mayHaveChanged()) << "an ordinary file says nothing of its changes";
+
+    QProcess child;
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("echo ready; read go; mount -t tmpfs none /mnt && echo mounted; read go; "
+                                "umount /mnt && echo unmounted; read go")});
+    if (!child.waitForReadyRead(5000) || child.readLine() != "ready\n")
+        GTEST_SKIP() << "no private mount namespace here";
+    KeptOpenFile table(QStringLiteral("/proc/%1/mountinfo").arg(child.processId()));
+    EXPECT_TRUE(table.mayHaveChanged()) << "not open yet";
+    ASSERT_TRUE(table.read());
+    EXPECT_FALSE(table.mayHaveChanged());
+
+    for (const QByteArray& said : {QByteArray("mounted\n"), QByteArray("unmounted\n")}) {
+        child.write("go\n");
+        ASSERT_TRUE(child.waitForReadyRead(5000));
+        if (const QByteArray line = child.readLine(); line != said)
+            GTEST_SKIP() << "cannot mount here: " << line.toStdString();
+        EXPECT_TRUE(table.mayHaveChanged()) << said.toStdString();
+        EXPECT_FALSE(table.mayHaveChanged()) << "the mark is taken once";
+        const std::optional<QByteArrayView> after = table.read();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->contains(" /mnt "), said == "mounted\n");
+    }
+    child.write("go\n");
+    child.waitForFinished(5000);
 }

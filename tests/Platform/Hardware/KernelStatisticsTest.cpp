@@ -30,8 +30,13 @@ TEST(KernelStatisticsTest, MemoryFiguresFromMeminfo)
 {
     const QByteArray meminfo = "MemTotal: 1000 kB\nAnonPages: 300 kB\nUnevictable: 1 kB\nSUnreclaim: 2 kB\n"
                                "KernelStack: 3 kB\nPageTables: 4 kB\nZswap: 50 kB\nSwapTotal: 200 kB\nSwapFree: 150 kB\n";
-    const auto memory = KernelStatistics::memory(
-        meminfo, QByteArray("xpswpin 7\npswpin_all 9\npswpin 3\npswpout 5"), std::nullopt, 4096);
+    const QByteArray vmstat("xpswpin 7\npswpin_all 9\npswpin 3\npswpout 5");
+    int vmstatReads = 0;
+    const auto readVmstat = [&] {
+        ++vmstatReads;
+        return std::optional<QByteArrayView>(vmstat);
+    };
+    const auto memory = KernelStatistics::memory(meminfo, readVmstat, std::nullopt, 4096);
     ASSERT_TRUE(memory);
     EXPECT_EQ(memory->app, 300u * 1024);
     EXPECT_EQ(memory->wired, 10u * 1024);
@@ -41,12 +46,19 @@ TEST(KernelStatisticsTest, MemoryFiguresFromMeminfo)
     EXPECT_EQ(memory->pressure, MemoryUsage::Pressure::normal);
     EXPECT_EQ(memory->swap, (Platform::SwapUsage{50u * 1024, 200u * 1024, 3u * 4096, 5u * 4096}));
 
+    // Swap that holds nothing shows no traffic, so the counters are not asked for.
+    const auto emptySwap = KernelStatistics::memory(QByteArray(meminfo).replace("SwapFree: 150", "SwapFree: 200"),
+                                                    readVmstat, std::nullopt, 4096);
+    ASSERT_TRUE(emptySwap);
+    EXPECT_EQ(emptySwap->swap, (Platform::SwapUsage{0, 200u * 1024, 0, 0}));
+    EXPECT_EQ(vmstatReads, 1);
+
     // Without swap lines there is no swap reading; without a total it is 0.
-    const auto bare = KernelStatistics::memory("AnonPages: 1 kB\n", std::nullopt, std::nullopt, 4096);
+    const auto bare = KernelStatistics::memory("AnonPages: 1 kB\n", readVmstat, std::nullopt, 4096);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->total, 0u);
     EXPECT_FALSE(bare->swap);
-    EXPECT_FALSE(KernelStatistics::memory("MemTotal: 5 kB\n", std::nullopt, std::nullopt, 4096));
+    EXPECT_FALSE(KernelStatistics::memory("MemTotal: 5 kB\n", readVmstat, std::nullopt, 4096));
 }
 
 TEST(KernelStatisticsTest, PressureFromTheTenSecondStallFigures)

@@ -86,6 +86,9 @@ TEST(LinuxBlockDevices, APartitionCountsForItsWholeDrive)
     EXPECT_EQ(devices.driveName("nvme0n1p2"), "nvme0n1");
     EXPECT_EQ(devices.driveName("nvme0n1"), "nvme0n1");
     EXPECT_EQ(devices.counters("nvme0n1p2"), (Platform::BlockDevices::Counters{2000 * 512, 4000 * 512}));
+    // Kept open between samples, the file still gives the figures of the moment.
+    tree.write("sys/devices/pci0/nvme/nvme0n1/stat", "  100 0 2500 0 300 0 4100 0 0 0 0\n");
+    EXPECT_EQ(devices.counters("nvme0n1"), (Platform::BlockDevices::Counters{2500 * 512, 4100 * 512}));
     EXPECT_EQ(devices.counters("sdz"), std::nullopt);
     EXPECT_EQ(devices.counters("../nvme0n1"), std::nullopt);
 }

@@ -23,9 +23,11 @@ namespace Features::MenuBar {
 MenuBarFeature::MenuBarFeature(Core::Defaults& defaults, Core::SharedTick& tick, Sources sources)
     : m_defaults(defaults)
     , m_accessories(sources.bluetooth)
+    // The locale is the process's from its start: asked once rather than at
+    // every rebuild of the readouts.
     , m_service(std::make_unique<MenuBarService>(tick, defaults.rules().read(MenuBarSettings::modules),
                                                  MenuBarSettings::options(defaults.rules()),
-                                                 &MenuBarService::localeTemperatureUnit))
+                                                 [unit = MenuBarService::localeTemperatureUnit()] { return unit; }))
 {
     m_service->addSnapshotSource(MenuBarSnapshotSources::system(sources.system));
     m_service->addSnapshotSource(MenuBarSnapshotSources::battery(sources.battery));

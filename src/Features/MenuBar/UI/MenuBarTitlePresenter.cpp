@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 namespace Features::MenuBar {
 
@@ -32,24 +33,34 @@ QString readoutToolTip(const MenuBarReadout& readout)
 void MenuBarTitlePresenter::attach(MenuBarService& service, Shell::StatusItemTitle& title,
                                    std::function<bool()> showsGraphs)
 {
-    // The readouts change once a second at most, and often not at all: an
-    // unchanged title is not painted again.
+    // The readouts change once a second at most, and often not at all: a
+    // title that would look the same is not painted again. Rows the slot has
+    // no room for are not part of its look, nor of what is compared.
     struct Drawn {
+        MenuBarTitleImage painter;
         QList<MenuBarTitle::Piece> pieces;
         QColor colour;
         QSize slot;
         bool any = false;
+        std::optional<QString> toolTip;
     };
     const auto drawn = std::make_shared<Drawn>();
     const auto draw = [&service, &title, showsGraphs, drawn] {
-        const auto pieces = MenuBarTitle::pieces(service.modules(), service.readout(), showsGraphs && showsGraphs());
-        const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
         const QSize slot = title.traySlot().isEmpty() ? usualTraySlot : title.traySlot();
+        QList<MenuBarTitle::Piece> pieces = MenuBarTitle::pieces(service.modules(), service.readout(), showsGraphs && showsGraphs());
+        pieces.resize(MenuBarTitleImage::rowsShown(pieces.size(), slot));
+        const QColor colour = QGuiApplication::palette().color(QPalette::WindowText);
         if (!drawn->any || pieces != drawn->pieces || colour != drawn->colour || slot != drawn->slot) {
-            title.setTitleImage(MenuBarTitleImage::tile(pieces, slot, qGuiApp->devicePixelRatio(), colour));
-            *drawn = {pieces, colour, slot, true};
+            title.setTitleImage(drawn->painter.tile(pieces, slot, qGuiApp->devicePixelRatio(), colour));
+            drawn->pieces = std::move(pieces);
+            drawn->colour = colour;
+            drawn->slot = slot;
+            drawn->any = true;
         }
-        title.setToolTip(readoutToolTip(service.readout()));
+        if (QString toolTip = readoutToolTip(service.readout()); toolTip != drawn->toolTip) {
+            title.setToolTip(toolTip);
+            drawn->toolTip = std::move(toolTip);
+        }
     };
     QObject::connect(&service, &MenuBarService::readoutChanged, title.context(), draw);
     QObject::connect(&service, &MenuBarService::modulesChanged, title.context(), draw);

@@ -25,7 +25,20 @@ SoundDevice* deviceIn(QList<SoundDevice>& devices, const QString& uid)
 std::optional<SoundSnapshot> FakeSoundServer::read()
 {
     const std::lock_guard lock(m_mutex);
+    ++m_reads;
     return state;
+}
+
+int FakeSoundServer::reads() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_reads;
+}
+
+bool FakeSoundServer::isConnected()
+{
+    const std::lock_guard lock(m_mutex);
+    return state.has_value();
 }
 
 bool FakeSoundServer::watch()

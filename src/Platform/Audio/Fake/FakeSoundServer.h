@@ -15,6 +15,7 @@ class FakeSoundServer : public SoundServer {
     Q_OBJECT
 public:
     std::optional<SoundSnapshot> read() override;
+    bool isConnected() override;
     bool watch() override;
     bool setDefaultDevice(SoundDeviceKind kind, const QString& uid) override;
     bool setDeviceLevel(SoundDeviceKind kind, const SoundDevice& device, float level) override;
@@ -28,6 +29,7 @@ public:
     void change(const SoundSnapshot& snapshot);
     SoundSnapshot snapshot() const;
     QStringList writes() const;
+    int reads() const;
 
     // Nothing: no server answers.
     std::optional<SoundSnapshot> state;
@@ -41,6 +43,7 @@ private:
 
     mutable std::mutex m_mutex;
     QStringList m_writes;
+    int m_reads = 0;
 };
 
 } // namespace Platform::Fake
