@@ -142,7 +142,6 @@ idle_reasons() {
 Features::MenuBar::MenuBarService|each second, on the shared beat: the CPU, memory and network readouts the tray shows
 Features::MenuBar::MenuBarTitle|the tray's picture of the readouts, painted when what it shows changed (above; the stack was cut short)
 Features::SystemMonitor::SystemMonitor|every 2 s, every second beat: the CPU and memory readouts' figures; every second sample the apps working hardest, whose rates need the one before
-Features::SystemMonitor::PollTimer|the system monitor's and sensors' samples (above), handed out by the shared beat
 Features::Network::NetworkMonitor|each second, on the shared beat: the network readout's rates (kernel counters read from kept-open files)
 Features::Disks::DiskService|every 2 s, every second beat, kept by the Disks section: its throughput is a difference of two samples, so it opens with rates; free space read, the mount table and its devices looked at again only when the kernel marks it changed
 Platform::Linux::LinuxMountedVolumes|the disk monitor's volumes (above; the stack was cut short)
