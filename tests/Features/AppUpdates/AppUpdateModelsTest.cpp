@@ -36,6 +36,19 @@ TEST(AppVersion, ComponentsAndComparison)
         EXPECT_EQ(AppVersion::isNewer(c.a, c.b), c.newer) << c.a << " vs " << c.b;
 }
 
+TEST(Appcast, AnEnclosuresVersionsComeFromTheirOwnAttributesWhereverTheyStand)
+{
+    const QByteArray feed = R"(<?xml version="1.0"?>
+<rss><channel>
+ <enclosure url="https://example.org/stray.zip" version="7"/>
+ <item><enclosure url="https://example.org/a.zip" length="10" version="42" shortVersionString="4.2"/></item>
+</channel></rss>)";
+    const QList<AppcastItem> items = Appcast::read(feed);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].version, "42");
+    EXPECT_EQ(items[0].shortVersion, "4.2");
+}
+
 TEST(Appcast, ReadsItemsByLocalNameWithElementsBeatingEnclosureAttributes)
 {
     const QByteArray feed = R"(<?xml version="1.0"?>

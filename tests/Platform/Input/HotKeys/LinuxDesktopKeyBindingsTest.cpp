@@ -52,6 +52,9 @@ TEST(KdeShortcutsFile, ReadsTheActiveShortcutsOfEveryGroup)
 
     const QByteArray longLine = "Long=" + QByteArray(KdeShortcutsFile::longestLine, 'x') + "\nShort=Meta+E\n";
     EXPECT_EQ(KdeShortcutsFile::accelerators(longLine), QStringList{"Meta+E"}) << "an overlong line is skipped";
+    // The longest line read, and a name of one letter.
+    const QByteArray longest = "L=Meta+L," + QByteArray(KdeShortcutsFile::longestLine - 9, 'x') + "\nA=Meta+A\n";
+    EXPECT_EQ(KdeShortcutsFile::accelerators(longest), (QStringList{"Meta+L", "Meta+A"}));
     QByteArray many;
     for (int i = 0; i < KdeShortcutsFile::mostShortcuts + 10; ++i)
         many += "a" + QByteArray::number(i) + "=Meta+A\n";
