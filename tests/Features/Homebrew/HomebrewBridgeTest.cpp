@@ -20,7 +20,7 @@ const QByteArray infoReport = R"({
   "formulae": [
     {"name": "wget", "desc": "Internet file retriever", "homepage": "https://example.org/wget",
      "installed": [{"version": "1.21.3"}, {"built_as_bottle": true}, {"version": "1.21.4"}], "pinned": true},
-    {"name": "Bash", "installed": [{"version": "5.2"}]},
+    {"name": "Bash", "installed": [{"version": "5.2"}], "pinned": false},
     {"name": "", "installed": []},
     {"desc": "no name"},
     {"name": "foo", "desc": 7, "pinned": "yes"},
@@ -62,6 +62,7 @@ TEST(HomebrewBridge, ReadsBothReportsIntoSortedPackages)
     const HomebrewPackage& formulaFoo = packages->at(3);
     EXPECT_EQ(formulaFoo.description, std::nullopt); // a number is no description
     EXPECT_FALSE(formulaFoo.isPinned);
+    EXPECT_FALSE(packages->at(1).isPinned); // pinned: false
     EXPECT_EQ(formulaFoo.availableVersion, "3"); // the one value for the name
     const HomebrewPackage& caskFoo = packages->at(4);
     EXPECT_TRUE(caskFoo.installedVersions.isEmpty());
@@ -84,6 +85,7 @@ TEST(HomebrewBridge, AppNamesOfACask)
     } cases[] = {
         {R"([{"app": ["Foo.app", {"target": "Bar.app"}]}])", {"Bar.app"}},
         {R"([{"app": ["Foo.app"]}])", {"Foo.app"}},
+        {R"([{"app": ["Foo.app", "Foo Helper"]}])", {"Foo.app"}},
         {R"([{"app": ["Foo.app"], "target": "/Applications/Foo Beta.app"}])", {"Foo Beta.app"}},
         {R"([{"binary": ["foo"]}, {"app": ["A.app"]}])", {"A.app"}},
         {R"([{"app": []}, {"app": [7]}, {"app": "A.app"}])", {}},
@@ -106,8 +108,11 @@ info) printf '%s' '{"formulae":[{"name":"wget","installed":[{"version":"1.0"}]}]
 outdated) printf '%s' '{"formulae":[{"name":"wget","current_version":"2.0"}]}' ;;
 esac
 )");
-    const HomebrewBridge bridge({brew.folder.filePath("absent/brew"), brew.path, second.path});
-    EXPECT_EQ(bridge.executablePath(), brew.path);
+    QFile plain(brew.folder.filePath("plain-brew"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const HomebrewBridge bridge({brew.folder.filePath("absent/brew"), plain.fileName(), brew.path, second.path});
+    EXPECT_EQ(bridge.executablePath(), brew.path) << "a file that cannot run is passed over";
     const auto packages = bridge.installedPackages();
     ASSERT_EQ(packages.size(), 1);
     EXPECT_EQ(packages.first().availableVersion, "2.0");
