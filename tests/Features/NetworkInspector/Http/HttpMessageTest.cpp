@@ -59,6 +59,8 @@ TEST(HttpMessage, AHeadEndsAtTheFirstCrLfBlankLineOrOnlyWithoutOneAtALfBlankLine
     const QByteArray looseThenStrict = loose + "\r\n\r\nrest";
     EXPECT_EQ(HttpMessage::parseRequest(looseThenStrict)->bodyOffset, looseThenStrict.indexOf("rest"));
     EXPECT_EQ(HttpMessage::headLength("x\r\n\r\n"), 5);
+    EXPECT_EQ(HttpMessage::headLength("\r\n\r\n"), 4);
+    EXPECT_EQ(HttpMessage::headLength("\n\n"), 2);
 }
 
 TEST(HttpMessage, StatusLines)
@@ -131,6 +133,8 @@ TEST(HttpMessage, HostAndPort)
         {"[::1]:x", 443, "::1", 443},             {"[::1]:", 443, "::1", 443},
         {"::1", 80, "::1", 80},                   {"a:b:1", 80, "a:b:1", 80},
         {"", 80, "", 80},                         {"[::1", 80, "[", 1},
+        {"example:65535", 80, "example", 65535},  {"[::1]:8", 443, "::1", 8},
+        {"[::1]x80", 443, "::1", 443},
     };
     for (const auto& tried : cases)
         EXPECT_EQ(HttpMessage::splitHostPort(tried.text, tried.defaultPort),
