@@ -42,11 +42,14 @@ TEST(Appcast, AnEnclosuresVersionsComeFromTheirOwnAttributesWhereverTheyStand)
 <rss><channel>
  <enclosure url="https://example.org/stray.zip" version="7"/>
  <item><enclosure url="https://example.org/a.zip" length="10" version="42" shortVersionString="4.2"/></item>
+ <item><enclosure url="https://example.org/b.zip" version="43"/></item>
 </channel></rss>)";
     const QList<AppcastItem> items = Appcast::read(feed);
-    ASSERT_EQ(items.size(), 1);
+    ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].version, "42");
     EXPECT_EQ(items[0].shortVersion, "4.2");
+    EXPECT_EQ(items[1].version, "43");
+    EXPECT_EQ(items[1].shortVersion, std::nullopt);
 }
 
 TEST(Appcast, ReadsItemsByLocalNameWithElementsBeatingEnclosureAttributes)
