@@ -7,7 +7,7 @@
 #include "Base/Process/Subprocess.h"
 #include "Support/PairedRuns.h"
 #include "Core/Applications/AppIndex.h"
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Platform/Applications/DesktopEntryCatalogue.h"
 #include "Platform/Search/IndexedMetadataSearch.h"
@@ -119,7 +119,7 @@ struct FindPageFinder {
         return locations;
     }
     Platform::Linux::IndexedMetadataSearch search;
-    Core::FileFinder finder{search, Core::GatheringClock::system(), QDir::homePath()};
+    Core::FileSearcher finder{search, Core::GatheringClock::system(), QDir::homePath()};
 };
 
 // One Find-page search, timed to its first delivery or to its final one.
@@ -131,15 +131,15 @@ void findPageSearch(benchmark::State& state, bool untilFinal)
         return;
     }
     FindPageFinder page(index);
-    Core::FileFinder& finder = page.finder;
+    Core::FileSearcher& finder = page.finder;
     qsizetype found = 0;
     for (auto _ : state) {
         QEventLoop loop;
         QElapsedTimer clock;
         clock.start();
         double seconds = -1;
-        finder.search(QString::fromLatin1(benchTerm), Core::FileFinder::Scope::thisMac, true,
-                      [&](const Core::FileFinder::Result& result) {
+        finder.search(QString::fromLatin1(benchTerm), Core::FileSearcher::Scope::thisMac, true,
+                      [&](const Core::FileSearcher::Result& result) {
                           if (seconds >= 0)
                               return;
                           if (result.isFinal || !untilFinal) {
@@ -164,13 +164,13 @@ void FirstBatchBesidePlocate(benchmark::State& state)
         return;
     }
     FindPageFinder page(index);
-    Core::FileFinder& finder = page.finder;
+    Core::FileSearcher& finder = page.finder;
     const auto firstBatch = [&] {
         return Bench::timeInProcess([&] {
             QEventLoop loop;
             bool delivered = false;
-            finder.search(QString::fromLatin1(benchTerm), Core::FileFinder::Scope::thisMac, true,
-                          [&](const Core::FileFinder::Result&) {
+            finder.search(QString::fromLatin1(benchTerm), Core::FileSearcher::Scope::thisMac, true,
+                          [&](const Core::FileSearcher::Result&) {
                               if (!delivered)
                                   loop.quit();
                               delivered = true;

@@ -13,14 +13,14 @@
 
 namespace Features::Storage {
 
-using Core::FileFinder;
+using Core::FileSearcher;
 using Core::FoundFile;
 using Core::FoundFileKind;
 
 FindPageModel::FindPageModel(Environment environment, QObject* parent)
     : QObject(parent)
     , m_environment(std::move(environment))
-    , m_finder(std::make_unique<FileFinder>(*m_environment.search, *m_environment.clock, m_environment.home))
+    , m_finder(std::make_unique<FileSearcher>(*m_environment.search, *m_environment.clock, m_environment.home))
 {
 }
 
@@ -50,7 +50,7 @@ void FindPageModel::setSort(Core::FoundFileSort sort)
     refilter();
 }
 
-void FindPageModel::setScope(FileFinder::Scope scope)
+void FindPageModel::setScope(FileSearcher::Scope scope)
 {
     m_scope = scope;
     emit changed();
@@ -217,7 +217,7 @@ void FindPageModel::run()
     m_elapsed.reset();
     emit changed();
     m_finder->search(text, m_scope, m_includeHidden,
-                     [self = QPointer<FindPageModel>(this), text](const FileFinder::Result& result) {
+                     [self = QPointer<FindPageModel>(this), text](const FileSearcher::Result& result) {
                          if (!self)
                              return;
                          self->m_searchedTerm = text;
@@ -235,9 +235,9 @@ void FindPageModel::run()
 
 void FindPageModel::refilter()
 {
-    const QList<FoundFile> filtered = FileFinder::filter(m_all, m_kind);
+    const QList<FoundFile> filtered = FileSearcher::filter(m_all, m_kind);
     m_matching = int(filtered.size());
-    m_shown = FileFinder::firstSorted(filtered, m_sort, shownCap);
+    m_shown = FileSearcher::firstSorted(filtered, m_sort, shownCap);
     const bool selectionShown = m_selection && std::any_of(m_shown.cbegin(), m_shown.cend(), [this](const FoundFile& file) {
                                     return file.url.path() == *m_selection;
                                 });

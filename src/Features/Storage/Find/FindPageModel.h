@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 #include "Features/Storage/Find/FindKey.h"
 
 #include <QHash>
@@ -23,7 +23,7 @@ class CleanupStage;
 // What the Find page shows: the text as typed, the filters, and the results
 // of the name search started 0.18 s after the last keystroke, filtered by
 // kind, sorted and cut at 500, with a count per kind and the selected row.
-// It passes the text to its own FileFinder and never builds a query itself.
+// It passes the text to its own FileSearcher and never builds a query itself.
 // GUI thread; one per page.
 class FindPageModel : public QObject {
     Q_OBJECT
@@ -53,8 +53,8 @@ public:
     void setKind(Core::FoundFileKind kind);
     Core::FoundFileSort sort() const { return m_sort; }
     void setSort(Core::FoundFileSort sort);
-    Core::FileFinder::Scope scope() const { return m_scope; }
-    void setScope(Core::FileFinder::Scope scope);
+    Core::FileSearcher::Scope scope() const { return m_scope; }
+    void setScope(Core::FileSearcher::Scope scope);
     bool includeHidden() const { return m_includeHidden; }
     void setIncludeHidden(bool includeHidden);
     const std::optional<QString>& selection() const { return m_selection; }
@@ -99,11 +99,11 @@ private:
     void changeSelection(const std::optional<QString>& path);
 
     Environment m_environment;
-    std::unique_ptr<Core::FileFinder> m_finder;
+    std::unique_ptr<Core::FileSearcher> m_finder;
     QString m_text;
     Core::FoundFileKind m_kind = Core::FoundFileKind::all;
     Core::FoundFileSort m_sort = Core::FoundFileSort::bestMatch;
-    Core::FileFinder::Scope m_scope = Core::FileFinder::Scope::home;
+    Core::FileSearcher::Scope m_scope = Core::FileSearcher::Scope::home;
     bool m_includeHidden = false;
     QList<Core::FoundFile> m_all;
     QList<Core::FoundFile> m_shown;

@@ -1,7 +1,7 @@
 #include "Features/Storage/Find/FoundFileRowTexts.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 #include "Core/FileSearch/FileSearch.h"
 
 #include <QLocale>
@@ -15,12 +15,12 @@ std::optional<std::pair<qsizetype, qsizetype>> FoundFileRowTexts::highlight(cons
     const QString sanitised = Core::FileSearch::sanitised(term);
     if (sanitised.isEmpty())
         return std::nullopt;
-    return Core::FileFinder::firstMatch(name, sanitised);
+    return Core::FileSearcher::firstMatch(name, sanitised);
 }
 
 QString FoundFileRowTexts::breadcrumb(const Core::FoundFile& file, const QString& home)
 {
-    return Core::FileFinder::breadcrumb(file.url, home).join(QStringLiteral("  \u203A  "));
+    return Core::FileSearcher::breadcrumb(file.url, home).join(QStringLiteral("  \u203A  "));
 }
 
 QString FoundFileRowTexts::size(const Core::FoundFile& file)

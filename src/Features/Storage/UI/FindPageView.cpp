@@ -1,7 +1,7 @@
 #include "Features/Storage/UI/FindPageView.h"
 
 #include "Base/Text/PlatformWording.h"
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Storage/Find/FoundFileRowTexts.h"
 #include "Features/Storage/Stage/CleanupStage.h"
@@ -43,7 +43,7 @@ namespace Features::Storage {
 using Core::FoundFile;
 using Core::FoundFileKind;
 using Core::FoundFileSort;
-using Scope = Core::FileFinder::Scope;
+using Scope = Core::FileSearcher::Scope;
 
 namespace {
 

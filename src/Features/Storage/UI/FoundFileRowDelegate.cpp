@@ -1,6 +1,6 @@
 #include "Features/Storage/UI/FoundFileRowDelegate.h"
 
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 #include "Features/Storage/Find/FindPageModel.h"
 #include "Features/Storage/Find/FoundFileRowTexts.h"
 #include "Features/Storage/Find/FoundFileStaging.h"
@@ -156,7 +156,7 @@ void FoundFileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(QRect(right - foundSizeWidth, row.top(), foundSizeWidth, row.height()), Qt::AlignRight | Qt::AlignVCenter,
                       FoundFileRowTexts::size(*file));
     right -= foundSizeWidth + foundRowGap;
-    const QString badge = Core::FileFinder::badge(*file);
+    const QString badge = Core::FileSearcher::badge(*file);
     painter->setFont(foundRowFont(widget, 11, QFont::Medium));
     const QFontMetrics badgeMetrics(painter->font());
     const int capsuleWidth = std::min(foundBadgeWidth, badgeMetrics.horizontalAdvance(badge) + 14);

@@ -107,7 +107,7 @@ TEST_F(FindModel, TheSameTextDoesNothingWhileTheSameScopeSearchesAgainOnALaterTu
     ASSERT_TRUE(eventually([&] { return !model.isSearching(); }));
     model.setText(QStringLiteral("report"));
     EXPECT_EQ(clock.pendingTimers(), 0);
-    model.setScope(Core::FileFinder::Scope::home);
+    model.setScope(Core::FileSearcher::Scope::home);
     EXPECT_FALSE(model.isSearching()) << "never inside the setter";
     clock.advance(0);
     EXPECT_TRUE(model.isSearching());

@@ -1,4 +1,4 @@
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 
 #include "Core/FileSearch/ManualGatheringClock.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using Core::FileFinder;
+using Core::FileSearcher;
 using Core::FoundFile;
 using Core::FoundFileKind;
 using Core::FoundFileSort;
@@ -34,23 +34,23 @@ QStringList foundPaths(const QList<FoundFile>& files)
     return paths;
 }
 
-class FileFinderRun : public testing::Test {
+class FileSearcherRun : public testing::Test {
 protected:
     Platform::Fake::FakeMetadataSearch index;
     ManualGatheringClock clock;
-    FileFinder finder{index, clock, finderHome};
-    QList<FileFinder::Result> deliveries;
+    FileSearcher finder{index, clock, finderHome};
+    QList<FileSearcher::Result> deliveries;
 
     void find(const QString& text, bool includeHidden = false)
     {
-        finder.search(text, FileFinder::Scope::home, includeHidden,
-                      [this](const FileFinder::Result& result) { deliveries.append(result); });
+        finder.search(text, FileSearcher::Scope::home, includeHidden,
+                      [this](const FileSearcher::Result& result) { deliveries.append(result); });
     }
 };
 
 } // namespace
 
-TEST(FileFinderRules, ScoresHowWellTheNameMatches)
+TEST(FileSearcherRules, ScoresHowWellTheNameMatches)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"Report.pdf", "report", 0},     {"report-2024.txt", "report", 1}, {"report-final.txt", "final", 2},
@@ -58,10 +58,10 @@ TEST(FileFinderRules, ScoresHowWellTheNameMatches)
         {"old résumé.pdf", "resume", 2}, {"report.txt", "", 4},
     };
     for (const auto& [name, term, score] : cases)
-        EXPECT_EQ(FileFinder::score(QString::fromUtf8(name), QString::fromUtf8(term)), score) << name << " / " << term;
+        EXPECT_EQ(FileSearcher::score(QString::fromUtf8(name), QString::fromUtf8(term)), score) << name << " / " << term;
 }
 
-TEST(FileFinderRules, KindsFollowTheContentTypes)
+TEST(FileSearcherRules, KindsFollowTheContentTypes)
 {
     const QStringList source{"text/x-csrc", "public.text", "public.source-code"};
     const QStringList audio{"audio/mpeg", "public.audio", "public.audiovisual-content"};
@@ -74,7 +74,7 @@ TEST(FileFinderRules, KindsFollowTheContentTypes)
     EXPECT_EQ(Core::allFoundFileKinds().size(), 7);
 }
 
-TEST(FileFinderRules, KindBitsAgreeWithEachKindsAnswer)
+TEST(FileSearcherRules, KindBitsAgreeWithEachKindsAnswer)
 {
     // Types of equal length that differ, names inside longer ones, and types
     // no kind reads.
@@ -99,7 +99,7 @@ TEST(FileFinderRules, KindBitsAgreeWithEachKindsAnswer)
     EXPECT_EQ(Core::kindBits({"public.image"}), (1u << unsigned(FoundFileKind::all)) | (1u << unsigned(FoundFileKind::images)));
 }
 
-TEST(FileFinderRules, TheFirstFewInBestMatchOrderAreTheFrontOfTheWholeOrder)
+TEST(FileSearcherRules, TheFirstFewInBestMatchOrderAreTheFrontOfTheWholeOrder)
 {
     // Many files share each score, so that a cut falls inside a score; the
     // last set has a score outside the usual range.
@@ -110,44 +110,44 @@ TEST(FileFinderRules, TheFirstFewInBestMatchOrderAreTheFrontOfTheWholeOrder)
             file.modified = QDateTime::fromMSecsSinceEpoch(qint64(index % 7) * 1000);
             files.append(file);
         }
-        const QStringList whole = foundPaths(FileFinder::sorted(files, FoundFileSort::bestMatch));
+        const QStringList whole = foundPaths(FileSearcher::sorted(files, FoundFileSort::bestMatch));
         for (const qsizetype limit : {0, 1, 11, 12, 25, 59, 60, 80})
-            EXPECT_EQ(foundPaths(FileFinder::firstSorted(files, FoundFileSort::bestMatch, limit)), whole.first(std::min<qsizetype>(limit, whole.size())))
+            EXPECT_EQ(foundPaths(FileSearcher::firstSorted(files, FoundFileSort::bestMatch, limit)), whole.first(std::min<qsizetype>(limit, whole.size())))
                 << oddScore << " " << limit;
     }
 }
 
-TEST(FileFinderRules, SortsWithThePathAsTheLastTieBreak)
+TEST(FileSearcherRules, SortsWithThePathAsTheLastTieBreak)
 {
     const QStringList folder{"public.folder"};
     const QList<FoundFile> files{foundFile("/b/folder", std::nullopt, 2, folder), foundFile("/a/small", 10, 1),
                                  foundFile("/c/big", 500, 1), foundFile("/a/same", 10, 0)};
-    EXPECT_EQ(foundPaths(FileFinder::sorted(files, FoundFileSort::size)),
+    EXPECT_EQ(foundPaths(FileSearcher::sorted(files, FoundFileSort::size)),
               (QStringList{"/c/big", "/a/same", "/a/small", "/b/folder"}));
-    EXPECT_EQ(foundPaths(FileFinder::sorted(files, FoundFileSort::bestMatch)),
+    EXPECT_EQ(foundPaths(FileSearcher::sorted(files, FoundFileSort::bestMatch)),
               (QStringList{"/a/same", "/a/small", "/c/big", "/b/folder"}));
     const QList<FoundFile> numbered{foundFile("/x/file10"), foundFile("/x/File9"), foundFile("/x/file1")};
-    EXPECT_EQ(foundPaths(FileFinder::sorted(numbered, FoundFileSort::name)),
+    EXPECT_EQ(foundPaths(FileSearcher::sorted(numbered, FoundFileSort::name)),
               (QStringList{"/x/file1", "/x/File9", "/x/file10"}));
 }
 
-TEST(FileFinderRules, BreadcrumbsAndBadges)
+TEST(FileSearcherRules, BreadcrumbsAndBadges)
 {
-    EXPECT_EQ(FileFinder::breadcrumb(QUrl::fromLocalFile("/home/ann/a.txt"), finderHome), QStringList{"~"});
-    EXPECT_EQ(FileFinder::breadcrumb(QUrl::fromLocalFile("/home/ann/1/2/3/4/a.txt"), finderHome),
+    EXPECT_EQ(FileSearcher::breadcrumb(QUrl::fromLocalFile("/home/ann/a.txt"), finderHome), QStringList{"~"});
+    EXPECT_EQ(FileSearcher::breadcrumb(QUrl::fromLocalFile("/home/ann/1/2/3/4/a.txt"), finderHome),
               (QStringList{"~", "\u2026", "3", "4"}));
-    EXPECT_EQ(FileFinder::breadcrumb(QUrl::fromLocalFile("/a.txt"), finderHome), QStringList{"/"});
-    EXPECT_EQ(FileFinder::breadcrumb(QUrl::fromLocalFile("/srv/data/a.txt"), finderHome), (QStringList{"srv", "data"}));
+    EXPECT_EQ(FileSearcher::breadcrumb(QUrl::fromLocalFile("/a.txt"), finderHome), QStringList{"/"});
+    EXPECT_EQ(FileSearcher::breadcrumb(QUrl::fromLocalFile("/srv/data/a.txt"), finderHome), (QStringList{"srv", "data"}));
 
-    EXPECT_EQ(FileFinder::badge(foundFile("/x/Tool.app")), QStringLiteral("APP"));
-    EXPECT_EQ(FileFinder::badge(foundFile("/x/archive.tar.gz")), QStringLiteral("GZ"));
-    EXPECT_EQ(FileFinder::badge(foundFile("/x/README")), QStringLiteral("File"));
-    EXPECT_EQ(FileFinder::badge(foundFile("/x/docs", std::nullopt, 4, {"public.folder"})), QStringLiteral("Folder"));
-    EXPECT_EQ(FileFinder::badge(foundFile("/x/a.toolongext", std::nullopt, 4, {"com.apple.package"})),
+    EXPECT_EQ(FileSearcher::badge(foundFile("/x/Tool.app")), QStringLiteral("APP"));
+    EXPECT_EQ(FileSearcher::badge(foundFile("/x/archive.tar.gz")), QStringLiteral("GZ"));
+    EXPECT_EQ(FileSearcher::badge(foundFile("/x/README")), QStringLiteral("File"));
+    EXPECT_EQ(FileSearcher::badge(foundFile("/x/docs", std::nullopt, 4, {"public.folder"})), QStringLiteral("Folder"));
+    EXPECT_EQ(FileSearcher::badge(foundFile("/x/a.toolongext", std::nullopt, 4, {"com.apple.package"})),
               QStringLiteral("Package"));
 }
 
-TEST_F(FileFinderRun, AShortTermEndsAtOnceWithOneEmptyFinalResult)
+TEST_F(FileSearcherRun, AShortTermEndsAtOnceWithOneEmptyFinalResult)
 {
     find(QStringLiteral("a*"));
     ASSERT_EQ(deliveries.size(), 1);
@@ -157,7 +157,7 @@ TEST_F(FileFinderRun, AShortTermEndsAtOnceWithOneEmptyFinalResult)
     EXPECT_TRUE(index.queries().isEmpty());
 }
 
-TEST_F(FileFinderRun, ConvertsResultsOnceAndLeavesHiddenOnesOutUnlessAsked)
+TEST_F(FileSearcherRun, ConvertsResultsOnceAndLeavesHiddenOnesOutUnlessAsked)
 {
     Platform::MetadataItem folder;
     folder.path = finderHome + QStringLiteral("/Reports");
@@ -183,7 +183,7 @@ TEST_F(FileFinderRun, ConvertsResultsOnceAndLeavesHiddenOnesOutUnlessAsked)
     EXPECT_EQ(deliveries.last().files.size(), 3);
 }
 
-TEST_F(FileFinderRun, GatheringEndsAfterEightSecondsWithWhatItHas)
+TEST_F(FileSearcherRun, GatheringEndsAfterEightSecondsWithWhatItHas)
 {
     Platform::MetadataItem pdf;
     pdf.path = finderHome + QStringLiteral("/report.pdf");
@@ -192,17 +192,17 @@ TEST_F(FileFinderRun, GatheringEndsAfterEightSecondsWithWhatItHas)
     find(QStringLiteral("report"));
     ASSERT_TRUE(eventually([&] { return deliveries.size() == 1; }));
     EXPECT_FALSE(deliveries.first().isFinal);
-    clock.advance(FileFinder::deadline - 0.01);
+    clock.advance(FileSearcher::deadline - 0.01);
     EXPECT_EQ(deliveries.size(), 1);
     clock.advance(0.02);
     ASSERT_EQ(deliveries.size(), 2);
     EXPECT_TRUE(deliveries.last().isFinal);
     EXPECT_EQ(deliveries.last().files.size(), 1);
-    EXPECT_NEAR(deliveries.last().elapsed, FileFinder::deadline, 1e-6);
+    EXPECT_NEAR(deliveries.last().elapsed, FileSearcher::deadline, 1e-6);
     EXPECT_TRUE(eventually([&] { return index.stoppedRuns() == 1; }));
 }
 
-TEST_F(FileFinderRun, AnUnsearchableIndexEndsEmptyWithItsReason)
+TEST_F(FileSearcherRun, AnUnsearchableIndexEndsEmptyWithItsReason)
 {
     index.setUnavailable(QStringLiteral("Searching file names needs plocate, which is not installed."));
     find(QStringLiteral("report"));

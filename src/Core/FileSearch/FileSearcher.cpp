@@ -1,4 +1,4 @@
-#include "Core/FileSearch/FileFinder.h"
+#include "Core/FileSearch/FileSearcher.h"
 
 #include "Core/FileSearch/FileSearch.h"
 #include "Core/FileSearch/GatheringClock.h"
@@ -82,15 +82,15 @@ int worstScoreAmongFirst(const QList<FoundFile>& files, qsizetype limit)
 
 } // namespace
 
-FileFinder::FileFinder(Platform::MetadataSearch& search, GatheringClock& clock, QString home)
+FileSearcher::FileSearcher(Platform::MetadataSearch& search, GatheringClock& clock, QString home)
     : m_home(std::move(home))
     , m_gathering(std::make_unique<MetadataGathering>(search, clock, QStringLiteral("com.tessary.find")))
 {
 }
 
-FileFinder::~FileFinder() = default;
+FileSearcher::~FileSearcher() = default;
 
-void FileFinder::search(const QString& text, Scope scope, bool includeHidden, Completion completion)
+void FileSearcher::search(const QString& text, Scope scope, bool includeHidden, Completion completion)
 {
     cancel();
     const QString term = FileSearch::sanitised(text);
@@ -111,12 +111,12 @@ void FileFinder::search(const QString& text, Scope scope, bool includeHidden, Co
     });
 }
 
-void FileFinder::cancel()
+void FileSearcher::cancel()
 {
     m_gathering->cancel();
 }
 
-void FileFinder::deliver(const QString& term, bool includeHidden, const Completion& completion, bool final)
+void FileSearcher::deliver(const QString& term, bool includeHidden, const Completion& completion, bool final)
 {
     const QList<Platform::MetadataItem>& items = m_gathering->items();
     for (qsizetype i = m_convertedThrough; i < items.size(); ++i) {
@@ -137,7 +137,7 @@ void FileFinder::deliver(const QString& term, bool includeHidden, const Completi
     completion(Result{m_converted, m_gathering->elapsed(), final, final ? m_gathering->problem() : QString()});
 }
 
-QList<FoundFile> FileFinder::filter(const QList<FoundFile>& files, FoundFileKind kind)
+QList<FoundFile> FileSearcher::filter(const QList<FoundFile>& files, FoundFileKind kind)
 {
     if (kind == FoundFileKind::all)
         return files;
@@ -149,12 +149,12 @@ QList<FoundFile> FileFinder::filter(const QList<FoundFile>& files, FoundFileKind
     return kept;
 }
 
-QList<FoundFile> FileFinder::sorted(QList<FoundFile> files, FoundFileSort order)
+QList<FoundFile> FileSearcher::sorted(QList<FoundFile> files, FoundFileSort order)
 {
     return firstSorted(files, order, files.size());
 }
 
-QList<FoundFile> FileFinder::firstSorted(const QList<FoundFile>& files, FoundFileSort order, qsizetype limit)
+QList<FoundFile> FileSearcher::firstSorted(const QList<FoundFile>& files, FoundFileSort order, qsizetype limit)
 {
     // Each file's keys are read once, so the comparisons touch no URL or date.
     struct Keys {
@@ -215,7 +215,7 @@ QList<FoundFile> FileFinder::firstSorted(const QList<FoundFile>& files, FoundFil
     return result;
 }
 
-QStringList FileFinder::breadcrumb(const QUrl& file, const QString& home)
+QStringList FileSearcher::breadcrumb(const QUrl& file, const QString& home)
 {
     const QString path = file.toLocalFile();
     const QString folder = path.left(std::max<qsizetype>(path.lastIndexOf(QLatin1Char('/')), 0));
@@ -234,7 +234,7 @@ QStringList FileFinder::breadcrumb(const QUrl& file, const QString& home)
     return trail;
 }
 
-QString FileFinder::badge(const FoundFile& file)
+QString FileSearcher::badge(const FoundFile& file)
 {
     if (file.contentTypes.contains(QLatin1String("public.folder")))
         return QStringLiteral("Folder");
@@ -247,7 +247,7 @@ QString FileFinder::badge(const FoundFile& file)
                                                                            : QStringLiteral("File");
 }
 
-int FileFinder::score(const QString& name, const QString& term)
+int FileSearcher::score(const QString& name, const QString& term)
 {
     const FoldedText foldedName = foldedForMatching(name);
     const QString foldedTerm = foldedForMatching(term).text;
@@ -267,7 +267,7 @@ int FileFinder::score(const QString& name, const QString& term)
     return name.at(start - 1).isLetterOrNumber() ? 3 : 2;
 }
 
-std::optional<std::pair<qsizetype, qsizetype>> FileFinder::firstMatch(const QString& name, const QString& term)
+std::optional<std::pair<qsizetype, qsizetype>> FileSearcher::firstMatch(const QString& name, const QString& term)
 {
     const FoldedText folded = foldedForMatching(name);
     const QString foldedTerm = foldedForMatching(term).text;
@@ -283,12 +283,12 @@ std::optional<std::pair<qsizetype, qsizetype>> FileFinder::firstMatch(const QStr
     return std::pair{folded.origin[at], end};
 }
 
-QString FileFinder::rawValue(Scope scope)
+QString FileSearcher::rawValue(Scope scope)
 {
     return scope == Scope::home ? QStringLiteral("home") : QStringLiteral("thisMac");
 }
 
-std::optional<FileFinder::Scope> FileFinder::scope(const QString& rawValue)
+std::optional<FileSearcher::Scope> FileSearcher::scope(const QString& rawValue)
 {
     if (rawValue == QLatin1String("home"))
         return Scope::home;

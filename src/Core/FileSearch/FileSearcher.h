@@ -26,7 +26,7 @@ class MetadataGathering;
 // whose name holds the typed text, in the home folder or on the whole
 // computer, handed over in growing batches until the index is done or 8 s
 // have passed; and the helpers the page shows them with. One per page.
-class FileFinder {
+class FileSearcher {
 public:
     enum class Scope { home, thisMac };
 
@@ -40,8 +40,8 @@ public:
 
     using Completion = std::function<void(const Result& result)>;
 
-    FileFinder(Platform::MetadataSearch& search, GatheringClock& clock, QString home);
-    ~FileFinder();
+    FileSearcher(Platform::MetadataSearch& search, GatheringClock& clock, QString home);
+    ~FileSearcher();
 
     // Stops any running search and starts this one; `completion` runs on the
     // GUI thread once per batch and once more with `isFinal`.
