@@ -195,18 +195,20 @@ void TrafficTally::count(const CapturedExchange& exchange, qint64 sequence, int 
             found = m_timed.emplace(key.toString(), Timed()).first;
         if (found != m_timed.end()) {
             Timed& times = found->second;
-            const std::optional<double> longest = times.empty() ? std::nullopt : std::optional(times.begin()->first.first);
+            const bool hadTimes = !times.empty();
+            const double longest = hadTimes ? times.begin()->first.first : 0.0;
             if (sign > 0)
                 times.emplace(std::pair(-*exchange.duration, sequence), exchange.host);
             else
                 times.erase({-*exchange.duration, sequence});
-            const std::optional<double> now = times.empty() ? std::nullopt : std::optional(times.begin()->first.first);
+            const bool hasTimes = !times.empty();
+            const double now = hasTimes ? times.begin()->first.first : 0.0;
             // The endpoint moves among the slowest only when its longest changes.
-            if (now != longest) {
-                if (longest)
-                    m_slowest.erase({*longest, found->first});
-                if (now)
-                    m_slowest.emplace(*now, found->first);
+            if (hadTimes != hasTimes || now != longest) {
+                if (hadTimes)
+                    m_slowest.erase({longest, found->first});
+                if (hasTimes)
+                    m_slowest.emplace(now, found->first);
             }
             if (times.empty())
                 m_timed.erase(found);
