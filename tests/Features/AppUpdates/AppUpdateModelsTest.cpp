@@ -130,6 +130,16 @@ TEST(ZsyncHeader, ReadsTheHeadAndTheVersionInTheFileName)
     EXPECT_TRUE(ZsyncHeader::parse("zsync: 0.6\r\nSHA-1: 0123456789abcdef0123456789abcdef01234567\r\n\r\n"));
     for (const char* none : {"", "SHA-1: 0123456789abcdef0123456789abcdef01234567\n", "zsync: 1\nSHA-1: 12\n", "<?xml version=\"1.0\"?>"})
         EXPECT_EQ(ZsyncHeader::parse(none), std::nullopt) << none;
+    const struct {
+        const char* line;
+        std::optional<qint64> length;
+    } lengths[] = {{"Length: 0", 0}, {"Length: -1", std::nullopt}, {"Length: many", std::nullopt}};
+    for (const auto& c : lengths) {
+        const auto withLength = ZsyncHeader::parse(QByteArray("zsync: 0.6\nSHA-1: 0123456789abcdef0123456789abcdef01234567\n")
+                                                   + c.line + '\n');
+        ASSERT_TRUE(withLength) << c.line;
+        EXPECT_EQ(withLength->length, c.length) << c.line;
+    }
 
     const struct {
         const char* name;
