@@ -130,6 +130,16 @@ TEST(ZsyncHeader, ReadsTheHeadAndTheVersionInTheFileName)
     EXPECT_TRUE(ZsyncHeader::parse("zsync: 0.6\r\nSHA-1: 0123456789abcdef0123456789abcdef01234567\r\n\r\n"));
     for (const char* none : {"", "SHA-1: 0123456789abcdef0123456789abcdef01234567\n", "zsync: 1\nSHA-1: 12\n", "<?xml version=\"1.0\"?>"})
         EXPECT_EQ(ZsyncHeader::parse(none), std::nullopt) << none;
+    const struct {
+        const char* line;
+        std::optional<qint64> length;
+    } lengths[] = {{"Length: 0", 0}, {"Length: -1", std::nullopt}, {"Length: many", std::nullopt}};
+    for (const auto& c : lengths) {
+        const auto withLength = ZsyncHeader::parse(QByteArray("zsync: 0.6\nSHA-1: 0123456789abcdef0123456789abcdef01234567\n")
+                                                   + c.line + '\n');
+        ASSERT_TRUE(withLength) << c.line;
+        EXPECT_EQ(withLength->length, c.length) << c.line;
+    }
 
     const struct {
         const char* name;
@@ -154,11 +164,14 @@ TEST(UpdatableApp, FeedOfUpdateInformation)
 TEST(SystemUpdates, ReadsWhatEachManagerPrints)
 {
     EXPECT_EQ(SystemUpdates::parseApt("Listing...\nfirefox-esr/stable-security 115.6.0esr-1~deb12u1 amd64 [upgradable from: 115.5]\n"
-                                      "libc6/stable 1:2.36-9+deb12u4 amd64 [upgradable from: 2.36-9+deb12u3]\nWARNING: apt does not\n"),
+                                      "libc6/stable 1:2.36-9+deb12u4 amd64 [upgradable from: 2.36-9+deb12u3]\nWARNING: apt does not\n"
+                                      "bash/stable 5.2.15-2+b2 amd64 [installed]\n/stable 1.0 amd64 [upgradable from: 0.9]\n"),
         (QHash<QString, QString>{{"firefox-esr", "115.6.0esr-1~deb12u1"}, {"libc6", "1:2.36-9+deb12u4"}}));
-    EXPECT_EQ(SystemUpdates::parseFlatpak("org.example.App\t2.1\norg.example.Other\t\nApplication ID\tVersion\nbad\n"),
+    EXPECT_EQ(SystemUpdates::parseFlatpak("org.example.App\t2.1\norg.example.Other\t\nApplication ID\tVersion\nbad\nexample.App\t1.0\n"),
         (QHash<QString, QString>{{"org.example.App", "2.1"}, {"org.example.Other", ""}}));
-    EXPECT_EQ(SystemUpdates::parseSnap("Name     Version  Rev   Size   Publisher  Notes\nfirefox  121.0    3600  250MB  mozilla**  -\n"),
-        (QHash<QString, QString>{{"firefox", "121.0"}}));
+    EXPECT_EQ(SystemUpdates::parseSnap("Name     Version  Rev   Size   Publisher  Notes\nfirefox  121.0    3600  250MB  mozilla**  -\n"
+                                       "core22  20240111\nstray\n"),
+        (QHash<QString, QString>{{"firefox", "121.0"}, {"core22", "20240111"}}));
+    EXPECT_TRUE(SystemUpdates::parseSnap("Name     Rev\nfirefox  3600\n").isEmpty()) << "no table without its Version column";
     EXPECT_TRUE(SystemUpdates::parseSnap("All snaps up to date.\n").isEmpty());
 }

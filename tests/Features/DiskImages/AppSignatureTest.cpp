@@ -1,4 +1,5 @@
 #include "Features/DiskImages/AppSignature.h"
+#include "Features/DiskImages/EmbeddedSignature.h"
 #include "Features/DiskImages/OpenPgpVerdict.h"
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
@@ -120,6 +121,25 @@ TEST_F(AppSignatureTest, TheEmbeddedSignatureIsCheckedAgainstTheEmbeddedKey)
     };
     for (const auto& c : cases)
         EXPECT_EQ(checked(c.bytes), c.expected) << c.what;
+}
+
+TEST(EmbeddedSignature, OnlyTheTrailingPaddingIsDropped)
+{
+    const struct {
+        const char* what;
+        QByteArray signature;
+        qsizetype room;
+    } cases[] = {
+        {"a binary signature with a NUL inside", QByteArray("ab\0cd", 5), 16},
+        {"a signature section of no size", {}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto embedded = EmbeddedSignature::read(UninstallerFixtureHome::elfWithSections(
+            {{".sha256_sig", c.signature, c.room}, {".sig_key", "KEY", 16}}));
+        ASSERT_TRUE(embedded) << c.what;
+        EXPECT_EQ(embedded->signature, c.signature) << c.what;
+        EXPECT_EQ(embedded->key, QByteArray("KEY")) << c.what;
+    }
 }
 
 TEST(OpenPgpVerdict, OnlyAllGoodSignaturesOfAWellEndedRunAreGood)

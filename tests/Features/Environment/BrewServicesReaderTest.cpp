@@ -59,6 +59,9 @@ TEST(BrewServicesReader, ListsThroughBrewWithItsOwnPath)
     EXPECT_EQ(brew.called(), QStringLiteral("services list --json | %1 | 1\n").arg(BrewServicesReader::brewPathVariable()));
     EXPECT_TRUE(BrewServicesReader::brewPathVariable().endsWith(QStringLiteral(":/usr/bin:/bin:/usr/sbin:/sbin")));
 
+    // A folder or a file that cannot run is passed over for the brew after it.
+    EXPECT_EQ(BrewServicesReader({brew.folder.path(), brew.calls, brew.path}).list(), (QList<BrewService>{{"redis", "started", "ana"}}));
+
     brew.write("echo '[{\"name\":\"redis\"}]'\nexit 1\n");
     EXPECT_TRUE(brew.reader().list().isEmpty()) << "a failing brew lists nothing";
     EXPECT_TRUE(BrewServicesReader(QStringList()).list().isEmpty());

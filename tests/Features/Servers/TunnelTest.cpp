@@ -40,6 +40,10 @@ TEST(Tunnel, ProblemsComeInOrder)
         {tunnelOf(K::local, 2000, QStringLiteral("db"), 70000), farRange},
         {tunnelOf(K::local, 2000, QStringLiteral("my host"), 22), host},
         {tunnelOf(K::local, 80, QStringLiteral("db"), 22), admin},
+        {tunnelOf(K::local, 1023, QStringLiteral("db"), 22), admin},
+        {tunnelOf(K::local, 1024, QStringLiteral("db"), 22), std::nullopt},
+        {tunnelOf(K::local, 65535, QStringLiteral("db"), 1), std::nullopt},
+        {tunnelOf(K::remote, 1, QStringLiteral("localhost"), 65535), std::nullopt},
         {tunnelOf(K::dynamic, 80, {}, 0), admin},
         {tunnelOf(K::remote, 80, QStringLiteral("localhost"), 8080), std::nullopt},
         {tunnelOf(K::dynamic, 1080, {}, 0), std::nullopt},
@@ -81,6 +85,11 @@ TEST(Tunnel, JsonNeedsEveryMember)
     QJsonObject wrongKind = object;
     wrongKind.insert(QStringLiteral("kind"), QStringLiteral("Local"));
     EXPECT_FALSE(Tunnel::fromJson(wrongKind));
+    for (const char* key : {"id", "serverID"}) {
+        QJsonObject notUuid = object;
+        notUuid.insert(QLatin1String(key), QStringLiteral("not-a-uuid"));
+        EXPECT_FALSE(Tunnel::fromJson(notUuid)) << key;
+    }
     QJsonObject textPort = object;
     textPort.insert(QStringLiteral("localPort"), QStringLiteral("3000"));
     EXPECT_FALSE(Tunnel::fromJson(textPort));

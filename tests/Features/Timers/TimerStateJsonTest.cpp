@@ -45,10 +45,15 @@ TEST(TimerStateJson, AnyMalformedPartFailsTheWholeDocument)
         "{\"timers\":{}}",
         R"({"timers":[{"id":"not-a-uuid","duration":60}]})",
         R"({"timers":[{"id":"{0F8E1C52-6B4A-4C1E-9D3B-2A7F5E9C1D04}","duration":60}]})",
+        R"({"timers":[{"id":"0F8E1C52-6B4A-4C1E-9D3B-2A7F5E9C1D0X","duration":60}]})",
         R"({"timers":[{"id":"0F8E1C52-6B4A-4C1E-9D3B-2A7F5E9C1D04"}]})",
         R"({"timers":[{"id":"0F8E1C52-6B4A-4C1E-9D3B-2A7F5E9C1D04","duration":60,"label":5}]})",
         R"({"timers":[{"id":"0F8E1C52-6B4A-4C1E-9D3B-2A7F5E9C1D04","duration":60,"endDate":-1}]})",
         R"({"stopwatch":{"accumulated":0}})",
+        R"({"stopwatch":{"laps":[]}})",
+        R"({"focus":{"phase":"work","phaseDuration":1}})",
+        R"({"completedFocus":{}})",
+        R"({"focusDurations":[-1,1500]})",
         R"({"stopwatch":{"accumulated":1e400,"laps":[]}})",
         R"({"focus":{"phase":"nap","phaseDuration":1,"breakDuration":0}})",
         R"({"focus":{"phase":"work","phaseDuration":1,"breakDuration":0,"longBreakEvery":2.5}})",
@@ -61,4 +66,17 @@ TEST(TimerStateJson, AnyMalformedPartFailsTheWholeDocument)
     };
     for (const char* document : documents)
         EXPECT_FALSE(TimerStateJson::decode(document)) << document;
+}
+
+TEST(TimerStateJson, ValuesAtTheirBoundsAreKept)
+{
+    const auto state = TimerStateJson::decode(R"({"timers":[
+        {"id":"0F8E1C52-6B4A-4C1E-9D3B-2A7F5E9C1D04","duration":10000000000,"endDate":0},
+        {"id":"5C3A9B1E-2D4F-4E6A-8B7C-1D2E3F4A5B6C","duration":-10000000000,"endDate":253402300799}]})");
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->timers.size(), 2);
+    EXPECT_EQ(state->timers[0].duration, 1e10);
+    EXPECT_EQ(state->timers[0].endDate, 0);
+    EXPECT_EQ(state->timers[1].duration, -1e10);
+    EXPECT_EQ(state->timers[1].endDate, 253402300799.0);
 }

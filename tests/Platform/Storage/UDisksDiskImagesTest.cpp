@@ -47,6 +47,7 @@ public:
     QList<Loop> loops{{"/org/freedesktop/UDisks2/block_devices/loop0", "/srv/other.iso", 1001, {imagesBytes("/run/media/other/OTHER")}}};
     QStringList calls;
     bool busy = false;
+    bool answersBare = false; // GetManagedObjects answered with no arguments
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
@@ -54,7 +55,9 @@ public:
         QMutexLocker locker(&lock);
         calls.append(message.member() + u' ' + message.path());
         const QString member = message.member();
-        if (member == "GetManagedObjects") {
+        if (member == "GetManagedObjects" && answersBare) {
+            connection.send(message.createReply());
+        } else if (member == "GetManagedObjects") {
             ImagesObjects objects;
             objects.insert(QDBusObjectPath("/org/freedesktop/UDisks2/drives/Stick"), {{"org.freedesktop.UDisks2.Drive", {{"Ejectable", true}}}});
             for (const Loop& loop : std::as_const(loops))
@@ -154,6 +157,23 @@ TEST_F(UDisksDiskImagesTest, SetsUpReadOnlyMountsListsAndReleasesAnImage)
     EXPECT_EQ(udisks.calls.mid(udisks.calls.size() - 2), (QStringList{"Unmount " + *loop, "Delete " + *loop}));
 }
 
+TEST_F(UDisksDiskImagesTest, AMissingServiceOrABareAnswerIsNoList)
+{
+    UDisksDiskImages images(bus.address());
+    const std::chrono::milliseconds timeout{5000};
+    udisks.answersBare = true;
+    EXPECT_FALSE(offThread([&] { return images.loopDevices(timeout); }));
+
+    const QString silent = QStringLiteral("The disk service (udisks) did not answer.");
+    ASSERT_TRUE(server.unregisterService("org.freedesktop.UDisks2"));
+    const auto unknown = offThread([&] { return images.mount("/org/freedesktop/UDisks2/block_devices/loop0", timeout); });
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error(), silent) << "no service of that name";
+    const auto unreachable = UDisksDiskImages(QStringLiteral("unix:path=/nonexistent/bus")).mount("/org/freedesktop/UDisks2/block_devices/loop0", timeout);
+    ASSERT_FALSE(unreachable);
+    EXPECT_EQ(unreachable.error(), silent) << "no bus at that address";
+}
+
 TEST_F(UDisksDiskImagesTest, ANewDeviceIsReportedToTheWatcher)
 {
     UDisksDiskImages images(bus.address());
@@ -171,4 +191,35 @@ TEST(UDisksDiskImages, ReadsUdisksByteStringsAsPaths)
     EXPECT_EQ(UDisksDiskImages::pathOf(QByteArray("/home/me/a.iso\0", 15)), "/home/me/a.iso");
     EXPECT_EQ(UDisksDiskImages::pathOf(QStringLiteral("/not/bytes")), "");
     EXPECT_EQ(UDisksDiskImages::pathsOf(QVariant::fromValue(QList<QByteArray>{QByteArray("/a\0", 3), QByteArray("\0", 1)})), QStringList{"/a"});
+}
+
+TEST(UDisksDiskImages, ALoopsUserIsAnyWholeNumberAndItsVolumesAreItsOwnAndItsPartitions)
+{
+    using Objects = UDisksDiskImages::Objects;
+    const QString loop0 = "/org/freedesktop/UDisks2/block_devices/loop0";
+    const QString loop1 = "/org/freedesktop/UDisks2/block_devices/loop1";
+    const QString part = "/org/freedesktop/UDisks2/block_devices/loop1p1";
+    const auto loopOf = [](const char* backing, const QVariant& uid) {
+        QVariantMap properties{{"BackingFile", imagesBytes(QString::fromLatin1(backing))}};
+        if (uid.isValid())
+            properties.insert("SetupByUID", uid);
+        return QMap<QString, QVariantMap>{{"org.freedesktop.UDisks2.Loop", properties}};
+    };
+    const QList<std::pair<QVariant, std::optional<qint64>>> uids{
+        {QVariant(uint(1000)), 1000}, {QVariant(int(1000)), 1000}, {QVariant(qlonglong(1000)), 1000},
+        {QVariant(qulonglong(1000)), 1000}, {QVariant(), std::nullopt}, {QVariant(QStringLiteral("1000")), std::nullopt},
+    };
+    for (const auto& [uid, expected] : uids) {
+        const QList<LoopDevice> loops = UDisksDiskImages::loopsOf(Objects{{loop0, loopOf("/a.iso", uid)}});
+        ASSERT_EQ(loops.size(), 1);
+        EXPECT_EQ(loops.at(0).setupByUid, expected) << (uid.isValid() ? uid.typeName() : "none");
+    }
+
+    Objects objects{{loop0, loopOf("/a.iso", 1000u)}, {loop1, loopOf("/b.img", 1000u)}};
+    objects[part] = {{"org.freedesktop.UDisks2.Filesystem", {}},
+                     {"org.freedesktop.UDisks2.Partition", {{"Table", QVariant::fromValue(QDBusObjectPath(loop1))}}}};
+    const QList<LoopDevice> loops = UDisksDiskImages::loopsOf(objects);
+    ASSERT_EQ(loops.size(), 2);
+    EXPECT_EQ(loops.at(0).volumes, QList<LoopDevice::Volume>());
+    EXPECT_EQ(loops.at(1).volumes, (QList<LoopDevice::Volume>{{part, {}}}));
 }

@@ -77,6 +77,7 @@ TEST(ShareAddressParser, TakesOnlyPlainHttpsAddressesUnderTheRelaysDomain)
         {ShareProvider::anonymousRelay, "https://a1b2.share.test/", {"https://a1b2.share.test"}},
         {ShareProvider::anonymousRelay, "https://A1B2.Share.TEST", {"https://a1b2.share.test"}},
         {ShareProvider::anonymousRelay, "https://a.share.test https://a.share.test", {"https://a.share.test"}},
+        {ShareProvider::anonymousRelay, "https://09.share.test", {"https://09.share.test"}},
         {ShareProvider::anonymousRelay, "https://a.share.test https://b.share.test",
          {"https://a.share.test", "https://b.share.test"}},
         {ShareProvider::anonymousRelay, "\x1b[1;32mhttps://a1b2.share.test\x1b[0m", {"https://a1b2.share.test"}},
@@ -111,6 +112,15 @@ TEST(ShareAddressParser, TakesOnlyPlainHttpsAddressesUnderTheRelaysDomain)
     const QString longHost = QString(63, u'a') + u'.' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.'
                            + QString(63, u'd') + QStringLiteral(".share.test");
     EXPECT_TRUE(ShareAddressParser::addresses(QStringLiteral("https://") + longHost, relays.anonymous).isEmpty());
+    // A host name of 253 characters is the longest there is.
+    const QString labels = QString(60, u'a') + u'.' + QString(60, u'b') + u'.' + QString(60, u'c') + u'.';
+    const QString longest = labels + QString(59, u'd') + QStringLiteral(".share.test");
+    ASSERT_EQ(longest.size(), 253);
+    EXPECT_EQ(urls(ShareAddressParser::addresses(QStringLiteral("https://") + longest, relays.anonymous)),
+              QStringList{QStringLiteral("https://") + longest});
+    EXPECT_TRUE(ShareAddressParser::addresses(QStringLiteral("https://") + labels + QString(60, u'd') + QStringLiteral(".share.test"),
+                                              relays.anonymous)
+                    .isEmpty());
 }
 
 TEST(ShareAddressParser, ReadsWholeLinesAcrossChunksAndSkipsLinesOver2048Bytes)
@@ -134,6 +144,10 @@ TEST(ShareAddressParser, ReadsWholeLinesAcrossChunksAndSkipsLinesOver2048Bytes)
     // Over the limit across chunks too, and the rest of that line is skipped.
     EXPECT_EQ(fed(anon, {QByteArray(2000, ' '), QByteArray(100, ' '), " " + address + "\n" + address + "\n"}),
               QStringList{"https://x.share.test"});
+    // A chunk that opens with a line end ends the line before it, and only that.
+    EXPECT_EQ(fed(anon, {"https://a.share.test", "\nhttps://b.share.test\n"}),
+              (QStringList{"https://a.share.test", "https://b.share.test"}));
+    EXPECT_EQ(fed(anon, {QByteArray(2000, ' '), "\n" + QByteArray(100, ' ') + address + "\n"}), QStringList{"https://x.share.test"});
     // Invalid UTF-8 beside the address is replaced, not fatal.
     EXPECT_EQ(fed(anon, {"\xff\xfe https://z.share.test\n"}), QStringList{"https://z.share.test"});
 }
@@ -145,6 +159,10 @@ TEST(ShareAddressParser, StripsControlSequencesAndLoneEscapes)
     EXPECT_EQ(ShareAddressParser::strippingEscapes(QStringLiteral("ab\x1b")), QStringLiteral("ab"));
     EXPECT_EQ(ShareAddressParser::strippingEscapes(QStringLiteral("ab\x1b[12;3")), QStringLiteral("ab"));
     EXPECT_EQ(ShareAddressParser::strippingEscapes(QString::fromUtf8("a\x1b\xf0\x9f\x98\x80z")), QStringLiteral("az"));
+    // A sequence ends at its first byte from '@' to '~'; '?' and DEL do not end it.
+    for (const char* sequence : {"\x1b[@", "\x1b[?25l", "\x1b[200~", "\x1b[1\x7f" "b"})
+        EXPECT_EQ(ShareAddressParser::strippingEscapes(QStringLiteral("a") + QString::fromLatin1(sequence) + u'z'), QStringLiteral("az"))
+            << sequence + 1;
 }
 
 TEST(ShareRules, TimeLeftReadsInMinutesThenHours)
