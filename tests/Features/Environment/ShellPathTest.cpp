@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Features::Environment::ShellPath;
 
 namespace {
@@ -81,6 +85,30 @@ TEST(ShellPath, TheDefaultShellFallsBackToThePasswordDatabase)
     const auto path = ShellPath::resolve();
     ASSERT_TRUE(path) << "through " << ShellPath::defaultShell().toStdString();
     EXPECT_TRUE(path->startsWith(QStringLiteral("/opt/probe bin/:")));
+}
+
+// As in a container started with an arbitrary uid: no SHELL and no entry in
+// the password database.
+TEST(ShellPath, AUserTheDatabaseDoesNotKnowGetsTheSystemShell)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can become a user the password database does not know";
+    uid_t stranger = 54321;
+    while (::getpwuid(stranger))
+        ++stranger;
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::unsetenv("SHELL");
+        if (::setresuid(stranger, stranger, stranger) != 0)
+            ::_exit(3);
+        ::_exit(ShellPath::defaultShell() == QStringLiteral("/bin/sh") ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(ShellPath, ReadsStandardErrorWhenStandardOutputIsEmptyAndRefusesWhatCannotRun)
