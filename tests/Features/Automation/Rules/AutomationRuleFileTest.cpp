@@ -148,6 +148,9 @@ TEST(AutomationRuleFile, ARuleNeedsItsKeysAndOneBadRuleFailsTheDocument)
     QByteArray noConditions = ruleText(R"({"manual":{}})");
     noConditions.replace(R"("conditions":[],)", "");
     EXPECT_FALSE(AutomationRuleFile::decode(noConditions).ok());
+    QByteArray braced = ruleText(R"({"manual":{}})");
+    braced.replace("\"6f1c2a7e-3b4d-4e8a-9c21-5d7b0e9f4a13\"", "\"{6f1c2a7e-3b4d-4e8a-9c21-5d7b0e9f4a13}\"");
+    EXPECT_EQ(AutomationRuleFile::decode(braced).error(), QStringLiteral("Rule 1: A rule has no id."));
     QByteArray twoRules = ruleText(R"({"manual":{}})");
     twoRules.chop(1);
     twoRules += R"(,{"id":"6f1c2a7e-3b4d-4e8a-9c21-5d7b0e9f4a14","name":"n","isEnabled":true,"trigger":{"nap":{}},"conditions":[],"actions":[]}])";

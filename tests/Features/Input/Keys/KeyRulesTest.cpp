@@ -176,13 +176,16 @@ TEST(QuitGuard, TwiceModeLetsTheSecondPressThroughWithinTheWindow)
         double second;
         InputDecision decision;
     };
-    for (const Case& c : {Case{500, InputDecision::pass()}, Case{800, InputDecision::pass()},
-                          Case{900, InputDecision::drop()}}) {
+    for (const Case& c : {Case{0, InputDecision::pass()}, Case{500, InputDecision::pass()},
+                          Case{800, InputDecision::pass()}, Case{900, InputDecision::drop()}}) {
         QuitGuard guard;
         guard.mode = QuitProtectionMode::twice;
         const QuitGuard::Outcome first = guard.decide(quitKey(K::keyDown, 0));
         EXPECT_EQ(first.signal, QuitGuardSignal::pressAgain(12, QStringLiteral("org.example.Editor")));
-        EXPECT_EQ(guard.decide(quitKey(K::keyUp, 50)).decision, InputDecision::drop());
+        const double between = std::min(c.second, 50.0);
+        EXPECT_EQ(guard.decide(quitKey(K::keyUp, between)).decision, InputDecision::drop());
+        // Letting go of Ctrl between the presses changes nothing.
+        EXPECT_EQ(guard.decide(quitKey(K::flagsChanged, between, 0, 59)), QuitGuard::Outcome{});
         const QuitGuard::Outcome second = guard.decide(quitKey(K::keyDown, c.second));
         EXPECT_EQ(second.decision, c.decision) << c.second;
         if (c.decision == InputDecision::pass()) {

@@ -74,6 +74,7 @@ TEST(HttpMessage, StatusLines)
         {"HTTP/1.1 404 Not Found\r\n\r\n", Line{"HTTP/1.1", 404, "Not Found"}},
         {"HTTP/1.1  404  Not  Found\r\n\r\n", Line{"HTTP/1.1", 404, " Not  Found"}},
         {"http/1.0 599 x\r\n\r\n", Line{"http/1.0", 599, "x"}},
+        {"HTTP/1.1 100 Continue\r\n\r\n", Line{"HTTP/1.1", 100, "Continue"}},
         {"HTTP/1.1 +200 OK\r\n\r\n", Line{"HTTP/1.1", 200, "OK"}},
         {"HTTP/1.1 99 Low\r\n\r\n", std::nullopt},
         {"HTTP/1.1 600 High\r\n\r\n", std::nullopt},

@@ -22,6 +22,14 @@ TEST(RequestTarget, AbsoluteTargetsGiveTheirHostAndPortOriginPathsOnlyTheirPath)
         {"http://origin.test:8x/", std::nullopt},
         {"http://[::1/", std::nullopt},
         {"http://[::1]x/", std::nullopt},
+        {"h://origin.test/a", RequestTarget{"origin.test", std::nullopt, "/a", std::nullopt}},
+        {"a+b://origin.test/a", RequestTarget{"origin.test", std::nullopt, "/a", std::nullopt}},
+        {"1a://origin.test/a", RequestTarget{"", std::nullopt, "1a://origin.test/a", std::nullopt}},
+        {"a_b://origin.test/a", RequestTarget{"", std::nullopt, "a_b://origin.test/a", std::nullopt}},
+        {"http://@origin.test/", RequestTarget{"origin.test", std::nullopt, "/", std::nullopt}},
+        {"http://:8080/", RequestTarget{"", 8080, "/", std::nullopt}},
+        {"http://origin.test?b=1", RequestTarget{"origin.test", std::nullopt, "", "b=1"}},
+        {"http://origin.test#top", RequestTarget{"origin.test", std::nullopt, "", std::nullopt}},
     };
     for (const auto& tried : cases)
         EXPECT_EQ(RequestTarget::parse(tried.target), tried.parts) << tried.target;
@@ -43,6 +51,9 @@ TEST(HeadEndScanner, ChangesWhenTheEndTheHeadReaderFindsChanges)
     HeadEndScanner atOnce;
     EXPECT_TRUE(atOnce.grew("GET / HTTP/1.1\r\n\r\n"));
     EXPECT_FALSE(atOnce.grew("GET / HTTP/1.1\r\n\r\n\n\n"));
+    HeadEndScanner blankLine;
+    EXPECT_FALSE(blankLine.grew("\n"));
+    EXPECT_TRUE(blankLine.grew("\n\n")) << "a head that is only an LF blank line ends there";
 }
 
 TEST(UpstreamsInFlight, CountsOwnersByDestinationInAnyCaseAndCallsThemOnALoop)

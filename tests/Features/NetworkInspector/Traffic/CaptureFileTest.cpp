@@ -94,6 +94,15 @@ TEST(CaptureFile, OptionalMembersMayBeAbsentOrNull)
     EXPECT_EQ(exchange.tunnelBytesDown, std::nullopt);
 }
 
+TEST(CaptureFile, ReadsAnIdWrittenInLowerCase)
+{
+    QJsonObject record = fullRecord();
+    record.insert("id", "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+    const auto read = CaptureFile::decode(QJsonDocument(QJsonArray{record}).toJson());
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read->first().id, fullExchange().id);
+}
+
 TEST(CaptureFile, OutcomeObjects)
 {
     using Outcome = CapturedExchange::Outcome;
@@ -153,6 +162,7 @@ TEST(CaptureFile, AnyUnreadableMemberFailsTheWholeFileNamingItsPath)
         {replaced("method", 5), "at method: not a string."},
         {replaced("id", "0f1e2d3c4b5a69788796a5b4c3d2e1f0"), "at id: not a UUID."},
         {replaced("id", "{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1}"), "at id: not a UUID."},
+        {replaced("id", "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1fg"), "at id: not a UUID."},
         {replaced("startedAt", "yesterday"), "at startedAt: not an ISO 8601 date and time."},
         {replaced("startedAt", "2023-11-14T22:13:20"), "at startedAt: not an ISO 8601 date and time."},
         {replaced("statusCode", 200.5), "at statusCode: not a whole number within 64 bits."},

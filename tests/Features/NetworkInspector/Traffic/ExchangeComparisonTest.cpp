@@ -256,6 +256,8 @@ TEST(ExchangeComparison, LineDifferences)
         {"x", "", "-x"},
         {"", "", ""},
         {"a b c d", "a c d e", "=a -b =c =d +e"},
+        // Two lines of the same length whose hashes are the same.
+        {"K#XO!!!!", "K#Xg!Y!Y", "-K#XO!!!! +K#Xg!Y!Y"},
     };
     for (const auto& tried : cases)
         EXPECT_EQ(comparisonScript(ExchangeComparison::diff(comparisonLines(tried.left), comparisonLines(tried.right))),

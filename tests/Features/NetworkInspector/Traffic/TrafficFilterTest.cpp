@@ -141,6 +141,7 @@ TEST(TrafficFilter, ParsesEachTokenByTheFirstRuleThatApplies)
         {"path:/API", filterTerm(Kind::text, "path:/api")},
         {"host:", filterTerm(Kind::text, "host:")},
         {"-", filterTerm(Kind::text, "-")},
+        {"-a", Term::negation(filterTerm(Kind::text, "a"))},
         {"--is:slow", Term::negation(Term::negation(filterTerm(Kind::flag, "slow")))},
         {"duration>2s", filterComparison(Kind::duration, Direction::above, 2)},
         {"duration>=2s", filterComparison(Kind::duration, Direction::above, 2)},
@@ -151,6 +152,8 @@ TEST(TrafficFilter, ParsesEachTokenByTheFirstRuleThatApplies)
         {"size>2kb", filterComparison(Kind::size, Direction::above, 2000)},
         {"size<1gb", filterComparison(Kind::size, Direction::below, 1e9)},
         {"size>+5b", filterComparison(Kind::size, Direction::above, 5)},
+        {"duration>.5s", filterComparison(Kind::duration, Direction::above, 0.5)},
+        {"size>+-5b", filterTerm(Kind::text, "size>+-5b")},
         {"duration:>2s", filterTerm(Kind::text, "duration:>2s")},
         {"time>5min", filterTerm(Kind::text, "time>5min")},
         {"size>1k", filterTerm(Kind::text, "size>1k")},
@@ -168,6 +171,11 @@ TEST(TrafficFilter, ParsesEachTokenByTheFirstRuleThatApplies)
         ++depth;
     EXPECT_EQ(depth % 2, 1);
     EXPECT_LE(depth, Term::deepestNegation);
+
+    // A number of 64 characters is read, a longer one is no number.
+    const QString digits = QString(63, u'0') + u'1';
+    EXPECT_EQ(Term::parse(QStringLiteral("size>") + digits), filterComparison(Kind::size, Direction::above, 1));
+    EXPECT_EQ(Term::parse(QStringLiteral("size>0") + digits), filterTerm(Kind::text, QStringLiteral("size>0") + digits));
 }
 
 TEST(TrafficFilter, StatusPatterns)
@@ -181,6 +189,7 @@ TEST(TrafficFilter, StatusPatterns)
         {409, "40", true},    {410, "40", false},    {404, "400-499", true}, {500, "500-400", true},
         {450, "500-400", false}, {404, "404", true}, {403, "404", false}, {404, "abc", false},
         {404, "-404-", false}, {404, "40-", false},  {200, "2x", false},
+        {404, "abc-499", false}, {4040, "404", false},
     };
     for (const auto& tried : cases)
         EXPECT_EQ(TrafficFilter::statusMatches(tried.code, QString::fromUtf8(tried.pattern)), tried.matches)
@@ -199,11 +208,13 @@ TEST(TrafficFilter, KeepsTheExchangesEveryTermMatches)
         {"host:api", "get404"},
         {"HOST:API", "get404"},
         {"/api", "get404"},
+        {":443", "tunnel"},
         {"-", "post500"},
         {"--is:failed", "failed"},
         {"duration>2s", "post500 tunnel"},
         {"duration>=2s", "post500 tunnel"},
         {"duration<500ms", "redirect failed"},
+        {"duration<2s", "redirect failed https"},
         {"time>1m", ""},
         {"-duration>1", "redirect failed blocked inflight"},
         {"size>1kb", "get404 redirect tunnel"},
@@ -244,6 +255,24 @@ TEST(TrafficFilter, KeepsTheExchangesEveryTermMatches)
     EXPECT_EQ(TrafficFilter{"is:replay"}.apply(traffic.all), QList<CapturedExchange>{traffic.all[6]});
 }
 
+TEST(TrafficFilter, ErrorAndRedirectFlagsTakeTheirWholeRangeOfCodes)
+{
+    const struct {
+        qint64 code;
+        const char* flag;
+        bool held;
+    } cases[] = {
+        {399, "error", false},   {400, "error", true},     {299, "redirect", false},
+        {300, "redirect", true}, {399, "redirect", true},  {400, "redirect", false},
+    };
+    for (const auto& tried : cases) {
+        CapturedExchange exchange;
+        exchange.statusCode = tried.code;
+        EXPECT_EQ(TrafficFilter::matches(filterTerm(Kind::flag, tried.flag), exchange), tried.held)
+            << tried.code << " " << tried.flag;
+    }
+}
+
 TEST(TrafficFilter, AddingPutsATermOnceAtTheEnd)
 {
     const struct {
@@ -271,8 +300,8 @@ TEST(TrafficFilter, AddingPutsATermOnceAtTheEnd)
 TEST(TrafficFilter, MatchesTextAsQtFoldsCase)
 {
     const QStringList hosts{"api.test", "API.Test", "\u212Aey.test", "ke\u017F.test", "caf\u00E9.test", "CAF\u00C9", "",
-                            "x.apI", "\u00DF.test"};
-    const QStringList words{"api", "key", "kes", "caf\u00E9", "t", "\u00DF", "api.test", ".apix"};
+                            "x.apI", "\u00DF.test", "kes.Zone"};
+    const QStringList words{"api", "key", "kes", "ke\u017F", "zone", "caf\u00E9", "t", "\u00DF", "api.test", ".apix"};
     QList<CapturedExchange> all;
     for (const QString& host : hosts) {
         CapturedExchange exchange;

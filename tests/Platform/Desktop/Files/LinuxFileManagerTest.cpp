@@ -67,10 +67,12 @@ TEST(FileManagerWindows, TheFrontFolderIsTheOneWindowsElseTheOneTheActiveTitleNa
         {"no window", {}, std::nullopt, std::nullopt},
         {"one window", {{"/w/1", {docs}}}, std::nullopt, "/home/ada/Documents"},
         {"one window, not a local folder", {{"/w/1", {"trash:///"}}}, std::nullopt, std::nullopt},
+        {"one window at an address that does not parse", {{"/w/1", {"file://[bad/x"}}}, std::nullopt, std::nullopt},
         {"two, no title", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, std::nullopt, std::nullopt},
         {"two, titled", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "Documents", "/home/ada/Documents"},
         {"two, titled with the program", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "tmp – Files", "/tmp"},
         {"home by its shown name", {{"/w/1", {"file:///home/ada"}}, {"/w/2", {"file:///tmp"}}}, "Home", "/home/ada"},
+        {"the root by its path", {{"/w/1", {"file:///"}}, {"/w/2", {"file:///tmp"}}}, "/", "/"},
         {"a title naming two", {{"/w/1", {docs}}, {"/w/2", {"file:///srv/Documents"}}}, "Documents", std::nullopt},
         {"a title naming none", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "Music", std::nullopt},
     };

@@ -57,6 +57,11 @@ TEST(EvdevFrameDecoder, KeysCarryTheirDevicesModifiersAndCapsLockCanReadAsF18)
     EXPECT_EQ(decoder.heldKeys(), (std::vector<int>{KEY_Q, KEY_W}));
     EXPECT_EQ(out.back().event.flags & 0x1E0000, 0u) << "a released Control holds no more";
 
+    out = frames(decoder, {{EV_KEY, KEY_CAPSLOCK, 1}, syn, {EV_KEY, KEY_CAPSLOCK, 0}, syn});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].event.type, Type::flagsChanged);
+    EXPECT_NE(out[0].event.flags & ModifierFlags::capsLock, 0u) << "Caps Lock is a modifier until it reads as F18";
+
     decoder.setCapsLockAsF18(true);
     out = frames(decoder, {{EV_KEY, KEY_CAPSLOCK, 1}, syn});
     ASSERT_EQ(out.size(), 1u);
@@ -68,6 +73,10 @@ TEST(EvdevFrameDecoder, KeysCarryTheirDevicesModifiersAndCapsLockCanReadAsF18)
     ASSERT_EQ(out.size(), 1u);
     EXPECT_TRUE(out[0].raw) << "a key without a stored code passes untouched";
     EXPECT_EQ(out[0].rawCode, KEY_PROG1);
+
+    EvdevFrameDecoder fresh;
+    frames(fresh, {{EV_KEY, KEY_LEFTCTRL, 0}, syn});
+    EXPECT_TRUE(fresh.heldKeys().empty()) << "a key let go of that was down before the decoder began is not held";
 }
 
 // A key's value is a release, a press or a repeat; any other is a device's
@@ -85,6 +94,7 @@ TEST(EvdevFrameDecoder, KeyValuesAreReleasePressOrRepeatAndMouseButtonsEndBefore
         {{EV_KEY, KEY_Q, 3}, std::nullopt, false},
         {{EV_KEY, KEY_Q, -1}, std::nullopt, false},
         {{EV_KEY, BTN_TASK, 1}, Type::otherMouseDown, false},
+        {{EV_KEY, BTN_LEFT, 2}, std::nullopt, false},
         {{EV_KEY, BTN_JOYSTICK, 1}, Type::null, true},
     };
     for (const auto& c : cases) {
@@ -119,6 +129,32 @@ TEST(EvdevFrameDecoder, MiceGiveButtonsDragsAndOneScrollPerFrame)
     EXPECT_EQ(scroll.pointY, -10);
     EXPECT_EQ(scroll.lineX, -1) << "the kernel counts rightwards, the stream leftwards";
     EXPECT_EQ(scroll.pointX, -10);
+}
+
+// One axis moved alone makes its event; an event of another type whose code
+// is a report's ends no frame.
+TEST(EvdevFrameDecoder, AnyAxisAloneMakesItsEventAndOnlyAReportEndsAFrame)
+{
+    const struct {
+        const char* name;
+        std::vector<Kernel> frame;
+        std::vector<uint32_t> types;
+    } cases[] = {
+        {"across only", {{EV_REL, REL_X, 5}}, {Type::mouseMoved}},
+        {"a notch", {{EV_REL, REL_WHEEL, 1}}, {Type::scrollWheel}},
+        {"a notch sideways", {{EV_REL, REL_HWHEEL, 1}}, {Type::scrollWheel}},
+        {"less than a notch", {{EV_REL, REL_WHEEL_HI_RES, 30}}, {Type::scrollWheel}},
+        {"an absolute axis between", {{EV_REL, REL_X, 2}, {EV_ABS, ABS_X, 5}, {EV_REL, REL_Y, 1}}, {Type::mouseMoved}},
+    };
+    for (const auto& c : cases) {
+        EvdevFrameDecoder decoder;
+        std::vector<Kernel> events = c.frame;
+        events.push_back(syn);
+        std::vector<uint32_t> types;
+        for (const EvdevFrameDecoder::Decoded& decoded : frames(decoder, events))
+            types.push_back(decoded.event.type);
+        EXPECT_EQ(types, c.types) << c.name;
+    }
 }
 
 // Any device can claim to be a mouse and send any 32-bit value: a frame's

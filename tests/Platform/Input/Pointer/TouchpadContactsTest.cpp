@@ -64,6 +64,25 @@ TEST(TouchpadFrameCounter, CountsToolKeysBeyondTheSlotsElseTheTrackedSlots)
     };
     const std::vector<Case> cases{
         {"tool keys, released in either order", threeFingersOnTwoSlots, {1, 2, 3, 3}},
+        {"a click while three fingers rest",
+         [] {
+             std::vector<input_event> events = threeFingersOnTwoSlots;
+             events.insert(events.end(), {kernel(EV_KEY, BTN_LEFT, 1), report});
+             return events;
+         }(),
+         {1, 2, 3, 3, 3}},
+        {"one finger down and up",
+         {kernel(EV_ABS, ABS_MT_SLOT, 0), kernel(EV_ABS, ABS_MT_TRACKING_ID, 5), kernel(EV_KEY, BTN_TOOL_FINGER, 1), report,
+          kernel(EV_ABS, ABS_MT_TRACKING_ID, -1), kernel(EV_KEY, BTN_TOOL_FINGER, 0), report},
+         {1, 0}},
+        {"tracking id 0, then the axes that follow its lift",
+         {kernel(EV_ABS, ABS_MT_SLOT, 0), kernel(EV_ABS, ABS_MT_TRACKING_ID, 0), report,
+          kernel(EV_ABS, ABS_MT_TRACKING_ID, -1), kernel(EV_ABS, ABS_X, 100), report},
+         {1, 0}},
+        {"fingers coming and going in the first slot past those kept",
+         {kernel(EV_ABS, ABS_MT_SLOT, TouchpadFrameCounter::slotCount), kernel(EV_ABS, ABS_MT_TRACKING_ID, 2), report,
+          kernel(EV_ABS, ABS_MT_TRACKING_ID, -1), report, kernel(EV_ABS, ABS_MT_TRACKING_ID, 3), report},
+         {0, 0, 0}},
         {"slots only",
          {kernel(EV_ABS, ABS_MT_SLOT, 0), kernel(EV_ABS, ABS_MT_TRACKING_ID, 7), report,
           kernel(EV_ABS, ABS_MT_SLOT, 3), kernel(EV_ABS, ABS_MT_TRACKING_ID, 8), report,
