@@ -44,6 +44,7 @@ Bench::PythonChildren& holders()
                                                        "        if i==%1-1:\n"
                                                        "            open('%2','w').write(str(c.getsockname()[1]))\n"
                                                        "        time.sleep(3600)\n"
+                                                       "        os._exit(0)\n"
                                                        "time.sleep(1)\n"
                                                        "print('ready',flush=True)\n"
                                                        "time.sleep(3600)\n")

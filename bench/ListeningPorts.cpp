@@ -32,6 +32,7 @@ const QString listenersScript = QStringLiteral("import os,socket,sys,time\n"
                                                "        if i<%2:\n"
                                                "            s=socket.socket();s.bind(('127.0.0.1',0));s.listen()\n"
                                                "        time.sleep(3600)\n"
+                                               "        os._exit(0)\n"
                                                "time.sleep(1)\n"
                                                "print('ready',flush=True)\n"
                                                "time.sleep(3600)\n")

@@ -53,6 +53,7 @@ Bench::PythonChildren& sleepers()
                        "        if i<%2:\n"
                        "            c=socket.create_connection(('127.0.0.1',port));c.sendall(b'x'*4096)\n"
                        "        time.sleep(3600)\n"
+                       "        os._exit(0)\n"
                        "peers=[l.accept()[0] for i in range(%2)]\n"
                        "print('ready',flush=True)\n"
                        "time.sleep(3600)\n")

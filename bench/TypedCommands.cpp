@@ -34,6 +34,7 @@ const QString typedListenersScript = QStringLiteral("import os,socket,time\n"
                                                     "            s.bind(('127.0.0.1',0))\n"
                                                     "        s.listen()\n"
                                                     "        time.sleep(3600)\n"
+                                                    "        os._exit(0)\n"
                                                     "time.sleep(1)\n"
                                                     "print('ready',flush=True)\n"
                                                     "time.sleep(3600)\n")

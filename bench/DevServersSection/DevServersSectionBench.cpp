@@ -38,6 +38,7 @@ const QString devServerListeners = QStringLiteral("import os,socket,time\n"
                                                   "        s.setsockopt(socket.SOL_SOCKET,socket.SO_REUSEADDR,1)\n"
                                                   "        s.bind(('127.0.0.1',21000+i if i<200 else 0));s.listen()\n"
                                                   "        time.sleep(3600)\n"
+                                                  "        os._exit(0)\n"
                                                   "time.sleep(1)\n"
                                                   "print('ready',flush=True)\n"
                                                   "time.sleep(3600)\n");
