@@ -30,6 +30,8 @@ public:
     // Whether the pid, listed in part, was not handed out since the listing
     // before: it names the process it named then, if any.
     bool isSettled(qint32 pid) const;
+    // Whether the folder is the procfs of this process's own pid namespace.
+    bool isOwnProc() const { return m_inParts; }
     // Ids the caller found gone, ascending.
     void forget(const std::vector<qint32>& gone);
     // Lets go of the folder and of every id known.

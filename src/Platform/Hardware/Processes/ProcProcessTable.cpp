@@ -178,14 +178,15 @@ bool ProcProcessTable::isRereadTurn(qint32 pid) const
     return (m_sample + quint64(pid)) % rereadSamples == 0;
 }
 
-std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid)
+std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid, bool isNew)
 {
     if (!m_keepsOpen)
         return std::nullopt;
     // A pid not handed out since the listing before still names the process
-    // it named then, or none: its processor clock (all its threads, in
-    // nanoseconds) is read without a file.
-    if (m_listing.isSettled(pid)) {
+    // it named then, or none; a new record has no process before to mistake
+    // for another. Either has its processor clock (all its threads, in
+    // nanoseconds) read without a file.
+    if (isNew ? m_listing.isOwnProc() : m_listing.isSettled(pid)) {
         timespec time{};
         if (!record.clock) {
             clockid_t clock = 0;
@@ -259,7 +260,7 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         // A parent taken on trust from a listing in part is known to stay
         // only once its own records read in this sample, so only below the pid.
         const bool oneThread = record.lastStat && record.lastStat->threads == 1;
-        const std::optional<quint64> runtime = oneThread || isNew ? readRuntime(record, pid) : std::nullopt;
+        const std::optional<quint64> runtime = oneThread || isNew ? readRuntime(record, pid, isNew) : std::nullopt;
         const qint32 parent = record.lastStat ? record.lastStat->parentId : 0;
         const bool parentStays = parent == 0
             || (std::binary_search(pids.cbegin(), pids.cend(), parent)

@@ -79,7 +79,7 @@ private:
     // `runtime`: the run time read in this sample, where one was.
     void readStorage(Kept& record, qint32 pid, quint64 cpuTicks, const quint64* runtime);
     bool isRereadTurn(qint32 pid) const;
-    std::optional<quint64> readRuntime(Kept& record, qint32 pid);
+    std::optional<quint64> readRuntime(Kept& record, qint32 pid, bool isNew);
     std::optional<quint64> readResidentPages(Kept& record, qint32 pid);
     // `restarted` tells whether another process had taken the pid.
     std::optional<ProcessStatLine::Summary> readStat(Kept& record, qint32 pid, bool isNew, bool& restarted);
