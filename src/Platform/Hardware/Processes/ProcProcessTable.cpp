@@ -186,17 +186,23 @@ std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid, b
     // it named then, or none; a new record has no process before to mistake
     // for another. Either has its processor clock (all its threads, in
     // nanoseconds) read without a file.
-    if (isNew ? m_listing.isOwnProc() : m_listing.isSettled(pid)) {
-        timespec time{};
+    // A kernel that keeps the clock from us leaves schedstat to be read.
+    if (!record.clockRefused && (isNew ? m_listing.isOwnProc() : m_listing.isSettled(pid))) {
         if (!record.clock) {
             clockid_t clock = 0;
-            if (::clock_getcpuclockid(pid, &clock) != 0)
+            const int refused = ::clock_getcpuclockid(pid, &clock);
+            if (refused == ESRCH)
                 return std::nullopt;
-            record.clock = clock;
+            record.clockRefused = refused != 0;
+            if (!record.clockRefused)
+                record.clock = clock;
         }
-        if (::clock_gettime(*record.clock, &time) != 0)
-            return std::nullopt;
-        return quint64(time.tv_sec) * 1'000'000'000u + quint64(time.tv_nsec);
+        timespec time{};
+        if (record.clock) {
+            if (::clock_gettime(*record.clock, &time) != 0)
+                return std::nullopt;
+            return quint64(time.tv_sec) * 1'000'000'000u + quint64(time.tv_nsec);
+        }
     }
     if (record.scheduleRefused)
         return std::nullopt;

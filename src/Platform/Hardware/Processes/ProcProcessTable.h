@@ -64,6 +64,7 @@ private:
         bool learned = false;
         bool ioRefused = false;
         bool scheduleRefused = false;
+        bool clockRefused = false;
         QString name;
         std::optional<QString> executablePath;
         // What only a process that ran or changed needs.
