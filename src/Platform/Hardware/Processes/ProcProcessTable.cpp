@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <dirent.h>
 #include <fcntl.h>
+#include <time.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -51,16 +51,6 @@ ProcProcessTable::Clock systemClock(const QByteArray& procRoot)
     return {quint64(ticks > 0 ? ticks : 100), bootTimeOf(procRoot), quint64(page > 0 ? page : 4096)};
 }
 
-bool isPidName(const char* name)
-{
-    if (*name < '1' || *name > '9')
-        return false;
-    for (const char* c = name; *c; ++c)
-        if (*c < '0' || *c > '9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 ProcProcessTable::ProcProcessTable()
@@ -71,6 +61,7 @@ ProcProcessTable::ProcProcessTable()
 ProcProcessTable::ProcProcessTable(QString procRoot, Clock clock)
     : m_procRoot(QFile::encodeName(procRoot))
     , m_clock(clock)
+    , m_listing(m_procRoot)
 {
 }
 
@@ -79,29 +70,13 @@ ProcProcessTable::~ProcProcessTable() = default;
 void ProcProcessTable::stop()
 {
     m_kept.clear();
-}
-
-QList<qint32> ProcProcessTable::listedPids() const
-{
-    QList<qint32> pids;
-    DIR* folder = ::opendir(m_procRoot.constData());
-    if (!folder)
-        return pids;
-    while (const dirent* entry = ::readdir(folder)) {
-        if (!isPidName(entry->d_name))
-            continue;
-        bool ok = false;
-        const qint32 pid = QByteArrayView(entry->d_name).toInt(&ok);
-        if (ok && pid > 0)
-            pids.append(pid);
-    }
-    ::closedir(folder);
-    std::sort(pids.begin(), pids.end());
-    return pids;
+    m_listing.clear();
 }
 
 void ProcProcessTable::allowOpenFiles(size_t processes)
 {
+    if (m_keepsOpen && processes <= m_openFilesFor)
+        return;
     const size_t needed = processes * keptRecordsPerProcess + descriptorsBesideTheTable;
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) {
@@ -118,16 +93,20 @@ void ProcProcessTable::allowOpenFiles(size_t processes)
     }
     // Past the limit each record is opened, read and closed at every sample.
     m_keepsOpen = limit.rlim_cur >= needed;
+    m_openFilesFor = m_keepsOpen ? (limit.rlim_cur - descriptorsBesideTheTable) / keptRecordsPerProcess : 0;
+}
+
+bool ProcProcessTable::open(Base::FileDescriptor& file, qint32 pid, const char* name) const
+{
+    const QByteArray path = m_procRoot + '/' + QByteArray::number(pid) + '/' + name;
+    file.reset(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    return file.isValid();
 }
 
 bool ProcProcessTable::read(Base::FileDescriptor& file, qint32 pid, const char* name)
 {
-    if (!file.isValid()) {
-        const QByteArray path = m_procRoot + '/' + QByteArray::number(pid) + '/' + name;
-        file.reset(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-        if (!file.isValid())
-            return false;
-    }
+    if (!file.isValid() && !open(file, pid, name))
+        return false;
     if (m_buffer.size() < recordFirstBuffer)
         m_buffer.resize(recordFirstBuffer);
     qsizetype filled = 0;
@@ -169,7 +148,7 @@ void ProcProcessTable::learnIdentity(Kept& kept, qint32 pid)
     kept.executablePath = length > 0 ? std::optional(QFile::decodeName(QByteArray(target, length))) : std::nullopt;
 }
 
-void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks, std::optional<quint64> runtime)
+void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks, const quint64* runtime)
 {
     // Storage is counted in the process's own calls, which take processor
     // time: while that stands still (most processes, most of the time) the
@@ -177,7 +156,7 @@ void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks, s
     // ticks do not, since a little work may not reach a whole tick, so
     // without one the counts are read again at least every few samples.
     const bool idle = record.storage
-        && (runtime ? runtime == record.storageRuntime
+        && (runtime ? record.storageRuntime == *runtime
                     : cpuTicks == record.storageCpuTicks && !isRereadTurn(pid));
     if (record.ioRefused || idle)
         return;
@@ -187,7 +166,7 @@ void ProcProcessTable::readStorage(Kept& record, qint32 pid, quint64 cpuTicks, s
         if (const auto storage = ProcessRecordFields::storageBytes(lastRecord())) {
             record.storage = ProcessRecordFields::StorageBytes{storage->read, storage->written};
             record.storageCpuTicks = cpuTicks;
-            record.storageRuntime = runtime;
+            record.storageRuntime = runtime ? std::optional(*runtime) : std::nullopt;
         }
     } else if (opening && m_keepsOpen) {
         record.ioRefused = true;
@@ -199,9 +178,33 @@ bool ProcProcessTable::isRereadTurn(qint32 pid) const
     return (m_sample + quint64(pid)) % rereadSamples == 0;
 }
 
-std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid)
+std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid, bool isNew)
 {
-    if (record.scheduleRefused || !m_keepsOpen)
+    if (!m_keepsOpen)
+        return std::nullopt;
+    // A pid not handed out since the listing before still names the process
+    // it named then, or none; a new record has no process before to mistake
+    // for another. Either has its processor clock (all its threads, in
+    // nanoseconds) read without a file.
+    // A kernel that keeps the clock from us leaves schedstat to be read.
+    if (!record.clockRefused && (isNew ? m_listing.isOwnProc() : m_listing.isSettled(pid))) {
+        if (!record.clock) {
+            clockid_t clock = 0;
+            const int refused = ::clock_getcpuclockid(pid, &clock);
+            if (refused == ESRCH)
+                return std::nullopt;
+            record.clockRefused = refused != 0;
+            if (!record.clockRefused)
+                record.clock = clock;
+        }
+        timespec time{};
+        if (record.clock) {
+            if (::clock_gettime(*record.clock, &time) != 0)
+                return std::nullopt;
+            return quint64(time.tv_sec) * 1'000'000'000u + quint64(time.tv_nsec);
+        }
+    }
+    if (record.scheduleRefused)
         return std::nullopt;
     const bool opening = !record.schedule.isValid();
     if (!read(record.schedule, pid, "schedstat")) {
@@ -221,14 +224,16 @@ std::optional<quint64> ProcProcessTable::readResidentPages(Kept& record, qint32 
     return ProcessRecordFields::residentPages(lastRecord());
 }
 
-std::optional<ProcessStatLine::Summary> ProcProcessTable::readStat(Kept& record, qint32 pid, bool isNew)
+std::optional<ProcessStatLine::Summary> ProcProcessTable::readStat(Kept& record, qint32 pid, bool isNew, bool& restarted)
 {
+    restarted = false;
     std::optional<ProcessStatLine::Summary> stat;
     if (read(record.stat, pid, "stat"))
         stat = ProcessStatLine::summary(lastRecord());
     if (!isNew && (!stat || stat->startTime != record.startTicks)) {
         // The kept handle's process has exited; whoever has the pid now is read afresh.
         record = Kept{};
+        restarted = true;
         stat.reset();
         if (read(record.stat, pid, "stat"))
             stat = ProcessStatLine::summary(lastRecord());
@@ -238,12 +243,15 @@ std::optional<ProcessStatLine::Summary> ProcProcessTable::readStat(Kept& record,
 
 ProcessTable::Snapshot ProcProcessTable::snapshot()
 {
-    const QList<qint32> pids = listedPids();
-    allowOpenFiles(size_t(pids.size()));
+    const std::vector<qint32>& pids = m_listing.list();
+    const bool listedWhole = m_listing.isWhole();
+    // Those found gone in this sample, ascending.
+    std::vector<qint32> gone;
+    allowOpenFiles(pids.size());
     ++m_sample;
     Snapshot result;
-    result.processes.reserve(pids.size());
-    result.counters.reserve(pids.size());
+    result.processes.reserve(qsizetype(pids.size()));
+    result.counters.reserve(qsizetype(pids.size()));
 
     for (qint32 pid : pids) {
         const auto [found, isNew] = m_kept.try_emplace(pid);
@@ -255,33 +263,45 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         // samples. The run time is read before the stat, so a kept stat is
         // never older than it; a process first seen has it read too, since
         // it may well have one thread, so that the next sample is warm.
+        // A parent taken on trust from a listing in part is known to stay
+        // only once its own records read in this sample, so only below the pid.
         const bool oneThread = record.lastStat && record.lastStat->threads == 1;
-        const std::optional<quint64> runtime = oneThread || isNew ? readRuntime(record, pid) : std::nullopt;
-        const bool stoodStill = runtime && runtime == record.runtime && record.lastStat
-            && (record.lastStat->parentId == 0
-                || std::binary_search(pids.cbegin(), pids.cend(), record.lastStat->parentId));
+        const std::optional<quint64> runtime = oneThread || isNew ? readRuntime(record, pid, isNew) : std::nullopt;
+        const qint32 parent = record.lastStat ? record.lastStat->parentId : 0;
+        const bool parentStays = parent == 0
+            || (std::binary_search(pids.cbegin(), pids.cend(), parent)
+                && (parent < pid ? !std::binary_search(gone.cbegin(), gone.cend(), parent) : listedWhole));
+        const bool stoodStill = runtime && runtime == record.runtime && record.lastStat && parentStays;
         const std::optional<quint64> resident =
             stoodStill && isRereadTurn(pid) ? readResidentPages(record, pid) : std::nullopt;
-        std::optional<ProcessStatLine::Summary> stat;
+        // The kept stat is the one its identity was learnt from or checked against.
+        const ProcessStatLine::Summary* stat = nullptr;
+        bool restarted = false;
         if (stoodStill && (resident || !isRereadTurn(pid))) {
             if (resident)
                 record.lastStat->residentPages = *resident;
-            stat = record.lastStat;
+            stat = &*record.lastStat;
         } else {
-            stat = readStat(record, pid, isNew);
-            if (!stat)
+            std::optional<ProcessStatLine::Summary> read = readStat(record, pid, isNew, restarted);
+            if (!read) {
+                gone.push_back(pid);
                 continue;
-            record.lastStat = stat;
-            // A record started afresh (another process took the pid) let go
-            // of the handle the run time was read through.
-            record.runtime = record.schedule.isValid() ? runtime : std::nullopt;
-        }
-        if (!record.learned || stat->command != record.command) {
-            record.learned = true;
-            record.startTicks = stat->startTime;
-            record.command = stat->command;
-            record.name = QString::fromUtf8(stat->command);
-            learnIdentity(record, pid);
+            }
+            record.lastStat = std::move(read);
+            stat = &*record.lastStat;
+            // The run time of a record started afresh (another process took
+            // the pid) was the one before's.
+            record.runtime = restarted ? std::nullopt : runtime;
+            if (!record.learned || stat->command != record.command) {
+                record.learned = true;
+                record.startTicks = stat->startTime;
+                record.command = stat->command;
+                record.name = QString::fromUtf8(stat->command);
+                learnIdentity(record, pid);
+            }
+            // Opened with the rest, so that its first turn finds it open.
+            if ((isNew || restarted) && stat->threads == 1 && m_keepsOpen)
+                open(record.resident, pid, "statm");
         }
         if (!record.hasUser)
             continue;
@@ -293,7 +313,7 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
         Counters counters;
         counters.cpuNanoseconds = ProcessStatLine::nanoseconds(stat->cpuTicks, m_clock.ticksPerSecond).value_or(0);
         counters.residentBytes = stat->residentPages * m_clock.pageSize;
-        readStorage(record, pid, stat->cpuTicks, record.schedule.isValid() ? runtime : std::nullopt);
+        readStorage(record, pid, stat->cpuTicks, runtime && !restarted ? &*runtime : nullptr);
         if (record.storage) {
             counters.diskBytesRead = record.storage->read;
             counters.diskBytesWritten = record.storage->written;
@@ -302,6 +322,7 @@ ProcessTable::Snapshot ProcProcessTable::snapshot()
     }
     // Processes that have gone, and those that could not be read, let go of their handles.
     std::erase_if(m_kept, [this](const auto& entry) { return entry.second.seenIn != m_sample; });
+    m_listing.forget(gone);
     return result;
 }
 

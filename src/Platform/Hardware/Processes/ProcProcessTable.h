@@ -3,12 +3,16 @@
 #include "Platform/Hardware/Processes/ProcessTable.h"
 
 #include "Base/Files/FileDescriptor.h"
+#include "Platform/Hardware/Processes/ProcPidListing.h"
 #include "Platform/Hardware/Processes/ProcessRecordFields.h"
 #include "Platform/Hardware/Processes/ProcessStatLine.h"
 
 #include <QByteArray>
 
 #include <unordered_map>
+#include <vector>
+
+#include <time.h>
 
 namespace Platform::Linux {
 
@@ -19,7 +23,8 @@ namespace Platform::Linux {
 // and read again when its command name changes (an exec). The stat and io of
 // a process of one thread that has not run since are kept rather than read;
 // only its resident memory, which can shrink while it sleeps, is read again
-// now and then, from the far cheaper statm.
+// now and then, from the far cheaper statm. The pids come from a
+// ProcPidListing, which on the machine's own /proc reads only part of it.
 class ProcProcessTable : public ProcessTable {
 public:
     struct Clock {
@@ -41,42 +46,49 @@ public:
 
 private:
     struct Kept {
-        Base::FileDescriptor stat;
-        Base::FileDescriptor io;
+        // What a sample of an idle process reads first.
         Base::FileDescriptor schedule;
         Base::FileDescriptor resident;
-        quint64 startTicks = 0;
-        QByteArray command;
-        QString name;
+        std::optional<clockid_t> clock; // its processor clock
+        quint64 seenIn = 0; // the last sample that listed it
+        // The last stat read, and the run time read just before it: the main
+        // thread's from schedstat, or all threads' from the processor clock.
+        std::optional<quint64> runtime;
+        std::optional<ProcessStatLine::Summary> lastStat;
+        std::optional<ProcessRecordFields::StorageBytes> storage;
+        // The run time the storage counts were read at, where it is known.
+        std::optional<quint64> storageRuntime;
+        quint64 storageCpuTicks = 0;
         quint32 uid = 0;
         bool hasUser = false;
         bool learned = false;
         bool ioRefused = false;
         bool scheduleRefused = false;
-        quint64 seenIn = 0; // the last sample that listed it
-        std::optional<ProcessRecordFields::StorageBytes> storage;
-        quint64 storageCpuTicks = 0;
-        // The run time the storage counts were read at, where it is known.
-        std::optional<quint64> storageRuntime;
+        bool clockRefused = false;
+        QString name;
         std::optional<QString> executablePath;
-        // The last stat read, and the main thread's run time read just before it.
-        std::optional<ProcessStatLine::Summary> lastStat;
-        std::optional<quint64> runtime;
+        // What only a process that ran or changed needs.
+        Base::FileDescriptor stat;
+        Base::FileDescriptor io;
+        quint64 startTicks = 0;
+        QByteArray command;
     };
 
-    QList<qint32> listedPids() const;
-    Kept* keptFor(qint32 pid);
+    bool open(Base::FileDescriptor& file, qint32 pid, const char* name) const;
     bool read(Base::FileDescriptor& file, qint32 pid, const char* name);
     void learnIdentity(Kept& kept, qint32 pid);
-    void readStorage(Kept& record, qint32 pid, quint64 cpuTicks, std::optional<quint64> runtime);
+    // `runtime`: the run time read in this sample, where one was.
+    void readStorage(Kept& record, qint32 pid, quint64 cpuTicks, const quint64* runtime);
     bool isRereadTurn(qint32 pid) const;
-    std::optional<quint64> readRuntime(Kept& record, qint32 pid);
+    std::optional<quint64> readRuntime(Kept& record, qint32 pid, bool isNew);
     std::optional<quint64> readResidentPages(Kept& record, qint32 pid);
-    std::optional<ProcessStatLine::Summary> readStat(Kept& record, qint32 pid, bool isNew);
+    // `restarted` tells whether another process had taken the pid.
+    std::optional<ProcessStatLine::Summary> readStat(Kept& record, qint32 pid, bool isNew, bool& restarted);
     void allowOpenFiles(size_t processes);
 
     QByteArray m_procRoot;
     Clock m_clock;
+    ProcPidListing m_listing;
     std::unordered_map<qint32, Kept> m_kept;
     // The last record read: the first m_filled bytes of the buffer.
     QByteArrayView lastRecord() const { return QByteArrayView(m_buffer.constData(), m_filled); }
@@ -84,6 +96,7 @@ private:
     QByteArray m_buffer;
     qsizetype m_filled = 0;
     bool m_keepsOpen = true;
+    size_t m_openFilesFor = 0; // processes the descriptor limit has room for
     quint64 m_sample = 0;
 };
 

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <csignal>
 #include <tuple>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 using Platform::ProcessTable;
@@ -210,4 +214,127 @@ TEST(ProcProcessTable, AStoppedChildReadsSuspendedFromTheRealTable)
     EXPECT_EQ(found->uid, ::geteuid());
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+}
+
+namespace {
+
+void doNothing(int) {}
+
+// Spends about `seconds` of processor time.
+void spin(double seconds)
+{
+    timespec start{};
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    do
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    while (double(now.tv_sec - start.tv_sec) + double(now.tv_nsec - start.tv_nsec) / 1e9 < seconds);
+}
+
+std::optional<ProcessTable::Identity> identityOf(const ProcessTable::Snapshot& snapshot, qint32 pid)
+{
+    for (const ProcessTable::Identity& identity : snapshot.processes)
+        if (identity.pid == pid)
+            return identity;
+    return std::nullopt;
+}
+
+} // namespace
+
+// The real table is listed in part and its idle processes are timed by
+// their processor clocks: a process that starts, runs, loses its parent or
+// ends shows so in the very next sample.
+TEST(ProcProcessTable, TheRealTableShowsAStartARunAnOrphanAndAnEndInTheNextSample)
+{
+    // Orphans come to this process, which ends them all when the test does.
+    struct Children {
+        std::vector<pid_t> pids;
+        Children()
+        {
+            struct sigaction wake{};
+            wake.sa_handler = doNothing;
+            ::sigaction(SIGUSR1, &wake, nullptr);
+            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        }
+        ~Children()
+        {
+            for (const pid_t pid : pids)
+                if (::kill(pid, SIGKILL) == 0)
+                    ::waitpid(pid, nullptr, 0);
+            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+            ::signal(SIGUSR1, SIG_DFL);
+        }
+        void end(pid_t pid)
+        {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            std::erase(pids, pid);
+        }
+    } children;
+    int fromParent[2];
+    int ranFor[2];
+    ASSERT_EQ(::pipe(fromParent), 0);
+    ASSERT_EQ(::pipe(ranFor), 0);
+    const pid_t parent = ::fork();
+    if (parent == 0) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) {
+                ::pause();
+                spin(0.1);
+                if (::write(ranFor[1], "x", 1) != 1)
+                    ::_exit(1);
+            }
+        }
+        if (::write(fromParent[1], &child, sizeof child) != ssize_t(sizeof child))
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(parent, 0);
+    children.pids.push_back(parent);
+    pid_t child = 0;
+    const ssize_t got = ::read(fromParent[0], &child, sizeof child);
+    ::close(fromParent[0]);
+    ::close(fromParent[1]);
+    ASSERT_EQ(got, ssize_t(sizeof child));
+    children.pids.push_back(child);
+
+    ProcProcessTable table;
+    for (int warm = 0; warm < 3; ++warm)
+        table.snapshot();
+    const ProcessTable::Snapshot idle = table.snapshot();
+    ASSERT_TRUE(identityOf(idle, child));
+    EXPECT_EQ(identityOf(idle, child)->parentPid, parent);
+    const quint64 idleTime = idle.counters.value(child).cpuNanoseconds;
+
+    ::kill(child, SIGUSR1);
+    char ran = 0;
+    ASSERT_EQ(::read(ranFor[0], &ran, 1), 1);
+    ::close(ranFor[0]);
+    ::close(ranFor[1]);
+    ::usleep(20'000);
+    EXPECT_GE(table.snapshot().counters.value(child).cpuNanoseconds, idleTime + 80'000'000) << "it ran";
+    // Standing still again, it is not read until its parent goes.
+    table.snapshot();
+
+    children.end(parent);
+    const ProcessTable::Snapshot orphaned = table.snapshot();
+    ASSERT_TRUE(identityOf(orphaned, child));
+    EXPECT_EQ(identityOf(orphaned, child)->parentPid, ::getpid()) << "its parent exited";
+    EXPECT_FALSE(identityOf(orphaned, parent));
+
+    const pid_t newcomer = ::fork();
+    if (newcomer == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    children.pids.push_back(newcomer);
+    EXPECT_TRUE(identityOf(table.snapshot(), newcomer)) << "started after the sample before";
+
+    children.end(child);
+    children.end(newcomer);
+    const ProcessTable::Snapshot ended = table.snapshot();
+    EXPECT_FALSE(identityOf(ended, child));
+    EXPECT_FALSE(identityOf(ended, newcomer));
 }
