@@ -66,6 +66,29 @@ TEST(TcpTableText, ReadsEachSocketLineAndSkipsWhatDoesNotRead)
               (QList<SocketTable::Entry>{{at("::1", 8080), at("::ffff:127.0.0.1", 50000), 1, 1000, 99}}));
 }
 
+TEST(TcpTableText, ReadsEachFieldUpToItsBound)
+{
+    // sl, local, remote, state, tx:rx, tr:when, retransmits, uid, timeout, inode.
+    const auto line = [](const char* local, const char* state, const char* user) {
+        return QByteArray("  sl  local_address rem_address   st\n   0: ") + local + " 00000000:0000 " + state
+            + " 00000000:00000000 00:00000000 00000000 " + user + " 0 4242 1 0\n";
+    };
+    const struct {
+        const char* what;
+        QByteArray table;
+        QList<SocketTable::Entry> entries;
+    } cases[] = {
+        {"lowercase hexadecimal", line("0100007f:1f90", "0a", "1000"), {{at("127.0.0.1", 8080), at("0.0.0.0", 0), 10, 1000, 4242}}},
+        {"the largest port, state and user", line("0100007F:FFFF", "FF", "4294967295"),
+         {{at("127.0.0.1", 65535), at("0.0.0.0", 0), 255, 4294967295u, 4242}}},
+        {"a port of sixteen digits", line("0100007F:0000000000001F90", "01", "0"), {{at("127.0.0.1", 8080), at("0.0.0.0", 0), 1, 0, 4242}}},
+        {"a port of seventeen digits", line("0100007F:00000000000001F90", "01", "0"), {}},
+        {"an address without its port", line("0100007F:", "01", "0"), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Platform::TcpTableText::parse(c.table), c.entries) << c.what;
+}
+
 TEST(SocketDiagMessages, ReadsSocketsUntilTheEndAndStopsAtAnErrorOrACutMessage)
 {
     const auto message = [](quint16 type, const QByteArray& payload) {
