@@ -49,6 +49,18 @@ TEST(ThresholdMonitorTest, FiresOncePerCrossingAndRearmsPastTheMarginAfterTheCoo
     EXPECT_FALSE(monitor.states().value(cpuOn.id).isTriggered);
 }
 
+TEST(ThresholdMonitorTest, AReadingExactlyAtTheMarginDoesNotRearm)
+{
+    ThresholdMonitor monitor;
+    Threshold battery = builtIn("battery.low"); // below 20, hysteresis 5
+    battery.cooldown = 0;
+    expectReadings(monitor, battery, {{19, 0, true}, {25, 1, false}, {19, 2, false}, {25.5, 3, false}, {19, 4, true}});
+    Threshold cpu = builtIn("cpu.high"); // above 90, hysteresis 15
+    cpu.isEnabled = true;
+    cpu.cooldown = 0;
+    expectReadings(monitor, cpu, {{91, 0, true}, {75, 1, false}, {91, 2, false}, {74.5, 3, false}, {91, 4, true}});
+}
+
 TEST(ThresholdMonitorTest, OffThresholdsLoseTheirStateAndNotANumberChangesNothing)
 {
     ThresholdMonitor monitor;

@@ -81,6 +81,17 @@ TEST(DesktopSwitches, XfceDarkModeSwitchesToTheThemesInstalledCounterpart)
         }
         EXPECT_EQ(gsettings.writes + xfconf.writes, c.written) << c.name;
     }
+
+    // A theme that is no name, an empty one, or no settings store to hold it: nothing to pair,
+    // whatever is installed.
+    Platform::Fake::FakeDesktopSettings gsettings;
+    const auto everything = [](const QString&) { return true; };
+    for (const QVariant& theme : {QVariant(5), QVariant(QString())}) {
+        Platform::Fake::FakeXfconfSettings xfconf;
+        xfconf.values = {{xfceTheme, theme}};
+        EXPECT_EQ(DesktopSwitches(gsettings, &xfconf, {"XFCE"}, everything).isDark(), std::nullopt) << theme.toString().toStdString();
+    }
+    EXPECT_EQ(DesktopSwitches(gsettings, nullptr, {"XFCE"}, everything).isDark(), std::nullopt);
 }
 
 // On Plasma dark mode is the Breeze pair, applied by Plasma's own tool.
@@ -131,4 +142,6 @@ TEST(DesktopSwitches, GnomesDesktopIconsAreItsShellExtensionWhereInstalled)
 
     gsettings.values.insert(disabled, QStringList{icons});
     EXPECT_EQ(switches.showsDesktopIcons(), false) << "the disabled list wins";
+    gsettings.values.insert(enabled, icons);
+    EXPECT_EQ(switches.showsDesktopIcons(), std::nullopt) << "an enabled list that is no list";
 }

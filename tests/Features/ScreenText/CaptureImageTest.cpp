@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QtEndian>
+#include <QTemporaryDir>
+
 using Features::ScreenText::CaptureImage;
 
 namespace {
@@ -44,4 +48,34 @@ TEST(CaptureImage, PngKeepsEveryPixel)
         EXPECT_EQ(read->convertToFormat(each.compared), image.convertToFormat(each.compared));
     }
     EXPECT_TRUE(CaptureImage::png(QImage()).isEmpty());
+    QImage tooWide(1'000'001, 1, QImage::Format_RGB32);
+    tooWide.fill(Qt::white);
+    EXPECT_TRUE(CaptureImage::png(tooWide).isEmpty()) << "wider than PNG's writer takes";
+}
+
+TEST(CaptureImage, APngHoldsThePicturesRowsAndNothingAfterThem)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray png = CaptureImage::png(image);
+    // After the signature, chunks of a length, a type, the data and a check;
+    // a picture this small fits one data chunk.
+    QStringList chunks;
+    for (qsizetype at = 8; at + 12 <= png.size(); at += 12 + qFromBigEndian<quint32>(png.constData() + at))
+        chunks.append(QString::fromLatin1(png.mid(at + 4, 4)));
+    EXPECT_EQ(chunks, (QStringList{"IHDR", "IDAT", "IEND"}));
+}
+
+TEST(CaptureImage, ReadsAPictureFileAndNothingWhereThereIsNone)
+{
+    QTemporaryDir folder;
+    const QImage image = captureImageTestPattern(QImage::Format_RGB32);
+    QFile file(folder.filePath(QStringLiteral("shot.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(CaptureImage::png(image));
+    file.close();
+    const std::optional<QImage> read = CaptureImage::read(file.fileName());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_FALSE(CaptureImage::read(folder.filePath(QStringLiteral("missing.png"))));
 }

@@ -42,6 +42,10 @@ TEST(ShelfDrop, EachItemIsAFileThenAnImageThenAnAddressThenAText)
         {"a browser's link", {{"text/x-moz-url", shelfDropUtf16("https://example.org/page\nPage")}},
          {ShelfIncoming::text("https://example.org/page")}},
         {"another host's file is no file and no address", {{"text/uri-list", "file://otherhost/etc/passwd"}}, {}},
+        {"a file in the trash is an address, not a file here", {{"text/uri-list", "trash:///notes.txt"}},
+         {ShelfIncoming::text("trash:///notes.txt")}},
+        {"a line without a scheme falls to the text", {{"text/uri-list", "example.org/page"}, {"text/plain", "kept"}},
+         {ShelfIncoming::text("kept")}},
         {"a file address under the plain text falls to the text", {{"text/uri-list", "file://nas/x"}, {"text/plain", "kept"}},
          {ShelfIncoming::text("kept")}},
         {"text as it was", {{"text/plain", "  two\nlines "}}, {ShelfIncoming::text("  two\nlines ")}},
@@ -50,6 +54,7 @@ TEST(ShelfDrop, EachItemIsAFileThenAnImageThenAnAddressThenAText)
          {{"text/uri-list", "# comment\r\nfile:///a\r\nhttps://example.org/\r\nfile://elsewhere/b\r\nfile:///c\r\n"},
           {"image/png", "PNG"}},
          {ShelfIncoming::file("/a"), ShelfIncoming::text("https://example.org/"), ShelfIncoming::file("/c")}},
+        {"two files", {{"text/uri-list", "file:///a\r\nfile:///b\r\n"}}, {ShelfIncoming::file("/a"), ShelfIncoming::file("/b")}},
     };
     for (const auto& test : cases) {
         QMimeData data;
@@ -69,6 +74,9 @@ TEST(ShelfDrop, ABrowsersLinkReadsInEitherEncoding)
     EXPECT_EQ(ShelfDrop::mozillaLinkAddress("https://a.org/\nA"), QStringLiteral("https://a.org/"));
     EXPECT_EQ(ShelfDrop::mozillaLinkAddress("\xFF\xFE" + shelfDropUtf16("https://b.org/\nB")), QStringLiteral("https://b.org/"));
     EXPECT_EQ(ShelfDrop::mozillaLinkAddress(shelfDropUtf16("https://c.org/")), QStringLiteral("https://c.org/"));
+    EXPECT_EQ(ShelfDrop::mozillaLinkAddress(shelfDropUtf16(QStringLiteral("https://d.org/caf\u00E9\nCaf\u00E9"))), QStringLiteral("https://d.org/caf\u00E9"))
+        << "a letter beyond ASCII, no byte order mark";
+    EXPECT_EQ(ShelfDrop::mozillaLinkAddress("\nA title"), QString()) << "no address before the title";
     EXPECT_EQ(ShelfDrop::mozillaLinkAddress({}), QString());
 }
 

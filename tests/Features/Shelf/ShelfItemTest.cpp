@@ -48,6 +48,7 @@ TEST(ShelfItem, TitlesAndKindsFollowThePayload)
         {shelfTextItem(QStringLiteral("https://www.example.org/a?b")), QStringLiteral("example.org"), ShelfItem::Kind::link},
         {shelfTextItem(QStringLiteral(" https://WWW.Example.org:8080/ ")), QStringLiteral("WWW.Example.org"), ShelfItem::Kind::link},
         {shelfTextItem(QStringLiteral("http://user@www.host.net")), QStringLiteral("host.net"), ShelfItem::Kind::link},
+        {shelfTextItem(QStringLiteral("https://@example.org/")), QStringLiteral("example.org"), ShelfItem::Kind::link},
         {shelfTextItem(QStringLiteral("file:///etc/hosts")), QStringLiteral("file:///etc/hosts"), ShelfItem::Kind::text},
         {shelfTextItem(QStringLiteral("mailto:ann@example.org")), QStringLiteral("mailto:ann@example.org"), ShelfItem::Kind::text},
         {shelfTextItem(QStringLiteral("https://example.org/a b")), QStringLiteral("https://example.org/a b"), ShelfItem::Kind::text},
@@ -85,11 +86,17 @@ TEST(ShelfItem, TheStoredFormKeepsItsMembersAndRefusesAMalformedOne)
     for (const QByteArray& broken : {
              QByteArray(R"([{"id":"6F1C2C2B-8D7A-4E55-9A0B-3B2F6E8C1D4E","payload":{"kind":"text","text":"a"}}])"),
              QByteArray(R"([{"id":"not-a-uuid","payload":{"kind":"text","text":"a"},"addedAt":1}])"),
+             QByteArray(R"([{"id":"{6F1C2C2B-8D7A-4E55-9A0B-3B2F6E8C1D4E}","payload":{"kind":"text","text":"a"},"addedAt":1}])"),
+             QByteArray(R"([{"id":"6F1C2C2B-8D7A-4E55-9A0B-3B2F6E8C1D4X","payload":{"kind":"text","text":"a"},"addedAt":1}])"),
              QByteArray(R"([{"id":"6F1C2C2B-8D7A-4E55-9A0B-3B2F6E8C1D4E","payload":{"kind":"text"},"addedAt":1}])"),
              QByteArray(R"([{"id":"6F1C2C2B-8D7A-4E55-9A0B-3B2F6E8C1D4E","payload":{"kind":"text","text":"a"},"addedAt":"1"}])"),
              QByteArray(R"({"items":[]})"),
          })
         EXPECT_FALSE(Core::JsonRecords::decodeList<ShelfItem>(broken)) << broken.constData();
+    const auto nil = Core::JsonRecords::decodeList<ShelfItem>(
+        R"([{"id":"00000000-0000-0000-0000-000000000000","payload":{"kind":"text","text":"a"},"addedAt":1}])");
+    ASSERT_TRUE(nil) << "the nil id is an id";
+    EXPECT_TRUE(nil->value(0).id.isNull());
 }
 
 TEST(ShelfItem, ItemsGoOutAsOneSetOfContents)

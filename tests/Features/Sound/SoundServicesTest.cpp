@@ -51,45 +51,81 @@ struct SoundRig {
     Platform::Fake::FakeSoundServer server;
 };
 
+// A guard with a short settle and its decisions kept, started once its first
+// read, the route it starts from, has landed.
+struct GuardRig : SoundRig {
+    HeadphoneGuard guard{server, [] { return 0.2f; }, 20};
+    QList<bool> decisions;
+
+    bool startOn(const Platform::SoundSnapshot& snapshot)
+    {
+        server.state = snapshot;
+        guard.didEvaluate = [this](bool lowered) { decisions.append(lowered); };
+        if (!guard.start())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(60);
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
 } // namespace
 
 TEST(HeadphoneGuard, LowersTheSpeakersOnceAfterABurstWhenHeadphonesGoAndNeverAtStart)
 {
-    SoundRig rig;
+    GuardRig rig;
     const Platform::SoundDevice buds = output(1, "buds", "bluetooth", "headset");
     const Platform::SoundDevice speakers = output(2, "speakers", "pci", "speaker");
-    rig.server.state = withDefault({buds, speakers}, "speakers");
-    HeadphoneGuard guard(rig.server, [] { return 0.2f; }, 20);
-    QList<bool> decisions;
-    guard.didEvaluate = [&](bool lowered) { decisions.append(lowered); };
-    ASSERT_TRUE(guard.start());
     // The starting route is the speakers: nothing is lowered for it.
-    QCoreApplication::processEvents();
-    QThread::msleep(60);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(rig.startOn(withDefault({buds, speakers}, "speakers")));
     EXPECT_TRUE(rig.server.writes().isEmpty());
 
     // Onto the headphones: a change, but from speakers, so nothing lowers.
     rig.server.change(withDefault({buds, speakers}, "buds"));
-    ASSERT_TRUE(eventually([&] { return decisions.size() == 1; }));
-    EXPECT_FALSE(decisions.last());
+    ASSERT_TRUE(eventually([&] { return rig.decisions.size() == 1; }));
+    EXPECT_FALSE(rig.decisions.last());
 
     // The headphones disconnect, in a burst of changes: one decision, lowered to 20 %.
     for (int i = 0; i < 3; ++i)
         rig.server.change(withDefault({speakers}, "speakers"));
-    ASSERT_TRUE(eventually([&] { return decisions.size() == 2; }));
-    EXPECT_TRUE(decisions.last());
+    ASSERT_TRUE(eventually([&] { return rig.decisions.size() == 2; }));
+    EXPECT_TRUE(rig.decisions.last());
     EXPECT_TRUE(eventually([&] { return rig.server.writes() == QStringList{"level output speakers 0.20"}; }));
     QThread::msleep(60);
     QCoreApplication::processEvents();
-    EXPECT_EQ(decisions.size(), 2);
+    EXPECT_EQ(rig.decisions.size(), 2);
+
+    // A change that leaves the route as it was is no decision.
+    const int reads = rig.server.reads();
+    rig.server.change(withDefault({speakers}, "speakers"));
+    ASSERT_TRUE(eventually([&] { return rig.server.reads() == reads + 1; }));
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.decisions.size(), 2);
 
     // Stopped before a change settles: nothing happens.
     rig.server.change(withDefault({buds, speakers}, "buds"));
-    guard.stop();
+    rig.guard.stop();
     QThread::msleep(60);
     QCoreApplication::processEvents();
-    EXPECT_EQ(decisions.size(), 2);
+    EXPECT_EQ(rig.decisions.size(), 2);
+}
+
+TEST(HeadphoneGuard, SpeakersWhoseLevelIsUnknownAreLeftAlone)
+{
+    GuardRig rig;
+    const Platform::SoundDevice buds = output(1, "buds", "bluetooth", "headset");
+    Platform::SoundDevice speakers = output(2, "speakers", "pci", "speaker");
+    speakers.level.reset();
+    ASSERT_TRUE(rig.startOn(withDefault({buds, speakers}, "buds")));
+
+    rig.server.change(withDefault({speakers}, "speakers"));
+    ASSERT_TRUE(eventually([&] { return rig.decisions.size() == 1; }));
+    EXPECT_TRUE(rig.decisions.last());
+    QThread::msleep(40);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.server.writes().isEmpty());
 }
 
 TEST(SoundWatchers, AServerThatCannotBeFollowedLeavesTheGuardAndPriorityOff)

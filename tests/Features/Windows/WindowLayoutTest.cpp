@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+
 using namespace Features::Windows;
 
 namespace {
@@ -38,6 +40,13 @@ TEST(WindowLayoutTest, IdIsStoredUpperCase)
     const QString id = layout.toJson().value(QStringLiteral("id")).toString();
     EXPECT_EQ(id.size(), 36);
     EXPECT_EQ(id, id.toUpper());
+}
+
+TEST(WindowLayoutTest, ANameOrSlotsOfAnotherKindDoNotRead)
+{
+    for (const char* stored : {R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":7,"slots":[]})",
+                               R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"Old","slots":{}})"})
+        EXPECT_FALSE(WindowLayout::fromJson(QJsonDocument::fromJson(stored).object())) << stored;
 }
 
 TEST_F(WindowLayoutStoreTest, RoundTripKeepsTheFirstTwelveInOrder)

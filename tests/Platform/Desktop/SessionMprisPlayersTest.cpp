@@ -4,6 +4,7 @@
 #include "Support/StandInMprisPlayer.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,23 @@ TEST_F(SessionMprisPlayersTest, AFollowedPlayerIsKnownWithoutWaiting)
     EXPECT_TRUE(eventually([&] { return !players.isRunning(busName); }, 5000));
 }
 
+// What the bus answered a follow stands until its notice comes: the question
+// is never asked again, and so never waited on.
+TEST_F(SessionMprisPlayersTest, AFollowedPlayerIsAnsweredFromWhatTheBusSaid)
+{
+    SessionMprisPlayers players(client);
+    players.follow({busName});
+    // Answered after the follow's question, which the bus answers in order.
+    (void)client.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(server.unregisterService(busName));
+    EXPECT_TRUE(players.isRunning(busName)) << "its notice not yet heard";
+    EXPECT_TRUE(eventually([&] { return !players.isRunning(busName); }, 5000));
+}
+
 // Every player on the bus is listed with its own name, and the one heard to
 // start playing last is known as such; a player that quits leaves the list.
 TEST_F(SessionMprisPlayersTest, ListsEveryPlayerWithItsIdentityAndWhoPlayedLast)
@@ -135,6 +153,7 @@ TEST_F(SessionMprisPlayersTest, ListsEveryPlayerWithItsIdentityAndWhoPlayedLast)
     EXPECT_EQ(find(otherName)->identity, QStringLiteral("Rhythmbox"));
     EXPECT_EQ(find(otherName)->desktopEntry, QStringLiteral("org.gnome.Rhythmbox3"));
     EXPECT_GT(find(busName)->lastPlayed, 0u);
+    EXPECT_FALSE(players.isRunning(QStringLiteral("org.mpris.MediaPlayer2.absent"))) << "only the players listed run";
     EXPECT_EQ(find(otherName)->lastPlayed, 0u) << "never heard playing";
 
     other.announceStatus(otherServer, QStringLiteral("Playing"));

@@ -133,6 +133,7 @@ TEST(StartupItemValues, NamesStatesAndPrograms)
     } names[] = {
         {"com.example.sync.HELPER", "sync HELPER"}, {"com.example.sync", "sync"}, {"example.agent", "agent"},
         {"plain", "plain"},                         {"a..b", "b"},
+        {"example.sync.agent", "sync agent"},       {"notes.", "notes."},
     };
     for (const auto& n : names)
         EXPECT_EQ(StartupItemReader::displayName(QString::fromLatin1(n.label)), QString::fromLatin1(n.name)) << n.label;
@@ -142,12 +143,54 @@ TEST(StartupItemValues, NamesStatesAndPrograms)
                                                                      "c.service static -\n"
                                                                      "d.socket enabled enabled\n"
                                                                      "e@.service enabled enabled\n"
+                                                                     "f.service disabled\n" // before the preset column
+                                                                     "g.service\n"
                                                                      "garbage\n"));
     EXPECT_EQ(states, (QHash<QString, StartupItem::Status>{{"a.service", StartupItem::Status::enabled},
-                                                           {"b.service", StartupItem::Status::disabled}}));
+                                                           {"b.service", StartupItem::Status::disabled},
+                                                           {"f.service", StartupItem::Status::disabled}}));
 
     EXPECT_EQ(StartupItemReader::execStartProgram(QStringLiteral("!!-/usr/bin/tool --x")), "/usr/bin/tool");
     EXPECT_EQ(StartupItemReader::execStartProgram(QString()), std::nullopt);
+}
+
+TEST(StartupItemValues, AFileOfTheLargestSizeReadsAProgramIsOneThatRunsAndAFailedListingIsNone)
+{
+    FileTree tree;
+    QByteArray entry = "[Desktop Entry]\nExec=/usr/bin/tool\nComment=";
+    entry += QByteArray(StartupItemReader::largestFile - entry.size() - 1, 'x') + '\n';
+    tree.write("largest.desktop", entry);
+    EXPECT_EQ(StartupItemReader::readGroup(tree.filePath("largest.desktop"), QStringLiteral("Desktop Entry"))
+                  .value_or(QHash<QString, QString>())
+                  .value(QStringLiteral("Exec")),
+              QStringLiteral("/usr/bin/tool"));
+
+    tree.write("plain/syncer", "#!/bin/sh\n");
+    tree.write("folder/syncer/inside", "");
+    tree.write("bin/syncer", "#!/bin/sh\n");
+    QFile::setPermissions(tree.filePath("bin/syncer"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(StartupItemReader::resolvedProgram(
+                  QStringLiteral("syncer"), {tree.filePath("plain"), tree.filePath("folder"), tree.filePath("bin")}),
+              tree.filePath("bin/syncer"));
+
+    tree.write("bin/failing-systemctl", "#!/bin/sh\necho 'cron.service enabled enabled'\nexit 1\n");
+    QFile::setPermissions(tree.filePath("bin/failing-systemctl"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(StartupItemReader::listUnitFiles(tree.filePath("bin/failing-systemctl"), false));
+}
+
+TEST(StartupItemValues, AnEntryAndAServiceOfOneNameKeepTheEntryFirst)
+{
+    FileTree tree;
+    tree.write("autostart/ssh.desktop", desktopEntry("Exec=/usr/bin/ssh-agent"));
+    tree.write("sys/ssh.service", unit("/usr/sbin/sshd -D"));
+    StartupItemReader::Places places;
+    places.userAutostart = tree.filePath("autostart");
+    places.systemUnits = {tree.filePath("sys")};
+    places.systemctl = fixturePath(QStringLiteral("bin/systemctl"));
+    QStringList described;
+    for (const StartupItem& item : StartupItemReader::all(places))
+        described.append(describe(item));
+    EXPECT_EQ(described, (QStringList{"ssh user on toggle /usr/bin/ssh-agent", "ssh daemon on root /usr/sbin/sshd"}));
 }
 
 TEST(StartupItemValues, DropInsOverrideTheCommandInTheirOrder)
@@ -164,6 +207,10 @@ TEST(StartupItemValues, DropInsOverrideTheCommandInTheirOrder)
               (QStringList{tree.filePath("etc/sync@home.service.d/10-first.conf"), tree.filePath("etc/sync@.service.d/20-later.conf"),
                            tree.filePath("lib/sync@home.service.d/30-last.conf")}));
     EXPECT_EQ(StartupItemReader::dropIns(folders, "sync.service"), QStringList());
+    tree.write("etc/a@.service.d/10-template.conf", "[Service]\n");
+    tree.write("etc/.service.d/10-nameless.conf", "[Service]\n");
+    EXPECT_EQ(StartupItemReader::dropIns(folders, "a@home.service"), QStringList{tree.filePath("etc/a@.service.d/10-template.conf")});
+    EXPECT_EQ(StartupItemReader::dropIns(folders, "sync.service"), QStringList()) << "a folder of no unit's name";
 
     const struct {
         QStringList before;

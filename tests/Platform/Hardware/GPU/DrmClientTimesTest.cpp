@@ -32,6 +32,14 @@ TEST(DrmClientTimes, EngineTimesOfAClient)
         {"a count without its unit, a zero capacity",
          fdinfo("i915", "8", "drm-engine-render:\t5\ndrm-engine-copy:\t9 ns\ndrm-engine-capacity-copy:\t0\n"),
          DrmClientTimes{"0000:00:02.0/8", {{"copy", 9}}, {}}},
+        {"a count of many digits without its unit",
+         fdinfo("i915", "8", "drm-engine-render:\t25662044495\ndrm-engine-copy:\t9 ns\n"),
+         DrmClientTimes{"0000:00:02.0/8", {{"copy", 9}}, {}}},
+        {"an engine with a long name", fdinfo("i915", "4", "drm-engine-video-enhance:\t300 ns\n"),
+         DrmClientTimes{"0000:00:02.0/4", {{"video-enhance", 300}}, {}}},
+        {"an engine or a capacity without a name",
+         fdinfo("xe", "5", "drm-engine-:\t5 ns\ndrm-engine-capacity-:\t2\ndrm-engine-rcs:\t1 ns\n"),
+         DrmClientTimes{"0000:00:02.0/5", {{"rcs", 1}}, {}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DrmClientTimes::parse(c.fdinfo), c.expected) << c.what;

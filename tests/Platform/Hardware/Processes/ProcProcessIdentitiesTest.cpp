@@ -69,11 +69,19 @@ TEST(ProcessLaunchScope, NamesTheApplicationOfItsUnit)
         {"0::/user.slice/user-1000.slice/session-2.scope\n", {}},
         {"0::/system.slice/cron.service\n", {}},
         {"0::/app.slice/app-9.scope\n", {}},
+        {"0::/app.slice/app-x-5.scope\n", {"x"}},
+        // Letters that read as hexadecimal after an x are no escape without the backslash.
+        {"0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-xfce4\\x2dterminal-1234.scope\n",
+         {"xfce4-terminal", "gnome-xfce4-terminal"}},
         {"garbage without colons", {}},
         {"", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProcessLaunchScope::desktopIds(c.record), c.ids) << c.record;
+
+    const QByteArray id(244, 'a'); // "app-" id "-1.scope": 256 bytes, the longest unit read
+    EXPECT_EQ(ProcessLaunchScope::desktopIds("0::/app.slice/app-" + id + "-1.scope\n"), QStringList{QString::fromLatin1(id)});
+    EXPECT_TRUE(ProcessLaunchScope::desktopIds("0::/app.slice/app-" + id + "a-1.scope\n").isEmpty());
 }
 
 TEST(ProcessEnvironmentRecord, FindsWholeNamesOnly)
@@ -87,6 +95,9 @@ TEST(ProcessEnvironmentRecord, FindsWholeNamesOnly)
     EXPECT_FALSE(ProcessEnvironmentRecord::value(record, "GIO"));
     EXPECT_FALSE(ProcessEnvironmentRecord::value(record, "PATH=/usr"));
     EXPECT_FALSE(ProcessEnvironmentRecord::value({}, "PATH"));
+    EXPECT_FALSE(ProcessEnvironmentRecord::value(environment({"=unnamed"}), ""));
+    EXPECT_EQ(ProcessEnvironmentRecord::value(environment({"", "PATH=/usr/bin"}), "PATH"), QByteArray("/usr/bin"))
+        << "an empty entry first";
 }
 
 // A /proc tree and an applications folder: an editor launched in its own

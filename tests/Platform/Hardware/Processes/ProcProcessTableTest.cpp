@@ -73,9 +73,14 @@ TEST(ProcessRecords, ParseTheFieldsASampleNeeds)
     EXPECT_EQ(ProcessRecordFields::effectiveUser(status(1234)), 1234u);
     EXPECT_FALSE(ProcessRecordFields::effectiveUser("Name:\tx\nUid:\t1000\n"));
     EXPECT_FALSE(ProcessRecordFields::effectiveUser("Uid:\t1\t99999999999\t1\t1\n"));
+    EXPECT_EQ(ProcessRecordFields::effectiveUser("Uid:\t1\t4294967295\t1\t1\n"), 4294967295u);
+    EXPECT_EQ(ProcessRecordFields::effectiveUser("\nUid:\t1\t2\t1\t1\n"), 2u) << "after an empty line";
+    EXPECT_FALSE(ProcessRecordFields::wholeNumber("12a"));
     EXPECT_EQ(ProcessRecordFields::storageBytes(io(10, 20)), (ProcessRecordFields::StorageBytes{10, 20}));
     EXPECT_FALSE(ProcessRecordFields::storageBytes("read_bytes: 1\ncancelled_write_bytes: 2\n"));
+    EXPECT_FALSE(ProcessRecordFields::storageBytes("read_bytes: 1\nwrite_bytes: many\n"));
     EXPECT_EQ(ProcessRecordFields::residentPages("5000 321 100 1 0 200 0\n"), 321u);
+    EXPECT_EQ(ProcessRecordFields::residentPages("5000 321"), 321u) << "the last figure without its line end";
     EXPECT_FALSE(ProcessRecordFields::residentPages("5000\n"));
 }
 
