@@ -39,3 +39,25 @@ TEST(WallpaperHistory, PlansPicturesAndFoldersForTheScreensGivenInTheirOrder)
     EXPECT_EQ(plan.pictures.keys(), QStringList{QStringLiteral("a")});
     EXPECT_EQ(plan.dynamic, (QStringList{QStringLiteral("c"), QStringLiteral("b")}));
 }
+
+TEST(WallpaperHistory, TakesTheEarlierRecordOnlyIntoAnEmptyHistory)
+{
+    const QMap<QString, QString> legacy{{QStringLiteral("0"), QStringLiteral("/p/a.png")},
+                                        {QStringLiteral("1"), QStringLiteral("/p/slides")}};
+    const auto identifier = [](const QString& number) -> std::optional<QString> {
+        return number == QStringLiteral("0") ? std::optional(QStringLiteral("HDMI-1#A1")) : std::nullopt;
+    };
+    const auto isFolder = [](const QString& path) { return !path.endsWith(QStringLiteral(".png")); };
+
+    WallpaperHistory empty;
+    empty.adoptLegacy(legacy, identifier, isFolder);
+    EXPECT_EQ(empty.previous,
+              (QMap<QString, WallpaperHistory::Entry>{{QStringLiteral("HDMI-1#A1"), {QStringLiteral("/p/a.png"), false, {}}},
+                                                      {QStringLiteral("1"), {QStringLiteral("/p/slides"), true, {}}}}));
+
+    WallpaperHistory held;
+    held.previous.insert(QStringLiteral("DP-2"), {QStringLiteral("/p/b.png"), false, {}});
+    const WallpaperHistory before = held;
+    held.adoptLegacy(legacy, identifier, isFolder);
+    EXPECT_EQ(held, before);
+}

@@ -69,6 +69,12 @@ TEST(PlanLimitParsing, ClaudeReplies)
     EXPECT_EQ(both.limits->windows[0].usedPercent, 1);
     EXPECT_FALSE(both.limits->plan);
 
+    // A model-scoped window without a name is no window of its own.
+    const auto unnamed = PlanLimitParsing::claude(
+        {claudeReply(R"({"rate_limits":{"five_hour":{"utilization":1},"model_scoped":[{"display_name":"","utilization":2}]}})")},
+        planAt);
+    EXPECT_EQ(titles(unnamed), QStringList{"5 hour window"});
+
     const std::pair<QList<QByteArray>, const char*> reasons[] = {
         {{}, "Claude Code did not answer the usage request."},
         {{claudeReply(R"({"rate_limits":{"five_hour":{"utilization":1}}})", "error")},
@@ -98,6 +104,15 @@ TEST(PlanLimitParsing, CodexReplies)
         {codexReply(R"({"rateLimitsByLimitId":{},"rateLimits":{"primary":{"usedPercent":5,"windowDurationMins":300},"secondary":{"usedPercent":7,"windowDurationMins":10080},"planType":"pro"}})")},
         planAt);
     EXPECT_EQ(titles(single), (QStringList{"5 hour window", "7 day window"}));
+    // One bucket by id needs no name before its windows; of two plans the first bucket's is kept.
+    const auto oneById = PlanLimitParsing::codex(
+        {codexReply(R"({"rateLimitsByLimitId":{"only":{"limitName":"Main","primary":{"usedPercent":1,"windowDurationMins":300}}}})")},
+        planAt);
+    EXPECT_EQ(titles(oneById), QStringList{"5 hour window"});
+    const auto twoPlans = PlanLimitParsing::codex(
+        {codexReply(R"({"rateLimitsByLimitId":{"a":{"planType":"plus","primary":{"usedPercent":1}},"b":{"planType":"pro","primary":{"usedPercent":2}}}})")},
+        planAt);
+    EXPECT_EQ(twoPlans.limits->plan, "Plus");
     const auto untitled = PlanLimitParsing::codex(
         {codexReply(R"({"rateLimits":{"primary":{"usedPercent":5},"secondary":{"usedPercent":7,"windowDurationMins":1e300}}})")},
         planAt);
@@ -118,7 +133,8 @@ TEST(PlanLimitParsing, ClaudeAppRecord)
         return QByteArray(R"({"samples":[{"t":1,"u":{"fh":99}},{"t":)") + QByteArray::number(t, 'f', 0)
                + R"(,"u":)" + levels + R"(},{"t":"5","u":{}}]})";
     };
-    const std::pair<double, int> ages[] = {{4 * 3600, 2}, {6 * 3600, 1}, {8 * 86400, 0}, {-120, 0}, {-30, 2}};
+    const std::pair<double, int> ages[] = {{4 * 3600, 2}, {6 * 3600, 1}, {8 * 86400, 0}, {-120, 0}, {-30, 2},
+                                           {-60, 2},     {17999, 2},    {18000, 1},     {604799, 1}, {604800, 0}};
     for (const auto& [age, windows] : ages) {
         const auto limits = PlanLimitParsing::claudeApp(record(age), planAt);
         EXPECT_EQ(limits ? limits->windows.size() : 0, windows) << age;
@@ -132,6 +148,21 @@ TEST(PlanLimitParsing, ClaudeAppRecord)
     }
     // Only the newest sample is read.
     EXPECT_FALSE(PlanLimitParsing::claudeApp(record(60, "{}"), planAt));
+    // Newest by its stamp, wherever it stands; a stamp past 1e14 ms is skipped, one at 1e14 is from the future.
+    const QByteArray current = R"({"t":)" + QByteArray::number(double(planAt.toMSecsSinceEpoch()), 'f', 0)
+                               + R"(,"u":{"fh":11,"sd":22}})";
+    const std::pair<QByteArray, int> stamps[] = {
+        {current + R"(,{"t":1,"u":{"fh":99}})", 2},
+        {current + R"(,{"t":2e14,"u":{"fh":99}})", 2},
+        {current + R"(,{"t":1e14,"u":{"fh":99}})", 0},
+    };
+    for (const auto& [samples, windows] : stamps) {
+        const auto limits = PlanLimitParsing::claudeApp(R"({"samples":[)" + samples + "]}", planAt);
+        EXPECT_EQ(limits ? limits->windows.size() : 0, windows) << samples.toStdString();
+        if (limits) {
+            EXPECT_EQ(limits->windows[0].usedPercent, 11) << samples.toStdString();
+        }
+    }
     EXPECT_FALSE(PlanLimitParsing::claudeApp(R"({"samples":[{"t":"1","u":{"fh":1}}]})", planAt));
     EXPECT_FALSE(PlanLimitParsing::claudeApp("[]", planAt));
 }
@@ -149,6 +180,10 @@ TEST(PlanLimitParsing, RecordsAndTitles)
     ASSERT_EQ(limits->windows.size(), 2);
     EXPECT_EQ(limits->windows[0].title, "5 hour window");
     EXPECT_EQ(limits->windows[1].title, "7 day window");
+    // The newest observation counts, not the last listed.
+    EXPECT_EQ(PlanLimitParsing::records({{20, 10080, planAt, std::nullopt, planAt}, {10, 300, std::nullopt, std::nullopt, early}})
+                  ->observedAt,
+              planAt);
 
     const std::pair<int64_t, const char*> titlesByMinutes[] = {
         {1, "1 minute window"}, {30, "30 minute window"}, {119, "119 minute window"}, {120, "2 hour window"},
@@ -156,5 +191,12 @@ TEST(PlanLimitParsing, RecordsAndTitles)
     };
     for (const auto& [minutes, title] : titlesByMinutes)
         EXPECT_EQ(PlanWindow::titleForMinutes(minutes), QString::fromLatin1(title));
-    EXPECT_EQ(PlanLimitParsing::capitalised("team_plus"), "Team_plus");
+    const std::pair<const char*, const char*> plans[] = {
+        {"team_plus", "Team_plus"},
+        {"", ""},
+        {"\U00010428ab", "\U00010400ab"},
+        {"\U00010428", "\U00010400"},
+    };
+    for (const auto& [plan, shown] : plans)
+        EXPECT_EQ(PlanLimitParsing::capitalised(QString::fromUtf8(plan)), QString::fromUtf8(shown)) << plan;
 }

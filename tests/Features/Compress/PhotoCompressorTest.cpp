@@ -171,6 +171,13 @@ TEST_F(PhotoFiles, TheHelperAnswersTheTypesLibvipsWritesHereAndNothingWhenItCann
     // No helper, or a program that fails: no type is offered on a guess.
     EXPECT_TRUE(PhotoTypesHelper::ask(path("missing")).isEmpty());
     EXPECT_TRUE(PhotoTypesHelper::ask(QStringLiteral("/bin/false")).isEmpty());
+    // Nor from one that fails after writing some.
+    QFile failing(path("failing"));
+    ASSERT_TRUE(failing.open(QIODevice::WriteOnly));
+    failing.write("#!/bin/sh\necho public.png\nexit 3\n");
+    failing.close();
+    failing.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(PhotoTypesHelper::ask(path("failing")).isEmpty());
 }
 
 TEST(PhotoTypesHelper, ReadsBackWhatItWroteAndOnlyTheTypesCopiesAreMadeIn)

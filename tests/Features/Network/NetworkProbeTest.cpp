@@ -82,6 +82,11 @@ TEST(NetworkProbe, ASeriesMakesAtLeastOneAttemptAndFailsOnlyWhenAllDo)
     ASSERT_TRUE(eventually([&] { return four.arrived && accepted == 5; }));
     EXPECT_TRUE(four.value);
 
+    ProbeAnswer<std::optional<NetworkProbe::Latency>> two;
+    NetworkProbe::latencyAndJitter("127.0.0.1", listening.serverPort(), 2, &context, two.receiver());
+    ASSERT_TRUE(eventually([&] { return two.arrived; }));
+    EXPECT_EQ(accepted, 7);
+
     ProbeAnswer<std::optional<NetworkProbe::Latency>> none;
     NetworkProbe::latencyAndJitter("127.0.0.1", closedLoopbackPort(), 4, &context, none.receiver());
     ASSERT_TRUE(eventually([&] { return none.arrived; }));
@@ -121,6 +126,9 @@ TEST(NetworkProbe, AnswersThatAreNotATraceEndWithoutAnAddressWithinTheDeadline)
     const QList<Case> cases{
         {"a trace", {200, {}, "h=x\nip=198.51.100.4\n"}, QString("198.51.100.4")},
         {"a wrong status", {503, {}, "ip=198.51.100.4\n"}, std::nullopt},
+        {"the last success status", {299, {}, "ip=198.51.100.4\n"}, QString("198.51.100.4")},
+        {"the first status past success", {300, {}, "ip=198.51.100.4\n"}, std::nullopt},
+        {"a body of exactly its cap", {200, {}, "ip=198.51.100.4\n", 64 * 1024 - 16}, QString("198.51.100.4")},
         {"a truncated body", {200, {}, "ip=198.51.100.4\nmore=lines-to-cut\n", 0, true}, std::nullopt},
         {"a body that never ends", {200, {}, "ip=198.51.100.4\n", 0, false, true}, std::nullopt},
         {"a body past its cap", {200, {}, "ip=198.51.100.4\n", 1 << 20}, std::nullopt},

@@ -78,6 +78,8 @@ TEST(NotificationBannerParser, TakesTheAppNameFromTheDescription)
         {"Mail, Re: lunch, see you", "Elsewhere", "Mail"},
         {" \tMail , Lunch", "Lunch", "Mail"},
         {", Lunch, body", "Lunch", std::nullopt},
+        {" , Lunch", "Lunch", std::nullopt},
+        {", Other ", "Lunch", std::nullopt},
         {"Mail", "Lunch", std::nullopt},
         {" Mail", "Lunch", "Mail"},
         {"", "Lunch", std::nullopt},
@@ -99,7 +101,11 @@ TEST(NotificationBannerParser, FindsBannersInTreeOrderAndNeverInsideAnother)
     // the inner group is one, without a description to name its app.
     AXNodeSnapshot notByGrandchild = treeNode("AXGroup", {treeNode("AXGroup", {bannerText("title", "Third")})});
     notByGrandchild.description = QStringLiteral("Outer group, Third");
-    const std::vector<AXNodeSnapshot> windows{treeNode("AXWindow", {outer, byChild}), treeNode("AXWindow", {notByGrandchild})};
+    // Nor does an unlabelled text.
+    AXNodeSnapshot unlabelled = treeNode("AXGroup", {bannerText({}, "Fourth")});
+    unlabelled.description = QStringLiteral("Other, Fourth");
+    const std::vector<AXNodeSnapshot> windows{treeNode("AXWindow", {outer, byChild}),
+                                              treeNode("AXWindow", {notByGrandchild, unlabelled})};
 
     const QList<ParsedBanner> found = NotificationBannerParser::banners(windows);
     ASSERT_EQ(found.size(), 2);

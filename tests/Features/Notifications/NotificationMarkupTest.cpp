@@ -64,6 +64,8 @@ TEST(NotifyCallBanner, MakesOneBannerTheParserReadsAsSent)
          ParsedBanner{{}, "Example Mail", "Hi", {}, ""}},
         {"no app name and an unknown entry: dropped", {":1.6", " ", 0, "Hi", "", QString("org.example.None")},
          std::nullopt},
+        {"an app name sent beside its entry is kept", {":1.6", "Mail", 0, "Hi", "", QString("org.example.Mail")},
+         ParsedBanner{{}, "Mail", "Hi", {}, ""}},
         {"no summary: dropped", {":1.6", "Mail", 0, "", "Body", {}}, std::nullopt},
         {"a summary holding the app's separator", {":1.7", "Chat", 0, "Ann, Bob", "Hello, you", {}},
          ParsedBanner{{}, "Chat", "Ann, Bob", {}, "Hello, you"}},

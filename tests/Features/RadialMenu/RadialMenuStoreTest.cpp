@@ -67,6 +67,7 @@ TEST(RadialMenuStore, FollowsTheFavouritesUntilTheFirstChange)
 
     // Changes that change nothing store nothing.
     rig.store.swap(2, 2);
+    rig.store.swap(4, 10);
     rig.store.set(numberedWedge(99), 10);
     rig.store.rename(-1, QStringLiteral("x"));
     EXPECT_TRUE(rig.savedSlots.isEmpty());
@@ -102,6 +103,7 @@ TEST(RadialMenuStore, CountsSuggestionsAndEmptyShownSlots)
     const RadialWedge::Slots shownSlots = rig.store.effectiveSlots();
     EXPECT_EQ(shownSlots.at(3), numberedWedge(3));
     EXPECT_EQ(shownSlots.at(4), std::nullopt);
+    EXPECT_EQ(shownSlots.at(6), numberedWedge(6)) << "the first slot past the shown count keeps its own";
     EXPECT_EQ(shownSlots.at(7), numberedWedge(7)) << "past the shown count, slots keep theirs";
 
     for (const auto& [given, kept] : {std::pair{3, 6}, {12, 10}, {9, 9}}) {
@@ -147,6 +149,7 @@ TEST(RadialWedge, ShortLabelsAndTheStoredForm)
         {"Opening hours", "Opening hours"},
         {"Show Desktop", "Desktop"},
         {"tidy windows", "Tidy windows"},
+        {"Fourteen chars", "Fourteen chars"},
     };
     for (const auto& t : titles)
         EXPECT_EQ(RadialWedge::shortLabel(QString::fromUtf8(t.title), 14), QString::fromUtf8(t.label)) << t.title;
@@ -157,8 +160,13 @@ TEST(RadialWedge, ShortLabelsAndTheStoredForm)
     EXPECT_EQ(data.count("iconPath"), 1) << "left out where there is none";
     EXPECT_EQ(RadialWedge::decodeSlots(data), (RadialWedge::Slots{pinned, std::nullopt, numberedWedge(2)}));
     EXPECT_EQ(RadialWedge::padded(*RadialWedge::decodeSlots(data)).size(), 10);
-    for (const char* bad : {"{}", "[1]", "[{\"actionID\":1,\"label\":\"\",\"title\":\"\",\"symbol\":\"\"}]", "[", ""})
+    for (const char* bad : {"{}", "[1]", "[{\"actionID\":1,\"label\":\"\",\"title\":\"\",\"symbol\":\"\"}]",
+                            "[{\"actionID\":\"a\",\"label\":\"\",\"title\":1,\"symbol\":\"\"}]",
+                            "[{\"actionID\":\"a\",\"label\":\"\",\"title\":\"\",\"symbol\":\"\",\"iconPath\":5}]", "[", ""})
         EXPECT_FALSE(RadialWedge::decodeSlots(bad)) << bad;
+    // A null icon is no icon.
+    EXPECT_EQ(RadialWedge::decodeSlots(R"([{"actionID":"a","label":"","title":"","symbol":"","iconPath":null}])"),
+              (RadialWedge::Slots{RadialWedge{"a", "", "", "", std::nullopt}}));
 }
 
 namespace {
@@ -214,6 +222,7 @@ TEST(RadialWedge, PinnedFilesAndFoldersAndRows)
         {"/Users/a/Projects", true, "Projects", "Projects", "folder"},
         {"/Users/a/report.final.pdf", false, "Report.final", "report.final.pdf", "doc"},
         {"/home/a/.bashrc", false, ".bashrc", ".bashrc", "doc"},
+        {"/home/a/x.txt", false, "X", "x.txt", "doc"},
         {"/home/a/a long name for a file.txt", false, "A long name f\u2026", "a long name for a file.txt", "doc"},
     };
     for (const Case& c : cases) {

@@ -144,3 +144,15 @@ TEST(WaterReminderScheduler, ALateSuppressionAnswerForAnOvertakenCheckIsDropped)
     answers.last()(std::nullopt);
     EXPECT_EQ(rig.presented, 1);
 }
+
+TEST(WaterReminderScheduler, ACheckASecondEarlyCountsAsDueAndAsksForTheReadingsFirst)
+{
+    SchedulerRig rig;
+    rig.scheduler.start();
+    rig.reason = Reason::microphone;
+    rig.now = londonAt(11, 0) - 1;
+    rig.scheduler.check();
+    EXPECT_EQ(rig.asked, 1);
+    EXPECT_EQ(rig.presented, 0);
+    EXPECT_EQ(rig.outcomes, QList<Outcome>{Outcome::heldBack});
+}

@@ -29,6 +29,8 @@ TEST(ReleaseNotesTest, DecodingIsStrictAndAllOrNothing)
         {"build as a string", withBuild(R"("12")"), false},
         {"fractional build", withBuild("12.5"), false},
         {"build past 2^53", withBuild("1e20"), false},
+        {"build of 2^53", withBuild("9007199254740992"), true},
+        {"build of -2^53", withBuild("-9007199254740992"), true},
         {"build just past 2^53", withBuild("9007199254740993"), false},
         {"placeholder null", R"({"releases":[{"version":"1","build":1,"entries":[{"title":"t","sentence":"s","feature":"all","placeholder":null}]}]})", true},
         {"placeholder a string", R"({"releases":[{"version":"1","build":1,"entries":[{"title":"t","sentence":"s","feature":"all","placeholder":"yes"}]}]})", false},

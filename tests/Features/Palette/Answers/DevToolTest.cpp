@@ -124,6 +124,8 @@ TEST(DevTool, ReadsColours)
     expectColour("#fff", 1, 1, 1);
     expectColour("#ffffff", 1, 1, 1);
     expectColour("#1a2B3c", 0x1a / 255.0, 0x2b / 255.0, 0x3c / 255.0);
+    expectColour("#000", 0, 0, 0);
+    expectColour("#09f", 0, 0x99 / 255.0, 1);
     expectColour("rgb(255,0,0)", 1, 0, 0);
     expectColour("RGB( 255 , 0 , 0 )", 1, 0, 0);
     expectColour("rgb(1,,2,3)", 1 / 255.0, 2 / 255.0, 3 / 255.0);
@@ -133,6 +135,8 @@ TEST(DevTool, ReadsColours)
     expectColour("hsl(0, 100%, 50%)", 1, 0, 0);
     expectColour("hsl(360, 100%, 50%)", 1, 0, 0);
     expectColour("hsl(210, 50%, 25%)", 0.125, 0.25, 0.375);
+    expectColour("hsl(90, 100%, 50%)", 0.5, 1, 0);
+    expectColour("hsl(270, 100%, 50%)", 0.5, 0, 1);
     for (const char* refused : {"#ffff", "#fffffff", "#ggg", "rgb(256,0,0)", "rgba(1,2,3,0.5)", "rgb (1,2,3)",
              "hsl(361, 100%, 50%)", "rgb(1,2)", "rgb(nan,0,0)", "rgb(1e999,0,0)", "rgb(\u0661,0,0)"})
         EXPECT_FALSE(colourOf(refused).has_value()) << refused;
