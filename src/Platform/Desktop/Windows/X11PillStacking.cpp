@@ -98,13 +98,15 @@ void X11PillStacking::readEvents()
     const uint32_t desktopAtom = m_display->atom("_NET_CURRENT_DESKTOP");
     bool activated = false;
     bool desktop = false;
+    // A name the server has not made yet, or did not answer for in time, may
+    // be the one that changed: the change is told, since it is only judged again.
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         const XcbReply<xcb_generic_event_t> owned(event);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             continue;
         const uint32_t atom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
-        activated = activated || (atom == activeAtom && atom != XCB_ATOM_NONE);
-        desktop = desktop || (atom == desktopAtom && atom != XCB_ATOM_NONE);
+        activated = activated || atom == activeAtom || activeAtom == XCB_ATOM_NONE;
+        desktop = desktop || atom == desktopAtom || desktopAtom == XCB_ATOM_NONE;
     }
     if (xcb_connection_has_error(connection)) {
         m_notifier->setEnabled(false);

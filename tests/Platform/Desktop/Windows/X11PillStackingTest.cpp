@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Windows/X11PillStacking.h"
 
 #include "Support/Eventually.h"
+#include "Support/VirtualDisplay.h"
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XcbAtom.h"
 
@@ -69,4 +70,28 @@ TEST(X11PillStacking, JoiningPutsTheWindowAboveAndActivationsAreTold)
     Platform::Linux::X11PillStacking nowhere(QByteArray(":999"));
     EXPECT_EQ(nowhere.missingSymbols(), QStringList{QStringLiteral("X11")});
     EXPECT_EQ(nowhere.join(pill), Platform::PillStacking::Join::refused);
+}
+
+// Without a window manager the desktop's name has not been made: a change on
+// the root, which may be that one, is told as one (and the activation made
+// by it as itself).
+TEST(X11PillStacking, AChangeOfANameNotYetMadeIsTold)
+{
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << display.problem().toStdString();
+    Platform::Linux::X11PillStacking stacking(display.name());
+    QSignalSpy activations(&stacking, &Platform::PillStacking::activationChanged);
+    QSignalSpy desktops(&stacking, &Platform::PillStacking::desktopChanged);
+    stacking.follow(true);
+
+    xcb_connection_t* connection = xcb_connect(display.name().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(connection, &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t window = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, internedAtom(connection, "_NET_ACTIVE_WINDOW"),
+                        XCB_ATOM_WINDOW, 32, 1, &window);
+    xcb_flush(connection);
+    EXPECT_TRUE(eventually([&] { return !activations.isEmpty() && !desktops.isEmpty(); }, 5000));
 }
