@@ -72,9 +72,14 @@ void ProcPidListing::open()
 
 std::optional<qint32> ProcPidListing::lastHandedOut()
 {
-    // "0.64 5.94 7.50 3/250 25649\n": the last field.
     const std::optional<QByteArrayView> text = m_loadAverage.read();
-    const Base::TextScan::Words fields = text ? Base::TextScan::words(*text) : Base::TextScan::Words();
+    return text ? lastHandedOutIn(*text) : std::nullopt;
+}
+
+std::optional<qint32> ProcPidListing::lastHandedOutIn(QByteArrayView loadAverage)
+{
+    // "0.64 5.94 7.50 3/250 25649\n": the last field.
+    const Base::TextScan::Words fields = Base::TextScan::words(loadAverage);
     const auto pid = fields.size() == 5 ? ProcessRecordFields::wholeNumber(fields.back()) : std::nullopt;
     if (!pid || *pid > quint64(ProcessIdSweep::highest))
         return std::nullopt;
