@@ -35,14 +35,17 @@ constexpr qint64 closedWithinMs = 10000;
 // Long enough for a page's first figures to come in from its threads.
 constexpr qint64 pageSettlesMs = 1500;
 
+// As the page tables have it: the status file's VmRSS is the kernel's
+// per-CPU running count, which on a machine of many cores can be off by
+// more than a MiB.
 double residentMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Rss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
