@@ -25,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,14 +37,17 @@ constexpr qint64 closedWithinMs = 10000;
 // Long enough for a page's first figures to come in from its threads.
 constexpr qint64 pageSettlesMs = 1500;
 
+// As the page tables have it: the status file's VmRSS is the kernel's
+// per-CPU running count, which on a machine of many cores can be off by
+// more than a MiB.
 double residentMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Rss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -55,15 +60,27 @@ std::string heapFigures()
            + Bench::formatted("%.1f", double(heap.fordblks) / mebibyte) + " MiB";
 }
 
+// Copied through a buffer on the stack: reading the whole file into the heap
+// would leave a freed block of a MiB or more there, which raises the
+// allocator's threshold for mapping blocks of their own, and so changes
+// where the pages' blocks go.
 void keepMappings(const char* moment)
 {
     const QByteArray out = qgetenv("SMAPS_OUT");
     if (out.isEmpty())
         return;
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    QFile kept(QString::fromLocal8Bit(out + '.' + moment));
-    if (smaps.open(QIODevice::ReadOnly) && kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        kept.write(smaps.readAll());
+    const int smaps = open("/proc/self/smaps", O_RDONLY | O_CLOEXEC);
+    const int kept = open((out + '.' + moment).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    char buffer[16384];
+    ssize_t read = 0;
+    while (smaps >= 0 && kept >= 0 && (read = ::read(smaps, buffer, sizeof buffer)) > 0) {
+        if (::write(kept, buffer, size_t(read)) != read)
+            break;
+    }
+    if (smaps >= 0)
+        close(smaps);
+    if (kept >= 0)
+        close(kept);
 }
 
 void runEventsFor(qint64 milliseconds)

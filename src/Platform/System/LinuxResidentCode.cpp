@@ -37,16 +37,30 @@ int releaseObject(dl_phdr_info* object, size_t, void* released)
         return 0;
     if (hasTextRelocations(*object))
         return 0;
+    // The program headers sit in the object's first pages: every range is
+    // taken before any is let go, since reading them afterwards would map
+    // those pages back, and the kernel with them the file's pages around.
+    constexpr int mostRanges = 32;
+    ElfW(Addr) ranges[mostRanges][2];
+    int count = 0;
     const auto pageSize = ElfW(Addr)(sysconf(_SC_PAGESIZE));
-    for (ElfW(Half) index = 0; index < object->dlpi_phnum; ++index) {
+    for (ElfW(Half) index = 0; index < object->dlpi_phnum && count < mostRanges; ++index) {
         const ElfW(Phdr)& header = object->dlpi_phdr[index];
         if (header.p_type != PT_LOAD || (header.p_flags & PF_W))
             continue;
         // Whole pages inside the segment only.
         const ElfW(Addr) start = (object->dlpi_addr + header.p_vaddr + pageSize - 1) / pageSize * pageSize;
         const ElfW(Addr) end = (object->dlpi_addr + header.p_vaddr + header.p_memsz) / pageSize * pageSize;
-        if (end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
-            *static_cast<qint64*>(released) += qint64(end - start);
+        if (end > start) {
+            ranges[count][0] = start;
+            ranges[count][1] = end;
+            ++count;
+        }
+    }
+    for (int range = 0; range < count; ++range) {
+        const ElfW(Addr) length = ranges[range][1] - ranges[range][0];
+        if (madvise(reinterpret_cast<void*>(ranges[range][0]), length, MADV_DONTNEED) == 0)
+            *static_cast<qint64*>(released) += qint64(length);
     }
     return 0;
 }

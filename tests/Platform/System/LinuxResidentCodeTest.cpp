@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <link.h>
+#include <unistd.h>
+
 namespace {
 
 qint64 residentKilobytes()
@@ -35,6 +39,32 @@ struct ResidentSquare : ResidentShape {
 
 int writtenAtRun = 0;
 
+// Whether the page holding `address` is mapped into this process: the
+// present bit of its page table entry, read without touching the page.
+bool isMapped(const void* address, int pagemap)
+{
+    quint64 entry = 0;
+    const off_t at = off_t(reinterpret_cast<quintptr>(address) / quintptr(sysconf(_SC_PAGESIZE))) * off_t(sizeof entry);
+    return pread(pagemap, &entry, sizeof entry, at) == ssize_t(sizeof entry) && (entry >> 63) != 0;
+}
+
+// The objects whose program headers lie on a whole page of a segment never
+// written, which a release lets go.
+int listHeaders(dl_phdr_info* object, size_t, void* headers)
+{
+    if (!object->dlpi_name || object->dlpi_name[0] != '/')
+        return 0;
+    const auto page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+    const auto at = ElfW(Addr)(object->dlpi_phdr) - object->dlpi_addr;
+    for (ElfW(Half) index = 0; index < object->dlpi_phnum; ++index) {
+        const ElfW(Phdr)& header = object->dlpi_phdr[index];
+        if (header.p_type == PT_LOAD && !(header.p_flags & PF_W) && header.p_vaddr <= at / page * page
+            && at / page * page + page <= header.p_vaddr + header.p_memsz)
+            static_cast<std::vector<const void*>*>(headers)->push_back(object->dlpi_phdr);
+    }
+    return 0;
+}
+
 } // namespace
 
 TEST(LinuxResidentCode, LetsGoOfTheMappedCodeAndEverythingStillRunsAndKeepsItsData)
@@ -57,4 +87,25 @@ TEST(LinuxResidentCode, LetsGoOfTheMappedCodeAndEverythingStillRunsAndKeepsItsDa
     std::vector<int> numbers{3, 1, 2};
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+}
+
+// Each object's program headers are in its first pages, which the release
+// reads: they are let go with the rest and stay so, rather than being mapped
+// back, with the kernel's read-around of the file, by that very reading.
+TEST(LinuxResidentCode, LeavesEachObjectsFirstPagesLetGo)
+{
+    std::vector<const void*> headers;
+    dl_iterate_phdr(listHeaders, &headers);
+    ASSERT_GT(headers.size(), 10u);
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(pagemap, 0);
+    // Once before, so that reading after the release binds no symbol anew.
+    ASSERT_TRUE(isMapped(headers.front(), pagemap));
+
+    Platform::Linux::LinuxResidentCode().release();
+    const auto mapped = std::count_if(headers.cbegin(), headers.cend(),
+                                      [pagemap](const void* header) { return isMapped(header, pagemap); });
+    close(pagemap);
+
+    EXPECT_EQ(mapped, 0) << mapped << " of " << headers.size() << " mapped again";
 }
