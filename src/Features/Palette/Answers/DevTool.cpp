@@ -203,6 +203,11 @@ QString DevTool::digestOfUtf8(HashKind kind, QByteArrayView utf8)
             return hex;
         }
     }
+    return digestOfUtf8WithQt(kind, utf8);
+}
+
+QString DevTool::digestOfUtf8WithQt(HashKind kind, QByteArrayView utf8)
+{
     QCryptographicHash::Algorithm algorithm = QCryptographicHash::Md5;
     if (kind == HashKind::sha256)
         algorithm = QCryptographicHash::Sha256;

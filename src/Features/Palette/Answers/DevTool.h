@@ -77,6 +77,8 @@ public:
     static QString digest(HashKind kind, const QString& text);
     // The same of text already in UTF-8.
     static QString digestOfUtf8(HashKind kind, QByteArrayView utf8);
+    // The same through Qt, where libcrypto does not load.
+    static QString digestOfUtf8WithQt(HashKind kind, QByteArrayView utf8);
     static QString rawValue(HashKind kind);
 
     static std::optional<JWT> jwt(QStringView text);

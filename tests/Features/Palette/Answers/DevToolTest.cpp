@@ -82,6 +82,9 @@ TEST(DevTool, DigestsTheEmptyTextToTheStandardValues)
         QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_EQ(DevTool::digest(DevTool::HashKind::sha1, QString()), QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
     EXPECT_EQ(DevTool::digest(DevTool::HashKind::md5, QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+    // Without libcrypto, Qt's digests give the same.
+    for (const auto kind : {DevTool::HashKind::sha256, DevTool::HashKind::sha1, DevTool::HashKind::md5})
+        EXPECT_EQ(DevTool::digestOfUtf8WithQt(kind, "abc"), DevTool::digestOfUtf8(kind, "abc")) << DevTool::rawValue(kind).toStdString();
 }
 
 TEST(DevTool, DigestsKnownTextsAsQtDoes)
