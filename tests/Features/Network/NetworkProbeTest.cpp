@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,25 @@ TEST(NetworkProbe, AnswersThatAreNotATraceEndWithoutAnAddressWithinTheDeadline)
     NetworkProbe::publicIP(network, QUrl("file:///etc/passwd"), &context, refused.receiver());
     ASSERT_TRUE(eventually([&] { return refused.arrived; }));
     EXPECT_EQ(refused.value, std::nullopt);
+
+    // An https address is asked: its server is sent a TLS hello, and hanging up gives nothing.
+    QTcpServer tls;
+    ASSERT_TRUE(tls.listen(QHostAddress::LocalHost));
+    QByteArray hello;
+    QObject::connect(&tls, &QTcpServer::newConnection, &tls, [&] {
+        QTcpSocket* client = tls.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, client, [&hello, client] {
+            hello += client->readAll();
+            client->close();
+        });
+    });
+    ProbeAnswer<std::optional<QString>> secure;
+    NetworkProbe::publicIP(network, QUrl(QStringLiteral("https://127.0.0.1:%1/cdn-cgi/trace").arg(tls.serverPort())),
+                           &context, secure.receiver(), 10000);
+    ASSERT_TRUE(eventually([&] { return !hello.isEmpty(); }));
+    EXPECT_EQ(hello.front(), '\x16'); // a handshake record
+    ASSERT_TRUE(eventually([&] { return secure.arrived; }));
+    EXPECT_EQ(secure.value, std::nullopt);
 }
 
 TEST(ConnectivityHistory, KeepsTheNewestFortyAndSumsThemUp)
