@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -138,6 +139,41 @@ TEST_F(PhotoFiles, WhatIsNoPhotoOrTooLargeIsUnreadableBeforeDecoding)
     ASSERT_TRUE(QProcess::execute("vips", {"black", path("limit.png"), "10000", "10000"}) == 0);
     EXPECT_FALSE(PhotoSource::open(path("past.png")));
     EXPECT_TRUE(PhotoSource::open(path("limit.png")));
+}
+
+TEST_F(PhotoFiles, APhotoOfOnePixelOpensAndTwoFramesAreAnAnimation)
+{
+    ASSERT_TRUE(QProcess::execute("vips", {"black", path("dot.png"), "1", "1"}) == 0);
+    EXPECT_TRUE(PhotoSource::open(path("dot.png"))) << "one pixel across and down";
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=1x1:rate=2", "-t", "1", path("dots.gif")}));
+    const std::optional<PhotoSource> dots = PhotoSource::open(path("dots.gif"));
+    ASSERT_TRUE(dots);
+    EXPECT_EQ(dots->frames(), 2) << "two frames are an animation";
+    ASSERT_EQ(PhotoCompressor::compress(path("dots.gif"), path("dots copy.gif"), MediaTypes::gif, 0.75), std::nullopt);
+    EXPECT_EQ(PhotoSource::open(path("dots copy.gif"))->frames(), 2);
+}
+
+TEST_F(PhotoFiles, EachTypeIsWrittenInItsOwnFormatAndToTheSideAskedFor)
+{
+    ASSERT_TRUE(CompressMedia::writePng(path("p.png"), 300, 200));
+    const std::optional<PhotoSource> source = PhotoSource::open(path("p.png"));
+    ASSERT_TRUE(source);
+    const struct {
+        const QString& type;
+        QByteArray start;
+        qsizetype at;
+    } formats[] = {
+        {MediaTypes::jpeg, "\xff\xd8\xff", 0}, {MediaTypes::png, "\x89PNG", 0}, {MediaTypes::webp, "WEBP", 8},
+        {MediaTypes::gif, "GIF8", 0},         {MediaTypes::tiff, "II*", 0},
+    };
+    for (const auto& format : formats) {
+        const std::optional<QByteArray> bytes = source->encode(format.type, 0.75, std::nullopt);
+        ASSERT_TRUE(bytes) << format.type.toStdString();
+        EXPECT_EQ(bytes->mid(format.at, format.start.size()), format.start) << format.type.toStdString();
+    }
+    const std::optional<QByteArray> smaller = source->encode(MediaTypes::png, 0.75, 150);
+    ASSERT_TRUE(smaller);
+    EXPECT_EQ(QImage::fromData(*smaller).size(), QSize(150, 100));
 }
 
 TEST_F(PhotoFiles, ACopyThatCannotBeFinishedLeavesNothing)

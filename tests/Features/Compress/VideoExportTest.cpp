@@ -184,6 +184,35 @@ TEST_F(VideoFiles, FittingUnderASizeTakesOneToThreePassesOrSaysWhyNot)
     EXPECT_EQ(compressedFiles(m_folder.path()), QStringList({"clip.mp4"}));
 }
 
+TEST_F(VideoFiles, FramesFromOnePixelToThePixelLimitAreProbedAndOnePastIsNot)
+{
+    const struct {
+        const char* name;
+        const char* source;
+        const char* codec;
+        bool probed;
+    } frames[] = {
+        {"dot.mkv", "testsrc=size=1x1", "ffv1", true},
+        {"limit.mkv", "color=black:size=10000x10000", "mjpeg", true},
+        {"past.mkv", "color=black:size=10002x10000", "mjpeg", false},
+    };
+    for (const auto& f : frames) {
+        ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", f.source, "-frames:v", "1", "-c:v", f.codec, path(f.name)}));
+        EXPECT_EQ(VideoTranscoder::probe(path(f.name)).has_value(), f.probed) << f.name;
+    }
+}
+
+TEST_F(VideoFiles, SoundAheadOfThePictureIsFoundAndOneFrameASecondIsARate)
+{
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-f", "lavfi", "-i",
+                                       "testsrc=size=64x48:rate=1", "-t", "2", "-map", "0:a", "-map", "1:v", "-c:v",
+                                       "mjpeg", "-c:a", "pcm_s16le", path("sound first.mkv")}));
+    const std::optional<VideoProbe> probe = VideoTranscoder::probe(path("sound first.mkv"));
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe->hasAudio);
+    EXPECT_EQ(probe->frameRate, 1.0);
+}
+
 TEST_F(VideoFiles, AMovieThatIsReallyAPlaylistOrAScriptOpensNothing)
 {
     const QString passwords = "/etc/passwd";

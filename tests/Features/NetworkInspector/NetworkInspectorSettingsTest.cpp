@@ -47,6 +47,17 @@ TEST(NetworkInspectorSettings, SavedSystemProxyKeepsTheDesktopsSwitchAndReadsOld
                                             R"("webPort":3128,"secureEnabled":false,"secureServer":"","securePort":0,)"
                                             R"("desktop":1})"));
     EXPECT_EQ(rules.read(setting), std::nullopt) << "a desktop switch that is not text";
+    const QJsonObject olderObject = QJsonDocument::fromJson(older).object();
+    const QList<std::pair<const char*, QJsonValue>> wrong{
+        {"service", 1},           {"webEnabled", "yes"}, {"webServer", QJsonValue::Null}, {"webPort", 70000},
+        {"secureEnabled", 1},     {"secureServer", false}, {"securePort", "443"},
+    };
+    for (const auto& [key, value] : wrong) {
+        QJsonObject broken = olderObject;
+        broken.insert(key, value);
+        store.setObject(setting.key, QJsonDocument(broken).toJson());
+        EXPECT_EQ(rules.read(setting), std::nullopt) << key;
+    }
 
     const Core::SavedSystemProxy automatic{"KDE", false, "", 0, false, "", 0, QStringLiteral("2")};
     rules.write(setting, std::optional(automatic));

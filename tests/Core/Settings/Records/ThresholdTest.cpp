@@ -1,5 +1,7 @@
 #include "Core/Settings/Records/Threshold.h"
 
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -38,6 +40,8 @@ TEST(ThresholdTest, ValuesPrintInTheirUnit)
         // Past what a 64-bit integer holds, or not a number at all.
         {Threshold::Unit::percent, std::nan(""), "\u2014"},
         {Threshold::Unit::percent, 1e19, "\u2014"},
+        {Threshold::Unit::percent, 9223372036854775808.0, "\u2014"},
+        {Threshold::Unit::percent, -9223372036854775808.0, "-9223372036854775808%"},
         {Threshold::Unit::level, -infinity, "\u2014"},
         {Threshold::Unit::celsius, infinity, "\u2014"},
     };
@@ -53,6 +57,10 @@ TEST(ThresholdTest, SummariesDurationsAndMessages)
     EXPECT_EQ(summaries, (QStringList{"Below 20%", "Below 10%", "Critical", "Above 90% for 5 minutes",
                                       QString::fromUtf8("Above 95\u00B0C"), "Below 20%"}));
 
+    Threshold noWait = builtIn("cpu.high");
+    noWait.duration = 0;
+    EXPECT_EQ(noWait.summary(), "Above 90%") << "a duration of none is not shown";
+
     EXPECT_EQ(Threshold::durationLabel(60), "1 minute");
     EXPECT_EQ(Threshold::durationLabel(89), "1 minute");
     EXPECT_EQ(Threshold::durationLabel(90), "2 minutes");
@@ -63,6 +71,27 @@ TEST(ThresholdTest, SummariesDurationsAndMessages)
     EXPECT_EQ(builtIn("memory.pressure").message(2), "Memory pressure is critical.");
     EXPECT_EQ(builtIn("temperature.high").message(97), QString::fromUtf8("Now 97\u00B0C, over 95\u00B0C."));
     EXPECT_EQ(builtIn("temperature.high").title, "The computer is running hot");
+}
+
+TEST(ThresholdTest, ARecordWithAFieldOfTheWrongKindIsRefused)
+{
+    const QJsonObject whole{{"id", "cpu.high"},       {"title", "Busy"},  {"isEnabled", true}, {"value", 80},
+                            {"direction", "above"}, {"hysteresis", 5}, {"cooldown", 60},    {"unit", "percent"}};
+    ASSERT_TRUE(Threshold::fromJson(whole));
+    QJsonObject nullDuration = whole;
+    nullDuration.insert("duration", QJsonValue::Null);
+    ASSERT_TRUE(Threshold::fromJson(nullDuration));
+    EXPECT_EQ(Threshold::fromJson(nullDuration)->duration, std::nullopt);
+
+    const QList<std::pair<const char*, QJsonValue>> wrong{
+        {"id", 1},        {"title", QJsonValue::Null}, {"isEnabled", "yes"}, {"value", "80"},     {"direction", 1},
+        {"hysteresis", true}, {"cooldown", "60"},    {"unit", "kelvin"},   {"duration", "60"},
+    };
+    for (const auto& [key, value] : wrong) {
+        QJsonObject broken = whole;
+        broken.insert(key, value);
+        EXPECT_FALSE(Threshold::fromJson(broken)) << key;
+    }
 }
 
 TEST(ThresholdTest, CategoryAndSymbolFollowTheId)

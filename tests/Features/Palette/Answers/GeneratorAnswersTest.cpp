@@ -118,6 +118,7 @@ TEST(GeneratorAnswers, CountsCalendarDays)
         EXPECT_EQ(line.copies, QString::fromUtf8(c.copies));
         EXPECT_EQ(line.alternate.has_value(), c.weeks);
     }
+    EXPECT_EQ(GeneratorAnswers::weeksAndDays(6), QStringLiteral("6 days")) << "under a week is only days";
     EXPECT_EQ(GeneratorAnswers::weeksAndDays(8), QStringLiteral("1 week and 1 day"));
     EXPECT_EQ(GeneratorAnswers::weeksAndDays(21), QStringLiteral("3 weeks"));
 }

@@ -69,6 +69,15 @@ TEST(RandomDraw, ShufflesEveryCharacterIntoPlace)
     QString sorted = text;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, QStringLiteral("abcdefgh"));
+
+    // The last step may swap the first two; a draw for each step but the one
+    // that could only leave the first character where it is.
+    source.queue({0});
+    const int before = source.drawn();
+    QString pair = QStringLiteral("ab");
+    draw.shuffle(pair);
+    EXPECT_EQ(pair, QStringLiteral("ba"));
+    EXPECT_EQ(source.drawn() - before, 1);
     EXPECT_EQ(draw.bytes(5).size(), 5);
     EXPECT_TRUE(draw.bytes(0).isEmpty());
 }
