@@ -213,6 +213,16 @@ TEST_F(VideoFiles, SoundAheadOfThePictureIsFoundAndOneFrameASecondIsARate)
     EXPECT_EQ(probe->frameRate, 1.0);
 }
 
+TEST_F(VideoFiles, AVideoWhoseFramesAreNoiseIsProbedButDoesNotDecode)
+{
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=5", "-t", "1", "-c:v", "mjpeg",
+                                       "-bsf:v", "noise=amount=1", path("noise.mkv")}));
+    const std::optional<VideoProbe> probe = VideoTranscoder::probe(path("noise.mkv"));
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->width, 64);
+    EXPECT_FALSE(probe->decodes);
+}
+
 TEST_F(VideoFiles, AMovieThatIsReallyAPlaylistOrAScriptOpensNothing)
 {
     const QString passwords = "/etc/passwd";
