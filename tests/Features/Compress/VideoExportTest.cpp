@@ -215,7 +215,7 @@ TEST_F(VideoFiles, SoundAheadOfThePictureIsFoundAndOneFrameASecondIsARate)
 
 TEST_F(VideoFiles, AVideoWhoseFramesAreNoiseIsProbedButDoesNotDecode)
 {
-    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=5", "-t", "1", "-c:v", "mjpeg",
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=5", "-t", "1", "-c:v", "libx264",
                                        "-bsf:v", "noise=amount=1", path("noise.mkv")}));
     const std::optional<VideoProbe> probe = VideoTranscoder::probe(path("noise.mkv"));
     ASSERT_TRUE(probe);
