@@ -220,6 +220,16 @@ std::optional<LoadAverage> KernelStatistics::loadAverage(QByteArrayView loadavg,
     return load;
 }
 
+std::optional<qint32> KernelStatistics::lastProcessId(QByteArrayView loadavg)
+{
+    // "0.64 5.94 7.50 3/250 25649\n"
+    const TextScan::Words fields = TextScan::words(loadavg);
+    const std::optional<quint64> pid = fields.size() == 5 ? unsignedField(fields.back()) : std::nullopt;
+    if (!pid || *pid > quint64(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(*pid);
+}
+
 std::optional<double> KernelStatistics::uptime(QByteArrayView procUptime)
 {
     const std::optional<double> seconds = finiteField(TextScan::wordAt(TextScan::words(procUptime), 0));

@@ -45,6 +45,8 @@ public:
                                              std::optional<QByteArrayView> pressure, quint64 pageSize);
     static MemoryUsage::Pressure pressure(QByteArrayView psi);
     static std::optional<LoadAverage> loadAverage(QByteArrayView loadavg, int coreCount);
+    // The last process id the kernel handed out: loadavg's fifth and last field.
+    static std::optional<qint32> lastProcessId(QByteArrayView loadavg);
     static std::optional<double> uptime(QByteArrayView procUptime);
     // A CPU list such as "0-3,8,10-11", ascending without repeats; nothing
     // when malformed or absurdly long.

@@ -78,6 +78,24 @@ TEST(KernelStatisticsTest, PressureFromTheTenSecondStallFigures)
         EXPECT_EQ(KernelStatistics::pressure(row.psi), row.pressure) << row.psi;
 }
 
+TEST(KernelStatisticsTest, TheLastProcessIdIsLoadavgsFifthField)
+{
+    const struct {
+        const char* text;
+        std::optional<qint32> pid;
+    } cases[] = {
+        {"0.64 5.94 7.50 3/250 25649\n", 25649},
+        {"0.64 5.94 7.50 3/250 2147483647", 2147483647},
+        {"0.64 5.94 7.50 3/250 2147483648\n", std::nullopt},
+        {"0.64 5.94 7.50 3/250\n", std::nullopt},
+        {"0.64 5.94 7.50 3/250 25649 7\n", std::nullopt},
+        {"0.64 5.94 7.50 3/250 -1\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(KernelStatistics::lastProcessId(row.text), row.pid) << row.text;
+}
+
 TEST(KernelStatisticsTest, LoadAndUptimeAreRangeChecked)
 {
     EXPECT_EQ(KernelStatistics::loadAverage("0.52 0.61 0.70 2/812 43210\n", 8), (Platform::LoadAverage{0.52, 0.61, 0.70, 8}));

@@ -1,8 +1,7 @@
 #include "Platform/Hardware/Processes/ProcPidListing.h"
 
+#include "Platform/Hardware/KernelStatistics.h"
 #include "Platform/Hardware/Processes/ProcessRecordFields.h"
-
-#include "Base/Text/TextScan.h"
 
 #include <QFile>
 
@@ -73,17 +72,7 @@ void ProcPidListing::open()
 std::optional<qint32> ProcPidListing::lastHandedOut()
 {
     const std::optional<QByteArrayView> text = m_loadAverage.read();
-    return text ? lastHandedOutIn(*text) : std::nullopt;
-}
-
-std::optional<qint32> ProcPidListing::lastHandedOutIn(QByteArrayView loadAverage)
-{
-    // "0.64 5.94 7.50 3/250 25649\n": the last field.
-    const Base::TextScan::Words fields = Base::TextScan::words(loadAverage);
-    const auto pid = fields.size() == 5 ? ProcessRecordFields::wholeNumber(fields.back()) : std::nullopt;
-    if (!pid || *pid > quint64(ProcessIdSweep::highest))
-        return std::nullopt;
-    return qint32(*pid);
+    return text ? KernelStatistics::lastProcessId(*text) : std::nullopt;
 }
 
 template<typename Keep> bool ProcPidListing::readFrom(off_t place, size_t step, Keep&& keep)

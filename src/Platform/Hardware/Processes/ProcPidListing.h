@@ -36,8 +36,6 @@ public:
     void forget(const std::vector<qint32>& gone);
     // Lets go of the folder and of every id known.
     void clear();
-    // The last process id handed out, as loadavg's text gives it.
-    static std::optional<qint32> lastHandedOutIn(QByteArrayView loadAverage);
 
 private:
     struct Known {

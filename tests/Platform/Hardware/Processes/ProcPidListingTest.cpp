@@ -74,21 +74,3 @@ TEST(ProcPidListing, ReadsAnyOtherFolderWholeEachTime)
     listing.clear();
     EXPECT_EQ(listing.list(), (std::vector<qint32>{3, 7, 12}));
 }
-
-TEST(ProcPidListing, TheLastIdHandedOutIsLoadavgsFifthField)
-{
-    const struct {
-        const char* text;
-        std::optional<qint32> pid;
-    } cases[] = {
-        {"0.64 5.94 7.50 3/250 25649\n", 25649},
-        {"0.64 5.94 7.50 3/250 2147483647", 2147483647},
-        {"0.64 5.94 7.50 3/250 2147483648\n", std::nullopt},
-        {"0.64 5.94 7.50 3/250\n", std::nullopt},
-        {"0.64 5.94 7.50 3/250 25649 7\n", std::nullopt},
-        {"0.64 5.94 7.50 3/250 -1\n", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& row : cases)
-        EXPECT_EQ(ProcPidListing::lastHandedOutIn(row.text), row.pid) << row.text;
-}
