@@ -1,9 +1,11 @@
 #include "Platform/System/LinuxResidentCode.h"
 
 #include <cstring>
+#include <span>
 
 #include <link.h>
 #include <malloc.h>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -40,8 +42,12 @@ int releaseObject(dl_phdr_info* object, size_t, void* released)
     // The program headers sit in the object's first pages: every range is
     // taken before any is let go, since reading them afterwards would map
     // those pages back, and the kernel with them the file's pages around.
+    struct Range {
+        ElfW(Addr) start;
+        ElfW(Addr) end;
+    };
     constexpr int mostRanges = 32;
-    ElfW(Addr) ranges[mostRanges][2];
+    Range ranges[mostRanges];
     int count = 0;
     const auto pageSize = ElfW(Addr)(sysconf(_SC_PAGESIZE));
     for (ElfW(Half) index = 0; index < object->dlpi_phnum && count < mostRanges; ++index) {
@@ -51,16 +57,12 @@ int releaseObject(dl_phdr_info* object, size_t, void* released)
         // Whole pages inside the segment only.
         const ElfW(Addr) start = (object->dlpi_addr + header.p_vaddr + pageSize - 1) / pageSize * pageSize;
         const ElfW(Addr) end = (object->dlpi_addr + header.p_vaddr + header.p_memsz) / pageSize * pageSize;
-        if (end > start) {
-            ranges[count][0] = start;
-            ranges[count][1] = end;
-            ++count;
-        }
+        if (end > start)
+            ranges[count++] = {start, end};
     }
-    for (int range = 0; range < count; ++range) {
-        const ElfW(Addr) length = ranges[range][1] - ranges[range][0];
-        if (madvise(reinterpret_cast<void*>(ranges[range][0]), length, MADV_DONTNEED) == 0)
-            *static_cast<qint64*>(released) += qint64(length);
+    for (const Range& range : std::span(ranges, size_t(count))) {
+        if (madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_DONTNEED) == 0)
+            *static_cast<qint64*>(released) += qint64(range.end - range.start);
     }
     return 0;
 }

@@ -188,21 +188,9 @@ std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid, b
     // nanoseconds) read without a file.
     // A kernel that keeps the clock from us leaves schedstat to be read.
     if (!record.clockRefused && (isNew ? m_listing.isOwnProc() : m_listing.isSettled(pid))) {
-        if (!record.clock) {
-            clockid_t clock = 0;
-            const int refused = ::clock_getcpuclockid(pid, &clock);
-            if (refused == ESRCH)
-                return std::nullopt;
-            record.clockRefused = refused != 0;
-            if (!record.clockRefused)
-                record.clock = clock;
-        }
-        timespec time{};
-        if (record.clock) {
-            if (::clock_gettime(*record.clock, &time) != 0)
-                return std::nullopt;
-            return quint64(time.tv_sec) * 1'000'000'000u + quint64(time.tv_nsec);
-        }
+        const std::optional<quint64> clock = readProcessorClock(record, pid);
+        if (clock || !record.clockRefused)
+            return clock;
     }
     if (record.scheduleRefused)
         return std::nullopt;
@@ -215,6 +203,22 @@ std::optional<quint64> ProcProcessTable::readRuntime(Kept& record, qint32 pid, b
     const QByteArrayView line = lastRecord();
     const qsizetype space = line.indexOf(' ');
     return ProcessRecordFields::wholeNumber(space < 0 ? line : line.first(space));
+}
+
+std::optional<quint64> ProcProcessTable::readProcessorClock(Kept& record, qint32 pid)
+{
+    if (!record.clock) {
+        clockid_t clock = 0;
+        const int refused = ::clock_getcpuclockid(pid, &clock);
+        record.clockRefused = refused != 0 && refused != ESRCH;
+        if (refused != 0)
+            return std::nullopt;
+        record.clock = clock;
+    }
+    timespec time{};
+    if (::clock_gettime(*record.clock, &time) != 0)
+        return std::nullopt;
+    return quint64(time.tv_sec) * 1'000'000'000u + quint64(time.tv_nsec);
 }
 
 std::optional<quint64> ProcProcessTable::readResidentPages(Kept& record, qint32 pid)

@@ -81,6 +81,9 @@ private:
     void readStorage(Kept& record, qint32 pid, quint64 cpuTicks, const quint64* runtime);
     bool isRereadTurn(qint32 pid) const;
     std::optional<quint64> readRuntime(Kept& record, qint32 pid, bool isNew);
+    // All threads' run time by the process's processor clock: nothing when it
+    // has gone, or when the kernel keeps the clock from us (which it marks).
+    std::optional<quint64> readProcessorClock(Kept& record, qint32 pid);
     std::optional<quint64> readResidentPages(Kept& record, qint32 pid);
     // `restarted` tells whether another process had taken the pid.
     std::optional<ProcessStatLine::Summary> readStat(Kept& record, qint32 pid, bool isNew, bool& restarted);
