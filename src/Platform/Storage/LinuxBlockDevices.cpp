@@ -1,6 +1,5 @@
 #include "Platform/Storage/LinuxBlockDevices.h"
 
-#include "Platform/Hardware/KeptOpenFile.h"
 #include "Platform/Storage/BlockDeviceStat.h"
 
 #include <QFile>
@@ -24,8 +23,6 @@ LinuxBlockDevices::LinuxBlockDevices(QString root)
 {
 }
 
-LinuxBlockDevices::~LinuxBlockDevices() = default;
-
 QString LinuxBlockDevices::driveName(const QString& deviceName)
 {
     if (!isKernelDeviceName(deviceName))
@@ -47,10 +44,10 @@ std::optional<BlockDevices::Counters> LinuxBlockDevices::counters(const QString&
         return std::nullopt;
     const QString drive = driveName(deviceName);
     const QMutexLocker locked(&m_countersLock);
-    std::shared_ptr<KeptOpenFile>& stat = m_counters[drive];
-    if (!stat)
-        stat = std::make_shared<KeptOpenFile>(m_root + QStringLiteral("/sys/block/") + drive + QStringLiteral("/stat"), 4096);
-    const std::optional<QByteArrayView> line = stat->read();
+    KeptOpenFile& stat =
+        m_counters.try_emplace(drive, m_root + QStringLiteral("/sys/block/") + drive + QStringLiteral("/stat"), 4096)
+            .first->second;
+    const std::optional<QByteArrayView> line = stat.read();
     if (!line)
         return std::nullopt;
     return BlockDeviceStat::parse(line->toByteArray());

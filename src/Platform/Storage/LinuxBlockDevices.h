@@ -2,21 +2,21 @@
 
 #include "Platform/Storage/BlockDevices.h"
 
+#include "Platform/Hardware/KeptOpenFile.h"
+
 #include <QHash>
+#include <QHashFunctions>
 #include <QMutex>
 
-#include <memory>
+#include <unordered_map>
 
 namespace Platform::Linux {
-
-class KeptOpenFile;
 
 // Drives and their byte counters from sysfs (/sys/class/block/<name>).
 class LinuxBlockDevices : public BlockDevices {
 public:
     // `root` is prefixed to the sysfs paths (tests serve a folder).
     explicit LinuxBlockDevices(QString root = {});
-    ~LinuxBlockDevices() override;
 
     std::optional<Counters> counters(const QString& deviceName) override;
     QString driveName(const QString& deviceName) override;
@@ -30,7 +30,7 @@ private:
     QHash<QString, QString> m_drives;
     // Each drive's counters are read every sample, so its file stays open.
     QMutex m_countersLock;
-    QHash<QString, std::shared_ptr<KeptOpenFile>> m_counters;
+    std::unordered_map<QString, KeptOpenFile> m_counters;
 };
 
 } // namespace Platform::Linux
