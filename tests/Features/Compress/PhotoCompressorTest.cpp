@@ -3,6 +3,7 @@
 #include "Features/Compress/Photo/PhotoCompressor.h"
 #include "Features/Compress/Photo/PhotoSource.h"
 #include "Features/Compress/Photo/PhotoTypesHelper.h"
+#include "Features/Compress/Plan/CompressionPlan.h"
 #include "Features/Compress/Plan/MediaTypes.h"
 #include "Support/BuildPaths.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <tuple>
 #include <sys/resource.h>
 
 using namespace Features::Compress;
@@ -36,6 +38,18 @@ struct FakeEncoder {
         };
     }
 };
+
+// A GIF of two frames whose image data is only a clear code and the end.
+QByteArray twoEmptyGifFrames(quint16 width, quint16 height)
+{
+    const auto little = [](quint16 value) { return QByteArray(1, char(value & 0xff)) + char(value >> 8); };
+    QByteArray gif = "GIF89a" + little(width) + little(height) + QByteArray("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9);
+    for (int frame = 0; frame < 2; ++frame) {
+        gif += QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
+        gif += QByteArray("\x2c\x00\x00\x00\x00", 5) + little(width) + little(height) + QByteArray("\x00\x02\x01\x2c\x00", 5);
+    }
+    return gif + ';';
+}
 
 } // namespace
 
@@ -139,6 +153,19 @@ TEST_F(PhotoFiles, WhatIsNoPhotoOrTooLargeIsUnreadableBeforeDecoding)
     ASSERT_TRUE(QProcess::execute("vips", {"black", path("limit.png"), "10000", "10000"}) == 0);
     EXPECT_FALSE(PhotoSource::open(path("past.png")));
     EXPECT_TRUE(PhotoSource::open(path("limit.png")));
+    // An animation's frames are judged again once all are opened: two empty
+    // frames of each size, a header of a few bytes.
+    for (const auto& [name, height, opens] : {std::tuple{"limit.gif", 10000, true}, {"past.gif", 10001, false}}) {
+        QFile gif(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+        gif.write(twoEmptyGifFrames(10000, height));
+        gif.close();
+        const std::optional<PhotoSource> source = PhotoSource::open(gif.fileName());
+        EXPECT_EQ(source.has_value(), opens) << name;
+        if (source) {
+            EXPECT_EQ(source->frames(), 2);
+        }
+    }
 }
 
 TEST_F(PhotoFiles, APhotoOfOnePixelOpensAndTwoFramesAreAnAnimation)
@@ -164,12 +191,24 @@ TEST_F(PhotoFiles, EachTypeIsWrittenInItsOwnFormatAndToTheSideAskedFor)
         qsizetype at;
     } formats[] = {
         {MediaTypes::jpeg, "\xff\xd8\xff", 0}, {MediaTypes::png, "\x89PNG", 0}, {MediaTypes::webp, "WEBP", 8},
-        {MediaTypes::gif, "GIF8", 0},         {MediaTypes::tiff, "II*", 0},
+        {MediaTypes::gif, "GIF8", 0},         {MediaTypes::tiff, "II*", 0},  {MediaTypes::heic, "ftypheic", 4},
+        {MediaTypes::avif, "ftypavif", 4},
     };
     for (const auto& format : formats) {
         const std::optional<QByteArray> bytes = source->encode(format.type, 0.75, std::nullopt);
         ASSERT_TRUE(bytes) << format.type.toStdString();
         EXPECT_EQ(bytes->mid(format.at, format.start.size()), format.start) << format.type.toStdString();
+    }
+    // A HEIF file reads back as the type its compression makes it, not as the container's.
+    for (const QString& type : {MediaTypes::heic, MediaTypes::avif}) {
+        const QString written = path(QStringLiteral("written.") + CompressionPlan::fileExtension(type));
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*source->encode(type, 0.75, std::nullopt));
+        file.close();
+        const std::optional<PhotoSource> reopened = PhotoSource::open(written);
+        ASSERT_TRUE(reopened) << type.toStdString();
+        EXPECT_EQ(reopened->typeIdentifier(), type);
     }
     const std::optional<QByteArray> smaller = source->encode(MediaTypes::png, 0.75, 150);
     ASSERT_TRUE(smaller);
@@ -197,7 +236,9 @@ TEST_F(PhotoFiles, ACopyThatCannotBeFinishedLeavesNothing)
 TEST_F(PhotoFiles, WritableTypesAreTheSaversPresent)
 {
     const QSet<QString>& types = PhotoSource::writableTypes();
-    for (const QString& type : {MediaTypes::jpeg, MediaTypes::png, MediaTypes::webp, MediaTypes::gif})
+    // libheif here encodes both HEVC and AV1; libvips's buffer savers list no ".avif" yet write it.
+    for (const QString& type : {MediaTypes::jpeg, MediaTypes::png, MediaTypes::webp, MediaTypes::gif, MediaTypes::tiff,
+                                MediaTypes::heic, MediaTypes::heif, MediaTypes::avif})
         EXPECT_TRUE(types.contains(type)) << type.toStdString();
 }
 

@@ -118,12 +118,13 @@ const QSet<QString>& PhotoSource::writableTypes()
         for (const auto& [type, suffix] : savers)
             if (VipsLibrary::hasSaver(QString::fromLatin1(suffix)))
                 found.insert(*type);
-        // The saver is there whatever encoders libheif was built with.
-        if (VipsLibrary::hasSaver(QStringLiteral(".heic")) && encodesSample(MediaTypes::heic)) {
+        // Only an encoding says: the saver is there whatever encoders libheif was
+        // built with, and libvips's buffer savers do not list ".avif" though they write it.
+        if (encodesSample(MediaTypes::heic)) {
             found.insert(MediaTypes::heic);
             found.insert(MediaTypes::heif);
         }
-        if (VipsLibrary::hasSaver(QStringLiteral(".avif")) && encodesSample(MediaTypes::avif))
+        if (encodesSample(MediaTypes::avif))
             found.insert(MediaTypes::avif);
         return found;
     }();
