@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <utility>
 
 using namespace Features::Compress;
 
@@ -221,6 +222,71 @@ TEST_F(VideoFiles, AVideoWhoseFramesAreNoiseIsProbedButDoesNotDecode)
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->width, 64);
     EXPECT_FALSE(probe->decodes);
+}
+
+TEST_F(VideoFiles, ADamagedFirstFrameIsSkippedAndAFrameMustComeWithinTwoThousandPackets)
+{
+    // The first picture is noise; the transcode skips it, as players do, and so does the probe.
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=16x16:rate=5", "-frames:v", "5", "-c:v", "mjpeg",
+                                       "-bsf:v", "noise=amount=eq(n\\,0)", path("damaged start.avi")}));
+    const std::optional<VideoProbe> damaged = VideoTranscoder::probe(path("damaged start.avi"));
+    ASSERT_TRUE(damaged);
+    EXPECT_TRUE(damaged->decodes);
+    // Without its first keyframe a stream decodes from the next one: as its
+    // 2000th packet that is found, as its 2001st it is not.
+    for (const auto& [before, decodes] : {std::pair{2000, true}, {2001, false}}) {
+        const QString name = path(QStringLiteral("keyframe %1.mkv").arg(before));
+        ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=16x16:rate=25", "-frames:v",
+                                           QString::number(before + 5), "-c:v", "libx264", "-bf", "0", "-x264-params",
+                                           "keyint=infinite:scenecut=0", "-force_key_frames",
+                                           QStringLiteral("expr:eq(n,%1)").arg(before), "-bsf:v", "noise=drop=eq(n\\,0)",
+                                           name}));
+        const std::optional<VideoProbe> probe = VideoTranscoder::probe(name);
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->decodes, decodes) << before;
+    }
+}
+
+TEST_F(VideoFiles, AStreamWhoseHeaderGivesASideOfZeroIsNotProbed)
+{
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=16x16", "-frames:v", "1", "-c:v", "rawvideo",
+                                       "-pix_fmt", "bgr24", path("raw.avi")}));
+    QFile raw(path("raw.avi"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray made = raw.readAll();
+    const qsizetype header = made.indexOf("strh");
+    const qsizetype format = made.indexOf("strf");
+    ASSERT_GT(header, 0);
+    ASSERT_GT(format, 0);
+    const auto withSide = [](QByteArray bytes, qsizetype at, quint32 side) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((side >> (8 * i)) & 0xff);
+        return bytes;
+    };
+    // A codec nobody decodes, so no decoder fills the sizes in; rows from the top.
+    QByteArray unknown = made;
+    unknown.replace(header + 12, 4, "ZZZZ").replace(format + 24, 4, "ZZZZ");
+    unknown = withSide(unknown, format + 16, 16);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool probed;
+    } sides[] = {
+        {"sides.avi", unknown, true},
+        {"no width.avi", withSide(unknown, format + 12, 0), false},
+        {"no height.avi", withSide(unknown, format + 16, 0), false},
+    };
+    for (const auto& side : sides) {
+        QFile file(path(side.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(side.bytes);
+        file.close();
+        const std::optional<VideoProbe> probe = VideoTranscoder::probe(file.fileName());
+        EXPECT_EQ(probe.has_value(), side.probed) << side.name;
+        if (probe) {
+            EXPECT_FALSE(probe->decodes) << "no decoder";
+        }
+    }
 }
 
 TEST_F(VideoFiles, AMovieThatIsReallyAPlaylistOrAScriptOpensNothing)

@@ -136,10 +136,10 @@ bool firstFrameDecodes(const AvLibraries& av, AVFormatContext* input, int videoI
         return false;
     for (int read = 0; read < probeDecodePackets && av.format.readFrame(input, packet.get()) >= 0; ++read) {
         const bool ours = packet->stream_index == videoIndex;
-        const int sent = ours ? av.codec.sendPacket(decoder.get(), packet.get()) : 0;
+        // A damaged packet is skipped, as the transcode skips it: only a frame decides.
+        if (ours)
+            av.codec.sendPacket(decoder.get(), packet.get());
         av.codec.packetUnref(packet.get());
-        if (sent < 0 && sent != AVERROR(EAGAIN))
-            return false;
         if (ours && av.codec.receiveFrame(decoder.get(), frame.get()) == 0)
             return true;
     }
