@@ -27,4 +27,24 @@ TextScan::Words TextScan::words(QByteArrayView line)
     return found;
 }
 
+std::optional<quint64> TextScan::hexNumber(QByteArrayView text)
+{
+    if (text.isEmpty() || text.size() > 16)
+        return std::nullopt;
+    quint64 value = 0;
+    for (char character : text) {
+        int digit = -1;
+        if (character >= '0' && character <= '9')
+            digit = character - '0';
+        else if (character >= 'A' && character <= 'F')
+            digit = character - 'A' + 10;
+        else if (character >= 'a' && character <= 'f')
+            digit = character - 'a' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + quint64(digit);
+    }
+    return value;
+}
+
 } // namespace Base

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QVarLengthArray>
 
+#include <optional>
+
 namespace Base {
 
 // Lines and words of kernel files and tables read every second, as views of
@@ -18,6 +20,10 @@ public:
     {
         return index < words.size() ? words[index] : QByteArrayView();
     }
+
+    // Up to sixteen hex digits of either case and nothing else, as the kernel's
+    // tables write addresses and ports.
+    static std::optional<quint64> hexNumber(QByteArrayView text);
 
     // Calls `visit` with each line until it returns false.
     template <typename Visit>

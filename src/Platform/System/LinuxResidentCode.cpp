@@ -1,11 +1,15 @@
 #include "Platform/System/LinuxResidentCode.h"
 
+#include "Platform/System/MappedRegion.h"
+
+#include <cerrno>
 #include <cstring>
 #include <span>
 
 #include <link.h>
 #include <malloc.h>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -67,13 +71,54 @@ int releaseObject(dl_phdr_info* object, size_t, void* released)
     return 0;
 }
 
+qint64 pageOutIfSharedFile(QByteArrayView line)
+{
+    const std::optional<MappedRegion> region = MappedRegion::parse(line);
+    if (!region || !region->isReadOnlySharedFile())
+        return 0;
+    const size_t length = region->end - region->start;
+    return madvise(reinterpret_cast<void*>(region->start), length, MADV_PAGEOUT) == 0 ? qint64(length) : 0;
+}
+
+// Files mapped shared and read-only (the font, icon and MIME caches) are paged
+// out rather than unmapped: were one unmapped by another thread meanwhile and
+// its addresses given to new memory, paging that out would lose nothing
+// either. Pages other processes map stay, as they cost nothing more. Read
+// through a buffer on the stack, so that the heap is as the pages left it.
+qint64 pageOutSharedFiles()
+{
+    const int maps = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps < 0)
+        return 0;
+    qint64 pagedOut = 0;
+    char buffer[8192];
+    size_t kept = 0;
+    for (;;) {
+        const ssize_t count = ::read(maps, buffer + kept, sizeof buffer - kept);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        QByteArrayView text(buffer, qsizetype(kept + size_t(count)));
+        for (qsizetype end = text.indexOf('\n'); end >= 0; end = text.indexOf('\n')) {
+            pagedOut += pageOutIfSharedFile(text.first(end));
+            text = text.sliced(end + 1);
+        }
+        // A line longer than the buffer is no line of a file anyone maps: dropped.
+        kept = size_t(text.size()) == sizeof buffer ? 0 : size_t(text.size());
+        std::memmove(buffer, text.data(), kept);
+    }
+    ::close(maps);
+    return pagedOut;
+}
+
 } // namespace
 
 qint64 LinuxResidentCode::release()
 {
     qint64 released = 0;
     dl_iterate_phdr(releaseObject, &released);
-    return released;
+    return released + pageOutSharedFiles();
 }
 
 bool LinuxResidentCode::trimHeap()

@@ -5,8 +5,9 @@
 namespace Platform::Linux {
 
 // The loaded objects' segments that are never written (code, read-only data,
-// symbol and relocation tables), as the dynamic loader lists them: their
-// pages are the file's own, so dropping them loses nothing.
+// symbol and relocation tables), as the dynamic loader lists them, and the
+// files mapped shared and read-only: their pages are the files' own, so
+// dropping them loses nothing.
 class LinuxResidentCode : public ResidentCode {
 public:
     qint64 release() override;

@@ -1,6 +1,7 @@
 #include "Platform/System/LinuxResidentCode.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -108,4 +110,46 @@ TEST(LinuxResidentCode, LeavesEachObjectsFirstPagesLetGo)
     close(pagemap);
 
     EXPECT_EQ(mapped, 0) << mapped << " of " << headers.size() << " mapped again";
+}
+
+// A file mapped shared for reading, as the font, icon and MIME caches are, is
+// let go and reads the same after; one mapped privately is left as it is.
+TEST(LinuxResidentCode, LetsGoOfFilesMappedSharedForReadingAndTheyReadTheSame)
+{
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    QByteArray bytes(4 * page, 'c');
+    bytes[page] = 'k';
+    // A file of its own for each, since the kernel pages out no page that two
+    // mappings hold.
+    QTemporaryFile sharedFile;
+    QTemporaryFile privateFile;
+    const auto map = [&](QTemporaryFile& file, int sharing) -> const char* {
+        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+            return nullptr;
+        // Written back, as a cache file is: the kernel pages out no dirty page.
+        if (fdatasync(file.handle()) != 0)
+            return nullptr;
+        void* at = mmap(nullptr, size_t(bytes.size()), PROT_READ, sharing, file.handle(), 0);
+        return at == MAP_FAILED ? nullptr : static_cast<const char*>(at);
+    };
+    const char* shared = map(sharedFile, MAP_SHARED);
+    const char* privately = map(privateFile, MAP_PRIVATE);
+    ASSERT_TRUE(shared && privately);
+    long read = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += page)
+        read += shared[at] + privately[at];
+    ASSERT_GT(read, 0);
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(pagemap, 0);
+    ASSERT_TRUE(isMapped(shared + page, pagemap));
+
+    Platform::Linux::LinuxResidentCode().release();
+
+    EXPECT_FALSE(isMapped(shared + page, pagemap));
+    EXPECT_TRUE(isMapped(privately + page, pagemap));
+    close(pagemap);
+    EXPECT_EQ(QByteArrayView(shared, bytes.size()), bytes);
+    EXPECT_EQ(QByteArrayView(privately, bytes.size()), bytes);
+    munmap(const_cast<char*>(shared), size_t(bytes.size()));
+    munmap(const_cast<char*>(privately), size_t(bytes.size()));
 }

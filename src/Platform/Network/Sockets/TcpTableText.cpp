@@ -8,26 +8,6 @@ namespace Platform {
 
 namespace {
 
-std::optional<quint64> hexNumber(QByteArrayView text)
-{
-    if (text.isEmpty() || text.size() > 16)
-        return std::nullopt;
-    quint64 value = 0;
-    for (char character : text) {
-        int digit = -1;
-        if (character >= '0' && character <= '9')
-            digit = character - '0';
-        else if (character >= 'A' && character <= 'F')
-            digit = character - 'A' + 10;
-        else if (character >= 'a' && character <= 'f')
-            digit = character - 'a' + 10;
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + quint64(digit);
-    }
-    return value;
-}
-
 std::optional<quint64> decimalNumber(QByteArrayView text)
 {
     bool ok = false;
@@ -42,12 +22,12 @@ std::optional<SocketEndpoint> tableEndpoint(QByteArrayView text)
     const qsizetype colon = text.indexOf(':');
     if (colon != 8 && colon != 32)
         return std::nullopt;
-    const std::optional<quint64> port = hexNumber(text.sliced(colon + 1));
+    const std::optional<quint64> port = Base::TextScan::hexNumber(text.sliced(colon + 1));
     if (!port || *port > 0xffff)
         return std::nullopt;
     QByteArray address(colon / 2, Qt::Uninitialized);
     for (qsizetype word = 0; word < colon / 8; ++word) {
-        const std::optional<quint64> value = hexNumber(text.sliced(word * 8, 8));
+        const std::optional<quint64> value = Base::TextScan::hexNumber(text.sliced(word * 8, 8));
         if (!value)
             return std::nullopt;
         const quint32 held = quint32(*value);
@@ -68,7 +48,7 @@ QList<SocketTable::Entry> TcpTableText::parse(QByteArrayView text)
         const Base::TextScan::Words words = Base::TextScan::words(line);
         const auto local = tableEndpoint(Base::TextScan::wordAt(words, 1));
         const auto remote = tableEndpoint(Base::TextScan::wordAt(words, 2));
-        const auto state = hexNumber(Base::TextScan::wordAt(words, 3));
+        const auto state = Base::TextScan::hexNumber(Base::TextScan::wordAt(words, 3));
         const auto user = decimalNumber(Base::TextScan::wordAt(words, 7));
         const auto inode = decimalNumber(Base::TextScan::wordAt(words, 9));
         if (local && remote && state && *state <= 0xff && user && *user <= 0xffffffffu && inode)
