@@ -116,9 +116,11 @@ qint64 pageOutSharedFiles()
 
 qint64 LinuxResidentCode::release()
 {
-    qint64 released = 0;
+    // Files first: the calls that pass makes bind their symbols, and the
+    // loader's lookup would map back the tables the objects' release let go.
+    qint64 released = pageOutSharedFiles();
     dl_iterate_phdr(releaseObject, &released);
-    return released + pageOutSharedFiles();
+    return released;
 }
 
 bool LinuxResidentCode::trimHeap()
