@@ -50,6 +50,11 @@ TEST(ChildProcess, SignalsItsGroupOnceAndTheChildNotAgain)
     ASSERT_TRUE(eventually([&] { return readSoFar(child->outputDescriptor(), output).contains("ready\n"); }));
 
     child->signalGroup(SIGRTMIN);
-    ASSERT_TRUE(eventually([&] { return readSoFar(child->outputDescriptor(), output).contains("signals"); }));
+    // The whole line: print may hand the pipe its words apart.
+    ASSERT_TRUE(eventually([&] {
+        const QByteArray& read = readSoFar(child->outputDescriptor(), output);
+        const qsizetype counted = read.indexOf("signals");
+        return counted >= 0 && read.indexOf('\n', counted) >= 0;
+    }));
     EXPECT_TRUE(output.endsWith("signals 1\n")) << output.constData();
 }
