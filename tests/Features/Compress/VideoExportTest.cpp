@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -259,8 +260,7 @@ TEST_F(VideoFiles, AStreamWhoseHeaderGivesASideOfZeroIsNotProbed)
     ASSERT_GT(header, 0);
     ASSERT_GT(format, 0);
     const auto withSide = [](QByteArray bytes, qsizetype at, quint32 side) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char((side >> (8 * i)) & 0xff);
+        qToLittleEndian(side, bytes.data() + at);
         return bytes;
     };
     // A codec nobody decodes, so no decoder fills the sizes in; rows from the top.
