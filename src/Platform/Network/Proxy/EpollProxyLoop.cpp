@@ -2,6 +2,7 @@
 
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Threads/ThreadName.h"
+#include "Platform/Network/Proxy/EpollHeldSender.h"
 #include "Platform/Network/Proxy/ProxyListener.h"
 #include "Platform/Network/Proxy/ProxyStream.h"
 
@@ -36,6 +37,17 @@ constexpr int eventsPerWait = 256;
 // Buffers of held bytes kept for the next streams that hold some: enough
 // for a transfer or two, little memory when the proxy idles.
 constexpr size_t spareHoldBuffers = 2;
+// Held pieces from this size on are sent by the sender's thread; smaller
+// ones, a tunnel's usual messages, cost less sent here than handed over.
+constexpr qsizetype sentAsideFrom = 64 * 1024;
+// Pieces a stream may have with the sender's thread at once: enough for the
+// loop to read ahead while they go out.
+constexpr int mostAside = 4;
+// While pieces pass aside, a buffer for each and one being read stay: a
+// fresh mebibyte costs its first read 256 page faults, slower than the copy.
+// They go back down to the few once nothing has passed for a while.
+constexpr size_t sparesWhilePassing = mostAside + 1;
+constexpr std::chrono::milliseconds spareTrimDelay{2000};
 
 } // namespace
 
@@ -180,6 +192,10 @@ public:
         // Bytes taken in and not yet sent on, in a lent buffer.
         QByteArray held;
         std::deque<PendingSend> sending;
+        // The sender's channel for this socket, once a piece has gone aside,
+        // and how many pieces are with it; plain bytes wait for those.
+        quint64 channel = 0;
+        int aside = 0;
         ProxyStream::StateHandler stateHandler;
         QList<QByteArray> addresses;
         qsizetype nextAddress = 0;
@@ -227,6 +243,7 @@ private:
     void defer(Work work) { m_deferred.push_back(std::move(work)); }
     quint64 enrol(const std::shared_ptr<Socket>& socket);
     bool watch(Socket& socket);
+    void watchWrites(StreamSocket& stream, bool writes);
     void forget(Socket& socket);
     void schedule(const std::shared_ptr<StreamSocket>& stream);
     void notifyState(const std::shared_ptr<StreamSocket>& stream, ProxyStream::State state, int error);
@@ -238,10 +255,14 @@ private:
     void takeHeld(const std::shared_ptr<StreamSocket>& stream);
     QByteArray lendHoldBuffer();
     void giveBackHoldBuffer(QByteArray buffer);
+    void trimSpares();
     enum class Pushed { all, blocked, failed };
     void startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes);
     Pushed push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes);
-    void flushSends(StreamSocket& stream);
+    void flushSends(const std::shared_ptr<StreamSocket>& stream);
+    static bool goesAside(const StreamSocket& stream, const PendingSend& pending);
+    void sendAside(const std::shared_ptr<StreamSocket>& stream, PendingSend pending);
+    void sentAside(const std::weak_ptr<StreamSocket>& stream, QByteArray buffer);
     void failSends(StreamSocket& stream, int error);
     void tryNextAddress(const std::shared_ptr<StreamSocket>& stream);
     void finishConnecting(const std::shared_ptr<StreamSocket>& stream);
@@ -256,6 +277,8 @@ private:
     // Only streams with bytes on the way hold a buffer, so that open
     // tunnels cost none; a few are kept for the next.
     std::vector<QByteArray> m_spareHoldBuffers;
+    int m_aside = 0;
+    quint64 m_spareTrim = 0;
     quint64 m_nextId = 1;
     std::unordered_map<quint64, std::weak_ptr<Socket>> m_sockets;
     std::vector<std::shared_ptr<StreamSocket>> m_ready;
@@ -264,6 +287,7 @@ private:
     std::unordered_map<quint64, EpollClock::time_point> m_timerDue;
     bool m_stopping = false;
     std::thread m_thread;
+    EpollHeldSender m_sender;
 };
 
 namespace {
@@ -358,6 +382,7 @@ Engine::Engine(QString label, LookUps lookUps)
     : m_label(std::move(label))
     , m_lookUps(std::move(lookUps))
     , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
+    , m_sender(m_label + QStringLiteral(" send"))
 {
     epoll_event event{};
     event.events = EPOLLIN;
@@ -478,6 +503,16 @@ quint64 Engine::enrol(const std::shared_ptr<Socket>& socket)
     return socket->id;
 }
 
+// While the sender's thread writes a stream, the loop has no use for its
+// room: every ack the peer sends would wake the loop for nothing.
+void Engine::watchWrites(StreamSocket& stream, bool writes)
+{
+    epoll_event event{};
+    event.events = EPOLLIN | EPOLLRDHUP | EPOLLET | (writes ? quint32(EPOLLOUT) : 0u);
+    event.data.u64 = stream.id;
+    ::epoll_ctl(m_epoll.get(), EPOLL_CTL_MOD, stream.descriptor.get(), &event);
+}
+
 bool Engine::watch(Socket& socket)
 {
     epoll_event event{};
@@ -553,7 +588,7 @@ void Engine::service(const std::shared_ptr<StreamSocket>& stream)
     if (stream->phase != StreamSocket::Phase::open)
         return;
     if (!stream->sending.empty() && stream->writable)
-        flushSends(*stream);
+        flushSends(stream);
     if (stream->phase != StreamSocket::Phase::open || !stream->readable)
         return;
     if (stream->reading)
@@ -618,8 +653,21 @@ QByteArray Engine::lendHoldBuffer()
 
 void Engine::giveBackHoldBuffer(QByteArray buffer)
 {
-    if (m_spareHoldBuffers.size() < spareHoldBuffers && buffer.capacity() >= ProxyStream::largestHold)
+    if (m_spareHoldBuffers.size() < sparesWhilePassing && buffer.capacity() >= ProxyStream::largestHold)
         m_spareHoldBuffers.push_back(std::move(buffer));
+    if (m_spareHoldBuffers.size() > spareHoldBuffers && m_spareTrim == 0)
+        m_spareTrim = after(spareTrimDelay, [this] { trimSpares(); });
+}
+
+void Engine::trimSpares()
+{
+    m_spareTrim = 0;
+    if (m_aside > 0) {
+        m_spareTrim = after(spareTrimDelay, [this] { trimSpares(); });
+        return;
+    }
+    if (m_spareHoldBuffers.size() > spareHoldBuffers)
+        m_spareHoldBuffers.resize(spareHoldBuffers);
 }
 
 // Held bytes are read in pieces of up to largestHold, far larger than a
@@ -682,7 +730,12 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
         defer([handler = std::move(pending.handler)] { handler(ECANCELED); });
         return;
     }
-    if (stream->phase == StreamSocket::Phase::open && stream->sending.empty() && stream->writable) {
+    const bool next = stream->phase == StreamSocket::Phase::open && stream->sending.empty();
+    if (next && goesAside(*stream, pending)) {
+        sendAside(stream, std::move(pending));
+        return;
+    }
+    if (next && stream->writable && stream->aside == 0) {
         switch (push(*stream, pending, bytes)) {
         case Pushed::all:
             if (pending.lent)
@@ -701,7 +754,7 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
         pending.sent = 0;
     }
     stream->sending.push_back(std::move(pending));
-    if (stream->phase == StreamSocket::Phase::open && stream->writable)
+    if (stream->phase == StreamSocket::Phase::open && stream->writable && stream->aside == 0)
         schedule(stream);
 }
 
@@ -729,15 +782,23 @@ Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArr
     return Pushed::all;
 }
 
-void Engine::flushSends(StreamSocket& stream)
+void Engine::flushSends(const std::shared_ptr<StreamSocket>& stream)
 {
-    while (!stream.sending.empty()) {
-        PendingSend& pending = stream.sending.front();
-        switch (push(stream, pending, pending.bytes)) {
+    while (!stream->sending.empty()) {
+        PendingSend& pending = stream->sending.front();
+        if (goesAside(*stream, pending)) {
+            PendingSend aside = std::move(pending);
+            stream->sending.pop_front();
+            sendAside(stream, std::move(aside));
+            continue;
+        }
+        if (stream->aside > 0)
+            return;
+        switch (push(*stream, pending, pending.bytes)) {
         case Pushed::blocked:
             return;
         case Pushed::failed:
-            failSends(stream, errno);
+            failSends(*stream, errno);
             return;
         case Pushed::all:
             break;
@@ -745,8 +806,51 @@ void Engine::flushSends(StreamSocket& stream)
         if (pending.lent)
             giveBackHoldBuffer(std::move(pending.bytes));
         defer([handler = std::move(pending.handler)] { handler(0); });
-        stream.sending.pop_front();
+        stream->sending.pop_front();
     }
+}
+
+bool Engine::goesAside(const StreamSocket& stream, const PendingSend& pending)
+{
+    return pending.lent && pending.bytes.size() - pending.sent >= sentAsideFrom && stream.aside < mostAside;
+}
+
+// The piece is as good as sent once the sender's thread has it, as bytes
+// are once in the socket's buffer: the source may read its next while this
+// one goes out, and what follows waits for it. A failure there shows in the
+// stream's next send, as the kernel's would.
+void Engine::sendAside(const std::shared_ptr<StreamSocket>& stream, PendingSend pending)
+{
+    if (stream->channel == 0)
+        stream->channel = m_sender.open(stream->descriptor.get());
+    if (stream->channel == 0) {
+        defer([handler = std::move(pending.handler), error = errno] { handler(error); });
+        return;
+    }
+    ++m_aside;
+    if (stream->aside++ == 0)
+        watchWrites(*stream, false);
+    m_sender.send(
+        stream->channel, std::move(pending.bytes), pending.sent,
+        [box = m_postBox, weak = std::weak_ptr(stream), this](QByteArray buffer, int) {
+            box->post([this, weak, buffer = std::move(buffer)]() mutable { sentAside(weak, std::move(buffer)); });
+        });
+    defer([handler = std::move(pending.handler)] { handler(0); });
+}
+
+void Engine::sentAside(const std::weak_ptr<StreamSocket>& weak, QByteArray buffer)
+{
+    --m_aside;
+    giveBackHoldBuffer(std::move(buffer));
+    const std::shared_ptr<StreamSocket> stream = weak.lock();
+    if (!stream || stream->phase != StreamSocket::Phase::open)
+        return;
+    if (--stream->aside == 0)
+        watchWrites(*stream, true);
+    // Room or not, a send tells; the loop's own edges may have come meanwhile.
+    stream->writable = true;
+    if (!stream->sending.empty())
+        schedule(stream);
 }
 
 void Engine::failSends(StreamSocket& stream, int error)
@@ -762,6 +866,9 @@ void Engine::close(StreamSocket& stream, bool notify)
         return;
     stream.phase = StreamSocket::Phase::closed;
     cancelTimer(std::exchange(stream.deadline, 0));
+    // What the caller was told is sent goes out before the socket closes.
+    if (const quint64 channel = std::exchange(stream.channel, 0))
+        m_sender.letGo(channel);
     forget(stream);
     ProxyStream::ReadHandler reading = std::exchange(stream.reading, nullptr);
     ProxyStream::HoldHandler holding = std::exchange(stream.holding, nullptr);

@@ -15,7 +15,8 @@ namespace Platform::Linux {
 // views, so an idle connection holds no buffer; bytes are copied only when
 // the peer cannot take them at once. Held bytes, which only pass through,
 // are read in pieces of up to a mebibyte into a buffer lent while they are
-// on their way, and sent on from it.
+// on their way, and sent on from it; large pieces by a second thread, so
+// that reading the next overlaps sending this one.
 class EpollProxyLoop : public ProxyEventLoop {
 public:
     // A paused listener tries again after this, when descriptors ran out.

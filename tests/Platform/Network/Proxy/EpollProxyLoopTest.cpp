@@ -73,6 +73,9 @@ struct EchoServer {
     std::vector<std::unique_ptr<ProxyStream>> streams;
     std::unique_ptr<Platform::ProxyListener> listener;
     bool holding = false;
+    // At the peer's end the stream is closed at once, as a finished
+    // connection closes, rather than its sending ended.
+    bool closeAtEnd = false;
     qint64 held = 0;
 
     void echo(ProxyStream& stream)
@@ -98,7 +101,10 @@ struct EchoServer {
             if (held.error != 0)
                 return;
             if (held.isComplete) {
-                stream.send({}, true, [](int) {});
+                if (closeAtEnd)
+                    stream.cancel();
+                else
+                    stream.send({}, true, [](int) {});
                 return;
             }
             this->held += held.count;
@@ -115,15 +121,23 @@ protected:
     std::unique_ptr<ProxyEventLoop> loop = sockets.makeLoop();
 };
 
+// Large held pieces go out from another thread after their send was
+// reported done: a stream closed at once after them must still deliver them.
 TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
 {
-    QByteArray payload(3 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray payload(16 * 1024 * 1024, Qt::Uninitialized);
     for (qsizetype at = 0; at < payload.size(); ++at)
         payload[at] = char(at * 7 + at / 65521);
-    for (const bool holding : {false, true}) {
-        SCOPED_TRACE(holding ? "held" : "read");
+    const struct {
+        const char* name;
+        bool holding;
+        bool closeAtEnd;
+    } rows[] = {{"read", false, false}, {"held", true, false}, {"held, closed at the end", true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         EchoServer server;
-        server.holding = holding;
+        server.holding = row.holding;
+        server.closeAtEnd = row.closeAtEnd;
         const quint16 port = onLoop<quint16>(*loop, [&] {
             ProxyEventLoop::Listening listening = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
                 server.echo(*stream);
@@ -139,15 +153,17 @@ TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
             client.send(payload);
             client.closeWrite();
         });
-        EXPECT_EQ(client.readToEnd(), payload);
+        const QByteArray echoed = client.readToEnd();
         writer.join();
+        EXPECT_EQ(echoed.size(), payload.size());
+        EXPECT_TRUE(echoed == payload);
         EXPECT_EQ(onLoop<qint64>(*loop, [&] {
                       const qint64 held = server.held;
                       server.streams.clear();
                       server.listener.reset();
                       return held;
                   }),
-                  holding ? payload.size() : 0);
+                  row.holding ? payload.size() : 0);
     }
 }
 
