@@ -320,7 +320,7 @@ UsageScanner::Snapshot UsageScanner::scan(const QDateTime& now)
             count += state.claude.size() + state.codex.size();
         }
         // Room for the replies appended after it, so an append does not move every event.
-        m_events.reserve(count + count / 4 + 1024);
+        m_events.reserve(count + count / 4);
         for (const QString& path : std::as_const(paths)) {
             for (const FileState::ClaudeEntry& entry : std::as_const(m_files.value(path)->claude)) {
                 if (entry.counted)

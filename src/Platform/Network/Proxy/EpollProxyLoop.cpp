@@ -11,6 +11,7 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +49,10 @@ constexpr int mostAside = 4;
 // They go back down to the few once nothing has passed for a while.
 constexpr size_t sparesWhilePassing = mostAside + 1;
 constexpr std::chrono::milliseconds spareTrimDelay{2000};
+// While the sender's thread has a stream's pieces, the stream feeding it
+// waits until this much has come before it reads again: there is no hurry,
+// and each piece handed over costs both threads a wake.
+constexpr int fullerPiecesFrom = 256 * 1024;
 
 } // namespace
 
@@ -196,6 +201,10 @@ public:
         // and how many pieces are with it; plain bytes wait for those.
         quint64 channel = 0;
         int aside = 0;
+        // The stream whose held bytes this one sends on, and whether this
+        // one, as such a feeder, waits for fuller pieces.
+        std::weak_ptr<StreamSocket> feeder;
+        bool waitsForMore = false;
         ProxyStream::StateHandler stateHandler;
         QList<QByteArray> addresses;
         qsizetype nextAddress = 0;
@@ -244,6 +253,8 @@ private:
     quint64 enrol(const std::shared_ptr<Socket>& socket);
     bool watch(Socket& socket);
     void watchWrites(StreamSocket& stream, bool writes);
+    static void waitForMore(StreamSocket& stream, bool more);
+    static bool fewQueued(const StreamSocket& stream);
     void forget(Socket& socket);
     void schedule(const std::shared_ptr<StreamSocket>& stream);
     void notifyState(const std::shared_ptr<StreamSocket>& stream, ProxyStream::State state, int error);
@@ -263,6 +274,7 @@ private:
     static bool goesAside(const StreamSocket& stream, const PendingSend& pending);
     void sendAside(const std::shared_ptr<StreamSocket>& stream, PendingSend pending);
     void sentAside(const std::weak_ptr<StreamSocket>& stream, QByteArray buffer);
+    void stopWaitingForMore(const std::shared_ptr<StreamSocket>& feeder);
     void failSends(StreamSocket& stream, int error);
     void tryNextAddress(const std::shared_ptr<StreamSocket>& stream);
     void finishConnecting(const std::shared_ptr<StreamSocket>& stream);
@@ -513,6 +525,25 @@ void Engine::watchWrites(StreamSocket& stream, bool writes)
     ::epoll_ctl(m_epoll.get(), EPOLL_CTL_MOD, stream.descriptor.get(), &event);
 }
 
+// A low-water mark: epoll tells of a feeder's bytes only once there are
+// this many (or the end), and a read finding fewer waits for that.
+void Engine::waitForMore(StreamSocket& stream, bool more)
+{
+    if (stream.waitsForMore == more || !stream.descriptor.isValid())
+        return;
+    const int least = more ? fullerPiecesFrom : 1;
+    ::setsockopt(stream.descriptor.get(), SOL_SOCKET, SO_RCVLOWAT, &least, sizeof least);
+    stream.waitsForMore = more;
+}
+
+bool Engine::fewQueued(const StreamSocket& stream)
+{
+    int queued = 0;
+    if (::ioctl(stream.descriptor.get(), FIONREAD, &queued) != 0)
+        return false;
+    return queued < fullerPiecesFrom && queued < stream.holdMost;
+}
+
 bool Engine::watch(Socket& socket)
 {
     epoll_event event{};
@@ -678,6 +709,12 @@ void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 {
     if (!stream->held.isEmpty())
         return;
+    // Its next edge comes with the fuller piece, or the wait ends when what
+    // it fed has gone out.
+    if (stream->waitsForMore && fewQueued(*stream)) {
+        stream->readable = false;
+        return;
+    }
     QByteArray buffer = lendHoldBuffer();
     for (;;) {
         const ssize_t count = ::recv(stream->descriptor.get(), buffer.data(),
@@ -707,6 +744,7 @@ void Engine::sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::sh
                       qint64 count, ProxyStream::SendHandler handler)
 {
     QByteArray bytes = std::exchange(from->held, {});
+    stream->feeder = from;
     if (count < bytes.size())
         bytes.truncate(qsizetype(count));
     // The source may take its next bytes while these are on their way.
@@ -830,12 +868,25 @@ void Engine::sendAside(const std::shared_ptr<StreamSocket>& stream, PendingSend 
     ++m_aside;
     if (stream->aside++ == 0)
         watchWrites(*stream, false);
+    if (const std::shared_ptr<StreamSocket> feeder = stream->feeder.lock())
+        waitForMore(*feeder, true);
     m_sender.send(
         stream->channel, std::move(pending.bytes), pending.sent,
         [box = m_postBox, weak = std::weak_ptr(stream), this](QByteArray buffer, int) {
             box->post([this, weak, buffer = std::move(buffer)]() mutable { sentAside(weak, std::move(buffer)); });
         });
     defer([handler = std::move(pending.handler)] { handler(0); });
+}
+
+// What it fed has gone out: the feeder reads what it has, however little.
+void Engine::stopWaitingForMore(const std::shared_ptr<StreamSocket>& feeder)
+{
+    if (!feeder || !feeder->waitsForMore || feeder->phase != StreamSocket::Phase::open)
+        return;
+    waitForMore(*feeder, false);
+    feeder->readable = true;
+    if (feeder->holding)
+        schedule(feeder);
 }
 
 void Engine::sentAside(const std::weak_ptr<StreamSocket>& weak, QByteArray buffer)
@@ -845,8 +896,10 @@ void Engine::sentAside(const std::weak_ptr<StreamSocket>& weak, QByteArray buffe
     const std::shared_ptr<StreamSocket> stream = weak.lock();
     if (!stream || stream->phase != StreamSocket::Phase::open)
         return;
-    if (--stream->aside == 0)
+    if (--stream->aside == 0) {
         watchWrites(*stream, true);
+        stopWaitingForMore(stream->feeder.lock());
+    }
     // Room or not, a send tells; the loop's own edges may have come meanwhile.
     stream->writable = true;
     if (!stream->sending.empty())

@@ -95,6 +95,29 @@ struct EchoServer {
         });
     }
 
+    // Listens on a free loopback port, echoing each stream; the port, or 0.
+    quint16 listen(ProxyEventLoop& loop)
+    {
+        return onLoop<quint16>(loop, [&] {
+            ProxyEventLoop::Listening listening = loop.listen(0, [this](std::unique_ptr<ProxyStream> stream) {
+                echo(*stream);
+                streams.push_back(std::move(stream));
+            });
+            listener = std::move(listening.listener);
+            return listener ? listener->port() : 0;
+        });
+    }
+
+    // Closes every stream and the listener; the bytes held meanwhile.
+    qint64 stop(ProxyEventLoop& loop)
+    {
+        return onLoop<qint64>(loop, [&] {
+            streams.clear();
+            listener.reset();
+            return held;
+        });
+    }
+
     void echoHeld(ProxyStream& stream)
     {
         stream.hold(ProxyStream::largestHold, [this, &stream](const ProxyStream::Held& held) {
@@ -138,14 +161,7 @@ TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
         EchoServer server;
         server.holding = row.holding;
         server.closeAtEnd = row.closeAtEnd;
-        const quint16 port = onLoop<quint16>(*loop, [&] {
-            ProxyEventLoop::Listening listening = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
-                server.echo(*stream);
-                server.streams.push_back(std::move(stream));
-            });
-            server.listener = std::move(listening.listener);
-            return server.listener ? server.listener->port() : 0;
-        });
+        const quint16 port = server.listen(*loop);
         ASSERT_NE(port, 0);
         LoopbackClient client(port);
         ASSERT_TRUE(client.connected());
@@ -157,14 +173,44 @@ TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
         writer.join();
         EXPECT_EQ(echoed.size(), payload.size());
         EXPECT_TRUE(echoed == payload);
-        EXPECT_EQ(onLoop<qint64>(*loop, [&] {
-                      const qint64 held = server.held;
-                      server.streams.clear();
-                      server.listener.reset();
-                      return held;
-                  }),
-                  row.holding ? payload.size() : 0);
+        EXPECT_EQ(server.stop(*loop), row.holding ? payload.size() : 0);
     }
+}
+
+// While pieces are being sent on, the stream feeding them waits for fuller
+// ones; a tail short of that, come while the peer is not reading and with
+// no end after it, must pass once the pieces have gone out.
+TEST_F(EpollProxyLoopTest, AHeldTailShortOfAFullPieceStillPassesWhileThePeerWaits)
+{
+    QByteArray bulk(2 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype at = 0; at < bulk.size(); ++at)
+        bulk[at] = char(at * 5 + at / 9973);
+    const QByteArray tail(1000, 't');
+    EchoServer server;
+    server.holding = true;
+    const quint16 port = server.listen(*loop);
+    ASSERT_NE(port, 0);
+    LoopbackClient client(port);
+    ASSERT_TRUE(client.connected());
+    std::thread writer([&] {
+        client.send(bulk);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        client.send(tail);
+    });
+    // Not reading yet, so that the echo's pieces wait to go out when the tail comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const QByteArray expected = bulk + tail;
+    QByteArray echoed;
+    while (echoed.size() < expected.size()) {
+        const QByteArray some = client.readSome();
+        if (some.isEmpty())
+            break;
+        echoed += some;
+    }
+    writer.join();
+    EXPECT_EQ(echoed.size(), expected.size());
+    EXPECT_TRUE(echoed == expected);
+    server.stop(*loop);
 }
 
 TEST_F(EpollProxyLoopTest, ConnectsToTheAddressesInTurnAndFailsWithTheLastError)
@@ -206,11 +252,7 @@ TEST_F(EpollProxyLoopTest, ConnectsToTheAddressesInTurnAndFailsWithTheLastError)
     const Outcome refused = attempt({six}, port);
     EXPECT_EQ(refused.state, ProxyStream::State::failed);
     EXPECT_EQ(refused.error, ECONNREFUSED);
-    onLoop<bool>(*loop, [&] {
-        server.streams.clear();
-        server.listener.reset();
-        return true;
-    });
+    server.stop(*loop);
 }
 
 TEST_F(EpollProxyLoopTest, APortInUseIsRefusedWithItsErrorAndReusedAtOnceWhenFreed)
