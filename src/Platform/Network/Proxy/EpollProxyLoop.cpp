@@ -884,8 +884,10 @@ void Engine::stopWaitingForMore(const std::shared_ptr<StreamSocket>& feeder)
     if (!feeder || !feeder->waitsForMore || feeder->phase != StreamSocket::Phase::open)
         return;
     waitForMore(*feeder, false);
+    // Bytes that came meanwhile, short of the mark, gave no edge; TCP
+    // gives one as the mark goes down, but the loop need not count on it.
     feeder->readable = true;
-    if (feeder->holding)
+    if (feeder->holding || feeder->reading)
         schedule(feeder);
 }
 

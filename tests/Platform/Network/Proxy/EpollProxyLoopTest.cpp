@@ -68,7 +68,8 @@ template <typename Result> Result onLoop(ProxyEventLoop& loop, std::function<Res
 
 // An echo server on the loop: each accepted stream sends back what it reads,
 // ending its sending when the peer ends. Holding, the bytes go back as held
-// bytes, never shown to the server.
+// bytes, never shown to the server. Relaying, the first stream's held bytes
+// go to the second instead, as a proxy passes a body on.
 struct EchoServer {
     std::vector<std::unique_ptr<ProxyStream>> streams;
     std::unique_ptr<Platform::ProxyListener> listener;
@@ -76,12 +77,17 @@ struct EchoServer {
     // At the peer's end the stream is closed at once, as a finished
     // connection closes, rather than its sending ended.
     bool closeAtEnd = false;
+    // Once this many bytes are held, the stream reads plainly instead, into
+    // `read`, as a connection reads the next head after a body.
+    qint64 readAfter = 0;
+    std::promise<QByteArray> read;
+    bool relaying = false;
     qint64 held = 0;
 
     void echo(ProxyStream& stream)
     {
         if (holding) {
-            echoHeld(stream);
+            relayHeld(stream, stream);
             return;
         }
         stream.receive([this, &stream](const ProxyStream::Read& read) {
@@ -100,8 +106,11 @@ struct EchoServer {
     {
         return onLoop<quint16>(loop, [&] {
             ProxyEventLoop::Listening listening = loop.listen(0, [this](std::unique_ptr<ProxyStream> stream) {
-                echo(*stream);
                 streams.push_back(std::move(stream));
+                if (!relaying)
+                    echo(*streams.back());
+                else if (streams.size() == 2)
+                    relayHeld(*streams[0], *streams[1]);
             });
             listener = std::move(listening.listener);
             return listener ? listener->port() : 0;
@@ -118,20 +127,26 @@ struct EchoServer {
         });
     }
 
-    void echoHeld(ProxyStream& stream)
+    void relayHeld(ProxyStream& from, ProxyStream& to)
     {
-        stream.hold(ProxyStream::largestHold, [this, &stream](const ProxyStream::Held& held) {
+        const qint64 most = readAfter > 0 ? std::min(ProxyStream::largestHold, readAfter - held) : ProxyStream::largestHold;
+        from.hold(most, [this, &from, &to](const ProxyStream::Held& held) {
             if (held.error != 0)
                 return;
             if (held.isComplete) {
                 if (closeAtEnd)
-                    stream.cancel();
+                    to.cancel();
                 else
-                    stream.send({}, true, [](int) {});
+                    to.send({}, true, [](int) {});
                 return;
             }
             this->held += held.count;
-            stream.sendHeld(stream, held.count, [this, &stream](int) { echoHeld(stream); });
+            to.sendHeld(from, held.count, [this, &from, &to](int) {
+                if (readAfter > 0 && this->held >= readAfter)
+                    from.receive([this](const ProxyStream::Read& read) { this->read.set_value(read.bytes.toByteArray()); });
+                else
+                    relayHeld(from, to);
+            });
         });
     }
 };
@@ -210,6 +225,44 @@ TEST_F(EpollProxyLoopTest, AHeldTailShortOfAFullPieceStillPassesWhileThePeerWait
     writer.join();
     EXPECT_EQ(echoed.size(), expected.size());
     EXPECT_TRUE(echoed == expected);
+    server.stop(*loop);
+}
+
+// The same wait for fuller pieces must not hold back a plain read of the
+// feeding stream that follows its held bytes: a few bytes, come while the
+// pieces still wait to go out to the other stream, are read once they have.
+TEST_F(EpollProxyLoopTest, APlainReadAfterHeldBytesGetsAFewBytesComeWhileThePiecesWaited)
+{
+    const QByteArray bulk(2 * 1024 * 1024, 'b');
+    EchoServer server;
+    server.holding = true;
+    server.relaying = true;
+    server.readAfter = bulk.size();
+    std::future<QByteArray> read = server.read.get_future();
+    const quint16 port = server.listen(*loop);
+    ASSERT_NE(port, 0);
+    LoopbackClient source(port);
+    ASSERT_TRUE(source.connected());
+    ASSERT_TRUE(eventually([&] { return onLoop<bool>(*loop, [&] { return server.streams.size() == 1; }); }));
+    LoopbackClient sink(port);
+    ASSERT_TRUE(sink.connected());
+    std::thread writer([&] {
+        source.send(bulk);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        source.send("next");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    qsizetype relayed = 0;
+    while (relayed < bulk.size()) {
+        const QByteArray some = sink.readSome();
+        if (some.isEmpty())
+            break;
+        relayed += some.size();
+    }
+    writer.join();
+    EXPECT_EQ(relayed, bulk.size());
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(read.get(), "next");
     server.stop(*loop);
 }
 
