@@ -17,7 +17,6 @@
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -123,7 +122,7 @@ void mainWindowPagesOnOwnDisplay(benchmark::State& state)
 
 void PagesGiveBackTheirMemory(benchmark::State& state)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!Bench::isMeasuringCopy()) {
         mainWindowPagesOnOwnDisplay(state);
         return;
     }

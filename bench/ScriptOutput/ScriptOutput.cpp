@@ -11,7 +11,6 @@
 #include "Support/PairedRuns.h"
 #include "Support/VirtualDisplay.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -55,7 +54,7 @@ void scriptOutputBenchOnOwnDisplay(benchmark::State& state)
 
 void LongLineOfOutput(benchmark::State& state)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!Bench::isMeasuringCopy()) {
         scriptOutputBenchOnOwnDisplay(state);
         return;
     }

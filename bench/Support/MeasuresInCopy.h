@@ -12,6 +12,17 @@
 
 namespace Bench {
 
+inline constexpr char measuringCopyVariable[] = "TESSARY_BENCH_COPY";
+
+// Whether this program is the copy runMeasuresInCopy started. A bench that
+// wants a display and a home of its own asks this rather than whether a
+// display is at hand: run under a display, it would otherwise measure in the
+// caller's home.
+inline bool isMeasuringCopy()
+{
+    return qEnvironmentVariableIsSet(measuringCopyVariable);
+}
+
 // Runs the benchmarks `filter` names in a copy of this program with
 // `environment` (a display of its own, a home of its own) and reports the
 // measure lines the copy printed.
@@ -19,7 +30,9 @@ inline void runMeasuresInCopy(benchmark::State& state, const QProcessEnvironment
                               int timeoutMs)
 {
     QProcess child;
-    child.setProcessEnvironment(environment);
+    QProcessEnvironment copy = environment;
+    copy.insert(QString::fromLatin1(measuringCopyVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(copy);
     for (auto _ : state) {
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=") + filter});
         child.waitForFinished(timeoutMs);
