@@ -13,6 +13,7 @@
 #include "Support/PrivateSoundServer.h"
 #include "Support/ScopedEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -74,6 +75,8 @@ SwitchRig& rig()
     return made;
 }
 
+constexpr qint64 confirmWithinMs = 10000;
+
 void SwitchWithTwentyScaledStreams(benchmark::State& state)
 {
     if (rig().server.failure()) {
@@ -88,7 +91,14 @@ void SwitchWithTwentyScaledStreams(benchmark::State& state)
         }
         Platform::SoundSnapshot snapshot = *rig().sound->read();
         (void)rig().volumes->setLevel(snapshot, player, 0.5f);
+        // A server that never lists the switch whole ends the measure, not the run.
+        QElapsedTimer waited;
+        waited.start();
         while (!rig().confirms(target->uid)) {
+            if (waited.elapsed() > confirmWithinMs) {
+                state.SkipWithError("the server did not list the switch within 10 s");
+                return;
+            }
         }
     }
 }
