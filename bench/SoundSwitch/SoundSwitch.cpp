@@ -36,6 +36,9 @@ struct SwitchRig {
     std::unique_ptr<Core::SystemStateRecord> record;
     std::unique_ptr<Features::Sound::StreamVolumes> volumes;
     std::vector<std::unique_ptr<PlayingStream>> streams;
+    // How many of them the server listed once they had started: now and then
+    // a few never come up, and a switch then never lists every one.
+    qsizetype listed = 0;
 
     SwitchRig()
     {
@@ -53,6 +56,7 @@ struct SwitchRig {
             return snapshot && snapshot->streams.size() == streamCount;
         }, 20000);
         Platform::SoundSnapshot snapshot = *sound->read();
+        listed = snapshot.streams.size();
         (void)volumes->setLevel(snapshot, player, 0.5f);
     }
     // The server has the default on `uid` and every stream there.
@@ -81,6 +85,12 @@ void SwitchWithTwentyScaledStreams(benchmark::State& state)
 {
     if (rig().server.failure()) {
         state.SkipWithError(rig().server.failure());
+        return;
+    }
+    if (rig().listed != streamCount) {
+        const std::string reason = "only " + std::to_string(rig().listed) + " of the " + std::to_string(streamCount)
+            + " streams came up on the server";
+        state.SkipWithError(reason.c_str());
         return;
     }
     for (auto _ : state) {
