@@ -2,6 +2,7 @@
 
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Threads/ThreadName.h"
+#include "Platform/Network/Proxy/SocketPush.h"
 
 #include <fcntl.h>
 #include <sys/epoll.h>
@@ -180,22 +181,17 @@ private:
     {
         while (!channel.pieces.empty()) {
             Piece& piece = channel.pieces.front();
-            while (piece.sent < piece.bytes.size()) {
-                const ssize_t count = ::send(channel.descriptor.get(), piece.bytes.constData() + piece.sent,
-                                             size_t(piece.bytes.size() - piece.sent), MSG_NOSIGNAL);
-                if (count >= 0) {
-                    piece.sent += count;
-                    if (channel.letGo)
-                        channel.deadline = SenderClock::now() + m_patience;
-                    continue;
-                }
-                if (errno == EINTR)
-                    continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                    watch(id, channel);
-                    return;
-                }
-                fail(id, channel, errno);
+            const qsizetype before = piece.sent;
+            const SocketPush::Outcome pushed = SocketPush::push(channel.descriptor.get(), piece.bytes, piece.sent);
+            const int error = errno;
+            if (channel.letGo && piece.sent > before)
+                channel.deadline = SenderClock::now() + m_patience;
+            if (pushed == SocketPush::Outcome::blocked) {
+                watch(id, channel);
+                return;
+            }
+            if (pushed == SocketPush::Outcome::failed) {
+                fail(id, channel, error);
                 return;
             }
             Piece done = std::move(piece);

@@ -5,6 +5,7 @@
 #include "Platform/Network/Proxy/EpollHeldSender.h"
 #include "Platform/Network/Proxy/ProxyListener.h"
 #include "Platform/Network/Proxy/ProxyStream.h"
+#include "Platform/Network/Proxy/SocketPush.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -267,7 +268,7 @@ private:
     QByteArray lendHoldBuffer();
     void giveBackHoldBuffer(QByteArray buffer);
     void trimSpares();
-    enum class Pushed { all, blocked, failed };
+    using Pushed = SocketPush::Outcome;
     void startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes);
     Pushed push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes);
     void flushSends(const std::shared_ptr<StreamSocket>& stream);
@@ -800,21 +801,11 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
 // is full; `bytes` are its plain bytes. Failed leaves the cause in errno.
 Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes)
 {
-    while (pending.sent < bytes.size()) {
-        const ssize_t count = ::send(stream.descriptor.get(), bytes.data() + pending.sent,
-                                     size_t(bytes.size() - pending.sent), MSG_NOSIGNAL);
-        if (count >= 0) {
-            pending.sent += count;
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            stream.writable = false;
-            return Pushed::blocked;
-        }
-        return Pushed::failed;
-    }
+    const Pushed pushed = SocketPush::push(stream.descriptor.get(), bytes, pending.sent);
+    if (pushed == Pushed::blocked)
+        stream.writable = false;
+    if (pushed != Pushed::all)
+        return pushed;
     if (pending.final)
         ::shutdown(stream.descriptor.get(), SHUT_WR);
     return Pushed::all;

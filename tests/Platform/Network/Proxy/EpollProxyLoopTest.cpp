@@ -43,6 +43,18 @@ public:
         const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
         return count > 0 ? QByteArray(chunk, count) : QByteArray();
     }
+    // Up to `count` bytes: fewer only if the other side ends or the wait runs out.
+    QByteArray read(qsizetype count)
+    {
+        QByteArray all;
+        while (all.size() < count) {
+            const QByteArray some = readSome();
+            if (some.isEmpty())
+                break;
+            all += some;
+        }
+        return all;
+    }
     // Everything until the other side ends its sending.
     QByteArray readToEnd()
     {
@@ -215,13 +227,7 @@ TEST_F(EpollProxyLoopTest, AHeldTailShortOfAFullPieceStillPassesWhileThePeerWait
     // Not reading yet, so that the echo's pieces wait to go out when the tail comes.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const QByteArray expected = bulk + tail;
-    QByteArray echoed;
-    while (echoed.size() < expected.size()) {
-        const QByteArray some = client.readSome();
-        if (some.isEmpty())
-            break;
-        echoed += some;
-    }
+    const QByteArray echoed = client.read(expected.size());
     writer.join();
     EXPECT_EQ(echoed.size(), expected.size());
     EXPECT_TRUE(echoed == expected);
@@ -252,13 +258,7 @@ TEST_F(EpollProxyLoopTest, APlainReadAfterHeldBytesGetsAFewBytesComeWhileThePiec
         source.send("next");
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    qsizetype relayed = 0;
-    while (relayed < bulk.size()) {
-        const QByteArray some = sink.readSome();
-        if (some.isEmpty())
-            break;
-        relayed += some.size();
-    }
+    const qsizetype relayed = sink.read(bulk.size()).size();
     writer.join();
     EXPECT_EQ(relayed, bulk.size());
     ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
