@@ -152,7 +152,9 @@ struct Pairs {
     }
 };
 
-inline constexpr int minimumPairs = 5;
+// Seven at least: with fewer, two slow pairs out of the machine's hands
+// move the median.
+inline constexpr int minimumPairs = 7;
 
 inline int wantedPairs()
 {

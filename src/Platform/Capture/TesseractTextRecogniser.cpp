@@ -241,14 +241,17 @@ double TesseractTextRecogniser::systemLoad()
     return ::getloadavg(&load, 1) == 1 ? load : 0;
 }
 
-TesseractTextRecogniser::TesseractTextRecogniser(int mostBands, std::function<double()> load)
+TesseractTextRecogniser::TesseractTextRecogniser(int mostBands, std::function<double()> load,
+                                                 std::chrono::milliseconds kept)
     : m_mostBands(std::max(mostBands, 1))
     , m_load(std::move(load))
+    , m_dropBandEngines(QStringLiteral("com.tessary.app.screentext.engines"), kept, [this] { keepOneIdle(); })
 {
 }
 
 TesseractTextRecogniser::~TesseractTextRecogniser()
 {
+    m_dropBandEngines.cancel();
     if (const TesseractFunctions* tesseract = TesseractFunctions::loaded())
         for (void* engine : std::as_const(m_idle))
             tesseract->destroy(static_cast<TessBaseAPI*>(engine));
@@ -333,7 +336,6 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     if (bands.size() == 1) {
         read = tesseractReadPart(*tesseract, engine, grey, grey.size(), QPoint(0, 0), lines);
         giveBack(engine);
-        keepOneIdle();
     } else {
         giveBack(engine);
         // Each band on a thread of its own with an engine of its own; the
@@ -357,11 +359,12 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
                 giveBack(each);
             },
             int(bands.size()) - 1);
-        keepOneIdle();
         read = !failed;
         for (const QList<TextObservation>& band : std::as_const(banded))
             lines.append(band);
     }
+    if (idleEngines() > 1)
+        m_dropBandEngines.arm();
     if (!read)
         return Base::failure(QStringLiteral("The picture could not be read for text."));
     return lines;

@@ -2,10 +2,13 @@
 
 #include "Platform/Capture/TextRecogniser.h"
 
+#include "Base/Threads/AfterQuiet.h"
+
 #include <QList>
 #include <QMutex>
 #include <QRect>
 
+#include <chrono>
 #include <functional>
 
 namespace Platform::Linux {
@@ -20,12 +23,18 @@ namespace Platform::Linux {
 // on a thread of its own, as many as there are cores idle at the time, cut
 // where the picture has no ink; each band's lines are found once, by its
 // own engine, and its size chosen by them. The engines beyond the first
-// live only for that reading, so an idle app keeps one.
+// stay only `bandEnginesKept` after the last reading, so an idle app keeps one.
 class TesseractTextRecogniser : public TextRecogniser {
 public:
+    // A fresh engine costs about 85 ms to load and reads its first page a
+    // third slower than a used one: a person reading several areas in a row
+    // pays that once, and half a minute later only the first engine is left.
+    static constexpr std::chrono::milliseconds bandEnginesKept{30000};
+
     // A page is read in at most `mostBands` bands at once, and in no more
     // than the cores `load` (the system's by default) leaves idle as it starts.
-    explicit TesseractTextRecogniser(int mostBands = defaultBands(), std::function<double()> load = systemLoad);
+    explicit TesseractTextRecogniser(int mostBands = defaultBands(), std::function<double()> load = systemLoad,
+                                     std::chrono::milliseconds kept = bandEnginesKept);
     ~TesseractTextRecogniser() override;
 
     static int defaultBands();
@@ -35,7 +44,7 @@ public:
     // `cores`, at least one and at most `most`.
     static int idleBands(double load, int cores, int most);
 
-    // Engines kept between readings: one once a reading is done.
+    // Engines kept between readings: one once the band engines have gone.
     qsizetype idleEngines();
 
     Base::Result<QList<TextObservation>> recognise(const QImage& image, bool onCPU) override;
@@ -83,6 +92,8 @@ private:
     std::function<double()> m_load;
     QMutex m_lock;
     QList<void*> m_idle;
+    // Last: stopped before the engines it drops.
+    Base::AfterQuiet m_dropBandEngines;
 };
 
 } // namespace Platform::Linux

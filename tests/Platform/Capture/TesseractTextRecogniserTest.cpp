@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 using Platform::Linux::TesseractTextRecogniser;
 
@@ -231,14 +233,17 @@ QImage tesseractTestDocument(int pixelSize, int lines)
 
 // A page read in bands side by side gives the lines one engine reads, in
 // the same order and at the same places, small text enlarged, large text
-// brought down or neither, and only one engine stays afterwards.
+// brought down or neither; the band engines stay for the next reading and
+// go once it has been quiet a while.
 TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
 {
     if (!Platform::Linux::TesseractFunctions::loaded())
         GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
     TesseractTextRecogniser single(1);
     // As on an idle machine, whatever this one's load.
-    TesseractTextRecogniser banded(4, [] { return 0.0; });
+    const auto idle = [] { return 0.0; };
+    TesseractTextRecogniser banded(4, idle, std::chrono::milliseconds(300));
+    TesseractTextRecogniser keeping(4, idle, std::chrono::hours(1));
     for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24), std::pair(26, 14)}) {
         const QImage page = tesseractTestDocument(pixelSize, lines);
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
@@ -255,7 +260,11 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
             EXPECT_NEAR(a.bottom(), b.bottom(), 2.0 / page.height()) << i;
             EXPECT_NEAR(a.right(), b.right(), 2.0 / page.width()) << i;
         }
-        // The band engines live only for the reading.
-        EXPECT_EQ(banded.idleEngines(), 1);
+        ASSERT_TRUE(keeping.recognise(page, true));
+        EXPECT_GT(keeping.idleEngines(), 1) << pixelSize << " px";
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (banded.idleEngines() > 1 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(banded.idleEngines(), 1) << pixelSize << " px";
     }
 }
