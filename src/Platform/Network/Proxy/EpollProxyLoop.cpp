@@ -52,8 +52,9 @@ constexpr size_t sparesWhilePassing = mostAside + 1;
 constexpr std::chrono::milliseconds spareTrimDelay{2000};
 // While the sender's thread has a stream's pieces, the stream feeding it
 // waits until this much has come before it reads again: there is no hurry,
-// and each piece handed over costs both threads a wake.
-constexpr int fullerPiecesFrom = 256 * 1024;
+// and each piece handed over costs both threads a wake. Half a largest
+// piece: a quarter read 4 % slower over a 1 GiB reply, a whole one no faster.
+constexpr int fullerPiecesFrom = 512 * 1024;
 
 } // namespace
 
