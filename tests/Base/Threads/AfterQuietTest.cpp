@@ -4,50 +4,79 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-bool waitUntil(const std::atomic<int>& runs, int wanted)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + 5s;
-    while (runs < wanted && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(5ms);
-    return runs >= wanted;
-}
+using QuietClock = std::chrono::steady_clock;
+
+// When each run came, for a test to hold against its armings.
+struct RunTimes {
+    std::mutex lock;
+    std::vector<QuietClock::time_point> times;
+
+    void add()
+    {
+        std::lock_guard guard(lock);
+        times.push_back(QuietClock::now());
+    }
+    size_t count()
+    {
+        std::lock_guard guard(lock);
+        return times.size();
+    }
+    QuietClock::time_point at(size_t index)
+    {
+        std::lock_guard guard(lock);
+        return times.at(index);
+    }
+    bool waitFor(size_t wanted)
+    {
+        const auto giveUp = QuietClock::now() + 5s;
+        while (count() < wanted && QuietClock::now() < giveUp)
+            std::this_thread::sleep_for(5ms);
+        return count() >= wanted;
+    }
+};
 
 } // namespace
 
-// Arming again while it waits puts the run off; after a run it can be armed
-// anew and runs again.
+// Arming again while it waits puts the run off: it comes no sooner than the
+// quiet after the last arming. After a run it can be armed anew and runs again.
 TEST(AfterQuiet, RunsOnceQuietHasLastedFromTheLastArming)
 {
-    std::atomic<int> runs = 0;
-    Base::AfterQuiet after(QStringLiteral("test"), 150ms, [&] { ++runs; });
+    constexpr auto quiet = 150ms;
+    RunTimes runs;
+    Base::AfterQuiet after(QStringLiteral("test"), quiet, [&] { runs.add(); });
     after.arm();
+    QuietClock::time_point lastArmed = QuietClock::now();
     for (int again = 0; again < 4; ++again) {
         std::this_thread::sleep_for(60ms);
+        lastArmed = QuietClock::now();
         after.arm();
     }
-    // 240 ms have passed since the first arming, under 150 since the last.
-    EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(waitUntil(runs, 1));
+    ASSERT_TRUE(runs.waitFor(1));
+    EXPECT_GE(runs.at(0), lastArmed + quiet);
+    const QuietClock::time_point armedAgain = QuietClock::now();
     after.arm();
-    ASSERT_TRUE(waitUntil(runs, 2));
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(runs, 2);
+    ASSERT_TRUE(runs.waitFor(2));
+    EXPECT_GE(runs.at(1), armedAgain + quiet);
+    std::this_thread::sleep_for(2 * quiet);
+    EXPECT_EQ(runs.count(), 2u);
 }
 
 TEST(AfterQuiet, CancelledOrDroppedBeforeItIsDueRunsNothing)
 {
     std::atomic<int> runs = 0;
     {
-        Base::AfterQuiet dropped(QStringLiteral("test"), 50ms, [&] { ++runs; });
+        Base::AfterQuiet dropped(QStringLiteral("test"), 10s, [&] { ++runs; });
         dropped.arm();
     }
-    Base::AfterQuiet cancelled(QStringLiteral("test"), 50ms, [&] { ++runs; });
+    Base::AfterQuiet cancelled(QStringLiteral("test"), 10s, [&] { ++runs; });
     cancelled.arm();
     cancelled.cancel();
     cancelled.arm();
