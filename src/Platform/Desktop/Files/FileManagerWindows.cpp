@@ -17,7 +17,11 @@ std::optional<QString> localFolderOf(const QStringList& locations)
     const QUrl address(locations.first());
     if (!address.isValid() || !address.isLocalFile())
         return std::nullopt;
-    const QString path = QDir::cleanPath(address.toLocalFile());
+    // file://server/share names a folder on another machine, not /server/share
+    // here; file://localhost/ is this one.
+    if (!address.host().isEmpty() && address.host().compare(u"localhost", Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QString path = QDir::cleanPath(address.path(QUrl::FullyDecoded));
     if (!QDir::isAbsolutePath(path))
         return std::nullopt;
     return path;

@@ -68,6 +68,8 @@ TEST(FileManagerWindows, TheFrontFolderIsTheOneWindowsElseTheOneTheActiveTitleNa
         {"one window", {{"/w/1", {docs}}}, std::nullopt, "/home/ada/Documents"},
         {"one window, not a local folder", {{"/w/1", {"trash:///"}}}, std::nullopt, std::nullopt},
         {"one window at an address that does not parse", {{"/w/1", {"file://[bad/x"}}}, std::nullopt, std::nullopt},
+        {"one window on another machine", {{"/w/1", {"file://server/share"}}}, std::nullopt, std::nullopt},
+        {"one window on this machine by name", {{"/w/1", {"file://localhost/tmp"}}}, std::nullopt, "/tmp"},
         {"two, no title", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, std::nullopt, std::nullopt},
         {"two, titled", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "Documents", "/home/ada/Documents"},
         {"two, titled with the program", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "tmp – Files", "/tmp"},
