@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the app costs while idle: the CPU, memory and network readouts on, the
-# panel closed, for SECONDS_TO_MEASURE (default 60) after a short settle. btop refreshing
+# panel closed, for SECONDS_TO_MEASURE (default 120) after a short settle. btop refreshing
 # each second in a detached tmux is measured side by side in the same run.
 # Both are read from /proc: CPU as utime+stime over the window (clock ticks)
 # and, for ours, as the scheduler's run time of its threads (schedstat, in
@@ -24,7 +24,7 @@
 set -euo pipefail
 
 app=$(realpath "${1:-build/tessary}")
-seconds=${SECONDS_TO_MEASURE:-60}
+seconds=${SECONDS_TO_MEASURE:-120}
 settle=${SETTLE_SECONDS:-5}
 display=${IDLE_COST_DISPLAY:-:97}
 work=$(mktemp -d /tmp/tessary-idle-cost.XXXXXX)
