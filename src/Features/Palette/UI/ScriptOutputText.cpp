@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -64,39 +65,59 @@ void ScriptOutputText::append(QStringView text)
 {
     QTextCursor cursor(document());
     const int firstChanged = document()->lastBlock().blockNumber();
-    // Steps of a piece at most, so no line is laid out past a piece and a row.
-    for (qsizetype at = 0; at < text.size(); at += pieceLength) {
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text.mid(at, pieceLength).toString());
-        if (document()->lastBlock().length() - 1 > pieceLength)
-            cutLastBlockAtItsLastRow();
+    QAbstractTextDocumentLayout* const layout = document()->documentLayout();
+    {
+        // Each change the layout reports makes the edit fit its scroll bars,
+        // which lays out again the rows a cut has just cleared: held while
+        // the pieces go in, and reported once after.
+        const QSignalBlocker held(layout);
+        // Steps of a piece at most, so no line is laid out past a piece and a row.
+        for (qsizetype at = 0; at < text.size(); at += pieceLength) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(text.mid(at, pieceLength).toString());
+            if (document()->lastBlock().length() - 1 > pieceLength)
+                cutLastBlockIntoRows();
+        }
     }
     // A block not yet laid out counts as one row in the scroll bar's range:
-    // those that may take more are laid out now, each once.
+    // those that may take more are laid out now, each once. A row cut from
+    // its line is one row.
     for (QTextBlock block = document()->findBlockByNumber(firstChanged); block.isValid(); block = block.next())
-        if (block.length() > wrappingLength)
-            (void)document()->documentLayout()->blockBoundingRect(block);
+        if (block.length() > wrappingLength && block.next().userState() != continuesLine)
+            (void)layout->blockBoundingRect(block);
+    emit layout->documentSizeChanged(layout->documentSize());
+    viewport()->update();
 }
 
-void ScriptOutputText::cutLastBlockAtItsLastRow()
+void ScriptOutputText::cutLastBlockIntoRows()
 {
     const QTextBlock last = document()->lastBlock();
     // Lays the block out if it is not yet.
     (void)document()->documentLayout()->blockBoundingRect(last);
     const QTextLayout* rows = last.layout();
-    int cut = 0;
-    if (rows && rows->lineCount() > 1)
-        cut = rows->lineAt(rows->lineCount() - 1).textStart();
-    else if (last.length() - 1 > longestRow)
-        cut = last.length() - 1;
-    if (cut <= 0)
+    QList<int> cuts;
+    if (rows && rows->lineCount() > 1) {
+        for (int row = 1; row < rows->lineCount(); ++row)
+            cuts.append(rows->lineAt(row).textStart());
+    } else if (last.length() - 1 > longestRow) {
+        cuts.append(last.length() - 1);
+    }
+    if (cuts.isEmpty())
         return;
+    const int start = last.position();
     const int state = last.userState();
     QTextCursor cursor(document());
-    cursor.setPosition(last.position() + cut);
-    cursor.insertBlock();
-    cursor.block().previous().setUserState(state);
-    cursor.block().setUserState(continuesLine);
+    cursor.beginEditBlock();
+    // From the end, so that the places before stay where they were.
+    for (auto cut = cuts.crbegin(); cut != cuts.crend(); ++cut) {
+        cursor.setPosition(start + *cut);
+        cursor.insertBlock();
+    }
+    cursor.endEditBlock();
+    QTextBlock row = document()->findBlock(start);
+    row.setUserState(state);
+    for (row = row.next(); row.isValid(); row = row.next())
+        row.setUserState(continuesLine);
     m_piecesWidth = viewport()->width();
 }
 

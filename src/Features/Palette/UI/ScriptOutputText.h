@@ -8,9 +8,10 @@ namespace Features::Palette {
 // A line is laid out again in full whenever it changes, which on a long
 // line (a script printing dots with no break) costs more with every chunk.
 // So text that only grew is appended, and a line past `pieceLength`
-// characters goes on in a block of its own from the start of its last row:
-// the rows look as they would in one block, only the last piece is laid out
-// again, and copying joins the pieces back into their line.
+// characters is cut into a block per row, its last row going on as the
+// line grows: the rows look as they would in one block, only the last row
+// and the piece after it are laid out again, and copying joins the rows
+// back into their line.
 class ScriptOutputText : public QPlainTextEdit {
 public:
     static constexpr qsizetype pieceLength = 512;
@@ -29,7 +30,7 @@ protected:
 private:
     void startOver(const QString& text);
     void append(QStringView text);
-    void cutLastBlockAtItsLastRow();
+    void cutLastBlockIntoRows();
     void showEnd();
 
     QString m_shown;

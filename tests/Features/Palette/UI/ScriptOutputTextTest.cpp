@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -81,11 +82,17 @@ TEST(ScriptOutputText, ShowsAndCopiesGrowingOutputAsOneBlockWould)
             text.showText(printout);
         text.showText(expected);
         EXPECT_EQ(text.shownText(), expected);
+        // Read before anything else lays the rows out: the end in view, in
+        // the range all the rows give.
+        const int shownAt = text.verticalScrollBar()->value();
+        const int range = text.verticalScrollBar()->maximum();
 
         QPlainTextEdit whole;
         scriptOutputShape(whole);
         whole.setPlainText(expected);
         EXPECT_EQ(scriptOutputRows(text), scriptOutputRows(whole));
+        EXPECT_EQ(range, whole.verticalScrollBar()->maximum());
+        EXPECT_EQ(shownAt, range);
         EXPECT_GT(text.document()->blockCount(), whole.document()->blockCount()) << "the long line is in pieces";
         for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next())
             EXPECT_LE(block.length(), 3 * ScriptOutputText::pieceLength) << "no piece grows past a bound";
