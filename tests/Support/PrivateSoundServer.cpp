@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -65,6 +67,9 @@ PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
     m_server.setProcessEnvironment(environment);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server.setStandardOutputFile(QProcess::nullDevice());
+    // Ends with the program that started it even when that program dies
+    // without running its destructors (an abort, a crash at exit).
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"),
                              script.fileName(), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
                              QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error")});
