@@ -1,9 +1,13 @@
 #include "Base/Text/JsonFormatter.h"
 
+#include "Base/Text/JsonPieces.h"
 #include "Base/Text/Utf16Runs.h"
+#include "Base/Threads/ParallelEach.h"
 
 #include <QChar>
 #include <QIODevice>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -233,6 +237,36 @@ public:
         return std::nullopt;
     }
 
+    // One piece of a document cut after commas (JsonPieces). The first
+    // starts at the document's start; a later one inside the containers
+    // `open`, just after a comma of the innermost. A piece that is not the
+    // last stops at its end, which must come just after a comma; the open
+    // containers there are openAtStop(). Any failure only says the piece
+    // does not read as cut.
+    bool parsePiece(const QByteArray& open, bool last)
+    {
+        m_stopsAtEnd = !last;
+        if (open.isEmpty()) {
+            skipSpace();
+            if (m_at == m_end || !parseValue(0))
+                return m_stopped;
+        }
+        for (qsizetype level = open.size(); level-- > 0;) {
+            const int depth = int(level) + 1;
+            const bool atItem = level + 1 == open.size();
+            const bool closed = open[level] == '[' ? parseItems(depth, atItem) : parseMembers(depth, atItem);
+            if (!closed) {
+                if (m_stopped)
+                    m_openAtStop.prepend(open.first(level + 1));
+                return m_stopped;
+            }
+        }
+        skipSpace();
+        return last && m_at == m_end;
+    }
+
+    const QByteArray& openAtStop() const { return m_openAtStop; }
+
 private:
     bool fail(const char* at, QString message)
     {
@@ -321,21 +355,32 @@ private:
             m_handler.endObject();
             return true;
         }
-        while (true) {
-            skipSpace();
-            if (m_at == m_end || *m_at != '"')
-                return fail(m_at, QStringLiteral("Expected a key in quotes"));
-            if (!parseString(true))
-                return false;
-            skipSpace();
-            if (m_at == m_end || *m_at != ':')
-                return fail(m_at, QStringLiteral("Expected a colon after the key"));
-            ++m_at;
-            if (!parseValue(depth))
-                return false;
+        return parseMembers(depth, true) || leftOpen('{');
+    }
+
+    // An object's members from its first or the one after a comma
+    // (`atMember`), or else from the end of a member's value.
+    bool parseMembers(int depth, bool atMember)
+    {
+        for (bool member = atMember;; member = true) {
+            if (member) {
+                skipSpace();
+                if (m_at == m_end || *m_at != '"')
+                    return fail(m_at, QStringLiteral("Expected a key in quotes"));
+                if (!parseString(true))
+                    return false;
+                skipSpace();
+                if (m_at == m_end || *m_at != ':')
+                    return fail(m_at, QStringLiteral("Expected a colon after the key"));
+                ++m_at;
+                if (!parseValue(depth))
+                    return false;
+            }
             skipSpace();
             if (m_at != m_end && *m_at == ',') {
                 ++m_at;
+                if (atStop())
+                    return false;
                 continue;
             }
             if (m_at != m_end && *m_at == '}') {
@@ -359,13 +404,24 @@ private:
             m_handler.endArray();
             return true;
         }
-        while (true) {
-            m_handler.arrayItem();
-            if (!parseValue(depth))
-                return false;
+        return parseItems(depth, true) || leftOpen('[');
+    }
+
+    // An array's items from its first or the one after a comma (`atItem`),
+    // or else from the end of an item.
+    bool parseItems(int depth, bool atItem)
+    {
+        for (bool item = atItem;; item = true) {
+            if (item) {
+                m_handler.arrayItem();
+                if (!parseValue(depth))
+                    return false;
+            }
             skipSpace();
             if (m_at != m_end && *m_at == ',') {
                 ++m_at;
+                if (atStop())
+                    return false;
                 continue;
             }
             if (m_at != m_end && *m_at == ']') {
@@ -375,6 +431,23 @@ private:
             }
             return fail(m_at, QStringLiteral("Expected a comma or a closing bracket"));
         }
+    }
+
+    // A piece ends just after a comma: reading stops there, with no failure.
+    [[gnu::always_inline]] bool atStop()
+    {
+        if (!m_stopsAtEnd || m_at != m_end) [[likely]]
+            return false;
+        m_stopped = true;
+        return true;
+    }
+
+    // Unwinding from a stop, each container says it is still open.
+    bool leftOpen(char opener)
+    {
+        if (m_stopped)
+            m_openAtStop.prepend(opener);
+        return false;
     }
 
     // Plain runs are taken as they stand; only a string with escapes is
@@ -582,6 +655,9 @@ private:
     QString m_message;
     Handler& m_handler;
     std::string m_scratch;
+    bool m_stopsAtEnd = false;
+    bool m_stopped = false;
+    QByteArray m_openAtStop;
 };
 
 // Builds the value from the parser's events: children wait on one stack
@@ -780,6 +856,8 @@ public:
     }
     // Room for about this much output at once, so that it is seldom moved.
     void expect(qsizetype bytes) { room(bytes); }
+    // A piece that starts after a comma: the next item follows one.
+    void continueAfterItem() { m_atFirstItem = false; }
 
     void string(JsonStringBytes text) { writeParsedString(text); }
     void string(QStringView text) { writeTextString(text); }
@@ -1060,8 +1138,78 @@ JsonFormatter::Parsed JsonFormatter::parse(const QString& text)
     return parse(QByteArrayView(utf8));
 }
 
+namespace {
+
+// Below this a document is read whole: a few milliseconds at most.
+constexpr qsizetype piecedFrom = 2 * 1024 * 1024;
+constexpr qsizetype usualPieceBytes = 1024 * 1024;
+
+struct PrintedPiece {
+    QByteArray text;
+    bool readAsCut = false;
+    QByteArray openAtStop;
+};
+
+PrintedPiece printPiece(QByteArrayView utf8, const std::vector<JsonPieces::Piece>& pieces, size_t index, bool pretty)
+{
+    const JsonPieces::Piece& piece = pieces[index];
+    const bool last = index + 1 == pieces.size();
+    const qsizetype end = last ? utf8.size() : pieces[index + 1].begin;
+    PrintedPiece printed;
+    JsonTextWriter writer(printed.text, pretty, int(piece.open.size()));
+    if (index > 0)
+        writer.continueAfterItem();
+    writer.readFrom(utf8);
+    writer.expect(pretty ? 2 * (end - piece.begin) + 64 : end - piece.begin + 64);
+    JsonByteParser parser(utf8.data() + piece.begin, utf8.data() + end, writer);
+    printed.readAsCut = parser.parsePiece(piece.open, last);
+    printed.openAtStop = parser.openAtStop();
+    writer.finish();
+    return printed;
+}
+
+} // namespace
+
+std::optional<QByteArray> JsonFormatter::reformatUtf8InPieces(QByteArrayView utf8, bool pretty, qsizetype pieceBytes)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const qsizetype stretchCount =
+        std::clamp<qsizetype>(utf8.size() / std::max<qsizetype>(pieceBytes, 1), 1, 4 * qsizetype(QThread::idealThreadCount()));
+    if (stretchCount < 2)
+        return std::nullopt;
+    std::vector<JsonPieces::Stretch> stretches(static_cast<size_t>(stretchCount));
+    Base::ParallelEach::run(pool, stretchCount, [&](qsizetype index) {
+        stretches[size_t(index)] =
+            JsonPieces::scan(utf8, utf8.size() * index / stretchCount, utf8.size() * (index + 1) / stretchCount);
+    });
+    const std::vector<JsonPieces::Piece> pieces = JsonPieces::join(stretches);
+    if (pieces.size() < 2)
+        return std::nullopt;
+    std::vector<PrintedPiece> printed(pieces.size());
+    Base::ParallelEach::run(pool, qsizetype(pieces.size()),
+                            [&](qsizetype index) { printed[size_t(index)] = printPiece(utf8, pieces, size_t(index), pretty); });
+    // Each piece must end in the containers the next one was read in.
+    std::vector<qsizetype> offsets{0};
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        if (!printed[index].readAsCut || (index + 1 < pieces.size() && printed[index].openAtStop != pieces[index + 1].open))
+            return std::nullopt;
+        offsets.push_back(offsets.back() + printed[index].text.size());
+    }
+    QByteArray whole(offsets.back(), Qt::Uninitialized);
+    Base::ParallelEach::run(pool, qsizetype(pieces.size()), [&](qsizetype index) {
+        const QByteArray& text = printed[size_t(index)].text;
+        std::memcpy(whole.data() + offsets[size_t(index)], text.constData(), size_t(text.size()));
+        printed[size_t(index)].text = QByteArray();
+    });
+    return whole;
+}
+
 JsonFormatter::Printed JsonFormatter::reformatUtf8(QByteArrayView utf8, bool pretty)
 {
+    if (utf8.size() >= piecedFrom) {
+        if (std::optional<QByteArray> pieced = reformatUtf8InPieces(utf8, pretty, usualPieceBytes))
+            return std::move(*pieced);
+    }
     QByteArray out;
     JsonTextWriter writer(out, pretty, 0);
     writer.readFrom(utf8);

@@ -45,7 +45,13 @@ public:
     static QString format(const JsonValue& value, bool pretty);
     // Parse and print in one pass, without building the value: the same UTF-8
     // as formatUtf8 of the parsed value, or the same failure as parse.
+    // From a few MiB on, read and printed in pieces side by side (below).
     static Printed reformatUtf8(QByteArrayView utf8, bool pretty);
+    // The same text, the document cut after commas into pieces of about
+    // `pieceBytes` that Qt's global pool reads and prints at once; nothing
+    // when it cannot be cut or does not read as cut (a failure among them),
+    // and reformatUtf8 then reads it whole.
+    static std::optional<QByteArray> reformatUtf8InPieces(QByteArrayView utf8, bool pretty, qsizetype pieceBytes);
     // The same, written to a device piece by piece as it is read, for
     // documents too large to hold twice. On a failure the device holds the
     // text up to it, which is no document.

@@ -203,8 +203,9 @@ TEST(JsonFormatter, PrintsInOnePassWhatItPrintsFromTheValue)
 
 TEST(JsonFormatter, StreamsALargeDocumentToADevice)
 {
+    // Large enough that the text in memory is read in pieces side by side.
     QByteArray document = "[";
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 80000; ++i)
         document += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) + R"(,"name":"caf\u00e9 )"
             + QByteArray::number(i) + "\"}";
     document += "]";
@@ -213,7 +214,7 @@ TEST(JsonFormatter, StreamsALargeDocumentToADevice)
     EXPECT_FALSE(JsonFormatter::reformat(QByteArrayView(document), true, streamed));
     const auto inMemory = JsonFormatter::reformatUtf8(QByteArrayView(document), true);
     ASSERT_TRUE(std::holds_alternative<QByteArray>(inMemory));
-    EXPECT_GT(streamed.data().size(), 1'000'000);
+    EXPECT_GT(document.size(), 2 * 1024 * 1024);
     EXPECT_EQ(streamed.data(), std::get<QByteArray>(inMemory));
 
     QBuffer broken;
@@ -221,6 +222,63 @@ TEST(JsonFormatter, StreamsALargeDocumentToADevice)
     const auto failure = JsonFormatter::reformat(QByteArrayView(document.chopped(1)), false, broken);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->message, QStringLiteral("Expected a comma or a closing bracket"));
+}
+
+// Cut after commas into pieces of every small size, read and printed apart:
+// the same text as read whole, or nothing for what does not parse (each
+// piece's reader checks where the cut guessed it stands).
+TEST(JsonFormatter, PrintsInPiecesWhatItPrintsWhole)
+{
+    const QByteArray nested = QByteArray(512, '[') + "1,2" + QByteArray(512, ']');
+    // Long enough to be scanned 64 bytes at a time: runs of backslashes,
+    // escaped quotes and structure inside strings, across every offset.
+    QByteArray escapes = "[";
+    for (int i = 0; i < 3000; ++i)
+        escapes += (i ? "," : "") + QByteArray("\"") + QByteArray(i % 7, 'x') + QByteArray(2 * (i % 5), '\\')
+            + (i % 3 ? "\\\"" : "") + ",[]{}\"" + (i % 4 ? "" : ",{\"k\":[[]]}");
+    escapes += "]";
+    const QByteArray parsing[] = {
+        R"({"a":[1,2,{"b":[3,{}]}],"c":{"d":[[],[5,6]]},"e":"x"})",
+        "[\n1,\n  2 ,\t{\"k\" : [ 3 , 4 ] }\r\n, \"end\"]",
+        R"(["commas, [brackets] and {braces}", "\"quoted, \\", "\\\\", "\\\"", "é,😀", 1.5e+3])",
+        R"([{"":""},{"":[""]},[[["x,"]]],"\u005d,\u007d"])",
+        nested,
+        escapes,
+    };
+    for (const QByteArray& document : parsing) {
+        for (const bool pretty : {true, false}) {
+            const auto whole = JsonFormatter::reformatUtf8(QByteArrayView(document), pretty);
+            ASSERT_TRUE(std::holds_alternative<QByteArray>(whole)) << document.toStdString();
+            for (qsizetype pieceBytes = 1; pieceBytes <= 9; ++pieceBytes) {
+                const auto pieces = JsonFormatter::reformatUtf8InPieces(QByteArrayView(document), pretty, pieceBytes);
+                ASSERT_TRUE(pieces) << pieceBytes << " " << document.left(80).toStdString();
+                EXPECT_EQ(*pieces, std::get<QByteArray>(whole)) << pieceBytes << " " << document.left(80).toStdString();
+            }
+        }
+    }
+    const QByteArray failing[] = {
+        "[1,2,",
+        "[1,2]]",
+        "[1,2}",
+        R"({"a":1,})",
+        R"({"a":1,"b"})",
+        R"({"a" 1,"b":2})",
+        "[\"a\nb\",1,2]",
+        R"(["a,1,2])",
+        R"(["a\",1,2])",
+        "1,2",
+        "[1,2] [3,4]",
+        "[01,2]",
+        "[1,2,tru,3]",
+        QByteArray(513, '[') + "1,2" + QByteArray(513, ']'),
+    };
+    for (const QByteArray& document : failing) {
+        ASSERT_TRUE(std::holds_alternative<JsonFormatter::Failure>(JsonFormatter::reformatUtf8(QByteArrayView(document), true)))
+            << document.toStdString();
+        for (qsizetype pieceBytes = 1; pieceBytes <= 9; ++pieceBytes)
+            EXPECT_FALSE(JsonFormatter::reformatUtf8InPieces(QByteArrayView(document), true, pieceBytes))
+                << pieceBytes << " " << document.left(80).toStdString();
+    }
 }
 
 TEST(JsonFormatter, QuotesUtf16AsItQuotesThroughUtf8)
