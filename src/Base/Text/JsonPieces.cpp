@@ -27,14 +27,14 @@ constexpr std::array<ByteClass, 256> byteClasses = [] {
     return classes;
 }();
 
-void open(JsonPieces::Effect& effect, char opener)
+void noteOpener(JsonPieces::Effect& effect, char opener)
 {
     effect.opens.push_back(opener);
     if (effect.opens.size() > size_t(JsonFormatter::deepestNesting))
         effect.mismatched = true;
 }
 
-void close(JsonPieces::Effect& effect, char closer)
+void noteCloser(JsonPieces::Effect& effect, char closer)
 {
     const char opener = closer == ']' ? '[' : '{';
     if (effect.opens.empty())
@@ -45,7 +45,7 @@ void close(JsonPieces::Effect& effect, char closer)
         effect.mismatched = true;
 }
 
-void comma(JsonPieces::Effect& effect, qsizetype at)
+void noteComma(JsonPieces::Effect& effect, qsizetype at)
 {
     if (effect.firstComma >= 0)
         return;
@@ -56,7 +56,7 @@ void comma(JsonPieces::Effect& effect, qsizetype at)
 
 // The open containers after `closes` and `opens` act on `stack`; false when
 // they close what is not open.
-bool apply(QByteArray& stack, const std::string& closes, const std::string& opens)
+bool applyEffect(QByteArray& stack, const std::string& closes, const std::string& opens)
 {
     for (const char opener : closes) {
         if (stack.isEmpty() || stack.back() != opener)
@@ -95,13 +95,13 @@ void scanByte(JsonPieces::Stretch& stretch, ScanState& state, const char* bytes,
         stretch.oddQuotes = !stretch.oddQuotes;
         break;
     case ByteClass::opener:
-        open(effect, byte);
+        noteOpener(effect, byte);
         break;
     case ByteClass::closer:
-        close(effect, byte);
+        noteCloser(effect, byte);
         break;
     case ByteClass::comma:
-        comma(effect, at);
+        noteComma(effect, at);
         break;
     }
 }
@@ -186,12 +186,12 @@ void takeStructure(JsonPieces::Effect& effect, const char* bytes, qsizetype base
         marks &= marks - 1;
         const char byte = bytes[base + bit];
         if (byte == ',') {
-            comma(effect, base + bit);
+            noteComma(effect, base + bit);
             marks &= ~commas;
         } else if (byte == '[' || byte == '{') {
-            open(effect, byte);
+            noteOpener(effect, byte);
         } else {
-            close(effect, byte);
+            noteCloser(effect, byte);
         }
     }
 }
@@ -256,10 +256,10 @@ std::vector<JsonPieces::Piece> JsonPieces::join(const std::vector<Stretch>& stre
             return {Piece{}};
         // A comma at the top level is no JSON; the reader says so.
         QByteArray atComma = stack;
-        if (index > 0 && effect.firstComma >= 0 && apply(atComma, effect.closesBeforeComma, effect.opensBeforeComma)
+        if (index > 0 && effect.firstComma >= 0 && applyEffect(atComma, effect.closesBeforeComma, effect.opensBeforeComma)
             && !atComma.isEmpty())
             pieces.push_back({effect.firstComma + 1, atComma});
-        if (!apply(stack, effect.closes, effect.opens))
+        if (!applyEffect(stack, effect.closes, effect.opens))
             return {Piece{}};
         inString = inString != stretch.oddQuotes;
     }
