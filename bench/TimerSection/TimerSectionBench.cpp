@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -32,7 +33,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <set>
 
 #include <unistd.h>
 
@@ -43,17 +43,39 @@ bool timerBenchHasWidgets()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+// Paints that come together: one tick's repaint. A round starts with a paint
+// at least `roundMs` after the last round started; a tick's paints come
+// within a few milliseconds, and the stopwatch ticks 100 ms apart. Counting
+// fixed 100 ms slots of the clock instead splits or merges rounds whenever
+// the ticks fall near a slot's edge.
+struct TimerBenchRounds {
+    static constexpr qint64 roundMs = 30;
+    int count = 0;
+    qint64 startedMs = -1;
+    void note(qint64 ms)
+    {
+        if (startedMs < 0 || ms - startedMs >= roundMs) {
+            ++count;
+            startedMs = ms;
+        }
+    }
+};
+
 // Paint events of one window's widgets, each sorted by whether it lies
-// within the stopwatch time's rectangle, and by the 100 ms slot it came in.
+// within the stopwatch time's rectangle, in rounds.
 class TimerBenchPaints : public QObject {
 public:
-    TimerBenchPaints(QWidget* window, QWidget* elapsed) : m_window(window), m_elapsed(elapsed) { qApp->installEventFilter(this); }
+    TimerBenchPaints(QWidget* window, QWidget* elapsed) : m_window(window), m_elapsed(elapsed)
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
     ~TimerBenchPaints() override { qApp->removeEventFilter(this); }
 
     int insideEvents = 0;
     int outsideEvents = 0;
-    std::set<qint64> insideSlots;
-    std::set<qint64> outsideSlots;
+    TimerBenchRounds insideRounds;
+    TimerBenchRounds outsideRounds;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -66,13 +88,12 @@ protected:
         const QRect painted(widget->mapTo(m_window, static_cast<QPaintEvent*>(event)->rect().topLeft()),
                             static_cast<QPaintEvent*>(event)->rect().size());
         const QRect label(m_elapsed->mapTo(m_window, QPoint(0, 0)), m_elapsed->size());
-        const qint64 slot = QDateTime::currentMSecsSinceEpoch() / 100;
         if (label.contains(painted)) {
             ++insideEvents;
-            insideSlots.insert(slot);
+            insideRounds.note(m_clock.elapsed());
         } else {
             ++outsideEvents;
-            outsideSlots.insert(slot);
+            outsideRounds.note(m_clock.elapsed());
         }
         return false;
     }
@@ -80,6 +101,7 @@ protected:
 private:
     QWidget* m_window;
     QWidget* m_elapsed;
+    QElapsedTimer m_clock;
 };
 
 // User and system time of a process and all it has waited for, in seconds.
@@ -171,15 +193,15 @@ void TimerSectionOpenSixtySeconds(benchmark::State& state)
         state.SetIterationTime(ours.wallSeconds);
         const double seconds = ours.wallSeconds;
         const bool tickingHeld = section.stopwatch()->isTicking();
-        const bool insideHeld = double(paints.insideSlots.size()) >= 0.9 * seconds * 10 && double(paints.insideSlots.size()) <= 1.05 * seconds * 10;
-        const bool outsideHeld = double(paints.outsideSlots.size()) <= 1.05 * seconds;
+        const bool insideHeld = double(paints.insideRounds.count) >= 0.9 * seconds * 10 && double(paints.insideRounds.count) <= 1.05 * seconds * 10;
+        const bool outsideHeld = double(paints.outsideRounds.count) <= 1.05 * seconds;
         Bench::addLine("MEASURE TimerSection paints of the stopwatch time | ours " + std::to_string(paints.insideEvents) + " events in "
-                       + std::to_string(paints.insideSlots.size()) + " rounds over " + Bench::formatted("%.1f s", seconds) + " ("
-                       + Bench::formatted("%.1f", double(paints.insideSlots.size()) / seconds) + " rounds/s) | goal 10 rounds/s | "
+                       + std::to_string(paints.insideRounds.count) + " rounds over " + Bench::formatted("%.1f s", seconds) + " ("
+                       + Bench::formatted("%.1f", double(paints.insideRounds.count) / seconds) + " rounds/s) | goal 10 rounds/s | "
                        + (insideHeld && tickingHeld ? "HELD" : "MISSED") + " | load " + Bench::formatted("%.1f", Bench::loadAverage()));
         Bench::addLine("MEASURE TimerSection paints outside the stopwatch time | ours " + std::to_string(paints.outsideEvents)
-                       + " events in " + std::to_string(paints.outsideSlots.size()) + " rounds ("
-                       + Bench::formatted("%.2f", double(paints.outsideSlots.size()) / seconds) + " rounds/s) | goal <= 1 round/s | "
+                       + " events in " + std::to_string(paints.outsideRounds.count) + " rounds ("
+                       + Bench::formatted("%.2f", double(paints.outsideRounds.count) / seconds) + " rounds/s) | goal <= 1 round/s | "
                        + (outsideHeld ? "HELD" : "MISSED") + " | load " + Bench::formatted("%.1f", Bench::loadAverage()));
         const bool cpuHeld = server > 0 && ours.cpuSeconds <= anchorCpu;
         Bench::addLine("MEASURE TimerSection CPU over 60 s | ours " + Bench::duration(ours.cpuSeconds) + " | watch -n 0.1 date in a detached tmux pane "
