@@ -13,7 +13,6 @@
 
 #include "../../tests/Support/LongestEventLoopPause.h"
 
-#include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
@@ -81,33 +80,6 @@ ShelfBenchImages& shelfBenchImages()
     return images;
 }
 
-// The longest stretch this thread's event loop spent between waking and
-// waiting again: the work it did itself, apart from waits for a core.
-class ShelfBenchLongestTurn {
-public:
-    ShelfBenchLongestTurn()
-    {
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { m_turn.start(); });
-        m_asleep = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (m_turn.isValid())
-                m_longestMs = std::max(m_longestMs, m_turn.elapsed());
-        });
-    }
-    ~ShelfBenchLongestTurn()
-    {
-        QObject::disconnect(m_awake);
-        QObject::disconnect(m_asleep);
-    }
-    qint64 milliseconds() const { return m_longestMs; }
-
-private:
-    QElapsedTimer m_turn;
-    qint64 m_longestMs = 0;
-    QMetaObject::Connection m_awake;
-    QMetaObject::Connection m_asleep;
-};
-
 // The longest pause of an event loop with nothing to do: what the machine's
 // load alone costs the GUI thread.
 LongestEventLoopPause::Gap shelfBenchIdlePause()
@@ -146,13 +118,11 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
     Core::SettingsRules settings(store);
     LongestEventLoopPause::Gap longestPause;
     LongestEventLoopPause::Gap longestOwnPause;
-    qint64 longestTurnMs = 0;
     const LongestEventLoopPause::Gap idlePause = shelfBenchIdlePause();
     const auto ours = [&] {
         QTemporaryDir shelf;
         ShelfService service(shelf.path(), settings);
         LongestEventLoopPause pause;
-        ShelfBenchLongestTurn turn;
         const Bench::RunCost cost = Bench::timeInProcess([&] {
             QEventLoop loop;
             service.add(incoming, [&loop] { loop.quit(); });
@@ -163,7 +133,6 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
         const LongestEventLoopPause::Gap own = pause.longestApartFromWaits();
         if (own.wallNs - own.waitingNs > longestOwnPause.wallNs - longestOwnPause.waitingNs)
             longestOwnPause = own;
-        longestTurnMs = std::max(longestTurnMs, turn.milliseconds());
         service.flush();
         return cost;
     };
@@ -178,8 +147,7 @@ static void ShelfImagesBesideConvert(benchmark::State& state)
     const std::string name = std::to_string(images.tiffs.size()) + " TIFF screenshots of 2560x1600 put on the shelf";
     Bench::reportPairs(name, "convert + sha256sum", pairs, {0.5, std::nullopt, "time <= 0.5x convert + sha256sum"}, "warm");
     Bench::reportFigure("GUI thread's longest pause while they are stored", double(longestPause.wallNs) / 1e9, 0, 0.016,
-                        "inside it " + shelfBenchInside(longestPause) + "; longest turn of its own work "
-                            + std::to_string(longestTurnMs) + " ms; idle loop's longest pause "
+                        "inside it " + shelfBenchInside(longestPause) + "; idle loop's longest pause "
                             + shelfBenchMs(idlePause.wallNs) + " (" + shelfBenchInside(idlePause) + ")",
                         "<= 16 ms", "warm");
     // The same apart from waits for a core, which follow the machine's other
