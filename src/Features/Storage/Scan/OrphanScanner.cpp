@@ -1,6 +1,7 @@
 #include "Features/Storage/Scan/OrphanScanner.h"
 
 #include "Base/Files/DirectorySizer.h"
+#include "Base/Threads/ParallelEach.h"
 #include "Features/Storage/Scan/FolderEntry.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/StorageWalkOptions.h"
@@ -50,16 +51,32 @@ bool passesSkipRules(const QString& identifier, const LowerCasedInstalled& insta
     return !installed.identifiers.contains(lower) && !installed.vendors.contains(OrphanScanner::vendor(lower));
 }
 
-qint64 leftEntrySize(const QString& path)
+qint64 leftEntrySize(const QString& path, const OrphanScanner::CancellationCheck& isCancelled, QThreadPool* pool)
 {
     const auto entry = FolderEntry::at(path);
     if (!entry)
         return 0;
     if (entry->isDirectory && !entry->isSymbolicLink) {
-        const auto measured = Base::DirectorySizer::measure(path, {}, storageWalkOptions());
+        const auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(pool));
         return measured ? measured->bytes : 0;
     }
     return entry->allocatedBytes;
+}
+
+// Most left folders are small: they are measured side by side, each walk
+// taking what the pool has left.
+void measureAll(QList<OrphanedFile>& found, const OrphanScanner::CancellationCheck& isCancelled, QThreadPool* pool)
+{
+    const auto measure = [&](qsizetype index) {
+        if (!isCancelled || !isCancelled())
+            found[index].bytes = leftEntrySize(found[index].path, isCancelled, pool);
+    };
+    if (!pool) {
+        for (qsizetype index = 0; index < found.size(); ++index)
+            measure(index);
+        return;
+    }
+    Base::ParallelEach::run(*pool, found.size(), measure);
 }
 
 } // namespace
@@ -121,7 +138,8 @@ bool OrphanScanner::isOrphan(const QString& identifier, const QSet<QString>& ins
 }
 
 QList<OrphanedFile> OrphanScanner::scan(const QList<Place>& places, const QSet<QString>& installed,
-                                        const RegistrationCheck& isRegistered, const CancellationCheck& isCancelled)
+                                        const RegistrationCheck& isRegistered, const CancellationCheck& isCancelled,
+                                        QThreadPool* pool)
 {
     const LowerCasedInstalled lowerCased(installed);
     QHash<QString, QList<LeftEntry>> byIdentifier;
@@ -159,8 +177,11 @@ QList<OrphanedFile> OrphanScanner::scan(const QList<Place>& places, const QSet<Q
         if (!reported || (isRegistered && isRegistered(*reported)))
             continue;
         for (const LeftEntry& entry : entries)
-            result.append({entry.path, *reported, entry.place, leftEntrySize(entry.path)});
+            result.append({entry.path, *reported, entry.place, 0});
     }
+    measureAll(result, isCancelled, pool);
+    if (isCancelled && isCancelled())
+        return {};
     std::stable_sort(result.begin(), result.end(), [](const OrphanedFile& left, const OrphanedFile& right) {
         return left.bytes > right.bytes;
     });

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QThreadPool;
+
 namespace Features::Storage {
 
 struct HomePlaces;
@@ -34,9 +36,11 @@ public:
     static const QString& ownIdentifier();
 
     // Largest first. `installed` is compared without regard to letter case.
-    // Cancelling gives an empty list, never a partial one.
+    // Cancelling gives an empty list, never a partial one. What is found is
+    // measured with the help of `pool` when given.
     static QList<OrphanedFile> scan(const QList<Place>& places, const QSet<QString>& installed,
-                                    const RegistrationCheck& isRegistered, const CancellationCheck& isCancelled);
+                                    const RegistrationCheck& isRegistered, const CancellationCheck& isCancelled,
+                                    QThreadPool* pool = nullptr);
 
     static std::optional<QString> identifier(const QString& name, const QStringList& suffixes);
     static QString vendor(const QString& identifier);

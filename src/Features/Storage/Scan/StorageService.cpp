@@ -421,7 +421,8 @@ void StorageService::scanOrphans()
         const auto isRegistered = [registry](const QString& identifier) {
             return registry && registry->isRegistered(identifier);
         };
-        const auto orphans = OrphanScanner::scan(places, installed, isRegistered, Base::CancellationFlag::question(flag));
+        const auto orphans = OrphanScanner::scan(places, installed, isRegistered, Base::CancellationFlag::question(flag),
+                                                 m_pool.get());
         post([this, orphans, generation] {
             if (!isCurrent(generation))
                 return;

@@ -4,7 +4,11 @@
 
 #include "Support/FileTree.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace Features::Storage;
 
@@ -52,9 +56,10 @@ TEST(OrphanScanner, VendorsAndSkipRules)
 class OrphanScan : public testing::Test {
 protected:
     QList<OrphanedFile> scan(const QSet<QString>& installed = {}, const OrphanScanner::RegistrationCheck& isRegistered = {},
-                             const OrphanScanner::CancellationCheck& isCancelled = {}) const
+                             const OrphanScanner::CancellationCheck& isCancelled = {}, QThreadPool* pool = nullptr) const
     {
-        return OrphanScanner::scan(OrphanScanner::places(HomePlaces::under(m_home.path())), installed, isRegistered, isCancelled);
+        return OrphanScanner::scan(OrphanScanner::places(HomePlaces::under(m_home.path())), installed, isRegistered,
+                                   isCancelled, pool);
     }
 
     FileTree m_home;
@@ -94,6 +99,28 @@ TEST_F(OrphanScan, InstalledVendorsRegisteredAppsAndCancellingReportNothing)
     EXPECT_TRUE(scan({}, [](const QString& id) { return id == QStringLiteral("org.sample.Editor"); }).isEmpty());
     EXPECT_TRUE(scan({}, {}, [] { return true; }).isEmpty());
     EXPECT_TRUE(OrphanScanner::scan(OrphanScanner::places(HomePlaces::under(m_home.filePath(QStringLiteral("none")))), {}, {}, {}).isEmpty());
+}
+
+TEST_F(OrphanScan, MeasuresSideBySideAsOneAtATimeAndACancelDuringTheMeasuresGivesNothing)
+{
+    constexpr int apps = 40;
+    for (int app = 0; app < apps; ++app) {
+        const QString id = QStringLiteral("org.sample.App%1").arg(app);
+        m_home.write(QStringLiteral(".var/app/%1/state").arg(id), "state");
+        for (int file = 0; file <= app % 5; ++file)
+            m_home.write(QStringLiteral(".local/share/%1/nested/f%2").arg(id).arg(file), QByteArray(4096 * (app + 1), 'd'));
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    const auto alone = scan();
+    ASSERT_EQ(alone.size(), 2 * apps);
+    EXPECT_EQ(scan({}, {}, {}, &pool), alone);
+    EXPECT_GE(alone.first().bytes, 5 * 4096 * 40);
+
+    // Past the listing (one question an entry), the measures are asked too.
+    std::atomic<int> questions = 0;
+    const auto cancelledWhileMeasuring = [&] { return ++questions > 2 * apps; };
+    EXPECT_TRUE(scan({}, {}, cancelledWhileMeasuring, &pool).isEmpty());
 }
 
 TEST(DesktopAppRegistry, KnowsDesktopEntriesByIdIncludingSubfolders)
