@@ -77,6 +77,16 @@ void ParallelEach::runInBackground(qsizetype count, const std::function<void(qsi
         thread.join();
 }
 
+void ParallelEach::runOn(QThreadPool* pool, qsizetype count, const std::function<void(qsizetype)>& work, int mostHelpers)
+{
+    if (pool) {
+        run(*pool, count, work, mostHelpers);
+        return;
+    }
+    for (qsizetype index = 0; index < count; ++index)
+        work(index);
+}
+
 void ParallelEach::run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work, int mostHelpers)
 {
     if (count <= 0)

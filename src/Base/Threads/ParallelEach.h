@@ -17,6 +17,9 @@ public:
     // With `mostHelpers`, at most that many of the pool's threads join in.
     static void run(QThreadPool& pool, qsizetype count, const std::function<void(qsizetype)>& work,
                     int mostHelpers = -1);
+    // The same, or on the calling thread alone when there is no pool.
+    static void runOn(QThreadPool* pool, qsizetype count, const std::function<void(qsizetype)>& work,
+                      int mostHelpers = -1);
     // The same on `threads` threads of its own at background priority, made
     // for this call and ended with it, while the caller waits: bulk work that
     // fills the cores then gives way to the GUI thread. Pooled threads

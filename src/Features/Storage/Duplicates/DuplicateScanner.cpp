@@ -408,11 +408,7 @@ std::vector<DuplicateCandidate> colliding(std::vector<DuplicateCandidate> candid
         DuplicateCandidate& candidate = candidates[size_t(index)];
         candidate.digest = isCancelled && isCancelled() ? QByteArray() : hash(candidate.path, reading.turns);
     };
-    if (reading.pool)
-        Base::ParallelEach::run(*reading.pool, qsizetype(candidates.size()), hashOne, reading.threads - 1);
-    else
-        for (qsizetype index = 0; index < qsizetype(candidates.size()); ++index)
-            hashOne(index);
+    Base::ParallelEach::runOn(reading.pool, qsizetype(candidates.size()), hashOne, reading.threads - 1);
     std::erase_if(candidates, [](const DuplicateCandidate& candidate) { return candidate.digest.isEmpty(); });
     return membersSharingKeys<QByteArray>(std::move(candidates), [](const DuplicateCandidate& candidate) {
         return QByteArray::number(candidate.bytes) + ':' + candidate.digest;
@@ -610,11 +606,7 @@ std::vector<DuplicateCandidate> identical(std::vector<DuplicateCandidate> candid
             candidates[index].digest =
                 isCancelled && isCancelled() ? QByteArray() : fullDigest(candidates[index].path, reading.turns);
     };
-    if (reading.pool)
-        Base::ParallelEach::run(*reading.pool, qsizetype(buckets.size()), sortBucket, reading.threads - 1);
-    else
-        for (qsizetype bucket = 0; bucket < qsizetype(buckets.size()); ++bucket)
-            sortBucket(bucket);
+    Base::ParallelEach::runOn(reading.pool, qsizetype(buckets.size()), sortBucket, reading.threads - 1);
     std::erase_if(candidates, [](const DuplicateCandidate& candidate) { return candidate.digest.isEmpty(); });
     return membersSharingKeys<QByteArray>(std::move(candidates), [](const DuplicateCandidate& candidate) {
         return QByteArray::number(candidate.bytes) + ':' + candidate.digest;

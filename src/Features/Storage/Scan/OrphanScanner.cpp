@@ -65,18 +65,13 @@ qint64 leftEntrySize(const QString& path, const OrphanScanner::CancellationCheck
 
 // Most left folders are small: they are measured side by side, each walk
 // taking what the pool has left.
-void measureAll(QList<OrphanedFile>& found, const OrphanScanner::CancellationCheck& isCancelled, QThreadPool* pool)
+void measureLeftEntries(QList<OrphanedFile>& found, const OrphanScanner::CancellationCheck& isCancelled, QThreadPool* pool)
 {
     const auto measure = [&](qsizetype index) {
         if (!isCancelled || !isCancelled())
             found[index].bytes = leftEntrySize(found[index].path, isCancelled, pool);
     };
-    if (!pool) {
-        for (qsizetype index = 0; index < found.size(); ++index)
-            measure(index);
-        return;
-    }
-    Base::ParallelEach::run(*pool, found.size(), measure);
+    Base::ParallelEach::runOn(pool, found.size(), measure);
 }
 
 } // namespace
@@ -179,7 +174,7 @@ QList<OrphanedFile> OrphanScanner::scan(const QList<Place>& places, const QSet<Q
         for (const LeftEntry& entry : entries)
             result.append({entry.path, *reported, entry.place, 0});
     }
-    measureAll(result, isCancelled, pool);
+    measureLeftEntries(result, isCancelled, pool);
     if (isCancelled && isCancelled())
         return {};
     std::stable_sort(result.begin(), result.end(), [](const OrphanedFile& left, const OrphanedFile& right) {
