@@ -2,26 +2,28 @@
 
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Threads/ThreadName.h"
-#include "Platform/Network/Proxy/EpollHeldSender.h"
 #include "Platform/Network/Proxy/ProxyListener.h"
 #include "Platform/Network/Proxy/ProxyStream.h"
 #include "Platform/Network/Proxy/SocketPush.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <pthread.h>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -36,25 +38,9 @@ using EpollClock = std::chrono::steady_clock;
 // The post box's id in epoll; sockets count from 1.
 constexpr quint64 postBoxEvent = 0;
 constexpr int eventsPerWait = 256;
-// Buffers of held bytes kept for the next streams that hold some: enough
-// for a transfer or two, little memory when the proxy idles.
-constexpr size_t spareHoldBuffers = 2;
-// Held pieces from this size on are sent by the sender's thread; smaller
-// ones, a tunnel's usual messages, cost less sent here than handed over.
-constexpr qsizetype sentAsideFrom = 64 * 1024;
-// Pieces a stream may have with the sender's thread at once: enough for the
-// loop to read ahead while they go out.
-constexpr int mostAside = 4;
-// While pieces pass aside, a buffer for each and one being read stay: a
-// fresh mebibyte costs its first read 256 page faults, slower than the copy.
-// They go back down to the few once nothing has passed for a while.
-constexpr size_t sparesWhilePassing = mostAside + 1;
-constexpr std::chrono::milliseconds spareTrimDelay{2000};
-// While the sender's thread has a stream's pieces, the stream feeding it
-// waits until this much has come before it reads again: there is no hurry,
-// and each piece handed over costs both threads a wake. Half a largest
-// piece: a quarter read 4 % slower over a 1 GiB reply, a whole one no faster.
-constexpr int fullerPiecesFrom = 512 * 1024;
+// Pipes kept for the next streams that hold bytes: one for each way of a
+// transfer. An empty pipe holds no pages.
+constexpr size_t sparePipes = 2;
 
 } // namespace
 
@@ -173,13 +159,24 @@ public:
 
     struct StreamSocket;
 
+    // Held bytes wait in the kernel, spliced from one socket into a pipe
+    // and from it into the other: they never cross into the proxy.
+    struct HeldPipe {
+        Base::FileDescriptor out; // the read end
+        Base::FileDescriptor in;
+        qint64 capacity = 0;
+        qint64 count = 0; // bytes in it
+        // False once bytes were left in it unsent: it is not lent again.
+        bool reusable = true;
+    };
+
     struct PendingSend {
         QByteArray bytes;
         qsizetype sent = 0;
         bool final = false;
         ProxyStream::SendHandler handler;
-        // The bytes are a held buffer, given back once they are out.
-        bool lent = false;
+        // Held bytes in place of plain ones; the pipe is given back once they are out.
+        std::optional<HeldPipe> pipe;
     };
 
     struct StreamSocket : Socket {
@@ -196,17 +193,9 @@ public:
         ProxyStream::ReadHandler reading;
         ProxyStream::HoldHandler holding;
         qint64 holdMost = 0;
-        // Bytes taken in and not yet sent on, in a lent buffer.
-        QByteArray held;
+        // Bytes taken in and not yet sent on, in a lent pipe.
+        std::optional<HeldPipe> held;
         std::deque<PendingSend> sending;
-        // The sender's channel for this socket, once a piece has gone aside,
-        // and how many pieces are with it; plain bytes wait for those.
-        quint64 channel = 0;
-        int aside = 0;
-        // The stream whose held bytes this one sends on, and whether this
-        // one, as such a feeder, waits for fuller pieces.
-        std::weak_ptr<StreamSocket> feeder;
-        bool waitsForMore = false;
         ProxyStream::StateHandler stateHandler;
         QList<QByteArray> addresses;
         qsizetype nextAddress = 0;
@@ -254,9 +243,6 @@ private:
     void defer(Work work) { m_deferred.push_back(std::move(work)); }
     quint64 enrol(const std::shared_ptr<Socket>& socket);
     bool watch(Socket& socket);
-    void watchWrites(StreamSocket& stream, bool writes);
-    static void waitForMore(StreamSocket& stream, bool more);
-    static bool fewQueued(const StreamSocket& stream);
     void forget(Socket& socket);
     void schedule(const std::shared_ptr<StreamSocket>& stream);
     void notifyState(const std::shared_ptr<StreamSocket>& stream, ProxyStream::State state, int error);
@@ -266,17 +252,12 @@ private:
     void service(const std::shared_ptr<StreamSocket>& stream);
     void read(const std::shared_ptr<StreamSocket>& stream);
     void takeHeld(const std::shared_ptr<StreamSocket>& stream);
-    QByteArray lendHoldBuffer();
-    void giveBackHoldBuffer(QByteArray buffer);
-    void trimSpares();
+    std::optional<HeldPipe> lendPipe();
+    void giveBackPipe(HeldPipe pipe);
     using Pushed = SocketPush::Outcome;
     void startSending(const std::shared_ptr<StreamSocket>& stream, PendingSend pending, QByteArrayView bytes);
     Pushed push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes);
     void flushSends(const std::shared_ptr<StreamSocket>& stream);
-    static bool goesAside(const StreamSocket& stream, const PendingSend& pending);
-    void sendAside(const std::shared_ptr<StreamSocket>& stream, PendingSend pending);
-    void sentAside(const std::weak_ptr<StreamSocket>& stream, QByteArray buffer);
-    void stopWaitingForMore(const std::shared_ptr<StreamSocket>& feeder);
     void failSends(StreamSocket& stream, int error);
     void tryNextAddress(const std::shared_ptr<StreamSocket>& stream);
     void finishConnecting(const std::shared_ptr<StreamSocket>& stream);
@@ -288,11 +269,9 @@ private:
     Base::FileDescriptor m_epoll;
     std::shared_ptr<EpollPostBox> m_postBox = std::make_shared<EpollPostBox>();
     std::unique_ptr<char[]> m_readBuffer = std::make_unique<char[]>(ProxyStream::largestRead);
-    // Only streams with bytes on the way hold a buffer, so that open
-    // tunnels cost none; a few are kept for the next.
-    std::vector<QByteArray> m_spareHoldBuffers;
-    int m_aside = 0;
-    quint64 m_spareTrim = 0;
+    // Only streams with bytes on the way hold a pipe, so that open tunnels
+    // cost no descriptors; a few are kept for the next.
+    std::vector<HeldPipe> m_sparePipes;
     quint64 m_nextId = 1;
     std::unordered_map<quint64, std::weak_ptr<Socket>> m_sockets;
     std::vector<std::shared_ptr<StreamSocket>> m_ready;
@@ -301,7 +280,6 @@ private:
     std::unordered_map<quint64, EpollClock::time_point> m_timerDue;
     bool m_stopping = false;
     std::thread m_thread;
-    EpollHeldSender m_sender;
 };
 
 namespace {
@@ -396,7 +374,6 @@ Engine::Engine(QString label, LookUps lookUps)
     : m_label(std::move(label))
     , m_lookUps(std::move(lookUps))
     , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
-    , m_sender(m_label + QStringLiteral(" send"))
 {
     epoll_event event{};
     event.events = EPOLLIN;
@@ -444,6 +421,12 @@ Engine::~Engine()
 void Engine::run()
 {
     Base::nameCurrentThread(m_label);
+    // Splicing into a socket whose peer has gone raises SIGPIPE, as no flag
+    // can ask it not to; here it only stays pending.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     epoll_event events[eventsPerWait];
     while (!m_stopping) {
         const int timeout = m_ready.empty() && m_deferred.empty() ? nextTimeout() : 0;
@@ -515,35 +498,6 @@ quint64 Engine::enrol(const std::shared_ptr<Socket>& socket)
     socket->id = m_nextId++;
     m_sockets.emplace(socket->id, socket);
     return socket->id;
-}
-
-// While the sender's thread writes a stream, the loop has no use for its
-// room: every ack the peer sends would wake the loop for nothing.
-void Engine::watchWrites(StreamSocket& stream, bool writes)
-{
-    epoll_event event{};
-    event.events = EPOLLIN | EPOLLRDHUP | EPOLLET | (writes ? quint32(EPOLLOUT) : 0u);
-    event.data.u64 = stream.id;
-    ::epoll_ctl(m_epoll.get(), EPOLL_CTL_MOD, stream.descriptor.get(), &event);
-}
-
-// A low-water mark: epoll tells of a feeder's bytes only once there are
-// this many (or the end), and a read finding fewer waits for that.
-void Engine::waitForMore(StreamSocket& stream, bool more)
-{
-    if (stream.waitsForMore == more || !stream.descriptor.isValid())
-        return;
-    const int least = more ? fullerPiecesFrom : 1;
-    ::setsockopt(stream.descriptor.get(), SOL_SOCKET, SO_RCVLOWAT, &least, sizeof least);
-    stream.waitsForMore = more;
-}
-
-bool Engine::fewQueued(const StreamSocket& stream)
-{
-    int queued = 0;
-    if (::ioctl(stream.descriptor.get(), FIONREAD, &queued) != 0)
-        return false;
-    return queued < fullerPiecesFrom && queued < stream.holdMost;
 }
 
 bool Engine::watch(Socket& socket)
@@ -674,69 +628,59 @@ void Engine::hold(const std::shared_ptr<StreamSocket>& stream, qint64 most, Prox
         schedule(stream);
 }
 
-QByteArray Engine::lendHoldBuffer()
+std::optional<Engine::HeldPipe> Engine::lendPipe()
 {
-    if (m_spareHoldBuffers.empty())
-        return QByteArray(qsizetype(ProxyStream::largestHold), Qt::Uninitialized);
-    QByteArray buffer = std::move(m_spareHoldBuffers.back());
-    m_spareHoldBuffers.pop_back();
-    buffer.resize(qsizetype(ProxyStream::largestHold));
-    return buffer;
-}
-
-void Engine::giveBackHoldBuffer(QByteArray buffer)
-{
-    if (m_spareHoldBuffers.size() < sparesWhilePassing && buffer.capacity() >= ProxyStream::largestHold)
-        m_spareHoldBuffers.push_back(std::move(buffer));
-    if (m_spareHoldBuffers.size() > spareHoldBuffers && m_spareTrim == 0)
-        m_spareTrim = after(spareTrimDelay, [this] { trimSpares(); });
-}
-
-void Engine::trimSpares()
-{
-    m_spareTrim = 0;
-    if (m_aside > 0) {
-        m_spareTrim = after(spareTrimDelay, [this] { trimSpares(); });
-        return;
+    if (!m_sparePipes.empty()) {
+        HeldPipe pipe = std::move(m_sparePipes.back());
+        m_sparePipes.pop_back();
+        return pipe;
     }
-    if (m_spareHoldBuffers.size() > spareHoldBuffers)
-        m_spareHoldBuffers.resize(spareHoldBuffers);
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
+        return std::nullopt;
+    HeldPipe pipe{Base::FileDescriptor(ends[0]), Base::FileDescriptor(ends[1])};
+    // A hold takes what the pipe takes: its own 64 KiB passed a 1 GiB reply
+    // as fast as 256 KiB did, and faster than a mebibyte.
+    pipe.capacity = std::max(::fcntl(ends[1], F_GETPIPE_SZ), 4096);
+    return pipe;
 }
 
-// Held bytes are read in pieces of up to largestHold, far larger than a
-// read: splice(2) would spare the copies but moves 4 KiB pages one by one
-// through the pipe and into the outgoing socket's buffer, which costs the
-// kernel more than copying the same bytes in two calls.
+void Engine::giveBackPipe(HeldPipe pipe)
+{
+    if (pipe.reusable && pipe.count == 0 && m_sparePipes.size() < sparePipes)
+        m_sparePipes.push_back(std::move(pipe));
+}
+
 void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 {
-    if (!stream->held.isEmpty())
+    if (stream->held)
         return;
-    // Its next edge comes with the fuller piece, or the wait ends when what
-    // it fed has gone out.
-    if (stream->waitsForMore && fewQueued(*stream)) {
-        stream->readable = false;
+    std::optional<HeldPipe> pipe = lendPipe();
+    if (!pipe) {
+        const ProxyStream::HoldHandler handler = std::exchange(stream->holding, nullptr);
+        handler({0, false, errno});
         return;
     }
-    QByteArray buffer = lendHoldBuffer();
     for (;;) {
-        const ssize_t count = ::recv(stream->descriptor.get(), buffer.data(),
-                                     size_t(std::min<qint64>(stream->holdMost, buffer.size())), 0);
+        const ssize_t count = ::splice(stream->descriptor.get(), nullptr, pipe->in.get(), nullptr,
+                                       size_t(std::min(stream->holdMost, pipe->capacity)),
+                                       SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             stream->readable = false;
-            giveBackHoldBuffer(std::move(buffer));
+            giveBackPipe(std::move(*pipe));
             return;
         }
         const int error = count < 0 ? errno : 0;
         const ProxyStream::HoldHandler handler = std::exchange(stream->holding, nullptr);
         if (count > 0) {
-            buffer.resize(count);
-            stream->held = std::move(buffer);
+            pipe->count = count;
+            stream->held = std::move(pipe);
             handler({count, false, 0});
             return;
         }
-        giveBackHoldBuffer(std::move(buffer));
+        giveBackPipe(std::move(*pipe));
         handler({0, count == 0, error});
         return;
     }
@@ -745,21 +689,28 @@ void Engine::takeHeld(const std::shared_ptr<StreamSocket>& stream)
 void Engine::sendHeld(const std::shared_ptr<StreamSocket>& stream, const std::shared_ptr<StreamSocket>& from,
                       qint64 count, ProxyStream::SendHandler handler)
 {
-    QByteArray bytes = std::exchange(from->held, {});
-    stream->feeder = from;
-    if (count < bytes.size())
-        bytes.truncate(qsizetype(count));
-    // The source may take its next bytes while these are on their way.
+    std::optional<HeldPipe> pipe = std::exchange(from->held, std::nullopt);
+    // The source may take its next bytes, into another pipe, while these are on their way.
     if (from->holding && from->readable && from->phase == StreamSocket::Phase::open)
         schedule(from);
-    const QByteArrayView view(bytes);
-    startSending(stream, {std::move(bytes), 0, false, std::move(handler), true}, view);
+    if (!pipe || count <= 0) {
+        if (pipe)
+            giveBackPipe(std::move(*pipe));
+        startSending(stream, {{}, 0, false, std::move(handler), std::nullopt}, {});
+        return;
+    }
+    // Bytes held past what is sent on are dropped with the pipe.
+    if (count < pipe->count) {
+        pipe->count = count;
+        pipe->reusable = false;
+    }
+    startSending(stream, {{}, 0, false, std::move(handler), std::move(pipe)}, {});
 }
 
 void Engine::send(const std::shared_ptr<StreamSocket>& stream, QByteArrayView bytes, bool final,
                   ProxyStream::SendHandler handler)
 {
-    startSending(stream, {{}, 0, final, std::move(handler), false}, bytes);
+    startSending(stream, {{}, 0, final, std::move(handler), std::nullopt}, bytes);
 }
 
 // Sends at once what the socket takes; the rest waits its turn, plain bytes
@@ -771,15 +722,11 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
         return;
     }
     const bool next = stream->phase == StreamSocket::Phase::open && stream->sending.empty();
-    if (next && goesAside(*stream, pending)) {
-        sendAside(stream, std::move(pending));
-        return;
-    }
-    if (next && stream->writable && stream->aside == 0) {
+    if (next && stream->writable) {
         switch (push(*stream, pending, bytes)) {
         case Pushed::all:
-            if (pending.lent)
-                giveBackHoldBuffer(std::move(pending.bytes));
+            if (pending.pipe)
+                giveBackPipe(std::move(*pending.pipe));
             defer([handler = std::move(pending.handler)] { handler(0); });
             return;
         case Pushed::failed:
@@ -789,12 +736,12 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
             break;
         }
     }
-    if (!pending.lent) {
+    if (!pending.pipe) {
         pending.bytes = bytes.sliced(pending.sent).toByteArray();
         pending.sent = 0;
     }
     stream->sending.push_back(std::move(pending));
-    if (stream->phase == StreamSocket::Phase::open && stream->writable && stream->aside == 0)
+    if (stream->phase == StreamSocket::Phase::open && stream->writable)
         schedule(stream);
 }
 
@@ -802,7 +749,9 @@ void Engine::startSending(const std::shared_ptr<StreamSocket>& stream, PendingSe
 // is full; `bytes` are its plain bytes. Failed leaves the cause in errno.
 Engine::Pushed Engine::push(StreamSocket& stream, PendingSend& pending, QByteArrayView bytes)
 {
-    const Pushed pushed = SocketPush::push(stream.descriptor.get(), bytes, pending.sent);
+    const Pushed pushed = pending.pipe
+        ? SocketPush::pushFromPipe(pending.pipe->out.get(), stream.descriptor.get(), pending.pipe->count)
+        : SocketPush::push(stream.descriptor.get(), bytes, pending.sent);
     if (pushed == Pushed::blocked)
         stream.writable = false;
     if (pushed != Pushed::all)
@@ -816,14 +765,6 @@ void Engine::flushSends(const std::shared_ptr<StreamSocket>& stream)
 {
     while (!stream->sending.empty()) {
         PendingSend& pending = stream->sending.front();
-        if (goesAside(*stream, pending)) {
-            PendingSend aside = std::move(pending);
-            stream->sending.pop_front();
-            sendAside(stream, std::move(aside));
-            continue;
-        }
-        if (stream->aside > 0)
-            return;
         switch (push(*stream, pending, pending.bytes)) {
         case Pushed::blocked:
             return;
@@ -833,71 +774,11 @@ void Engine::flushSends(const std::shared_ptr<StreamSocket>& stream)
         case Pushed::all:
             break;
         }
-        if (pending.lent)
-            giveBackHoldBuffer(std::move(pending.bytes));
+        if (pending.pipe)
+            giveBackPipe(std::move(*pending.pipe));
         defer([handler = std::move(pending.handler)] { handler(0); });
         stream->sending.pop_front();
     }
-}
-
-bool Engine::goesAside(const StreamSocket& stream, const PendingSend& pending)
-{
-    return pending.lent && pending.bytes.size() - pending.sent >= sentAsideFrom && stream.aside < mostAside;
-}
-
-// The piece is as good as sent once the sender's thread has it, as bytes
-// are once in the socket's buffer: the source may read its next while this
-// one goes out, and what follows waits for it. A failure there shows in the
-// stream's next send, as the kernel's would.
-void Engine::sendAside(const std::shared_ptr<StreamSocket>& stream, PendingSend pending)
-{
-    if (stream->channel == 0)
-        stream->channel = m_sender.open(stream->descriptor.get());
-    if (stream->channel == 0) {
-        defer([handler = std::move(pending.handler), error = errno] { handler(error); });
-        return;
-    }
-    ++m_aside;
-    if (stream->aside++ == 0)
-        watchWrites(*stream, false);
-    if (const std::shared_ptr<StreamSocket> feeder = stream->feeder.lock())
-        waitForMore(*feeder, true);
-    m_sender.send(
-        stream->channel, std::move(pending.bytes), pending.sent,
-        [box = m_postBox, weak = std::weak_ptr(stream), this](QByteArray buffer, int) {
-            box->post([this, weak, buffer = std::move(buffer)]() mutable { sentAside(weak, std::move(buffer)); });
-        });
-    defer([handler = std::move(pending.handler)] { handler(0); });
-}
-
-// What it fed has gone out: the feeder reads what it has, however little.
-void Engine::stopWaitingForMore(const std::shared_ptr<StreamSocket>& feeder)
-{
-    if (!feeder || !feeder->waitsForMore || feeder->phase != StreamSocket::Phase::open)
-        return;
-    waitForMore(*feeder, false);
-    // Bytes that came meanwhile, short of the mark, gave no edge; TCP
-    // gives one as the mark goes down, but the loop need not count on it.
-    feeder->readable = true;
-    if (feeder->holding || feeder->reading)
-        schedule(feeder);
-}
-
-void Engine::sentAside(const std::weak_ptr<StreamSocket>& weak, QByteArray buffer)
-{
-    --m_aside;
-    giveBackHoldBuffer(std::move(buffer));
-    const std::shared_ptr<StreamSocket> stream = weak.lock();
-    if (!stream || stream->phase != StreamSocket::Phase::open)
-        return;
-    if (--stream->aside == 0) {
-        watchWrites(*stream, true);
-        stopWaitingForMore(stream->feeder.lock());
-    }
-    // Room or not, a send tells; the loop's own edges may have come meanwhile.
-    stream->writable = true;
-    if (!stream->sending.empty())
-        schedule(stream);
 }
 
 void Engine::failSends(StreamSocket& stream, int error)
@@ -913,15 +794,12 @@ void Engine::close(StreamSocket& stream, bool notify)
         return;
     stream.phase = StreamSocket::Phase::closed;
     cancelTimer(std::exchange(stream.deadline, 0));
-    // What the caller was told is sent goes out before the socket closes.
-    if (const quint64 channel = std::exchange(stream.channel, 0))
-        m_sender.letGo(channel);
     forget(stream);
     ProxyStream::ReadHandler reading = std::exchange(stream.reading, nullptr);
     ProxyStream::HoldHandler holding = std::exchange(stream.holding, nullptr);
     ProxyStream::StateHandler state = std::exchange(stream.stateHandler, nullptr);
     std::deque<PendingSend> sending = std::exchange(stream.sending, {});
-    stream.held = QByteArray();
+    stream.held.reset();
     if (!notify)
         return;
     if (reading)

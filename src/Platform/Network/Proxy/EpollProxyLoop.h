@@ -14,9 +14,8 @@ namespace Platform::Linux {
 // say. Reads go through one shared 64 KiB buffer and are handed over as
 // views, so an idle connection holds no buffer; bytes are copied only when
 // the peer cannot take them at once. Held bytes, which only pass through,
-// are read in pieces of up to a mebibyte into a buffer lent while they are
-// on their way, and sent on from it; large pieces by a second thread, so
-// that reading the next overlaps sending this one.
+// never reach the proxy: they are spliced from their socket into a pipe
+// lent while they are on their way, and from it into the other socket.
 class EpollProxyLoop : public ProxyEventLoop {
 public:
     // A paused listener tries again after this, when descriptors ran out.

@@ -22,9 +22,8 @@ public:
         int error = 0; // errno; 0 when none
     };
 
-    // Bytes taken in without being looked at, in pieces far larger than a
-    // read: they wait in the stream until another stream's sendHeld() sends
-    // them on.
+    // Bytes taken in without being looked at, never shown to the caller:
+    // they wait in the stream until another stream's sendHeld() sends them on.
     struct Held {
         qint64 count = 0; // 1 to the most asked for, or 0 with the end or an error
         bool isComplete = false;

@@ -1,8 +1,11 @@
 #include "Platform/Network/Proxy/SocketPush.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 
 namespace Platform::Linux {
 
@@ -17,6 +20,33 @@ SocketPush::Outcome SocketPush::push(int descriptor, QByteArrayView bytes, qsize
         if (errno == EINTR)
             continue;
         return errno == EAGAIN || errno == EWOULDBLOCK ? Outcome::blocked : Outcome::failed;
+    }
+    return Outcome::all;
+}
+
+SocketPush::Outcome SocketPush::pushFromPipe(int pipe, int descriptor, qint64& left)
+{
+    while (left > 0) {
+        const ssize_t count = ::splice(pipe, nullptr, descriptor, nullptr, size_t(left),
+                                       SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+        if (count > 0) {
+            left -= count;
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return Outcome::blocked;
+        const int error = count == 0 ? EPIPE : errno;
+        if (error == EPIPE) {
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            const timespec immediately{0, 0};
+            sigtimedwait(&pipeSignal, nullptr, &immediately);
+        }
+        errno = error;
+        return Outcome::failed;
     }
     return Outcome::all;
 }

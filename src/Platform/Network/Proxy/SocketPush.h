@@ -4,14 +4,17 @@
 
 namespace Platform::Linux {
 
-// Writing a non-blocking socket as far as it takes: the proxy's loop and its
-// sender's thread push the same way.
+// Writing a non-blocking socket as far as it takes.
 struct SocketPush {
     enum class Outcome { all, blocked, failed };
 
     // Sends `bytes` from `sent` on, advancing `sent`, until all are out or
     // the socket is full; failed leaves the cause in errno.
     static Outcome push(int descriptor, QByteArrayView bytes, qsizetype& sent);
+    // Splices the `left` bytes waiting in non-blocking `pipe` into the
+    // socket, lowering `left`, until none are left or the socket is full.
+    // The SIGPIPE a gone peer raises is taken back, on a thread that blocks it.
+    static Outcome pushFromPipe(int pipe, int descriptor, qint64& left);
 };
 
 } // namespace Platform::Linux

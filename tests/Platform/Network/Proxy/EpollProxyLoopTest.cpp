@@ -35,6 +35,7 @@ public:
     ~LoopbackClient() { ::close(m_socket); }
 
     bool connected() const { return m_connected; }
+    int descriptor() const { return m_socket; }
     void send(const QByteArray& bytes) { ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size()); }
     void closeWrite() { ::shutdown(m_socket, SHUT_WR); }
     QByteArray readSome()
@@ -95,6 +96,8 @@ struct EchoServer {
     std::promise<QByteArray> read;
     bool relaying = false;
     qint64 held = 0;
+    // The first error a send of held bytes ended with; the relay stops there.
+    std::atomic<int> sendError = 0;
 
     void echo(ProxyStream& stream)
     {
@@ -153,8 +156,10 @@ struct EchoServer {
                 return;
             }
             this->held += held.count;
-            to.sendHeld(from, held.count, [this, &from, &to](int) {
-                if (readAfter > 0 && this->held >= readAfter)
+            to.sendHeld(from, held.count, [this, &from, &to](int error) {
+                if (error != 0)
+                    sendError = error;
+                else if (readAfter > 0 && this->held >= readAfter)
                     from.receive([this](const ProxyStream::Read& read) { this->read.set_value(read.bytes.toByteArray()); });
                 else
                     relayHeld(from, to);
@@ -169,10 +174,24 @@ class EpollProxyLoopTest : public ::testing::Test {
 protected:
     Platform::Linux::LinuxProxySockets sockets;
     std::unique_ptr<ProxyEventLoop> loop = sockets.makeLoop();
+
+    // A server relaying the held bytes of its first stream to its second;
+    // its port, or 0.
+    quint16 listenRelaying(EchoServer& server)
+    {
+        server.holding = true;
+        server.relaying = true;
+        return server.listen(*loop);
+    }
+
+    bool accepted(EchoServer& server, size_t count)
+    {
+        return eventually([&] { return onLoop<bool>(*loop, [&] { return server.streams.size() == count; }); });
+    }
 };
 
-// Large held pieces go out from another thread after their send was
-// reported done: a stream closed at once after them must still deliver them.
+// Held bytes wait in the kernel between the two sockets; a stream closed at
+// once after its last send was reported done must still have delivered them.
 TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
 {
     QByteArray payload(16 * 1024 * 1024, Qt::Uninitialized);
@@ -204,9 +223,8 @@ TEST_F(EpollProxyLoopTest, AcceptsOnLoopbackAndRelaysLargeDataBothWays)
     }
 }
 
-// While pieces are being sent on, the stream feeding them waits for fuller
-// ones; a tail short of that, come while the peer is not reading and with
-// no end after it, must pass once the pieces have gone out.
+// A tail far short of a hold's most, come while the peer is not reading and
+// with no end after it, must pass once the bytes before it have gone out.
 TEST_F(EpollProxyLoopTest, AHeldTailShortOfAFullPieceStillPassesWhileThePeerWaits)
 {
     QByteArray bulk(2 * 1024 * 1024, Qt::Uninitialized);
@@ -234,22 +252,20 @@ TEST_F(EpollProxyLoopTest, AHeldTailShortOfAFullPieceStillPassesWhileThePeerWait
     server.stop(*loop);
 }
 
-// The same wait for fuller pieces must not hold back a plain read of the
-// feeding stream that follows its held bytes: a few bytes, come while the
-// pieces still wait to go out to the other stream, are read once they have.
+// A plain read of the feeding stream follows its held bytes: a few bytes,
+// come while the held ones still wait to go out to the other stream, are
+// read once they have.
 TEST_F(EpollProxyLoopTest, APlainReadAfterHeldBytesGetsAFewBytesComeWhileThePiecesWaited)
 {
     const QByteArray bulk(2 * 1024 * 1024, 'b');
     EchoServer server;
-    server.holding = true;
-    server.relaying = true;
     server.readAfter = bulk.size();
     std::future<QByteArray> read = server.read.get_future();
-    const quint16 port = server.listen(*loop);
+    const quint16 port = listenRelaying(server);
     ASSERT_NE(port, 0);
     LoopbackClient source(port);
     ASSERT_TRUE(source.connected());
-    ASSERT_TRUE(eventually([&] { return onLoop<bool>(*loop, [&] { return server.streams.size() == 1; }); }));
+    ASSERT_TRUE(accepted(server, 1));
     LoopbackClient sink(port);
     ASSERT_TRUE(sink.connected());
     std::thread writer([&] {
@@ -263,6 +279,37 @@ TEST_F(EpollProxyLoopTest, APlainReadAfterHeldBytesGetsAFewBytesComeWhileThePiec
     EXPECT_EQ(relayed, bulk.size());
     ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(read.get(), "next");
+    server.stop(*loop);
+}
+
+// Held bytes move into the other socket with splice(2), which raises SIGPIPE
+// when that socket's peer has gone: the send must fail with the error and
+// leave the process, and the loop, running.
+TEST_F(EpollProxyLoopTest, HeldBytesSentToAPeerThatWentAwayFailTheSendAndNothingElse)
+{
+    EchoServer server;
+    const quint16 port = listenRelaying(server);
+    ASSERT_NE(port, 0);
+    LoopbackClient source(port);
+    ASSERT_TRUE(source.connected());
+    ASSERT_TRUE(accepted(server, 1));
+    {
+        LoopbackClient sink(port);
+        ASSERT_TRUE(sink.connected());
+        ASSERT_TRUE(accepted(server, 2));
+    }
+    std::thread writer([&] {
+        const QByteArray piece(256 * 1024, 'p');
+        // Never blocking: the relay stops reading once its send has failed.
+        for (int count = 0; count < 4000 && server.sendError == 0; ++count) {
+            if (::send(source.descriptor(), piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    EXPECT_TRUE(eventually([&] { return server.sendError != 0; }));
+    writer.join();
+    EXPECT_TRUE(server.sendError == EPIPE || server.sendError == ECONNRESET) << server.sendError;
+    EXPECT_EQ(onLoop<int>(*loop, [] { return 7; }), 7);
     server.stop(*loop);
 }
 
