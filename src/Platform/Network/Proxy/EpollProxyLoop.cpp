@@ -422,7 +422,8 @@ void Engine::run()
 {
     Base::nameCurrentThread(m_label);
     // Splicing into a socket whose peer has gone raises SIGPIPE, as no flag
-    // can ask it not to; here it only stays pending.
+    // can ask it not to; blocked here, it only stays pending, and the splice
+    // fails with EPIPE as a send would.
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);

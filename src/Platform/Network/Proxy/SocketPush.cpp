@@ -4,8 +4,6 @@
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 
 namespace Platform::Linux {
 
@@ -37,15 +35,9 @@ SocketPush::Outcome SocketPush::pushFromPipe(int pipe, int descriptor, qint64& l
             continue;
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return Outcome::blocked;
-        const int error = count == 0 ? EPIPE : errno;
-        if (error == EPIPE) {
-            sigset_t pipeSignal;
-            sigemptyset(&pipeSignal);
-            sigaddset(&pipeSignal, SIGPIPE);
-            const timespec immediately{0, 0};
-            sigtimedwait(&pipeSignal, nullptr, &immediately);
-        }
-        errno = error;
+        // Nothing moved with nothing in the way: the pipe has no writer left.
+        if (count == 0)
+            errno = EPIPE;
         return Outcome::failed;
     }
     return Outcome::all;

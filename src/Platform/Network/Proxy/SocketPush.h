@@ -13,7 +13,7 @@ struct SocketPush {
     static Outcome push(int descriptor, QByteArrayView bytes, qsizetype& sent);
     // Splices the `left` bytes waiting in non-blocking `pipe` into the
     // socket, lowering `left`, until none are left or the socket is full.
-    // The SIGPIPE a gone peer raises is taken back, on a thread that blocks it.
+    // A peer that has gone raises SIGPIPE: call it on a thread that blocks it.
     static Outcome pushFromPipe(int pipe, int descriptor, qint64& left);
 };
 
