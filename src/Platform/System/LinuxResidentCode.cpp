@@ -2,7 +2,11 @@
 
 #include "Platform/System/MappedRegion.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <span>
 
@@ -112,6 +116,28 @@ qint64 pageOutSharedFiles()
     return pagedOut;
 }
 
+// glibc keeps up to seven freed blocks of each small size for the thread
+// that freed them, apart from the heap's free lists. It counts them as in
+// use, so after a burst of work the last ones freed hold pages all over
+// the heap, which no trim gives back. Taking more of each size than the
+// cache holds and freeing them lowest first leaves it holding the lowest,
+// among what lived before the burst, and puts the rest in the lists a
+// trim gives back.
+void emptyThreadCache()
+{
+    constexpr int cachedSizes = 64;
+    constexpr std::size_t smallest = 24;
+    constexpr std::size_t step = 16;
+    std::array<void*, 16> blocks{};
+    for (int size = 0; size < cachedSizes; ++size) {
+        for (void*& block : blocks)
+            block = std::malloc(smallest + step * std::size_t(size));
+        std::sort(blocks.begin(), blocks.end(), std::less<>());
+        for (void* block : blocks)
+            std::free(block);
+    }
+}
+
 } // namespace
 
 qint64 LinuxResidentCode::release()
@@ -125,7 +151,13 @@ qint64 LinuxResidentCode::release()
 
 bool LinuxResidentCode::trimHeap()
 {
+    emptyThreadCache();
     return malloc_trim(0) == 1;
+}
+
+void LinuxResidentCode::limitThreadHeaps(int most)
+{
+    mallopt(M_ARENA_MAX, most);
 }
 
 } // namespace Platform::Linux

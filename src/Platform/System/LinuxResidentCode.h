@@ -12,6 +12,7 @@ class LinuxResidentCode : public ResidentCode {
 public:
     qint64 release() override;
     bool trimHeap() override;
+    void limitThreadHeaps(int most) override;
 };
 
 } // namespace Platform::Linux
