@@ -6,8 +6,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <span>
 
 #include <link.h>

@@ -4,7 +4,8 @@
 
 namespace Platform::Fake {
 
-// Counts the releases and trims, and keeps the cap on thread heaps.
+// Counts the releases and trims; the cap on thread heaps is the real
+// allocator's to keep.
 class FakeResidentCode : public ResidentCode {
 public:
     qint64 release() override
@@ -17,15 +18,13 @@ public:
         ++m_trims;
         return false;
     }
-    void limitThreadHeaps(int most) override { m_threadHeaps = most; }
+    void limitThreadHeaps(int) override {}
     int releases() const { return m_releases; }
-    int threadHeaps() const { return m_threadHeaps; }
     int trims() const { return m_trims; }
 
 private:
     int m_releases = 0;
     int m_trims = 0;
-    int m_threadHeaps = 0;
 };
 
 } // namespace Platform::Fake
