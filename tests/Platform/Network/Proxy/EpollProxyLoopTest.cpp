@@ -9,12 +9,15 @@
 
 #include <sys/resource.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <filesystem>
 #include <future>
 
 using Platform::ProxyEventLoop;
@@ -167,6 +170,26 @@ struct EchoServer {
         });
     }
 };
+
+// The congestion control of this process's TCP socket from port `local` to
+// port `remote` on 127.0.0.1, found among its descriptors; empty when none is.
+std::string congestionControlBetween(quint16 local, quint16 remote)
+{
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::atoi(entry.path().filename().c_str());
+        sockaddr_in mine{}, theirs{};
+        socklen_t mineLength = sizeof mine, theirsLength = sizeof theirs;
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&mine), &mineLength) != 0
+            || ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&theirs), &theirsLength) != 0
+            || mine.sin_family != AF_INET || ntohs(mine.sin_port) != local || ntohs(theirs.sin_port) != remote)
+            continue;
+        char name[16] = {};
+        socklen_t length = sizeof name;
+        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_CONGESTION, name, &length) == 0)
+            return std::string(name, strnlen(name, length));
+    }
+    return {};
+}
 
 } // namespace
 
@@ -489,4 +512,36 @@ TEST_F(EpollProxyLoopTest, AListenerOutOfDescriptorsPausesAndTakesTheWaitingClie
         listener.reset();
         return true;
     });
+}
+
+// A pacing congestion control, which this machine may choose for every
+// socket, costs the loop a timer per burst on streams that never leave it.
+TEST_F(EpollProxyLoopTest, StreamsWithinThisMachineAskForACongestionControlThatDoesNotPace)
+{
+    EchoServer server;
+    const quint16 port = server.listen(*loop);
+    ASSERT_NE(port, 0);
+    LoopbackClient client(port);
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(accepted(server, 1));
+    EXPECT_EQ(congestionControlBetween(port, LoopbackSockets::localPort(client.descriptor())), "reno")
+        << "the accepted stream";
+
+    quint16 originPort = 0;
+    const int origin = LoopbackSockets::listen(originPort);
+    ASSERT_GE(origin, 0);
+    std::unique_ptr<ProxyStream> upstream = onLoop<std::unique_ptr<ProxyStream>>(*loop, [&] {
+        return loop->connect({Platform::SocketEndpoint::addressFrom(QStringLiteral("127.0.0.1"))}, originPort);
+    });
+    const int originSide = ::accept(origin, nullptr, nullptr);
+    ASSERT_GE(originSide, 0);
+    const quint16 upstreamPort = onLoop<quint16>(*loop, [&] { return upstream->localEndpoint().port; });
+    EXPECT_EQ(congestionControlBetween(upstreamPort, originPort), "reno") << "the stream connected to 127.0.0.1";
+    onLoop<bool>(*loop, [&] {
+        upstream.reset();
+        return true;
+    });
+    ::close(originSide);
+    ::close(origin);
+    server.stop(*loop);
 }
