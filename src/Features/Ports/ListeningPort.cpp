@@ -1,5 +1,7 @@
 #include "Features/Ports/ListeningPort.h"
 
+#include "Platform/Network/Sockets/SocketEndpoint.h"
+
 #include <QSet>
 
 namespace Features::Ports {
@@ -39,17 +41,9 @@ QString ListeningPort::address() const
 
 std::optional<ListeningPort::Reach> ListeningPort::classify(const QByteArray& addressBytes)
 {
-    if (addressBytes.size() == 4)
-        return quint8(addressBytes.at(0)) == 127 ? Reach::local : Reach::network;
-    if (addressBytes.size() != 16)
+    if (addressBytes.size() != 4 && addressBytes.size() != 16)
         return std::nullopt;
-    static const QByteArray loopback = QByteArray(15, '\0') + '\x01';
-    if (addressBytes == loopback)
-        return Reach::local;
-    static const QByteArray mappedPrefix = QByteArray(10, '\0') + QByteArray("\xff\xff", 2);
-    if (addressBytes.startsWith(mappedPrefix))
-        return classify(addressBytes.sliced(12));
-    return Reach::network;
+    return Platform::SocketEndpoint::isLoopback(addressBytes) ? Reach::local : Reach::network;
 }
 
 std::optional<ListeningPort::Reach> ListeningPort::merged(std::optional<Reach> one, std::optional<Reach> other)

@@ -42,17 +42,8 @@ QString lookUpName(const QString& host)
 // 0.0.0.0, 127.x.x.x, ::, ::1 or ::ffff:127.x.x.x; not the machine's other addresses.
 bool isThisMachine(const QByteArray& address)
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(address.constData());
-    if (address.size() == 4)
-        return bytes[0] == 127 || address == QByteArray(4, '\0');
-    if (address.size() != 16)
-        return false;
-    const QByteArrayView start(address.constData(), 10);
-    if (start != QByteArrayView(QByteArray(10, '\0')))
-        return false;
-    if (bytes[10] == 0xff && bytes[11] == 0xff)
-        return bytes[12] == 127;
-    return bytes[10] == 0 && bytes[11] == 0 && bytes[12] == 0 && bytes[13] == 0 && bytes[14] == 0 && bytes[15] <= 1;
+    const bool unspecified = (address.size() == 4 || address.size() == 16) && address.count('\0') == address.size();
+    return unspecified || Platform::SocketEndpoint::isLoopback(address);
 }
 
 // The address a host written as one stands for: it needs no look-up, and

@@ -139,18 +139,9 @@ void sendWithoutDelay(int descriptor)
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-bool isLoopback(const QByteArray& address)
-{
-    if (address.size() == 4)
-        return quint8(address.at(0)) == 127;
-    static const QByteArray six = QByteArray(15, '\0') + '\1';
-    static const QByteArray mappedFour = QByteArray(10, '\0') + QByteArray(2, '\xff') + '\x7f';
-    return address.size() == 16 && (address == six || address.startsWith(mappedFour));
-}
-
 // Where the system's congestion control paces (as some choose to), every
 // burst a sender makes waits on a timer; between two sockets of this
-// machine nothing queues for pacing to spare, and the timers took a tenth
+// machine nothing queues for pacing to spare, and the timers took a fifth
 // of the loop's time in a large transfer. Reno, which every user may ask
 // for, does not pace; a refusal keeps the system's choice.
 void sendUnpaced(int descriptor)
@@ -867,7 +858,7 @@ void Engine::tryNextAddress(const std::shared_ptr<StreamSocket>& stream)
             continue;
         }
         sendWithoutDelay(descriptor.get());
-        if (isLoopback(address))
+        if (SocketEndpoint::isLoopback(address))
             sendUnpaced(descriptor.get());
         const int connected = ::connect(descriptor.get(), reinterpret_cast<const sockaddr*>(&target), length);
         if (connected != 0 && errno != EINPROGRESS) {

@@ -17,6 +17,15 @@ QByteArray SocketEndpoint::addressFrom(const QString& text)
     return {};
 }
 
+bool SocketEndpoint::isLoopback(const QByteArray& address)
+{
+    if (address.size() == 4)
+        return quint8(address.at(0)) == 127;
+    static const QByteArray six = QByteArray(15, '\0') + '\1';
+    static const QByteArray mappedFour = QByteArray(10, '\0') + QByteArray(2, '\xff') + '\x7f';
+    return address.size() == 16 && (address == six || address.startsWith(mappedFour));
+}
+
 QString SocketEndpoint::addressText() const
 {
     char text[INET6_ADDRSTRLEN] = {};

@@ -15,6 +15,8 @@ struct SocketEndpoint {
 
     // The address written as "127.0.0.1" or "::1"; none when it is not one.
     static QByteArray addressFrom(const QString& text);
+    // 127.x.x.x, ::1 or ::ffff:127.x.x.x.
+    static bool isLoopback(const QByteArray& address);
     QString addressText() const;
 };
 
