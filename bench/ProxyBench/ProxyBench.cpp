@@ -47,7 +47,10 @@ using BenchClock = std::chrono::steady_clock;
 constexpr int latencyRounds = 20000;
 constexpr qint64 gibibyte = qint64(1) << 30;
 constexpr int idleTunnels = 1000;
-constexpr int throughputPairs = 7;
+// A 1 GiB loopback transfer here takes from 0.26 to 0.48 s from one minute
+// to the next, and the median of seven pairs moved from 0.93 to 1.54 at one
+// build: fifteen give a median the host moves less.
+constexpr int throughputPairs = 15;
 // What a request may add at the 99th percentile beside mitmdump.
 constexpr double addedP99Limit = 1e-3;
 
@@ -389,8 +392,8 @@ static void ProxyLatency(benchmark::State& state)
 }
 BENCHMARK(ProxyLatency)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Each round fetches the reply directly, then proxied, tunnelled and through
-// the bare relay, each of these paired with that round's direct fetch.
+// Each round fetches the reply directly, proxied, tunnelled and through the
+// bare relay, each of the last three paired with that round's direct fetch.
 static void ProxyThroughput(benchmark::State& state)
 {
     BenchOrigin origin;
@@ -404,10 +407,17 @@ static void ProxyThroughput(benchmark::State& state)
     };
     for (auto _ : state) {
         for (int round = 0; round < std::max(throughputPairs, Bench::wantedPairs()); ++round) {
-            const Bench::RunCost direct = timed([&] { return fetchRate(origin.port(), directRequest(origin.port(), path)); });
-            proxied.ours.push_back(timed([&] { return fetchRate(proxy.port(), proxiedRequest(origin.port(), path)); }));
-            tunnelled.ours.push_back(timed([&] { return tunnelRate(proxy.port(), origin.port()); }));
-            relayed.ours.push_back(timed([&] { return fetchRate(bare.port(), directRequest(origin.port(), path)); }));
+            Bench::RunCost direct;
+            const std::function<void()> fetches[] = {
+                [&] { direct = timed([&] { return fetchRate(origin.port(), directRequest(origin.port(), path)); }); },
+                [&] { proxied.ours.push_back(timed([&] { return fetchRate(proxy.port(), proxiedRequest(origin.port(), path)); })); },
+                [&] { tunnelled.ours.push_back(timed([&] { return tunnelRate(proxy.port(), origin.port()); })); },
+                [&] { relayed.ours.push_back(timed([&] { return fetchRate(bare.port(), directRequest(origin.port(), path)); })); },
+            };
+            // The order turns each round, so that none always follows the
+            // heaviest (the bare relay) or goes first.
+            for (size_t index = 0; index < std::size(fetches); ++index)
+                fetches[(index + size_t(round)) % std::size(fetches)]();
             for (Bench::Pairs* pairs : {&proxied, &tunnelled, &relayed})
                 pairs->anchor.push_back(direct);
         }
