@@ -47,9 +47,10 @@ using BenchClock = std::chrono::steady_clock;
 constexpr int latencyRounds = 20000;
 constexpr qint64 gibibyte = qint64(1) << 30;
 constexpr int idleTunnels = 1000;
-// A 1 GiB loopback transfer here takes from 0.26 to 0.48 s from one minute
-// to the next, and the median of seven pairs moved from 0.93 to 1.54 at one
-// build: fifteen give a median the host moves less.
+// A direct 1 GiB loopback transfer here takes from 0.26 to 0.48 s as one
+// run's median and from 0.18 s alone, and with the proxy unchanged the
+// median of seven pairs moved from 0.93 to 1.54: fifteen give a median the
+// host moves less.
 constexpr int throughputPairs = 15;
 // What a request may add at the 99th percentile beside mitmdump.
 constexpr double addedP99Limit = 1e-3;
