@@ -36,12 +36,29 @@ void ScriptOutputText::showText(const QString& text)
 {
     if (text == m_shown)
         return;
-    if (text.startsWith(m_shown))
+    const bool goesOn = text.startsWith(m_shown);
+    shapeFrom(goesOn ? QStringView(text).mid(m_shown.size()) : QStringView(text), !goesOn || m_shown.isEmpty());
+    if (goesOn)
         append(QStringView(text).mid(m_shown.size()));
     else
         startOver(text);
     m_shown = text;
     showEnd();
+}
+
+// Output all in ASCII is laid out without OpenType shaping, as a terminal
+// shows it: a fixed-width font has no kerning to apply, and shaping took over
+// half of laying out a long line. Any other character turns it on for the
+// rest of the text, since other scripts need it to be read at all.
+void ScriptOutputText::shapeFrom(QStringView text, bool over)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar each) { return each.unicode() < 0x80; });
+    const QFont::StyleStrategy wanted = plain ? QFont::PreferNoShaping : QFont::PreferDefault;
+    if (font().styleStrategy() == wanted || (plain && !over))
+        return;
+    QFont shaped = font();
+    shaped.setStyleStrategy(wanted);
+    setFont(shaped);
 }
 
 void ScriptOutputText::showEnd()

@@ -28,6 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void shapeFrom(QStringView text, bool over);
     void startOver(const QString& text);
     void append(QStringView text);
     void cutLastBlockIntoRows();

@@ -57,12 +57,7 @@ ScriptOutputView::ScriptOutputView(Shell::ScriptRun& run, QWidget* parent)
     m_output = new ScriptOutputText(this);
     m_output->setReadOnly(true);
     m_output->setFrameShape(QFrame::NoFrame);
-    // Output is read as a terminal shows it, without kerning or ligatures;
-    // scripts that need shaping still get it. Shaping each piece of a long
-    // line took over half of showing it.
-    QFont outputFont = scriptOutputFont(11);
-    outputFont.setStyleStrategy(QFont::PreferNoShaping);
-    m_output->setFont(outputFont);
+    m_output->setFont(scriptOutputFont(11));
     m_output->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->document()->setDocumentMargin(16);

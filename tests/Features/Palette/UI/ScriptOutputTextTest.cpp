@@ -114,3 +114,26 @@ TEST(ScriptOutputText, CutsThePiecesAgainForANewWidth)
     whole.setPlainText(printout);
     EXPECT_EQ(scriptOutputRows(text), scriptOutputRows(whole));
 }
+
+// ASCII output is laid out unshaped; the first character of another script
+// turns shaping on for as long as it is shown, since without it Arabic
+// letters show unjoined and in the wrong order.
+TEST(ScriptOutputText, ShapesOnlyOutputThatNeedsIt)
+{
+    ScriptOutputText text;
+    const QString arabic = QStringLiteral("\u0645\u0631\u062d\u0628\u0627");
+    const struct {
+        QString shown;
+        QFont::StyleStrategy strategy;
+    } steps[] = {
+        {QStringLiteral("make: all done"), QFont::PreferNoShaping},
+        {QStringLiteral("make: all done\n") + arabic, QFont::PreferDefault},
+        {QStringLiteral("make: all done\n") + arabic + QStringLiteral("\nok"), QFont::PreferDefault},
+        {QStringLiteral("again"), QFont::PreferNoShaping},
+    };
+    for (const auto& step : steps) {
+        text.showText(step.shown);
+        EXPECT_EQ(text.font().styleStrategy(), step.strategy) << step.shown.toStdString();
+        EXPECT_EQ(text.shownText(), step.shown);
+    }
+}
