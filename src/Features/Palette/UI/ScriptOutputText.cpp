@@ -1,5 +1,7 @@
 #include "Features/Palette/UI/ScriptOutputText.h"
 
+#include "Base/Text/TextCase.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QSignalBlocker>
@@ -36,12 +38,15 @@ void ScriptOutputText::showText(const QString& text)
 {
     if (text == m_shown)
         return;
-    const bool goesOn = text.startsWith(m_shown);
-    shapeFrom(goesOn ? QStringView(text).mid(m_shown.size()) : QStringView(text), !goesOn || m_shown.isEmpty());
-    if (goesOn)
-        append(QStringView(text).mid(m_shown.size()));
-    else
+    // A first text starts over too, so that it settles the shaping.
+    if (!m_shown.isEmpty() && text.startsWith(m_shown)) {
+        const QStringView added = QStringView(text).mid(m_shown.size());
+        if (!Base::TextCase::isAscii(added))
+            shape(true);
+        append(added);
+    } else {
         startOver(text);
+    }
     m_shown = text;
     showEnd();
 }
@@ -50,15 +55,14 @@ void ScriptOutputText::showText(const QString& text)
 // shows it: a fixed-width font has no kerning to apply, and shaping took over
 // half of laying out a long line. Any other character turns it on for the
 // rest of the text, since other scripts need it to be read at all.
-void ScriptOutputText::shapeFrom(QStringView text, bool over)
+void ScriptOutputText::shape(bool shaping)
 {
-    const bool plain = std::all_of(text.begin(), text.end(), [](QChar each) { return each.unicode() < 0x80; });
-    const QFont::StyleStrategy wanted = plain ? QFont::PreferNoShaping : QFont::PreferDefault;
-    if (font().styleStrategy() == wanted || (plain && !over))
+    const QFont::StyleStrategy wanted = shaping ? QFont::PreferDefault : QFont::PreferNoShaping;
+    if (font().styleStrategy() == wanted)
         return;
-    QFont shaped = font();
-    shaped.setStyleStrategy(wanted);
-    setFont(shaped);
+    QFont changed = font();
+    changed.setStyleStrategy(wanted);
+    setFont(changed);
 }
 
 void ScriptOutputText::showEnd()
@@ -75,6 +79,8 @@ void ScriptOutputText::startOver(const QString& text)
 {
     clear();
     m_piecesWidth = -1;
+    // Once the old text is gone, so that a change of font lays out nothing.
+    shape(!Base::TextCase::isAscii(text));
     append(text);
 }
 

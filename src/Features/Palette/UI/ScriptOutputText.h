@@ -28,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void shapeFrom(QStringView text, bool over);
+    void shape(bool shaping);
     void startOver(const QString& text);
     void append(QStringView text);
     void cutLastBlockIntoRows();
