@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,12 +84,23 @@ struct MixerBenchRig {
     std::unique_ptr<Features::Sound::VolumeMixerService> mixer;
     std::unique_ptr<Features::Sound::VolumeMixerSection> view;
 
+    // Once: a rig that failed to start stays failed, so that the next bench
+    // does not find half of it made.
     bool ready()
+    {
+        if (!started)
+            started = start();
+        return *started;
+    }
+
+    const char* failure() const { return server.failure() ? server.failure() : "the mixer listed no streams"; }
+
+    std::optional<bool> started;
+
+    bool start()
     {
         if (server.failure())
             return false;
-        if (sound)
-            return true;
         server.becomeTheServerOf(environment);
         sound = std::make_unique<Platform::Linux::PulseAudioSoundServer>(
             std::make_shared<Platform::Linux::PulseAudioConnection>());
@@ -164,7 +176,9 @@ MixerBenchRig& rig()
 void DragOneAppSliderThroughAHundredValues(benchmark::State& state)
 {
     if (!rig().ready()) {
-        state.SkipWithError(rig().server.failure() ? rig().server.failure() : "the mixer listed no streams");
+        state.SkipWithError(rig().failure());
+        Bench::addLine("MEASURE MixerSection slider value to the server's confirmed stream volume (20 streams, 100 values) | "
+                       + std::string(rig().failure()) + " | MISSED");
         return;
     }
     const QString dragged = benchApp(0);
@@ -214,7 +228,9 @@ BENCHMARK(DragOneAppSliderThroughAHundredValues)->Unit(benchmark::kMillisecond)-
 void AMinuteOpenBesidePavucontrol(benchmark::State& state)
 {
     if (!rig().ready()) {
-        state.SkipWithError(rig().server.failure() ? rig().server.failure() : "the mixer listed no streams");
+        state.SkipWithError(rig().failure());
+        Bench::addLine("MEASURE MixerSection CPU over 60 s open, 20 streams playing | " + std::string(rig().failure())
+                       + " | MISSED");
         return;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
