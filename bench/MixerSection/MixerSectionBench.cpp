@@ -35,12 +35,13 @@
 #include <unistd.h>
 
 #include <memory>
-#include <optional>
+#include <string>
 
 namespace {
 
 constexpr int streamCount = 20;
 constexpr int dragValues = 100;
+const std::string sliderMeasure = "MixerSection slider value to the server's confirmed stream volume (20 streams, 100 values)";
 
 QString benchApp(int index)
 {
@@ -84,23 +85,29 @@ struct MixerBenchRig {
     std::unique_ptr<Features::Sound::VolumeMixerService> mixer;
     std::unique_ptr<Features::Sound::VolumeMixerSection> view;
 
-    // Once: a rig that failed to start stays failed, so that the next bench
-    // does not find half of it made.
+    // Made once: a start that failed leaves no section, so that the next
+    // bench finds it failed rather than half made.
     bool ready()
     {
-        if (!started)
-            started = start();
-        return *started;
+        if (!sound && !server.failure())
+            start();
+        return view != nullptr;
     }
 
-    const char* failure() const { return server.failure() ? server.failure() : "the mixer listed no streams"; }
-
-    std::optional<bool> started;
-
-    bool start()
+    // Whether the rig stands; if not, the bench is skipped and its measure
+    // left missed with the cause.
+    bool readyFor(benchmark::State& state, const std::string& measure)
     {
-        if (server.failure())
-            return false;
+        if (ready())
+            return true;
+        const char* failure = server.failure() ? server.failure() : "the mixer listed no streams";
+        state.SkipWithError(failure);
+        Bench::addLine("MEASURE " + measure + " | " + failure + " | MISSED");
+        return false;
+    }
+
+    void start()
+    {
         server.becomeTheServerOf(environment);
         sound = std::make_unique<Platform::Linux::PulseAudioSoundServer>(
             std::make_shared<Platform::Linux::PulseAudioConnection>());
@@ -112,12 +119,11 @@ struct MixerBenchRig {
         // The launcher's interval while the section is shown.
         mixer->start(2.0);
         if (!eventually([&] { return mixer->apps().size() == streamCount; }, 10000))
-            return false;
+            return;
         view = std::make_unique<Features::Sound::VolumeMixerSection>(*mixer, outputs);
         view->resize(360, 1800);
         view->show();
         QCoreApplication::processEvents();
-        return true;
     }
 
     // The first channel of that app's stream, as the server has it now.
@@ -175,12 +181,8 @@ MixerBenchRig& rig()
 
 void DragOneAppSliderThroughAHundredValues(benchmark::State& state)
 {
-    if (!rig().ready()) {
-        state.SkipWithError(rig().failure());
-        Bench::addLine("MEASURE MixerSection slider value to the server's confirmed stream volume (20 streams, 100 values) | "
-                       + std::string(rig().failure()) + " | MISSED");
+    if (!rig().readyFor(state, sliderMeasure))
         return;
-    }
     const QString dragged = benchApp(0);
     const QString other = benchApp(1);
     UI::PanelLevelSlider* slider = rig().slider(dragged);
@@ -218,8 +220,7 @@ void DragOneAppSliderThroughAHundredValues(benchmark::State& state)
                 return ours();
             },
             anchor, dragValues);
-        Bench::reportPairs("MixerSection slider value to the server's confirmed stream volume (20 streams, 100 values)",
-                           "pactl set-sink-input-volume", pairs,
+        Bench::reportPairs(sliderMeasure, "pactl set-sink-input-volume", pairs,
                            {1.0, std::nullopt, "median ≤ pactl set-sink-input-volume"}, Bench::cacheState(false));
     }
 }
@@ -227,19 +228,16 @@ BENCHMARK(DragOneAppSliderThroughAHundredValues)->Unit(benchmark::kMillisecond)-
 
 void AMinuteOpenBesidePavucontrol(benchmark::State& state)
 {
-    if (!rig().ready()) {
-        state.SkipWithError(rig().failure());
-        Bench::addLine("MEASURE MixerSection CPU over 60 s open, 20 streams playing | " + std::string(rig().failure())
-                       + " | MISSED");
+    const int seconds = qEnvironmentVariableIntValue("TESSARY_MIXER_BENCH_SECONDS") > 0
+                            ? qEnvironmentVariableIntValue("TESSARY_MIXER_BENCH_SECONDS")
+                            : 60;
+    const std::string measure = "MixerSection CPU over " + std::to_string(seconds) + " s open, 20 streams playing";
+    if (!rig().readyFor(state, measure))
         return;
-    }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         state.SkipWithError("run under xvfb-run: pavucontrol needs the same display");
         return;
     }
-    const int seconds = qEnvironmentVariableIntValue("TESSARY_MIXER_BENCH_SECONDS") > 0
-                            ? qEnvironmentVariableIntValue("TESSARY_MIXER_BENCH_SECONDS")
-                            : 60;
     for (auto _ : state) {
         // Ours: the section open while the streams play and the mixer follows them.
         const Bench::RunCost ours = Bench::timeInProcess([&] {
@@ -268,7 +266,7 @@ void AMinuteOpenBesidePavucontrol(benchmark::State& state)
         pavucontrol.terminate();
         pavucontrol.waitForFinished(3000);
         const bool held = ours.cpuSeconds <= theirs;
-        Bench::addLine("MEASURE MixerSection CPU over " + std::to_string(seconds) + " s open, 20 streams playing | ours "
+        Bench::addLine("MEASURE " + measure + " | ours "
                        + Bench::duration(ours.cpuSeconds) + " | pavucontrol " + Bench::duration(theirs)
                        + " | ratio " + Bench::formatted("%.3f", theirs > 0 ? ours.cpuSeconds / theirs : 0)
                        + " | goal ≤ pavucontrol | " + (held ? "HELD" : "MISSED") + " | load "
