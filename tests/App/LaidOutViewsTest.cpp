@@ -112,8 +112,17 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
         settle();
         return tileLine() == longName;
     })) << tileLine().toStdString();
-    settle();
-    QStringList faults = Tests::layoutFaults(*controller.panel());
+    // A shown panel takes its new size when the display answers, which under
+    // load can be after the events of the change are done: a fault must last.
+    QStringList faults;
+    const auto faultsOnceSettled = [&] {
+        eventually([&] {
+            settle();
+            faults = Tests::layoutFaults(*controller.panel());
+            return faults.isEmpty();
+        });
+    };
+    faultsOnceSettled();
     EXPECT_TRUE(faults.isEmpty()) << "home" << listed(faults);
 
     const QList<Core::PanelSection> sections = model.available();
@@ -121,8 +130,7 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
     for (Core::PanelSection section : sections) {
         model.setSection(section);
         model.setDetail(section);
-        settle();
-        faults = Tests::layoutFaults(*controller.panel());
+        faultsOnceSettled();
         EXPECT_TRUE(faults.isEmpty()) << Core::nameOf(section).toStdString() << listed(faults);
     }
 }
