@@ -114,23 +114,24 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
     })) << tileLine().toStdString();
     // A shown panel takes its new size when the display answers, which under
     // load can be after the events of the change are done: a fault must last.
-    QStringList faults;
-    const auto faultsOnceSettled = [&] {
+    const auto lastingFaults = [&] {
+        QStringList faults;
         eventually([&] {
             settle();
             faults = Tests::layoutFaults(*controller.panel());
             return faults.isEmpty();
         });
+        return faults;
     };
-    faultsOnceSettled();
-    EXPECT_TRUE(faults.isEmpty()) << "home" << listed(faults);
+    const QStringList homeFaults = lastingFaults();
+    EXPECT_TRUE(homeFaults.isEmpty()) << "home" << listed(homeFaults);
 
     const QList<Core::PanelSection> sections = model.available();
     ASSERT_GT(sections.size(), 10);
     for (Core::PanelSection section : sections) {
         model.setSection(section);
         model.setDetail(section);
-        faultsOnceSettled();
+        const QStringList faults = lastingFaults();
         EXPECT_TRUE(faults.isEmpty()) << Core::nameOf(section).toStdString() << listed(faults);
     }
 }
