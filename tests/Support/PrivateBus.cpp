@@ -1,16 +1,94 @@
 #include "Support/PrivateBus.h"
 
+#include "Support/Eventually.h"
+
+#include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 
-PrivateBus::PrivateBus()
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace {
+
+QString daemonProgram()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (program.isEmpty())
+    return QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+}
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+// A session bus that any connection of this user may use fully, as the
+// desktop's own is, with no <standard_session_servicedirs/>.
+QByteArray configuration(const QString& folder, const QString& serviceFolder)
+{
+    QString text = QStringLiteral(
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig>\n"
+        "  <type>session</type>\n"
+        "  <keep_umask/>\n"
+        "  <listen>unix:dir=%1</listen>\n"
+        "  <auth>EXTERNAL</auth>\n"
+        "  <policy context=\"default\">\n"
+        "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+        "    <allow eavesdrop=\"true\"/>\n"
+        "    <allow own=\"*\"/>\n"
+        "  </policy>\n")
+                       .arg(escaped(folder));
+    if (!serviceFolder.isEmpty())
+        text += QStringLiteral("  <servicedir>%1</servicedir>\n").arg(escaped(serviceFolder));
+    text += QStringLiteral("</busconfig>\n");
+    return text.toUtf8();
+}
+
+} // namespace
+
+bool PrivateBus::isInstalled()
+{
+    return !daemonProgram().isEmpty();
+}
+
+PrivateBus::PrivateBus(const QString& serviceFolder)
+{
+    const QString program = daemonProgram();
+    if (program.isEmpty()) {
+        m_problem = QStringLiteral("dbus-daemon is not installed (scripts/setup installs it)");
         return;
-    m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                             QStringLiteral("--address=unix:dir=") + m_folder.path()});
-    if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    QFile file(m_folder.filePath(QStringLiteral("bus.conf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(configuration(m_folder.path(), serviceFolder)) < 0) {
+        m_problem = QStringLiteral("the bus's configuration cannot be written in ") + m_folder.path();
+        return;
+    }
+    file.close();
+    m_daemon.setProcessChannelMode(QProcess::SeparateChannels);
+    // Ends with the program that started it even when that one dies without
+    // running its destructors.
+    m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_daemon.start(program, {QStringLiteral("--config-file=") + file.fileName(), QStringLiteral("--nofork"),
+                             QStringLiteral("--print-address")});
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray printed;
+    while (!printed.contains('\n')) {
+        const qint64 left = eventuallyTimeoutMs - waited.elapsed();
+        if (left <= 0 || !m_daemon.waitForReadyRead(int(left)))
+            break;
+        printed += m_daemon.readAllStandardOutput();
+    }
+    if (printed.contains('\n')) {
+        m_address = QString::fromUtf8(printed.left(printed.indexOf('\n'))).trimmed();
+        return;
+    }
+    m_daemon.waitForFinished(100);
+    m_problem = QStringLiteral("dbus-daemon gave no address within %1 ms: %2")
+                    .arg(eventuallyTimeoutMs)
+                    .arg(QString::fromLocal8Bit(m_daemon.readAllStandardError()).trimmed());
 }
 
 PrivateBus::~PrivateBus()

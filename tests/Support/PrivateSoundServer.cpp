@@ -35,7 +35,25 @@ bool acceptsConnections(const QString& path)
     return connected;
 }
 
+QString soundServerProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+}
+
 } // namespace
+
+bool PrivateSoundServer::isInstalled()
+{
+    return !soundServerProgram().isEmpty();
+}
+
+QString PrivateSoundServer::problem() const
+{
+    if (!m_failure)
+        return {};
+    return m_printed.isEmpty() ? QString::fromLatin1(m_failure)
+                               : QString::fromLatin1(m_failure) + QStringLiteral(": ") + m_printed;
+}
 
 PrivateSoundServer::PrivateSoundServer()
     : PrivateSoundServer("load-module module-null-sink sink_name=tessary_test_sink "
@@ -45,7 +63,7 @@ PrivateSoundServer::PrivateSoundServer()
 
 PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    const QString program = soundServerProgram();
     if (program.isEmpty()) {
         m_failure = "no pulseaudio program is installed";
         return;
@@ -65,7 +83,7 @@ PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
         environment.insert(QString::fromLatin1(name), root);
     environment.remove(QStringLiteral("PULSE_SERVER"));
     m_server.setProcessEnvironment(environment);
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.setStandardOutputFile(QProcess::nullDevice());
     // Ends with the program that started it even when that program dies
     // without running its destructors (an abort, a crash at exit).
@@ -73,12 +91,16 @@ PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
     m_server.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"),
                              script.fileName(), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
                              QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error")});
-    if (!m_server.waitForStarted(5000)) {
+    if (!m_server.waitForStarted(eventuallyTimeoutMs)) {
         m_failure = "pulseaudio did not start";
         return;
     }
-    if (!eventually([&] { return acceptsConnections(socketPath()); }, 10000))
+    if (!eventually([&] { return acceptsConnections(socketPath()) || m_server.state() == QProcess::NotRunning; })
+        || !acceptsConnections(socketPath())) {
         m_failure = "pulseaudio started but never listened on its socket";
+        m_server.waitForFinished(100);
+        m_printed = QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed();
+    }
 }
 
 PrivateSoundServer::~PrivateSoundServer()

@@ -18,6 +18,10 @@ public:
     ~PrivateSoundServer();
 
     const char* failure() const { return m_failure; }
+    bool isRunning() const { return !m_failure; }
+    static bool isInstalled();
+    // Empty while running; else why not, with what the server printed.
+    QString problem() const;
     QString root() const { return m_folder.path(); }
     QString socketPath() const { return m_folder.path() + QStringLiteral("/native"); }
     // The environment a client of this server needs: another process's, or
@@ -29,4 +33,5 @@ private:
     QTemporaryDir m_folder{QStringLiteral("/tmp/tessary-pulse-XXXXXX")};
     QProcess m_server;
     const char* m_failure = nullptr;
+    QString m_printed;
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
@@ -68,10 +69,15 @@ QString readText(const QString& path)
 
 } // namespace
 
+bool PrivateSshd::isInstalled()
+{
+    return QFileInfo(sshdPath).isExecutable() && !QStandardPaths::findExecutable(QStringLiteral("ssh-keygen")).isEmpty();
+}
+
 PrivateSshd::PrivateSshd()
 {
-    if (!QFileInfo(sshdPath).isExecutable()) {
-        m_failure = QStringLiteral("no sshd at /usr/sbin/sshd (openssh-server)");
+    if (!isInstalled()) {
+        m_failure = QStringLiteral("no sshd at /usr/sbin/sshd or no ssh-keygen (openssh-server)");
         return;
     }
     if (!makeKey(QStringLiteral("host")) || !makeKey(QStringLiteral("user")) || !makeKey(QStringLiteral("stranger"))) {
@@ -149,10 +155,19 @@ bool PrivateSshd::start()
 {
     if (!m_failure.isEmpty())
         return false;
+    // Its log, for the failure should it not come up.
+    QFile log(m_folder.filePath(QStringLiteral("sshd.log")));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_failure = QStringLiteral("sshd's log cannot be written");
+        return false;
+    }
     Base::ChildProcess::Launch launch;
     launch.executable = sshdPath;
     launch.arguments = {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                         m_folder.filePath(QStringLiteral("sshd_config"))};
+    launch.output = Base::ChildProcess::Stream::file;
+    launch.error = Base::ChildProcess::Stream::file;
+    launch.outputFile = log.handle();
     m_server = Base::ChildProcess::start(launch);
     if (!m_server) {
         m_failure = QStringLiteral("sshd could not be started");
@@ -170,8 +185,11 @@ bool PrivateSshd::start()
             break;
         QThread::msleep(10);
     }
-    m_failure = QStringLiteral("sshd did not listen on 127.0.0.1:%1").arg(m_port);
     m_server.reset();
+    m_failure = QStringLiteral("sshd did not listen on 127.0.0.1:%1 within %2 ms: %3")
+                    .arg(m_port)
+                    .arg(eventuallyTimeoutMs)
+                    .arg(readText(log.fileName()));
     return false;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // Empty when it runs; else why it could not start.
     const QString& failure() const { return m_failure; }
+    bool isRunning() const { return m_server != nullptr; }
+    static bool isInstalled();
+    QString problem() const { return isRunning() ? QString() : m_failure; }
     quint16 port() const { return m_port; }
     QString userKey() const;
     // A key the server does not know.

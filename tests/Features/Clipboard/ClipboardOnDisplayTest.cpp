@@ -2,6 +2,7 @@
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/ClipboardOwnerClient.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/RunningApplication.h"
 #include "Support/StoreFolder.h"
 #include "Support/TemporaryHome.h"
@@ -38,8 +39,7 @@ TEST(ClipboardOnDisplay, RecordsCopiesPromptlyKeepsPrivateOnesOutAndClearsBefore
     if (!display.isRunning())
         GTEST_SKIP() << display.problem().toStdString();
     PrivateBus systemBus;
-    if (systemBus.address().isEmpty())
-        GTEST_SKIP() << "No message bus could be started.";
+    REQUIRE_SERVER(systemBus);
     TemporaryHome home;
     {
         Platform::Linux::FileUserDefaults settings(Base::ApplicationSupport::configurationDirectory()

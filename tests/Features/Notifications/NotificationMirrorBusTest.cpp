@@ -6,6 +6,7 @@
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInNotificationServer.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,7 @@ QStringList recordedTitles(const NotificationMirrorService& service)
 TEST(NotificationMirrorBus, RecordsWhatNotifySendSendsAnUpdateOnceAndMarkupAsText)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to watch";
+    REQUIRE_SERVER(bus);
     if (QStandardPaths::findExecutable(QStringLiteral("notify-send")).isEmpty())
         GTEST_SKIP() << "notify-send (libnotify-bin, from scripts/setup) is not installed";
     StandInNotificationServer server(bus.address());

@@ -7,6 +7,7 @@
 #include "Features/Servers/RealSshTunnels.h"
 #include "Support/LoopbackSockets.h"
 #include "Support/PrivateSshd.h"
+#include "Support/RequireServer.h"
 #include "Support/StoreFolder.h"
 
 #include <gtest/gtest.h>
@@ -185,9 +186,9 @@ struct SshdRig {
     bool isUp(const Tunnel& tunnel) const { return service->state(tunnel.id).kind == TunnelState::Kind::up; }
 };
 
-#define START_SSHD(rig)                                                                                              \
-    if (!(rig).sshd.start())                                                                                         \
-    GTEST_SKIP() << "The private sshd could not start: " << (rig).sshd.failure().toStdString()
+#define START_SSHD(rig)      \
+    (rig).sshd.start(); \
+    REQUIRE_SERVER((rig).sshd)
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "Support/Eventually.h"
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,7 @@ struct MixerServer : ::testing::Test {
     void start(const QByteArray& configuration = twoOutputs)
     {
         server = std::make_unique<PrivateSoundServer>(configuration);
-        if (server->failure())
-            GTEST_SKIP() << "No sound server for this test: " << server->failure();
+        REQUIRE_SERVER(*server);
         server->becomeTheServerOf(environment);
         sound = std::make_unique<Platform::Linux::PulseAudioSoundServer>(
             std::make_shared<Platform::Linux::PulseAudioConnection>());
@@ -69,7 +69,7 @@ struct MixerServer : ::testing::Test {
 
 TEST_F(MixerServer, ALevelIsTheServersOwnAndAPinIsTakenBackWholly)
 {
-    start();
+    LEAVE_UNLESS_STARTED(start());
     volumes = std::make_unique<StreamVolumes>(*sound, *record);
     PlayingStream playing(*server, player);
     ASSERT_TRUE(stream());
@@ -111,7 +111,7 @@ TEST(StreamVolumesChild, MovesThePlayerThenIsKilled)
 
 TEST_F(MixerServer, MovedStreamsComeBackAtTheNextLaunchAfterTheHolderWasKilled)
 {
-    start();
+    LEAVE_UNLESS_STARTED(start());
     PlayingStream playing(*server, player);
     ASSERT_TRUE(stream());
 
@@ -134,8 +134,8 @@ TEST_F(MixerServer, MovedStreamsComeBackAtTheNextLaunchAfterTheHolderWasKilled)
 
 TEST_F(MixerServer, CyclingTakesTheStreamsAlongButNotAPinnedAppsAndTheMicrophoneToggles)
 {
-    start(twoOutputs + "load-module module-null-source source_name=desk_mic description=Desk-Mic\n"
-                       "set-default-source desk_mic\n");
+    LEAVE_UNLESS_STARTED(start(twoOutputs + "load-module module-null-source source_name=desk_mic description=Desk-Mic\n"
+                       "set-default-source desk_mic\n"));
     volumes = std::make_unique<StreamVolumes>(*sound, *record);
     const QString call = QStringLiteral("org.example.Call");
     const QMap<QString, QString> pins{{call, QStringLiteral("alpha_out")}};

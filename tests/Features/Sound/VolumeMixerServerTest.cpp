@@ -9,6 +9,7 @@
 #include "Support/Eventually.h"
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,7 @@ namespace {
 struct TwoNamedStreams : ::testing::Test {
     void SetUp() override
     {
-        if (server.failure())
-            GTEST_SKIP() << "No sound server for this test: " << server.failure();
+        REQUIRE_SERVER(server);
         server.becomeTheServerOf(environment);
         sound = std::make_unique<Platform::Linux::PulseAudioSoundServer>(
             std::make_shared<Platform::Linux::PulseAudioConnection>());

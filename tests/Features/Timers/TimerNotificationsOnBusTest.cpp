@@ -6,6 +6,7 @@
 #include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInNotificationServer.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ using namespace Features::Timers;
 TEST(TimerNotificationsOnBus, EachLiveEndingIsOneNotifyTitledTessaryWithItsBodyEscaped)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to post on";
+    REQUIRE_SERVER(bus);
     StandInNotificationServer server{bus.address()};
     ASSERT_TRUE(server.isServing());
     Platform::Linux::FreedesktopNotifier notifier{bus.address()};

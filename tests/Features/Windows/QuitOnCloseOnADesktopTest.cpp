@@ -5,6 +5,7 @@
 #include "Support/Eventually.h"
 #include "Support/ExportedActions.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/WindowManagedDisplay.h"
 
 #include <QFileInfo>
@@ -27,8 +28,7 @@ TEST(QuitOnCloseOnADesktop, TheAppsOwnQuitIsAskedOnlyAfterItsLastWindowCloses)
     if (!desktop.problem().isEmpty())
         GTEST_SKIP() << desktop.problem().toStdString();
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not start";
+    REQUIRE_SERVER(bus);
     const QString identifier = QStringLiteral("org.tessary.Fixture");
     QDBusConnection app = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quitting-app"));
     ASSERT_TRUE(app.registerService(identifier));

@@ -4,6 +4,7 @@
 #include "Support/Eventually.h"
 #include "Support/ExportedActions.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,7 @@ Platform::RunningApplication quitCandidate(const QString& identifier, qint32 pid
 TEST(BusAppQuit, QuitsThroughTheAppsOwnActionElseClosesItsWindows)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not start";
+    REQUIRE_SERVER(bus);
     QDBusConnection app = QDBusConnection::connectToBus(bus.address(), QStringLiteral("exported-app"));
     ASSERT_TRUE(app.registerService(QStringLiteral("org.tessary.Fixture")));
     ExportedActions actions;

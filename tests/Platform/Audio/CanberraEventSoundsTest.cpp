@@ -1,6 +1,7 @@
 #include "Platform/Audio/CanberraEventSounds.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,7 @@ QString playingOn(const PrivateSoundServer& server)
 TEST(CanberraEventSounds, PlaysTheThemesSoundAsTessaryAndNothingForANameTheThemeLacks)
 {
     PrivateSoundServer server;
-    if (server.failure())
-        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    REQUIRE_SERVER(server);
     ScopedEnvironment environment;
     server.becomeTheServerOf(environment);
 

@@ -3,6 +3,7 @@
 #include "Support/Eventually.h"
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ struct SoundServerTest : ::testing::Test {
     void start(const QByteArray& configuration)
     {
         server = std::make_unique<PrivateSoundServer>(configuration);
-        if (server->failure())
-            GTEST_SKIP() << "No sound server for this test: " << server->failure();
+        REQUIRE_SERVER(*server);
         server->becomeTheServerOf(environment);
         sound = std::make_unique<Platform::Linux::PulseAudioSoundServer>(
             std::make_shared<Platform::Linux::PulseAudioConnection>());
@@ -51,7 +51,7 @@ struct SoundServerTest : ::testing::Test {
 
 TEST_F(SoundServerTest, ListsDevicesByNameWithoutMonitorsAndSwitchesDefaultsAndMute)
 {
-    start(twoOutputsAndAMicrophone);
+    LEAVE_UNLESS_STARTED(start(twoOutputsAndAMicrophone));
     const auto first = snapshotWhen([](const auto& s) { return s.outputs.size() == 2; });
     ASSERT_TRUE(first);
     EXPECT_TRUE(sound->isConnected());
@@ -78,7 +78,7 @@ TEST_F(SoundServerTest, ListsDevicesByNameWithoutMonitorsAndSwitchesDefaultsAndM
 
 TEST_F(SoundServerTest, AStreamIsScaledFromItsBaseMovedAndHeardOfAsOneChange)
 {
-    start(twoOutputsAndAMicrophone);
+    LEAVE_UNLESS_STARTED(start(twoOutputsAndAMicrophone));
     ASSERT_TRUE(sound->watch());
     QSignalSpy changes(sound.get(), &Platform::SoundServer::changed);
     PlayingStream player(*server, QStringLiteral("org.example.Player"));
@@ -105,14 +105,14 @@ TEST_F(SoundServerTest, AStreamIsScaledFromItsBaseMovedAndHeardOfAsOneChange)
 
 TEST_F(SoundServerTest, AlertSoundsGoWhereTheServerKeepsThemAndFailWhereItKeepsNothing)
 {
-    start(twoOutputsAndAMicrophone + "load-module module-stream-restore restore_device=true\n");
+    LEAVE_UNLESS_STARTED(start(twoOutputsAndAMicrophone + "load-module module-stream-restore restore_device=true\n"));
     ASSERT_TRUE(snapshotWhen([](const auto& s) { return s.outputs.size() == 2; }));
     ASSERT_TRUE(sound->setAlertSoundDevice(QStringLiteral("alpha_out")));
     EXPECT_EQ(sound->alertSoundDevice(), QStringLiteral("alpha_out"));
 
     sound.reset();
     server.reset();
-    start(twoOutputsAndAMicrophone);
+    LEAVE_UNLESS_STARTED(start(twoOutputsAndAMicrophone));
     ASSERT_TRUE(snapshotWhen([](const auto& s) { return s.outputs.size() == 2; }));
     EXPECT_FALSE(sound->setAlertSoundDevice(QStringLiteral("alpha_out")));
     EXPECT_EQ(sound->alertSoundDevice(), std::nullopt);

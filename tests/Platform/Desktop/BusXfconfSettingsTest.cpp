@@ -1,5 +1,6 @@
 #include "Platform/Desktop/BusXfconfSettings.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -46,8 +47,7 @@ public:
 TEST(BusXfconfSettings, ReadsAndWritesPropertiesOnlyInAnXfceSession)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve xfconf on";
+    REQUIRE_SERVER(bus);
     StandInXfconf xfconf;
     xfconf.properties = {{"xsettings /Net/ThemeName", QStringLiteral("Greybird")}, {"xfce4-desktop /desktop-icons/style", 2}};
     QDBusConnection server = QDBusConnection::connectToBus(bus.address(), "tessary-test-xfconf");

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInMprisPlayer.h"
 
 #include <QDBusConnection>
@@ -18,8 +19,7 @@ class SessionMprisPlayersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a player on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris"));
         client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris-client"));
         ASSERT_TRUE(server.registerVirtualObject("/org/mpris/MediaPlayer2", &player));

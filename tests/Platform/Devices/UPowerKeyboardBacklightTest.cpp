@@ -2,6 +2,7 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -42,8 +43,7 @@ public:
 TEST(UPowerKeyboardBacklight, ReadsAndSetsUPowersLightOverTheBus)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve UPower on";
+    REQUIRE_SERVER(bus);
     QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-upower"));
     StandInKeyboardLight light;
     ASSERT_TRUE(server.registerVirtualObject(QStringLiteral("/org/freedesktop/UPower/KbdBacklight"), &light));

@@ -2,6 +2,7 @@
 
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,8 +13,7 @@
 TEST(UPowerPowerChanges, AnnouncesUPowersPropertyChangesWhileWatching)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve UPower on";
+    REQUIRE_SERVER(bus);
     QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-upower-changes"));
     ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.UPower")));
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-upower-changes-client"));

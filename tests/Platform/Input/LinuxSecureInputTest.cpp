@@ -1,6 +1,7 @@
 #include "Platform/Input/LinuxSecureInput.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,8 +39,7 @@ private:
 TEST(LinuxSecureInput, FollowsPasswordFieldsThroughTheAccessibilityBus)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "No message bus could be started.";
+    REQUIRE_SERVER(bus);
     // One bus plays the session bus, the accessibility bus and the application.
     QDBusConnection application = QDBusConnection::connectToBus(bus.address(), QStringLiteral("secure-input-app"));
     ASSERT_TRUE(application.registerService(QStringLiteral("org.a11y.Bus")));

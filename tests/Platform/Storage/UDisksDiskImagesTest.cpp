@@ -2,6 +2,7 @@
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -95,8 +96,7 @@ class UDisksDiskImagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve udisks on";
+        REQUIRE_SERVER(bus);
         qDBusRegisterMetaType<ImagesInterfaces>();
         qDBusRegisterMetaType<ImagesObjects>();
         qDBusRegisterMetaType<QList<QByteArray>>();

@@ -7,6 +7,7 @@
 #include "Support/OpenedUrls.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,8 +42,7 @@ TEST(FilePreview, ShowsOnlyTheLatestOfQuickRequests)
 TEST(FilePreview, WithoutAPreviewerOnTheBusOpensDocumentsButNeverPrograms)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus without a previewer";
+    REQUIRE_SERVER(bus);
     FileTree tree;
     tree.write("notes.txt", "plain words");
     tree.write("tidy.sh", "#!/bin/sh\nrm -rf \"$HOME/x\"\n");

@@ -4,6 +4,7 @@
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 
@@ -38,8 +39,7 @@ TEST(LinuxApplicationMenus, NoAccessibilityBusMeansNoMenus)
 TEST(LinuxApplicationMenus, ReadsAnApplicationsMenuBarOverTheAccessibilityBus)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve menus on";
+    REQUIRE_SERVER(bus);
     AtspiStandIn::registerTypes();
 
     QDBusConnection application = QDBusConnection::connectToBus(bus.address(), "tessary-test-application");

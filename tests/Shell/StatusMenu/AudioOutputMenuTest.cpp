@@ -5,6 +5,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <QProcess>
@@ -52,8 +53,7 @@ TEST(AudioOutputMenu, ChoosingAnOutputMakesItTheDefaultAndMovesWhatPlays)
                               "load-module module-null-sink sink_name=headset sink_properties=device.description=Headset\n"
                               "set-default-sink speakers\n"
                               "load-module module-sine sink=speakers frequency=440\n");
-    if (server.failure())
-        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    REQUIRE_SERVER(server);
     ScopedEnvironment environment;
     server.becomeTheServerOf(environment);
 

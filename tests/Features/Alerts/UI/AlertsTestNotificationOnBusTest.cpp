@@ -7,6 +7,7 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInNotificationServer.h"
 
 #include <QLabel>
@@ -20,8 +21,7 @@
 TEST(AlertsTestNotificationOnBus, SendATestReachesTheServer)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to post on";
+    REQUIRE_SERVER(bus);
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     {

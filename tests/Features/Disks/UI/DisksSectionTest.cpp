@@ -13,6 +13,7 @@
 #include "Support/FakeUDisks.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -119,8 +120,7 @@ class DisksSectionEject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve udisks on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-disks-section"));
         ASSERT_TRUE(server.registerVirtualObject("/org/freedesktop/UDisks2", &udisks, QDBusConnection::SubPath));
         ASSERT_TRUE(server.registerService("org.freedesktop.UDisks2"));

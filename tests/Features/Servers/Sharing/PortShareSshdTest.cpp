@@ -9,6 +9,7 @@
 #include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/LoopbackSockets.h"
 #include "Support/PrivateSshd.h"
+#include "Support/RequireServer.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,9 @@ struct RelayRig {
     ShareState::Kind kind() const { return service->shares().value(0).state.kind; }
 };
 
-#define START_RELAY(rig)                                                                                             \
-    if (!(rig).sshd.start())                                                                                         \
-    GTEST_SKIP() << "The private sshd could not start: " << (rig).sshd.failure().toStdString()
+#define START_RELAY(rig)      \
+    (rig).sshd.start(); \
+    REQUIRE_SERVER((rig).sshd)
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "Support/Eventually.h"
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Settings/SettingsGroup.h"
@@ -83,8 +84,7 @@ TEST(SoundSettingsSections, SwitchingBoostOffBringsABoostedAppBackToFullOnTheSer
 {
     ScopedEnvironment environment;
     PrivateSoundServer server("load-module module-null-sink sink_name=only_out\nset-default-sink only_out\n");
-    if (server.failure())
-        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    REQUIRE_SERVER(server);
     server.becomeTheServerOf(environment);
     Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());
     QTemporaryDir folder;

@@ -11,6 +11,7 @@
 #include "Support/Eventually.h"
 #include "Support/PlayingStream.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 #include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/Buttons/PillMenu.h"
@@ -84,8 +85,7 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
         "load-module module-null-sink sink_name=zeta_out sink_properties=device.description=Zeta\n"
         "load-module module-null-sink sink_name=alpha_out sink_properties=device.description=Alpha\n"
         "set-default-sink zeta_out\n");
-    if (server.failure())
-        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    REQUIRE_SERVER(server);
     ScopedEnvironment environment;
     server.becomeTheServerOf(environment);
     Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());

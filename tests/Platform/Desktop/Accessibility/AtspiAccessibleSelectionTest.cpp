@@ -2,6 +2,7 @@
 #include "Support/AtspiStandIn.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 
@@ -38,8 +39,7 @@ TEST(AtspiAccessibleSelection, NoAccessibilityBusMeansTheAppIsNotExposed)
 TEST(AtspiAccessibleSelection, ReadsTheFocusedSelectionAndRefusesAPasswordField)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no accessibility bus to read from";
+    REQUIRE_SERVER(bus);
     AtspiStandIn::registerTypes();
     QDBusConnection application = QDBusConnection::connectToBus(bus.address(), "tessary-test-selecting-app");
     QDBusConnection registry = QDBusConnection::connectToBus(bus.address(), "tessary-test-selecting-registry");

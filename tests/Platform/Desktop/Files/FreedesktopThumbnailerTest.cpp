@@ -3,6 +3,7 @@
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
@@ -78,8 +79,7 @@ class ThumbnailServiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve thumbnails on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-thumbnails"));
         ASSERT_TRUE(server.isConnected());
     }

@@ -4,6 +4,7 @@
 #include "Support/AtspiStandIn.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -100,8 +101,7 @@ TEST(LinuxFileManager, ASelectedNameIsAnItemOnlyInsideItsFolder)
 TEST(LinuxFileManager, TellsItsFrontFolderAndTheFilesSelectedInItsFocusedView)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a file manager on";
+    REQUIRE_SERVER(bus);
     AtspiStandIn::registerTypes();
     qDBusRegisterMetaType<Windows>();
     QTemporaryDir files;

@@ -5,6 +5,7 @@
 #include "Support/OpenedUrls.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -45,8 +46,7 @@ class DesktopServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve the desktop on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-desktop"));
         ASSERT_TRUE(server.isConnected());
     }

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Notifications/BusNotificationMonitor.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInNotificationServer.h"
 
 #include <QDBusConnection>
@@ -18,8 +19,7 @@ class BusNotificationMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to watch";
+        REQUIRE_SERVER(bus);
         if (QStandardPaths::findExecutable(QStringLiteral("notify-send")).isEmpty())
             GTEST_SKIP() << "notify-send (libnotify-bin, from scripts/setup) is not installed";
         ASSERT_TRUE(server.isServing());

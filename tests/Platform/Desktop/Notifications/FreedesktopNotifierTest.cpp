@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInNotificationServer.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@ class FreedesktopNotifierTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to post on";
+        REQUIRE_SERVER(bus);
     }
 
     PrivateBus bus;

@@ -3,6 +3,7 @@
 
 #include "Support/CompiledSchemas.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 #include "Support/StandInNotificationServer.h"
 
 #include <QFile>
@@ -63,8 +64,7 @@ TEST(LinuxDoNotDisturb, GnomeHidesBannersXfceSetsItsDaemonsPropertyElsewhereTher
 TEST(LinuxDoNotDisturb, KdeInhibitsItsNotificationServerAndTakesBackOnlyItsOwnInhibition)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed";
+    REQUIRE_SERVER(bus);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     Platform::Linux::GioDesktopSettings settings(folder.path());

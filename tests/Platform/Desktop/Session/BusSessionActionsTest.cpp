@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Session/BusSessionActions.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,8 +39,7 @@ class BusSessionActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve the session on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-session-server"));
         client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-session-client"));
         ASSERT_TRUE(server.registerVirtualObject(QStringLiteral("/"), &services, QDBusConnection::SubPath));

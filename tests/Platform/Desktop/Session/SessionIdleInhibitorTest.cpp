@@ -1,5 +1,6 @@
 #include "Platform/Desktop/Session/SessionIdleInhibitor.h"
 #include "Support/PrivateBus.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -72,8 +73,7 @@ class SessionIdleInhibitorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve logind on";
+        REQUIRE_SERVER(bus);
         thread.start();
         standIn.moveToThread(&thread);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-inhibitors"));

@@ -5,6 +5,7 @@
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -63,8 +64,7 @@ class UDisksSmartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve udisks on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-udisks-smart"));
         ASSERT_TRUE(server.registerVirtualObject("/org/freedesktop/UDisks2", &udisks, QDBusConnection::SubPath));
         ASSERT_TRUE(server.registerService("org.freedesktop.UDisks2"));

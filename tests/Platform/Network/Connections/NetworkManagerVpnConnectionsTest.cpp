@@ -3,6 +3,7 @@
 #include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMetaType>
@@ -29,8 +30,7 @@ class NetworkManagerVpnConnectionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve NetworkManager on";
+        REQUIRE_SERVER(bus);
         qDBusRegisterMetaType<ConnectionSettings>();
         server = QDBusConnection::connectToBus(bus.address(), "tessary-test-nm-vpn");
         ASSERT_TRUE(server.isConnected());
@@ -156,8 +156,7 @@ TEST_F(NetworkManagerVpnConnectionsTest, AConnectionFailingOnTheWayIsReportedAnd
 TEST(NetworkManagerVpnConnections, WithoutNetworkManagerTheListIsEmpty)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started";
+    REQUIRE_SERVER(bus);
     Platform::Linux::NetworkManagerVpnConnections vpn(bus.address());
     QObject context;
     std::optional<QList<VpnConfiguration>> read;

@@ -5,6 +5,7 @@
 #include "Support/FileTree.h"
 #include "Support/PrivateBus.h"
 #include "Support/QtPrinters.h"
+#include "Support/RequireServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -25,8 +26,7 @@ class NetworkManagerWifiLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve NetworkManager on";
+        REQUIRE_SERVER(bus);
         server = QDBusConnection::connectToBus(bus.address(), "tessary-test-nm-wifi");
         ASSERT_TRUE(server.isConnected());
         manager.properties[nmManagerPath]["org.freedesktop.NetworkManager"] = {{"WirelessEnabled", true}};

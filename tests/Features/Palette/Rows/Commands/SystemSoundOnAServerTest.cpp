@@ -2,6 +2,7 @@
 #include "Platform/Audio/PulseAudioOutputDevices.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <QProcess>
@@ -32,8 +33,7 @@ TEST(PulseAudioOutputDevices, ThePalettesSoundRowsChangeWhatPactlReadsBack)
                               "load-module module-null-source source_name=desk_mic\n"
                               "set-default-sink first_out\n"
                               "set-default-source desk_mic\n");
-    if (server.failure())
-        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    REQUIRE_SERVER(server);
     ScopedEnvironment environment;
     server.becomeTheServerOf(environment);
     if (QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
