@@ -5,9 +5,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,4 +46,19 @@ TEST(PrivateServers, ABusActivatesOnlyWhatTheTestPutThere)
     REQUIRE_SERVER(bus);
     EXPECT_EQ(activatableNames(bus.address()),
               (QStringList{QStringLiteral("org.example.Own"), QStringLiteral("org.freedesktop.DBus")}));
+}
+
+// Run from a person's desktop, the suite still reaches nothing of theirs: no
+// display, bus or sound server of the session, not their home, locale or
+// desktop.
+TEST(PrivateServers, TheSuiteRunsOnAMachineOfItsOwn)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(QDir::homePath(), QString::fromLocal8Bit(entry->pw_dir));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("DISPLAY"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP"));
+    EXPECT_FALSE(QDBusConnection::sessionBus().isConnected());
+    EXPECT_TRUE(qgetenv("PULSE_SERVER").startsWith("unix:" + QDir::homePath().section(u'/', 0, -2).toUtf8()));
+    EXPECT_EQ(QLocale::system().name(), u"C");
 }

@@ -80,7 +80,9 @@ QString TerminalLauncher::runFlag(const QString& programName)
 {
     if (programName == u"gnome-terminal" || programName == u"gnome-terminal.real" || programName == u"kgx")
         return QStringLiteral("--");
-    if (programName == u"xfce4-terminal" || programName == u"xfce4-terminal.wrapper")
+    // Debian's wrappers (xfce4-terminal.wrapper, gnome-terminal.wrapper) take
+    // x-terminal-emulator's "-e" and drop every option they do not know.
+    if (programName == u"xfce4-terminal")
         return QStringLiteral("-x");
     return QStringLiteral("-e");
 }

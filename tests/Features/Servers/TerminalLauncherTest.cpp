@@ -67,8 +67,8 @@ TEST(TerminalLauncher, StartsTheChosenTerminalWithAnArgumentList)
     EXPECT_TRUE(QDir(rig.folder.path()).isEmpty());
 
     const QList<std::pair<QString, QString>> flags{
-        {"gnome-terminal", "--"}, {"kgx", "--"}, {"xfce4-terminal", "-x"}, {"konsole", "-e"}, {"xterm", "-e"},
-        {"lxterm", "-e"}, {"terminator", "-e"}};
+        {"gnome-terminal", "--"}, {"kgx", "--"}, {"xfce4-terminal", "-x"}, {"xfce4-terminal.wrapper", "-e"},
+        {"gnome-terminal.wrapper", "-e"}, {"konsole", "-e"}, {"xterm", "-e"}, {"lxterm", "-e"}, {"terminator", "-e"}};
     for (const auto& [program, flag] : flags)
         EXPECT_EQ(TerminalLauncher::runFlag(program), flag) << program.toStdString();
 
