@@ -1,10 +1,47 @@
 #include "UI/Kit/TextStyle.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+
+#include <cmath>
 
 namespace UI {
 
-QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, Tone tone, QFont::Weight weight)
+namespace {
+
+// The dots per inch a point size is turned into pixels at, as Qt does for
+// a font not drawn on a device of its own.
+qreal fontDotsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96;
+}
+
+} // namespace
+
+QFont TextStyle::font(const QFont& base, qreal pixelSize, QFont::Weight weight)
+{
+    QFont font = base;
+    // A whole size is set exactly; Qt takes a fraction of a pixel only as points.
+    if (pixelSize == std::round(pixelSize))
+        font.setPixelSize(int(pixelSize));
+    else
+        font.setPointSizeF(pixelSize * 72 / fontDotsPerInch());
+    font.setWeight(weight);
+    return font;
+}
+
+QFont TextStyle::scaled(const QFont& base, qreal factor)
+{
+    if (base.pixelSize() > 0)
+        return font(base, base.pixelSize() * factor, base.weight());
+    QFont result = base;
+    result.setPointSizeF(base.pointSizeF() * factor);
+    return result;
+}
+
+QLabel* TextStyle::label(const QString& text, qreal pixelSize, QWidget* parent, Tone tone, QFont::Weight weight)
 {
     auto* result = new QLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
@@ -13,7 +50,7 @@ QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, To
     return result;
 }
 
-QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, const QColor& colour,
+QLabel* TextStyle::label(const QString& text, qreal pixelSize, QWidget* parent, const QColor& colour,
                          QFont::Weight weight)
 {
     QLabel* result = label(text, pixelSize, parent, Tone::primary, weight);
@@ -21,20 +58,18 @@ QLabel* TextStyle::label(const QString& text, int pixelSize, QWidget* parent, co
     return result;
 }
 
-QLabel* TextStyle::wrappingLabel(const QString& text, int pixelSize, QWidget* parent, Tone tone, QFont::Weight weight)
+QLabel* TextStyle::wrappingLabel(const QString& text, qreal pixelSize, QWidget* parent, Tone tone, QFont::Weight weight)
 {
     QLabel* result = label(text, pixelSize, parent, tone, weight);
     result->setWordWrap(true);
     return result;
 }
 
-QLabel* TextStyle::plainLabel(const QString& text, qreal points, QWidget* parent)
+QLabel* TextStyle::plainLabel(const QString& text, qreal pixelSize, QWidget* parent)
 {
     auto* result = new QLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
-    QFont font = result->font();
-    font.setPointSizeF(points);
-    result->setFont(font);
+    result->setFont(font(result->font(), pixelSize, result->font().weight()));
     return result;
 }
 
@@ -67,12 +102,9 @@ QColor TextStyle::colour(const QWidget* widget, Tone tone)
     return widget->palette().color(tone == Tone::primary ? QPalette::WindowText : QPalette::PlaceholderText);
 }
 
-void TextStyle::setPixelSize(QWidget* widget, int pixelSize, QFont::Weight weight)
+void TextStyle::setPixelSize(QWidget* widget, qreal pixelSize, QFont::Weight weight)
 {
-    QFont font = widget->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    widget->setFont(font);
+    widget->setFont(font(widget->font(), pixelSize, weight));
 }
 
 } // namespace UI

@@ -1,6 +1,7 @@
 #include "UI/MainWindow/PagePlaceholderView.h"
 
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,8 +17,7 @@ PagePlaceholderView::PagePlaceholderView(Shell::MainDestination destination, QWi
     auto* title = new QLabel(Shell::MainDestinations::title(destination), this);
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
+    QFont font = TextStyle::scaled(title->font(), 1.6);
     font.setBold(true);
     title->setFont(font);
 

@@ -1,16 +1,16 @@
 #include "UI/Monitor/MonitorCardCells.h"
 
+#include "UI/Kit/TextStyle.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace UI {
 
-QLabel* MonitorCardCells::cell(const QString& text, int width, Qt::Alignment alignment, bool dimmed, int points)
+QLabel* MonitorCardCells::cell(const QString& text, int width, Qt::Alignment alignment, bool dimmed, int pixelSize)
 {
     auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSize(points);
-    label->setFont(font);
+    TextStyle::setPixelSize(label, pixelSize);
     if (width > 0)
         label->setFixedWidth(width);
     label->setAlignment(alignment | Qt::AlignVCenter);

@@ -15,7 +15,7 @@ class MonitorCardCells {
 public:
     static constexpr int rowSpacing = 10;
 
-    static QLabel* cell(const QString& text, int width, Qt::Alignment alignment, bool dimmed = false, int points = 12);
+    static QLabel* cell(const QString& text, int width, Qt::Alignment alignment, bool dimmed = false, int pixelSize = 12);
     static QHBoxLayout* rowLayout(QWidget* row);
 };
 

@@ -5,6 +5,7 @@
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/SettingsIcon.h"
 #include "UI/Kit/SidebarSplitView.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/WheelScrollsPage.h"
 
@@ -45,9 +46,8 @@ QListWidgetItem* groupHeader(const QString& title, QListWidget* list)
 {
     auto* item = new QListWidgetItem(title, list);
     item->setFlags(Qt::ItemIsEnabled);
-    QFont font = item->font();
+    QFont font = TextStyle::scaled(item->font(), 0.85);
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 0.85);
     item->setFont(font);
     item->setSizeHint(QSize(0, sidebarRowHeight));
     return item;

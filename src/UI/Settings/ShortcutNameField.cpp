@@ -2,6 +2,7 @@
 
 #include "Base/Text/SpacesAndTabs.h"
 #include "Core/Automation/ShortcutRunner.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,8 @@ ShortcutNameField::ShortcutNameField(const QString& title, const QString& text, 
     stack->addWidget(m_field);
     m_warning = new QLabel(this);
     m_warning->setTextFormat(Qt::PlainText);
-    m_warning->setStyleSheet(QStringLiteral("color: rgb(255, 149, 0); font-size: 11pt;"));
+    TextStyle::setPixelSize(m_warning, 11);
+    TextStyle::setColour(m_warning, QColor(255, 149, 0));
     m_warning->setVisible(false);
     stack->addWidget(m_warning);
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString& typed) {

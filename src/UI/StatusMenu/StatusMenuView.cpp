@@ -1,5 +1,7 @@
 #include "UI/StatusMenu/StatusMenuView.h"
 
+#include "UI/Kit/TextStyle.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -30,9 +32,7 @@ QMenu* StatusMenuView::build(const QList<Shell::StatusMenuEntry>& entries, const
         action->setCheckable(entry.checkable);
         action->setChecked(entry.checked);
         if (entry.kind == Shell::StatusMenuEntry::Kind::header) {
-            QFont font = action->font();
-            font.setPointSizeF(font.pointSizeF() * 0.8);
-            font.setWeight(QFont::DemiBold);
+            QFont font = TextStyle::font(action->font(), 10, QFont::DemiBold);
             font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
             action->setFont(font);
         }

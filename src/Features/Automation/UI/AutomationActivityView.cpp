@@ -3,6 +3,7 @@
 #include "Features/Automation/AutomationActivityModel.h"
 #include "Features/Automation/Running/AutomationEngine.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -106,10 +107,7 @@ AutomationActivityView::AutomationActivityView(AutomationEngine& engine, QWidget
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 20, 20, 20);
     QLabel* title = automationActivityText(QStringLiteral("Activity"));
-    QFont big = title->font();
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    big.setWeight(QFont::DemiBold);
-    title->setFont(big);
+    UI::TextStyle::setPixelSize(title, 18, QFont::DemiBold);
     header->addWidget(title);
     header->addStretch();
     m_clear = new QPushButton(QStringLiteral("Clear"));

@@ -1,6 +1,7 @@
 #include "Features/Automation/UI/AutomationPickerWidgets.h"
 
 #include "Features/Automation/AutomationPickers.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -184,9 +185,7 @@ QWidget* AutomationPickerWidgets::note(const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setForegroundRole(QPalette::PlaceholderText);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
+    UI::TextStyle::setPixelSize(label, 11);
     return label;
 }
 

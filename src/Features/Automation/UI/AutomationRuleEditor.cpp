@@ -5,6 +5,7 @@
 #include "Features/Automation/UI/AutomationTriggerEditor.h"
 #include "UI/Kit/PageHeading.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -82,10 +83,7 @@ AutomationRuleEditor::AutomationRuleEditor(AutomationRuleEditorModel& model, Aut
     m_name = new QLineEdit(m_model.rule().name);
     m_name->setPlaceholderText(QStringLiteral("Name"));
     m_name->setFrame(false);
-    QFont nameFont = m_name->font();
-    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
-    nameFont.setWeight(QFont::DemiBold);
-    m_name->setFont(nameFont);
+    UI::TextStyle::setPixelSize(m_name, 18, QFont::DemiBold);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& name) {
         m_model.setName(name);
         refresh();

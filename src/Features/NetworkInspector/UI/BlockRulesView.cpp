@@ -18,9 +18,9 @@ namespace Features::NetworkInspector {
 
 namespace {
 
-QLabel* blockRulesLabel(const QString& text, double points, QWidget* parent)
+QLabel* blockRulesLabel(const QString& text, double pixelSize, QWidget* parent)
 {
-    QLabel* label = UI::TextStyle::plainLabel(text, points, parent);
+    QLabel* label = UI::TextStyle::plainLabel(text, pixelSize, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -141,8 +141,7 @@ void BlockRulesView::refreshRows()
         m_rows->addWidget(none);
         return;
     }
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(11);
+    const QFont mono = UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), 11);
     for (const BlockRule& rule : m_shownRules) {
         auto* row = new QWidget(this);
         auto* line = new QHBoxLayout(row);

@@ -1,6 +1,7 @@
 #include "Features/NetworkInspector/UI/ComparisonView.h"
 
 #include "Features/NetworkInspector/NetworkInspectorService.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -22,9 +23,7 @@ QLabel* comparisonText(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(10);
-    label->setFont(mono);
+    label->setFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), 10));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -59,10 +58,7 @@ ComparisonView::ComparisonView(NetworkInspectorService& service, const QUuid& le
     column->setSpacing(10);
     auto* top = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Compare"), this);
-    QFont headline = title->font();
-    headline.setWeight(QFont::DemiBold);
-    headline.setPointSizeF(13);
-    title->setFont(headline);
+    UI::TextStyle::setPixelSize(title, 13, QFont::DemiBold);
     top->addWidget(title);
     top->addStretch();
     m_onlyDifferences = new QCheckBox(QStringLiteral("Differences only"), this);

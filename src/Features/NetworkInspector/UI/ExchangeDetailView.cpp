@@ -33,15 +33,13 @@ namespace {
 using ExchangeDetailKind = CapturedExchange::Outcome::Kind;
 
 // Captured text is shown as text, never read as markup, and can be selected.
-QLabel* exchangeDetailText(const QString& text, double points, bool monospaced, QWidget* parent)
+QLabel* exchangeDetailText(const QString& text, double pixelSize, bool monospaced, QWidget* parent)
 {
-    QLabel* label = UI::TextStyle::plainLabel(text, points, parent);
+    QLabel* label = UI::TextStyle::plainLabel(text, pixelSize, parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (monospaced) {
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(points);
-        label->setFont(font);
+        label->setFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), pixelSize));
     }
     return label;
 }

@@ -3,6 +3,7 @@
 #include "Features/NetworkInspector/Traffic/ExchangeCells.h"
 #include "Features/NetworkInspector/InspectorPageModel.h"
 #include "Features/NetworkInspector/NetworkInspectorService.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -89,10 +90,10 @@ QColor ExchangeTableModel::colour(ExchangeCells::Tone tone)
 ExchangeTableModel::ExchangeTableModel(InspectorPageModel& page, QObject* parent)
     : QAbstractTableModel(parent)
     , m_page(page)
-    , m_cellFont(QFontDatabase::systemFont(QFontDatabase::FixedFont))
+    // The table's cells a little smaller than the text around them.
+    , m_cellFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), 12))
+    , m_smallStatusFont(UI::TextStyle::font(QFont(), 10))
 {
-    m_cellFont.setPointSizeF(QFont().pointSizeF() - 1);
-    m_smallStatusFont.setPointSizeF(QFont().pointSizeF() - 2);
     take(m_page.shownPositions());
     for (qsizetype position : m_positions)
         m_ids.append(m_page.service().store().exchanges[position].id);

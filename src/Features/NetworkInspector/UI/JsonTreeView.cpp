@@ -2,6 +2,7 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QAbstractListModel>
 #include <QFontDatabase>
@@ -146,17 +147,13 @@ JsonTreeView::JsonTreeView(const Base::JsonValue& root, Platform::Pasteboard& pa
     m_list->setMouseTracking(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setMinimumHeight(160);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(10);
-    m_list->setFont(mono);
+    m_list->setFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), 10));
     column->addWidget(m_list, 1);
     m_footer = new QLabel(this);
     m_footer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_footer->setTextFormat(Qt::PlainText);
     m_footer->setForegroundRole(QPalette::PlaceholderText);
-    QFont small = m_footer->font();
-    small.setPointSizeF(10);
-    m_footer->setFont(small);
+    UI::TextStyle::setPixelSize(m_footer, 10);
     column->addWidget(m_footer);
 
     connect(m_search, &QLineEdit::textEdited, this, &JsonTreeView::setQuery);

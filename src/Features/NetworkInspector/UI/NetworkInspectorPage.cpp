@@ -141,9 +141,7 @@ NetworkInspectorPage::NetworkInspectorPage(NetworkInspectorService& service, Pla
     auto* addressRow = new QHBoxLayout;
     addressRow->setSpacing(8);
     m_address = UI::TextStyle::plainLabel(QString(), 11, this);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(11);
-    m_address->setFont(mono);
+    m_address->setFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), 11));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_address->setForegroundRole(QPalette::PlaceholderText);
     addressRow->addWidget(m_address);

@@ -2,6 +2,7 @@
 
 #include "UI/Kit/PageHeading.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -15,11 +16,9 @@ namespace Features::NetworkInspector {
 
 namespace {
 
-QFont requestEditorMono(double points)
+QFont requestEditorMono(double pixelSize)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(points);
-    return font;
+    return UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), pixelSize);
 }
 
 QPlainTextEdit* requestEditorText(const QString& text, QWidget* parent)
@@ -46,10 +45,7 @@ RequestEditorView::RequestEditorView(const RequestDraft& draft, std::function<vo
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
     auto* title = new QLabel(QStringLiteral("Edit & Replay"), this);
-    QFont headline = title->font();
-    headline.setWeight(QFont::DemiBold);
-    headline.setPointSizeF(13);
-    title->setFont(headline);
+    UI::TextStyle::setPixelSize(title, 13, QFont::DemiBold);
     column->addWidget(title);
 
     auto* top = new QHBoxLayout;
@@ -115,9 +111,7 @@ void RequestEditorView::refresh()
     const auto problem = m_draft.problem();
     m_problemIcon->setVisible(problem.has_value());
     m_send->setEnabled(!problem);
-    QFont font = m_bottom->font();
-    font.setPointSizeF(problem ? 11 : 10);
-    m_bottom->setFont(font);
+    UI::TextStyle::setPixelSize(m_bottom, problem ? 11 : 10);
     QPalette palette = this->palette();
     if (problem)
         palette.setColor(QPalette::WindowText, QColor(0xff, 0x95, 0x00));

@@ -28,9 +28,7 @@ public:
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
         auto* label = new UI::ElidedLabel(row.label, this);
-        QFont font = label->font();
-        font.setPointSizeF(11);
-        label->setFont(font);
+        UI::TextStyle::setPixelSize(label, 11);
         line->addWidget(label, 1);
         line->addSpacing(8);
         auto* value = UI::TextStyle::plainLabel(row.value, 11, this);

@@ -6,6 +6,7 @@
 #include "Features/Processes/ProcessTreeQuit.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/Files/FileManager.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QDateTime>
 #include <QFontDatabase>
@@ -21,13 +22,10 @@ namespace Features::Processes {
 
 namespace {
 
-QLabel* detailLabel(const QString& text, int points, QFont::Weight weight = QFont::Normal, bool dimmed = false)
+QLabel* detailLabel(const QString& text, int pixelSize, QFont::Weight weight = QFont::Normal, bool dimmed = false)
 {
     auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSize(points);
-    font.setWeight(weight);
-    label->setFont(font);
+    UI::TextStyle::setPixelSize(label, pixelSize, weight);
     if (dimmed)
         label->setForegroundRole(QPalette::PlaceholderText);
     return label;
@@ -36,9 +34,7 @@ QLabel* detailLabel(const QString& text, int points, QFont::Weight weight = QFon
 QLabel* selectableMonospace(const QString& text)
 {
     auto* label = new QLabel(text);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    label->setFont(font);
+    label->setFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), 10));
     label->setForegroundRole(QPalette::PlaceholderText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

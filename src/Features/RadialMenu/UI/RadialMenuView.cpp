@@ -3,6 +3,7 @@
 #include "Features/RadialMenu/RadialMenuModel.h"
 #include "Features/RadialMenu/UI/RadialRingShapes.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -30,14 +31,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {}
 };
-
-QFont sizedFont(const QFont& base, double points, QFont::Weight weight)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    return font;
-}
 
 QColor withAlpha(QColor colour, double alpha)
 {
@@ -87,6 +80,11 @@ void RadialMenuView::setTranslucentBackdrop(bool translucent)
 {
     m_translucent = translucent;
     update();
+}
+
+QFont RadialMenuView::labelFont() const
+{
+    return UI::TextStyle::font(font(), 10.5, QFont::Medium);
 }
 
 void RadialMenuView::rebuildElements()
@@ -165,7 +163,7 @@ void RadialMenuView::paintWedgeContent(QPainter& painter, int index, QPointF at)
     }
     const bool hovered = m_model.hovered() == index;
     const QColor colour = hovered ? QColor(Qt::white) : primary;
-    const QFont labelFont = sizedFont(font(), 10.5, QFont::Medium);
+    const QFont labelFont = this->labelFont();
     const QFontMetricsF metrics(labelFont);
     const double stackHeight = iconSide + 3 + metrics.height();
     const QRectF iconBox(at.x() - iconSide / 2, at.y() - stackHeight / 2, iconSide, iconSide);
@@ -188,7 +186,7 @@ void RadialMenuView::paintCentre(QPainter& painter, QPointF centre) const
     const std::optional<int> hovered = m_model.hovered();
     const std::optional<RadialWedge> wedge = hovered ? m_model.wedge(*hovered) : std::nullopt;
     if (wedge) {
-        const QFont titleFont = sizedFont(font(), 10, QFont::DemiBold);
+        const QFont titleFont = UI::TextStyle::font(font(), 10, QFont::DemiBold);
         const QStringList lines = wrappedLines(wedge->title, titleFont, width);
         const double lineHeight = QFontMetricsF(titleFont).height();
         painter.setFont(titleFont);

@@ -7,6 +7,7 @@
 #include "Features/Scratchpad/UI/ScratchpadTab.h"
 #include "UI/Kit/DeleteConfirmation.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -25,7 +26,7 @@ namespace Features::Scratchpad {
 
 namespace {
 
-constexpr int editorPointSize = 13;
+constexpr int editorPixelSize = 13;
 constexpr int editorPadding = 8;
 constexpr int previewPadding = 14;
 // An export is a document of the person's, readable as any file they save.
@@ -60,9 +61,7 @@ ScratchpadView::ScratchpadView(ScratchpadService& service, std::function<void(bo
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
-    QFont editorFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    editorFont.setPointSize(editorPointSize);
-    m_editor->setFont(editorFont);
+    m_editor->setFont(UI::TextStyle::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), editorPixelSize));
     m_editor->document()->setDocumentMargin(editorPadding);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &ScratchpadView::editorChanged);
 

@@ -4,6 +4,7 @@
 #include "Features/ScreenText/AnnotationDocument.h"
 #include "Features/ScreenText/UI/AnnotationCanvas.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -134,9 +135,7 @@ AnnotationWindow::AnnotationWindow(std::unique_ptr<AnnotationDocument> document,
     toolbar->addWidget(m_swatchRow);
 
     m_note = new QLabel(QStringLiteral("Not for secrets: use Redact"), content);
-    QFont small = m_note->font();
-    small.setPointSize(11);
-    m_note->setFont(small);
+    UI::TextStyle::setPixelSize(m_note, 11);
     QPalette orange = m_note->palette();
     orange.setColor(QPalette::WindowText, Annotation::colourValue(Annotation::Colour::orange));
     m_note->setPalette(orange);
@@ -166,7 +165,7 @@ AnnotationWindow::AnnotationWindow(std::unique_ptr<AnnotationDocument> document,
     connect(m_save, &QAbstractButton::clicked, this, &AnnotationWindow::save);
 
     m_copiedNote = new QLabel(QStringLiteral("Copied"), content);
-    m_copiedNote->setFont(small);
+    UI::TextStyle::setPixelSize(m_copiedNote, 11);
     m_copiedNote->setForegroundRole(QPalette::PlaceholderText);
     m_copiedNote->hide();
     toolbar->addWidget(m_copiedNote);

@@ -2,6 +2,7 @@
 
 #include "Features/ScreenText/CaptureImage.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -97,9 +98,7 @@ CaptureActionsPanel::CaptureActionsPanel(std::function<void(const QString&, Capt
          {CaptureFollowUp::text, "Text", "text.viewfinder"},
          {CaptureFollowUp::code, "QR", "qrcode.viewfinder"}},
     };
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    small.setWeight(QFont::Medium);
+    const QFont small = UI::TextStyle::font(font(), 11, QFont::Medium);
     for (const auto& row : rows) {
         auto* line = new QHBoxLayout;
         line->setSpacing(6);

@@ -2,6 +2,7 @@
 
 #include "Features/ScreenText/ScrollingCapture.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -30,10 +31,7 @@ ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* par
                                           palette().color(QPalette::PlaceholderText), 16, devicePixelRatioF()));
     row->addWidget(symbol);
     m_summary = new QLabel(this);
-    QFont summaryFont = m_summary->font();
-    summaryFont.setPointSize(12);
-    summaryFont.setWeight(QFont::Medium);
-    m_summary->setFont(summaryFont);
+    UI::TextStyle::setPixelSize(m_summary, 12, QFont::Medium);
     row->addWidget(m_summary);
     row->addSpacing(8);
     row->addStretch(1);
@@ -51,9 +49,7 @@ ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* par
     column->addLayout(row);
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
-    QFont statusFont = m_status->font();
-    statusFont.setPointSize(11);
-    m_status->setFont(statusFont);
+    UI::TextStyle::setPixelSize(m_status, 11);
     m_status->setForegroundRole(QPalette::PlaceholderText);
     m_status->setWordWrap(true);
     column->addWidget(m_status);

@@ -6,6 +6,7 @@
 #include "Features/Shelf/UI/ShelfTileView.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QListView>
 #include <QPainter>
@@ -75,7 +76,7 @@ void ShelfTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                      shelfTileAlpha(accent, 0.9), selected ? 1.5 : 0);
 
     const QRectF preview(card.left() + padding, card.top() + padding, card.width() - 2 * padding, previewHeight);
-    QFont small = option.font;
+    const QFont small = UI::TextStyle::font(option.font, 9);
     switch (item.kind()) {
     case ShelfItem::Kind::file: {
         const QString path = item.firstPath().value_or(QStringLiteral("/"));
@@ -88,7 +89,6 @@ void ShelfTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     case ShelfItem::Kind::text: {
         shelfTileRounded(*painter, preview, 5, shelfTileAlpha(palette.color(QPalette::Base), 0.85),
                          shelfTileAlpha(primary, 0.08), 1);
-        small.setPointSizeF(7);
         painter->setFont(small);
         painter->setPen(shelfTileAlpha(primary, 0.8));
         painter->drawText(preview.adjusted(5, 5, -5, -5), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
@@ -101,7 +101,6 @@ void ShelfTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawPixmap(QPointF(preview.center().x() - 10, preview.top() + 10), symbol);
         const QUrl link = *item.payload.link();
         const QString path = link.path();
-        small.setPointSizeF(7);
         painter->setFont(small);
         painter->setPen(palette.color(QPalette::PlaceholderText));
         const QRectF line(preview.left() + 4, preview.top() + 36, preview.width() - 8, 16);
@@ -123,8 +122,7 @@ void ShelfTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const Core::StoredImage* stored = item.payload.imageValue();
     const QString caption = stored ? QStringLiteral("%1 \u00D7 %2").arg(stored->pixelWidth).arg(stored->pixelHeight)
                                    : item.title();
-    QFont captionFont = option.font;
-    captionFont.setPointSizeF(8);
+    const QFont captionFont = UI::TextStyle::font(option.font, 10.5);
     painter->setFont(captionFont);
     painter->setPen(selected ? primary : palette.color(QPalette::PlaceholderText));
     const QRectF captionArea(card.left() + padding, preview.bottom() + 5, card.width() - 2 * padding, 14);

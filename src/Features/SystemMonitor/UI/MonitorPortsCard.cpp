@@ -6,6 +6,7 @@
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
 #include "UI/Kit/DiskBadge.h"
 #include "UI/Kit/PageCard.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Monitor/MonitorCardCells.h"
 #include "UI/Monitor/MonitorCaption.h"
 
@@ -98,9 +99,7 @@ QWidget* MonitorPortsCard::footer()
         QPalette linkColours = link->palette();
         linkColours.setColor(QPalette::ButtonText, linkColours.color(QPalette::Link));
         link->setPalette(linkColours);
-        QFont font = link->font();
-        font.setPointSize(11);
-        link->setFont(font);
+        UI::TextStyle::setPixelSize(link, 11);
         // Redrawn once the click is over: the redraw deletes the link.
         connect(link, &QPushButton::clicked, this, [this] {
             m_showingEphemeral = !m_showingEphemeral;

@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Features/Timers/TimersSettings.h"
+#include "UI/Kit/TextStyle.h"
 #include "UI/Settings/ShortcutNameField.h"
 
 #include <QComboBox>
@@ -61,8 +62,7 @@ FocusTimerSettingsSection::FocusTimerSettingsSection(TimersSettings& settings, R
     form->addRow(m_startName);
     form->addRow(m_endName);
 
-    m_footer = new QLabel(this);
-    m_footer->setWordWrap(true);
+    m_footer = UI::TextStyle::settingsNote(QString(), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(m_footer);

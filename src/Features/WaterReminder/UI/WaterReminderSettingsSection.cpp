@@ -3,6 +3,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Features/WaterReminder/WaterReminderSettings.h"
 #include "Features/WaterReminder/WaterReminderSettingsText.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,13 +69,7 @@ WaterReminderSettingsSection::WaterReminderSettingsSection(Core::SettingsRules& 
     m_showNow->setAccessibleName(QStringLiteral("Show the water reminder now"));
     form->addRow(m_showNow);
 
-    m_footer = new QLabel(this);
-    m_footer->setWordWrap(true);
-    m_footer->setTextFormat(Qt::PlainText);
-    QFont small = m_footer->font();
-    small.setPointSizeF(11);
-    m_footer->setFont(small);
-    m_footer->setForegroundRole(QPalette::PlaceholderText);
+    m_footer = UI::TextStyle::settingsNote(QString(), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(m_footer);

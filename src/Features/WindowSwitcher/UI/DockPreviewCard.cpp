@@ -1,6 +1,7 @@
 #include "Features/WindowSwitcher/UI/DockPreviewCard.h"
 
 #include "Features/WindowSwitcher/UI/SwitcherIcons.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -30,12 +31,10 @@ DockPreviewCard::DockPreviewCard(const SwitcherWindow& window, const SwitcherApp
     m_well->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(m_well);
     auto* title = new QLabel(this);
-    QFont font = title->font();
-    font.setPointSizeF(11);
-    title->setFont(font);
+    UI::TextStyle::setPixelSize(title, 11);
     title->setTextFormat(Qt::PlainText);
     title->setFixedWidth(wellSize.width());
-    title->setText(QFontMetrics(font).elidedText(displayTitle(window, app), Qt::ElideRight, wellSize.width()));
+    title->setText(QFontMetrics(title->font()).elidedText(displayTitle(window, app), Qt::ElideRight, wellSize.width()));
     layout->addWidget(title);
     makeCloseButton(QStringLiteral("window-close"), 18)->raise();
 }

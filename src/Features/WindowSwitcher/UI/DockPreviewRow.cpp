@@ -1,5 +1,7 @@
 #include "Features/WindowSwitcher/UI/DockPreviewRow.h"
 
+#include "UI/Kit/TextStyle.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -24,9 +26,7 @@ DockPreviewRow::DockPreviewRow(const SwitcherWindow& window, const SwitcherApp& 
     symbol->setEnabled(false); // the secondary tone
     layout->addWidget(symbol);
     auto* title = new QLabel(this);
-    QFont font = title->font();
-    font.setPointSizeF(12);
-    title->setFont(font);
+    UI::TextStyle::setPixelSize(title, 12);
     title->setText(displayTitle(window, app));
     title->setTextFormat(Qt::PlainText);
     title->setMinimumWidth(1);

@@ -3,6 +3,7 @@
 #include "Features/WindowSwitcher/UI/DockPreviewCard.h"
 #include "Features/WindowSwitcher/UI/DockPreviewRow.h"
 #include "Features/WindowSwitcher/UI/SwitcherIcons.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,10 +24,7 @@ QWidget* previewHeader(const SwitcherApp& app, QWidget* parent)
     layout->addWidget(icon);
     auto* name = new QLabel(app.name, header);
     name->setTextFormat(Qt::PlainText);
-    QFont font = name->font();
-    font.setPointSizeF(12);
-    font.setWeight(QFont::DemiBold);
-    name->setFont(font);
+    UI::TextStyle::setPixelSize(name, 12, QFont::DemiBold);
     layout->addWidget(name);
     layout->addStretch(1);
     header->setAccessibleName(app.name);

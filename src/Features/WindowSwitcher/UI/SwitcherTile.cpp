@@ -3,6 +3,7 @@
 #include "Features/WindowSwitcher/SwitcherLayout.h"
 #include "Features/WindowSwitcher/UI/SwitcherIcons.h"
 #include "UI/Kit/Symbols.h"
+#include "UI/Kit/TextStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,16 +93,13 @@ void SwitcherTile::paintEvent(QPaintEvent*)
         y += 64 + 6;
         titleRow = QRectF(frame.left() + 6, y, frame.width() - 12, 18);
     }
-    QFont main = font();
-    main.setPointSizeF(11.5);
-    main.setWeight(QFont::Medium);
+    const QFont main = UI::TextStyle::font(font(), 11.5, QFont::Medium);
     painter.setFont(main);
     painter.setPen(text);
     const Qt::Alignment alignment = m_previews ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter;
     painter.drawText(titleRow, alignment, QFontMetrics(main).elidedText(mainLine(), Qt::ElideRight, int(titleRow.width())));
     if (!m_previews && m_item.window && mainLine() != m_item.app.name) {
-        QFont second = font();
-        second.setPointSizeF(10);
+        const QFont second = UI::TextStyle::font(font(), 10);
         painter.setFont(second);
         painter.setPen(m_selected ? withAlpha(Qt::white, 0.8) : palette().color(QPalette::PlaceholderText));
         const QRectF line = titleRow.translated(0, 16);

@@ -677,7 +677,16 @@ TEST(NetworkInspectorScreenshots, SheetsTreeAndPopovers)
     ComparisonView comparison(rig.service, earlier.id, later.id, [] {});
     comparison.setPart(ComparisonView::Part::responseBody);
     const QImage sheet = inspectorPicture(comparison, {760, 560}, "network-inspector-comparison.png");
-    EXPECT_TRUE(inspectorShows(sheet, QColor(0xff, 0x3b, 0x30))) << "a removed line's marker";
+    // The marker's stroke is thinner than a pixel at the comparison's 10
+    // pixels: red, half covering the row's pink.
+    const auto reddish = [&] {
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (const QColor pixel = sheet.pixelColor(x, y); pixel.red() - pixel.green() > 70 && pixel.red() > 200)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(reddish()) << "a removed line's marker";
 
     RequestEditorView editor(RequestDraft(earlier), [](const RequestDraft&) {}, [] {});
     editor.urlField()->setText(QStringLiteral("ftp://api.example.com/"));

@@ -3,6 +3,7 @@
 #include "Features/RadialMenu/UI/RadialRingShapes.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -58,4 +59,18 @@ TEST(RadialMenuView, HighlightsTheHoveredWedgeAndNamesOnlyFilledOnes)
     EXPECT_TRUE(std::any_of(checked.cbegin(), checked.cend(), [](const QAbstractButton* b) {
         return b->isChecked() && b->accessibleName() == "Lock Screen";
     }));
+}
+
+// Eight wedges leave each label about 71 pixels, which the usual labels fit
+// whole at the ring's 10.5-pixel type.
+TEST(RadialMenuView, LabelsOfEightWedgesFitTheirWidth)
+{
+    RadialMenuModel model;
+    model.load({}, 8);
+    RadialMenuView view(model);
+    const double width = RadialMenuModel::labelWidth(model.geometry());
+    EXPECT_NEAR(width, 71.01, 0.01);
+    const QFontMetricsF metrics(view.labelFont());
+    for (const char* label : {"Clipboard", "Screenshot", "Copy Text", "Scratchpad", "Keep awake", "Dark mode"})
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(label)), width) << label;
 }
