@@ -3,6 +3,7 @@
 #include "App/SingleInstance.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/SerialQueue.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "Platform/Desktop/ApplicationHost.h"
 #include "Platform/Desktop/DesktopAddressHandler.h"
@@ -49,5 +50,8 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);
     QTimer::singleShot(0, &delegate, &App::AppDelegate::applicationDidFinishLaunching);
     app.exec();
+    // Torn down: what is left is the composition's end, which no stuck
+    // reader may hold up for ever.
+    Base::SerialQueue::quitting();
     return 0;
 }

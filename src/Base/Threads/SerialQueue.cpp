@@ -1,10 +1,22 @@
 #include "Base/Threads/SerialQueue.h"
 
+#include "Base/Log/Log.h"
 #include "Base/Threads/ThreadName.h"
 
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
 namespace Base {
+
+namespace {
+
+// How long a dropped queue waits for its running piece; negative: for ever.
+std::atomic<qint64> quitBoundMilliseconds{-1};
+
+} // namespace
 
 SerialQueue::SerialQueue(QString label, std::chrono::milliseconds idleExpiry)
     : m_label(std::move(label))
@@ -17,7 +29,18 @@ SerialQueue::~SerialQueue()
     if (!m_pool)
         return;
     m_pool->clear();
-    m_pool->waitForDone();
+    const qint64 bound = quitBoundMilliseconds.load();
+    if (bound < 0) {
+        m_pool->waitForDone();
+        return;
+    }
+    if (m_pool->waitForDone(int(bound)))
+        return;
+    // The piece may use anything its owner holds, and the owner is going:
+    // leaving the thread to it would free that under it.
+    Log::app().error("The queue {} did not end its work within {} ms of quitting; the process ends without it",
+                     pub(m_label), bound);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void SerialQueue::async(std::function<void()> work)
@@ -31,6 +54,11 @@ void SerialQueue::async(std::function<void()> work)
         nameCurrentThread(label);
         work();
     });
+}
+
+void SerialQueue::quitting(std::chrono::milliseconds bound)
+{
+    quitBoundMilliseconds.store(std::max<qint64>(bound.count(), 0));
 }
 
 } // namespace Base

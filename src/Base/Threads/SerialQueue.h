@@ -19,6 +19,7 @@ namespace Base {
 class SerialQueue {
 public:
     static constexpr std::chrono::milliseconds defaultIdleExpiry{5000};
+    static constexpr std::chrono::milliseconds defaultQuitBound{3000};
 
     explicit SerialQueue(QString label, std::chrono::milliseconds idleExpiry = defaultIdleExpiry);
     ~SerialQueue();
@@ -28,6 +29,13 @@ public:
     const QString& label() const { return m_label; }
 
     void async(std::function<void()> work);
+
+    // Said once the application has torn down and only its objects' ends are
+    // left. From then on a queue dropped with a piece that does not end
+    // within `bound` (a read stuck on a FIFO, a mount that went away) is
+    // abandoned: that is logged and the process ends there and then, so
+    // nothing the piece may still touch is freed under it.
+    static void quitting(std::chrono::milliseconds bound = defaultQuitBound);
 
 private:
     QString m_label;

@@ -1,3 +1,4 @@
+#include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
 #include "Support/Eventually.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +81,33 @@ TEST(SerialQueue, DroppingWaitsForTheRunningPieceAndDiscardsTheRest)
     }
     EXPECT_TRUE(finished);
     EXPECT_EQ(laterPieces, 0);
+}
+
+// At quit a piece that does not end (a read stuck on a FIFO) holds nothing
+// up past the bound: it is logged and the process ends, with the piece still
+// running and nothing of its owner's freed.
+TEST(SerialQueueDeathTest, AtQuitAPieceThatDoesNotEndIsAbandonedWithinTheBound)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EXIT(
+        {
+            Base::Log::install(nullptr); // to standard error, which the test reads
+            Base::SerialQueue::quitting(std::chrono::milliseconds(100));
+            std::atomic<bool> running = false;
+            {
+                Base::SerialQueue queue(QStringLiteral("com.tessary.test.stuck"));
+                queue.async([&running] {
+                    running = true;
+                    QThread::sleep(20);
+                });
+                while (!running)
+                    QThread::msleep(1);
+            }
+            std::exit(3); // dropping the queue waited for the piece
+        },
+        testing::ExitedWithCode(0), "com.tessary.test.stuck did not end its work within 100 ms of quitting");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST(SerialQueue, GivesItsThreadBackWhenIdleAndTakesOneAgainForMoreWork)

@@ -1,11 +1,11 @@
 #include "Features/Alerts/Startup/StartupItemReader.h"
 
+#include "Base/Files/RegularFile.h"
 #include "Base/Process/Subprocess.h"
 #include "Platform/Applications/DesktopEntryExec.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -63,15 +63,14 @@ QFileInfoList startupEntriesOf(const QString& folder, const QString& suffix)
     return QDir(folder).entryInfoList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
 }
 
+// Packages and other programs put files here: a FIFO or a device in a
+// file's place is not waited on, nor a larger file read.
 std::optional<QByteArray> readSmall(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > StartupItemReader::largestFile)
+    const Base::Result<std::optional<QByteArray>> bytes = Base::RegularFile::read(path, StartupItemReader::largestFile);
+    if (!bytes || !*bytes)
         return std::nullopt;
-    QByteArray bytes = file.read(StartupItemReader::largestFile + 1);
-    if (bytes.size() > StartupItemReader::largestFile)
-        return std::nullopt;
-    return bytes;
+    return **bytes;
 }
 
 // Hands each "key=value" of [group] on, in order; whether the group is there.
@@ -309,7 +308,8 @@ QStringList StartupItemReader::dropIns(const QStringList& folders, const QString
     QMap<QString, QString> byName;
     for (const QString& folder : folders) {
         for (const QString& name : std::as_const(folderNames)) {
-            // System too: a link to /dev/null masks the same name further down.
+            // System too: a link to /dev/null masks the same name further down,
+            // by its name alone; it is never read.
             const QDir dropInFolder(folder + QLatin1Char('/') + name);
             for (const QFileInfo& file : dropInFolder.entryInfoList({QStringLiteral("*.conf")}, QDir::Files | QDir::System, QDir::Name)) {
                 if (!byName.contains(file.fileName()))

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using Features::Alerts::StartupItem;
 using Features::Alerts::StartupItemReader;
 
@@ -123,6 +130,33 @@ TEST_F(StartupItemReaderTest, WithoutAUserManagerOnlyItsUnitsAreMissing)
     StartupItemReader::Places noCommand = places();
     noCommand.systemctl = tree.filePath("no-such-systemctl");
     EXPECT_EQ(StartupItemReader::all(noCommand).size(), 3);
+}
+
+// Packages and programs put files in these folders: a FIFO in a drop-in's
+// place is not waited on, and a link to /dev/null masks a drop-in of its
+// name by that name alone.
+TEST_F(StartupItemReaderTest, AFifoInAFilesPlaceIsNotWaitedOnAndAMaskedDropInStaysMasked)
+{
+    const QString fifo = tree.filePath("home/units/sync-notes.service.d/10-x.conf");
+    tree.write("home/units/sync-notes.service.d/.keep", "");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.filePath("home/autostart/fifo.desktop")).constData(), 0600), 0);
+    tree.link("home/units/pulseaudio.service.d/10-mask.conf", "/dev/null");
+    tree.write("usr-user/pulseaudio.service.d/10-mask.conf", "[Service]\nExecStart=\nExecStart=/masked/away\n");
+
+    std::promise<QList<StartupItem>> read;
+    std::future<QList<StartupItem>> items = read.get_future();
+    std::thread reader([&] { read.set_value(StartupItemReader::all(places())); });
+    const bool ended = items.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended) // a writer that comes and goes lets the stuck read end
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    reader.join();
+    ASSERT_TRUE(ended) << "the read waited on the FIFO";
+    QStringList described;
+    for (const StartupItem& item : items.get())
+        described.append(describe(item));
+    EXPECT_TRUE(described.contains("sync-notes user on toggle /home/someone/bin/sync-notes")) << described.join(u'\n').toStdString();
+    EXPECT_TRUE(described.contains("pulseaudio system on root /usr/bin/pulseaudio")) << described.join(u'\n').toStdString();
 }
 
 TEST(StartupItemValues, NamesStatesAndPrograms)
