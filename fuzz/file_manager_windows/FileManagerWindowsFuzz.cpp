@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 // A file manager's OpenWindowsWithLocations ([windows], each window's path
 // with its locations) and the active window's title ([front] Title).
 TESSARY_FUZZ_TARGET(FileManagerWindows)
@@ -16,7 +18,11 @@ TESSARY_FUZZ_TARGET(FileManagerWindows)
     const QVariant title = groups.value(QStringLiteral("front")).value(QStringLiteral("Title"));
     const auto folder = windows->frontFolder(title.isValid() ? std::optional(title.toString()) : std::nullopt,
                                              QStringLiteral("/home/fuzz"));
-    if (folder && !QDir::isAbsolutePath(*folder))
+    // A folder a file is then made in: clean, absolute, and read by open(2)
+    // as it is written.
+    if (folder
+        && (!folder->startsWith(u'/') || QDir::cleanPath(*folder) != *folder
+            || std::any_of(folder->cbegin(), folder->cend(), [](QChar c) { return c.category() == QChar::Other_Control; })))
         __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Shell/Files/PastedImage.h"
 
+#include "Base/Files/AbsolutePath.h"
 #include "Base/Files/FileDescriptor.h"
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
@@ -81,6 +82,12 @@ PastedImage::Outcome PastedImage::write(const QByteArray& png, const QString& fo
 PastedImage::Outcome PastedImage::write(const QByteArray& png, const QString& folder, const QDateTime& at,
                                         const QTimeZone& zone)
 {
+    // The folder comes from the file manager: a NUL in it would put the file
+    // where the name stops, and a path too long for the last name fails
+    // every name there is, slowly.
+    const qsizetype longestName = QFile::encodeName(name(at, mostNameAttempts, zone)).size();
+    if (!Base::AbsolutePath::isPlain(folder, Base::AbsolutePath::mostBytes - 1 - longestName))
+        return Failure::noFolder;
     for (int pass = 0; pass < mostWritePasses; ++pass) {
         const std::optional<QString> path = firstFreePath(folder, at, zone);
         if (!path)

@@ -24,7 +24,8 @@ public:
     // attempt number follows the time after a space.
     static QString name(const QDateTime& at, int attempt, const QTimeZone& zone);
 
-    // Blocking file work.
+    // Blocking file work. A folder that is no plain absolute path (one with
+    // a control character, or too long to hold the file's name) is noFolder.
     static Outcome write(const QByteArray& png, const QString& folder, const QDateTime& at);
     static Outcome write(const QByteArray& png, const QString& folder, const QDateTime& at, const QTimeZone& zone);
 

@@ -70,6 +70,27 @@ TEST(PastedImage, FailsWithoutLeavingAFileWhenTheFolderCannotTakeIt)
     EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files).size(), 999);
 }
 
+// A file manager's address decoded to a folder: what open(2) would read
+// otherwise than it is written names no folder, and nothing is made.
+TEST(PastedImage, AFolderWithAControlCharacterOrTooLongForTheNameIsNone)
+{
+    FileTree tree;
+    // A path the kernel takes, but not with the file's name after it.
+    QString tooLong = tree.path();
+    while (tooLong.size() < 4060)
+        tooLong += QStringLiteral("/folder");
+    const QString hugeAddress = tree.path() + u'/' + QString(4 * 1024 * 1024, u'x');
+    for (const QString& folder : {tree.path() + QStringLiteral("/a") + QChar(0) + QStringLiteral("b"),
+                                  tree.path() + QStringLiteral("/a\nb"), tree.path() + QStringLiteral("/a\x7f"),
+                                  QStringLiteral("relative"), tree.path() + QStringLiteral("/../") + QFileInfo(tree.path()).fileName(),
+                                  tooLong, hugeAddress}) {
+        const auto outcome = PastedImage::write("png", folder, pasteTime, utc);
+        ASSERT_TRUE(std::holds_alternative<PastedImage::Failure>(outcome)) << folder.left(80).toStdString();
+        EXPECT_EQ(std::get<PastedImage::Failure>(outcome), PastedImage::Failure::noFolder) << folder.left(80).toStdString();
+    }
+    EXPECT_TRUE(QDir(tree.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
 TEST(PastedImage, TakesPngAsItIsAndConvertsTiff)
 {
     const QByteArray png = encoded("png");

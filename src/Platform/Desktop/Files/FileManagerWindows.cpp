@@ -1,5 +1,7 @@
 #include "Platform/Desktop/Files/FileManagerWindows.h"
 
+#include "Base/Files/AbsolutePath.h"
+
 #include <QDBusArgument>
 #include <QDBusVariant>
 #include <QDir>
@@ -10,9 +12,12 @@ namespace Platform::Linux {
 
 namespace {
 
+// Each byte of a path percent-encoded, after "file://localhost".
+constexpr qsizetype longestAddress = 3 * Base::AbsolutePath::mostBytes + 32;
+
 std::optional<QString> localFolderOf(const QStringList& locations)
 {
-    if (locations.isEmpty())
+    if (locations.isEmpty() || locations.first().size() > longestAddress)
         return std::nullopt;
     const QUrl address(locations.first());
     if (!address.isValid() || !address.isLocalFile())
@@ -21,8 +26,10 @@ std::optional<QString> localFolderOf(const QStringList& locations)
     // here; file://localhost/ is this one.
     if (!address.host().isEmpty() && address.host().compare(u"localhost", Qt::CaseInsensitive) != 0)
         return std::nullopt;
+    // "%00" and other control characters name no folder: a file made in it
+    // would land where the name stops.
     const QString path = QDir::cleanPath(address.path(QUrl::FullyDecoded));
-    if (!QDir::isAbsolutePath(path))
+    if (!Base::AbsolutePath::isPlain(path))
         return std::nullopt;
     return path;
 }
