@@ -77,7 +77,9 @@ QImage X11WindowProperties::icon(const QList<uint32_t>& words, int side)
     for (int row = 0; row < image.height(); ++row)
         std::memcpy(image.scanLine(row), words.constData() + best->at + qsizetype(row) * image.width(),
                     size_t(image.width()) * sizeof(uint32_t));
-    if (fits(*best) && (image.width() > side || image.height() > side))
+    // The chosen image may still be longer than the side on one axis
+    // (2x544 when none fits both ways): it is kept, per window, as drawn.
+    if (image.width() > side || image.height() > side)
         return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }

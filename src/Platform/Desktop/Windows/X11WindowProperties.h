@@ -37,8 +37,9 @@ public:
 
     // The best of a _NET_WM_ICON's images (each a width, a height and that
     // many ARGB words) for drawing at `side` pixels: the smallest at least
-    // that big on both sides, scaled down to fit it, else the biggest; a
-    // null image when none is whole. A malformed image ends the reading.
+    // that big on both sides, else the biggest, scaled down to fit the side
+    // on both; a null image when none is whole. A malformed image ends the
+    // reading.
     static QImage icon(const QList<uint32_t>& words, int side);
 
     static constexpr uint32_t extentLimit = 512;
