@@ -12,6 +12,11 @@ std::optional<QUrl> WebLink::parse(const QString& text)
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!isWeb(url))
         return std::nullopt;
+    // What is opened is the encoded form. Some texts read again from it as
+    // another address ("#" inside a fragment comes back as "%23"): what is
+    // opened would not be what was read.
+    if (QUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode) != url)
+        return std::nullopt;
     return url;
 }
 

@@ -21,6 +21,8 @@ TEST(WebLink, OnlyTextThatIsOneWebAddressWithAHostParses)
         {"mailto:ann@example.com", nullptr},
         {"ann@example.com", nullptr},
         {"example.org", nullptr},
+        {"https://example.com/page#top", "https://example.com/page#top"},
+        {"https://example.cos:/o!s/pag#?x=1#top", nullptr}, // its encoded form has the fragment "?x=1%23top"
         {"https://", nullptr},
         {"https:///path-only", nullptr},
         {"https:path", nullptr},
