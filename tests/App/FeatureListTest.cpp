@@ -42,6 +42,7 @@
 #include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/FileOpener.h"
 #include "Shell/Services/FocusState.h"
+#include "Shell/Services/HealthChecking.h"
 #include "Shell/Services/InstalledApps.h"
 #include "Shell/Services/InputSourceState.h"
 #include "Shell/Services/KeepAwakeControl.h"
@@ -217,6 +218,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::PresentationState>());
     EXPECT_TRUE(services.find<Shell::KeyboardCleaningState>());
     EXPECT_TRUE(services.find<Shell::FocusState>());
+    EXPECT_TRUE(services.find<Shell::HealthChecking>());
     EXPECT_TRUE(services.find<Shell::RunningTimers>());
     EXPECT_TRUE(services.find<Shell::ShelfAccess>());
     EXPECT_TRUE(services.find<Shell::InputSourceState>());

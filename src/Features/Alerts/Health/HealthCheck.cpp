@@ -65,6 +65,18 @@ void HealthCheck::run()
                 [this](const HealthReport& report) { publish(report); });
 }
 
+std::optional<int> HealthCheck::reviewableCount() const
+{
+    if (!m_report)
+        return std::nullopt;
+    return int(m_report->reviewable().size());
+}
+
+void HealthCheck::watch(QObject* receiver, std::function<void()> changed) const
+{
+    connect(this, &HealthCheck::changed, receiver, std::move(changed));
+}
+
 void HealthCheck::publish(const HealthReport& report)
 {
     m_report = report;
@@ -84,7 +96,7 @@ QList<HealthFinding> HealthCheck::findings(const Published& published, const Sou
         memoryFinding(published.memoryPressureLevel),
         network(published.network),
         vpn(published.vpn),
-        sensors(published.temperatures, published.thresholds),
+        sensors(published.temperatures, published.thresholds, published.reportsNoSensors),
         startup(sources.startupItems ? sources.startupItems() : QList<StartupItem>()),
     };
     return all + reclaimable(published.safeReclaimableBytes);
@@ -245,9 +257,14 @@ HealthFinding HealthCheck::vpn(const QList<Network::VPNConnection>& connections)
 }
 
 HealthFinding HealthCheck::sensors(const std::optional<QList<SystemMonitor::SensorReading>>& temperatures,
-                                   const QList<Core::Threshold>& thresholds)
+                                   const QList<Core::Threshold>& thresholds, bool reportsNoSensors)
 {
     HealthFinding finding{QStringLiteral("sensors"), QStringLiteral("Sensors"), Status::notChecked, {}, Remedy::none};
+    // No switch in Settings brings sensors the machine lacks.
+    if (!temperatures && reportsNoSensors) {
+        finding.detail = QStringLiteral("This computer reports no sensors.");
+        return finding;
+    }
     if (!temperatures || temperatures->isEmpty()) {
         finding.remedy = Remedy::openSettings;
         finding.detail = QStringLiteral("Nothing is reading the hardware sensors. Switch on the System section, and "

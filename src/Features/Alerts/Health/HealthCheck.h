@@ -8,6 +8,7 @@
 #include "Features/Network/NetworkDetails.h"
 #include "Features/Network/VPNConnection.h"
 #include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Shell/Services/HealthChecking.h"
 
 #include <QList>
 #include <QObject>
@@ -27,13 +28,14 @@ namespace Features::Alerts {
 // services publish is read on the GUI thread; the slow reads (battery,
 // drives, volumes, startup items and their packages) run on
 // "com.tessary.app.health", one run at a time.
-class HealthCheck : public QObject {
+class HealthCheck : public QObject, public Shell::HealthChecking {
     Q_OBJECT
 public:
     // What a run reads on the GUI thread as it starts.
     struct Published {
         QList<Core::Threshold> thresholds;
         std::optional<QList<SystemMonitor::SensorReading>> temperatures; // none: the sensors are not read
+        bool reportsNoSensors = false; // the computer has none to read
         QList<Network::VPNConnection> vpn;
         qint64 safeReclaimableBytes = 0;
         std::optional<int> memoryPressureLevel;
@@ -61,9 +63,11 @@ public:
     ~HealthCheck() override;
 
     // Starts a run unless one is under way.
-    void run();
-    bool isRunning() const { return m_isRunning; }
+    void run() override;
+    bool isRunning() const override { return m_isRunning; }
     const std::optional<HealthReport>& report() const { return m_report; }
+    std::optional<int> reviewableCount() const override;
+    void watch(QObject* receiver, std::function<void()> changed) const override;
 
     // The findings, each from its readings alone.
     static HealthFinding battery(const std::optional<Battery::BatteryInfo>& info);
@@ -73,7 +77,7 @@ public:
     static HealthFinding network(const Network::NetworkDetails& details);
     static HealthFinding vpn(const QList<Network::VPNConnection>& connections);
     static HealthFinding sensors(const std::optional<QList<SystemMonitor::SensorReading>>& temperatures,
-                                 const QList<Core::Threshold>& thresholds);
+                                 const QList<Core::Threshold>& thresholds, bool reportsNoSensors = false);
     static HealthFinding startup(const QList<StartupItem>& items);
     static QList<HealthFinding> reclaimable(qint64 safeBytes);
     // A program in the system's own folders, links resolved.

@@ -32,6 +32,8 @@
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/HealthChecking.h"
+#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
@@ -167,6 +169,7 @@ AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::SharedTick& tic
             published.thresholds = m_alerts->thresholds();
             if (m_sources.sensors.isAvailable())
                 published.temperatures = m_sources.sensors.temperatures();
+            published.reportsNoSensors = m_sources.sensors.reportsNoSensors();
             // The list of the last answer; the refresh updates every view of it.
             published.vpn = m_sources.vpn.connections();
             m_sources.vpn.refresh();
@@ -230,6 +233,7 @@ void AlertsFeature::install(UI::FeatureContext& context)
     });
 
     HealthCheck& check = *m_health;
+    context.services.provide<Shell::HealthChecking>(check);
     HealthCheckView::OpenRemedy open = [openMainWindow = context.openMainWindow, openSettings = context.openSettings,
                                         &hud = context.hud](HealthFinding::Remedy remedy) {
         switch (remedy) {

@@ -23,11 +23,14 @@ QString truncatedRPM(double value)
 
 void addNoFanContent(SystemCardFace& face, const FanCard::Readings& readings)
 {
-    if (readings.isRunning && readings.isAvailable) {
+    const auto absence = [&face](const QString& caption) {
         face.figure = SystemCardFace::Figure{QStringLiteral("None"), QString(), SystemCardFace::absenceFigureSize};
-        face.captions.emplaceBack(Base::PlatformWording::text(QStringLiteral("This Mac has no fans.")));
-        return;
-    }
+        face.captions.emplaceBack(caption);
+    };
+    if (readings.isRunning && readings.isAvailable)
+        return absence(Base::PlatformWording::text(QStringLiteral("This Mac has no fans.")));
+    if (readings.sensorsEnabled && readings.reportsNoSensors)
+        return absence(QStringLiteral("This computer reports no sensors."));
     face.figure = SystemCardFace::Figure{SystemCardText::dash(), QString()};
     face.captions.emplaceBack(readings.sensorsEnabled ? QStringLiteral("Reading sensors")
                                                   : QStringLiteral("Sensors are off in Settings"));

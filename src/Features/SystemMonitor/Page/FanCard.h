@@ -18,6 +18,7 @@ public:
         bool isAvailable = false; // the last poll read the sensors
         bool isRunning = false;   // the sensor service polls
         bool sensorsEnabled = true;
+        bool reportsNoSensors = false; // the machine has none to read
     };
 
     static SystemCardFace face(const Readings& readings);

@@ -46,9 +46,11 @@ int fanCountFrom(std::optional<double> value)
 
 } // namespace
 
-SensorEngine::SensorEngine(ConnectionOpener openConnection, EnergyReaderMaker makeEnergyReader)
+SensorEngine::SensorEngine(ConnectionOpener openConnection, EnergyReaderMaker makeEnergyReader,
+                           std::function<bool()> chipIsPresent)
     : m_openConnection(std::move(openConnection))
     , m_makeEnergyReader(std::move(makeEnergyReader))
+    , m_chipIsPresent(std::move(chipIsPresent))
 {
 }
 
@@ -68,8 +70,10 @@ void SensorEngine::discoverIfNeeded()
     clock.start();
     m_hasDiscovered = true;
     m_connection = m_openConnection ? m_openConnection() : nullptr;
-    if (!m_connection)
+    if (!m_connection) {
+        m_reportsNoSensors = m_chipIsPresent && !m_chipIsPresent();
         return;
+    }
     m_energyReader = m_makeEnergyReader ? m_makeEnergyReader() : nullptr;
 
     const QStringList keys = m_connection->allKeys();

@@ -33,13 +33,18 @@ public:
     using ConnectionOpener = std::function<std::unique_ptr<Core::SensorChipConnection>()>;
     using EnergyReaderMaker = std::function<std::unique_ptr<EnergyReader>()>;
 
-    SensorEngine(ConnectionOpener openConnection, EnergyReaderMaker makeEnergyReader);
+    // `chipIsPresent`, asked when no connection opened, tells a machine
+    // without sensors from one that refused them.
+    SensorEngine(ConnectionOpener openConnection, EnergyReaderMaker makeEnergyReader,
+                 std::function<bool()> chipIsPresent = {});
     ~SensorEngine();
     SensorEngine(const SensorEngine&) = delete;
     SensorEngine& operator=(const SensorEngine&) = delete;
 
     // Nothing when the controller cannot be used.
     std::optional<Snapshot> snapshot();
+    // The machine has no sensors at all, as the first poll found.
+    bool reportsNoSensors() const { return m_reportsNoSensors; }
 
 private:
     struct KeyEntry {
@@ -59,12 +64,14 @@ private:
 
     ConnectionOpener m_openConnection;
     EnergyReaderMaker m_makeEnergyReader;
+    std::function<bool()> m_chipIsPresent;
     std::unique_ptr<Core::SensorChipConnection> m_connection;
     std::unique_ptr<EnergyReader> m_energyReader;
     QList<KeyEntry> m_keyInfo;
     QList<KeyEntry> m_fanKeyInfo;
     int m_fanCount = 0;
     bool m_hasDiscovered = false;
+    bool m_reportsNoSensors = false;
     QHash<QString, QList<double>> m_powerHistory;
     QHash<QString, LastGood> m_lastGood;
 };

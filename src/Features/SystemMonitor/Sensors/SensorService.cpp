@@ -10,6 +10,7 @@ namespace Features::SystemMonitor {
 
 struct SensorService::Result {
     std::optional<SensorEngine::Snapshot> snapshot;
+    bool reportsNoSensors = false;
 };
 
 SensorService::SensorService(Core::SharedTick& tick, std::shared_ptr<SensorEngine> engine, QObject* parent)
@@ -34,12 +35,17 @@ void SensorService::refresh()
 {
     if (m_polls->isBusy())
         return;
-    m_polls->run([engine = m_engine] { return Result{engine->snapshot()}; },
-                 [this](const Result& result) { receive(result); });
+    m_polls->run(
+        [engine = m_engine] {
+            std::optional<SensorEngine::Snapshot> snapshot = engine->snapshot();
+            return Result{std::move(snapshot), engine->reportsNoSensors()};
+        },
+        [this](const Result& result) { receive(result); });
 }
 
 void SensorService::receive(const Result& result)
 {
+    m_reportsNoSensors = result.reportsNoSensors;
     if (result.snapshot) {
         m_isAvailable = true;
         m_temperatures = result.snapshot->temperatures;

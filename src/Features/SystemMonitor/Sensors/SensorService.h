@@ -41,6 +41,8 @@ public:
     bool isRunning() const { return m_beat != nullptr; }
 
     bool isAvailable() const { return m_isAvailable; }
+    // A poll found that this computer has no sensors to read; kept once known.
+    bool reportsNoSensors() const { return m_reportsNoSensors; }
     const QList<SensorReading>& temperatures() const { return m_temperatures; }
     const QList<SensorReading>& power() const { return m_power; }
     const QList<SensorReading>& voltage() const { return m_voltage; }
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Core::TickSubscription> m_beat;
 
     bool m_isAvailable = false;
+    bool m_reportsNoSensors = false;
     QList<SensorReading> m_temperatures;
     QList<SensorReading> m_power;
     QList<SensorReading> m_voltage;

@@ -29,6 +29,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Hardware/HardwareBackends.h"
+#include "Platform/Hardware/SensorChip.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
@@ -38,6 +39,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "Shell/Services/BusiestProcesses.h"
+#include "Shell/Services/HealthChecking.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/WifiNamePermission.h"
 
@@ -87,7 +89,8 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
     m_sensors = std::make_unique<SensorService>(
         core.beat(),
         std::make_shared<SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
-                                       [&core] { return EnergyReader::create(core.performanceReports()); }));
+                                       [&core] { return EnergyReader::create(core.performanceReports()); },
+                                       [&hardware] { return hardware.sensorChip().isPresent(); }));
     m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{
         [this] { return m_readings && m_readings->isRunning(); },
         [this] { readings().start(pageReadingsInterval); },
@@ -267,6 +270,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                             processes->watch(receiver, std::move(changed));
                     },
                 },
+                Shell::ServiceRef<Shell::HealthChecking>(*m_services).get(),
             };
             return Shell::MainPage{new SystemPageView(std::move(sources)), {}};
         },

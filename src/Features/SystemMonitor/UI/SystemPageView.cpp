@@ -16,6 +16,7 @@
 #include "Features/SystemMonitor/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
+#include "Shell/Services/HealthChecking.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QEvent>
@@ -84,7 +85,9 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
     m_grid->setSpacing(12);
     stack->addLayout(m_grid);
 
-    const SystemCardView::Actions machineActions{{}, m_sources.openHealth};
+    const SystemCardView::Actions machineActions{
+        m_sources.health ? std::function<void()>([health = m_sources.health] { health->run(); }) : nullptr,
+        m_sources.openHealth};
     m_cards.append(new SystemCardView(machineActions, m_column));
     for (int index = 1; index < systemCardCount; ++index)
         m_cards.append(new SystemCardView({}, m_column));
@@ -109,6 +112,8 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
     connect(&m_sources.readings, &MonitorReadings::changed, this, &SystemPageView::refreshCards);
     if (m_sources.processes.watch)
         m_sources.processes.watch(this, [this] { refreshCards(); });
+    if (m_sources.health)
+        m_sources.health->watch(this, [this] { refreshCards(); });
     refreshCards();
 }
 
@@ -170,7 +175,10 @@ void SystemPageView::refreshCards()
     const SystemMonitor& monitor = m_sources.monitor;
     const SensorService& sensors = m_sources.sensors;
     const MonitorReadings& readings = m_sources.readings;
-    m_cards[0]->setFace(MachineCard::face({readings.machine(), monitor.uptime(), std::nullopt}));
+    const std::optional<MachineCard::Health> health =
+        m_sources.health ? std::optional(MachineCard::Health{m_sources.health->isRunning(), m_sources.health->reviewableCount()})
+                         : std::nullopt;
+    m_cards[0]->setFace(MachineCard::face({readings.machine(), monitor.uptime(), health}));
     m_cards[1]->setFace(CPUCard::face({monitor.cpuUsage(), monitor.cpuHistory(), monitor.loadAverage(),
                                        monitor.cpuBreakdown(), sensors.temperatures()}));
     m_cards[2]->setFace(GPUCard::face({monitor.gpuUsage(), monitor.gpuHistory(), monitor.gpu(), sensors.temperatures()}));
@@ -180,7 +188,8 @@ void SystemPageView::refreshCards()
     m_cards[5]->setFace(StartupDiskCard::face({readings.startupDisk(), readings.diskHealth()}));
     m_cards[6]->setFace(NetworkCard::face(networkCardReadings(m_sources.network, readings)));
     m_cards[7]->setFace(FanCard::face({sensors.fans(), sensors.isAvailable(), sensors.isRunning(),
-                                       !m_sources.sensorsEnabled || m_sources.sensorsEnabled()}));
+                                       !m_sources.sensorsEnabled || m_sources.sensorsEnabled(),
+                                       sensors.reportsNoSensors()}));
 }
 
 bool SystemPageView::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,9 @@ class NetworkMonitor;
 namespace Features::Ports {
 class PortsService;
 }
+namespace Shell {
+class HealthChecking;
+}
 
 namespace Features::SystemMonitor {
 
@@ -54,6 +57,9 @@ public:
         qint32 ownPid = 0;
         // The process sample the battery card names the heaviest drain from.
         BatteryCard::ProcessFeed processes = {};
+        // The check the machine card runs and shows; without it the card's
+        // button stays off.
+        Shell::HealthChecking* health = nullptr;
     };
 
     explicit SystemPageView(Sources sources, QWidget* parent = nullptr);

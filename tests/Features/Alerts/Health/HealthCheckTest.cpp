@@ -134,6 +134,10 @@ TEST(HealthFindingsTest, MemoryNetworkVPNAndSensors)
     const HealthFinding off = HealthCheck::sensors(std::nullopt, thresholds);
     EXPECT_EQ(off.status, Status::notChecked);
     EXPECT_EQ(off.remedy, Remedy::openSettings);
+    // No switch brings sensors a machine lacks.
+    const HealthFinding none = HealthCheck::sensors(std::nullopt, thresholds, true);
+    expectFinding(none, Status::notChecked, "This computer reports no sensors.");
+    EXPECT_EQ(none.remedy, Remedy::none);
     expectFinding(HealthCheck::sensors(QList{sensor("CPU", {})}, thresholds), Status::notChecked, "No temperature answered.");
     expectFinding(HealthCheck::sensors(QList{sensor("CPU", 94.6), sensor("GPU", 90)}, thresholds), Status::good,
                   QString::fromUtf8("Hottest is CPU at 95\u00B0C."));

@@ -237,16 +237,19 @@ TEST(FanCard, WithoutFansSaysWhy)
         bool running;
         bool available;
         bool enabled;
+        bool noSensors;
         const char* figure;
         const char* caption;
     } cases[] = {
-        {true, true, true, "None", "This computer has no fans."},
-        {true, false, true, "—", "Reading sensors"},
-        {false, false, true, "—", "Reading sensors"},
-        {false, false, false, "—", "Sensors are off in Settings"},
+        {true, true, true, false, "None", "This computer has no fans."},
+        {true, false, true, false, "—", "Reading sensors"},
+        {false, false, true, false, "—", "Reading sensors"},
+        {false, false, false, false, "—", "Sensors are off in Settings"},
+        {true, false, true, true, "None", "This computer reports no sensors."},
+        {false, false, false, true, "—", "Sensors are off in Settings"},
     };
     for (const auto& entry : cases) {
-        const SystemCardFace face = FanCard::face({{}, entry.available, entry.running, entry.enabled});
+        const SystemCardFace face = FanCard::face({{}, entry.available, entry.running, entry.enabled, entry.noSensors});
         EXPECT_EQ(face.figure->value, QString::fromUtf8(entry.figure));
         EXPECT_EQ(face.figure->size, QString::fromUtf8(entry.figure) == dash ? 30 : 24);
         EXPECT_EQ(captionTexts(face), QStringList{QString::fromUtf8(entry.caption)});
