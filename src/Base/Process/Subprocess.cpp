@@ -80,17 +80,35 @@ void stopAndReap(ChildProcess& child, ProcessPump& pump)
     child.reap();
 }
 
-} // namespace
+// Writes what `feed` makes to the child's input, reading its output the
+// while so neither side waits on the other; the input is closed after.
+void feedInput(ChildProcess& child, PipeReader& outReader, PipeReader& errReader, ProcessPump::Clock::time_point deadline,
+               const Subprocess::InputFeed& feed)
+{
+    bool taking = true;
+    feed([&](QByteArrayView chunk) {
+        if (!taking)
+            return false;
+        PipeWriter writer(child.inputDescriptor(), QByteArray::fromRawData(chunk.data(), chunk.size()));
+        ProcessPump pump(child, {&outReader, &errReader}, &writer);
+        taking = pump.until(deadline, [&] { return writer.done(); }) && !writer.failed();
+        if (!taking)
+            writer.abandon();
+        return taking;
+    });
+    child.closeInput();
+}
 
-std::optional<Subprocess::Output> Subprocess::run(const QString& executable, const QStringList& arguments,
-                                                  double timeout, const std::optional<Environment>& environment,
-                                                  qsizetype outputCap)
+std::optional<Subprocess::Output> runCaptured(const QString& executable, const QStringList& arguments, double timeout,
+                                              const std::optional<Subprocess::Environment>& environment,
+                                              qsizetype outputCap, const Subprocess::InputFeed* feed)
 {
     const auto deadline = Clock::now() + seconds(timeout);
     ChildProcess::Launch launch;
     launch.executable = executable;
     launch.arguments = arguments;
     launch.environment = environment;
+    launch.input = feed ? ChildProcess::Stream::pipe : ChildProcess::Stream::null;
     launch.output = ChildProcess::Stream::pipe;
     launch.error = ChildProcess::Stream::pipe;
     std::unique_ptr<ChildProcess> child = ChildProcess::start(launch);
@@ -101,6 +119,8 @@ std::optional<Subprocess::Output> Subprocess::run(const QString& executable, con
     PipeReader outReader(child->outputDescriptor(), [&](const QByteArray& chunk) { out.take(chunk); });
     PipeReader errReader(child->errorDescriptor(), [&](const QByteArray& chunk) { err.take(chunk); });
     ProcessPump pump(*child, {&outReader, &errReader});
+    if (feed)
+        feedInput(*child, outReader, errReader, deadline, *feed);
 
     if (!pump.until(deadline, [&] { return child->hasExited(); })) {
         stopAndReap(*child, pump);
@@ -112,7 +132,22 @@ std::optional<Subprocess::Output> Subprocess::run(const QString& executable, con
     outReader.readAvailable();
     errReader.readAvailable();
     child->reap();
-    return Output{decodedUtf8(out), decodedUtf8(err), child->status().value_or(-1), out.cut || err.cut, out.bytes};
+    return Subprocess::Output{decodedUtf8(out), decodedUtf8(err), child->status().value_or(-1), out.cut || err.cut, out.bytes};
+}
+
+} // namespace
+
+std::optional<Subprocess::Output> Subprocess::run(const QString& executable, const QStringList& arguments,
+                                                  double timeout, const std::optional<Environment>& environment,
+                                                  qsizetype outputCap)
+{
+    return runCaptured(executable, arguments, timeout, environment, outputCap, nullptr);
+}
+
+std::optional<Subprocess::Output> Subprocess::runFed(const QString& executable, const QStringList& arguments,
+                                                     double timeout, const InputFeed& feed, qsizetype outputCap)
+{
+    return runCaptured(executable, arguments, timeout, std::nullopt, outputCap, &feed);
 }
 
 std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationRequest& request)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -35,6 +36,18 @@ public:
     static std::optional<Output> run(const QString& executable, const QStringList& arguments, double timeout,
                                      const std::optional<Environment>& environment = std::nullopt,
                                      qsizetype outputCap = defaultOutputCap);
+
+    // Hands the program one chunk of its standard input; false once it no
+    // longer takes any (it closed its input, exited, or the deadline came).
+    using InputWriter = std::function<bool(QByteArrayView chunk)>;
+    // Writes the whole input through the writer it is given, chunk by chunk.
+    using InputFeed = std::function<void(const InputWriter& write)>;
+
+    // As `run`, with standard input fed by `feed` and then closed: input
+    // larger than memory reaches the program as it is made, under the same
+    // deadline, while its output is read.
+    static std::optional<Output> runFed(const QString& executable, const QStringList& arguments, double timeout,
+                                        const InputFeed& feed, qsizetype outputCap = defaultOutputCap);
 
     struct Conversation {
         QList<QByteArray> lines; // every non-empty line read, without its line feed

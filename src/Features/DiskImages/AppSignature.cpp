@@ -22,16 +22,6 @@ AppSignature appSignatureOf(const OpenPgpVerdict& verdict)
     return AppSignature::signedApp(verdict.userId.isEmpty() ? std::nullopt : std::optional(verdict.userId));
 }
 
-// The file with the sections zeroed, as a copy in `folder`.
-bool writeSignedCopy(QFile& app, const EmbeddedSignature& embedded, const QString& copyPath)
-{
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    return embedded.streamSigned(app, [&copy](QByteArrayView chunk) { return copy.write(chunk.data(), chunk.size()) == chunk.size(); })
-        && copy.flush();
-}
-
 } // namespace
 
 AppSignature AppSignature::check(const QString& path)
@@ -56,18 +46,28 @@ AppSignature AppSignature::check(const QString& path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!embedded->streamSigned(app, [&hash](QByteArrayView chunk) { hash.addData(chunk); return true; }))
         return invalidApp(QStringLiteral("unreadable"));
-    const QString digestPath = folder.filePath(QStringLiteral("digest"));
-    QFile digest(digestPath);
-    if (!digest.open(QIODevice::WriteOnly) || digest.write(hash.result().toHex()) != 64 || !digest.flush())
-        return invalidApp(QStringLiteral("no private folder to check it in"));
-    digest.close();
-    const OpenPgpVerdict byDigest = OpenPgpVerifier::verify(embedded->signature, digestPath, folder.path());
+    const QByteArray digest = hash.result().toHex();
+    const OpenPgpVerdict byDigest = OpenPgpVerifier::verify(
+        embedded->signature, [&digest](const Base::Subprocess::InputWriter& write) { write(digest); }, folder.path());
     if (byDigest.kind != OpenPgpVerdict::Kind::mismatch)
         return appSignatureOf(byDigest);
-    const QString copyPath = folder.filePath(QStringLiteral("signed"));
-    if (!writeSignedCopy(app, *embedded, copyPath))
-        return invalidApp(QStringLiteral("no room to check it"));
-    return appSignatureOf(OpenPgpVerifier::verify(embedded->signature, copyPath, folder.path()));
+    // The bytes go to gpgv as they are read, however large the app: no copy
+    // of it is written anywhere.
+    bool unreadable = false;
+    const OpenPgpVerdict byBytes = OpenPgpVerifier::verify(
+        embedded->signature,
+        [&](const Base::Subprocess::InputWriter& write) {
+            bool taken = true;
+            const bool whole = embedded->streamSigned(app, [&](QByteArrayView chunk) {
+                taken = write(chunk);
+                return taken;
+            });
+            unreadable = !whole && taken; // stopped by a read, not by gpgv
+        },
+        folder.path());
+    if (unreadable)
+        return invalidApp(QStringLiteral("unreadable"));
+    return appSignatureOf(byBytes);
 }
 
 } // namespace Features::DiskImages

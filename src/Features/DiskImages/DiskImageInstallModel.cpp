@@ -122,12 +122,16 @@ void DiskImageInstallModel::install(const InstallCandidate& candidate)
     };
     m_work->run(
         [dependencies = m_dependencies, candidate, plan, trashesImage, signature] {
-            // Asked again: the file may have changed since it was listed.
-            const AppSignature now = dependencies.check(candidate.app);
-            if (now != signature)
-                return Outcome{InstallError::invalidSignature(now.kind == AppSignature::Kind::invalid
-                        ? now.reason : QStringLiteral("it changed since it was checked")), {}};
-            Outcome outcome{Installer::install(candidate.app, plan, dependencies.trash), {}};
+            // Asked again of the copy itself, before it takes the app's name:
+            // the file may have changed since it was listed, or while it was copied.
+            const auto checkCopy = [&dependencies, &signature](const QString& copy) -> std::optional<InstallError> {
+                const AppSignature now = dependencies.check(copy);
+                if (now == signature)
+                    return std::nullopt;
+                return InstallError::invalidSignature(now.kind == AppSignature::Kind::invalid
+                        ? now.reason : QStringLiteral("it changed since it was checked"));
+            };
+            Outcome outcome{Installer::install(candidate.app, plan, dependencies.trash, checkCopy), {}};
             if (!std::holds_alternative<QString>(outcome.installed))
                 return outcome;
             if (dependencies.registerApp)

@@ -66,12 +66,19 @@ QString Installer::temporaryPath(const QString& destination, const QString& uniq
     return place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".tessary-") + uniquePart.left(8);
 }
 
-std::variant<QString, InstallError> Installer::install(const QString& app, const InstallPlan& plan, const TrashItem& trash)
+std::variant<QString, InstallError> Installer::install(const QString& app, const InstallPlan& plan, const TrashItem& trash,
+                                                       const CheckCopy& check)
 {
     const QString temporary = temporaryPath(plan.destination, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     if (const auto copied = installerCopy(app, temporary); !copied) {
         QFile::remove(temporary);
         return InstallError::copyFailed(copied.error());
+    }
+    // The bytes that will run are the ones checked, not the source's, which
+    // may change after it was looked at or while it is copied.
+    if (const std::optional<InstallError> refusal = check ? check(temporary) : std::nullopt) {
+        QFile::remove(temporary);
+        return *refusal;
     }
     if (!plan.replaces) {
         // Never over something that came meanwhile.

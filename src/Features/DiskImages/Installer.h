@@ -7,23 +7,29 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace Features::DiskImages {
 
 // Puts an AppImage in place: a copy made beside the destination under a
-// hidden name no one else can have taken, written to disk and made runnable
-// by its owner; a fresh install renames it into place, a replacement swaps
-// it with the installed copy in one step and then trashes the old one.
-// Blocks on the copy: call it off the GUI thread.
+// hidden name no one else can have taken, written to disk, made runnable by
+// its owner and checked there; a fresh install renames it into place, a
+// replacement swaps it with the installed copy in one step and then trashes
+// the old one. Blocks on the copy: call it off the GUI thread.
 class Installer {
 public:
     // Moves one file to the Trash.
     using TrashItem = std::function<Base::Result<void>(const QString& path)>;
+    // Why the hidden copy, at the path given, may not be installed; nothing
+    // when it may.
+    using CheckCopy = std::function<std::optional<InstallError>(const QString& copy)>;
 
-    // The installed app's path, or why not (always copyFailed). Whatever
-    // fails, the installed copy stays and no hidden copy is left behind.
-    static std::variant<QString, InstallError> install(const QString& app, const InstallPlan& plan, const TrashItem& trash);
+    // The installed app's path, or why not (copyFailed, or what `check`
+    // said of the bytes copied). Whatever fails, the installed copy stays
+    // and no hidden copy is left behind.
+    static std::variant<QString, InstallError> install(const QString& app, const InstallPlan& plan, const TrashItem& trash,
+                                                       const CheckCopy& check = {});
 
     // Where the copy is made: "." and the destination's name, ".tessary-"
     // and eight characters of `uniquePart`.

@@ -43,16 +43,18 @@ std::optional<OpenPgpVerdict> OpenPgpVerifier::prepare(const QByteArray& key, co
     return std::nullopt;
 }
 
-OpenPgpVerdict OpenPgpVerifier::verify(const QByteArray& signature, const QString& dataPath, const QString& folder)
+OpenPgpVerdict OpenPgpVerifier::verify(const QByteArray& signature, const Base::Subprocess::InputFeed& data,
+                                       const QString& folder)
 {
     const QString signatureFile = folder + QStringLiteral("/signature.asc");
     QFile::remove(signatureFile);
     if (!writeNew(signatureFile, signature))
         return OpenPgpVerdict::refusal(QStringLiteral("its signature could not be written down"));
-    const auto checked = Base::Subprocess::run(QStandardPaths::findExecutable(QStringLiteral("gpgv")),
+    // "-": the signed data on standard input.
+    const auto checked = Base::Subprocess::runFed(QStandardPaths::findExecutable(QStringLiteral("gpgv")),
         {QStringLiteral("--homedir"), folder, QStringLiteral("--keyring"), keyringIn(folder), QStringLiteral("--status-fd"),
-         QStringLiteral("1"), QStringLiteral("--"), signatureFile, dataPath},
-        timeoutSeconds, std::nullopt, 64 * 1024);
+         QStringLiteral("1"), QStringLiteral("--"), signatureFile, QStringLiteral("-")},
+        timeoutSeconds, data, 64 * 1024);
     if (!checked)
         return OpenPgpVerdict::refusal(QStringLiteral("gpgv did not finish"));
     return OpenPgpVerdict::fromStatus(checked->standardOutBytes, checked->status);

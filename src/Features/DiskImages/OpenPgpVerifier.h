@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Process/Subprocess.h"
 #include "Features/DiskImages/OpenPgpVerdict.h"
 
 #include <QByteArray>
@@ -20,9 +21,10 @@ public:
     // cannot be written.
     static std::optional<OpenPgpVerdict> prepare(const QByteArray& key, const QString& folder);
 
-    // gpgv's verdict on `signature` over the file at `dataPath`, with the
-    // keyring `prepare` made in `folder`.
-    static OpenPgpVerdict verify(const QByteArray& signature, const QString& dataPath, const QString& folder);
+    // gpgv's verdict on `signature` over the bytes `data` writes, handed to
+    // it on its standard input as they are made, with the keyring `prepare`
+    // made in `folder`: what is checked is never copied to disk.
+    static OpenPgpVerdict verify(const QByteArray& signature, const Base::Subprocess::InputFeed& data, const QString& folder);
 
     static constexpr double timeoutSeconds = 120;
 };

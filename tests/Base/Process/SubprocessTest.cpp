@@ -220,6 +220,34 @@ TEST(Subprocess, ProgramSeesEndOfInputAtOnce)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
+// Input many pipe buffers long reaches the program chunk by chunk while its
+// output is read; a program that stops reading stops the feed, unharmed.
+TEST(Subprocess, FedInputArrivesWholeAndAProgramThatReadsNoneStopsTheFeed)
+{
+    const QByteArray chunk(64 * 1024, 'x');
+    int written = 0;
+    const auto fed = Base::Subprocess::runFed(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat; echo end")}, 20,
+        [&](const Base::Subprocess::InputWriter& write) {
+            for (int i = 0; i < 128 && write(chunk); ++i)
+                ++written;
+        });
+    ASSERT_TRUE(fed);
+    EXPECT_EQ(written, 128);
+    EXPECT_EQ(fed->standardOutBytes.size(), 128 * chunk.size() + 4);
+    EXPECT_TRUE(fed->standardOutBytes.endsWith("end\n"));
+
+    written = 0;
+    const auto unread = Base::Subprocess::runFed(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, 20,
+        [&](const Base::Subprocess::InputWriter& write) {
+            for (int i = 0; i < 128 && write(chunk); ++i)
+                ++written;
+        });
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unread->status, 3);
+    EXPECT_LT(written, 128);
+    EXPECT_FALSE(hasUnreapedChildren());
+}
+
 TEST(Subprocess, QuickProgramReturnsWithoutPollingDelay)
 {
     // A polling delay shows in every run; a busy machine only slows some, so

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Features::DiskImages;
 
 namespace {
@@ -121,6 +124,30 @@ TEST_F(AppSignatureTest, TheEmbeddedSignatureIsCheckedAgainstTheEmbeddedKey)
     };
     for (const auto& c : cases)
         EXPECT_EQ(checked(c.bytes), c.expected) << c.what;
+}
+
+// The file goes to gpgv as it is read: a temporary folder without room for a
+// copy of it (here no file may grow past half the app) still checks it.
+TEST_F(AppSignatureTest, AWholeFileSignatureIsCheckedWithoutACopyOfTheFile)
+{
+    const char* maker = "Demo Maker <maker@example.org>";
+    const QByteArray app = withSections(blank, detachedSignature(blank, maker), key(maker));
+    const QString path = fixture.path("checked.AppImage");
+    ASSERT_TRUE(fixture.write("checked.AppImage", app));
+    const rlimit before = [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    ASSERT_GT(app.size() / 2, 4 * 1024) << "room for the key and the signature";
+    rlimit smaller = before;
+    smaller.rlim_cur = rlim_t(app.size() / 2);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails rather than ends us
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &smaller), 0);
+    const AppSignature verdict = AppSignature::check(path);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(verdict, AppSignature::signedApp(QString::fromLatin1(maker)));
 }
 
 TEST(EmbeddedSignature, OnlyTheTrailingPaddingIsDropped)

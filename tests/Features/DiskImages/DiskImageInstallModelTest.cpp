@@ -56,7 +56,11 @@ protected:
                     mounted = false;
                 return ejectable.load();
             },
-            [this](const QString&) { return signature; },
+            [this](const QString& path) {
+                std::lock_guard lock(infoLock);
+                checked.append(path);
+                return signature;
+            },
             [this](const QString& path) {
                 std::lock_guard lock(infoLock);
                 return infos.value(path);
@@ -96,6 +100,7 @@ protected:
     AppSignature signature = AppSignature::unsignedApp();
     std::mutex infoLock;
     QHash<QString, BundleInfo> infos;
+    QStringList checked; // under infoLock
     QStringList trashed;
     QStringList registered;
     QSet<QString> running;
@@ -153,14 +158,22 @@ TEST_F(InstallModelTest, TheSignatureIsCheckedAgainAsItInstalls)
     };
     for (const auto& c : cases) {
         signature = c.now; // altered after the listing
+        const qsizetype checksBefore = [&] {
+            std::lock_guard lock(infoLock);
+            return checked.size();
+        }();
         model.install(candidate);
         ASSERT_TRUE(eventually([&] { return !model.isWorking(); }));
         EXPECT_EQ(model.message(), QStringLiteral("The app's signature does not check out (%1). It may have been altered, so it was not installed.")
                                        .arg(QString::fromLatin1(c.reason)));
         EXPECT_EQ(asked.size(), 1 + (&c - cases)) << "the person agreed to a signed app";
+        // What is checked is the copy that would run, in its hidden place.
+        std::lock_guard lock(infoLock);
+        EXPECT_EQ(checked.value(checksBefore).left(folder.filePath("Applications/.Foo.AppImage.tessary-").size()),
+                  folder.filePath("Applications/.Foo.AppImage.tessary-"));
     }
     EXPECT_TRUE(registered.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Applications/Foo.AppImage")));
+    EXPECT_TRUE(QDir(folder.filePath("Applications")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(trashed.isEmpty());
 }
 
