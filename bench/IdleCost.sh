@@ -4,9 +4,13 @@
 # each second in a detached tmux is measured side by side in the same run.
 # Both are read from /proc: CPU as utime+stime over the window (clock ticks)
 # and, for ours, as the scheduler's run time of its threads (schedstat, in
-# nanoseconds; threads that ended within the window are not in it), memory as
-# VmRSS (at the end and the peak of the per-second samples). Goal: both CPU
-# figures at most 0.08 % of a core, and below btop's.
+# nanoseconds; threads that ended within the window are not in it), memory
+# from the page tables as anonymous plus shared memory (what only the
+# process's letting go gives back) and, apart, the file pages (the program's
+# and its libraries', which the page cache keeps whoever maps them), at the
+# end and the peak of the per-second samples from the launch on. Goals: both
+# CPU figures at most 0.08 % of a core, and below btop's; anonymous plus
+# shared memory at most 40 MB at its peak.
 #
 #   bench/IdleCost.sh [build/tessary]
 #
@@ -74,7 +78,25 @@ EOF
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 # Nanoseconds on a CPU of every thread alive now.
 run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# "rss anonymous shared" in kB: shared memory is what is mapped shared and
+# writable ("sh" among a mapping's flags), which no file of a program is.
+memory_kb() {
+    local rollup
+    rollup=$(awk '/^Rss:/ { rss = $2 } /^Anonymous:/ { anon = $2 } END { printf "%d %d", rss, anon }' "/proc/$1/smaps_rollup")
+    awk -v rollup="$rollup" '/^Rss:/ { r = $2 } /^VmFlags:/ { if ((substr($0, 9) " ") ~ / sh /) s += r }
+        END { printf "%s %d\n", rollup, s }' "/proc/$1/smaps"
+}
+# Peaks in kB of each process's anonymous plus shared memory and of its file pages.
+declare -A own_peak file_peak
+sample_memory() {
+    local pid rss anon shared
+    for pid in "$@"; do
+        read -r rss anon shared < <(memory_kb "$pid")
+        [ "$((anon + shared))" -gt "${own_peak[$pid]:-0}" ] && own_peak[$pid]=$((anon + shared))
+        [ "$((rss - anon - shared))" -gt "${file_peak[$pid]:-0}" ] && file_peak[$pid]=$((rss - anon - shared))
+    done
+    return 0
+}
 
 write_settings
 mkdir -p "$work/btop/btop"
@@ -94,7 +116,10 @@ app_pid=$!
 XDG_CONFIG_HOME="$work/btop" tmux -L "$socket" new-session -d -x 160 -y 48 "exec btop"
 btop_pid=$(tmux -L "$socket" list-panes -F '#{pane_pid}')
 
-sleep "$settle"
+for _ in $(seq "$settle"); do
+    sleep 1
+    sample_memory "$app_pid" "$btop_pid"
+done
 if grep -q "showing the main window" "$work/app.log"; then
     echo "no tray was found, so the main window opened; not an idle measurement" >&2
     exit 1
@@ -111,13 +136,9 @@ ticks=$(getconf CLK_TCK)
 app_start=$(cpu_ticks "$app_pid")
 app_run_start=$(run_ns "$app_pid")
 btop_start=$(cpu_ticks "$btop_pid")
-app_peak=0
-btop_peak=0
 for _ in $(seq "$seconds"); do
     sleep 1
-    a=$(rss_kb "$app_pid"); b=$(rss_kb "$btop_pid")
-    [ "$a" -gt "$app_peak" ] && app_peak=$a
-    [ "$b" -gt "$btop_peak" ] && btop_peak=$b
+    sample_memory "$app_pid" "$btop_pid"
 done
 app_end=$(cpu_ticks "$app_pid")
 app_run_end=$(run_ns "$app_pid")
@@ -198,23 +219,37 @@ list_idle_work() {
     join <(sort <<<"$before") <(sort <<<"$after") | awk -v s="$wake" '$5 > $3 { printf "  %6.2f  %s\n", ($5 - $3) / s, $2 }' | sort -rn
 }
 
+# "anonymous plus shared, file pages" in kB at the end, then their peaks.
+memory_figures() {
+    local rss anon shared
+    read -r rss anon shared < <(memory_kb "$1")
+    echo "$((anon + shared)) $((rss - anon - shared)) ${own_peak[$1]} ${file_peak[$1]}"
+}
 report() {
-    awk -v name="$1" -v used="$2" -v hz="$ticks" -v s="$seconds" -v rss="$3" -v peak="$4" 'BEGIN {
-        printf "%-8s CPU %.3f %% of one core   RSS %.1f MB (peak %.1f MB)\n", name, 100 * used / hz / s, rss / 1024, peak / 1024
+    local own file ownPeak filePeak
+    read -r own file ownPeak filePeak < <(memory_figures "$3")
+    awk -v name="$1" -v used="$2" -v hz="$ticks" -v s="$seconds" -v own="$own" -v file="$file" -v ownPeak="$ownPeak" \
+        -v filePeak="$filePeak" 'BEGIN {
+        printf "%-8s CPU %.3f %% of one core   anonymous + shared %.1f MiB (peak %.1f)   file pages %.1f MiB (peak %.1f)\n",
+            name, 100 * used / hz / s, own / 1024, ownPeak / 1024, file / 1024, filePeak / 1024
     }'
 }
 wake=${WAKE_SECONDS:-30}
 [ "$wake" -gt 0 ] && list_idle_work "$app_pid" "$wake"
 echo "idle for ${seconds} s, readouts: ${READOUTS:-cpu memory network}; panel sections: ${PANEL_SECTIONS:-none}"
-report tessary "$((app_end - app_start))" "$(rss_kb "$app_pid")" "$app_peak"
-report btop "$((btop_end - btop_start))" "$(rss_kb "$btop_pid")" "$btop_peak"
+report tessary "$((app_end - app_start))" "$app_pid"
+report btop "$((btop_end - btop_start))" "$btop_pid"
+read -r own file ownPeak filePeak < <(memory_figures "$app_pid")
+read -r btopOwn btopFile btopOwnPeak btopFilePeak < <(memory_figures "$btop_pid")
 awk -v used="$((app_end - app_start))" -v btopUsed="$((btop_end - btop_start))" -v hz="$ticks" -v s="$seconds" \
-    -v rss="$(rss_kb "$app_pid")" -v peak="$app_peak" -v btopRss="$(rss_kb "$btop_pid")" \
+    -v own="$own" -v file="$file" -v ownPeak="$ownPeak" -v filePeak="$filePeak" \
+    -v btopOwn="$btopOwn" -v btopFile="$btopFile" -v btopOwnPeak="$btopOwnPeak" \
     -v sections="${PANEL_SECTIONS:-no}" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
     -v runNs="$((app_run_end - app_run_start))" 'BEGIN {
     cpu = 100 * used / hz / s; btopCpu = 100 * btopUsed / hz / s; goal = 40e6 / 1048576
     run = 100 * runNs / 1e9 / s; most = 0.08
-    printf "MEASURE idle with %s panel sections, %d s | ours RSS %.1f MiB (peak %.1f MiB), CPU %.3f %% of a core by ticks, %.3f %% by schedstat | btop RSS %.1f MiB, CPU %.3f %% | goal peak RSS <= %.1f MiB (40 MB), CPU <= %.2f %% by both and below btop | %s | load %s\n",
-        sections == "default" ? "a new install'"'"'s" : "no", s, rss / 1024, peak / 1024, cpu, run, btopRss / 1024, btopCpu, goal, most,
-        (peak / 1024 <= goal && cpu < btopCpu && cpu <= most && run <= most) ? "HELD" : "MISSED", load
+    printf "MEASURE idle with %s panel sections, %d s | ours anonymous + shared %.1f MiB (peak from the launch on %.1f), file pages %.1f MiB (peak %.1f), CPU %.3f %% of a core by ticks, %.3f %% by schedstat | btop anonymous + shared %.1f MiB (peak %.1f), file pages %.1f MiB, CPU %.3f %% | goal anonymous + shared peak <= %.1f MiB (40 MB), CPU <= %.2f %% by both and below btop | %s | load %s\n",
+        sections == "default" ? "a new install'"'"'s" : "no", s, own / 1024, ownPeak / 1024, file / 1024, filePeak / 1024, cpu, run,
+        btopOwn / 1024, btopOwnPeak / 1024, btopFile / 1024, btopCpu, goal, most,
+        (ownPeak / 1024 <= goal && cpu < btopCpu && cpu <= most && run <= most) ? "HELD" : "MISSED", load
 }'

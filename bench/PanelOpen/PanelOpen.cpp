@@ -8,7 +8,6 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Audio/AudioOutputDevices.h"
-#include "Platform/System/LinuxResidentCode.h"
 #include "Shell/Contributions.h"
 #include "Support/MemoryUserDefaults.h"
 #include "Support/OnScreen.h"
@@ -136,10 +135,8 @@ struct PanelWithEverySection {
 
 // The panel and a bare window of its size take turns, click by click, so
 // that both meet the same load of a shared machine. The reported time is the
-// panel's; the counters give both medians and their ratio. With
-// `afterCodeLetGo`, each click comes just after the process let go of its
-// mapped code, as the first click after the application's launch does.
-void measurePanelBesideBareWindow(benchmark::State& state, bool afterCodeLetGo)
+// panel's; the counters give both medians and their ratio.
+void PanelBesideBareWindowFromTrayClick(benchmark::State& state)
 {
     if (!onX11Display()) {
         state.SkipWithError("needs an X server (run under xvfb-run)");
@@ -186,16 +183,11 @@ void measurePanelBesideBareWindow(benchmark::State& state, bool afterCodeLetGo)
     };
     std::vector<double> panelTimes;
     std::vector<double> bareTimes;
-    Platform::Linux::LinuxResidentCode code;
     for (auto _ : state) {
         closeBoth();
-        if (afterCodeLetGo)
-            code.release();
         next = &panel;
         const std::optional<double> panelTime = timeClick(clicker, icon, panel);
         closeBoth();
-        if (afterCodeLetGo)
-            code.release();
         next = &bare;
         const std::optional<double> bareTime = timeClick(clicker, icon, bare);
         if (!panelTime || !bareTime) {
@@ -214,16 +206,6 @@ void measurePanelBesideBareWindow(benchmark::State& state, bool afterCodeLetGo)
     state.counters["ratio"] = bareMedian > 0 ? panelMedian / bareMedian : 0;
     state.counters["sections"] = double(made.defaults.panelSections().size());
 }
-void PanelBesideBareWindowFromTrayClick(benchmark::State& state)
-{
-    measurePanelBesideBareWindow(state, false);
-}
 BENCHMARK(PanelBesideBareWindowFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-
-void PanelAfterTheCodeIsLetGoFromTrayClick(benchmark::State& state)
-{
-    measurePanelBesideBareWindow(state, true);
-}
-BENCHMARK(PanelAfterTheCodeIsLetGoFromTrayClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 } // namespace

@@ -183,10 +183,6 @@ void AppDelegate::runHalfSecondStep()
         m_environment.panel->prepare();
     if (m_environment.reportLocation)
         m_environment.reportLocation();
-    // Most of what the launch ran never runs again; idle, only what keeps
-    // running stays mapped.
-    if (m_environment.releaseLaunchCode)
-        QTimer::singleShot(m_environment.launchSettles, this, [this] { m_environment.releaseLaunchCode(); });
     const Shell::LaunchGreeting choice =
         Shell::launchGreeting(m_environment.defaults.welcomeCompleted(), m_firstLaunchFound, m_environment.now());
     for (const Shell::Contributions::Greeting& greeting : m_environment.contributions.greetings()) {

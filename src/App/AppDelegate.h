@@ -62,10 +62,6 @@ public:
         UI::MainPanelController* panel = nullptr;
         // Half a second after launch: where the application runs from.
         std::function<void()> reportLocation = {};
-        // Once the launch has settled, `launchSettles` after that: lets go
-        // of the code pages the launch mapped.
-        std::function<void()> releaseLaunchCode = {};
-        std::chrono::milliseconds launchSettles = std::chrono::seconds(3);
     };
 
     explicit AppDelegate(Environment environment, QObject* parent = nullptr);

@@ -24,7 +24,7 @@
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Storage/StorageBackends.h"
-#include "Platform/System/ResidentCode.h"
+#include "Platform/System/HeapMemory.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Shell/AppLocation/AppLocation.h"
@@ -96,7 +96,7 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& tas
 }
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
-                                                UI::TaskBarPresence& taskBar, Platform::ResidentCode& memory)
+                                                UI::TaskBarPresence& taskBar, Platform::HeapMemory& heap)
 {
     const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(taskBar);
     UI::MainWindowController::Hooks hooks;
@@ -106,18 +106,18 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.quit = windows.quit;
     hooks.windowOpened = windows.windowOpened;
     hooks.windowClosed = windows.windowClosed;
-    // What the pages freed stays in the heap and what they ran stays mapped
-    // until it is given back.
-    hooks.pagesClosed = [&memory] {
+    // What the pages freed stays in the heap until it is given back.
+    hooks.pagesClosed = [&heap] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
         QPixmapCache::clear();
         // So do the fonts they drew in, with their glyphs, shaping tables and
         // the font files FreeType maps, as long as the thread lives. A font
         // still in use is held by its users and looked up afresh.
+        // QFont::cleanup is Qt-internal (declared, not documented): what it
+        // does, drop this thread's font cache, was checked on Qt 6.4.
         QFont::cleanup();
-        const bool trimmed = memory.trimHeap();
-        Base::Log::app().notice("Main window's pages let go: code {} KB, heap {}", Base::pub(memory.release() / 1024),
-                                Base::pub(trimmed ? "trimmed" : "had nothing free"));
+        Base::Log::app().notice("Main window's pages let go: heap {}",
+                                Base::pub(heap.trimHeap() ? "trimmed" : "had nothing free"));
     };
     return hooks;
 }
@@ -191,7 +191,7 @@ struct Composition::Parts {
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(taskBarPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
-        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, taskBarPresence, platform.system().residentCode()))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, taskBarPresence, platform.system().heapMemory()))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
@@ -294,7 +294,7 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
     // was ever busy at once: a closed window's pools had made some thirty. Text
     // recognition, which allocates on as many threads as there are idle
     // cores, ran as fast on four; on two it took more CPU.
-    platform.system().residentCode().limitThreadHeaps(4);
+    platform.system().heapMemory().limitThreadHeaps(4);
     // Qt's pool and the consent queries give back idle threads as every
     // other pool does, so the ones a closed window kept busy end with it.
     Base::giveBackIdleThreads(*QThreadPool::globalInstance());
@@ -466,9 +466,6 @@ AppDelegate::Environment Composition::environment()
     // (packages, own installs, build folders, image mounts), so only the place is logged.
     environment.reportLocation = [&facts = parts.backends.system().applicationLocationFacts()] {
         Base::Log::app().notice("Running from: {}", Base::pub(Shell::AppLocation::current(facts).description()));
-    };
-    environment.releaseLaunchCode = [&code = parts.backends.system().residentCode()] {
-        Base::Log::app().notice("Launch code let go: {} KB", Base::pub(code.release() / 1024));
     };
     return environment;
 }

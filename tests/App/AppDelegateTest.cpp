@@ -159,20 +159,6 @@ TEST_F(AppDelegateTest, FirstLaunchRecordsTheDateAndGreetsHalfASecondLater)
     EXPECT_EQ(defaults.firstLaunchDate(), firstDate);
 }
 
-TEST_F(AppDelegateTest, TheLaunchCodeIsLetGoOnceTheLaunchHasSettled)
-{
-    int releases = 0;
-    App::AppDelegate::Environment settling = environment();
-    settling.releaseLaunchCode = [&releases] { ++releases; };
-    settling.launchSettles = std::chrono::milliseconds(30);
-    App::AppDelegate delegate(settling);
-    delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(releases, 0);
-    ASSERT_TRUE(eventually([&] { return releases == 1; }));
-    QTest::qWait(100);
-    EXPECT_EQ(releases, 1);
-}
-
 TEST_F(AppDelegateTest, ReopenShowsTheMainWindowOnlyWhenNoneIsVisible)
 {
     App::AppDelegate delegate(environment());

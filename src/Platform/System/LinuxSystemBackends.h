@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/System/LinuxApplicationLocationFacts.h"
+#include "Platform/System/LinuxHeapMemory.h"
 #include "Platform/System/LinuxMachineIdentity.h"
-#include "Platform/System/LinuxResidentCode.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 #include "Platform/System/TimerfdClockChanges.h"
@@ -16,14 +16,14 @@ public:
     ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
     MachineIdentity& machineIdentity() override { return m_machineIdentity; }
     ClockChanges& clockChanges() override { return m_clockChanges; }
-    ResidentCode& residentCode() override { return m_residentCode; }
+    HeapMemory& heapMemory() override { return m_heapMemory; }
 
 private:
     SystemCommands m_systemCommands = SystemCommands::standard();
     LinuxApplicationLocationFacts m_applicationLocationFacts;
     LinuxMachineIdentity m_machineIdentity;
     TimerfdClockChanges m_clockChanges;
-    LinuxResidentCode m_residentCode;
+    LinuxHeapMemory m_heapMemory;
 };
 
 } // namespace Platform::Linux

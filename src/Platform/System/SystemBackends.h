@@ -4,12 +4,12 @@ namespace Platform {
 
 class ApplicationLocationFacts;
 class ClockChanges;
+class HeapMemory;
 class MachineIdentity;
-class ResidentCode;
 class SystemCommands;
 
 // The outside programs the features drive, where this program lies, what
-// the machine says about itself, and the process's own mapped code.
+// the machine says about itself, and the process's own heap.
 class SystemBackends {
 public:
     virtual ~SystemBackends() = default;
@@ -18,7 +18,7 @@ public:
     virtual ApplicationLocationFacts& applicationLocationFacts() = 0;
     virtual MachineIdentity& machineIdentity() = 0;
     virtual ClockChanges& clockChanges() = 0;
-    virtual ResidentCode& residentCode() = 0;
+    virtual HeapMemory& heapMemory() = 0;
 };
 
 } // namespace Platform

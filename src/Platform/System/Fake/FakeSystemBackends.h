@@ -2,8 +2,8 @@
 
 #include "Platform/System/Fake/FakeApplicationLocationFacts.h"
 #include "Platform/System/Fake/FakeClockChanges.h"
+#include "Platform/System/Fake/FakeHeapMemory.h"
 #include "Platform/System/Fake/FakeMachineIdentity.h"
-#include "Platform/System/Fake/FakeResidentCode.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
 
@@ -16,14 +16,14 @@ public:
     ApplicationLocationFacts& applicationLocationFacts() override { return m_applicationLocationFacts; }
     MachineIdentity& machineIdentity() override { return m_machineIdentity; }
     FakeClockChanges& clockChanges() override { return m_clockChanges; }
-    FakeResidentCode& residentCode() override { return m_residentCode; }
+    FakeHeapMemory& heapMemory() override { return m_heapMemory; }
 
 private:
     SystemCommands m_systemCommands;
     FakeApplicationLocationFacts m_applicationLocationFacts;
     FakeMachineIdentity m_machineIdentity;
     FakeClockChanges m_clockChanges;
-    FakeResidentCode m_residentCode;
+    FakeHeapMemory m_heapMemory;
 };
 
 } // namespace Platform::Fake

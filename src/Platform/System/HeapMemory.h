@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QtGlobal>
-
 namespace Platform {
 
-// The program's and its libraries' code and read-only data that this
-// process has mapped: most of it ran only at launch. Letting it go leaves it
-// in the system's file cache, from where whatever runs again maps its pages
-// back on first use. The heap's freed pages can be given back the same way.
-class ResidentCode {
+// The allocator's heaps: what the process freed stays in them, counted as
+// its memory, until they give it back.
+class HeapMemory {
 public:
-    virtual ~ResidentCode() = default;
+    virtual ~HeapMemory() = default;
 
-    // Unmaps the pages that are mapped now; the bytes let go.
-    virtual qint64 release() = 0;
     // Gives the system back the heap's free pages, which the allocator
     // otherwise keeps for later; whether any went.
     virtual bool trimHeap() = 0;
