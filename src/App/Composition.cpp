@@ -277,6 +277,15 @@ struct Composition::Parts {
     FeatureModules modules;
 };
 
+void Composition::limitThreadHeaps(Platform::Backends& platform)
+{
+    // A few heaps shared by the threads rather than one kept for each that
+    // was ever busy at once: a closed window's pools had made some thirty. Text
+    // recognition, which allocates on as many threads as there are idle
+    // cores, ran as fast on four; on two it took more CPU.
+    platform.system().heapMemory().limitThreadHeaps(4);
+}
+
 Composition::Composition()
     : Composition(Platform::Backends::current())
 {
@@ -290,11 +299,7 @@ Composition::Composition(Platform::Backends& platform)
 Composition::Composition(Platform::Backends& platform, const FeatureMaker& features, UI::FilePicker* filePicker)
     : m_parts(std::make_unique<Parts>(platform, filePicker))
 {
-    // A few heaps shared by the threads rather than one kept for each that
-    // was ever busy at once: a closed window's pools had made some thirty. Text
-    // recognition, which allocates on as many threads as there are idle
-    // cores, ran as fast on four; on two it took more CPU.
-    platform.system().heapMemory().limitThreadHeaps(4);
+    limitThreadHeaps(platform);
     // Qt's pool and the consent queries give back idle threads as every
     // other pool does, so the ones a closed window kept busy end with it.
     Base::giveBackIdleThreads(*QThreadPool::globalInstance());

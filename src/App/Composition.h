@@ -56,6 +56,11 @@ public:
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;
 
+    // The allocator's heaps as the application has them, set as it is made.
+    // The benches set them too, so that code they run without a composition
+    // allocates as it does in the application.
+    static void limitThreadHeaps(Platform::Backends& platform);
+
     Shell::Contributions& contributions();
     Core::Defaults& defaults();
     Core::CoreServices& core();
