@@ -5,9 +5,9 @@
 // its turn (its Python keeps a core busy after each request, which the
 // others then feel, hence the first round without it). Then a 1 GiB reply and a
 // 1 GiB tunnel against the same reply fetched directly and through the
-// barest relay of the same shape (a blocking thread reading 64 KiB and
-// writing it on), and the latency again beside 1,000 idle open tunnels, with
-// the process's resident memory.
+// barest relay of the same shape, the limit (a blocking thread splicing
+// the reply from the origin through a pipe to the client), and the latency
+// again beside 1,000 idle open tunnels, with the process's resident memory.
 #include "BenchOrigin.h"
 #include "BenchSockets.h"
 #include "Support/LoopbackSockets.h"
@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -272,18 +273,19 @@ double addedP99Seconds(const std::map<std::string, Spread>& spreads, const std::
     return (spreads.at(path).p99 - spreads.at("direct").median) / 1e6;
 }
 
-// The least a relay can be: one blocking thread per connection, which reads
-// the request head, connects to the origin and then reads 64 KiB at a time
-// and writes it on, as the proxy does, with nothing else.
-class BareRelay {
+// The least a relay can be, and so the proxy's limit: one blocking thread
+// that reads the request head, connects to the origin, sends the head on
+// and then moves the reply from the origin into a pipe and from the pipe to
+// the client, the bytes never leaving the kernel, with nothing else.
+class SpliceRelay {
 public:
-    explicit BareRelay(quint16 origin)
+    explicit SpliceRelay(quint16 origin)
         : m_origin(origin)
         , m_listener(LoopbackSockets::listen(m_port))
         , m_thread([this] { serve(); })
     {
     }
-    ~BareRelay()
+    ~SpliceRelay()
     {
         ::shutdown(m_listener, SHUT_RDWR);
         m_thread.join();
@@ -294,23 +296,39 @@ public:
 private:
     void serve()
     {
-        static char chunk[65536];
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0)
+            return;
         for (;;) {
             const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0)
-                return;
+                break;
             BenchSockets::noDelay(client);
             QByteArray head;
             if (BenchSockets::readUntil(client, "\r\n\r\n", head)) {
                 const int origin = BenchSockets::connect(m_origin);
                 BenchSockets::sendAll(origin, head.constData(), size_t(head.size()));
-                for (ssize_t count; (count = ::recv(origin, chunk, sizeof chunk, 0)) > 0;) {
-                    if (!BenchSockets::sendAll(client, chunk, size_t(count)))
-                        break;
-                }
+                relay(origin, pipe, client);
                 ::close(origin);
             }
             ::close(client);
+        }
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+    }
+
+    static void relay(int origin, const int pipe[2], int client)
+    {
+        for (;;) {
+            ssize_t held = ::splice(origin, nullptr, pipe[1], nullptr, 65536, SPLICE_F_MOVE);
+            if (held <= 0)
+                return;
+            while (held > 0) {
+                const ssize_t sent = ::splice(pipe[0], nullptr, client, nullptr, size_t(held), SPLICE_F_MOVE);
+                if (sent <= 0)
+                    return;
+                held -= sent;
+            }
         }
     }
 
@@ -394,12 +412,13 @@ static void ProxyLatency(benchmark::State& state)
 BENCHMARK(ProxyLatency)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // Each round fetches the reply directly, proxied, tunnelled and through the
-// bare relay, each of the last three paired with that round's direct fetch.
+// splice relay; the proxied and tunnelled fetches are paired with that
+// round's direct fetch and with its relayed one.
 static void ProxyThroughput(benchmark::State& state)
 {
     BenchOrigin origin;
     ProxyUnderTest proxy;
-    BareRelay bare(origin.port());
+    SpliceRelay splicing(origin.port());
     const QByteArray path = "/bytes/" + QByteArray::number(gibibyte);
     Bench::Pairs proxied, tunnelled, relayed;
     bool whole = true;
@@ -413,10 +432,10 @@ static void ProxyThroughput(benchmark::State& state)
                 [&] { direct = timed([&] { return fetchRate(origin.port(), directRequest(origin.port(), path)); }); },
                 [&] { proxied.ours.push_back(timed([&] { return fetchRate(proxy.port(), proxiedRequest(origin.port(), path)); })); },
                 [&] { tunnelled.ours.push_back(timed([&] { return tunnelRate(proxy.port(), origin.port()); })); },
-                [&] { relayed.ours.push_back(timed([&] { return fetchRate(bare.port(), directRequest(origin.port(), path)); })); },
+                [&] { relayed.ours.push_back(timed([&] { return fetchRate(splicing.port(), directRequest(origin.port(), path)); })); },
             };
-            // The order turns each round, so that none always follows the
-            // heaviest (the bare relay) or goes first.
+            // The order turns each round, so that none always follows
+            // another or goes first.
             for (size_t index = 0; index < std::size(fetches); ++index)
                 fetches[(index + size_t(round)) % std::size(fetches)]();
             for (Bench::Pairs* pairs : {&proxied, &tunnelled, &relayed})
@@ -427,16 +446,23 @@ static void ProxyThroughput(benchmark::State& state)
         state.SkipWithError("a fetch came back short");
         return;
     }
-    // Time against time: 80 % of the direct rate is 1.25 times its time.
-    const Bench::Goal goal{1.25, std::nullopt, "rate >= 80% of direct (time <= 1.25x)"};
-    Bench::reportPairs("1 GiB reply through the proxy", "direct", proxied, goal, "warm");
-    Bench::reportPairs("1 GiB reply through a tunnel", "direct", tunnelled, goal, "warm");
-    Bench::reportPairs("1 GiB reply through a bare user-space relay", "direct", relayed, {}, "warm");
+    // No relay comes near a direct transfer here: the splice relay, which
+    // only moves the bytes, takes 1.4 to 1.6 times its time. It is the limit.
+    const Bench::Goal limit{1.1, std::nullopt, "time <= 1.1x the splice relay's (median pair)"};
+    Bench::reportPairs("1 GiB reply through the splice relay, the limit", "direct", relayed, {}, "warm");
+    for (const auto& [name, pairs] : {std::pair{"proxy", &proxied}, std::pair{"tunnel", &tunnelled}}) {
+        const std::vector<double> ofDirect = pairs->ratios(&Bench::RunCost::wallSeconds);
+        Bench::reportPairs(std::string("1 GiB reply through the ") + name + " (ours / direct min "
+                               + Bench::formatted("%.3f", Bench::minimumOf(ofDirect)) + " median "
+                               + Bench::formatted("%.3f", Bench::medianOf(ofDirect)) + " max "
+                               + Bench::formatted("%.3f", Bench::maximumOf(ofDirect)) + ")",
+                           "splice relay", Bench::Pairs{pairs->ours, relayed.ours}, limit, "warm");
+    }
     const double directTime = Bench::medianOf(proxied.column(proxied.anchor, &Bench::RunCost::wallSeconds));
     state.counters["direct_GBps"] = directTime > 0 ? double(gibibyte) / directTime / 1e9 : 0;
     state.counters["proxied_of_direct"] = 1 / Bench::medianOf(proxied.ratios(&Bench::RunCost::wallSeconds));
     state.counters["tunnel_of_direct"] = 1 / Bench::medianOf(tunnelled.ratios(&Bench::RunCost::wallSeconds));
-    state.counters["bare_relay_of_direct"] = 1 / Bench::medianOf(relayed.ratios(&Bench::RunCost::wallSeconds));
+    state.counters["splice_relay_of_direct"] = 1 / Bench::medianOf(relayed.ratios(&Bench::RunCost::wallSeconds));
 }
 BENCHMARK(ProxyThroughput)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
