@@ -2,6 +2,7 @@
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/BuildPaths.h"
 #include "Support/Eventually.h"
+#include "Support/FocusedWindow.h"
 #include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
 #include "Support/VirtualDisplay.h"
@@ -32,23 +33,6 @@ namespace SettingsTransferOnDisplayTests {
 
 using Features::SettingsTransfer::SettingsArchive;
 
-// The title of the window holding the keyboard focus.
-QByteArray focusedTitle(xcb_connection_t* connection)
-{
-    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    if (!focus)
-        return {};
-    const xcb_window_t window = focus->focus;
-    free(focus);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-    if (!reply)
-        return {};
-    const QByteArray title(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-    free(reply);
-    return title;
-}
-
 // Types a path as the person would into a file dialog's name field.
 void typePath(XTestKeyboard& keyboard, const QString& text)
 {
@@ -78,7 +62,7 @@ bool openSettings(XTestKeyboard& keyboard, xcb_connection_t* connection, Running
     keyboard.type({XK_Shift_L, XK_Super_L, XK_space});
     typeWords(keyboard, "tessary settings");
     keyboard.type({XK_Return});
-    return eventually([&] { return focusedTitle(connection) == "General"; }, 10000);
+    return eventually([&] { return focusedWindowTitle(connection) == "General"; }, 10000);
 }
 
 // The process of the relaunched application: the one running our binary with
@@ -169,7 +153,7 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
         keyboard.type({XK_Shift_L, XK_Tab});
         keyboard.type({XK_Shift_L, XK_Tab});
         keyboard.type({XK_space});
-        ASSERT_TRUE(eventually([&] { return focusedTitle(connection) == "Export Settings"; }, 10000))
+        ASSERT_TRUE(eventually([&] { return focusedWindowTitle(connection) == "Export Settings"; }, 10000))
             << qPrintable(application.output());
         keyboard.type({XK_Control_L, XK_a});
         typePath(keyboard, archivePath);
@@ -195,7 +179,7 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
         ASSERT_TRUE(openSettings(keyboard, connection, application)) << qPrintable(application.output());
         keyboard.type({XK_Shift_L, XK_Tab});
         keyboard.type({XK_space});
-        ASSERT_TRUE(eventually([&] { return focusedTitle(connection) == "Import Settings"; }, 10000))
+        ASSERT_TRUE(eventually([&] { return focusedWindowTitle(connection) == "Import Settings"; }, 10000))
             << qPrintable(application.output());
         keyboard.type({XK_Control_L, XK_a});
         typePath(keyboard, archivePath);
@@ -205,7 +189,7 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
                                10000))
             << qPrintable(application.output());
         QThread::msleep(500);
-        ASSERT_TRUE(eventually([&] { return focusedTitle(connection) == "Import Settings"; }, 10000));
+        ASSERT_TRUE(eventually([&] { return focusedWindowTitle(connection) == "Import Settings"; }, 10000));
         keyboard.type({XK_Return});
         ASSERT_TRUE(application.process().waitForFinished(20000)) << qPrintable(application.output());
     }
@@ -275,7 +259,7 @@ TEST_F(SettingsTransferOnDisplay, TheReportIsMailedThroughXdgEmailFromAPrivateFo
     for (int i = 0; i < 6; ++i)
         keyboard.type({XK_Shift_L, XK_Tab});
     keyboard.type({XK_space});
-    ASSERT_TRUE(eventually([&] { return focusedTitle(connection) == "Report a Problem"; }, 10000))
+    ASSERT_TRUE(eventually([&] { return focusedWindowTitle(connection) == "Report a Problem"; }, 10000))
         << qPrintable(application.output());
     typeWords(keyboard, "it froze after waking");
     // The buttons wait for the facts and the log to be gathered.

@@ -51,6 +51,9 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
             },
             15000);
     };
+    // A letter typed while the palette opens would be lost.
+    ASSERT_TRUE(eventually([&] { return keyboard.focusedTitle() == "Command Palette"; }, 15000))
+        << keyboard.focusedTitle().constData();
     // Once a first letter stands in the field, the palette has the keyboard.
     keyboard.typeEach({XK_x});
     ASSERT_TRUE(fieldHolds("x")) << copied.constData() << "\n" << qPrintable(application.output());

@@ -1,5 +1,7 @@
 #include "XTestKeyboard.h"
 
+#include "Support/FocusedWindow.h"
+
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
@@ -65,6 +67,11 @@ void XTestKeyboard::typeEach(std::initializer_list<xcb_keysym_t> keysyms)
         fake(XCB_KEY_RELEASE, keysym);
     }
     sync();
+}
+
+QByteArray XTestKeyboard::focusedTitle()
+{
+    return focusedWindowTitle(m_connection);
 }
 
 void XTestKeyboard::fake(uint8_t type, xcb_keysym_t keysym)

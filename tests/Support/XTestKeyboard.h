@@ -27,6 +27,8 @@ public:
     void letGo(xcb_keysym_t keysym);
     // Presses and lets go of each key in turn, as typing does.
     void typeEach(std::initializer_list<xcb_keysym_t> keysyms);
+    // The title of the window the keys go to.
+    QByteArray focusedTitle();
 
 private:
     void fake(uint8_t type, xcb_keysym_t keysym);

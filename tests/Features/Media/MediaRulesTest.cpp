@@ -51,6 +51,10 @@ TEST(MediaPlayers, TheMusicPlayerIsTheOnePlayingElseTheLastThatPlayedElseTheDefa
     } cases[] = {
         {"none", {}, {}, std::nullopt},
         {"Spotify is never the music player", {spotifyPlaying}, {}, std::nullopt},
+        {"nor one of its instances", {Player{prefix + "spotify.instance7", "Spotify", "spotify", "Playing", 9}}, {},
+         std::nullopt},
+        {"a name that only begins like Spotify's is another player",
+         {Player{prefix + "spotifyd", "spotifyd", "", "Playing", 9}}, {}, prefix + "spotifyd"},
         {"first by bus name", {vlc, rhythmbox}, {}, prefix + "rhythmbox"},
         {"the default audio app", {rhythmbox, vlc}, "vlc", prefix + "vlc.instance42"},
         {"the last that played beats the default", {played(rhythmbox, "Paused", 3), vlc}, "vlc", prefix + "rhythmbox"},

@@ -89,10 +89,14 @@ TEST(WindowSwitcherOnADesktop, AChordAnotherProgramHoldsIsRefused)
     if (!desktop.problem().isEmpty())
         GTEST_SKIP() << desktop.problem().toStdString();
     // The desktop's own Alt+Tab, in every lock state the switcher grabs.
-    for (int locks : {0, int(XCB_MOD_MASK_LOCK), int(XCB_MOD_MASK_2), int(XCB_MOD_MASK_2 | XCB_MOD_MASK_LOCK)})
-        xcb_grab_key(desktop.connection(), 0, desktop.root(), uint16_t(XCB_MOD_MASK_1 | locks), tabKey,
-                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-    xcb_flush(desktop.connection());
+    // Each grab confirmed by the server before the switcher asks for its own.
+    for (int locks : {0, int(XCB_MOD_MASK_LOCK), int(XCB_MOD_MASK_2), int(XCB_MOD_MASK_2 | XCB_MOD_MASK_LOCK)}) {
+        xcb_generic_error_t* refused = xcb_request_check(
+            desktop.connection(), xcb_grab_key_checked(desktop.connection(), 0, desktop.root(),
+                                                       uint16_t(XCB_MOD_MASK_1 | locks), tabKey, XCB_GRAB_MODE_ASYNC,
+                                                       XCB_GRAB_MODE_ASYNC));
+        ASSERT_EQ(refused, nullptr) << "the desktop's own grab was refused";
+    }
     Platform::Linux::X11SwitcherKeyGrab keys(desktop.name());
     EXPECT_FALSE(keys.setTriggers({{48, 0x80000}}));
     EXPECT_TRUE(keys.isRefused());

@@ -78,6 +78,10 @@ TEST(FileManagerWindows, TheFrontFolderIsTheOneWindowsElseTheOneTheActiveTitleNa
         {"the root by its path", {{"/w/1", {"file:///"}}, {"/w/2", {"file:///tmp"}}}, "/", "/"},
         {"a title naming two", {{"/w/1", {docs}}, {"/w/2", {"file:///srv/Documents"}}}, "Documents", std::nullopt},
         {"a title naming none", {{"/w/1", {docs}}, {"/w/2", {"file:///tmp"}}}, "Music", std::nullopt},
+        {"a name that begins another's", {{"/w/1", {"file:///home/ada/Music"}}, {"/w/2", {"file:///home/ada/Musicals"}}},
+         "Musicals – Files", "/home/ada/Musicals"},
+        {"the other of them", {{"/w/1", {"file:///home/ada/Music"}}, {"/w/2", {"file:///home/ada/Musicals"}}},
+         "Music – Files", "/home/ada/Music"},
     };
     for (const auto& c : cases)
         EXPECT_EQ((FileManagerWindows{c.windows}.frontFolder(c.title, home)), c.folder) << c.name;
@@ -168,6 +172,20 @@ TEST(LinuxFileManager, TellsItsFrontFolderAndTheFilesSelectedInItsFocusedView)
         tree.nodes[base + "cell"].name = "../b.txt";
         EXPECT_EQ(aside<FileManagerSelection>([&] { return fileManager.selection(); }).kind,
                   FileManagerSelection::Kind::failed) << "a name that steps out of the folder";
+        tree.nodes[base + "cell"].name = "b.txt";
+
+        // The focus on a label three levels below the view (in a row of a
+        // cell), then on one a level deeper, which no view holds.
+        tree.nodes[base + "row"] = {"", 26, true, false, {}, {}, base + "cell"};
+        tree.nodes[base + "label"] = {"", 26, true, false, {}, {}, base + "row"};
+        tree.nodes[base + "inner"] = {"", 26, true, false, {}, {}, base + "label"};
+        tree.texts = {{base + "label", {true, {}, 0, 0}}};
+        EXPECT_EQ(aside<FileManagerSelection>([&] { return fileManager.selection(); }).paths,
+                  QStringList{files.filePath("b.txt")});
+        tree.texts = {{base + "inner", {true, {}, 0, 0}}};
+        EXPECT_EQ(aside<FileManagerSelection>([&] { return fileManager.selection(); }).kind,
+                  FileManagerSelection::Kind::nothingSelected);
+        tree.texts = {{base + "cell", {true, {}, 0, 0}}};
 
         front.frontProcessId = ::getpid() + 1;
         EXPECT_FALSE(fileManager.isInFront()) << "another program's window is in front";

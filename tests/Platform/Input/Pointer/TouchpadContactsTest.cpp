@@ -140,6 +140,8 @@ TEST(InputCapabilityBits, TellsTouchpadsFromScreensMiceAndNoise)
                   test.touchpad)
             << test.name;
     EXPECT_TRUE(InputCapabilityBits::parse("  1 0\n").has(64)) << "the first word printed is the highest";
+    EXPECT_TRUE(InputCapabilityBits::parse("ffffffffffffffff").has(63)) << "a full word of 16 digits";
+    EXPECT_FALSE(InputCapabilityBits::parse("1ffffffffffffffff").has(0)) << "17 digits are no word";
 }
 
 // A recorded touchpad and a mouse under stand-in /dev/input and
