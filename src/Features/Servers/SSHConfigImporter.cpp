@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace Features::Servers {
 
@@ -28,6 +29,35 @@ QString trimmedConfigValue(const QString& text)
     while (end > start && isConfigValueEdge(text.at(end - 1)))
         --end;
     return text.mid(start, end - start);
+}
+
+// The words of a value as ssh splits them: blanks between, and blanks inside
+// double or single quotes kept in the word; an unclosed quote gives none.
+QStringList sshConfigWords(const QString& value)
+{
+    QStringList words;
+    QString word;
+    QChar quote;
+    for (const QChar character : value) {
+        if (!quote.isNull()) {
+            if (character == quote)
+                quote = QChar();
+            else
+                word += character;
+        } else if (character == u'"' || character == u'\'') {
+            quote = character;
+        } else if (character == u' ' || character == u'\t') {
+            if (!word.isEmpty())
+                words.append(std::exchange(word, QString()));
+        } else {
+            word += character;
+        }
+    }
+    if (!quote.isNull())
+        return {};
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
 }
 
 // What is left to read of one import's bounds, and what they kept out.
@@ -82,7 +112,8 @@ QList<SSHServer> parseSSHConfigText(const QString& text, const std::optional<QSt
             continue;
         const qsizetype at = split - line.begin();
         const QString keyword = line.left(at).toLower();
-        QString value = trimmedConfigValue(line.mid(at));
+        const QString written = trimmedConfigValue(line.mid(at));
+        QString value = written;
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
         if (value.isEmpty())
@@ -90,9 +121,13 @@ QList<SSHServer> parseSSHConfigText(const QString& text, const std::optional<QSt
 
         if (keyword == u"include" && includesRelativeTo) {
             finish();
-            for (const QString& path : SSHConfigImporter::includedFiles(value, *includesRelativeTo, home)) {
-                if (const std::optional<QString> included = reading.includedText(path))
-                    result.append(parseSSHConfigText(*included, std::nullopt, home, reading));
+            // One line may name several patterns; each is read in turn, under
+            // the bounds the whole import shares.
+            for (const QString& pattern : sshConfigWords(written)) {
+                for (const QString& path : SSHConfigImporter::includedFiles(pattern, *includesRelativeTo, home)) {
+                    if (const std::optional<QString> included = reading.includedText(path))
+                        result.append(parseSSHConfigText(*included, std::nullopt, home, reading));
+                }
             }
         } else if (keyword == u"match") {
             finish();

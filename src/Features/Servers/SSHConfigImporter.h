@@ -38,7 +38,9 @@ public:
     // are read without one, so inclusion is one level deep.
     static Parsed parse(const QString& text, const std::optional<QString>& includesRelativeTo, const QString& home);
 
-    // The files one "include" value names, in the order they are read: a "*"
+    // An "include" line's value is split into patterns as ssh splits words
+    // (quotes keep blanks in one). The files one pattern names, in the
+    // order they are read: a "*"
     // in the last component matches the regular files of that one folder,
     // sorted by name as plain characters.
     static QStringList includedFiles(const QString& pattern, const QString& base, const QString& home);

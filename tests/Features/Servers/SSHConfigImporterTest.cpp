@@ -106,6 +106,35 @@ TEST(SSHConfigImporter, FollowsIncludesOneLevelDeepInNameOrder)
               QStringList{ssh + QStringLiteral("/conf.d/9-a")});
 }
 
+TEST(SSHConfigImporter, OneIncludeLineNamesSeveralPatternsQuotesKeepingBlanks)
+{
+    QTemporaryDir root;
+    const QString ssh = root.filePath(QStringLiteral("ssh"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    StoreFolder::write(ssh + QStringLiteral("/a"), "Host a\n");
+    StoreFolder::write(ssh + QStringLiteral("/b"), "Host b\n");
+    StoreFolder::write(ssh + QStringLiteral("/with space"), "Host spaced\n");
+    StoreFolder::write(ssh + QStringLiteral("/conf.d/1"), "Host one\n");
+    StoreFolder::write(home + QStringLiteral("/extra"), "Host fromhome\n");
+
+    const struct {
+        const char* line;
+        QStringList hosts;
+    } cases[] = {
+        {"Include a b", {"a=a", "b=b"}},
+        {"Include\tb \t a", {"b=b", "a=a"}},
+        {"Include \"with space\" conf.d/* ~/extra", {"spaced=spaced", "one=one", "fromhome=fromhome"}},
+        {"Include 'with space' a", {"spaced=spaced", "a=a"}},
+        {"Include = \"with space\"", {"spaced=spaced"}},
+        {"Include a \"b", {}}, // an unclosed quote names nothing
+        {"Include \"\" a", {"a=a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(names(SSHConfigImporter::parse(QString::fromUtf8(c.line), ssh, home).servers), c.hosts);
+    }
+}
+
 // Other tools write include files into ~/.ssh: whatever stands in a file's
 // place, the import reads only regular files, within its bounds, without
 // waiting, and counts what it left out.
