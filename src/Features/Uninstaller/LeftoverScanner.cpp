@@ -1,8 +1,10 @@
 #include "Features/Uninstaller/LeftoverScanner.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 #include <sys/stat.h>
 
@@ -59,10 +61,29 @@ const QStringList& leftoverUnitTypes()
     return types;
 }
 
-bool companionLiesUnder(const QString& canonicalPath, const QString& folder)
+// Below `folder` as written, with no link from the folder itself down to the
+// item: a linked ~/.icons (to ~/Documents) must not offer what lies there.
+bool companionLiesUnder(const QString& path, const QString& folder)
 {
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    return !root.isEmpty() && canonicalPath.startsWith(root + QLatin1Char('/'));
+    const QString root = QDir::cleanPath(folder);
+    const QString item = QDir::cleanPath(path);
+    if (!item.startsWith(root + QLatin1Char('/')))
+        return false;
+    // The folder, each folder below it, then the item itself.
+    for (qsizetype end = root.size();; end = item.indexOf(QLatin1Char('/'), end + 1)) {
+        struct stat status {};
+        const QString step = end < 0 ? item : item.left(end);
+        if (::lstat(QFile::encodeName(step).constData(), &status) != 0 || S_ISLNK(status.st_mode))
+            return false;
+        if (end < 0)
+            return true;
+    }
+}
+
+// An icon by what the file is, not only by where it lies.
+bool isImageFile(const QString& path)
+{
+    return QMimeDatabase().mimeTypeForFile(path).name().startsWith(QStringLiteral("image/"));
 }
 
 bool companionLiesBeside(const QString& canonicalPath, const QString& file)
@@ -187,15 +208,17 @@ bool LeftoverScanner::isRemovableCompanion(const AppLeftover& companion, const I
 {
     if (!isRegularFileItself(companion.path))
         return false;
-    // Resolved, so a linked folder on the way cannot lead elsewhere.
-    const QString real = QFileInfo(companion.path).canonicalFilePath();
     switch (companion.kind) {
     case AppLeftover::Kind::menuEntry:
-        return companionLiesUnder(real, places.dataHome + QStringLiteral("/applications"));
+        return companionLiesUnder(companion.path, places.dataHome + QStringLiteral("/applications"));
     case AppLeftover::Kind::icon:
-        return companionLiesUnder(real, places.dataHome + QStringLiteral("/icons"))
-            || companionLiesUnder(real, places.home + QStringLiteral("/.icons"))
-            || (app.owner == AppOwner::appImage && companionLiesBeside(real, app.path));
+        if (!isImageFile(companion.path))
+            return false;
+        return companionLiesUnder(companion.path, places.dataHome + QStringLiteral("/icons"))
+            || companionLiesUnder(companion.path, places.home + QStringLiteral("/.icons"))
+            // Resolved, so a linked folder on the way cannot lead elsewhere.
+            || (app.owner == AppOwner::appImage
+                && companionLiesBeside(QFileInfo(companion.path).canonicalFilePath(), app.path));
     default:
         return false;
     }

@@ -52,9 +52,10 @@ public:
     static QString unitName(const QString& fileName);
 
     // A menu entry goes with its AppImage only from the person's own
-    // applications folder; an icon only from the person's icon folders or
-    // beside the AppImage. Either is a plain file there: never a folder,
-    // never a link, nor a file reached through a linked folder.
+    // applications folder; an icon, an image by its type, only from the
+    // person's icon folders or beside the AppImage. Either is a plain file
+    // there: never a folder, never a link, nor a file reached through a
+    // linked folder, the icon or applications folder itself included.
     static bool isRemovableCompanion(const AppLeftover& companion, const InstalledApp& app, const LeftoverPlaces& places);
 
     // Whether the item was found by the id's last dotted part alone, which

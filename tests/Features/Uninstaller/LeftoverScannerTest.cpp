@@ -272,6 +272,40 @@ TEST_F(LeftoverScannerTest, CompanionsGoOnlyAsPlainFilesFromTheirOwnPlaces)
     EXPECT_EQ(scannedPaths(app, {}, [&icon](const QString& path) { return path != icon; }), expected);
 }
 
+// A linked icon or applications folder leads elsewhere (a dotfile manager's
+// ~/.icons to ~/Documents): nothing reached through it goes, and an icon
+// is an image by its type wherever it lies.
+TEST_F(LeftoverScannerTest, ACompanionThroughALinkedIconFolderOrNoImageStays)
+{
+    InstalledApp app = named("org.example.Editor", "", "", make(QStringLiteral("Applications/Editor.AppImage")));
+    app.owner = Features::Uninstaller::AppOwner::appImage;
+    make(QStringLiteral("Documents/cv.pdf"));
+    make(QStringLiteral("Documents/editor.png"));
+    make(QStringLiteral("Documents/editor.desktop"));
+    make(QStringLiteral(".local/share/icons/notes.pdf"));
+    make(QStringLiteral("Applications/notes.txt"));
+    make(QStringLiteral(".local/share/icons/hicolor/48x48/apps/editor.png"));
+    ASSERT_TRUE(QFile::link(m_home.filePath(QStringLiteral("Documents")), m_home.filePath(QStringLiteral(".icons"))));
+    ASSERT_TRUE(QDir().mkpath(m_home.filePath(QStringLiteral(".local/share"))));
+    ASSERT_TRUE(QFile::link(m_home.filePath(QStringLiteral("Documents")), m_home.filePath(QStringLiteral(".local/share/applications"))));
+    const struct {
+        const char* path;
+        AppLeftover::Kind kind;
+        bool goes;
+    } cases[] = {
+        {".icons/cv.pdf", AppLeftover::Kind::icon, false},
+        {".icons/editor.png", AppLeftover::Kind::icon, false},
+        {".local/share/applications/editor.desktop", AppLeftover::Kind::menuEntry, false},
+        {".local/share/icons/notes.pdf", AppLeftover::Kind::icon, false},
+        {"Applications/notes.txt", AppLeftover::Kind::icon, false},
+        {".local/share/icons/hicolor/48x48/apps/editor.png", AppLeftover::Kind::icon, true},
+    };
+    for (const auto& c : cases) {
+        const AppLeftover companion = AppLeftover::at(m_home.filePath(QString::fromLatin1(c.path)), c.kind);
+        EXPECT_EQ(LeftoverScanner::isRemovableCompanion(companion, app, m_places), c.goes) << c.path;
+    }
+}
+
 TEST(LeftoverPlaces, RelativeOrEmptyBaseFoldersFallBack)
 {
     QProcessEnvironment environment;
