@@ -544,12 +544,30 @@ void VolumeMixerSection::showEvent(QShowEvent* event)
         m_sound->refresh();
 }
 
+bool VolumeMixerSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_soundSlider && watched == m_soundSlider->slider()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_soundHeld = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_soundHeld = false;
+            // After the release's own edit: what the server now holds.
+            QMetaObject::invokeMethod(this, [this] {
+                if (isVisible() && !m_soundHeld)
+                    m_sound->refresh();
+            }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void VolumeMixerSection::showSound()
 {
     const bool shows = m_sound->device().has_value();
     if (!shows) {
         delete m_soundSlider;
         m_soundSlider = nullptr;
+        m_soundHeld = false;
         return;
     }
     const auto symbol = [](float level) {
@@ -563,6 +581,7 @@ void VolumeMixerSection::showSound()
             if (const std::optional<quint32> device = m_sound->device())
                 m_outputs.setVolume(float(value), *device);
         });
+        m_soundSlider->slider()->installEventFilter(this);
         m_layout->insertWidget(0, m_soundSlider);
         m_soundSlider->show();
     }
@@ -572,12 +591,13 @@ void VolumeMixerSection::showSound()
 
 void VolumeMixerSection::showDevices()
 {
-    // A change of default output only: the first showing refreshes on its own.
-    if (m_service.devices().defaultOutput != m_shownOutput) {
-        m_shownOutput = m_service.devices().defaultOutput;
-        if (isVisible())
-            m_sound->refresh();
-    }
+    // The output's level follows the server's changes as the apps' levels
+    // do, and a new default output is read whole; the first showing reads
+    // on its own.
+    const bool newOutput = m_service.devices().defaultOutput != m_shownOutput;
+    m_shownOutput = m_service.devices().defaultOutput;
+    if (isVisible() && (newOutput || !m_soundHeld))
+        m_sound->refresh();
     m_outputCard->refresh();
     m_inputCard->refresh();
     m_error->setSentence(m_service.lastError());

@@ -55,6 +55,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showSound();
@@ -67,6 +68,9 @@ private:
     std::unique_ptr<Shell::PanelSoundModel> m_sound;
     QVBoxLayout* m_layout;
     UI::SliderModule* m_soundSlider = nullptr;
+    // While the person holds the Sound slider, the server's answers to the
+    // levels it sends would pull it back.
+    bool m_soundHeld = false;
     mixerSection::OutputCard* m_outputCard;
     mixerSection::InputCard* m_inputCard;
     UI::PanelCard* m_appsCard;

@@ -6,6 +6,7 @@
 #include "Features/Sound/VolumeMixerService.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
 #include "Platform/Audio/PulseAudioConnection.h"
+#include "Platform/Audio/PulseAudioOutputDevices.h"
 #include "Platform/Audio/PulseAudioSoundServer.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
@@ -15,6 +16,8 @@
 #include "Support/ScopedEnvironment.h"
 #include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/Buttons/PillMenu.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
+#include "UI/Panel/Sliders/SliderModule.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace Features::Sound;
@@ -128,4 +132,47 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
     // The level set is the person's: it stays when the mixer stops.
     mixer.releaseNow();
     EXPECT_EQ(listedStream(server)->percent, 50);
+}
+
+// The output's level set from outside, as another mixer or pactl sets it,
+// moves the Sound slider while the section shows: the mixer hears the
+// server's change (its own beat is a minute away) and the section reads it.
+TEST(VolumeMixerSectionOnServer, TheSoundSliderFollowsTheOutputsLevelSetFromOutside)
+{
+    PrivateSoundServer server;
+    if (server.failure())
+        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    ScopedEnvironment environment;
+    server.becomeTheServerOf(environment);
+    const auto connection = std::make_shared<Platform::Linux::PulseAudioConnection>();
+    Platform::Linux::PulseAudioSoundServer sound(connection);
+    Platform::Linux::PulseAudioOutputDevices outputs(connection);
+    // As the backends' owner does: no reply reaches them once they go.
+    const auto stopFirst = qScopeGuard([&] { connection->stop(); });
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Core::SharedTick tick;
+    VolumeMixerService mixer(tick, sound, settings, record, {});
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.devices().outputs.size() == 1 && outputs.defaultOutputDevice().value_or(0) != 0; }, 5000));
+
+    VolumeMixerSection view(mixer, outputs);
+    view.show();
+    const auto shown = [&]() -> std::optional<double> {
+        const auto* module = view.findChild<UI::SliderModule*>(QStringLiteral("soundSlider"));
+        return module ? std::optional(module->slider()->value()) : std::nullopt;
+    };
+    ASSERT_TRUE(eventually([&] { return shown().has_value(); }));
+    for (const int percent : {30, 80}) {
+        QProcess pactl;
+        pactl.setProcessEnvironment(server.clientEnvironment());
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"), QStringLiteral("tessary_test_sink"),
+                                              QString::number(percent) + u'%'});
+        ASSERT_TRUE(pactl.waitForFinished(3000) && pactl.exitCode() == 0);
+        EXPECT_TRUE(eventually([&] { return std::abs(shown().value_or(-1) - percent / 100.0) < 0.01; }, 5000))
+            << percent << "%, the slider shows " << shown().value_or(-1);
+    }
 }
