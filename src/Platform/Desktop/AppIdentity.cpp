@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -17,10 +19,23 @@ struct DesktopEntryFields {
     QString startupClass;
     QString executable;
     QString icon;
+    // Exec runs the program with nothing but the files or addresses it is
+    // given ("thunar %U"), not one of its other modes ("thunar --bulk-rename %F").
+    bool runsBare = false;
 };
 
+struct ExecProgram {
+    QString executable;
+    bool bare = false;
+};
+
+bool isFieldCode(const QString& word)
+{
+    return word.size() == 2 && word.front() == u'%';
+}
+
 // The first word of Exec, without its folder; "env VAR=x prog" skips to prog.
-QString executableOfExec(const QString& exec)
+ExecProgram programOfExec(const QString& exec)
 {
     const QStringList words = exec.split(u' ', Qt::SkipEmptyParts);
     int at = 0;
@@ -33,7 +48,8 @@ QString executableOfExec(const QString& exec)
         return {};
     QString word = words[at];
     word.remove(u'"');
-    return QFileInfo(word).fileName();
+    const bool bare = std::all_of(words.begin() + at + 1, words.end(), isFieldCode);
+    return {QFileInfo(word).fileName(), bare};
 }
 
 std::optional<DesktopEntryFields> readIdentityEntry(const QString& path, const QString& id)
@@ -61,8 +77,11 @@ std::optional<DesktopEntryFields> readIdentityEntry(const QString& path, const Q
             fields.name = value;
         else if (key == QLatin1String("StartupWMClass"))
             fields.startupClass = value;
-        else if (key == QLatin1String("Exec"))
-            fields.executable = executableOfExec(value);
+        else if (key == QLatin1String("Exec")) {
+            const ExecProgram program = programOfExec(value);
+            fields.executable = program.executable;
+            fields.runsBare = program.bare;
+        }
         else if (key == QLatin1String("Icon"))
             fields.icon = value;
         else if (key == QLatin1String("Hidden"))
@@ -101,6 +120,26 @@ bool sameClass(const QString& a, const QString& b)
     return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The entry that runs the program: the one whose Exec is the program bare
+// where several run it (its other entries open its other modes: a rename
+// tool, its settings), else the only one; none when that leaves a choice.
+const DesktopEntryFields* entryRunning(const QList<DesktopEntryFields>& entries, const QString& executable)
+{
+    if (executable.isEmpty())
+        return nullptr;
+    const DesktopEntryFields* only = nullptr;
+    int running = 0;
+    for (const DesktopEntryFields& entry : entries) {
+        if (entry.executable != executable)
+            continue;
+        if (entry.runsBare)
+            return &entry;
+        only = &entry;
+        ++running;
+    }
+    return running == 1 ? only : nullptr;
+}
+
 } // namespace
 
 std::optional<AppIdentity> AppIdentity::of(const Owner& owner, const QStringList& applicationFolders)
@@ -117,9 +156,8 @@ std::optional<AppIdentity> AppIdentity::of(const Owner& owner, const QStringList
     for (const DesktopEntryFields& entry : entries)
         if (entry.startupClass.isEmpty() && (classMatches(entry.id) || classMatches(entry.id.section(u'.', -1))))
             return AppIdentity{entry.id, entry.name, entry.icon};
-    for (const DesktopEntryFields& entry : entries)
-        if (!owner.executable.isEmpty() && entry.executable == owner.executable)
-            return AppIdentity{entry.id, entry.name, entry.icon};
+    if (const DesktopEntryFields* entry = entryRunning(entries, owner.executable))
+        return AppIdentity{entry->id, entry->name, entry->icon};
     const QString fallback = !owner.windowClass.isEmpty() ? owner.windowClass
                              : !owner.instance.isEmpty()  ? owner.instance
                                                           : owner.executable;

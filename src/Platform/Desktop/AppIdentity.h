@@ -12,7 +12,9 @@ namespace Platform {
 // joined with "-") and the entry's Name. A window is matched to an entry by
 // its WM_CLASS (the entry's StartupWMClass, else the id itself, whole or its
 // last dotted part), else by its process's executable against the entry's
-// Exec. A window no entry claims keeps its class as both id and name.
+// Exec: where several entries run it, the one that runs it with no further
+// arguments. A window no entry claims keeps its class (else its program's
+// name) as both id and name.
 struct AppIdentity {
     QString id;
     QString name;

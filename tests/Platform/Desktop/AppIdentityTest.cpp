@@ -55,3 +55,42 @@ TEST(AppIdentity, NamesAWindowByClassThenIdThenExecutable)
         EXPECT_EQ(AppIdentity::of(c.owner, folders), c.identity);
     }
 }
+
+// A program with entries for its other modes (a rename tool, its settings)
+// is named by the entry that runs it bare, wherever that entry is listed,
+// unless its window's class names another.
+TEST(AppIdentity, NamesAProgramSeveralEntriesRunByTheEntryThatRunsItBare)
+{
+    QTemporaryDir user, system;
+    writeDesktopEntry(user.path(), QStringLiteral("thunar-bulk-rename.desktop"),
+                      "[Desktop Entry]\nName=Bulk Rename\nExec=thunar --bulk-rename %F\nIcon=rename\n");
+    writeDesktopEntry(system.path(), QStringLiteral("thunar-bulk-rename-copy.desktop"),
+                      "[Desktop Entry]\nName=Bulk Rename Copy\nExec=thunar -B\n");
+    writeDesktopEntry(system.path(), QStringLiteral("thunar.desktop"),
+                      "[Desktop Entry]\nName=Thunar File Manager\nExec=/usr/bin/thunar %U\nIcon=org.xfce.thunar\n"
+                      "[Desktop Action home]\nName=Home\nExec=thunar ~\n");
+    writeDesktopEntry(system.path(), QStringLiteral("org.example.Viewer.desktop"),
+                      "[Desktop Entry]\nName=Viewer\nExec=viewer %f\n");
+    writeDesktopEntry(system.path(), QStringLiteral("org.example.Viewer.Slides.desktop"),
+                      "[Desktop Entry]\nName=Slide Show\nExec=viewer --slides %f\nStartupWMClass=ViewerSlides\n");
+    writeDesktopEntry(system.path(), QStringLiteral("tool-a.desktop"), "[Desktop Entry]\nName=Tool A\nExec=tool --a\n");
+    writeDesktopEntry(system.path(), QStringLiteral("tool-b.desktop"), "[Desktop Entry]\nName=Tool B\nExec=tool --b\n");
+    const QStringList folders{user.path(), system.path()};
+
+    struct Case {
+        const char* what;
+        AppIdentity::Owner owner;
+        AppIdentity identity;
+    };
+    const QList<Case> cases{
+        {"an owner window known only by its process", {{}, {}, QStringLiteral("thunar")},
+         {QStringLiteral("thunar"), QStringLiteral("Thunar File Manager"), QStringLiteral("org.xfce.thunar")}},
+        {"the other mode's window by its class", {QStringLiteral("viewerslides"), QStringLiteral("ViewerSlides"), QStringLiteral("viewer")},
+         {QStringLiteral("org.example.Viewer.Slides"), QStringLiteral("Slide Show"), {}}},
+        {"the program's main window by its program", {QStringLiteral("main"), QStringLiteral("Main"), QStringLiteral("viewer")},
+         {QStringLiteral("org.example.Viewer"), QStringLiteral("Viewer"), {}}},
+        {"no entry runs it bare", {{}, {}, QStringLiteral("tool")}, {QStringLiteral("tool"), QStringLiteral("tool"), {}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppIdentity::of(c.owner, folders), c.identity) << c.what;
+}
