@@ -71,13 +71,15 @@ bool AccessibleTree::handleMessage(const QDBusMessage& message, const QDBusConne
         const int index = message.arguments().value(0).toInt();
         if (index < 0 || index >= node->selected.size())
             return false;
-        answer = {QVariant::fromValue(at(service, node->selected.at(index)))};
+        answer = {QVariant::fromValue(node->handsBackNull ? at(QString(), QStringLiteral("/org/a11y/atspi/null"))
+                                                          : at(service, node->selected.at(index)))};
     } else if (member == "Get") {
         answer = {QVariant::fromValue(QDBusVariant(node->name))};
     } else if (member == "GetRole") {
         answer = {node->role};
     } else if (member == "GetState") {
-        const uint first = (node->enabled ? 1u << 8 : 0u) | (node->active ? 1u << 1 : 0u) | (text.focused ? 1u << 12 : 0u);
+        const uint first = (node->enabled ? 1u << 8 : 0u) | (node->active ? 1u << 1 : 0u) | (text.focused ? 1u << 12 : 0u)
+                           | (node->isSelected ? 1u << 23 : 0u);
         answer = {QVariant::fromValue(QList<uint>{first, 0u})};
     } else if (member == "GetChildren") {
         answer = {QVariant::fromValue(node->children)};

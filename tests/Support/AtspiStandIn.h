@@ -26,15 +26,19 @@ struct WireAction {
 
 // One accessible object as an application would serve it.
 struct Node {
-    QString name;
+    QString name = {};
     uint role = 0;
     bool enabled = true;
     bool active = false;
-    QList<WireReference> children;
-    QString keyBinding;
+    QList<WireReference> children = {};
+    QString keyBinding = {};
     QString parent = {};           // its parent's path, on the same connection
     bool selecting = false;        // offers the Selection interface
     QStringList selected = {};     // the paths of its selected children
+    // As GTK 4's list and grid views: the selected children counted, but
+    // each handed back as the null object.
+    bool handsBackNull = false;
+    bool isSelected = false;       // in the selected state, as a selected row
 };
 
 // What a text object holds, and whether it has the focus.

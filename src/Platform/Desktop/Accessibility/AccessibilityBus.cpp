@@ -37,6 +37,12 @@ std::optional<QDBusConnection> AccessibilityBus::connection()
     }
     QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
     if (!bus.isConnected()) {
+        // The name may still hold a connection to a bus that has gone (one
+        // that restarted, or an earlier owner's): that is let go first.
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        bus = QDBusConnection::connectToBus(address, m_connectionName);
+    }
+    if (!bus.isConnected()) {
         QDBusConnection::disconnectFromBus(m_connectionName);
         Base::Log::app().debug("Could not connect to the accessibility bus");
         return std::nullopt;

@@ -196,7 +196,7 @@ std::optional<AtspiNode> AtspiNode::parent() const
     if (!value || !value->canConvert<QDBusArgument>())
         return std::nullopt;
     const auto reference = AtspiNode::reference(value->value<QDBusArgument>());
-    if (!reference || reference->path == QLatin1String("/org/a11y/atspi/null"))
+    if (!reference)
         return std::nullopt;
     return at(*reference);
 }
@@ -206,7 +206,7 @@ std::optional<AccessibleReference> AtspiNode::reference(const QDBusArgument& arg
     if (argument.currentSignature() != QLatin1String("(so)"))
         return std::nullopt;
     AccessibleReference reference = structureReference(argument);
-    if (reference.path.isEmpty())
+    if (reference.path.isEmpty() || reference.path == QLatin1String("/org/a11y/atspi/null"))
         return std::nullopt;
     return reference;
 }

@@ -24,8 +24,8 @@ struct AccessibleReference {
 class AtspiNode {
 public:
     // AT-SPI's numbers, fixed by its protocol.
-    enum Role : uint { roleMenu = 33, roleMenuBar = 34, rolePasswordText = 40 };
-    enum State : uint { stateActive = 1, stateEnabled = 8, stateFocused = 12 };
+    enum Role : uint { roleLabel = 29, roleMenu = 33, roleMenuBar = 34, rolePasswordText = 40 };
+    enum State : uint { stateActive = 1, stateEnabled = 8, stateFocused = 12, stateSelected = 23 };
 
     static const QString accessibleRoot;
 
@@ -61,6 +61,7 @@ public:
     // The registry's application whose connection belongs to this process.
     static std::optional<AtspiNode> application(const QDBusConnection& bus, qint64 processId, int timeoutMs);
     static std::optional<QList<AccessibleReference>> references(const QDBusArgument& argument);
+    // None also for AT-SPI's null object, which stands for no object.
     static std::optional<AccessibleReference> reference(const QDBusArgument& argument);
     // Whether a state set (GetState's words) holds `state`; nothing when the
     // set is too short to say.

@@ -12,8 +12,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -91,6 +92,93 @@ std::optional<std::pair<AtspiNode, int>> selectingView(const AtspiNode& focused)
     return std::nullopt;
 }
 
+// The names of the view's selected children, as its Selection hands them.
+std::optional<QStringList> namesBySelection(const AtspiNode& view, int count)
+{
+    QStringList names;
+    for (int index = 0; index < count; ++index) {
+        const auto child = view.call(atspiSelection, QStringLiteral("GetSelectedChild"), {index});
+        const auto reference =
+            child && child->canConvert<QDBusArgument>() ? AtspiNode::reference(child->value<QDBusArgument>()) : std::nullopt;
+        const auto name = reference ? view.at(*reference).name() : std::nullopt;
+        if (!name)
+            return std::nullopt;
+        names.append(*name);
+    }
+    return names;
+}
+
+// Rows sit this far below the view that selects them, and are looked for
+// among this many objects; an item's name this far inside its row.
+constexpr int deepestRow = 3;
+constexpr int mostAskedForRows = 4000;
+constexpr int deepestLabel = 4;
+constexpr int mostAskedForLabel = 64;
+
+// Below `node`, in their order, the objects in the selected state; none is
+// looked inside.
+void selectedRowsBelow(const AtspiNode& node, int depth, int& asked, QList<AtspiNode>& rows)
+{
+    const auto children = node.children();
+    if (!children)
+        return;
+    for (const AccessibleReference& reference : *children) {
+        if (++asked > mostAskedForRows)
+            return;
+        const AtspiNode child = node.at(reference);
+        if (child.hasState(AtspiNode::stateSelected).value_or(false))
+            rows.append(child);
+        else if (depth < deepestRow)
+            selectedRowsBelow(child, depth + 1, asked, rows);
+    }
+}
+
+// The first label inside `node` that says something, depth first: the
+// item's name comes before its size and kind.
+std::optional<QString> firstLabelBelow(const AtspiNode& node, int depth, int& asked)
+{
+    const auto children = node.children();
+    if (!children)
+        return std::nullopt;
+    for (const AccessibleReference& reference : *children) {
+        if (++asked > mostAskedForLabel)
+            return std::nullopt;
+        const AtspiNode child = node.at(reference);
+        if (child.role() == uint(AtspiNode::roleLabel)) {
+            if (const auto name = child.name(); name && !name->isEmpty())
+                return name;
+        } else if (depth < deepestLabel) {
+            if (auto name = firstLabelBelow(child, depth + 1, asked))
+                return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// GTK 4's list and grid views count their selected children but hand back
+// null references for them; the rows themselves carry the selected state
+// and a label with the item's name. Nothing unless every selected child is
+// found: a row scrolled out of the view is not served.
+std::optional<QStringList> namesBySelectedRows(const AtspiNode& view, int count)
+{
+    QList<AtspiNode> rows;
+    int asked = 0;
+    selectedRowsBelow(view, 1, asked, rows);
+    if (rows.size() != count)
+        return std::nullopt;
+    QStringList names;
+    for (const AtspiNode& row : std::as_const(rows)) {
+        int labels = 0;
+        std::optional<QString> name = firstLabelBelow(row, 1, labels);
+        if (!name)
+            name = row.name();
+        if (!name || name->isEmpty())
+            return std::nullopt;
+        names.append(*name);
+    }
+    return names;
+}
+
 const QString& fileManagerUnavailable()
 {
     static const QString sentence = QStringLiteral(
@@ -121,7 +209,12 @@ void LinuxFileManager::openFolder(const QString& folder) const
 
 std::optional<QString> LinuxFileManager::unavailableReason() const
 {
-    check();
+    // The check's answers come to objects of the GUI thread; a worker that
+    // asks, as the palette's does, has no event loop to finish it.
+    if (QThread::currentThread() == m_context->thread())
+        check();
+    else
+        QMetaObject::invokeMethod(m_context.get(), [this] { check(); }, Qt::QueuedConnection);
     if (m_publishes)
         return std::nullopt;
     return fileManagerUnavailable();
@@ -217,13 +310,14 @@ FileManagerSelection LinuxFileManager::selection()
     const auto view = focused ? selectingView(*focused) : std::nullopt;
     if (!view || view->second == 0)
         return {Kind::nothingSelected, {}};
+    std::optional<QStringList> names = namesBySelection(view->first, view->second);
+    if (!names)
+        names = namesBySelectedRows(view->first, view->second);
+    if (!names)
+        return {};
     QStringList paths;
-    for (int index = 0; index < view->second; ++index) {
-        const auto child = view->first.call(atspiSelection, QStringLiteral("GetSelectedChild"), {index});
-        const auto reference =
-            child && child->canConvert<QDBusArgument>() ? AtspiNode::reference(child->value<QDBusArgument>()) : std::nullopt;
-        const auto name = reference ? view->first.at(*reference).name() : std::nullopt;
-        const auto path = name ? itemIn(*folder, *name) : std::nullopt;
+    for (const QString& name : std::as_const(*names)) {
+        const auto path = itemIn(*folder, name);
         if (!path)
             return {};
         paths.append(*path);

@@ -20,8 +20,9 @@ namespace Platform::Linux {
 // their properties windows where a file manager serves it (else a reveal
 // opens the first item's folder); where it also publishes
 // OpenWindowsWithLocations, the folder its front window shows, and the
-// items selected in its focused view, asked over AT-SPI2 and resolved in
-// that folder. It is in front when the window in front belongs to the
+// items selected in its focused view, asked over AT-SPI2 (the view's
+// selected children, else its rows in the selected state, as GTK 4 serves
+// them) and resolved in that folder. It is in front when the window in front belongs to the
 // process that owns the bus name. Where no file manager reveals, the folder
 // is opened with the desktop's program for folders, which says when none
 // opened it.
@@ -39,7 +40,8 @@ public:
     ~LinuxFileManager() override;
 
     // Asks again, without waiting, whether the file manager publishes its
-    // windows; answers from what it last heard.
+    // windows; answers from what it last heard. Any thread: the asking is
+    // done on the GUI thread.
     std::optional<QString> unavailableReason() const override;
     bool isInFront() const override;
     FileManagerSelection selection() override;
@@ -66,6 +68,7 @@ private:
     // Heard on the GUI thread, read on workers.
     mutable std::atomic<bool> m_publishes{false};
     mutable std::atomic<qint64> m_owner{0};
+    // GUI thread only.
     mutable bool m_checking = false;
     std::unique_ptr<QObject> m_context;
     Opener m_open;

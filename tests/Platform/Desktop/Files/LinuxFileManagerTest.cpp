@@ -196,3 +196,186 @@ TEST(LinuxFileManager, TellsItsFrontFolderAndTheFilesSelectedInItsFocusedView)
     QDBusConnection::disconnectFromBus("tessary-test-file-manager");
     QDBusConnection::disconnectFromBus("tessary-test-file-manager-registry");
 }
+
+namespace {
+
+using AtspiStandIn::Node;
+
+// A file manager's side of a private bus: FileManager1 telling one window
+// on `folder`, its accessible objects and the accessibility registry. It
+// can quit and come back, as a person closes and opens it again.
+struct ServedFileManager {
+    ServedFileManager(const QString& address, const QString& folder)
+        : manager(QDBusConnection::connectToBus(address, "tessary-test-served-file-manager"))
+        , registry(QDBusConnection::connectToBus(address, "tessary-test-served-registry"))
+    {
+        AtspiStandIn::registerTypes();
+        qDBusRegisterMetaType<Windows>();
+        windows.windows = {{"/org/gnome/Nautilus/window/1", {QUrl::fromLocalFile(folder).toString()}}};
+        tree.service = manager.baseService();
+        tree.hasCollection = true;
+        registryTree.nodes = {{AtspiStandIn::rootPath, {"main", 75, true, false, {at(AtspiStandIn::rootPath)}, {}}}};
+        registry.registerVirtualObject(AtspiStandIn::treePath, &registryTree, QDBusConnection::SubPath);
+        registry.registerService("org.a11y.atspi.Registry");
+        comeBack();
+    }
+    ~ServedFileManager()
+    {
+        quit();
+        registry.unregisterObject(AtspiStandIn::treePath, QDBusConnection::UnregisterTree);
+        QDBusConnection::disconnectFromBus("tessary-test-served-file-manager");
+        QDBusConnection::disconnectFromBus("tessary-test-served-registry");
+    }
+    bool connected() const { return manager.isConnected() && registry.isConnected(); }
+    void quit()
+    {
+        manager.unregisterService("org.freedesktop.FileManager1");
+        manager.unregisterObject("/org/freedesktop/FileManager1");
+        manager.unregisterObject(AtspiStandIn::treePath, QDBusConnection::UnregisterTree);
+    }
+    void comeBack()
+    {
+        manager.registerVirtualObject("/org/freedesktop/FileManager1", &windows);
+        manager.registerVirtualObject(AtspiStandIn::treePath, &tree, QDBusConnection::SubPath);
+        manager.registerService("org.freedesktop.FileManager1");
+    }
+    AtspiStandIn::WireReference at(const QString& path) const { return AtspiStandIn::at(tree.service, path); }
+    // "root" is the application's own object.
+    QString path(const char* name) const { return AtspiStandIn::treePath + u'/' + QString::fromLatin1(name); }
+    // An object at `name` holding `children` (names too), its parent's path set on them.
+    void add(const char* name, Node node, const QList<const char*>& children = {})
+    {
+        for (const char* child : children) {
+            node.children.append(at(path(child)));
+            tree.nodes[path(child)].parent = path(name);
+        }
+        Node& placed = tree.nodes[path(name)];
+        const QString parent = placed.parent;
+        placed = std::move(node);
+        placed.parent = parent;
+    }
+
+    QDBusConnection manager;
+    QDBusConnection registry;
+    StandInFileManager windows;
+    AtspiStandIn::AccessibleTree tree;
+    AtspiStandIn::AccessibleTree registryTree;
+};
+
+constexpr uint roleFrame = 23;
+constexpr uint roleImage = 27;
+constexpr uint roleLabel = 29;
+constexpr uint roleList = 31;
+constexpr uint rolePanel = 39;
+constexpr uint roleTableCell = 55;
+constexpr uint roleTable = 56;
+constexpr uint roleTableRow = 90;
+
+} // namespace
+
+// GTK 4's list and grid views count the selected items but hand back null
+// references for them: the selection is read from the rows in the selected
+// state, each named by its first label.
+TEST(LinuxFileManager, ReadsTheSelectionOfGtk4ListAndGridViewsFromTheirSelectedRows)
+{
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a file manager on";
+    QTemporaryDir files;
+    for (const char* name : {"a.png", "b.txt", "c d.txt"})
+        QFile(files.filePath(name)).open(QIODevice::WriteOnly);
+    ServedFileManager served(bus.address(), files.path());
+    ASSERT_TRUE(served.connected());
+    Platform::Fake::FakeFrontmostApplication front;
+    front.frontProcessId = ::getpid();
+
+    const auto listView = [&](int counted) {
+        served.tree.nodes.clear();
+        served.add("root", {.name = "Files", .role = 75}, {"window"});
+        served.add("window", {.name = QFileInfo(files.path()).fileName(), .role = roleFrame, .active = true}, {"columns"});
+        served.add("columns", {.role = roleTable}, {"header", "rows"});
+        served.add("header", {.role = rolePanel});
+        served.add("rows", {.role = roleList, .selecting = true, .selected = QStringList(counted, {}), .handsBackNull = true},
+                   {"row1", "row2", "row3"});
+        served.add("row1", {.role = roleTableRow}, {"name1"});
+        served.add("name1", {.role = roleTableCell}, {"label1"});
+        served.add("label1", {.name = "a.png", .role = roleLabel});
+        served.add("row2", {.role = roleTableRow, .isSelected = true}, {"name2", "size2"});
+        served.add("name2", {.role = roleTableCell}, {"icon2", "box2"});
+        served.add("icon2", {.name = "text file", .role = roleImage});
+        served.add("box2", {.role = rolePanel}, {"label2"});
+        served.add("label2", {.name = "b.txt", .role = roleLabel});
+        served.add("size2", {.role = roleTableCell}, {"bytes2"});
+        served.add("bytes2", {.name = "0 bytes", .role = roleLabel});
+        served.add("row3", {.role = roleTableRow, .isSelected = true}, {"name3"});
+        served.add("name3", {.role = roleTableCell}, {"label3"});
+        served.add("label3", {.name = "c d.txt", .role = roleLabel});
+        served.tree.texts = {{served.path("row2"), {true, {}, 0, 0}}};
+    };
+    const auto gridView = [&] {
+        served.tree.nodes.clear();
+        served.add("root", {.name = "Files", .role = 75}, {"window"});
+        served.add("window", {.name = QFileInfo(files.path()).fileName(), .role = roleFrame, .active = true}, {"grid"});
+        served.add("grid", {.role = roleList, .selecting = true, .selected = QStringList(2, {}), .handsBackNull = true},
+                   {"item1", "item2", "item3"});
+        for (const auto& [item, label, name, selected] :
+             {std::tuple("item1", "label1", "c d.txt", true), std::tuple("item2", "label2", "b.txt", false),
+              std::tuple("item3", "label3", "a.png", true)}) {
+            served.add(item, {.name = "", .role = roleTableCell, .isSelected = selected}, {label});
+            served.add(label, {.name = name, .role = roleLabel});
+        }
+        served.tree.texts = {{served.path("item3"), {true, {}, 0, 0}}};
+    };
+
+    LinuxFileManager fileManager(bus.address(), &front, bus.address(), 2s);
+    ASSERT_TRUE(eventually([&] { return !fileManager.unavailableReason() && fileManager.isInFront(); }, 5000));
+    const struct {
+        const char* what;
+        std::function<void()> shape;
+        FileManagerSelection::Kind kind;
+        QStringList names;
+    } cases[] = {
+        {"a list view", [&] { listView(2); }, FileManagerSelection::Kind::files, {"b.txt", "c d.txt"}},
+        {"a grid view", gridView, FileManagerSelection::Kind::files, {"c d.txt", "a.png"}},
+        {"a selected row scrolled out of the view", [&] { listView(3); }, FileManagerSelection::Kind::failed, {}},
+    };
+    for (const auto& c : cases) {
+        c.shape();
+        const FileManagerSelection selected = aside<FileManagerSelection>([&] { return fileManager.selection(); });
+        EXPECT_EQ(selected.kind, c.kind) << c.what;
+        QStringList paths;
+        for (const QString& name : c.names)
+            paths.append(files.filePath(name));
+        EXPECT_EQ(selected.paths, paths) << c.what;
+    }
+}
+
+// The palette's worker asks whether the file manager tells its windows
+// after a selection read fails; the file manager then quits and comes
+// back, and the answers follow it.
+TEST(LinuxFileManager, FollowsAFileManagerThatQuitsAndComesBackWhenAWorkerAsks)
+{
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a file manager on";
+    QTemporaryDir files;
+    ServedFileManager served(bus.address(), files.path());
+    ASSERT_TRUE(served.connected());
+    served.add("root", {.name = "Files", .role = 75});
+    Platform::Fake::FakeFrontmostApplication front;
+    front.frontProcessId = ::getpid();
+    LinuxFileManager fileManager(bus.address(), &front, bus.address(), 1s);
+    ASSERT_TRUE(eventually([&] { return !fileManager.unavailableReason() && fileManager.isInFront(); }, 5000));
+
+    const auto workerHears = [&] {
+        return aside<bool>([&] {
+            fileManager.selection();
+            return !fileManager.unavailableReason();
+        });
+    };
+    EXPECT_TRUE(workerHears());
+    served.quit();
+    EXPECT_TRUE(eventually([&] { return !workerHears() && !fileManager.isInFront(); }, 8000)) << "quit";
+    served.comeBack();
+    EXPECT_TRUE(eventually([&] { return workerHears() && fileManager.isInFront(); }, 8000)) << "back";
+}
