@@ -30,7 +30,7 @@ void QuickActionService::refresh()
         states.insert(QuickAction::hiddenFiles, *hidden);
     if (const std::optional<bool> icons = m_switches.showsDesktopIcons())
         states.insert(QuickAction::desktopIcons, *icons);
-    if (m_keyboardLight.level) {
+    if (hasKeyboardLight() && m_keyboardLight.level) {
         const std::optional<double> level = m_keyboardLight.level();
         states.insert(QuickAction::keyboardLight, level && *level > 0.005);
     }
@@ -46,6 +46,11 @@ void QuickActionService::refresh()
     }
     if (changedNow)
         emit changed();
+}
+
+bool QuickActionService::hasKeyboardLight() const
+{
+    return m_keyboardLight.toggle && m_keyboardLight.isAvailable && m_keyboardLight.isAvailable();
 }
 
 std::optional<QString> QuickActionService::countedEjectRequirement() const
@@ -69,7 +74,7 @@ std::optional<QString> QuickActionService::requirement(QuickAction action) const
     case QuickAction::fixedSpaces:
         return notAvailableHere;
     case QuickAction::keyboardLight:
-        return m_keyboardLight.toggle ? std::nullopt : std::optional(notAvailableHere);
+        return hasKeyboardLight() ? std::nullopt : std::optional(notAvailableHere);
     case QuickAction::ejectAll:
         return countedEjectRequirement();
     case QuickAction::lockScreen:

@@ -36,6 +36,8 @@ public:
     struct KeyboardLight {
         std::function<std::optional<double>()> level;
         std::function<void()> toggle;
+        // The test the light's own rows use, so that every row agrees.
+        std::function<bool()> isAvailable;
     };
 
     QuickActionService(DesktopSwitches switches, Platform::SessionActions& session,
@@ -71,6 +73,7 @@ signals:
 
 private:
     std::optional<QString> countedEjectRequirement() const;
+    bool hasKeyboardLight() const;
     // Runs a session request; its failure becomes `failureText`.
     void request(const std::function<void(std::function<void(Base::Result<void>)>)>& send, const QString& failureText,
                  bool busy);

@@ -21,7 +21,9 @@ std::optional<Shell::PaletteSource::Rows> VolumeCommandSource::answer(const QStr
     const std::optional<quint32> device = m_outputs.defaultOutputDevice();
     std::optional<QString> subtitle;
     std::optional<QString> requirement;
-    if (!device || *device == 0) {
+    if (!device) {
+        requirement = QStringLiteral("No sound server answers");
+    } else if (*device == 0) {
         requirement = QStringLiteral("No output device");
     } else {
         for (const Platform::AudioOutputDevice& output : m_outputs.current())

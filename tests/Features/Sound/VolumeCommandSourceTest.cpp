@@ -12,7 +12,7 @@ TEST(VolumeCommandSource, TheRowNamesTheDefaultOutputOrSaysWhyItCannotRun)
     VolumeCommandSource source(outputs);
     const auto row = [&source](const char* query) { return source.answer(QString::fromLatin1(query))->first(); };
 
-    EXPECT_EQ(row("volume 40").requirement(), QStringLiteral("No output device"));
+    EXPECT_EQ(row("volume 40").requirement(), QStringLiteral("No sound server answers"));
     outputs.defaultDevice = 0;
     EXPECT_EQ(row("volume 40").requirement(), QStringLiteral("No output device"));
     EXPECT_EQ(row("volume 40").subtitle(), std::nullopt);

@@ -95,7 +95,7 @@ QList<HealthFinding> HealthCheck::findings(const Published& published, const Sou
         storage(volumes, published.thresholds),
         memoryFinding(published.memoryPressureLevel),
         network(published.network),
-        vpn(published.vpn),
+        vpn(published.vpn, published.vpnUnavailable),
         sensors(published.temperatures, published.thresholds, published.reportsNoSensors),
         startup(sources.startupItems ? sources.startupItems() : QList<StartupItem>()),
     };
@@ -228,13 +228,13 @@ HealthFinding HealthCheck::network(const Network::NetworkDetails& details)
     return finding;
 }
 
-HealthFinding HealthCheck::vpn(const QList<Network::VPNConnection>& connections)
+HealthFinding HealthCheck::vpn(const QList<Network::VPNConnection>& connections, const std::optional<QString>& unavailable)
 {
     using VPNStatus = Network::VPNConnection::Status;
     HealthFinding finding{QStringLiteral("vpn"), QStringLiteral("VPN"), Status::good, {}, Remedy::none};
     if (connections.isEmpty()) {
         finding.status = Status::notChecked;
-        finding.detail = QStringLiteral("No VPN is configured in the desktop's Settings.");
+        finding.detail = unavailable.value_or(QStringLiteral("No VPN is configured in the desktop's Settings."));
         return finding;
     }
     const QString connecting = namesOf(connections, VPNStatus::connecting);

@@ -37,6 +37,7 @@ public:
         std::optional<QList<SystemMonitor::SensorReading>> temperatures; // none: the sensors are not read
         bool reportsNoSensors = false; // the computer has none to read
         QList<Network::VPNConnection> vpn;
+        std::optional<QString> vpnUnavailable; // why no list could be read at all
         qint64 safeReclaimableBytes = 0;
         std::optional<int> memoryPressureLevel;
         Network::NetworkDetails network;
@@ -75,7 +76,8 @@ public:
     static HealthFinding storage(const QList<Disks::Disk>& volumes, const QList<Core::Threshold>& thresholds);
     static HealthFinding memoryFinding(std::optional<int> level);
     static HealthFinding network(const Network::NetworkDetails& details);
-    static HealthFinding vpn(const QList<Network::VPNConnection>& connections);
+    static HealthFinding vpn(const QList<Network::VPNConnection>& connections,
+                             const std::optional<QString>& unavailable = std::nullopt);
     static HealthFinding sensors(const std::optional<QList<SystemMonitor::SensorReading>>& temperatures,
                                  const QList<Core::Threshold>& thresholds, bool reportsNoSensors = false);
     static HealthFinding startup(const QList<StartupItem>& items);

@@ -172,6 +172,7 @@ AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::SharedTick& tic
             published.reportsNoSensors = m_sources.sensors.reportsNoSensors();
             // The list of the last answer; the refresh updates every view of it.
             published.vpn = m_sources.vpn.connections();
+            published.vpnUnavailable = m_sources.vpn.unavailableReason();
             m_sources.vpn.refresh();
             published.safeReclaimableBytes = safeReclaimableBytes(m_sources.storage ? m_sources.storage() : nullptr);
             published.memoryPressureLevel = memoryPressureLevel(m_platform.hardware().systemStatistics());

@@ -110,6 +110,7 @@ void QuickActionsFeature::install(UI::FeatureContext& context)
                 return std::nullopt;
             },
             .toggle = [&light] { light.toggle(); },
+            .isAvailable = [&light] { return light.isAvailable(); },
         });
         service.setVolumes({
             .ejectableCount = [&disks] {

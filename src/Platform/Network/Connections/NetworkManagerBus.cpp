@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QMetaObject>
 
 namespace Platform {
 
@@ -35,7 +36,16 @@ void NetworkManagerBus::call(const QString& path, const QString& interface, cons
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    const QDBusPendingCall pending = connection().asyncCall(message, networkManagerTimeoutMs);
+    const QDBusConnection bus = connection();
+    // A call on a bus that cannot be reached never finishes: answer it as the
+    // failure it is, later, as a reply would come.
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            context, [done = std::move(done)] { done({}, QStringLiteral("The system bus cannot be reached")); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QDBusPendingCall pending = bus.asyncCall(message, networkManagerTimeoutMs);
     auto* watcher = new QDBusPendingCallWatcher(pending, context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done = std::move(done)] {
         watcher->deleteLater();

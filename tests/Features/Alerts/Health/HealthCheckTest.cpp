@@ -123,6 +123,8 @@ TEST(HealthFindingsTest, MemoryNetworkVPNAndSensors)
 
     using V = VPNConnection::Status;
     expectFinding(HealthCheck::vpn({}), Status::notChecked, "No VPN is configured in the desktop's Settings.");
+    expectFinding(HealthCheck::vpn({}, QStringLiteral("NetworkManager is not running, so no VPN can be listed.")),
+                  Status::notChecked, "NetworkManager is not running, so no VPN can be listed.");
     expectFinding(HealthCheck::vpn({vpn("Work", V::connecting), vpn("Home", V::connected)}), Status::review,
                   "Work is still connecting.");
     expectFinding(HealthCheck::vpn({vpn("Work", V::disconnecting), vpn("Lab", V::connecting)}), Status::review,

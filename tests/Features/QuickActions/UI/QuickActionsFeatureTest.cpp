@@ -3,6 +3,8 @@
 #include "Core/Services/CoreServices.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Displays/KeyboardBacklightService.h"
+#include "Features/QuickActions/QuickAction.h"
+#include "Features/QuickActions/QuickActionService.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/ContributedSteps.h"
@@ -31,4 +33,28 @@ TEST(QuickActionsFeature, TheDarkModeStepSwitchesOnlyWhenNeeded)
     EXPECT_TRUE(dark(true));
     EXPECT_TRUE(dark(false));
     EXPECT_EQ(settings.writes, (QStringList{scheme + QStringLiteral("=prefer-dark"), scheme + QStringLiteral("=default")}));
+}
+
+// The Controls tile and its palette row ask the keyboard light's service
+// whether there is a light, as its brighter and dimmer rows do.
+TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALight)
+{
+    for (const bool present : {false, true}) {
+        Platform::Fake::FakeBackends fakes;
+        if (present)
+            fakes.devices().keyboardBacklight().setPresent(0.5);
+        FeatureTestContext features{fakes};
+        Features::Disks::DiskService disks(features.core().beat(), fakes.storage(), fakes.hardware().driveSMART());
+        Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
+        auto& module = features.install<Features::QuickActions::QuickActionsFeature>(fakes, disks, light);
+        for (const Shell::Contributions::Launch& launch : features.contributions().launchSteps()) {
+            if (launch.step == Shell::LaunchStep::giveQuickActionsVolumes)
+                launch.run();
+        }
+        const std::optional<QString> tile =
+            module.service().displayedRequirement(Features::QuickActions::QuickAction::keyboardLight);
+        EXPECT_EQ(light.isAvailable(), present);
+        EXPECT_EQ(tile, present ? std::nullopt : std::optional(QStringLiteral("Not available on this computer")))
+            << "with a light: " << present;
+    }
 }

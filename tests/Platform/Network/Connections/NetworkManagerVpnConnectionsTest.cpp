@@ -153,14 +153,19 @@ TEST_F(NetworkManagerVpnConnectionsTest, AConnectionFailingOnTheWayIsReportedAnd
     EXPECT_EQ(readAll(vpn).first(), (VpnConfiguration{"office-uuid", "Office", true, VpnState::disconnected}));
 }
 
-TEST(NetworkManagerVpnConnections, WithoutNetworkManagerTheListIsEmpty)
+// A bus where NetworkManager does not run, and no system bus at all: either
+// way the list comes back empty and says why, rather than never coming.
+TEST(NetworkManagerVpnConnections, WithoutNetworkManagerTheListIsEmptyAndSaysWhy)
 {
     PrivateBus bus;
     REQUIRE_SERVER(bus);
-    Platform::Linux::NetworkManagerVpnConnections vpn(bus.address());
-    QObject context;
-    std::optional<QList<VpnConfiguration>> read;
-    vpn.read(&context, [&](QList<VpnConfiguration> list) { read = std::move(list); });
-    ASSERT_TRUE(eventually([&] { return read.has_value(); }));
-    EXPECT_TRUE(read->isEmpty());
+    for (const QString& address : {bus.address(), QStringLiteral("unix:path=/nonexistent/tessary-no-bus")}) {
+        Platform::Linux::NetworkManagerVpnConnections vpn(address);
+        QObject context;
+        std::optional<QList<VpnConfiguration>> read;
+        vpn.read(&context, [&](QList<VpnConfiguration> list) { read = std::move(list); });
+        ASSERT_TRUE(eventually([&] { return read.has_value(); })) << qPrintable(address);
+        EXPECT_TRUE(read->isEmpty());
+        EXPECT_EQ(vpn.unavailableReason(), QStringLiteral("NetworkManager is not running, so no VPN can be listed."));
+    }
 }

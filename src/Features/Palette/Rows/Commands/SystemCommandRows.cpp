@@ -115,8 +115,10 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
 
     // Sound.
     const QString sound = QStringLiteral("Sound");
-    const std::optional<QString> noDevice =
-        state.output ? std::nullopt : std::optional(QStringLiteral("No output device"));
+    const std::optional<QString> noDevice = state.output ? std::nullopt
+                                            : state.soundServerAnswers
+                                                ? std::optional(QStringLiteral("No output device"))
+                                                : std::optional(QStringLiteral("No sound server answers"));
     const bool muted = state.output && state.output->isMuted.value_or(false);
     Shell::ActionFields mute = systemRowFields(
         QStringLiteral("system.mute"), muted ? QStringLiteral("Unmute the sound") : QStringLiteral("Mute the sound"),

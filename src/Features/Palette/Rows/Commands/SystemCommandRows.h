@@ -33,6 +33,8 @@ public:
         std::optional<qint64> frontPid = {};
         // Nothing: no output device.
         std::optional<Output> output = {};
+        // False when not even the sound server answers.
+        bool soundServerAnswers = true;
         bool hasSessionDialogs = true;
         // Hiding and showing apps minimises and maps back their windows
         // through the window manager.

@@ -29,6 +29,7 @@ Shell::PaletteSource::Rows SystemCommandsSource::rows(const Shell::PaletteOpenin
         state.frontName = opening.appName;
     }
     const std::optional<quint32> device = m_parts.outputs.defaultOutputDevice();
+    state.soundServerAnswers = device.has_value();
     if (device && *device != 0)
         state.output = SystemCommandRows::Output{m_parts.outputs.volume(*device), m_parts.outputs.isVolumeSettable(*device),
                                                  m_parts.outputs.isMuted(*device)};

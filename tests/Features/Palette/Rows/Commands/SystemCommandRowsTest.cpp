@@ -146,6 +146,10 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideFront")).requirement(), QStringLiteral("No app in front"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.mute")).requirement(), QStringLiteral("No output device"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.volumeUp")).requirement(), QStringLiteral("No output device"));
+    SystemCommandRows::State noServer;
+    noServer.soundServerAnswers = false;
+    EXPECT_EQ(systemRow(SystemCommandRows::rows(noServer, {}), QStringLiteral("system.mute")).requirement(),
+              QStringLiteral("No sound server answers"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.openTrash")).subtitle(),
               QStringLiteral("Shows it in the file manager; nothing is emptied"));
 
