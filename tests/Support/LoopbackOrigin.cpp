@@ -52,6 +52,12 @@ QList<QByteArray> LoopbackOrigin::heads() const
     return m_heads;
 }
 
+QList<QByteArray> LoopbackOrigin::arrived() const
+{
+    std::lock_guard lock(m_lock);
+    return m_arrived;
+}
+
 QByteArray LoopbackOrigin::servedTarget(const QByteArray& head)
 {
     const QByteArray body = "served " + head.split(' ').value(1);
@@ -77,24 +83,35 @@ void LoopbackOrigin::serve()
 
 void LoopbackOrigin::answer(int connection)
 {
-    QByteArray head;
+    QByteArray received;
     char chunk[4096];
-    while (!head.contains("\r\n\r\n") && !m_stopping) {
-        pollfd polled{connection, POLLIN, 0};
-        if (::poll(&polled, 1, 50) == 0)
-            continue;
-        const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
-        if (count <= 0)
-            break;
-        head.append(chunk, count);
-    }
+    // Reads on until `done` or the other side closes; false when it closed.
+    const auto readOn = [&](const std::function<bool()>& done) {
+        while (!done() && !m_stopping) {
+            pollfd polled{connection, POLLIN, 0};
+            if (::poll(&polled, 1, 50) == 0)
+                continue;
+            const ssize_t count = ::recv(connection, chunk, sizeof chunk, 0);
+            if (count <= 0)
+                return false;
+            received.append(chunk, count);
+        }
+        return true;
+    };
+    readOn([&] { return received.contains("\r\n\r\n"); });
     if (!m_stopping) {
         {
             std::lock_guard lock(m_lock);
-            m_heads.append(head);
+            m_heads.append(received);
         }
-        const QByteArray reply = m_answer(head);
+        const QByteArray reply = m_answer(received);
         ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+        // The reply is whole; what still comes after it arrived all the same.
+        ::shutdown(connection, SHUT_WR);
+        if (!readOn([] { return false; })) {
+            std::lock_guard lock(m_lock);
+            m_arrived.append(received);
+        }
     }
     ::close(connection);
 }

@@ -11,7 +11,8 @@
 
 // An HTTP origin on 127.0.0.1, one request per connection, each connection
 // on a thread of its own (a client may open one it never sends on). By default it answers every request with its target in a short
-// body; it keeps every request head it read. A silent one accepts every
+// body; it keeps every request head it read, and, once the other side has
+// closed, all that arrived on the connection. A silent one accepts every
 // connection and never answers nor closes it.
 class LoopbackOrigin {
 public:
@@ -27,6 +28,8 @@ public:
 
     quint16 port() const { return m_port; }
     QList<QByteArray> heads() const;
+    // Each answered connection's bytes, head and all that followed, once its other side closed.
+    QList<QByteArray> arrived() const;
     // A silent origin's connections: all it accepted, and those whose other
     // side has not closed yet.
     int accepted() const;
@@ -47,6 +50,7 @@ private:
     std::atomic<bool> m_stopping{false};
     mutable std::mutex m_lock;
     QList<QByteArray> m_heads;
+    QList<QByteArray> m_arrived;
     std::vector<std::thread> m_answering;
     std::thread m_thread;
 };

@@ -14,13 +14,7 @@ namespace {
 
 const QByteArray okReply("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"ok\":true}");
 
-// The refusal the proxy sends: status line, then its plain-text body.
-QByteArray refusal(const char* statusLine, const QString& body)
-{
-    const QByteArray text = body.toUtf8();
-    return QByteArray("HTTP/1.1 ") + statusLine + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
-        + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
-}
+constexpr auto refusal = &ProxyRig::refusal;
 
 QList<Phase> phases(const CapturedExchange& exchange)
 {
@@ -94,6 +88,9 @@ TEST(ProxyForwarding, TheDestinationComesFromTheTargetThenTheHostHeaderThenPort8
 TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
 {
     const QString refused = "Tessary could not reach the destination: " + Base::systemErrorText(ECONNREFUSED);
+    const QByteArray post("POST http://origin.test/ HTTP/1.1\r\n");
+    const QByteArray unclear = refusal(
+        "400 Bad Request", "Tessary could not tell for certain where the request ends, so it did not pass it on.");
     const struct {
         const char* name;
         QByteArray sent;
@@ -119,6 +116,18 @@ TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
         {"a name that does not resolve", "GET http://nowhere.test/ HTTP/1.1\r\n\r\n", nullptr,
          refusal("502 Bad Gateway", "Tessary could not find nowhere.test: the name does not resolve from this computer."),
          Outcome::failed("Tessary could not find nowhere.test: the name does not resolve from this computer.")},
+        {"a length below 0", post + "Content-Length: -1\r\n\r\n", nullptr, unclear, std::nullopt},
+        {"a length past 63 bits", post + "Content-Length: 99999999999999999999\r\n\r\n", nullptr, unclear,
+         std::nullopt},
+        {"a signed length", post + "Content-Length: +1\r\n\r\nx", nullptr, unclear, std::nullopt},
+        {"two lengths", post + "Content-Length: 1\r\nContent-Length: 50\r\n\r\nx", nullptr, unclear, std::nullopt},
+        {"a list of two lengths", post + "Content-Length: 1, 50\r\n\r\nx", nullptr, unclear, std::nullopt},
+        {"a last coding that is not chunked", post + "Transfer-Encoding: xchunked\r\n\r\n1\r\nx\r\n0\r\n\r\n",
+         nullptr, unclear, std::nullopt},
+        {"white space before a colon", post + "Content-Length : 1\r\n\r\nx", nullptr, unclear, std::nullopt},
+        {"a chunk size below 0", post + "Transfer-Encoding: chunked\r\n\r\n-1\r\n", nullptr, unclear, std::nullopt},
+        {"a chunk size of 28 digits", post + "Transfer-Encoding: chunked\r\n\r\n1000000000000000000000000000\r\n",
+         nullptr, unclear, std::nullopt},
         {"an origin that refuses", "GET http://origin.test/ HTTP/1.1\r\n\r\n",
          [](ProxyRig& rig) { rig.sockets.serve(ProxyRig::origin, 80, Platform::Fake::FakeProxySockets::Answer::refuse); },
          refusal("502 Bad Gateway", refused), Outcome::failed(Base::systemErrorText(ECONNREFUSED))},
@@ -136,6 +145,7 @@ TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
         EXPECT_TRUE(client->isClosed());
         if (!tried.recorded) {
             EXPECT_TRUE(rig.store.exchanges.isEmpty());
+            EXPECT_EQ(rig.originConnections(), 0);
             continue;
         }
         EXPECT_EQ(rig.only().outcome, *tried.recorded);
@@ -250,10 +260,13 @@ TEST(ProxyForwarding, RequestsPastTheConnectionsOpenToAnOriginWaitTheirTurnForAW
     ProxyRig rig;
     rig.limits.connectionsPerOrigin = 2;
     rig.limits.slotWait = std::chrono::seconds(10);
+    // One origin however its host is written: its name, another, its address.
+    rig.sockets.names.insert("alias.test", {ProxyRig::origin});
     rig.start();
-    const QByteArray get("GET http://origin.test/ HTTP/1.1\r\n\r\n");
+    const QList<QByteArray> gets{"GET http://origin.test/ HTTP/1.1\r\n\r\n", "GET http://10.0.0.1/ HTTP/1.1\r\n\r\n",
+                                 "GET http://alias.test/ HTTP/1.1\r\n\r\n", "GET http://origin.test/ HTTP/1.1\r\n\r\n"};
     QList<std::shared_ptr<Platform::Fake::FakeProxyPeer>> clients;
-    for (int count = 0; count < 4; ++count)
+    for (const QByteArray& get : gets)
         clients.append(rig.client(get));
     EXPECT_EQ(rig.originConnections(80), 2);
     // Another port is another origin.
@@ -265,7 +278,7 @@ TEST(ProxyForwarding, RequestsPastTheConnectionsOpenToAnOriginWaitTheirTurnForAW
     rig.run();
     EXPECT_EQ(clients[0]->received(), okReply);
     EXPECT_EQ(rig.originConnections(80), 3);
-    EXPECT_EQ(rig.originPeer(80)->received(), get);
+    EXPECT_EQ(rig.originPeer(80)->received(), gets[2]);
 
     // The last waits no longer than connecting may take, and never connects.
     const QString busy("Tessary already holds 2 connections open to origin.test, and none ended within 10 seconds.");

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -61,6 +62,68 @@ QByteArray largeOrServed(const QByteArray& head)
     return LoopbackOrigin::servedTarget(head);
 }
 
+// The proxy on loopback sockets, its records kept in a store.
+class LoopbackProxy {
+public:
+    explicit LoopbackProxy(const OriginLimits& limits = {})
+    {
+        ProxyCallbacks callbacks;
+        callbacks.onStarted = [this](quint16 port) { m_started.set_value(port); };
+        callbacks.onStopped = [this](const std::optional<QString>&) { m_started.set_value(0); };
+        callbacks.onExchangeStarted = [this](const CapturedExchange& exchange) {
+            std::lock_guard locked(m_lock);
+            m_store.add(exchange);
+        };
+        callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
+            std::lock_guard locked(m_lock);
+            m_store.update(id, update);
+        };
+        m_server = std::make_unique<ProxyServer>(m_sockets, m_table, Core::ProxyConfiguration{0, 100, 131072},
+                                                 callbacks, ClientAttribution{}, limits);
+        m_server->start();
+        m_port = m_started.get_future().get();
+    }
+
+    quint16 port() const { return m_port; }
+    QList<CapturedExchange> exchanges()
+    {
+        std::lock_guard locked(m_lock);
+        return m_store.exchanges;
+    }
+
+    // A client connected to the proxy that has sent `request`; -1 when it could not.
+    int sent(const QByteArray& request) const
+    {
+        const int client = LoopbackSockets::connect(m_port);
+        if (client < 0)
+            return client;
+        const timeval wait{10, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        ::send(client, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+        return client;
+    }
+
+    // All `client` is sent until the proxy closes it; `client` is closed then.
+    static QByteArray answer(int client)
+    {
+        QByteArray answer;
+        char chunk[4096];
+        for (ssize_t count; (count = ::recv(client, chunk, sizeof chunk, 0)) > 0;)
+            answer.append(chunk, count);
+        ::close(client);
+        return answer;
+    }
+
+private:
+    Platform::Linux::LinuxProxySockets m_sockets;
+    Platform::Linux::LinuxSocketTable m_table;
+    std::promise<quint16> m_started;
+    std::mutex m_lock;
+    TrafficStore m_store{{}, {0, 100, 131072}, 0, {}};
+    std::unique_ptr<ProxyServer> m_server;
+    quint16 m_port = 0;
+};
+
 class ProxyOnLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,22 +131,8 @@ protected:
         m_curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
         if (m_curl.isEmpty())
             GTEST_SKIP() << "curl is not installed (scripts/setup installs it)";
-        ProxyCallbacks callbacks;
-        callbacks.onStarted = [this](quint16 port) { m_started.set_value(port); };
-        callbacks.onStopped = [this](const std::optional<QString>&) { m_started.set_value(0); };
-        callbacks.onExchangeStarted = [this](const CapturedExchange& exchange) {
-            std::lock_guard lock(m_lock);
-            m_store.add(exchange);
-        };
-        callbacks.onExchangeFinished = [this](const QUuid& id, const ExchangeUpdate& update) {
-            std::lock_guard lock(m_lock);
-            m_store.update(id, update);
-            ++m_updates;
-        };
-        m_server = std::make_unique<ProxyServer>(m_sockets, m_table, Core::ProxyConfiguration{0, 100, 131072},
-                                                 callbacks);
-        m_server->start();
-        m_port = m_started.get_future().get();
+        m_proxy = std::make_unique<LoopbackProxy>();
+        m_port = m_proxy->port();
         ASSERT_NE(m_port, 0);
     }
 
@@ -109,26 +158,17 @@ protected:
     QList<CapturedExchange> exchanges(int count)
     {
         for (int wait = 0; wait < 500; ++wait) {
-            {
-                std::lock_guard lock(m_lock);
-                if (m_store.exchanges.size() >= count && (count == 0 || m_store.exchanges.last().duration))
-                    return m_store.exchanges;
-            }
+            const QList<CapturedExchange> seen = m_proxy->exchanges();
+            if (seen.size() >= count && (count == 0 || seen.last().duration))
+                return seen;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        std::lock_guard lock(m_lock);
-        return m_store.exchanges;
+        return m_proxy->exchanges();
     }
 
     QString m_curl;
     LoopbackOrigin m_origin{largeOrServed};
-    Platform::Linux::LinuxProxySockets m_sockets;
-    Platform::Linux::LinuxSocketTable m_table;
-    std::promise<quint16> m_started;
-    std::mutex m_lock;
-    TrafficStore m_store{{}, {0, 100, 131072}, 0, {}};
-    int m_updates = 0;
-    std::unique_ptr<ProxyServer> m_server;
+    std::unique_ptr<LoopbackProxy> m_proxy;
     quint16 m_port = 0;
 };
 
@@ -263,66 +303,91 @@ TEST_F(ProxyOnLoopbackTest, AClientRunAsAnotherUserIsClosedUnanswered)
 }
 
 // An origin that accepts and never answers, reached at once by more clients
-// than the proxy holds connections open to it, deadlines made short: the
-// clients past the bound wait, are answered 504 and never reach it; the
-// others are answered 504 at the first-byte deadline; both sides close.
+// than the proxy holds connections open to it, under as many spellings of
+// its address, deadlines made short: the clients past the bound wait, are
+// answered 504 and never reach it; the others are answered 504 at the
+// first-byte deadline; both sides close.
 TEST(ProxyOnLoopback, AnOriginThatAcceptsAndNeverAnswersIsAnswered504AndClosed)
 {
     LoopbackOrigin origin{LoopbackOrigin::Silent{}};
-    Platform::Linux::LinuxProxySockets sockets;
-    Platform::Linux::LinuxSocketTable table;
-    std::promise<quint16> started;
-    std::mutex lock;
-    TrafficStore store{{}, {0, 100, 131072}, 0, {}};
-    ProxyCallbacks callbacks;
-    callbacks.onStarted = [&](quint16 port) { started.set_value(port); };
-    callbacks.onStopped = [&](const std::optional<QString>&) { started.set_value(0); };
-    callbacks.onExchangeStarted = [&](const CapturedExchange& exchange) {
-        std::lock_guard locked(lock);
-        store.add(exchange);
-    };
-    callbacks.onExchangeFinished = [&](const QUuid& id, const ExchangeUpdate& update) {
-        std::lock_guard locked(lock);
-        store.update(id, update);
-    };
     const OriginLimits limits{.firstByte = std::chrono::milliseconds(800),
                               .betweenBytes = std::chrono::milliseconds(800),
                               .connectionsPerOrigin = 4,
                               .slotWait = std::chrono::milliseconds(100)};
-    ProxyServer server(sockets, table, {0, 100, 131072}, callbacks, {}, limits);
-    server.start();
-    const quint16 port = started.get_future().get();
-    ASSERT_NE(port, 0);
+    LoopbackProxy proxy(limits);
+    ASSERT_NE(proxy.port(), 0);
 
-    const QByteArray target = "127.0.0.1:" + QByteArray::number(origin.port());
-    const QByteArray request = "GET http://" + target + "/ HTTP/1.1\r\nHost: " + target + "\r\n\r\n";
-    constexpr int clients = 12;
+    const QByteArray spellings[] = {"127.0.0.1", "127.1", "2130706433", "0x7f000001", "127.000.000.001"};
+    constexpr int clients = 15;
     std::vector<int> opened;
     for (int count = 0; count < clients; ++count) {
-        const int client = LoopbackSockets::connect(port);
+        const QByteArray target = spellings[count % std::size(spellings)] + ':' + QByteArray::number(origin.port());
+        const int client = proxy.sent("GET http://" + target + "/ HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
         ASSERT_GE(client, 0);
-        const timeval wait{10, 0};
-        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        ASSERT_EQ(::send(client, request.constData(), size_t(request.size()), MSG_NOSIGNAL), request.size());
         opened.push_back(client);
     }
     for (int client : opened) {
-        QByteArray answer;
-        char chunk[4096];
-        for (ssize_t count; (count = ::recv(client, chunk, sizeof chunk, 0)) > 0;)
-            answer.append(chunk, count);
+        const QByteArray answer = LoopbackProxy::answer(client);
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 504 Gateway Timeout\r\n")) << answer.toStdString();
-        ::close(client);
     }
     EXPECT_EQ(origin.accepted(), limits.connectionsPerOrigin);
     EXPECT_TRUE(eventually([&] { return origin.open() == 0; })) << "the proxy kept its side to the origin open";
 
-    std::lock_guard locked(lock);
-    ASSERT_EQ(store.exchanges.size(), clients);
+    const QList<CapturedExchange> exchanges = proxy.exchanges();
+    ASSERT_EQ(exchanges.size(), clients);
     int silent = 0;
-    for (const CapturedExchange& exchange : store.exchanges) {
+    for (const CapturedExchange& exchange : exchanges) {
         EXPECT_EQ(exchange.outcome.kind, CapturedExchange::Outcome::Kind::failed);
-        silent += exchange.outcome.payload.startsWith(QStringLiteral("Tessary got no answer from 127.0.0.1")) ? 1 : 0;
+        silent += exchange.outcome.payload.startsWith(QStringLiteral("Tessary got no answer from ")) ? 1 : 0;
     }
     EXPECT_EQ(silent, limits.connectionsPerOrigin);
+}
+
+// What reaches an origin is the one request, framed as the origin frames it:
+// a length beside a chunked coding is dropped and nothing after the last
+// chunk is sent on; a request or reply whose end cannot be told is refused.
+TEST(ProxyOnLoopback, AnOriginGetsOneRequestFramedAsItReadsItAndNoAmbiguousReplyPasses)
+{
+    LoopbackOrigin origin([](const QByteArray& head) -> QByteArray {
+        if (head.contains("/two-lengths "))
+            return "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nhello!";
+        return LoopbackOrigin::servedTarget(head);
+    });
+    LoopbackProxy proxy;
+    ASSERT_NE(proxy.port(), 0);
+    const QByteArray target = "127.0.0.1:" + QByteArray::number(origin.port());
+    const QByteArray host = "Host: " + target + "\r\n";
+    const QByteArray smuggled = "GET /smuggled HTTP/1.1\r\n" + host + "\r\n";
+    const struct {
+        const char* name;
+        QByteArray request;
+        QByteArray answerStart;
+        QByteArray arrived; // empty: nothing reaches the origin
+    } cases[] = {
+        {"chunks with a length beside",
+         "POST http://" + target + "/first HTTP/1.1\r\n" + host
+             + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+         "HTTP/1.1 200 OK\r\n",
+         "POST http://" + target + "/first HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
+        {"a list of two lengths",
+         "POST http://" + target + "/second HTTP/1.1\r\n" + host + "Content-Length: 1, 50\r\n\r\nx" + smuggled,
+         "HTTP/1.1 400 Bad Request\r\n", {}},
+        {"a reply with two lengths", "GET http://" + target + "/two-lengths HTTP/1.1\r\n" + host + "\r\n",
+         "HTTP/1.1 502 Bad Gateway\r\n", "GET http://" + target + "/two-lengths HTTP/1.1\r\n" + host + "\r\n"},
+    };
+    QList<QByteArray> arrivals;
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        const int client = proxy.sent(tried.request);
+        ASSERT_GE(client, 0);
+        const QByteArray answer = LoopbackProxy::answer(client);
+        EXPECT_TRUE(answer.startsWith(tried.answerStart)) << answer.toStdString();
+        if (!tried.arrived.isEmpty())
+            arrivals.append(tried.arrived);
+    }
+    ASSERT_TRUE(eventually([&] { return origin.arrived().size() >= arrivals.size(); }));
+    QList<QByteArray> arrived = origin.arrived();
+    std::sort(arrived.begin(), arrived.end());
+    std::sort(arrivals.begin(), arrivals.end());
+    EXPECT_EQ(arrived, arrivals);
 }

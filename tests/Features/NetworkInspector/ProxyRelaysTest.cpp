@@ -29,10 +29,11 @@ TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
 {
     ProxyRig rig;
     rig.start({ProxyRig::proxyPort, 1000, 8});
-    // Whole with its head: sent in one piece, nothing more read.
+    // Whole with its head: sent in one piece, nothing more read, and what
+    // follows it (another request) never sent on.
     const QByteArray small("POST http://origin.test/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
-    Relayed one = send(rig, small + "after");
-    EXPECT_EQ(one.origin->received(), small + "after");
+    Relayed one = send(rig, small + "GET /after HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(one.origin->received(), small);
     EXPECT_EQ(rig.store.exchanges.last().requestBody, (CapturedBody{"hello", 5, BodyKind::text}));
     // Longer than the kept limit, in several reads.
     const QByteArray large(200000, 'x');
@@ -42,15 +43,15 @@ TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
     EXPECT_TRUE(two.origin->received().endsWith(large));
     EXPECT_EQ(rig.store.exchanges.last().requestBody, (CapturedBody{"xxxxxxxx", 200000, BodyKind::text}));
     EXPECT_EQ(rig.sockets.heldBytes, 199000) << "past the kept start, the body passes unseen";
-    // Chunked: relayed undecoded until the client ends, the total growing.
+    // Chunked: relayed undecoded until its last chunk, the total growing; the
+    // sizes are read, not held.
     Relayed three = send(rig, "POST http://origin.test/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
     EXPECT_EQ(rig.store.exchanges.last().requestBody.totalBytes, 10);
-    three.client->write("0\r\n\r\n");
-    three.client->closeWrite();
+    three.client->write("0\r\n\r\nGET /after HTTP/1.1\r\n\r\n");
     rig.run();
     EXPECT_TRUE(three.origin->received().endsWith("5\r\nhello\r\n0\r\n\r\n"));
     EXPECT_EQ(rig.store.exchanges.last().requestBody.totalBytes, 15);
-    EXPECT_EQ(rig.sockets.heldBytes, 199005);
+    EXPECT_EQ(rig.sockets.heldBytes, 199000);
     EXPECT_FALSE(three.client->isClosed()) << "the reply is still to come";
 }
 
@@ -84,6 +85,7 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
         int statusCode;
         QByteArray body;
         qint64 total;
+        std::optional<QByteArray> relayed = {}; // none: every byte read
     } cases[] = {
         {"length", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}, false, 200, "hello", 5},
         {"length over reads", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhe", "llo"}, false, 200, "hello", 5},
@@ -96,6 +98,12 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
         {"chunk data that ends like the body", "GET",
          {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabcd0\r\n\r\n", "\r\n0\r\n\r\n"}, false, 200,
          "9\r\nabcd0\r\n\r\n\r\n0\r\n\r\n", 19},
+        {"bytes after the length", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokHTTP/1.1 200 OK\r\n\r\n"},
+         false, 200, "ok", 2, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {"chunks with a length beside, which is dropped", "GET",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\nextra"},
+         false, 200, "5\r\nhello\r\n0\r\n\r\n", 15,
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"},
         {"chunked with trailers", "GET",
          {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n"}, false, 200,
          "1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n", 21},
@@ -123,7 +131,7 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
             relayed.origin->closeWrite();
             rig.run();
         }
-        EXPECT_EQ(relayed.client->received(), all);
+        EXPECT_EQ(relayed.client->received(), tried.relayed.value_or(all));
         EXPECT_TRUE(relayed.client->isEnded());
         EXPECT_TRUE(relayed.client->isClosed());
         const CapturedExchange& exchange = rig.only();
@@ -131,6 +139,89 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
         EXPECT_EQ(exchange.statusCode, tried.statusCode);
         EXPECT_EQ(exchange.responseBody.data, tried.body);
         EXPECT_EQ(exchange.responseBody.totalBytes, tried.total);
+    }
+}
+
+// A reply whose end cannot be told never reaches the client as it is: one
+// that has none of it yet is answered 502 (its head was held back until it
+// was whole), one that has its head is closed before the rest.
+TEST(ProxyRelays, AReplyWhoseEndCannotBeToldIsAnswered502OrCutShort)
+{
+    const QString text("Tessary could not tell for certain where the reply ends, so it did not pass it on.");
+    const QByteArray refused = ProxyRig::refusal("502 Bad Gateway", text);
+    const QByteArray chunked("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const struct {
+        const char* name;
+        QList<QByteArray> reads;
+        QByteArray relayed;
+    } cases[] = {
+        {"two lengths", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nhello!"}, refused},
+        {"two lengths, the head in two reads", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", "Content-Length: 6\r\n\r\n"},
+         refused},
+        {"a list of two lengths", {"HTTP/1.1 200 OK\r\nContent-Length: 1, 50\r\n\r\nx"}, refused},
+        {"a last coding that is not chunked", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunked\r\n\r\n"}, refused},
+        {"white space before a colon", {"HTTP/1.1 200 OK\r\nContent-Length : 2\r\n\r\nok"}, refused},
+        {"a chunk size of 2^96 with the head", {chunked + "1000000000000000000000000\r\n"}, refused},
+        {"a chunk size that is no number once the head has gone", {chunked + "2\r\nok\r\n", "-1\r\n"},
+         chunked + "2\r\nok\r\n"},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        rig.start();
+        Relayed relayed = send(rig, "GET http://origin.test/ HTTP/1.1\r\n\r\n");
+        for (const QByteArray& read : tried.reads) {
+            relayed.origin->write(read);
+            rig.run();
+        }
+        EXPECT_EQ(relayed.client->received(), tried.relayed);
+        EXPECT_TRUE(relayed.client->isClosed());
+        EXPECT_TRUE(relayed.origin->isClosed());
+        EXPECT_EQ(rig.only().outcome, Outcome::failed(text));
+        EXPECT_EQ(rig.only().statusCode, 200);
+    }
+}
+
+// Only the one request goes on, and it ends where its coding says: a length
+// that a chunked coding overrules is dropped, and what follows the last chunk
+// never reaches the origin, which would take it for a request of its own.
+TEST(ProxyRelays, AChunkedRequestGoesOnWithoutALengthBesideItAndEndsWithItsLastChunk)
+{
+    ProxyRig rig;
+    rig.start();
+    Relayed relayed = send(rig, "POST http://origin.test/ HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked"
+                                "\r\n\r\n5\r\nhel");
+    relayed.client->write("lo\r\n0\r\n\r\nGET /smuggled HTTP/1.1\r\nHost: origin.test\r\n\r\n");
+    rig.run();
+    EXPECT_EQ(relayed.origin->received(),
+              "POST http://origin.test/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
+    EXPECT_EQ(rig.only().requestBody.totalBytes, 15);
+    EXPECT_EQ(rig.only().requestHeaders.value("Content-Length"), "4") << "recorded as it came";
+}
+
+// Chunks that break once the head has gone: the origin gets no more, and the
+// client is answered 400 unless the reply's head has reached it.
+TEST(ProxyRelays, ARequestWhoseChunksBreakGoesNoFurther)
+{
+    const QString text("Tessary could not tell for certain where the request ends, so it did not pass it on.");
+    const QByteArray start("POST http://origin.test/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n");
+    const QByteArray replyHead("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n");
+    for (const bool replied : {false, true}) {
+        SCOPED_TRACE(replied ? "after the reply's head" : "before any reply");
+        ProxyRig rig;
+        rig.start();
+        Relayed relayed = send(rig, start);
+        if (replied) {
+            relayed.origin->write(replyHead);
+            rig.run();
+        }
+        relayed.client->write("zz\r\n");
+        rig.run();
+        EXPECT_EQ(relayed.origin->received(), start);
+        EXPECT_TRUE(relayed.origin->isClosed());
+        EXPECT_TRUE(relayed.client->isClosed());
+        EXPECT_EQ(relayed.client->received(), replied ? replyHead : ProxyRig::refusal("400 Bad Request", text));
+        EXPECT_EQ(rig.only().outcome, Outcome::failed(text));
     }
 }
 

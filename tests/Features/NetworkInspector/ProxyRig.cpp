@@ -72,6 +72,13 @@ int ProxyRig::originConnections(quint16 port) const
     return int(sockets.accepted(origin, port).size());
 }
 
+QByteArray ProxyRig::refusal(const char* statusLine, const QString& body)
+{
+    const QByteArray text = body.toUtf8();
+    return QByteArray("HTTP/1.1 ") + statusLine + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
+        + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+}
+
 const CapturedExchange& ProxyRig::only() const
 {
     static const CapturedExchange none;

@@ -33,6 +33,9 @@ public:
     int originConnections(quint16 port = 80) const;
     void run() { sockets.run(); }
 
+    // The refusal the proxy sends: status line, then its plain-text body.
+    static QByteArray refusal(const char* statusLine, const QString& body);
+
     // The one exchange kept; fails the test when there is not exactly one.
     const Features::NetworkInspector::CapturedExchange& only() const;
 

@@ -1,13 +1,11 @@
 #include "Features/NetworkInspector/Http/ChunkParser.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Features::NetworkInspector {
 
 namespace {
-
-// Sizes past 2^60 bytes are no body anyone sends.
-constexpr int mostSizeDigits = 15;
 
 int hexDigit(char character)
 {
@@ -50,12 +48,14 @@ std::optional<qsizetype> ChunkParser::feed(QByteArrayView bytes)
         case State::size: {
             const int digit = hexDigit(character);
             if (digit >= 0) {
-                if (++m_sizeDigits > mostSizeDigits) {
+                // A size past 63 bits is read by no two peers alike.
+                if (m_size > (std::numeric_limits<qint64>::max() - digit) / 16) {
                     m_state = State::malformed;
                     break;
                 }
                 m_size = m_size * 16 + digit;
-            } else if (m_sizeDigits == 0) {
+                m_hasSizeDigit = true;
+            } else if (!m_hasSizeDigit) {
                 m_state = State::malformed;
             } else if (character == ';' || character == ' ' || character == '\t') {
                 m_state = State::extension;
@@ -100,7 +100,7 @@ std::optional<qsizetype> ChunkParser::feed(QByteArrayView bytes)
                 m_state = State::dataLineFeed;
             } else if (character == '\n') {
                 m_size = 0;
-                m_sizeDigits = 0;
+                m_hasSizeDigit = false;
                 m_state = State::size;
             } else {
                 m_state = State::malformed;
@@ -115,7 +115,7 @@ std::optional<qsizetype> ChunkParser::feed(QByteArrayView bytes)
             }
             ++at;
             m_size = 0;
-            m_sizeDigits = 0;
+            m_hasSizeDigit = false;
             m_state = State::size;
             break;
         case State::trailerStart:

@@ -34,7 +34,7 @@ private:
 
     State m_state = State::size;
     qint64 m_size = 0;
-    int m_sizeDigits = 0;
+    bool m_hasSizeDigit = false;
     qint64 m_left = 0;
 };
 

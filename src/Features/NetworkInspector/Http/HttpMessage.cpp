@@ -58,15 +58,10 @@ std::optional<QStringList> headLines(QByteArrayView buffer, qsizetype& bodyOffse
     return lines;
 }
 
-// Decimal digits after an optional sign, as a 64-bit number; none when the
-// text is anything else or does not fit.
-std::optional<qint64> signedDecimal(QStringView text, bool minusAllowed)
+// Decimal digits alone, as a 64-bit number; none when the text is anything
+// else or does not fit.
+std::optional<qint64> decimal(QStringView text)
 {
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || (minusAllowed && text.front() == u'-'))) {
-        negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
     if (text.isEmpty())
         return std::nullopt;
     qint64 value = 0;
@@ -78,7 +73,129 @@ std::optional<qint64> signedDecimal(QStringView text, bool minusAllowed)
             return std::nullopt;
         value = value * 10 + digit;
     }
-    return negative ? -value : value;
+    return value;
+}
+
+// Decimal digits after an optional sign.
+std::optional<qint64> signedDecimal(QStringView text, bool minusAllowed)
+{
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || (minusAllowed && text.front() == u'-'))) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    const std::optional<qint64> value = decimal(text);
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+// Spaces and tabs off both ends.
+QByteArrayView trimmedBytes(QByteArrayView text)
+{
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
+        text.chop(1);
+    return text;
+}
+
+// The elements of comma-separated values, each trimmed, empty ones kept.
+QList<QByteArrayView> listElements(const QList<QByteArrayView>& values)
+{
+    QList<QByteArrayView> elements;
+    for (QByteArrayView value : values) {
+        for (qsizetype start = 0;;) {
+            const qsizetype comma = value.indexOf(',', start);
+            elements.append(trimmedBytes(value.sliced(start, (comma < 0 ? value.size() : comma) - start)));
+            if (comma < 0)
+                break;
+            start = comma + 1;
+        }
+    }
+    return elements;
+}
+
+// The header field lines of a whole head as HTTP/1.1 reads them: a line
+// ends at a line feed, a carriage return just before it dropped; blank lines
+// before the first line are skipped, and the first blank one after it ends
+// the head.
+class FieldLines {
+public:
+    explicit FieldLines(QByteArrayView head)
+        : m_head(head)
+    {
+        while (nextLine() && m_line.isEmpty()) {
+        }
+    }
+
+    // To the next field line; false at the head's end.
+    bool next()
+    {
+        if (!nextLine() || m_line.isEmpty()) {
+            m_endsEarly = !m_line.isEmpty() || m_at < m_head.size();
+            return false;
+        }
+        return true;
+    }
+    // The line without its end.
+    QByteArrayView line() const { return m_line; }
+    // Where the line starts in the head, and its length with its end.
+    qsizetype start() const { return m_start; }
+    qsizetype length() const { return m_at - m_start; }
+    // Bytes follow the blank line that ends the head, or it has none.
+    bool endsEarly() const { return m_endsEarly; }
+
+private:
+    bool nextLine()
+    {
+        if (m_at >= m_head.size()) {
+            m_line = {};
+            return false;
+        }
+        m_start = m_at;
+        const qsizetype feed = m_head.indexOf('\n', m_at);
+        m_at = feed < 0 ? m_head.size() : feed + 1;
+        m_line = m_head.sliced(m_start, (feed < 0 ? m_head.size() : feed) - m_start);
+        if (m_line.endsWith('\r'))
+            m_line.chop(1);
+        return true;
+    }
+
+    QByteArrayView m_head;
+    QByteArrayView m_line;
+    qsizetype m_start = 0;
+    qsizetype m_at = 0;
+    bool m_endsEarly = false;
+};
+
+bool isContentLength(QByteArrayView name)
+{
+    return name.compare(QByteArrayView("Content-Length"), Qt::CaseInsensitive) == 0;
+}
+
+// The one length all elements state, or none.
+std::optional<qint64> statedLength(const QList<QByteArrayView>& values)
+{
+    std::optional<qint64> length;
+    for (QByteArrayView element : listElements(values)) {
+        const std::optional<qint64> value = decimal(QString::fromLatin1(element));
+        if (!value || (length && *length != *value))
+            return std::nullopt;
+        length = value;
+    }
+    return length;
+}
+
+// Whether the last coding named is chunked; empty elements name none.
+bool endsChunked(const QList<QByteArrayView>& values)
+{
+    QByteArrayView last;
+    for (QByteArrayView element : listElements(values)) {
+        if (!element.isEmpty())
+            last = element;
+    }
+    return last.compare(QByteArrayView("chunked"), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<quint16> portNumber(QStringView text)
@@ -136,6 +253,7 @@ std::optional<HttpMessage::Head> HttpMessage::parseRequest(QByteArrayView buffer
     if (!isHttpVersion(head.requestLine.version))
         return std::nullopt;
     head.headers = parseHeaders(lines->mid(1));
+    head.framing = framing(buffer.first(head.bodyOffset));
     return head;
 }
 
@@ -166,6 +284,7 @@ std::optional<HttpMessage::ResponseHead> HttpMessage::parseResponse(QByteArrayVi
         return std::nullopt;
     head.statusLine = {pieces.at(0), int(*code), line.mid(at)};
     head.headers = parseHeaders(lines->mid(1));
+    head.framing = framing(buffer.first(head.bodyOffset));
     return head;
 }
 
@@ -204,23 +323,54 @@ std::optional<QString> HttpMessage::header(QStringView name, const Headers& head
     return std::nullopt;
 }
 
-bool HttpMessage::isChunked(const Headers& headers)
+HttpMessage::Framing HttpMessage::framing(QByteArrayView head)
 {
-    const std::optional<QString> coding = header(u"Transfer-Encoding", headers);
-    return coding && coding->contains(QLatin1String("chunked"), Qt::CaseInsensitive);
+    using Kind = Framing::Kind;
+    QList<QByteArrayView> lengths;
+    QList<QByteArrayView> codings;
+    FieldLines lines(head);
+    while (lines.next()) {
+        const QByteArrayView line = lines.line();
+        // A line that starts with white space continues the one before for
+        // some peers and stands alone for others.
+        if (line.front() == ' ' || line.front() == '\t')
+            return {Kind::faultyHead};
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const QByteArrayView name = line.first(colon);
+        if (name.contains(' ') || name.contains('\t'))
+            return {Kind::faultyHead};
+        if (isContentLength(name))
+            lengths.append(line.sliced(colon + 1));
+        else if (name.compare(QByteArrayView("Transfer-Encoding"), Qt::CaseInsensitive) == 0)
+            codings.append(line.sliced(colon + 1));
+    }
+    if (lines.endsEarly())
+        return {Kind::faultyHead};
+    // A coding rules over a length, which then cannot be trusted to agree.
+    if (!codings.isEmpty())
+        return endsChunked(codings) ? Framing{Kind::chunked, 0, !lengths.isEmpty()} : Framing{Kind::faultyLength};
+    if (lengths.isEmpty())
+        return {};
+    const std::optional<qint64> length = statedLength(lengths);
+    return length ? Framing{Kind::length, *length} : Framing{Kind::faultyLength};
 }
 
-std::optional<qint64> HttpMessage::expectedBodyLength(const Headers& headers)
+QByteArray HttpMessage::withoutContentLength(QByteArrayView head)
 {
-    if (isChunked(headers))
-        return std::nullopt;
-    const std::optional<QString> length = header(u"Content-Length", headers);
-    if (!length)
-        return std::nullopt;
-    const std::optional<qint64> value = signedDecimal(*length, true);
-    if (!value)
-        return std::nullopt;
-    return std::max<qint64>(*value, 0);
+    QByteArray kept;
+    qsizetype from = 0;
+    FieldLines lines(head);
+    while (lines.next()) {
+        const qsizetype colon = lines.line().indexOf(':');
+        if (colon < 0 || !isContentLength(lines.line().first(colon)))
+            continue;
+        kept.append(head.sliced(from, lines.start() - from));
+        from = lines.start() + lines.length();
+    }
+    kept.append(head.sliced(from));
+    return kept;
 }
 
 HttpMessage::HostPort HttpMessage::splitHostPort(const QString& text, quint16 defaultPort)

@@ -19,6 +19,29 @@ public:
     // the first (no two names differ only in letter case).
     using Headers = QMap<QString, QString>;
 
+    // How a body is delimited, read from the head's bytes as HTTP/1.1 reads
+    // them (a line ends at a line feed, a carriage return before it
+    // dropped), so that the proxy and the peer beyond it agree on where a
+    // message ends. A fault is refused, never passed on.
+    struct Framing {
+        enum class Kind {
+            unstated, // neither a length nor a coding
+            length,
+            chunked,
+            // White space before a field's colon, or a blank line before the
+            // head's end: a peer could read the head otherwise.
+            faultyHead,
+            // A Content-Length that is not one plain number (or a list of the
+            // same one), or a last transfer coding other than chunked.
+            faultyLength,
+        };
+        Kind kind = Kind::unstated;
+        qint64 length = 0; // of Kind::length
+        // Chunked, with a Content-Length beside: the length is dropped before the head goes on.
+        bool lengthBeside = false;
+        bool operator==(const Framing&) const = default;
+    };
+
     struct RequestLine {
         QString method; // upper case
         QString target; // as sent
@@ -29,6 +52,7 @@ public:
         RequestLine requestLine;
         Headers headers;
         qsizetype bodyOffset = 0; // just past the blank line
+        Framing framing;
         bool operator==(const Head&) const = default;
     };
     struct StatusLine {
@@ -41,6 +65,7 @@ public:
         StatusLine statusLine;
         Headers headers;
         qsizetype bodyOffset = 0;
+        Framing framing;
         bool operator==(const ResponseHead&) const = default;
     };
     struct HostPort {
@@ -59,10 +84,10 @@ public:
 
     // The value of the field named `name` in any letter case.
     static std::optional<QString> header(QStringView name, const Headers& headers);
-    // The Content-Length, at least 0; none when chunked or when no usable length is given.
-    static std::optional<qint64> expectedBodyLength(const Headers& headers);
-    // Whether the Transfer-Encoding names chunked anywhere.
-    static bool isChunked(const Headers& headers);
+    // How the body after `head` (a whole head, through its blank line) is framed.
+    static Framing framing(QByteArrayView head);
+    // `head` without its Content-Length fields, every other byte as it was.
+    static QByteArray withoutContentLength(QByteArrayView head);
 
     static HostPort splitHostPort(const QString& text, quint16 defaultPort);
 };

@@ -2,8 +2,6 @@
 
 #include "Platform/Network/Proxy/ProxyStream.h"
 
-#include <limits>
-
 namespace Features::NetworkInspector {
 
 namespace {
@@ -22,49 +20,59 @@ ReplyFraming::ReplyFraming(bool isHeadRequest, qint64 keptLimit)
 {
 }
 
-ReplyFraming::Step ReplyFraming::take(QByteArrayView bytes)
+ReplyFraming::Step ReplyFraming::take(QByteArrayView bytes, bool last)
 {
-    if (bytes.isEmpty())
-        return Step::more;
+    m_passing = {};
     m_received += bytes.size();
     if (m_collected.size() < m_collectLimit)
         m_collected.append(bytes.data(), bytes.size());
-    if (!m_head)
-        return readHeads();
-    if (m_remaining) {
-        *m_remaining -= bytes.size();
-        return *m_remaining <= 0 ? Step::complete : Step::more;
+    if (m_head)
+        return follow(bytes);
+    if (!m_isHttp) {
+        m_passing = bytes;
+        return Step::more;
     }
-    if (m_chunks && !m_chunks->isMalformed())
-        return m_chunks->feed(bytes) ? Step::complete : Step::more;
-    return Step::more;
+    const Step step = bytes.isEmpty() ? Step::more : readHeads();
+    if (m_head)
+        return step;
+    // Held no further than the record collects, nor past the origin's end.
+    if (last || m_collected.size() >= m_collectLimit)
+        m_isHttp = false;
+    // Interim heads pass, and everything once no head is looked for.
+    const qsizetype to = m_isHttp ? m_headStart : m_collected.size();
+    m_passing = QByteArrayView(m_collected).sliced(m_heldFrom, to - m_heldFrom);
+    m_heldFrom = to;
+    return step;
+}
+
+ReplyFraming::Step ReplyFraming::follow(QByteArrayView bytes)
+{
+    if (!m_body) // past a change of protocol
+        return Step::more;
+    const std::optional<qsizetype> count = m_body->take(bytes);
+    if (!count)
+        return Step::refused;
+    m_bodyBytes += *count;
+    m_passing = bytes.first(*count);
+    return m_body->isDone() ? Step::complete : Step::more;
 }
 
 std::optional<qint64> ReplyFraming::unseenRoom() const
 {
     const bool keptAll = m_collected.size() - m_bodyStart >= m_keptLimit || m_collected.size() >= m_collectLimit;
-    if (!m_head || !keptAll)
+    if (!m_body || !keptAll)
         return std::nullopt;
-    // The chunk sizes between are read; a chunk's rest that one read would
-    // take anyway passes with it, since holding it would cost a call more.
-    if (m_chunks) {
-        const qint64 left = m_chunks->dataLeft();
-        return left > Platform::ProxyStream::largestRead ? std::optional(left) : std::nullopt;
-    }
-    if (!m_remaining)
-        return std::numeric_limits<qint64>::max(); // until the origin closes
-    return *m_remaining > 0 ? std::optional(*m_remaining) : std::nullopt;
+    return m_body->unseenRoom();
 }
 
 ReplyFraming::Step ReplyFraming::passed(qint64 count)
 {
     m_received += count;
-    if (m_chunks)
-        m_chunks->skipData(count);
-    if (!m_remaining)
+    if (!m_body)
         return Step::more;
-    *m_remaining -= count;
-    return *m_remaining <= 0 ? Step::complete : Step::more;
+    m_bodyBytes += count;
+    m_body->passed(count);
+    return m_body->isDone() ? Step::complete : Step::more;
 }
 
 // Every byte so far is in the collected ones here: a head is read only right
@@ -76,8 +84,10 @@ ReplyFraming::Step ReplyFraming::readHeads()
         if (!m_headEnd.grew(rest))
             return Step::more;
         std::optional<HttpMessage::ResponseHead> head = HttpMessage::parseResponse(rest);
-        if (!head)
+        if (!head) {
+            m_isHttp = false;
             return Step::more;
+        }
         if (isInterim(head->statusLine.code)) {
             m_headStart += head->bodyOffset;
             m_headEnd = HeadEndScanner();
@@ -91,33 +101,50 @@ ReplyFraming::Step ReplyFraming::readHeads()
 
 ReplyFraming::Step ReplyFraming::afterHead()
 {
+    using Kind = HttpMessage::Framing::Kind;
     const int code = m_head->statusLine.code;
-    if (code == 101)
+    const HttpMessage::Framing& framing = m_head->framing;
+    if (framing.kind == Kind::faultyHead)
+        return Step::refused;
+    if (code == 101) {
+        m_passing = QByteArrayView(m_collected).sliced(m_heldFrom);
+        m_finalHeadPassed = true;
         return Step::upgraded;
-    const qint64 bodySoFar = m_received - m_bodyStart;
-    if (code < 200 || m_isHeadRequest || code == 204 || code == 304) {
-        m_remaining = 0;
-    } else if (const std::optional<qint64> length = HttpMessage::expectedBodyLength(m_head->headers)) {
-        m_remaining = *length - bodySoFar;
-    } else if (HttpMessage::isChunked(m_head->headers)) {
-        m_chunks.emplace();
-        return m_chunks->feed(QByteArrayView(m_collected).sliced(m_bodyStart)) ? Step::complete : Step::more;
-    } else {
-        return Step::more; // until the origin closes
     }
-    return *m_remaining <= 0 ? Step::complete : Step::more;
+    if (code < 200 || m_isHeadRequest || code == 204 || code == 304)
+        m_body = BodyFollower::ofLength(0);
+    else if (framing.kind == Kind::length)
+        m_body = BodyFollower::ofLength(framing.length);
+    else if (framing.kind == Kind::chunked)
+        m_body = BodyFollower::chunked();
+    else if (framing.kind == Kind::unstated)
+        m_body = BodyFollower::untilClose();
+    else
+        return Step::refused;
+    const QByteArrayView collected(m_collected);
+    const std::optional<qsizetype> count = m_body->take(collected.sliced(m_bodyStart));
+    if (!count)
+        return Step::refused;
+    m_bodyBytes = *count;
+    const qsizetype end = m_bodyStart + *count;
+    if (framing.lengthBeside) {
+        m_rewritten = collected.sliced(m_heldFrom, m_headStart - m_heldFrom).toByteArray();
+        m_rewritten += HttpMessage::withoutContentLength(collected.sliced(m_headStart, m_bodyStart - m_headStart));
+        m_rewritten += collected.sliced(m_bodyStart, *count);
+        m_passing = m_rewritten;
+    } else {
+        m_passing = collected.sliced(m_heldFrom, end - m_heldFrom);
+    }
+    m_finalHeadPassed = true;
+    return m_body->isDone() ? Step::complete : Step::more;
 }
 
 QByteArrayView ReplyFraming::keptBody() const
 {
     if (!m_head || m_bodyStart >= m_collected.size())
         return {};
-    return QByteArrayView(m_collected).sliced(m_bodyStart);
-}
-
-qint64 ReplyFraming::bodyTotal() const
-{
-    return m_head ? std::max<qint64>(m_received - m_bodyStart, 0) : 0;
+    const QByteArrayView body = QByteArrayView(m_collected).sliced(m_bodyStart);
+    return body.first(std::min<qint64>(body.size(), m_bodyBytes));
 }
 
 } // namespace Features::NetworkInspector

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/NetworkInspector/Http/ChunkParser.h"
+#include "Features/NetworkInspector/Http/BodyFollower.h"
 #include "Features/NetworkInspector/Http/HeadEndScanner.h"
 #include "Features/NetworkInspector/Http/HttpMessage.h"
 
@@ -13,16 +13,23 @@ namespace Features::NetworkInspector {
 // A reply as it passes from the origin to the client: where it ends, and the
 // head and first body bytes kept for the record. Interim replies (100, 102,
 // 103) pass and the next head is read; 101 hands the connection over to
-// whatever protocol was agreed. Nothing is changed or held back.
+// whatever protocol was agreed. The final head is held back until it is
+// whole and says for certain where the reply ends; a Content-Length that a
+// chunked coding overrules is dropped from it, bytes past the end are not
+// passed on, and nothing else is changed.
 class ReplyFraming {
 public:
-    enum class Step { more, complete, upgraded };
+    // `refused`: where the reply ends cannot be told (from its head, or its
+    // chunks broke); nothing more of it may pass.
+    enum class Step { more, complete, upgraded, refused };
 
     // `keptLimit`: the body bytes a record keeps; the head and one read more are kept besides.
     ReplyFraming(bool isHeadRequest, qint64 keptLimit);
 
-    // The next bytes from the origin.
-    Step take(QByteArrayView bytes);
+    // The next bytes from the origin; `last` when it sends nothing after them.
+    Step take(QByteArrayView bytes, bool last = false);
+    // What goes on to the client after the last take; valid until the next.
+    QByteArrayView passing() const { return m_passing; }
     // How many of the next bytes may pass unseen: none while the head is
     // being read or the record keeps more of the body; in a chunked body
     // what is left of a chunk, when that is more than one read; else what
@@ -30,6 +37,8 @@ public:
     std::optional<qint64> unseenRoom() const;
     // The next `count` bytes passed unseen.
     Step passed(qint64 count);
+    // Whether the client has had the final head: refused before, it can still be answered.
+    bool finalHeadPassed() const { return m_finalHeadPassed; }
 
     // The final head (or the 101), once read.
     const std::optional<HttpMessage::ResponseHead>& head() const { return m_head; }
@@ -38,11 +47,12 @@ public:
     // The first body bytes, as far as they were kept.
     QByteArrayView keptBody() const;
     // How many body bytes there were.
-    qint64 bodyTotal() const;
+    qint64 bodyTotal() const { return m_bodyBytes; }
 
 private:
     Step readHeads();
     Step afterHead();
+    Step follow(QByteArrayView bytes);
 
     bool m_isHeadRequest;
     qint64 m_keptLimit;
@@ -50,11 +60,18 @@ private:
     QByteArray m_collected;
     qint64 m_received = 0;
     qsizetype m_headStart = 0;
+    // The collected bytes from here on are held back.
+    qsizetype m_heldFrom = 0;
     HeadEndScanner m_headEnd;
     qint64 m_bodyStart = 0;
+    qint64 m_bodyBytes = 0;
     std::optional<HttpMessage::ResponseHead> m_head;
-    std::optional<qint64> m_remaining;
-    std::optional<ChunkParser> m_chunks;
+    std::optional<BodyFollower> m_body;
+    // Once no head is looked for, everything passes as it comes.
+    bool m_isHttp = true;
+    bool m_finalHeadPassed = false;
+    QByteArrayView m_passing;
+    QByteArray m_rewritten;
 };
 
 } // namespace Features::NetworkInspector

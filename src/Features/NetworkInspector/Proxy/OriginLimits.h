@@ -15,7 +15,7 @@ struct OriginLimits {
     // Once the reply has begun, the origin may fall silent this long; time
     // spent waiting for the client to take what came does not count.
     std::chrono::milliseconds betweenBytes{60000};
-    // A request past this many open to one host and port waits for one of
+    // A request past this many open to one address and port waits for one of
     // them to end, at most `slotWait` (as long as connecting may take), and
     // is answered 504 after that.
     int connectionsPerOrigin = 64;

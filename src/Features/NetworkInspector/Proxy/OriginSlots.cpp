@@ -1,8 +1,18 @@
 #include "Features/NetworkInspector/Proxy/OriginSlots.h"
 
+#include "Platform/Network/Sockets/SocketEndpoint.h"
+
 #include <algorithm>
 
 namespace Features::NetworkInspector {
+
+QString OriginSlots::originAt(const QByteArray& address, quint16 port)
+{
+    static const QByteArray mappedPrefix = QByteArray(10, '\0') + QByteArray(2, '\xff');
+    const bool mapped = address.size() == 16 && address.startsWith(mappedPrefix);
+    const Platform::SocketEndpoint endpoint{mapped ? address.sliced(12) : address, port};
+    return endpoint.addressText() + u' ' + QString::number(port);
+}
 
 OriginSlots::OriginSlots(int perOrigin)
     : m_perOrigin(std::max(perOrigin, 1))

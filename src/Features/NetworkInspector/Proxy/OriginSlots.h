@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHashFunctions>
 #include <QString>
 
@@ -9,14 +10,18 @@
 
 namespace Features::NetworkInspector {
 
-// The connections the proxy holds open to each origin (a host and port) for
-// plain requests, at most so many at once; a request past them waits until
-// one ends, oldest first. Used on the proxy's loop only.
+// The connections the proxy holds open to each origin (an address and port)
+// for plain requests, at most so many at once; a request past them waits
+// until one ends, oldest first. Used on the proxy's loop only.
 class OriginSlots {
 public:
     using Granted = std::function<void()>;
 
     explicit OriginSlots(int perOrigin);
+
+    // The origin at `address` (four bytes or sixteen) and `port`, however its
+    // host was written; an IPv4 address mapped into IPv6 is that address.
+    static QString originAt(const QByteArray& address, quint16 port);
 
     // Whether `owner` now holds a slot of `origin`; when none was free, it
     // waits and `granted` runs once a slot is handed on to it.

@@ -181,8 +181,14 @@ void ProxyConnection::headRead(QByteArrayView bytes)
         forward(*head);
 }
 
-void ProxyConnection::forward(const HttpMessage::Head& head)
+void ProxyConnection::forward(const HttpMessage::Head& received)
 {
+    const std::optional<HttpMessage::Head> framed = framedRequest(received);
+    if (!framed) {
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::requestEndUnclear());
+        return;
+    }
+    const HttpMessage::Head& head = *framed;
     const QString& target = head.requestLine.target;
     const std::optional<RequestTarget> parsed = RequestTarget::parse(target);
     HttpMessage::HostPort destination =
@@ -205,6 +211,40 @@ void ProxyConnection::forward(const HttpMessage::Head& head)
         : target;
     unlessThisProxy(destination, ProxyTexts::notThroughTheProxy(),
                     [this, head, destination, path] { forwardTo(head, destination, path); });
+}
+
+// The one request, as it goes on: its head (without a length that its coding
+// overrules) and the body bytes that came with it; bytes past its end would
+// reach the origin as a request never checked nor recorded. The head given
+// back says where the body starts in what is kept. None when where the
+// request ends cannot be told.
+std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessage::Head& head)
+{
+    using Kind = HttpMessage::Framing::Kind;
+    switch (head.framing.kind) {
+    case Kind::faultyHead:
+    case Kind::faultyLength:
+        return std::nullopt;
+    case Kind::length:
+        m_requestBody.follower = BodyFollower::ofLength(head.framing.length);
+        break;
+    case Kind::chunked:
+        m_requestBody.follower = BodyFollower::chunked();
+        break;
+    case Kind::unstated:
+        break;
+    }
+    const std::optional<qsizetype> already = m_requestBody.follower.take(QByteArrayView(m_buffer).sliced(head.bodyOffset));
+    if (!already)
+        return std::nullopt;
+    QByteArray kept = m_buffer.first(head.bodyOffset);
+    if (head.framing.lengthBeside)
+        kept = HttpMessage::withoutContentLength(kept);
+    HttpMessage::Head framed = head;
+    framed.bodyOffset = kept.size();
+    kept += QByteArrayView(m_buffer).sliced(head.bodyOffset, *already);
+    m_buffer = kept;
+    return framed;
 }
 
 void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination,
@@ -230,22 +270,20 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
         record.processName = name;
         if (refuseIfBlocked(record, path))
             return;
-        const std::optional<qint64> expected = HttpMessage::expectedBodyLength(head.headers);
-        const qint64 bodyAlready = m_buffer.size() - head.bodyOffset;
-        QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
-        if (expected)
-            initial = initial.first(std::min<qint64>(initial.size(), *expected));
+        const QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
         const Core::ProxyConfiguration configuration = m_context->configuration();
         m_isHeadRequest = head.requestLine.method == u"HEAD";
         m_requestBody.contentType = HttpMessage::header(u"Content-Type", head.headers);
         m_requestBody.limit = CapturedBody::keptLimit(configuration.maximumBodyBytes);
         m_requestBody.kept = initial.first(std::min<qint64>(initial.size(), m_requestBody.limit)).toByteArray();
         m_requestBody.received = initial.size();
-        m_requestBody.expected = expected.value_or(0);
-        if (expected)
-            m_requestReading = bodyAlready < *expected ? ClientReading::body : ClientReading::none;
+        using Kind = HttpMessage::Framing::Kind;
+        if (head.framing.kind == Kind::unstated)
+            m_requestReading = ClientReading::watch;
+        else if (m_requestBody.follower.isDone())
+            m_requestReading = ClientReading::none;
         else
-            m_requestReading = HttpMessage::isChunked(head.headers) ? ClientReading::chunkedBody : ClientReading::watch;
+            m_requestReading = head.framing.kind == Kind::chunked ? ClientReading::chunkedBody : ClientReading::body;
         m_exchange = exchange;
         if (isCapturing()) {
             record.requestBody = CapturedBody::make(initial, m_requestBody.contentType, initial.size(),
@@ -255,7 +293,7 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
                 followWithProcessName(exchange.id);
         }
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
-            withOriginSlot(destination, exchange, [this, addresses, destination, exchange] {
+            withOriginSlot(addresses.value(0), destination, exchange, [this, addresses, destination, exchange] {
                 watchOrigin(destination.host, exchange);
                 connectUpstream(addresses, destination.host, destination.port, exchange, false);
             });
@@ -461,10 +499,12 @@ void ProxyConnection::upstreamLooped(const QString& host, const Exchange& exchan
     refuse(502, QStringLiteral("Bad Gateway"), text);
 }
 
-void ProxyConnection::withOriginSlot(const HttpMessage::HostPort& destination, const Exchange& exchange,
-                                     std::function<void()> then)
+// The slot is the address connected to (the first the name gave), however
+// the host was written.
+void ProxyConnection::withOriginSlot(const QByteArray& address, const HttpMessage::HostPort& destination,
+                                     const Exchange& exchange, std::function<void()> then)
 {
-    m_originSlot = destination.host.toLower() + u':' + QString::number(destination.port);
+    m_originSlot = OriginSlots::originAt(address, destination.port);
     const std::weak_ptr<ProxyConnection> weak = weak_from_this();
     const bool held = m_context->originSlots.take(*m_originSlot, this, [weak, then] {
         const std::shared_ptr<ProxyConnection> self = weak.lock();
@@ -584,16 +624,15 @@ void ProxyConnection::recordRequestBody()
 }
 
 // Once the record holds what it keeps of the request body, the rest passes
-// unseen: of a known length no more than is left of it.
+// unseen: no more than is left of a length or of a chunk.
 void ProxyConnection::nextRequestBody()
 {
-    if (m_requestBody.kept.size() < m_requestBody.limit) {
+    const std::optional<qint64> room = m_requestBody.follower.unseenRoom();
+    if (m_requestBody.kept.size() < m_requestBody.limit || !room) {
         readClient();
         return;
     }
-    const qint64 left = m_clientReading == ClientReading::body ? m_requestBody.expected - m_requestBody.received
-                                                                : ProxyStream::largestHold;
-    holdClient(std::clamp<qint64>(left, 1, ProxyStream::largestHold));
+    holdClient(std::min(*room, ProxyStream::largestHold));
 }
 
 void ProxyConnection::holdClient(qint64 most)
@@ -610,6 +649,7 @@ void ProxyConnection::clientHeld(ClientReading reading, qint64 count, bool isCom
     if (count > 0)
         originMoved();
     m_requestBody.received += count;
+    m_requestBody.follower.passed(count);
     const SendOn passOnHeld = [this, count](std::function<void()> then) {
         passOn(*m_client, *m_upstream, count, false, std::move(then));
     };
@@ -632,8 +672,10 @@ void ProxyConnection::clientHeld(ClientReading reading, qint64 count, bool isCom
     }
 }
 
-void ProxyConnection::bodyRead(QByteArrayView bytes, bool isComplete, int error)
+void ProxyConnection::bodyRead(QByteArrayView read, bool isComplete, int error)
 {
+    // What follows the body is another request, which this connection never reads.
+    const QByteArrayView bytes = read.first(m_requestBody.follower.take(read).value_or(0));
     keepRequestBody(bytes);
     bodyMoved(bytes.size(), error != 0 || isComplete,
               [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
@@ -642,7 +684,7 @@ void ProxyConnection::bodyRead(QByteArrayView bytes, bool isComplete, int error)
 // The next `count` bytes of a body of known length, read or held, counted.
 void ProxyConnection::bodyMoved(qint64 count, bool ended, const SendOn& sendOn)
 {
-    if (!ended && m_requestBody.received < m_requestBody.expected) {
+    if (!ended && !m_requestBody.follower.isDone()) {
         sendOn([this] { nextRequestBody(); });
         return;
     }
@@ -659,27 +701,50 @@ void ProxyConnection::bodyMoved(qint64 count, bool ended, const SendOn& sendOn)
     });
 }
 
-void ProxyConnection::chunkedBodyRead(QByteArrayView bytes, bool isComplete, int error)
+void ProxyConnection::chunkedBodyRead(QByteArrayView read, bool isComplete, int error)
 {
+    const std::optional<qsizetype> count = m_requestBody.follower.take(read);
+    if (!count) {
+        refuseRequestBody();
+        return;
+    }
+    const QByteArrayView bytes = read.first(*count);
     keepRequestBody(bytes);
     chunkedBodyMoved(bytes.size(), isComplete, error,
                      [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
 }
 
-// A chunked body is relayed as it comes until the client ends it, its
-// record refreshed after every piece.
+// A chunked body is relayed as it comes until it ends or the client ends it,
+// its record refreshed after every piece.
 void ProxyConnection::chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn)
 {
     recordRequestBody();
     if (error != 0) {
         finish();
-    } else if (isComplete) {
+    } else if (isComplete || m_requestBody.follower.isDone()) {
         m_clientReading = ClientReading::none;
         if (count > 0)
             sendOn([] {});
     } else {
         sendOn([this] { nextRequestBody(); });
     }
+}
+
+// Chunks that cannot be followed: the origin gets no more of the request, and
+// the client is answered unless the reply has begun to reach it.
+void ProxyConnection::refuseRequestBody()
+{
+    m_clientReading = ClientReading::none;
+    recordRequestBody();
+    stopWatchingOrigin();
+    abandonOrigin();
+    const QString text = ProxyTexts::requestEndUnclear();
+    if (m_exchange)
+        report(*m_exchange, text);
+    if (m_reply && m_reply->finalHeadPassed())
+        finish();
+    else
+        refuse(400, QStringLiteral("Bad Request"), text);
 }
 
 // A client that ends its sending after a request without a body still waits
@@ -714,26 +779,45 @@ void ProxyConnection::replyRead(const Exchange& exchange, QByteArrayView bytes, 
         if (m_context->limits.betweenBytes < m_context->limits.firstByte)
             armOriginDeadline(m_context->limits.betweenBytes, exchange);
     }
-    const ReplyFraming::Step step = m_reply->take(bytes);
+    const ReplyFraming::Step step = m_reply->take(bytes, isComplete);
     if (error != 0) {
         report(exchange, Base::systemErrorText(error));
         finish();
         return;
     }
+    if (step == ReplyFraming::Step::refused) {
+        refuseReply(exchange);
+        return;
+    }
+    const QByteArrayView passing = m_reply->passing();
     if (step == ReplyFraming::Step::upgraded) {
         // Both ways from here, as a tunnel: silence is the peers' own affair.
         stopWatchingOrigin();
         complete(exchange);
-        relay(*m_client, bytes, false, [this] { startPumps(); });
+        relay(*m_client, passing, false, [this] { startPumps(); });
         return;
     }
     if (isComplete || step == ReplyFraming::Step::complete) {
         stopWatchingOrigin();
         complete(exchange);
-        relay(*m_client, bytes, true, [this] { finish(); });
+        relay(*m_client, passing, true, [this] { finish(); });
         return;
     }
-    relay(*m_client, bytes, false, [this, exchange] { nextReply(exchange); });
+    relay(*m_client, passing, false, [this, exchange] { nextReply(exchange); });
+}
+
+// A reply whose end cannot be told goes no further: a client that has none
+// of it yet is answered 502, one that has its head is closed.
+void ProxyConnection::refuseReply(const Exchange& exchange)
+{
+    stopWatchingOrigin();
+    abandonOrigin();
+    const QString text = ProxyTexts::replyEndUnclear();
+    complete(exchange, text);
+    if (m_reply->finalHeadPassed())
+        finish();
+    else
+        refuse(502, QStringLiteral("Bad Gateway"), text);
 }
 
 // Once the record has what it keeps and the end is a count of bytes (or the
@@ -779,7 +863,7 @@ void ProxyConnection::replyHeld(const Exchange& exchange, qint64 count, bool isC
     });
 }
 
-void ProxyConnection::complete(const Exchange& exchange)
+void ProxyConnection::complete(const Exchange& exchange, const std::optional<QString>& failure)
 {
     if (!isCapturing())
         return;
@@ -794,7 +878,7 @@ void ProxyConnection::complete(const Exchange& exchange)
                                     m_reply->bodyTotal(), m_context->configuration().maximumBodyBytes)};
     m_context->callbacks.onExchangeFinished(
         exchange.id, ExchangeUpdate{.reply = std::move(reply), .duration = duration, .timing = timing,
-                                    .failure = head ? std::nullopt : std::optional(ProxyTexts::replyNotHttp())});
+                                    .failure = failure || head ? failure : std::optional(ProxyTexts::replyNotHttp())});
 }
 
 // A tunnel, or a connection whose protocol changed: bytes both ways, unseen,

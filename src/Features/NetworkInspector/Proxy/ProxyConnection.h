@@ -2,6 +2,7 @@
 
 #include "Features/NetworkInspector/Traffic/CapturedExchange.h"
 #include "Features/NetworkInspector/Traffic/ExchangeMarks.h"
+#include "Features/NetworkInspector/Http/BodyFollower.h"
 #include "Features/NetworkInspector/Http/HeadEndScanner.h"
 #include "Features/NetworkInspector/Http/HttpMessage.h"
 
@@ -54,13 +55,14 @@ private:
         QByteArray kept;
         qint64 received = 0;
         qint64 limit = 0;
-        qint64 expected = 0;
+        BodyFollower follower = BodyFollower::ofLength(0);
         std::optional<QString> contentType;
     };
 
     void readHead();
     void headRead(QByteArrayView bytes);
     void forward(const HttpMessage::Head& head);
+    std::optional<HttpMessage::Head> framedRequest(const HttpMessage::Head& head);
     void forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination, const QString& path);
     void tunnel(const HttpMessage::Head& head);
     void tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination);
@@ -81,7 +83,8 @@ private:
 
     // A plain request's origin: its slot among the connections held open to
     // it, and the deadline on its silence (OriginLimits).
-    void withOriginSlot(const HttpMessage::HostPort& destination, const Exchange& exchange, std::function<void()> then);
+    void withOriginSlot(const QByteArray& address, const HttpMessage::HostPort& destination, const Exchange& exchange,
+                        std::function<void()> then);
     void giveBackOriginSlot();
     void watchOrigin(const QString& host, const Exchange& exchange);
     void armOriginDeadline(std::chrono::milliseconds in, const Exchange& exchange);
@@ -102,6 +105,7 @@ private:
     void bodyMoved(qint64 count, bool ended, const SendOn& sendOn);
     void chunkedBodyRead(QByteArrayView bytes, bool isComplete, int error);
     void chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn);
+    void refuseRequestBody();
     void watchRead(bool isComplete, int error);
     void pumpClientRead(QByteArrayView bytes, bool isComplete, int error);
     void keepRequestBody(QByteArrayView bytes);
@@ -111,7 +115,8 @@ private:
     void nextReply(const Exchange& exchange);
     void holdReply(const Exchange& exchange, qint64 room);
     void replyHeld(const Exchange& exchange, qint64 count, bool isComplete, int error);
-    void complete(const Exchange& exchange);
+    void refuseReply(const Exchange& exchange);
+    void complete(const Exchange& exchange, const std::optional<QString>& failure = std::nullopt);
     void startPumps();
     void pump(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count);
     void pumped(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count, qint64 held);

@@ -88,6 +88,16 @@ QString ProxyTexts::requestNotHttp()
     return QStringLiteral("The request was not HTTP Tessary could read.");
 }
 
+QString ProxyTexts::requestEndUnclear()
+{
+    return QStringLiteral("Tessary could not tell for certain where the request ends, so it did not pass it on.");
+}
+
+QString ProxyTexts::replyEndUnclear()
+{
+    return QStringLiteral("Tessary could not tell for certain where the reply ends, so it did not pass it on.");
+}
+
 QString ProxyTexts::requestHeadTooLarge()
 {
     return QStringLiteral("The request's head is larger than the 256 KiB Tessary reads.");

@@ -25,6 +25,9 @@ public:
     // The origin fell silent for `allowed` in the middle of its reply.
     static QString originStalled(const QString& host, std::chrono::milliseconds allowed);
     static QString requestNotHttp();
+    // Where the request or the reply ends cannot be told for certain from what it says.
+    static QString requestEndUnclear();
+    static QString replyEndUnclear();
     static QString requestHeadTooLarge();
     // Why the listener could not listen on `port`, from its errno.
     static QString listenerFailure(int error, quint16 port);

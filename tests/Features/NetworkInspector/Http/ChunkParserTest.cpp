@@ -42,12 +42,15 @@ TEST(ChunkParser, FindsTheEndOfTheBodyWhereverItIsCut)
         {"bare line feeds", "3\nabc\n0\n\n", 9},
         {"hexadecimal sizes", "A\r\n0123456789\r\n0\r\n\r\n", 20},
         {"the last hexadecimal digit in either case", "f\r\n0123456789abcde\r\nF\r\n0123456789abcde\r\n0\r\n\r\n", 45},
-        {"as many size digits as any body needs", "000000000000003\r\nabc\r\n0\r\n\r\n", 27},
+        {"leading zeros", "00000000000000000000003\r\nabc\r\n0\r\n\r\n", 35},
+        {"the largest size in 63 bits", "7fffffffffffffff\r\nabc", -1},
         {"not over", "5\r\nhel", -1},
         {"last chunk without its blank line", "0\r\n", -1},
         {"size that is no number", "zz\r\n", -1, true},
         {"data not followed by a line end", "1\r\nab\r\n", -1, true},
-        {"size too large for any body", "1000000000000000\r\n", -1, true},
+        {"size below 0", "-1\r\n", -1, true},
+        {"size past 63 bits", "8000000000000000\r\n", -1, true},
+        {"size of 28 digits", "1000000000000000000000000000\r\n", -1, true},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);

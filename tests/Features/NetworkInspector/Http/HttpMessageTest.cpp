@@ -98,26 +98,70 @@ TEST(HttpMessage, HeaderLinesMergeByNameInAnyCase)
     EXPECT_EQ(HttpMessage::header(u"Missing", headers), std::nullopt);
 }
 
+// Framing is read from the head's bytes as a peer reads them, so that the
+// proxy never takes a message to end elsewhere than the peer beyond it does.
 TEST(HttpMessage, BodyFraming)
 {
+    using Kind = HttpMessage::Framing::Kind;
+    using Framing = HttpMessage::Framing;
+    const Framing faultyHead{Kind::faultyHead};
+    const Framing faultyLength{Kind::faultyLength};
     const struct {
-        HttpMessage::Headers headers;
-        std::optional<qint64> length;
-        bool chunked;
+        QByteArray fields;
+        Framing framing;
     } cases[] = {
-        {{{"Content-Length", "12"}}, 12, false},
-        {{{"content-length", "+12"}}, 12, false},
-        {{{"Content-Length", "-5"}}, 0, false},
-        {{{"Content-Length", "12abc"}}, std::nullopt, false},
-        {{{"Content-Length", ""}}, std::nullopt, false},
-        {{{"Content-Length", "99999999999999999999"}}, std::nullopt, false},
-        {{{"Transfer-Encoding", "gzip, Chunked"}, {"Content-Length", "12"}}, std::nullopt, true},
-        {{}, std::nullopt, false},
+        {"Content-Length: 12\r\n", {Kind::length, 12}},
+        {"content-length:0012\r\n", {Kind::length, 12}},
+        {"Content-Length: 5, 5\r\n", {Kind::length, 5}},
+        {"Content-Length: 5\r\nContent-Length: 5\r\n", {Kind::length, 5}},
+        {"Content-Length: 9223372036854775807\r\n", {Kind::length, 9223372036854775807}},
+        {"Content-Length: 1, 50\r\n", faultyLength},
+        {"Content-Length: 5\r\nContent-Length: 6\r\n", faultyLength},
+        {"Content-Length: 5,\r\n", faultyLength},
+        {"Content-Length: -1\r\n", faultyLength},
+        {"Content-Length: +1\r\n", faultyLength},
+        {"Content-Length: 12abc\r\n", faultyLength},
+        {"Content-Length:\r\n", faultyLength},
+        {"Content-Length: 99999999999999999999\r\n", faultyLength},
+        {"Content-Length: 9223372036854775808\r\n", faultyLength},
+        {"Transfer-Encoding: chunked\r\n", {Kind::chunked}},
+        {"Transfer-Encoding: gzip, Chunked\r\n", {Kind::chunked}},
+        {"Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", {Kind::chunked}},
+        {"Transfer-Encoding: chunked\r\nContent-Length: -1\r\n", {Kind::chunked, 0, true}},
+        {"Transfer-Encoding: xchunked\r\n", faultyLength},
+        {"Transfer-Encoding: chunked, gzip\r\nContent-Length: 3\r\n", faultyLength},
+        {"Transfer-Encoding: chunked;x=1\r\n", faultyLength},
+        {"Transfer-Encoding:\r\n", faultyLength},
+        {"Content-Length : 5\r\n", faultyHead},
+        {"Transfer-Encoding\t: chunked\r\n", faultyHead},
+        {"Accept: a\r\n Content-Length: 5\r\n", faultyHead},
+        {"Accept: a\r\n\tb\r\n", faultyHead},
+        // A peer that ends lines at a line feed ends this head at the first blank line.
+        {"Host: a\n\nContent-Length: 5\r\n", faultyHead},
+        {"Host: a\n\r\nContent-Length: 5\r\n", faultyHead},
+        {"Host: a\r\nX-Note: Content-Length: 5\r\n", {}},
+        {"Host: a\rContent-Length: 5\r\n", {}},
     };
     for (const auto& tried : cases) {
-        EXPECT_EQ(HttpMessage::expectedBodyLength(tried.headers), tried.length);
-        EXPECT_EQ(HttpMessage::isChunked(tried.headers), tried.chunked);
+        SCOPED_TRACE(tried.fields.toStdString());
+        const QByteArray request = "POST / HTTP/1.1\r\n" + tried.fields + "\r\n";
+        const std::optional<HttpMessage::Head> head = HttpMessage::parseRequest(request);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->framing, tried.framing);
+        const std::optional<HttpMessage::ResponseHead> reply = HttpMessage::parseResponse("HTTP/1.1 200 OK\r\n" + tried.fields + "\r\n");
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->framing, tried.framing);
     }
+    EXPECT_EQ(HttpMessage::framing("\r\nGET / HTTP/1.1\nContent-Length: 3\n\n"), (Framing{Kind::length, 3}))
+        << "a blank line before the first is no end, and bare line feeds end lines";
+}
+
+TEST(HttpMessage, AHeadWithoutItsLengthKeepsEveryOtherByte)
+{
+    const QByteArray head("POST / HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\nCONTENT-LENGTH:4\r\n"
+                          "X-Note: Content-Length: 4\r\n\r\n");
+    EXPECT_EQ(HttpMessage::withoutContentLength(head),
+              "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\nX-Note: Content-Length: 4\r\n\r\n");
 }
 
 TEST(HttpMessage, HostAndPort)

@@ -104,3 +104,32 @@ TEST(ReplyFraming, AHeadLongerThanAReadLeavesLessOfTheBodyKept)
     EXPECT_EQ(framing.keptBody().toByteArray(), "abcdef");
     EXPECT_EQ(framing.bodyTotal(), 7);
 }
+
+// The final head waits until it is whole and sound, so that a refused reply
+// can still be answered; interim heads pass as they come, and bytes that
+// never make a head pass once no head is looked for.
+TEST(ReplyFraming, PassesTheFinalHeadOnlyOnceItSaysWhereTheReplyEnds)
+{
+    ReplyFraming framing(false, 1000);
+    EXPECT_EQ(framing.take("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n"), Step::more);
+    EXPECT_EQ(framing.passing().toByteArray(), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(framing.take("\r\nokHTTP/1.1 200 OK\r\n"), Step::complete);
+    EXPECT_EQ(framing.passing().toByteArray(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(framing.bodyTotal(), 2);
+
+    ReplyFraming twoLengths(false, 1000);
+    EXPECT_EQ(twoLengths.take("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n"), Step::more);
+    EXPECT_EQ(twoLengths.take("Content-Length: 3\r\n\r\nok"), Step::refused);
+    EXPECT_FALSE(twoLengths.finalHeadPassed());
+
+    ReplyFraming brokenChunk(false, 1000);
+    EXPECT_EQ(brokenChunk.take("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n"), Step::more);
+    EXPECT_EQ(brokenChunk.take("-1\r\n"), Step::refused);
+    EXPECT_TRUE(brokenChunk.finalHeadPassed());
+
+    ReplyFraming notHttp(false, 1000);
+    EXPECT_EQ(notHttp.take("SSH-2.0-OpenSSH\r\n"), Step::more);
+    EXPECT_TRUE(notHttp.passing().isEmpty());
+    EXPECT_EQ(notHttp.take({}, true), Step::more);
+    EXPECT_EQ(notHttp.passing().toByteArray(), "SSH-2.0-OpenSSH\r\n");
+}

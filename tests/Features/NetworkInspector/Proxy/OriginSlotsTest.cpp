@@ -1,4 +1,5 @@
 #include "Features/NetworkInspector/Proxy/OriginSlots.h"
+#include "Platform/Network/Sockets/SocketEndpoint.h"
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,15 @@ TEST(OriginSlots, OneGivenBackWhileAnotherIsHeldFreesOnlyItsOwn)
     EXPECT_FALSE(origins.take(origin, &fourth, [] {}));
     EXPECT_EQ(origins.held(origin), 2);
     EXPECT_EQ(origins.waiting(origin), 1);
+}
+
+TEST(OriginSlots, AnOriginIsItsAddressAndPortAnIpv4AddressMappedIntoIpv6Included)
+{
+    const auto at = [](const char* address, quint16 port) {
+        return OriginSlots::originAt(Platform::SocketEndpoint::addressFrom(QString::fromLatin1(address)), port);
+    };
+    EXPECT_EQ(at("127.0.0.1", 80), at("::ffff:127.0.0.1", 80));
+    EXPECT_NE(at("127.0.0.1", 80), at("127.0.0.1", 8080));
+    EXPECT_NE(at("127.0.0.1", 80), at("::1", 80));
+    EXPECT_NE(at("127.0.0.1", 80), at("127.0.0.2", 80));
 }
