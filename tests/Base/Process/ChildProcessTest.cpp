@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -57,4 +58,31 @@ TEST(ChildProcess, SignalsItsGroupOnceAndTheChildNotAgain)
         return counted >= 0 && read.indexOf('\n', counted) >= 0;
     }));
     EXPECT_TRUE(output.endsWith("signals 1\n")) << output.constData();
+}
+
+// A thread may keep a signal blocked for its own ends (the proxy's loop
+// blocks SIGPIPE for its life); a child started from it begins with none
+// blocked, or a program writing to a closed pipe would never be stopped.
+TEST(ChildProcess, AChildBeginsWithNoSignalBlockedWhateverItsStarterBlocks)
+{
+    std::unique_ptr<Base::ChildProcess> child;
+    std::thread starter([&child] {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        Base::ChildProcess::Launch launch;
+        launch.executable = QStringLiteral("/bin/cat");
+        launch.arguments = {QStringLiteral("/proc/self/status")};
+        launch.output = Base::ChildProcess::Stream::pipe;
+        child = Base::ChildProcess::start(launch);
+    });
+    starter.join();
+    ASSERT_TRUE(child);
+    QByteArray status;
+    ASSERT_TRUE(eventually([&] { return readSoFar(child->outputDescriptor(), status).contains("\nSigCgt:"); }));
+    const qsizetype blocked = status.indexOf("\nSigBlk:");
+    ASSERT_GE(blocked, 0);
+    EXPECT_EQ(status.mid(blocked + 1, status.indexOf('\n', blocked + 1) - blocked - 1).simplified(),
+              "SigBlk: 0000000000000000");
 }

@@ -12,7 +12,9 @@
 namespace Features::NetworkInspector {
 
 // How the proxy reports to whoever runs it. Every closure is called on the
-// proxy's own thread; the owner moves the work where it belongs.
+// proxy's own thread; the owner moves the work where it belongs. None may
+// start a process there: that thread blocks SIGPIPE for its life, and a
+// child started from it would begin with the signal blocked.
 struct ProxyCallbacks {
     // Listening, on this port.
     std::function<void(quint16 port)> onStarted;

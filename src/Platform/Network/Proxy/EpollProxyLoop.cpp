@@ -142,8 +142,9 @@ void sendWithoutDelay(int descriptor)
 // Where the system's congestion control paces (as some choose to), every
 // burst a sender makes waits on a timer; between two sockets of this
 // machine nothing queues for pacing to spare, and the timers took a fifth
-// of the loop's time in a large transfer. Reno, which every user may ask
-// for, does not pace; a refusal keeps the system's choice.
+// of the loop's time in a large transfer. Reno, which users may ask for
+// unless the machine's allowed list leaves it out, does not pace; a refusal
+// keeps the system's choice.
 void sendUnpaced(int descriptor)
 {
     static constexpr char reno[] = "reno";
@@ -434,7 +435,10 @@ void Engine::run()
     Base::nameCurrentThread(m_label);
     // Splicing into a socket whose peer has gone raises SIGPIPE, as no flag
     // can ask it not to; blocked here, it only stays pending, and the splice
-    // fails with EPIPE as a send would.
+    // fails with EPIPE as a send would. It stays blocked for the thread's
+    // life, so no process may be started from this thread: a child would
+    // start with it blocked. (Base::ChildProcess clears every child's mask;
+    // other ways of starting one need not.)
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);

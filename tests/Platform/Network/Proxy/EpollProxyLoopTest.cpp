@@ -6,6 +6,7 @@
 #include "Support/LoopbackSockets.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <sys/resource.h>
 #include <netinet/in.h>
@@ -189,6 +190,14 @@ std::string congestionControlBetween(quint16 local, quint16 remote)
             return std::string(name, strnlen(name, length));
     }
     return {};
+}
+
+// Whether a socket of this user may ask for reno: the loop asks, and takes
+// a refusal quietly where this machine allows it none.
+bool renoAllowed()
+{
+    QFile allowed(QStringLiteral("/proc/sys/net/ipv4/tcp_allowed_congestion_control"));
+    return !allowed.open(QIODevice::ReadOnly) || allowed.readAll().simplified().split(' ').contains("reno");
 }
 
 } // namespace
@@ -518,6 +527,8 @@ TEST_F(EpollProxyLoopTest, AListenerOutOfDescriptorsPausesAndTakesTheWaitingClie
 // socket, costs the loop a timer per burst on streams that never leave it.
 TEST_F(EpollProxyLoopTest, StreamsWithinThisMachineAskForACongestionControlThatDoesNotPace)
 {
+    if (!renoAllowed())
+        GTEST_SKIP() << "this machine allows no socket to ask for reno";
     EchoServer server;
     const quint16 port = server.listen(*loop);
     ASSERT_NE(port, 0);
