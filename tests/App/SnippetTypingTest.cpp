@@ -54,9 +54,14 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
     // A letter typed while the palette opens would be lost.
     ASSERT_TRUE(eventually([&] { return keyboard.focusedTitle() == "Command Palette"; }, 15000))
         << keyboard.focusedTitle().constData();
-    // Once a first letter stands in the field, the palette has the keyboard.
+    // Copied once only: the palette takes the trigger's keys from the display
+    // after the expander has seen them, so a copy still on its way then would
+    // land on the clipboard that the expansion lends.
     keyboard.typeEach({XK_x});
-    ASSERT_TRUE(fieldHolds("x")) << copied.constData() << "\n" << qPrintable(application.output());
+    keyboard.type({XK_Control_L, XK_a});
+    keyboard.type({XK_Control_L, XK_c});
+    ASSERT_TRUE(eventually([&] { return (copied = clipboard.text()) == "x"; }, 15000))
+        << copied.constData() << "\n" << qPrintable(application.output());
 
     keyboard.typeEach({XK_End, XK_semicolon, XK_s, XK_i, XK_g});
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Expanded a snippet"), 10000));

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Clipboard/Paster.h"
+#include "Features/Snippets/PasteRestoreWait.h"
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetCharacters.h"
 #include "Features/Snippets/SnippetTemplate.h"
@@ -18,6 +19,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <chrono>
+
 namespace Features::Snippets {
 
 namespace Type = Platform::SystemEventType;
@@ -28,6 +31,12 @@ constexpr int64_t backspaceKey = 51;
 constexpr int64_t leftArrowKey = 123;
 constexpr int64_t ansiVKey = 9;
 constexpr uint32_t keysymOfV = 0x76;
+
+qint64 steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Left and right mouse down, key down and flags changed.
 constexpr uint64_t expanderEventMask = (uint64_t(1) << Type::leftMouseDown) | (uint64_t(1) << Type::rightMouseDown)
@@ -41,6 +50,8 @@ struct SnippetExpander::Paste {
     Platform::PasteboardSnapshot kept;
     qint64 countAfterWrite = 0;
     int charactersAfterCursor = 0;
+    std::optional<PasteRestoreWait> wait;
+    QTimer ticks;
 };
 
 SnippetExpander::SnippetExpander(Platform::InputTapMaking& input, Platform::Pasteboard& pasteboard,
@@ -213,7 +224,13 @@ void SnippetExpander::type(const QString& text, int charactersAfterCursor)
     m_paste = std::move(paste);
     resyncClipboard();
     postPasteKeystroke();
-    QTimer::singleShot(m_restoreDeadlineMs, this, [this, generation] { finishPaste(generation); });
+    // Counted from when the keys have reached the display.
+    m_paste->wait.emplace(m_restoreDeadlineMs, steadyMilliseconds());
+    connect(&m_paste->ticks, &QTimer::timeout, this, [this, generation] {
+        if (m_paste && m_paste->generation == generation && m_paste->wait->tick(steadyMilliseconds()))
+            finishPaste(generation);
+    });
+    m_paste->ticks.start(PasteRestoreWait::tickMs);
 }
 
 void SnippetExpander::finishPaste(quint64 generation)

@@ -33,8 +33,9 @@ struct Snippet;
 // typed, deletes the trigger with one BackSpace per character and pastes the
 // filled expansion: the clipboard lends itself for a moment (the text marked
 // transient, so no history keeps it) and gets back everything it held once
-// the window took the text, or after a second, unless something newer was
-// copied meanwhile. The caret then moves back to the expansion's {cursor}.
+// the window took the text, or after three seconds of the GUI thread's own
+// time (PasteRestoreWait), unless something newer was copied meanwhile. The
+// caret then moves back to the expansion's {cursor}.
 // Every key it posts carries `eventMarker`, so its own input never feeds the
 // matcher. What was typed is never logged. GUI thread.
 class SnippetExpander : public QObject, public SnippetExpansion {

@@ -276,6 +276,25 @@ TEST(SnippetExpander, RestoresTheClipboardAfterTheDeadlineUnlessSomethingNewerWa
     }
 }
 
+// The window in front is our own and the GUI thread is busy (handling the
+// paste's own keys, or waiting for a processor): that time is not the
+// window's to answer in, so the lent text stays until it has read it.
+TEST(SnippetExpander, AStretchTheGuiThreadWasBusyDoesNotGiveTheClipboardBackEarly)
+{
+    ExpanderRig rig;
+    rig.pasteboard.setText(QStringLiteral("kept"));
+    rig.expander.setRestoreDeadline(300);
+    ASSERT_EQ(rig.expander.start(), std::nullopt);
+    rig.type(QStringLiteral(";sig"));
+    rig.postedKeyDowns();
+    QThread::msleep(700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.pasteboard.restores(), 0) << "given back while the thread could not have pasted";
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Best regards"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.pasteboard.restores(), 1) << "given back once read";
+}
+
 TEST(SnippetExpander, MovesTheCaretBackAfterTheFetchAndOnceModifiersAreUp)
 {
     const QString tail600 = QString(600, QLatin1Char('x'));

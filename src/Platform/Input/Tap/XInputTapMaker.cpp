@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Platform::Linux {
 
@@ -219,7 +220,10 @@ void XInputTapMaker::post(const SystemInputEvent& event)
         Base::Log::input().notice("Synthesised input of type {} is not posted on this desktop", Base::pub(event.type));
         return;
     }
-    xcb_flush(m_posting);
+    // A round trip: once it returns the server has taken the events and sent
+    // them on, so what we do next (a clipboard lent for a paste given back)
+    // comes after them.
+    std::free(xcb_get_input_focus_reply(m_posting, xcb_get_input_focus(m_posting), nullptr));
 }
 
 } // namespace Platform::Linux
