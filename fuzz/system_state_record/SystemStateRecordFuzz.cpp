@@ -1,8 +1,10 @@
 #include "FuzzTarget.h"
 
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Input/Mouse/TouchpadMiddleClick.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
+#include "Platform/Input/Pointer/TouchpadClickMethod.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +49,25 @@ public:
     bool setAlertSoundDevice(const QString&) override { return false; }
 };
 
+// One touchpad of the seeds' name, taking every method.
+class RecordFuzzTouchpad : public Platform::TouchpadClickMethod {
+public:
+    bool isAvailable() const override { return true; }
+    std::vector<QString> places() const override { return {QStringLiteral("Pad")}; }
+    std::optional<Method> method(const QString&) const override { return current; }
+    bool setMethod(const QString& place, Method method) override
+    {
+        if (int(method) < int(Method::none) || int(method) > int(Method::deviceDefault))
+            __builtin_trap();
+        if (place != QStringLiteral("Pad"))
+            return false;
+        current = method;
+        return true;
+    }
+
+    Method current = Method::fingers;
+};
+
 } // namespace
 
 // system-state.json: the application's own file, read at the launch after a
@@ -68,5 +89,10 @@ TESSARY_FUZZ_TARGET(SystemStateRecord)
     (void)volumes.route(snapshot, {});
     (void)volumes.route(snapshot, {{QStringLiteral("Player"), QStringLiteral("speakers")}});
     volumes.release();
+    RecordFuzzTouchpad touchpad;
+    Features::Input::TouchpadMiddleClick middleClick(touchpad, record);
+    middleClick.restore();
+    (void)middleClick.apply();
+    middleClick.restore();
     return 0;
 }

@@ -85,8 +85,6 @@ const Setting<int> InputSettings::clickFilterMilliseconds{QStringLiteral("input.
                                                           Core::Rules::atLeastOneWithin(20, 200)};
 const Setting<QMap<QString, int>> InputSettings::savedMouseLinearScaling
     = savedByDevice("input.savedMouseLinearScaling");
-const Setting<QMap<QString, int>> InputSettings::savedTouchpadClickMethods
-    = savedByDevice("input.savedTouchpadClickMethods");
 // Not above 0 (or not a number) reads 90 s; kept within 15 s .. 10 min,
 // and saved as set.
 const Setting<double> InputSettings::keyboardCleaningTimeout{QStringLiteral("keyboardCleaning.timeout"), 90,
@@ -121,7 +119,7 @@ QList<Core::SettingDeclaration> InputSettings::declarations()
                 quitProtectionApps.declaration(), dockClickAction.declaration(),
                 greenButtonExcludedApps.declaration(), linearScrollLines.declaration(),
                 sideButtonsExcludedApps.declaration(), {buttonShortcutsKey}, {savedKeyMappingKey},
-                savedMouseLinearScaling.declaration(), savedTouchpadClickMethods.declaration(),
+                savedMouseLinearScaling.declaration(),
                 clickFilterMilliseconds.declaration(),
                 {keyboardCleaningShortcutKey}, keyboardCleaningTimeout.declaration(),
                 keyboardCleaningBlocksMediaKeys.declaration(), hasRequestedAccessibility.declaration(),

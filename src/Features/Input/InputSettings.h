@@ -50,7 +50,6 @@ public:
     // Each pointer's acceleration before it was switched off, by
     // vendor:product:name; -1 where it had none.
     static const Core::Setting<QMap<QString, int>> savedMouseLinearScaling;
-    static const Core::Setting<QMap<QString, int>> savedTouchpadClickMethods;
 
     // Keyboard cleaning: its toggle shortcut (also the way out while the
     // keyboard is locked), how long it lasts and whether media keys work.

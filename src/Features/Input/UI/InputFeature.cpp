@@ -4,7 +4,9 @@
 #include "UI/Settings/AppListEditor.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Core/Services/CoreServices.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Input/Keys/CapsLockMapping.h"
 #include "Features/Input/InputSettings.h"
@@ -49,6 +51,7 @@
 #include "Shell/Controls/InputChanges.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -89,7 +92,9 @@ InputFeature::InputFeature(Platform::Backends& platform, Core::CoreServices& cor
     , m_capsLock(std::make_unique<CapsLockMapping>(platform.input().inputRemapping(), defaults.rules()))
     , m_acceleration(std::make_unique<MouseAcceleration>(platform.input().pointerAcceleration(), defaults.rules()))
     , m_fingers(std::make_unique<MultitouchFingers>(platform.input().touchpadContacts()))
-    , m_middleClick(std::make_unique<TouchpadMiddleClick>(platform.input().touchpadClickMethod(), defaults.rules()))
+    , m_record(std::make_unique<Core::SystemStateRecord>(
+          QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json"))))
+    , m_middleClick(std::make_unique<TouchpadMiddleClick>(platform.input().touchpadClickMethod(), *m_record))
     , m_keyboard(std::make_unique<KeyboardInputService>(KeyboardInputService::Dependencies{
           defaults.rules(), core.inputTap(), platform.input().inputRemapping(), *m_capsLock, QStringLiteral("tessary"),
           &platform.desktop().windowSystem()}))
@@ -145,6 +150,9 @@ void InputFeature::install(UI::FeatureContext& context)
                                                        if (!keyboard.wantsCapsLockMapping())
                                                            caps.restore();
                                                    }});
+    m_middleClick->setSay([&hud = context.hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    });
     m_ring = std::make_unique<UI::HoldRingHUD>(context.hud);
     Platform::RunningApplications& running = m_platform.applications().runningApplications();
     m_coordinator = std::make_unique<InputKeysCoordinator>(

@@ -12,6 +12,7 @@
 namespace Core {
 class CoreServices;
 class Defaults;
+class SystemStateRecord;
 } // namespace Core
 
 namespace Platform {
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<CapsLockMapping> m_capsLock;
     std::unique_ptr<MouseAcceleration> m_acceleration;
     std::unique_ptr<MultitouchFingers> m_fingers;
+    std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<TouchpadMiddleClick> m_middleClick;
     std::unique_ptr<KeyboardInputService> m_keyboard;
     std::unique_ptr<MouseInputService> m_mouse;

@@ -1,6 +1,7 @@
 #include "Core/InputTap/InputTapService.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Input/Keys/CapsLockMapping.h"
 #include "Features/Input/InputSettings.h"
 #include "Features/Input/Keys/KeyboardInputService.h"
@@ -18,6 +19,9 @@
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +66,9 @@ protected:
     Platform::Fake::FakeTouchpadContacts contacts;
     Platform::Fake::FakeTouchpadClickMethod clickMethod;
     MultitouchFingers fingers{contacts};
-    TouchpadMiddleClick middleClick{clickMethod, defaults.rules()};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("system-state.json"))};
+    TouchpadMiddleClick middleClick{clickMethod, record};
     KeyboardInputService keyboard{{defaults.rules(), taps, remapping, capsLock, QStringLiteral("tessary"), &windows}};
     MouseInputService mouse{{defaults, taps, acceleration, pointers, fingers, middleClick}};
 };
@@ -234,20 +240,88 @@ TEST_F(InputServicesTest, TheMiddleClickCountsFingersAndPutsEachTouchpadBack)
 
     clickMethod.methods["Pad"] = Method::none; // changed by hand meanwhile
     EXPECT_EQ(middleClick.apply(), 2) << "a place already counting fingers counts as switched";
-    EXPECT_EQ(rules().read(InputSettings::savedTouchpadClickMethods),
-              (QMap<QString, int>{{"Pad", int(Method::buttonAreas)}, {"Counting", int(Method::fingers)}}))
+    EXPECT_EQ(record.read(TouchpadMiddleClick::area),
+              (QJsonObject{{"Pad", int(Method::buttonAreas)}, {"Counting", int(Method::fingers)}}))
         << "saved before the first change only; a place without a method is not saved";
 
     rules().write(InputSettings::threeFingerMiddleClick, false);
     mouse.apply();
     EXPECT_EQ(clickMethod.method("Pad"), Method::buttonAreas);
     EXPECT_EQ(clickMethod.method("Counting"), Method::fingers);
-    EXPECT_TRUE(rules().read(InputSettings::savedTouchpadClickMethods).isEmpty());
+    EXPECT_TRUE(record.read(TouchpadMiddleClick::area).isEmpty());
+}
 
-    rules().write(InputSettings::savedTouchpadClickMethods, QMap<QString, int>{{"Pad", int(Method::none)}, {"Gone", 1}});
-    mouse.stop();
-    EXPECT_EQ(clickMethod.method("Pad"), Method::none) << "what a run that ended without letting go saved";
-    EXPECT_TRUE(rules().read(InputSettings::savedTouchpadClickMethods).isEmpty()) << "absent places are forgotten";
+namespace {
+
+// Reads the record afresh from its file at each change, as a launch after
+// a kill at that moment would; a place may refuse every change.
+class RecordReadingClickMethod : public Platform::Fake::FakeTouchpadClickMethod {
+public:
+    explicit RecordReadingClickMethod(QString path) : m_path(std::move(path)) {}
+    bool setMethod(const QString& place, Method method) override
+    {
+        onDisk.append(Core::SystemStateRecord(m_path).read(TouchpadMiddleClick::area));
+        return !refusing.contains(place) && FakeTouchpadClickMethod::setMethod(place, method);
+    }
+
+    QList<QJsonObject> onDisk;
+    QStringList refusing;
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+// What to put back is on disk before a touchpad changes, and stays there
+// until that touchpad takes it back, here or not at the next launch.
+TEST_F(InputServicesTest, AKilledRunsTouchpadsArePutBackAtTheNextLaunchEvenOnesAwayThen)
+{
+    using Method = Platform::TouchpadClickMethod::Method;
+    const int areas = int(Method::buttonAreas);
+    RecordReadingClickMethod pads(record.path());
+    pads.methods = {{"Pad", Method::buttonAreas}, {"Dock", Method::buttonAreas}};
+    {
+        TouchpadMiddleClick running(pads, record);
+        EXPECT_EQ(running.apply(), 2);
+    } // killed: nothing more happens in that run
+    ASSERT_EQ(pads.onDisk.size(), 2);
+    EXPECT_EQ(pads.onDisk[0].value("Dock"), areas) << "recorded before the first touchpad changed";
+    EXPECT_EQ(pads.onDisk[1].value("Pad"), areas);
+
+    pads.methods.erase("Dock"); // away at the next launch
+    Core::SystemStateRecord relaunched(record.path());
+    TouchpadMiddleClick next(pads, relaunched);
+    next.restore();
+    EXPECT_EQ(pads.method("Pad"), Method::buttonAreas);
+    EXPECT_EQ(relaunched.read(TouchpadMiddleClick::area), (QJsonObject{{"Dock", areas}}));
+
+    pads.methods["Dock"] = Method::fingers;
+    pads.refusing = {"Dock"};
+    next.restore();
+    EXPECT_EQ(relaunched.read(TouchpadMiddleClick::area), (QJsonObject{{"Dock", areas}})) << "refused: kept";
+    pads.refusing.clear();
+    next.restore();
+    EXPECT_EQ(pads.method("Dock"), Method::buttonAreas);
+    EXPECT_TRUE(relaunched.read(TouchpadMiddleClick::area).isEmpty());
+}
+
+TEST_F(InputServicesTest, EveryTouchpadRefusingTheMiddleClickIsSaid)
+{
+    using Method = Platform::TouchpadClickMethod::Method;
+    RecordReadingClickMethod pads(record.path());
+    pads.methods = {{"Pad", Method::buttonAreas}, {"Dock", Method::buttonAreas}};
+    pads.refusing = {"Pad", "Dock"};
+    TouchpadMiddleClick click(pads, record);
+    QStringList said;
+    click.setSay([&](const QString& sentence) { said.append(sentence); });
+    EXPECT_EQ(click.apply(), 0);
+    EXPECT_EQ(said, QStringList{TouchpadMiddleClick::refusedSentence()});
+
+    pads.refusing = {"Pad"};
+    said.clear();
+    EXPECT_EQ(click.apply(), 1);
+    EXPECT_TRUE(said.isEmpty()) << "one touchpad took it";
 }
 
 TEST_F(InputServicesTest, AccelerationIsSavedOnceAndPutBack)
