@@ -4,11 +4,19 @@
 
 #include <QJsonDocument>
 
+#include <mutex>
+
 namespace Core {
 
 namespace {
 
 constexpr qsizetype largestStateRecord = 4 * 1024 * 1024;
+
+std::mutex& systemStateLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 } // namespace
 
@@ -33,13 +41,13 @@ QJsonObject SystemStateRecord::load()
 
 QJsonObject SystemStateRecord::read(const QString& area)
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(systemStateLock());
     return load().value(area).toObject();
 }
 
 bool SystemStateRecord::write(const QString& area, const QJsonObject& record)
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(systemStateLock());
     QJsonObject whole = load();
     if (m_file.isWritingRefused())
         return false;

@@ -5,15 +5,15 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <mutex>
-
 namespace Core {
 
 // What the app changed in the system, saved before the change is made, so
 // that it is put back when the app lets go, and at the next launch when the
 // app ended without letting go. One JSON object per area ("streamVolumes",
 // "displays", ...), in one owner-only file written whole and synced; a file
-// that cannot be read is set aside, never written over. Any thread.
+// that cannot be read is set aside, never written over. Any thread: the
+// features keep records of their own over the one file, so every record of
+// the process reads and writes under one lock.
 class SystemStateRecord {
 public:
     explicit SystemStateRecord(QString path);
@@ -29,7 +29,6 @@ public:
 private:
     QJsonObject load();
 
-    std::mutex m_mutex;
     Base::StoreFile m_file;
 };
 

@@ -1,42 +1,137 @@
 #include "Features/Timers/FocusDoNotDisturb.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Platform/Desktop/Notifications/DoNotDisturb.h"
 
 #include <QJsonObject>
+#include <QSemaphore>
 
 namespace Features::Timers {
 
-FocusDoNotDisturb::FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
-    : m_desktop(desktop), m_record(record)
+namespace {
+
+const QString wasOnKey = QStringLiteral("wasOn");
+// Xfce's two runs of xfconf-query at their bound, and some.
+constexpr int quitWaitMs = 5000;
+
+} // namespace
+
+FocusDoNotDisturb::FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record, Say say)
+    : m_desktop(desktop)
+    , m_record(record)
+    , m_say(std::move(say))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.timer.doNotDisturb")))
 {
+}
+
+FocusDoNotDisturb::~FocusDoNotDisturb() = default;
+
+QString FocusDoNotDisturb::notSwitchedOnSentence()
+{
+    return QStringLiteral("Do Not Disturb could not be switched on for this focus session");
+}
+
+QString FocusDoNotDisturb::notPutBackSentence()
+{
+    return QStringLiteral("Do Not Disturb could not be put back. Tessary tries again at its next start");
+}
+
+FocusDoNotDisturb::Outcome FocusDoNotDisturb::switchOn(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
+{
+    // Switched on by an earlier stretch or run: on again (an inhibition
+    // ends with the run that took it), the record as it was.
+    if (!record.read(area).isEmpty())
+        return desktop.setOn(true) ? Outcome::switchedOn : Outcome::notSwitchedOn;
+    const std::optional<bool> on = desktop.isOn();
+    if (on.value_or(true))
+        return Outcome::unchanged;
+    if (!record.write(area, {{wasOnKey, false}}))
+        return Outcome::notSwitchedOn;
+    if (desktop.setOn(true))
+        return Outcome::switchedOn;
+    record.write(area, {});
+    return Outcome::notSwitchedOn;
+}
+
+FocusDoNotDisturb::Outcome FocusDoNotDisturb::putBack(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
+{
+    const QJsonObject saved = record.read(area);
+    if (saved.isEmpty())
+        return Outcome::unchanged;
+    if (!desktop.setOn(saved.value(wasOnKey).toBool()))
+        return Outcome::notPutBack;
+    record.write(area, {});
+    return Outcome::putBack;
+}
+
+void FocusDoNotDisturb::ask(Outcome (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&))
+{
+    m_work->run([step, &desktop = m_desktop, &record = m_record] { return step(desktop, record); },
+                [this](Outcome outcome) { finished(outcome); });
 }
 
 void FocusDoNotDisturb::workChanged(FocusTransition transition)
 {
-    if (transition == FocusTransition::workEnded) {
-        restore();
-        return;
-    }
-    if (!m_record.read(area).isEmpty() || m_desktop.isOn().value_or(true))
-        return;
-    if (!m_record.write(area, {{QStringLiteral("wasOn"), false}}))
-        return;
-    if (m_desktop.setOn(true))
-        Base::Log::timer().notice("Do Not Disturb on for a work stretch");
-    else
-        m_record.write(area, {});
+    ask(transition == FocusTransition::workStarted ? &FocusDoNotDisturb::switchOn : &FocusDoNotDisturb::putBack);
+}
+
+void FocusDoNotDisturb::launched(bool workGoesOn)
+{
+    ask(workGoesOn ? &FocusDoNotDisturb::switchOn : &FocusDoNotDisturb::putBack);
 }
 
 void FocusDoNotDisturb::restore()
 {
-    const QJsonObject saved = m_record.read(area);
-    if (saved.isEmpty())
+    ask(&FocusDoNotDisturb::putBack);
+}
+
+void FocusDoNotDisturb::restoreBeforeQuit()
+{
+    auto done = std::make_shared<QSemaphore>();
+    m_work->run([&desktop = m_desktop, &record = m_record, done] {
+        log(putBack(desktop, record));
+        done->release();
+    });
+    if (!done->tryAcquire(1, quitWaitMs))
+        Base::Log::timer().error("Do Not Disturb was still being put back at quit");
+}
+
+bool FocusDoNotDisturb::isBusy() const
+{
+    return m_work->isBusy();
+}
+
+void FocusDoNotDisturb::log(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::unchanged:
         return;
-    if (m_desktop.setOn(saved.value(QStringLiteral("wasOn")).toBool()))
+    case Outcome::switchedOn:
+        Base::Log::timer().notice("Do Not Disturb on for a work stretch");
+        return;
+    case Outcome::putBack:
         Base::Log::timer().notice("Do Not Disturb put back");
-    m_record.write(area, {});
+        return;
+    case Outcome::notSwitchedOn:
+        Base::Log::timer().error("Do Not Disturb could not be switched on");
+        return;
+    case Outcome::notPutBack:
+        Base::Log::timer().error("Do Not Disturb could not be put back; the record is kept");
+        return;
+    }
+}
+
+void FocusDoNotDisturb::finished(Outcome outcome) const
+{
+    log(outcome);
+    if (!m_say)
+        return;
+    if (outcome == Outcome::notSwitchedOn)
+        m_say(notSwitchedOnSentence());
+    else if (outcome == Outcome::notPutBack)
+        m_say(notPutBackSentence());
 }
 
 } // namespace Features::Timers

@@ -4,6 +4,13 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+namespace Base {
+class QueuedWork;
+}
+
 namespace Core {
 class SystemStateRecord;
 }
@@ -15,22 +22,51 @@ class DoNotDisturb;
 namespace Features::Timers {
 
 // The desktop's do-not-disturb switched on for each focus work stretch and
-// put back after it. That it was off is recorded before the switch, so a
-// run that ended without putting it back has the next launch do it; one
-// that was on already is left alone. GUI thread.
+// put back after it. That it was off is recorded before the switch, and the
+// record is kept until it is put back, so a run that ended without putting
+// it back (or could not) has the next launch do it; one that was on already
+// is left alone. The desktop is asked off the GUI thread, one request at a
+// time in the order made; a switch or put-back that fails is said. Made and
+// asked on the GUI thread.
 class FocusDoNotDisturb {
 public:
     static inline const QString area = QStringLiteral("focusDoNotDisturb");
+    using Say = std::function<void(const QString& sentence)>;
 
-    FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
+    FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record, Say say = {});
+    ~FocusDoNotDisturb();
 
     void workChanged(FocusTransition transition);
-    // Puts back what the record holds, then drops it.
+    // At launch: a work stretch that goes on has it on again (recorded as
+    // at its start); otherwise what the record holds is put back.
+    void launched(bool workGoesOn);
+    // Puts back what the record holds; the record stays when the desktop
+    // did not take it.
     void restore();
+    // At quit: puts back and waits for it, and for what was asked before,
+    // at most a few seconds; nothing is said.
+    void restoreBeforeQuit();
+    // A request has still to finish.
+    bool isBusy() const;
+
+    static QString notSwitchedOnSentence();
+    static QString notPutBackSentence();
+
+    enum class Outcome { unchanged, switchedOn, notSwitchedOn, putBack, notPutBack };
+    // The steps themselves, on whichever thread asks.
+    static Outcome switchOn(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
+    static Outcome putBack(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
 
 private:
+    void ask(Outcome (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&));
+    static void log(Outcome outcome);
+    void finished(Outcome outcome) const;
+
     Platform::DoNotDisturb& m_desktop;
     Core::SystemStateRecord& m_record;
+    Say m_say;
+    // Last, so that a running request ends before what it uses goes.
+    std::unique_ptr<Base::QueuedWork> m_work;
 };
 
 } // namespace Features::Timers

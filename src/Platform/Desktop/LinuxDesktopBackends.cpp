@@ -100,7 +100,7 @@ DesktopSettings& LinuxDesktopBackends::settings()
 
 DoNotDisturb& LinuxDesktopBackends::doNotDisturb()
 {
-    return m_doNotDisturb.getWith([this] { return std::make_unique<LinuxDoNotDisturb>(settings()); });
+    return m_doNotDisturb.get();
 }
 
 XfconfSettings& LinuxDesktopBackends::xfconfSettings()

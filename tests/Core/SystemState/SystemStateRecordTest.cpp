@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <thread>
+
 TEST(SystemStateRecord, KeepsAreasApartOwnerOnlyAndSetsAnUnreadableFileAside)
 {
     QTemporaryDir folder;
@@ -31,4 +33,24 @@ TEST(SystemStateRecord, KeepsAreasApartOwnerOnlyAndSetsAnUnreadableFileAside)
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("system-state.json.corrupt-*")}, QDir::Files).size(), 1);
     EXPECT_TRUE(record.write(QStringLiteral("streamVolumes"), volumes));
     EXPECT_EQ(record.read(QStringLiteral("streamVolumes")), volumes);
+}
+
+// Features keep records of their own over the one file, some written off
+// the GUI thread: no write may undo another area's.
+TEST(SystemStateRecord, RecordsOverOneFileWrittenFromTwoThreadsKeepEveryArea)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("system-state.json"));
+    constexpr int writes = 40;
+    const auto writeAll = [&](const QString& area) {
+        Core::SystemStateRecord record(path);
+        for (int i = 1; i <= writes; ++i)
+            record.write(area, {{QStringLiteral("n"), i}});
+    };
+    std::thread other(writeAll, QStringLiteral("touchpadClickMethod"));
+    writeAll(QStringLiteral("focusDoNotDisturb"));
+    other.join();
+    Core::SystemStateRecord record(path);
+    EXPECT_EQ(record.read(QStringLiteral("touchpadClickMethod")).value(QStringLiteral("n")), writes);
+    EXPECT_EQ(record.read(QStringLiteral("focusDoNotDisturb")).value(QStringLiteral("n")), writes);
 }

@@ -1,8 +1,13 @@
 #include "Features/Timers/FocusDoNotDisturb.h"
 
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeDoNotDisturb.h"
+#include "Platform/Desktop/Notifications/LinuxDoNotDisturb.h"
+#include "Support/Eventually.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,43 +15,145 @@
 using Features::Timers::FocusDoNotDisturb;
 using Features::Timers::FocusTransition;
 
-TEST(FocusDoNotDisturb, OnForEachWorkStretchAndPutBackAfterItOrAtTheNextLaunch)
-{
+namespace {
+
+class FocusDoNotDisturbTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    bool recorded() { return !record.read(FocusDoNotDisturb::area).isEmpty(); }
+    // Waits for what was asked of the desktop.
+    static void settle(const FocusDoNotDisturb& focus) { ASSERT_TRUE(eventually([&] { return !focus.isBusy(); })); }
+
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    Core::SystemStateRecord record(folder.filePath(QStringLiteral("system-state.json")));
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("system-state.json"))};
+    QStringList said;
+    FocusDoNotDisturb::Say say = [this](const QString& sentence) { said.append(sentence); };
+};
+
+} // namespace
+
+TEST_F(FocusDoNotDisturbTest, OnForEachWorkStretchAndPutBackAfterItOrAtTheNextLaunch)
+{
     struct Case {
         const char* name;
         std::optional<bool> before;
         bool refuses;
         std::optional<bool> during;
         bool recorded;
+        QStringList said;
     };
     const std::vector<Case> cases{
-        {"off is switched on", false, false, true, true},
-        {"already on is left alone", true, false, true, false},
-        {"a desktop without it", std::nullopt, false, std::nullopt, false},
-        {"a refusal records nothing", false, true, false, false},
+        {"off is switched on", false, false, true, true, {}},
+        {"already on is left alone", true, false, true, false, {}},
+        {"a desktop without it", std::nullopt, false, std::nullopt, false, {}},
+        {"a refusal records nothing and is said", false, true, false, false,
+         {FocusDoNotDisturb::notSwitchedOnSentence()}},
     };
     for (const Case& test : cases) {
+        said.clear();
         Platform::Fake::FakeDoNotDisturb desktop;
         desktop.on = test.before;
         desktop.refuses = test.refuses;
-        FocusDoNotDisturb focus(desktop, record);
+        FocusDoNotDisturb focus(desktop, record, say);
         focus.workChanged(FocusTransition::workStarted);
+        settle(focus);
         EXPECT_EQ(desktop.on, test.during) << test.name;
-        EXPECT_EQ(!record.read(FocusDoNotDisturb::area).isEmpty(), test.recorded) << test.name;
+        EXPECT_EQ(recorded(), test.recorded) << test.name;
         focus.workChanged(FocusTransition::workEnded);
+        settle(focus);
         EXPECT_EQ(desktop.on, test.before) << test.name;
-        EXPECT_TRUE(record.read(FocusDoNotDisturb::area).isEmpty()) << test.name;
+        EXPECT_FALSE(recorded()) << test.name;
+        EXPECT_EQ(said, test.said) << test.name;
     }
 
     Platform::Fake::FakeDoNotDisturb desktop;
     desktop.on = false;
-    FocusDoNotDisturb(desktop, record).workChanged(FocusTransition::workStarted);
-    desktop.on = true; // the run ended there; the desktop kept it on
+    {
+        FocusDoNotDisturb killed(desktop, record);
+        killed.workChanged(FocusTransition::workStarted);
+        settle(killed);
+    }
     FocusDoNotDisturb relaunched(desktop, record);
-    relaunched.restore();
+    relaunched.launched(false);
+    settle(relaunched);
+    EXPECT_EQ(desktop.on, false) << "no stretch goes on: put back";
+    EXPECT_FALSE(recorded());
+}
+
+// A stretch that goes on after a crash keeps it on; a put-back the desktop
+// does not take keeps the record, is said, and is tried again.
+TEST_F(FocusDoNotDisturbTest, AResumedStretchSwitchesItOnAgainAndAFailedPutBackKeepsTheRecord)
+{
+    Platform::Fake::FakeDoNotDisturb desktop;
+    desktop.on = false;
+    {
+        FocusDoNotDisturb killed(desktop, record);
+        killed.workChanged(FocusTransition::workStarted);
+        settle(killed);
+    }
+    desktop.on = false; // an inhibition ends with the run that took it
+    FocusDoNotDisturb relaunched(desktop, record, say);
+    relaunched.launched(true);
+    settle(relaunched);
+    EXPECT_EQ(desktop.on, true) << "the stretch goes on, and so does Do Not Disturb";
+    EXPECT_TRUE(recorded()) << "still to be put back after it";
+
+    desktop.refuses = true; // the desktop's setting cannot be written, as at logout
+    relaunched.workChanged(FocusTransition::workEnded);
+    settle(relaunched);
+    EXPECT_TRUE(recorded());
+    EXPECT_EQ(said, QStringList{FocusDoNotDisturb::notPutBackSentence()});
+
+    desktop.refuses = false;
+    FocusDoNotDisturb next(desktop, record, say);
+    next.launched(false);
+    settle(next);
     EXPECT_EQ(desktop.on, false);
-    EXPECT_TRUE(record.read(FocusDoNotDisturb::area).isEmpty());
+    EXPECT_FALSE(recorded());
+
+    desktop.on = true;
+    desktop.refuses = true;
+    said.clear();
+    next.workChanged(FocusTransition::workStarted);
+    next.workChanged(FocusTransition::workEnded);
+    settle(next);
+    EXPECT_TRUE(said.isEmpty()) << "on already: nothing was switched, nothing to put back";
+}
+
+// Xfce's xfconf-query may take its whole bound: the stretch starts and ends
+// without the caller waiting for it, and the requests keep their order.
+TEST_F(FocusDoNotDisturbTest, AnXfconfQueryThatTakesItsTimeHoldsNoCaller)
+{
+    const QString value = folder.filePath(QStringLiteral("value"));
+    const QString tool = folder.filePath(QStringLiteral("xfconf-query"));
+    QFile script(tool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "sleep 0.3\n"
+                 "shift 4\n"
+                 "case \"$*\" in\n"
+                 "  '') cat '" + QFile::encodeName(value) + "' ;;\n"
+                 "  '-s '*) echo \"$2\" > '" + QFile::encodeName(value) + "' ;;\n"
+                 "  *) exit 3 ;;\n"
+                 "esac\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile stored(value);
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.write("false\n");
+    stored.close();
+
+    Platform::Fake::FakeDesktopSettings settings;
+    Platform::Linux::LinuxDoNotDisturb xfce(settings, "XFCE", tool);
+    FocusDoNotDisturb focus(xfce, record, say);
+    QElapsedTimer clock;
+    clock.start();
+    focus.workChanged(FocusTransition::workStarted);
+    focus.workChanged(FocusTransition::workEnded);
+    focus.workChanged(FocusTransition::workStarted);
+    EXPECT_LT(clock.elapsed(), 250) << "three requests, each of one or more runs of 0.3 s";
+    settle(focus);
+    EXPECT_EQ(xfce.isOn(), true) << "the last request ran last";
+    EXPECT_TRUE(recorded());
+    EXPECT_TRUE(said.isEmpty());
 }

@@ -82,7 +82,10 @@ void TimersFeature::install(UI::FeatureContext& context)
     });
     m_record = std::make_unique<Core::SystemStateRecord>(
         QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json")));
-    m_doNotDisturb = std::make_unique<FocusDoNotDisturb>(m_platform.desktop().doNotDisturb(), *m_record);
+    m_doNotDisturb = std::make_unique<FocusDoNotDisturb>(
+        m_platform.desktop().doNotDisturb(), *m_record, [&hud = context.hud](const QString& sentence) {
+            hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+        });
     m_coordinator = std::make_unique<TimerCoordinator>(
         service, m_platform.desktop().notifier(),
         TimerCoordinator::Outlets{
@@ -95,9 +98,12 @@ void TimersFeature::install(UI::FeatureContext& context)
             .shortTime = timersShortTime,
         });
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::installTimerAndWaterCoordinators,
-                                                   [&coordinator = *m_coordinator, &dnd = *m_doNotDisturb] {
-                                                       // What a run that ended mid-stretch left switched on.
-                                                       dnd.restore();
+                                                   [&coordinator = *m_coordinator, &dnd = *m_doNotDisturb, &service] {
+                                                       // A run that ended mid-stretch left it switched on: kept
+                                                       // on while that stretch goes on, else put back.
+                                                       service.loadIfNeeded();
+                                                       const std::optional<FocusSession>& focus = service.state().focus;
+                                                       dnd.launched(focus && focus->phase == FocusPhase::work);
                                                        coordinator.install();
                                                    }});
     contributions.add(Shell::Contributions::SettingsPane{
@@ -131,7 +137,7 @@ void TimersFeature::install(UI::FeatureContext& context)
     });
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::flushTimers,
                                                      [&service, &dnd = *m_doNotDisturb] {
-                                                         dnd.restore();
+                                                         dnd.restoreBeforeQuit();
                                                          service.store().flush();
                                                      }});
     addPaletteRows(context);

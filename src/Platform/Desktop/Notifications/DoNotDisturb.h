@@ -5,7 +5,8 @@
 namespace Platform {
 
 // The desktop's own do-not-disturb, which holds notification banners back.
-// GUI thread.
+// A call may wait a bounded while on the desktop (a program run, a bus
+// call), so it is asked off the GUI thread, one call at a time.
 class DoNotDisturb {
 public:
     virtual ~DoNotDisturb() = default;

@@ -3,6 +3,7 @@
 #include "Base/Process/Subprocess.h"
 #include "Platform/Desktop/DesktopBus.h"
 #include "Platform/Desktop/DesktopSettings.h"
+#include "Platform/Desktop/GioDesktopSettings.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -22,8 +23,7 @@ const QStringList xfceProperty{QStringLiteral("-c"), QStringLiteral("xfce4-notif
 constexpr int xfconfSeconds = 2;
 const QString inhibitingServer = QStringLiteral("org.freedesktop.Notifications");
 const QString inhibitingPath = QStringLiteral("/org/freedesktop/Notifications");
-// Asked on the GUI thread: a server that does not answer soon is taken as
-// one without the switch.
+// A server that does not answer soon is taken as one without the switch.
 constexpr int busMs = 1000;
 
 QDBusMessage notificationsCall(const QString& interface, const QString& member, const QVariantList& arguments)
@@ -34,6 +34,14 @@ QDBusMessage notificationsCall(const QString& interface, const QString& member, 
 }
 
 } // namespace
+
+LinuxDoNotDisturb::LinuxDoNotDisturb()
+    : LinuxDoNotDisturb(*new GioDesktopSettings)
+{
+    m_ownSettings.reset(&m_settings);
+}
+
+LinuxDoNotDisturb::~LinuxDoNotDisturb() = default;
 
 LinuxDoNotDisturb::LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray& desktop, QString xfconfQuery,
                                      QString busAddress)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -20,10 +21,14 @@ namespace Platform::Linux {
 // Inhibit on the session bus (or the bus at `busAddress`): the inhibition
 // is this object's to take back, and the server ends it when Tessary's
 // connection goes, so a crash leaves nothing on. Elsewhere there is none.
+// Each run of xfconf-query and each bus call waits a bounded while.
 class LinuxDoNotDisturb : public DoNotDisturb {
 public:
+    // With GSettings of its own, since it is asked off the GUI thread.
+    LinuxDoNotDisturb();
     LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray& desktop = qgetenv("XDG_CURRENT_DESKTOP"),
                       QString xfconfQuery = QStringLiteral("/usr/bin/xfconf-query"), QString busAddress = {});
+    ~LinuxDoNotDisturb() override;
 
     std::optional<bool> isOn() override;
     bool setOn(bool on) override;
@@ -35,6 +40,7 @@ private:
     bool inhibit();
     bool uninhibit();
 
+    std::unique_ptr<DesktopSettings> m_ownSettings;
     DesktopSettings& m_settings;
     Kind m_kind = Kind::none;
     QString m_xfconfQuery;
