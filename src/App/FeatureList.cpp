@@ -106,7 +106,7 @@ void makeFeatures(FeatureModules& modules)
     auto& usb = modules.add<Features::USB::USBFeature>(platform);
     modules.add<Features::KeepAwake::KeepAwakeFeature>(platform, defaults);
     modules.add<Features::Presentation::PresentationFeature>(platform, defaults);
-    modules.add<Features::Media::MediaFeature>(platform, defaults);
+    modules.add<Features::Media::MediaFeature>(platform);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, core.beat(), defaults);
     auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
                                                                                      network.services().monitor());

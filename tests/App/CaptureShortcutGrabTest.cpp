@@ -45,6 +45,7 @@ public:
     Platform::PointerReader& pointerReader() override { return m_fakes.pointerReader(); }
     Platform::TouchpadContacts& touchpadContacts() override { return m_fakes.touchpadContacts(); }
     Platform::TouchpadClickMethod& touchpadClickMethod() override { return m_fakes.touchpadClickMethod(); }
+    Platform::MediaKeyGrabs& mediaKeyGrabs() override { return m_fakes.mediaKeyGrabs(); }
 
 private:
     Platform::InputBackends& m_fakes;

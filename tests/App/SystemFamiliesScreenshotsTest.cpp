@@ -44,7 +44,7 @@ TEST_F(SystemFamiliesView, EachFamilyListsForItsWords)
     rows += Windows::WindowPaletteRows::rows({std::nullopt, 2, {}}, {});
     rows += Media::MediaPaletteRows::controls({{Media::MediaPlayer::music, Media::MediaPlayer::spotify},
                                                Media::MediaPlayer::music, QStringLiteral("Rhythmbox"),
-                                               {Media::MediaPlayer::music}, true},
+                                               Media::MediaKeyReach::somewhere},
                                               {});
     rows += Media::MediaPaletteRows::nowPlaying(
         {{Media::MediaPlayer::spotify, Media::PlayerState::playing, QStringLiteral("Song"), QStringLiteral("Band")}}, {});

@@ -45,11 +45,11 @@ QString mediaStateText(PlayerState state)
 
 } // namespace
 
-const QString& MediaPaletteRows::nothingToControl()
+QString MediaPaletteRows::nothingToControl(MediaKeyReach keys)
 {
-    static const QString sentence =
-        QStringLiteral("Your music player is not open, and this session cannot send media keys");
-    return sentence;
+    if (keys == MediaKeyReach::nothingTakesIt)
+        return QStringLiteral("Your music player is not open, and no program here takes media keys");
+    return QStringLiteral("Your music player is not open, and this session cannot send media keys");
 }
 
 QList<Shell::Action> MediaPaletteRows::controls(const Controls& state, const std::function<void(MediaCommand)>& send)
@@ -58,14 +58,12 @@ QList<Shell::Action> MediaPaletteRows::controls(const Controls& state, const std
     std::optional<QString> requirement;
     const QString asKey = QStringLiteral("Sent as the media key, to whatever is playing");
     if (state.running.isEmpty() || !state.target) {
-        if (state.mayPostKeys)
+        if (state.keys == MediaKeyReach::somewhere)
             subtitle = asKey;
         else
-            requirement = nothingToControl();
-    } else if (state.answered.contains(*state.target) || !state.mayPostKeys) {
-        subtitle = MediaPlayers::atStart(state.targetName.isEmpty() ? MediaPlayers::name(*state.target) : state.targetName);
+            requirement = nothingToControl(state.keys);
     } else {
-        subtitle = asKey;
+        subtitle = MediaPlayers::atStart(state.targetName.isEmpty() ? MediaPlayers::name(*state.target) : state.targetName);
     }
 
     struct Command {

@@ -5,7 +5,6 @@
 #include "Shell/Palette/Action.h"
 
 #include <QList>
-#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -13,8 +12,8 @@
 namespace Features::Media {
 
 // The media rows of the palette: play or pause, next and previous, and what
-// each player that answered is playing. MPRIS asks no consent, so no row
-// asks for one.
+// each running player is playing. MPRIS asks no consent, so no row asks for
+// one.
 class MediaPaletteRows {
 public:
     struct Controls {
@@ -23,13 +22,12 @@ public:
         std::optional<MediaPlayer> target = {};
         // Its own name, where it gives one.
         QString targetName = {};
-        // Players that answered over MPRIS before.
-        QSet<MediaPlayer> answered = {};
-        bool mayPostKeys = false;
+        // Where a media key goes, asked only with no player to call.
+        MediaKeyReach keys = MediaKeyReach::cannotBePosted;
     };
 
-    // With no player to control and no media keys to send.
-    static const QString& nothingToControl();
+    // With no player to control, and a media key that reaches nothing.
+    static QString nothingToControl(MediaKeyReach keys);
 
     static QList<Shell::Action> controls(const Controls& state, const std::function<void(MediaCommand)>& send);
 

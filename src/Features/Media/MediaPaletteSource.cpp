@@ -2,16 +2,11 @@
 
 #include "Features/Media/MediaPaletteRows.h"
 #include "Features/Media/MediaService.h"
-#include "Features/Media/MediaSettings.h"
-#include "Platform/Permissions/PermissionProbe.h"
 
 namespace Features::Media {
 
-MediaPaletteSource::MediaPaletteSource(MediaService& service, MediaSettings& settings, Platform::PermissionProbe& probe,
-                                       Shows shows)
+MediaPaletteSource::MediaPaletteSource(MediaService& service, Shows shows)
     : m_service(service)
-    , m_settings(settings)
-    , m_probe(probe)
     , m_shows(std::move(shows))
 {
 }
@@ -28,8 +23,8 @@ Shell::PaletteSource::Rows MediaPaletteSource::rows(const Shell::PaletteOpening&
     state.target = MediaPlayers::target(state.running, m_service.lastStates());
     if (state.target)
         state.targetName = m_service.name(*state.target);
-    state.answered = m_settings.granted();
-    state.mayPostKeys = m_probe.isAccessibilityTrusted();
+    else
+        state.keys = m_service.keyReach(MediaCommand::playPause);
     return MediaPaletteRows::controls(state, [&service = m_service, failure = m_shows.failure](MediaCommand command) {
         service.send(command, [failure](const QString& sentence) {
             if (failure)
@@ -40,7 +35,7 @@ Shell::PaletteSource::Rows MediaPaletteSource::rows(const Shell::PaletteOpening&
 
 void MediaPaletteSource::lateRows(const Shell::PaletteOpening&, Deliver deliver)
 {
-    m_service.readGranted([alive = m_alive, shows = m_shows, deliver = std::move(deliver)](QList<NowPlaying> items) {
+    m_service.readRunning([alive = m_alive, shows = m_shows, deliver = std::move(deliver)](QList<NowPlaying> items) {
         if (!*alive)
             return;
         const Rows rows = MediaPaletteRows::nowPlaying(std::move(items), {shows.copy, shows.largeType});

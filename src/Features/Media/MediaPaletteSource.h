@@ -5,17 +5,12 @@
 #include <functional>
 #include <memory>
 
-namespace Platform {
-class PermissionProbe;
-}
-
 namespace Features::Media {
 
 class MediaService;
-class MediaSettings;
 
-// The media family: the three commands at once, and what the players play
-// once they have answered, for the opening that asked.
+// The media family: the three commands at once, and what the running
+// players play once they have answered, for the opening that asked.
 class MediaPaletteSource : public Shell::PaletteSource {
 public:
     struct Shows {
@@ -24,7 +19,7 @@ public:
         std::function<void(const QString&)> failure = {};
     };
 
-    MediaPaletteSource(MediaService& service, MediaSettings& settings, Platform::PermissionProbe& probe, Shows shows);
+    MediaPaletteSource(MediaService& service, Shows shows);
     ~MediaPaletteSource() override;
 
     void setShows(Shows shows) { m_shows = std::move(shows); }
@@ -34,8 +29,6 @@ public:
 
 private:
     MediaService& m_service;
-    MediaSettings& m_settings;
-    Platform::PermissionProbe& m_probe;
     Shows m_shows;
     // Cleared at destruction, so a read answering later delivers nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -19,6 +19,9 @@ enum class PlayerState { playing, paused, stopped };
 
 enum class MediaCommand { playPause, next, previous };
 
+// Where a media key posted with no player to call would go.
+enum class MediaKeyReach { somewhere, cannotBePosted, nothingTakesIt };
+
 // The players' names: shown when none runs, stored, and on the bus.
 class MediaPlayers {
 public:

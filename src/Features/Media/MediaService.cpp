@@ -3,6 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Features/Media/MediaPaletteRows.h"
 #include "Platform/Desktop/MprisPlayers.h"
+#include "Platform/Input/HotKeys/MediaKeyGrabs.h"
 #include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Input/Tap/SystemInputEvent.h"
 #include "Platform/Permissions/PermissionProbe.h"
@@ -39,13 +40,13 @@ int64_t auxiliaryKey(MediaCommand command)
 } // namespace
 
 MediaService::MediaService(Platform::MprisPlayers& players, Platform::InputTapMaking& input,
-                           Platform::PermissionProbe& probe, Core::Defaults& defaults,
+                           Platform::PermissionProbe& probe, Platform::MediaKeyGrabs& keyGrabs,
                            DefaultAudioEntry defaultAudioEntry, QObject* parent)
     : QObject(parent)
     , m_players(players)
     , m_input(input)
     , m_probe(probe)
-    , m_settings(defaults)
+    , m_keyGrabs(keyGrabs)
     , m_defaultAudioEntry(std::move(defaultAudioEntry))
 {
     m_players.follow({MediaPlayers::spotifyBusName()});
@@ -122,28 +123,30 @@ void MediaService::postMediaKey(MediaCommand command)
     Base::Log::media().notice("Sent {} as a media key", Base::pub(commandName(command)));
 }
 
+MediaKeyReach MediaService::keyReach(MediaCommand command) const
+{
+    if (!m_probe.isAccessibilityTrusted())
+        return MediaKeyReach::cannotBePosted;
+    return m_keyGrabs.isHeld(auxiliaryKey(command)).value_or(true) ? MediaKeyReach::somewhere
+                                                                     : MediaKeyReach::nothingTakesIt;
+}
+
 void MediaService::send(MediaCommand command, Failed failed)
 {
     const std::optional<MediaPlayer> target = MediaPlayers::target(running(), m_lastStates);
-    const bool canPostKeys = m_probe.isAccessibilityTrusted();
     if (!target) {
-        if (canPostKeys)
+        const MediaKeyReach reach = keyReach(command);
+        if (reach == MediaKeyReach::somewhere)
             postMediaKey(command);
         else
-            failed(MediaPaletteRows::nothingToControl());
-        return;
-    }
-    if (canPostKeys && !m_settings.granted().contains(*target)) {
-        postMediaKey(command);
+            failed(MediaPaletteRows::nothingToControl(reach));
         return;
     }
     const MediaPlayer player = *target;
-    QPointer<MediaService> alive(this);
     m_players.call(busName(player), mprisMethod(command),
-                   [this, alive, player, shown = name(player), failed = std::move(failed)](Platform::MprisPlayers::Reply reply) {
+                   [player, shown = name(player), failed = std::move(failed)](Platform::MprisPlayers::Reply reply) {
                        using Outcome = Platform::MprisPlayers::Reply::Outcome;
-                       if (alive)
-                           remember(player, shown, reply.outcome);
+                       logSilenceOrRefusal(shown, reply.outcome);
                        if (reply.outcome == Outcome::refused)
                            failed(MediaError{MediaError::Kind::refused, player, shown}.sentence());
                        else if (reply.outcome == Outcome::silent)
@@ -163,8 +166,7 @@ void MediaService::readNowPlaying(MediaPlayer player, Read completion)
     m_players.read(bus, [this, alive, player, shown, completion = std::move(completion)](
                             Platform::MprisPlayers::Reply reply) {
         using Outcome = Platform::MprisPlayers::Reply::Outcome;
-        if (alive)
-            remember(player, shown, reply.outcome);
+        logSilenceOrRefusal(shown, reply.outcome);
         if (reply.outcome == Outcome::refused) {
             completion(MediaError{MediaError::Kind::refused, player, shown});
             return;
@@ -183,14 +185,9 @@ void MediaService::readNowPlaying(MediaPlayer player, Read completion)
     });
 }
 
-void MediaService::readGranted(std::function<void(QList<NowPlaying>)> completion)
+void MediaService::readRunning(std::function<void(QList<NowPlaying>)> completion)
 {
-    const QSet<MediaPlayer> granted = m_settings.granted();
-    QList<MediaPlayer> asked;
-    for (MediaPlayer player : running()) {
-        if (granted.contains(player))
-            asked.append(player);
-    }
+    const QList<MediaPlayer> asked = running();
     if (asked.isEmpty()) {
         completion({});
         return;
@@ -211,16 +208,13 @@ void MediaService::readGranted(std::function<void(QList<NowPlaying>)> completion
     }
 }
 
-void MediaService::remember(MediaPlayer player, const QString& shown, Platform::MprisPlayers::Reply::Outcome outcome)
+void MediaService::logSilenceOrRefusal(const QString& shown, Platform::MprisPlayers::Reply::Outcome outcome)
 {
     using Outcome = Platform::MprisPlayers::Reply::Outcome;
-    if (outcome == Outcome::silent) {
+    if (outcome == Outcome::silent)
         Base::Log::media().error("{} did not answer over MPRIS", Base::pub(shown));
-        return;
-    }
-    if (outcome == Outcome::refused)
+    else if (outcome == Outcome::refused)
         Base::Log::media().notice("{} refused control", Base::pub(shown));
-    m_settings.remember(player, outcome == Outcome::answered);
 }
 
 } // namespace Features::Media

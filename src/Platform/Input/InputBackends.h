@@ -8,6 +8,7 @@ class InputRemapping;
 class InputSources;
 class InputTapMaking;
 class KeyboardLayout;
+class MediaKeyGrabs;
 class PointerAcceleration;
 class PointerReader;
 class SecureInput;
@@ -17,7 +18,7 @@ class TouchpadContacts;
 
 // Global shortcuts, the input stream, secure input, the key layout, the
 // input sources and the desktop's own key bindings, the app switcher's keys, the devices the
-// modifying taps change, and the touchpads' fingers and click method.
+// modifying taps change, the touchpads' fingers and click method, and who holds the media keys.
 class InputBackends {
 public:
     virtual ~InputBackends() = default;
@@ -34,6 +35,7 @@ public:
     virtual PointerReader& pointerReader() = 0;
     virtual TouchpadContacts& touchpadContacts() = 0;
     virtual TouchpadClickMethod& touchpadClickMethod() = 0;
+    virtual MediaKeyGrabs& mediaKeyGrabs() = 0;
 };
 
 } // namespace Platform

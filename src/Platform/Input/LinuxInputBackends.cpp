@@ -9,6 +9,7 @@
 #include "Platform/Input/Pointer/LinuxTouchpadClickMethod.h"
 #include "Platform/Input/HotKeys/X11SwitcherKeyGrab.h"
 #include "Platform/Input/HotKeys/X11HotKeyBackend.h"
+#include "Platform/Input/HotKeys/X11MediaKeyGrabs.h"
 #include "Platform/Input/Keyboard/X11KeyboardLayout.h"
 #include "Platform/Input/Pointer/X11PointerReader.h"
 #include "Platform/Input/Pointer/XInputPointerAcceleration.h"
@@ -84,6 +85,11 @@ TouchpadContacts& LinuxInputBackends::touchpadContacts()
 TouchpadClickMethod& LinuxInputBackends::touchpadClickMethod()
 {
     return m_touchpadClickMethod.get();
+}
+
+MediaKeyGrabs& LinuxInputBackends::mediaKeyGrabs()
+{
+    return m_mediaKeyGrabs.get();
 }
 
 } // namespace Platform::Linux

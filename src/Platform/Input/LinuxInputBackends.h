@@ -19,6 +19,7 @@ class LinuxSecureInput;
 class X11KeyboardLayout;
 class XkbInputSources;
 class X11SwitcherKeyGrab;
+class X11MediaKeyGrabs;
 
 // Global shortcuts and the input stream through X11, and the desktop's own
 // key bindings, each made on first use.
@@ -39,6 +40,7 @@ public:
     PointerReader& pointerReader() override;
     TouchpadContacts& touchpadContacts() override;
     TouchpadClickMethod& touchpadClickMethod() override;
+    MediaKeyGrabs& mediaKeyGrabs() override;
 
 private:
     LazyBackend<X11HotKeyBackend> m_hotKeys;
@@ -55,6 +57,7 @@ private:
     LazyBackend<X11PointerReader> m_pointerReader;
     LazyBackend<EvdevTouchpadContacts> m_touchpadContacts;
     LazyBackend<LinuxTouchpadClickMethod> m_touchpadClickMethod;
+    LazyBackend<X11MediaKeyGrabs> m_mediaKeyGrabs;
 };
 
 } // namespace Platform::Linux

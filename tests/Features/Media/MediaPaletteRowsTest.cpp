@@ -13,18 +13,20 @@ TEST(MediaPaletteRows, TheCommandsSaySharedlyWhereTheyGo)
         std::optional<QString> requirement;
     };
     const MediaPlayer spotify = MediaPlayer::spotify;
+    const MediaPlayer music = MediaPlayer::music;
     const QString asKey = QStringLiteral("Sent as the media key, to whatever is playing");
+    using Keys = MediaKeyReach;
     const QList<Case> cases{
-        {"nothing open, no keys", {{}, std::nullopt, {}, {}, false}, std::nullopt,
+        {"nothing open, no keys", {{}, std::nullopt, {}, Keys::cannotBePosted}, std::nullopt,
          QStringLiteral("Your music player is not open, and this session cannot send media keys")},
-        {"nothing open, keys", {{}, std::nullopt, {}, {}, true}, asKey, std::nullopt},
-        {"answered before", {{spotify}, spotify, {}, {spotify}, true}, QStringLiteral("Spotify"), std::nullopt},
-        {"never answered, keys", {{spotify}, spotify, {}, {}, true}, asKey, std::nullopt},
-        {"never answered, no keys", {{spotify}, spotify, {}, {}, false}, QStringLiteral("Spotify"), std::nullopt},
-        {"the music player by its own name", {{MediaPlayer::music}, MediaPlayer::music, "Rhythmbox", {MediaPlayer::music}, true},
+        {"nothing open, no program takes keys", {{}, std::nullopt, {}, Keys::nothingTakesIt}, std::nullopt,
+         QStringLiteral("Your music player is not open, and no program here takes media keys")},
+        {"nothing open, keys", {{}, std::nullopt, {}, Keys::somewhere}, asKey, std::nullopt},
+        {"Spotify", {{spotify}, spotify, {}, Keys::cannotBePosted}, QStringLiteral("Spotify"), std::nullopt},
+        {"the music player by its own name", {{music}, music, "Rhythmbox", Keys::somewhere},
          QStringLiteral("Rhythmbox"), std::nullopt},
-        {"the music player, nameless", {{MediaPlayer::music}, MediaPlayer::music, {}, {MediaPlayer::music}, true},
-         QStringLiteral("Your music player"), std::nullopt},
+        {"the music player, nameless", {{music}, music, {}, Keys::somewhere}, QStringLiteral("Your music player"),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         const QList<Shell::Action> rows = MediaPaletteRows::controls(c.state, {});

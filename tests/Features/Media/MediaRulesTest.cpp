@@ -1,5 +1,4 @@
 #include "Features/Media/MediaPlayer.h"
-#include "Features/Media/MediaSettings.h"
 #include "Features/Media/NowPlaying.h"
 
 #include <QStringList>
@@ -91,22 +90,4 @@ TEST(NowPlaying, ReadsMprisStatusAndMetadataWithEmptyFieldsAbsent)
 
     for (const char* status : {"", "playing", "Buffering"})
         EXPECT_FALSE(NowPlaying::fromMpris(MediaPlayer::spotify, status, metadata)) << status;
-}
-
-TEST(MediaSettings, RemembersAnsweringPlayersSortedAndWritesOnlyChanges)
-{
-    const struct {
-        QStringList stored;
-        bool granted;
-        std::optional<QStringList> written;
-    } cases[] = {
-        {{}, true, QStringList{"spotify"}},
-        {{"spotify"}, true, std::nullopt},
-        {{"zeta", "spotify"}, true, std::nullopt},
-        {{"zeta", "spotify"}, false, QStringList{"zeta"}},
-        {{"music"}, true, QStringList{"music", "spotify"}},
-        {{}, false, std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MediaSettings::remembered(c.stored, MediaPlayer::spotify, c.granted), c.written) << c.stored.join(',').toStdString();
 }

@@ -1,10 +1,9 @@
-#include "Core/Settings/Defaults.h"
 #include "Features/Media/MediaService.h"
 #include "Platform/Desktop/Fake/FakeMprisPlayers.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
+#include "Platform/Input/Fake/FakeMediaKeyGrabs.h"
 #include "Platform/Input/Tap/SystemInputEvent.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +15,17 @@ namespace {
 const QString spotifyBus = QStringLiteral("org.mpris.MediaPlayer2.spotify");
 
 struct MediaRig {
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
     Platform::Fake::FakeMprisPlayers players;
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakePermissionProbe probe;
+    Platform::Fake::FakeMediaKeyGrabs keyGrabs;
     QString defaultAudio;
     int defaultAudioAsked = 0;
-    MediaService service{players, input, probe, defaults, [this] {
+    MediaService service{players, input, probe, keyGrabs, [this] {
                              ++defaultAudioAsked;
                              return defaultAudio;
                          }};
 
-    QStringList granted() { return defaults.rules().read(MediaSettings::Declared::granted); }
     QStringList send(MediaCommand command)
     {
         QStringList failures;
@@ -39,32 +36,38 @@ struct MediaRig {
 
 } // namespace
 
-TEST(MediaService, ACommandGoesOverMprisOnlyToAPlayerThatAnsweredBeforeElseAsAMediaKey)
+// The session bus asks no consent: a running player is called over MPRIS
+// whether keys can be posted or not; a media key goes out only with no
+// player, and only where it can reach something.
+TEST(MediaService, ACommandGoesOverMprisToARunningPlayerAndAsAMediaKeyOnlyWithNone)
 {
+    const QString noTaker = "Your music player is not open, and no program here takes media keys";
+    const QString noKeys = "Your music player is not open, and this session cannot send media keys";
     const struct {
+        const char* name;
         bool running;
-        bool granted;
         bool keysAllowed;
+        std::optional<bool> keysHeld;
         QStringList calls;
         int keyEvents;
         QStringList failures;
     } cases[] = {
-        {false, false, true, {}, 2, {}},
-        {false, false, false, {}, 0, {"Your music player is not open, and this session cannot send media keys"}},
-        {true, false, true, {}, 2, {}},
-        {true, false, false, {spotifyBus + " Next"}, 0, {}},
-        {true, true, true, {spotifyBus + " Next"}, 0, {}},
+        {"a player, keys allowed", true, true, true, {spotifyBus + " Next"}, 0, {}},
+        {"a player, no keys", true, false, std::nullopt, {spotifyBus + " Next"}, 0, {}},
+        {"no player, a key some program takes", false, true, true, {}, 2, {}},
+        {"no player, a key nobody could be told about", false, true, std::nullopt, {}, 2, {}},
+        {"no player, a key nothing takes", false, true, false, {}, 0, {noTaker}},
+        {"no player, no keys", false, false, true, {}, 0, {noKeys}},
     };
     for (const auto& c : cases) {
         MediaRig rig;
         if (c.running)
             rig.players.replies.insert(spotifyBus, {Outcome::answered});
-        if (c.granted)
-            rig.defaults.rules().write(MediaSettings::Declared::granted, QStringList{"spotify"});
         rig.probe.accessibilityTrusted = c.keysAllowed;
-        EXPECT_EQ(rig.send(MediaCommand::next), c.failures);
-        EXPECT_EQ(rig.players.calls, c.calls);
-        EXPECT_EQ(int(rig.input.synthesised().size()), c.keyEvents);
+        rig.keyGrabs.held = c.keysHeld;
+        EXPECT_EQ(rig.send(MediaCommand::next), c.failures) << c.name;
+        EXPECT_EQ(rig.players.calls, c.calls) << c.name;
+        EXPECT_EQ(int(rig.input.synthesised().size()), c.keyEvents) << c.name;
     }
 }
 
@@ -80,45 +83,35 @@ TEST(MediaService, MediaKeysArePressAndReleaseOfTheCommandsAuxiliaryKey)
     EXPECT_EQ(MediaService::keyEvents(MediaCommand::previous)[0].keyCode, 20);
 }
 
-TEST(MediaService, AnAnswerIsRememberedARefusalForgottenAndSilenceChangesNothing)
+TEST(MediaService, APlayerThatIsSilentOrRefusesIsSaidAndGetsNoMediaKey)
 {
     MediaRig rig;
-    rig.players.replies.insert(spotifyBus, {Outcome::answered});
-    EXPECT_TRUE(rig.send(MediaCommand::playPause).isEmpty());
-    EXPECT_EQ(rig.granted(), QStringList{"spotify"});
-
-    rig.players.replies[spotifyBus] = {Outcome::silent};
+    rig.probe.accessibilityTrusted = true;
+    rig.keyGrabs.held = true;
+    rig.players.replies.insert(spotifyBus, {Outcome::silent});
     EXPECT_EQ(rig.send(MediaCommand::playPause), QStringList{"Spotify did not answer"});
-    EXPECT_EQ(rig.granted(), QStringList{"spotify"});
-
     rig.players.replies[spotifyBus] = {Outcome::refused};
     EXPECT_EQ(rig.send(MediaCommand::playPause), QStringList{"Tessary is not allowed to control Spotify."});
-    EXPECT_TRUE(rig.granted().isEmpty());
-    // Forgotten, the next command goes out as a media key while keys can be posted.
-    rig.probe.accessibilityTrusted = true;
-    rig.players.calls.clear();
+    rig.players.replies[spotifyBus] = {Outcome::answered};
     EXPECT_TRUE(rig.send(MediaCommand::playPause).isEmpty());
-    EXPECT_TRUE(rig.players.calls.isEmpty());
-    EXPECT_EQ(rig.input.synthesised().size(), 2u);
+    EXPECT_EQ(rig.players.calls.size(), 3) << "each command went to the player";
+    EXPECT_TRUE(rig.input.synthesised().empty()) << "a late answer and a media key would play and pause";
 }
 
-TEST(MediaService, ReadingsKeepTheStateAndOnlyGrantedPlayersAreReadForThePalette)
+TEST(MediaService, EveryRunningPlayerIsReadForThePaletteAndKeepsItsState)
 {
     MediaRig rig;
     std::optional<QList<NowPlaying>> gathered;
-    rig.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
-    ASSERT_TRUE(gathered);
-    EXPECT_TRUE(gathered->isEmpty());
-
-    Platform::MprisPlayers::Reply paused{Outcome::answered, "Paused", {{"xesam:title", "Song"}}};
-    rig.players.replies.insert(spotifyBus, paused);
-    rig.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
+    rig.service.readRunning([&](QList<NowPlaying> found) { gathered = found; });
+    ASSERT_TRUE(gathered) << "at once with none running";
     EXPECT_TRUE(gathered->isEmpty());
     EXPECT_TRUE(rig.players.calls.isEmpty());
 
-    rig.defaults.rules().write(MediaSettings::Declared::granted, QStringList{"spotify"});
-    rig.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
-    ASSERT_EQ(gathered->size(), 1);
+    Platform::MprisPlayers::Reply paused{Outcome::answered, "Paused", {{"xesam:title", "Song"}}};
+    rig.players.replies.insert(spotifyBus, paused);
+    gathered.reset();
+    rig.service.readRunning([&](QList<NowPlaying> found) { gathered = found; });
+    ASSERT_TRUE(gathered && gathered->size() == 1);
     EXPECT_EQ(gathered->front().title, QStringLiteral("Song"));
     EXPECT_EQ(rig.service.lastStates().value(MediaPlayer::spotify), PlayerState::paused);
 
@@ -156,12 +149,11 @@ TEST(MediaService, AnyOtherPlayerOnTheBusIsTheMusicPlayerByItsOwnName)
     withDefault.defaultAudio = QStringLiteral("vlc");
     withDefault.players.listed = rig.players.listed;
     withDefault.players.replies = rig.players.replies;
-    withDefault.defaults.rules().write(MediaSettings::Declared::granted, QStringList{"music"});
     EXPECT_EQ(withDefault.service.name(MediaPlayer::music), QStringLiteral("VLC"));
     EXPECT_TRUE(withDefault.send(MediaCommand::next).isEmpty());
     EXPECT_EQ(withDefault.players.calls, QStringList{prefix + "vlc Next"});
     std::optional<QList<NowPlaying>> gathered;
-    withDefault.service.readGranted([&](QList<NowPlaying> found) { gathered = found; });
+    withDefault.service.readRunning([&](QList<NowPlaying> found) { gathered = found; });
     ASSERT_TRUE(gathered && gathered->size() == 1);
     EXPECT_EQ(gathered->front().shownPlayerName(), QStringLiteral("VLC"));
     EXPECT_EQ(withDefault.defaultAudioAsked, 1) << "asked once";

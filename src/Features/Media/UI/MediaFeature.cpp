@@ -2,7 +2,6 @@
 
 #include "Features/Media/MediaPaletteSource.h"
 #include "Features/Media/MediaService.h"
-#include "Features/Media/MediaSettings.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
@@ -20,17 +19,15 @@
 
 namespace Features::Media {
 
-MediaFeature::MediaFeature(Platform::Backends& platform, Core::Defaults& defaults)
+MediaFeature::MediaFeature(Platform::Backends& platform)
     : m_service(std::make_unique<MediaService>(platform.desktop().mprisPlayers(), platform.input().inputTapMaker(),
-                                               platform.permissions().permissionProbe(), defaults,
+                                               platform.permissions().permissionProbe(),
+                                               platform.input().mediaKeyGrabs(),
                                                [&catalogue = platform.applications().catalogue()] {
                                                    const auto entry = catalogue.defaultEntry(QStringLiteral("audio/mpeg"));
                                                    return entry ? QFileInfo(*entry).completeBaseName() : QString();
                                                }))
-    , m_settings(std::make_unique<MediaSettings>(defaults))
-    , m_paletteRows(std::make_unique<MediaPaletteSource>(*m_service, *m_settings,
-                                                         platform.permissions().permissionProbe(),
-                                                         MediaPaletteSource::Shows{}))
+    , m_paletteRows(std::make_unique<MediaPaletteSource>(*m_service, MediaPaletteSource::Shows{}))
 {
 }
 
@@ -46,7 +43,6 @@ void MediaFeature::install(UI::FeatureContext& context)
             hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
         },
     });
-    context.contributions.add(Shell::Contributions::Settings{QStringLiteral("media"), MediaSettings::declarations()});
     context.contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherMediaAndContacts, m_paletteRows.get()});
 }
 

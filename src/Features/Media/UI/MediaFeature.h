@@ -4,10 +4,6 @@
 
 #include <memory>
 
-namespace Core {
-class Defaults;
-}
-
 namespace Platform {
 class Backends;
 }
@@ -19,14 +15,12 @@ struct FeatureContext;
 namespace Features::Media {
 
 class MediaService;
-class MediaSettings;
 class MediaPaletteSource;
 
-// Media control: owns the one service the palette's media rows call, and
-// declares its setting.
+// Media control: owns the one service the palette's media rows call.
 class MediaFeature : public Shell::FeatureModule {
 public:
-    MediaFeature(Platform::Backends& platform, Core::Defaults& defaults);
+    explicit MediaFeature(Platform::Backends& platform);
     ~MediaFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -35,7 +29,6 @@ public:
 
 private:
     std::unique_ptr<MediaService> m_service;
-    std::unique_ptr<MediaSettings> m_settings;
     std::unique_ptr<MediaPaletteSource> m_paletteRows;
 };
 

@@ -6,6 +6,7 @@
 #include "Platform/Input/Fake/FakeInputRemapping.h"
 #include "Platform/Input/Fake/FakeInputSources.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
+#include "Platform/Input/Fake/FakeMediaKeyGrabs.h"
 #include "Platform/Input/Fake/FakePointerAcceleration.h"
 #include "Platform/Input/Fake/FakePointerReader.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
@@ -32,6 +33,7 @@ public:
     FakePointerReader& pointerReader() override { return m_pointerReader; }
     FakeTouchpadContacts& touchpadContacts() override { return m_touchpadContacts; }
     FakeTouchpadClickMethod& touchpadClickMethod() override { return m_touchpadClickMethod; }
+    FakeMediaKeyGrabs& mediaKeyGrabs() override { return m_mediaKeyGrabs; }
 
 private:
     FakeHotKeyBackend m_hotKeys;
@@ -46,6 +48,7 @@ private:
     FakePointerReader m_pointerReader;
     FakeTouchpadContacts m_touchpadContacts;
     FakeTouchpadClickMethod m_touchpadClickMethod;
+    FakeMediaKeyGrabs m_mediaKeyGrabs;
 };
 
 } // namespace Platform::Fake
