@@ -15,13 +15,19 @@ TESSARY_FUZZ_TARGET(MprisReplies)
     const auto reply = Platform::Linux::SessionMprisPlayers::replyOf(properties);
     const auto playing = Features::Media::NowPlaying::fromMpris(Features::Media::MediaPlayer::spotify, reply.status,
                                                                 reply.metadata);
-    if (playing && playing->title && playing->title->isEmpty())
-        __builtin_trap();
+    if (playing) {
+        // Every shown field is present only with text, and within its cap.
+        for (const std::optional<QString>* field : {&playing->title, &playing->artist, &playing->album}) {
+            if (*field && ((*field)->isEmpty() || (*field)->size() > Features::Media::NowPlaying::longestField))
+                __builtin_trap();
+        }
+    }
     if (playing)
         (void)playing->summary();
     Platform::MprisPlayers::Player player{QStringLiteral("org.mpris.MediaPlayer2.fuzz")};
     Platform::Linux::SessionMprisPlayers::identify(player, groups.value(QStringLiteral("root")));
-    if (player.identity != player.identity.trimmed())
+    if (player.identity != player.identity.trimmed()
+        || player.identity.size() > Platform::MprisPlayers::Player::longestIdentity)
         __builtin_trap();
     return 0;
 }

@@ -1,18 +1,43 @@
 #include "Features/Media/NowPlaying.h"
 
+#include "Base/Text/CappedText.h"
+
 #include <QStringList>
 
 namespace Features::Media {
 
 namespace {
 
+// At most the field's length, read from a view so that a long text is not
+// copied whole.
+QString fieldText(QStringView text)
+{
+    return Base::cappedText(text.trimmed(), NowPlaying::longestField);
+}
+
+// Several texts joined until the field is full: a list may be long.
+QString joinedToTheCap(const QStringList& texts)
+{
+    QString joined;
+    for (const QString& text : texts) {
+        if (joined.size() >= NowPlaying::longestField)
+            break;
+        const QString piece = fieldText(text);
+        if (piece.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += QStringLiteral(", ");
+        joined += piece;
+    }
+    return fieldText(joined);
+}
+
 std::optional<QString> metadataText(const QVariantMap& metadata, const QString& key)
 {
     const QVariant value = metadata.value(key);
-    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
-                                                                  : value.toString();
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+    const QString text = value.typeId() == QMetaType::QStringList ? joinedToTheCap(value.toStringList())
+                                                                  : fieldText(value.toString());
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 } // namespace

@@ -19,8 +19,12 @@ struct NowPlaying {
     // The player's own name (its Identity); empty for the fixed one.
     QString playerName = {};
 
+    // Each field as shown at most, as a notification's summary is: a web
+    // page's own title may arrive here whole.
+    static constexpr qsizetype longestField = 1024;
+
     // None for an unknown status; empty fields are none, several artists
-    // are joined.
+    // are joined, each field capped.
     static std::optional<NowPlaying> fromMpris(MediaPlayer player, const QString& status, const QVariantMap& metadata);
     // "Title by Artist", the title alone, or none without a title.
     std::optional<QString> summary() const;

@@ -1,5 +1,7 @@
 #include "Features/Notifications/NotificationMarkup.h"
 
+#include "Base/Text/CappedText.h"
+
 #include <optional>
 #include <utility>
 
@@ -90,18 +92,7 @@ QString NotificationMarkup::plainText(QStringView markup, qsizetype limit)
     // The limit may have fallen between the halves of a pair.
     if (!text.isEmpty() && text.back().isHighSurrogate())
         text.chop(1);
-    return capped(std::move(text), limit);
-}
-
-QString NotificationMarkup::capped(QString text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    qsizetype keep = limit;
-    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
-        --keep;
-    text.truncate(keep);
-    return text;
+    return Base::cappedText(text, limit);
 }
 
 } // namespace Features::Notifications

@@ -15,8 +15,6 @@ namespace Features::Notifications {
 class NotificationMarkup {
 public:
     static QString plainText(QStringView markup, qsizetype limit);
-    // At most `limit` UTF-16 units, never half of a surrogate pair.
-    static QString capped(QString text, qsizetype limit);
 
 private:
     // The character an entity at `at` ("&amp;", "&#38;", "&#x26;") stands

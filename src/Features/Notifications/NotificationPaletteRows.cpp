@@ -1,6 +1,6 @@
 #include "Features/Notifications/NotificationPaletteRows.h"
 
-#include "Features/Notifications/NotificationMarkup.h"
+#include "Base/Text/CappedText.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 #include <algorithm>
@@ -38,11 +38,11 @@ Shell::Action NotificationPaletteRows::entryRow(const MirroredNotification& entr
     QStringList keywords{entry.appName};
     qsizetype bodyLimit = searchLimit;
     if (entry.subtitle && !entry.subtitle->isEmpty()) {
-        const QString subtitle = NotificationMarkup::capped(*entry.subtitle, searchLimit);
+        const QString subtitle = Base::cappedText(*entry.subtitle, searchLimit);
         keywords.append(subtitle);
         bodyLimit = std::max<qsizetype>(0, searchLimit - subtitle.size() - 1);
     }
-    const QString body = NotificationMarkup::capped(entry.body, bodyLimit);
+    const QString body = Base::cappedText(entry.body, bodyLimit);
     return Shell::Action({
         .id = QStringLiteral("notifications.entry.") + entry.id.toString(QUuid::WithoutBraces).toUpper(),
         .title = entry.title,

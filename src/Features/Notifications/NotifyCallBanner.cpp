@@ -1,5 +1,6 @@
 #include "Features/Notifications/NotifyCallBanner.h"
 
+#include "Base/Text/CappedText.h"
 #include "Features/Notifications/NotificationMarkup.h"
 #include "Platform/Desktop/Notifications/NotifyCall.h"
 
@@ -25,7 +26,7 @@ QString NotifyCallBanner::appName(const Platform::NotifyCall& call, const EntryN
         if (const std::optional<QString> entry = entryName(*call.desktopEntry))
             name = entry->trimmed();
     }
-    return NotificationMarkup::capped(std::move(name), appNameLimit);
+    return Base::cappedText(name, appNameLimit);
 }
 
 std::optional<QString> NotifyCallBanner::key(const Platform::NotifyCall& call)
@@ -38,7 +39,7 @@ std::optional<QString> NotifyCallBanner::key(const Platform::NotifyCall& call)
 AXNodeSnapshot NotifyCallBanner::node(const Platform::NotifyCall& call, const EntryName& entryName)
 {
     const QString app = appName(call, entryName);
-    const QString summary = NotificationMarkup::capped(call.summary, summaryLimit);
+    const QString summary = Base::cappedText(call.summary, summaryLimit);
     const QString body = NotificationMarkup::plainText(call.body, bodyLimit);
     QString description = app + QStringLiteral(", ") + summary;
     if (!body.isEmpty())

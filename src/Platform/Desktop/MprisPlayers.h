@@ -25,8 +25,12 @@ public:
 
     // One org.mpris.MediaPlayer2.* name on the bus, as followed.
     struct Player {
+        // An Identity is shown as the player's name: at most this long.
+        static constexpr qsizetype longestIdentity = 256;
+
         QString busName;
         // Its Identity and DesktopEntry; empty until answered, or not given.
+        // A name that passes to another program is read again.
         QString identity = {};
         QString desktopEntry = {};
         // PlaybackStatus as last heard.

@@ -2,6 +2,8 @@
 
 #include "Platform/Desktop/MprisPlayerWatch.h"
 
+#include "Base/Text/CappedText.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -75,8 +77,10 @@ void SessionMprisPlayers::identify(Player& player, const QVariantMap& properties
 {
     const QVariant identity = properties.value(QStringLiteral("Identity"));
     const QVariant entry = properties.value(QStringLiteral("DesktopEntry"));
-    if (identity.typeId() == QMetaType::QString)
-        player.identity = identity.toString().trimmed();
+    if (identity.typeId() == QMetaType::QString) {
+        const QString text = identity.toString();
+        player.identity = Base::cappedText(QStringView(text).trimmed(), Player::longestIdentity).trimmed();
+    }
     if (entry.typeId() == QMetaType::QString)
         player.desktopEntry = entry.toString().trimmed();
 }
@@ -96,20 +100,17 @@ void SessionMprisPlayers::followAll()
     m_followsAll = true;
     m_allWatcher = std::make_unique<QDBusServiceWatcher>();
     m_allWatcher->setConnection(m_bus);
-    m_allWatcher->setWatchMode(QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
+    m_allWatcher->setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
     // Names in the MPRIS namespace only (the bus's arg0namespace), so no
     // other name's coming and going wakes this process.
     m_allWatcher->addWatchedService(busNamePrefix.chopped(1) + u'*');
-    QObject::connect(m_allWatcher.get(), &QDBusServiceWatcher::serviceRegistered, m_allWatcher.get(),
-                     [this](const QString& name) { appeared(name); });
-    QObject::connect(m_allWatcher.get(), &QDBusServiceWatcher::serviceUnregistered, m_allWatcher.get(),
-                     [this](const QString& name) {
-                         m_players.remove(name);
-                         if (MprisPlayerWatch* watch = m_watches.take(name)) {
-                             m_bus.disconnect(name, mprisPath, busProperties, QStringLiteral("PropertiesChanged"),
-                                              watch, SLOT(changed(QString, QVariantMap, QStringList)));
-                             delete watch;
-                         }
+    // A name that passes from one program to another is another player.
+    QObject::connect(m_allWatcher.get(), &QDBusServiceWatcher::serviceOwnerChanged, m_allWatcher.get(),
+                     [this](const QString& name, const QString& oldOwner, const QString& newOwner) {
+                         if (!oldOwner.isEmpty())
+                             gone(name);
+                         if (!newOwner.isEmpty())
+                             appeared(name);
                      });
     auto* listing = new QDBusPendingCallWatcher(m_bus.interface()->asyncCall(QStringLiteral("ListNames")),
                                                 m_allWatcher.get());
@@ -125,11 +126,25 @@ void SessionMprisPlayers::followAll()
     });
 }
 
+void SessionMprisPlayers::gone(const QString& busName)
+{
+    m_players.remove(busName);
+    m_appearances.remove(busName);
+    if (MprisPlayerWatch* watch = m_watches.take(busName)) {
+        m_bus.disconnect(busName, mprisPath, busProperties, QStringLiteral("PropertiesChanged"), watch,
+                         SLOT(changed(QString, QVariantMap, QStringList)));
+        delete watch;
+    }
+}
+
 void SessionMprisPlayers::appeared(const QString& busName)
 {
     if (m_players.contains(busName) || !busName.startsWith(busNamePrefix) || busName.size() <= busNamePrefix.size())
         return;
     m_players.insert(busName, Player{busName});
+    const quint64 appearance = ++m_appeared;
+    m_appearances.insert(busName, appearance);
+    const auto current = [this, busName, appearance] { return m_appearances.value(busName) == appearance; };
     auto* watch = new MprisPlayerWatch(busName, [this](const QString& name, const QVariantMap& changed) {
         if (changed.contains(QStringLiteral("PlaybackStatus")))
             heard(name, changed.value(QStringLiteral("PlaybackStatus")).toString());
@@ -141,13 +156,13 @@ void SessionMprisPlayers::appeared(const QString& busName)
     root << mprisRoot;
     whenAnswered(
         m_bus.asyncCall(root, mprisTimeoutMs),
-        [this, busName](const QDBusMessage& reply) {
-            if (const auto known = m_players.find(busName); known != m_players.end())
+        [this, busName, current](const QDBusMessage& reply) {
+            if (const auto known = m_players.find(busName); known != m_players.end() && current())
                 identify(*known, mprisMap(reply.arguments().value(0)));
         },
         [](Reply) {});
-    read(busName, [this, busName](Reply reply) {
-        if (reply.outcome == Reply::Outcome::answered)
+    read(busName, [this, busName, current](Reply reply) {
+        if (reply.outcome == Reply::Outcome::answered && current())
             heard(busName, reply.status);
     });
 }

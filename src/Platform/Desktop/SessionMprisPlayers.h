@@ -20,7 +20,8 @@ class MprisPlayerWatch;
 // coming and going, after one question each, asked without waiting where
 // the player was followed first; only a name never followed waits once.
 // Every player on the bus is followed once `players` is first asked: its
-// Identity and DesktopEntry asked once, its status heard as it changes.
+// Identity and DesktopEntry asked when its name gets an owner, its status
+// heard as it changes.
 class SessionMprisPlayers : public MprisPlayers {
 public:
     SessionMprisPlayers();
@@ -37,12 +38,13 @@ public:
     // whether that came marshalled or as a map.
     static Reply replyOf(const QVariantMap& properties);
     // The player's own GetAll answer (org.mpris.MediaPlayer2) as its
-    // Identity and DesktopEntry; texts only, else left empty.
+    // Identity (capped) and DesktopEntry; texts only, else left empty.
     static void identify(Player& player, const QVariantMap& properties);
 
 private:
     void followAll();
     void appeared(const QString& busName);
+    void gone(const QString& busName);
     void heard(const QString& busName, const QString& status);
 
     QDBusConnection m_bus;
@@ -52,6 +54,10 @@ private:
     std::unique_ptr<QDBusServiceWatcher> m_allWatcher;
     QHash<QString, Player> m_players;
     QHash<QString, MprisPlayerWatch*> m_watches;
+    // Which appearance of each name an answer belongs to: one that comes
+    // from an earlier owner is dropped.
+    QHash<QString, quint64> m_appearances;
+    quint64 m_appeared = 0;
     quint64 m_plays = 0;
 };
 

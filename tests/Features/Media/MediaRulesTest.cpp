@@ -1,5 +1,6 @@
 #include "Features/Media/MediaPlayer.h"
 #include "Features/Media/NowPlaying.h"
+#include "Platform/Desktop/SessionMprisPlayers.h"
 
 #include <QStringList>
 
@@ -90,4 +91,26 @@ TEST(NowPlaying, ReadsMprisStatusAndMetadataWithEmptyFieldsAbsent)
 
     for (const char* status : {"", "playing", "Buffering"})
         EXPECT_FALSE(NowPlaying::fromMpris(MediaPlayer::spotify, status, metadata)) << status;
+}
+
+// A browser publishes a page's own title: each field is capped as shown,
+// without reading a long list of artists whole.
+TEST(NowPlaying, EachFieldIsCappedAsShownAndSplitsNoCharacter)
+{
+    const qsizetype longest = NowPlaying::longestField;
+    const QString title = QStringLiteral("  ") + QString(3'000'000, QLatin1Char('t'));
+    const QStringList artists(100'000, QStringLiteral("Artist"));
+    const QString album = QString(longest - 1, QLatin1Char('a')) + QString::fromUtf8("\U0001F600");
+    const std::optional<NowPlaying> playing = NowPlaying::fromMpris(
+        MediaPlayer::music, "Playing", {{"xesam:title", title}, {"xesam:artist", artists}, {"xesam:album", album}});
+    ASSERT_TRUE(playing && playing->title && playing->artist && playing->album);
+    EXPECT_EQ(*playing->title, QString(longest, QLatin1Char('t')));
+    EXPECT_EQ(playing->artist->size(), longest);
+    EXPECT_TRUE(playing->artist->startsWith(QStringLiteral("Artist, Artist, ")));
+    EXPECT_EQ(*playing->album, QString(longest - 1, QLatin1Char('a'))) << "not half of the last character";
+    EXPECT_LE(playing->summary()->size(), 2 * longest + 4);
+
+    Platform::MprisPlayers::Player named{QStringLiteral("org.mpris.MediaPlayer2.page")};
+    Platform::Linux::SessionMprisPlayers::identify(named, {{"Identity", QString(1'000'000, QLatin1Char('i'))}});
+    EXPECT_EQ(named.identity.size(), Platform::MprisPlayers::Player::longestIdentity);
 }

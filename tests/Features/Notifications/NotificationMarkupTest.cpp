@@ -1,3 +1,4 @@
+#include "Base/Text/CappedText.h"
 #include "Features/Notifications/NotificationMarkup.h"
 #include "Features/Notifications/NotifyCallBanner.h"
 #include "Features/Notifications/NotificationBannerParser.h"
@@ -37,8 +38,8 @@ TEST(NotificationMarkup, StopsAtTheLimitWithoutSplittingACharacter)
 {
     EXPECT_EQ(NotificationMarkup::plainText(u"<b>abcdef</b>", 3), "abc");
     EXPECT_EQ(NotificationMarkup::plainText(QString::fromUtf8("ab\U0001F600"), 3), "ab");
-    EXPECT_EQ(NotificationMarkup::capped(QString::fromUtf8("\U0001F600\U0001F600"), 3), QString::fromUtf8("\U0001F600"));
-    EXPECT_EQ(NotificationMarkup::capped(QString::fromUtf8("\U0001F600x"), 1), QString());
+    EXPECT_EQ(Base::cappedText(QString::fromUtf8("\U0001F600\U0001F600"), 3), QString::fromUtf8("\U0001F600"));
+    EXPECT_EQ(Base::cappedText(QString::fromUtf8("\U0001F600x"), 1), QString());
     // A long run of "<" with no ">" is read once, not once per "<".
     const QString opens = QString(200000, QLatin1Char('<')) + QStringLiteral("a");
     EXPECT_EQ(NotificationMarkup::plainText(opens, NotifyCallBanner::bodyLimit).size(), NotifyCallBanner::bodyLimit);

@@ -165,3 +165,39 @@ TEST_F(SessionMprisPlayersTest, ListsEveryPlayerWithItsIdentityAndWhoPlayedLast)
     EXPECT_TRUE(find(busName));
     QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-mpris-other"));
 }
+
+// A name that passes to another program (the bus lets a second instance
+// take it over) is that program's player: read afresh, not kept as the
+// first owner's.
+TEST_F(SessionMprisPlayersTest, ANameThatChangesOwnerIsReadAgain)
+{
+    const QString shared = QStringLiteral("org.mpris.MediaPlayer2.shared");
+    StandInMprisPlayer first;
+    first.setIdentity(QStringLiteral("First"), QStringLiteral("first"));
+    QDBusConnection firstServer = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris-first"));
+    ASSERT_TRUE(firstServer.registerVirtualObject("/org/mpris/MediaPlayer2", &first));
+    ASSERT_TRUE(firstServer.interface()
+                    ->registerService(shared, QDBusConnectionInterface::DontQueueService,
+                                      QDBusConnectionInterface::AllowReplacement)
+                    .isValid());
+    SessionMprisPlayers players(client);
+    const auto identity = [&]() -> QString {
+        for (const MprisPlayers::Player& p : players.players()) {
+            if (p.busName == shared)
+                return p.identity;
+        }
+        return {};
+    };
+    ASSERT_TRUE(eventually([&] { return identity() == QStringLiteral("First"); }, 5000));
+
+    StandInMprisPlayer second;
+    second.setIdentity(QStringLiteral("Second"), QStringLiteral("second"));
+    QDBusConnection secondServer = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-mpris-second"));
+    ASSERT_TRUE(secondServer.registerVirtualObject("/org/mpris/MediaPlayer2", &second));
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> taken = secondServer.interface()->registerService(
+        shared, QDBusConnectionInterface::ReplaceExistingService, QDBusConnectionInterface::DontAllowReplacement);
+    ASSERT_EQ(taken.value(), QDBusConnectionInterface::ServiceRegistered);
+    EXPECT_TRUE(eventually([&] { return identity() == QStringLiteral("Second"); }, 5000));
+    QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-mpris-second"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("tessary-test-mpris-first"));
+}
