@@ -89,6 +89,8 @@ void FocusDoNotDisturb::restore()
 
 void FocusDoNotDisturb::restoreBeforeQuit()
 {
+    // What is still asked runs on, but nothing more is said while quitting.
+    m_work->cancel();
     auto done = std::make_shared<QSemaphore>();
     m_work->run([&desktop = m_desktop, &record = m_record, done] {
         log(putBack(desktop, record));

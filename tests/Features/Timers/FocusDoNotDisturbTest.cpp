@@ -120,6 +120,22 @@ TEST_F(FocusDoNotDisturbTest, AResumedStretchSwitchesItOnAgainAndAFailedPutBackK
     EXPECT_TRUE(said.isEmpty()) << "on already: nothing was switched, nothing to put back";
 }
 
+// The quit waits for the put-back, after what was asked before it, and
+// says nothing more.
+TEST_F(FocusDoNotDisturbTest, AtQuitItIsPutBackBeforeTheCallReturns)
+{
+    Platform::Fake::FakeDoNotDisturb desktop;
+    desktop.on = false;
+    FocusDoNotDisturb focus(desktop, record, say);
+    focus.workChanged(FocusTransition::workStarted);
+    focus.restoreBeforeQuit();
+    EXPECT_EQ(desktop.sets, 2) << "switched on, then put back";
+    EXPECT_EQ(desktop.on, false);
+    EXPECT_FALSE(recorded());
+    settle(focus);
+    EXPECT_TRUE(said.isEmpty());
+}
+
 // Xfce's xfconf-query may take its whole bound: the stretch starts and ends
 // without the caller waiting for it, and the requests keep their order.
 TEST_F(FocusDoNotDisturbTest, AnXfconfQueryThatTakesItsTimeHoldsNoCaller)
