@@ -12,6 +12,22 @@
 
 namespace Features::ScreenText {
 
+namespace {
+
+// Whether a box lies on the line the first box opened. The pieces of one
+// line an engine reads apart (its columns, one with descenders and one
+// without) have middles a few pixels apart, which in a short picture is
+// far more than 0.01 of it.
+bool readerSameLine(const QRectF& first, const QRectF& other)
+{
+    // A hair of slack, so that a difference of exactly 0.01 written in
+    // decimals still joins despite binary rounding.
+    const double apart = std::abs(first.center().y() - other.center().y());
+    return apart <= std::max(0.01, std::min(first.height(), other.height()) / 2) + 1e-9;
+}
+
+} // namespace
+
 ScreenTextReader::ScreenTextReader(Platform::TextRecogniser& text, Platform::CodeScanner& codes, Sleep sleep)
     : m_text(text)
     , m_codes(codes)
@@ -52,18 +68,17 @@ std::optional<QString> ScreenTextReader::assemble(QList<Platform::TextObservatio
     std::stable_sort(observations.begin(), observations.end(), [](const auto& a, const auto& b) {
         return a.box.center().y() > b.box.center().y();
     });
-    QList<std::pair<double, QList<Platform::TextObservation>>> lines;
+    // Each line with the box of its first observation, which others are
+    // measured against.
+    QList<std::pair<QRectF, QList<Platform::TextObservation>>> lines;
     for (Platform::TextObservation& observation : observations) {
-        const double middle = observation.box.center().y();
-        // A hair of slack, so that a difference of exactly 0.01 written in
-        // decimals still joins despite binary rounding.
-        if (!lines.isEmpty() && std::abs(lines.last().first - middle) <= 0.01 + 1e-9)
+        if (!lines.isEmpty() && readerSameLine(lines.last().first, observation.box))
             lines.last().second.append(std::move(observation));
         else
-            lines.append({middle, {std::move(observation)}});
+            lines.append({observation.box, {std::move(observation)}});
     }
     QStringList texts;
-    for (auto& [middle, words] : lines) {
+    for (auto& [first, words] : lines) {
         std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
             return a.box.left() < b.box.left();
         });

@@ -32,8 +32,9 @@ public:
     Base::Result<std::optional<QString>> recogniseText(const QImage& image);
     Base::Result<QStringList> recogniseCodes(const QImage& image);
 
-    // The observations grouped into lines (middles within 0.01 of the
-    // line's first) from the top, words from the left.
+    // The observations grouped into lines from the top (middles within 0.01
+    // of the picture of the line's first, or within half the shorter one's
+    // height), words from the left.
     static std::optional<QString> assemble(QList<Platform::TextObservation> observations);
     // Payloads from the top down, without empty ones and repeats.
     static QStringList orderCodes(QList<Platform::CodeObservation> observations);

@@ -13,6 +13,11 @@ namespace Features::ScreenText {
 const QString ScreenTextService::notPermittedSentence = ScreenCapture::noSessionSentence;
 const QString ScreenTextService::noTextSentence = QStringLiteral("No text found in that area.");
 
+QString ScreenTextService::copiedSentence(qsizetype characters)
+{
+    return characters == 1 ? QStringLiteral("Copied 1 character") : QStringLiteral("Copied %1 characters").arg(characters);
+}
+
 struct ScreenTextService::Outcome {
     enum class Kind { failed, recognised, cancelled } kind = Kind::cancelled;
     std::optional<QString> text;
@@ -63,6 +68,7 @@ void ScreenTextService::copyTextFromScreen()
 void ScreenTextService::finish(const Outcome& outcome)
 {
     m_isWorking = false;
+    std::optional<QString> copied;
     switch (outcome.kind) {
     case Outcome::Kind::failed:
         m_lastError = outcome.text;
@@ -71,8 +77,9 @@ void ScreenTextService::finish(const Outcome& outcome)
         if (outcome.text) {
             m_pasteboard.writeText(*outcome.text);
             m_lastResult = outcome.text;
-            Base::Log::screenText().notice("Copied {} characters from the screen",
-                                           Base::pub(Base::Graphemes::count(*outcome.text)));
+            const qsizetype characters = Base::Graphemes::count(*outcome.text);
+            Base::Log::screenText().notice("Copied {} characters from the screen", Base::pub(characters));
+            copied = copiedSentence(characters);
         } else {
             m_lastError = noTextSentence;
         }
@@ -81,6 +88,10 @@ void ScreenTextService::finish(const Outcome& outcome)
         break;
     }
     emit changed();
+    if (copied)
+        emit said(*copied, false);
+    else if (m_lastError)
+        emit said(*m_lastError, true);
 }
 
 void ScreenTextService::requestPermission()

@@ -28,6 +28,8 @@ class ScreenTextService : public QObject {
 public:
     static const QString notPermittedSentence;
     static const QString noTextSentence;
+    // What the person is told once the text is on the clipboard.
+    static QString copiedSentence(qsizetype characters);
 
     ScreenTextService(ScreenCapture& capture, Platform::PermissionProbe& permissions, Platform::Pasteboard& pasteboard);
     ~ScreenTextService() override;
@@ -44,6 +46,9 @@ public:
 
 signals:
     void changed();
+    // A request has ended with what its outcome says: the text copied
+    // (`copiedSentence`) or why not; nothing after a cancel.
+    void said(const QString& sentence, bool failed);
 
 private:
     struct Outcome;

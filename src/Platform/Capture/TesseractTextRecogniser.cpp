@@ -164,24 +164,37 @@ QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize siz
     const int count = int(std::min({qint64(std::max(most, 1)), total / leastBandArea, 2 + total / areaPerFurtherBand}));
     if (count < 2 || runs.size() < 2)
         return {whole};
+    // A run under half as tall as most is a part of a line whose rows hold
+    // no ink somewhere (the dots over its i's, its accents or quotes, an
+    // underline): a cut beside it could go through that line.
+    QList<int> heights;
+    for (const Run& run : std::as_const(runs))
+        heights.append(run.bottom - run.top + 1);
+    const auto middle = heights.begin() + heights.size() / 2;
+    std::nth_element(heights.begin(), middle, heights.end());
+    const auto wholeLine = [typical = *middle](const Run& run) { return 2 * (run.bottom - run.top + 1) >= typical; };
     // For each share of the area, the gap whose running area comes nearest.
     QList<int> gaps;
     for (int share = 1; share < count; ++share) {
         const qint64 goal = total * share / count;
         qint64 running = 0;
-        int best = 0;
+        int best = -1;
         qint64 bestDistance = -1;
         for (int gap = 0; gap + 1 < runs.size(); ++gap) {
             running += runs.at(gap).area;
+            if (!wholeLine(runs.at(gap)) || !wholeLine(runs.at(gap + 1)))
+                continue;
             const qint64 distance = std::abs(running - goal);
             if (bestDistance < 0 || distance < bestDistance) {
                 best = gap;
                 bestDistance = distance;
             }
         }
-        if (!gaps.contains(best))
+        if (best >= 0 && !gaps.contains(best))
             gaps.append(best);
     }
+    if (gaps.isEmpty())
+        return {whole};
     std::sort(gaps.begin(), gaps.end());
     QList<QRect> bands;
     int top = 0;

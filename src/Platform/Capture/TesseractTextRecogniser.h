@@ -77,7 +77,9 @@ public:
     // made for a reading then cost at most about a tenth of reading it.
     static constexpr qint64 areaPerFurtherBand = 900000;
     // Bands of `size` that together cover it whole, cut only across the gap
-    // between two found `lines` (never through one), at most `most`, at
+    // between two found `lines` (never through one, nor beside a run of ink
+    // under half as tall as most, which is part of a line: the dots over its
+    // i's, its accents, an underline), at most `most`, at
     // most one for each `leastBandArea` of line area and two and one for
     // each `areaPerFurtherBand`, of about equal line area; from the top down.
     static QList<QRect> readingBands(QList<QRect> lines, QSize size, int most);

@@ -34,6 +34,12 @@ TEST(ScreenTextReader, AssemblesLinesFromTheTopAndWordsFromTheLeft)
         {"the bottom line comes last", {textReaderWord("bottom", 0.1), textReaderWord("top", 0.9)}, "top\nbottom"},
         {"blank lines go, leading spaces stay", {textReaderWord("  ", 0.9), textReaderWord("  indented", 0.5)}, "  indented"},
         {"nothing is no text", {}, std::nullopt},
+        // A terminal's line read as two pieces in a picture of three rows:
+        // the right piece, without descenders, sits higher.
+        {"the pieces of one line in a short picture stay one line, left first",
+         {{QRectF(0.01, 0.40, 0.50, 0.30), "[ada@box ~]# echo HELLO"}, {QRectF(0.55, 0.46, 0.30, 0.22), "OCR WORLD 12345"},
+          {QRectF(0.01, 0.05, 0.30, 0.22), "HELLO OCR WORLD 12345"}},
+         "[ada@box ~]# echo HELLO OCR WORLD 12345\nHELLO OCR WORLD 12345"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScreenTextReader::assemble(c.observations), c.text) << c.what;

@@ -32,6 +32,10 @@ struct ServiceRig {
     ScreenTextReader reader{platform.textRecogniser(), platform.codeScanner(), [](std::chrono::milliseconds) {}};
     ScreenCapture capture{platform, reader, [this] { return folder.path(); }};
     ScreenTextService service{capture, permissions, pasteboard};
+    // What the service said on screen, and whether as a failure.
+    QList<std::pair<QString, bool>> said;
+    QMetaObject::Connection listening = QObject::connect(
+        &service, &ScreenTextService::said, [this](const QString& sentence, bool failed) { said.append({sentence, failed}); });
 };
 
 } // namespace
@@ -50,12 +54,13 @@ TEST(ScreenTextService, CopiesThePickedAreasTextKeepingNoFile)
     EXPECT_EQ(rig.pasteboard.text(), std::optional<QString>("Total 42"));
     EXPECT_TRUE(rig.pasteboard.data("image/png").isEmpty());
     EXPECT_EQ(rig.service.lastResult(), std::optional<QString>("Total 42"));
+    EXPECT_EQ(rig.said, (QList<std::pair<QString, bool>>{{"Copied 8 characters", false}}));
     EXPECT_TRUE(QDir(rig.folder.path()).entryList(QDir::Files).isEmpty());
     // The engine saw the area, not the screen.
     EXPECT_EQ(rig.platform.textRecogniser().images, QList<QSize>({QSize(40, 20)}));
 }
 
-TEST(ScreenTextService, OutcomesShowInItsStateAndACancelClearsTheLastError)
+TEST(ScreenTextService, OutcomesShowInItsStateAndOnScreenAndACancelClearsTheLastError)
 {
     ServiceRig rig;
     rig.permissions.screenRecordingAllowed = false;
@@ -81,4 +86,7 @@ TEST(ScreenTextService, OutcomesShowInItsStateAndACancelClearsTheLastError)
     ASSERT_TRUE(eventually([&] { return !rig.service.isWorking(); }));
     EXPECT_FALSE(rig.service.lastError());
     EXPECT_FALSE(rig.service.lastResult());
+    // Each failure was said on screen; the cancel said nothing.
+    EXPECT_EQ(rig.said, (QList<std::pair<QString, bool>>{{"No text found in that area.", true},
+                                                          {"Text recognition failed. The engine broke.", true}}));
 }

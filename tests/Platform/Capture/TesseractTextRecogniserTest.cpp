@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 using Platform::Linux::TesseractTextRecogniser;
 
@@ -204,11 +205,26 @@ TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
         }
         EXPECT_EQ(top, each.size.height()) << each.what;
     }
+
+    // A line whose rows hold no ink between the dots over its i's and its
+    // letters reads as two runs; the cut that would share the area out
+    // best goes between them, and is made beside neither.
+    QList<QRect> dotted = rows(10, 30, 20);
+    dotted.append(QRect(0, 300, 1000, 3));
+    dotted.append(QRect(0, 305, 1000, 12));
+    for (const QRect& line : rows(10, 30, 20))
+        dotted.append(line.translated(0, 330));
+    const QList<QRect> cut = TesseractTextRecogniser::readingBands(dotted, size, 4);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(cut.first().contains(QRect(0, 300, 1000, 17))) << cut.first().bottom();
 }
 
 namespace {
 
-QImage tesseractTestDocument(int pixelSize, int lines)
+// A ledger; with `middle`, that text is its middle line and the others are
+// numbered from 10 and none indented, so the lines above it carry as much
+// ink as those below and a cut that shares the area out evenly falls on it.
+QImage tesseractTestDocument(int pixelSize, int lines, const QString& middle = {})
 {
     QImage page(1200, 40 + lines * pixelSize * 3 / 2, QImage::Format_RGB32);
     QLinearGradient sky(0, 0, page.width(), page.height());
@@ -220,12 +236,15 @@ QImage tesseractTestDocument(int pixelSize, int lines)
     font.setPixelSize(pixelSize);
     painter.setFont(font);
     painter.setPen(Qt::black);
+    const bool even = !middle.isEmpty();
     for (int line = 0; line < lines; ++line)
-        painter.drawText(QPoint(40 + (line % 3) * 30, 20 + pixelSize + line * pixelSize * 3 / 2),
-                         QStringLiteral("Entry %1 of the ledger: %2 crates shipped to Harbour %3 on time")
-                             .arg(line + 1)
-                             .arg((line * 37) % 91 + 4)
-                             .arg(QChar(u'A' + line % 7)));
+        painter.drawText(QPoint(40 + (even ? 0 : (line % 3) * 30), 20 + pixelSize + line * pixelSize * 3 / 2),
+                         even && line == lines / 2
+                             ? middle
+                             : QStringLiteral("Entry %1 of the ledger: %2 crates shipped to Harbour %3 on time")
+                                   .arg(line + (even ? 10 : 1))
+                                   .arg((line * 37) % 91 + 4)
+                                   .arg(QChar(u'A' + line % 7)));
     return page;
 }
 
@@ -233,8 +252,10 @@ QImage tesseractTestDocument(int pixelSize, int lines)
 
 // A page read in bands side by side gives the lines one engine reads, in
 // the same order and at the same places, small text enlarged, large text
-// brought down or neither; the band engines stay for the next reading and
-// go once it has been quiet a while.
+// brought down or neither, and a line with no ink in some of its rows
+// (letters with the dots of i's above them) whole where the bands are cut;
+// the band engines stay for the next reading and go once it has been quiet
+// a while.
 TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
 {
     if (!Platform::Linux::TesseractFunctions::loaded())
@@ -244,8 +265,11 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
     const auto idle = [] { return 0.0; };
     TesseractTextRecogniser banded(4, idle, std::chrono::milliseconds(300));
     TesseractTextRecogniser keeping(4, idle, std::chrono::hours(1));
-    for (const auto& [pixelSize, lines] : {std::pair(16, 30), std::pair(10, 24), std::pair(26, 14)}) {
-        const QImage page = tesseractTestDocument(pixelSize, lines);
+    const QString dotted = QStringLiteral("minimum remains: i am in universe acre summer visa iii");
+    for (const auto& [pixelSize, lines, middle] :
+         {std::tuple(16, 30, QString()), std::tuple(10, 24, QString()), std::tuple(26, 14, QString()),
+          std::tuple(16, 31, dotted)}) {
+        const QImage page = tesseractTestDocument(pixelSize, lines, middle);
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
         const Base::Result<QList<Platform::TextObservation>> parts = banded.recognise(page, true);
         ASSERT_TRUE(whole && parts);

@@ -335,6 +335,14 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
     };
     m_annotations = std::make_unique<AnnotationWindowController>(std::move(annotation));
 
+    // Copying the screen's text answers on screen: what went on the
+    // clipboard, or why nothing did.
+    QObject::connect(m_service.get(), &ScreenTextService::said, m_service.get(),
+                     [&hud = context.hud](const QString& sentence, bool failed) {
+                         hud.show(sentence,
+                                  failed ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("text.viewfinder"),
+                                  failed ? UI::HUD::errorTint : UI::HUD::primaryTint());
+                     });
     m_openFile = [&hud = context.hud](const QString& file) { UI::FileActions::open(file, hud); };
     // A save from the card or a pinned picture says where the file went.
     m_sayKept = [&hud = context.hud](const QString& kept) {
