@@ -6,12 +6,15 @@
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/Panel/MainPanelModel.h"
+#include "Shell/Panel/PanelPlacement.h"
 #include "Shell/ServiceDemand/FeatureLauncher.h"
 #include "Shell/Settings/SettingsPanes.h"
+#include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/LayoutFaults.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryHome.h"
+#include "Support/XcbAtom.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -26,9 +29,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +53,60 @@ void settle()
 std::string listed(const QStringList& faults)
 {
     return (QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "))).toStdString();
+}
+
+// Every section switched on, as the panel shows them.
+void showEverySection(App::Composition& composition)
+{
+    QList<Core::PanelSectionPreference> everything;
+    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
+        everything.append({section, true});
+    composition.defaults().setPanelSections(everything);
+    composition.panel().model().reload();
+    composition.launcher().reconcile();
+}
+
+// A shown panel takes its new size when the display answers, which under
+// load can be after the events of the change are done: a fault must last.
+QStringList lastingFaults(const std::function<QStringList()>& faultsNow)
+{
+    QStringList faults;
+    eventually([&] {
+        settle();
+        faults = faultsNow();
+        return faults.isEmpty();
+    });
+    return faults;
+}
+
+const char* const smallScreenVariable = "TESSARY_SMALL_SCREEN_DISPLAY";
+
+// The desktop's tray strip, 24 high, along one edge of the screen: the work
+// area it leaves (_NET_WORKAREA) and the status item in it, near the right.
+struct TrayStrip {
+    const char* edge;
+    QRect workArea;
+    QRect icon;
+};
+
+QList<TrayStrip> trayStrips(const QRect& screen)
+{
+    constexpr int strip = 24;
+    const QRect icon(screen.right() - 60, 0, strip, strip);
+    return {{"top", screen.adjusted(0, strip, 0, 0), icon},
+            {"bottom", screen.adjusted(0, 0, 0, -strip), icon.translated(0, screen.height() - strip)}};
+}
+
+// What a window manager writes on the root for the struts of its panels.
+void setWorkArea(const QRect& area)
+{
+    xcb_connection_t* connection = xcb_connect(qgetenv(smallScreenVariable).constData(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t value[4] = {uint32_t(area.x()), uint32_t(area.y()), uint32_t(area.width()), uint32_t(area.height())};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, internedAtom(connection, "_NET_WORKAREA"),
+                        XCB_ATOM_CARDINAL, 32, 4, value);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
 }
 
 } // namespace
@@ -90,13 +152,8 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
     TemporaryHome home;
     Platform::Fake::FakeBackends fakes;
     App::Composition composition(fakes);
-    QList<Core::PanelSectionPreference> everything;
-    for (Core::PanelSection section : Core::allCases<Core::PanelSection>())
-        everything.append({section, true});
-    composition.defaults().setPanelSections(everything);
+    showEverySection(composition);
     Shell::MainPanelModel& model = composition.panel().model();
-    model.reload();
-    composition.launcher().reconcile();
 
     UI::MainPanelController& controller = composition.panel().controller();
     controller.show(QRect(1200, 0, 24, 24), false);
@@ -112,18 +169,8 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
         settle();
         return tileLine() == longName;
     })) << tileLine().toStdString();
-    // A shown panel takes its new size when the display answers, which under
-    // load can be after the events of the change are done: a fault must last.
-    const auto lastingFaults = [&] {
-        QStringList faults;
-        eventually([&] {
-            settle();
-            faults = Tests::layoutFaults(*controller.panel());
-            return faults.isEmpty();
-        });
-        return faults;
-    };
-    const QStringList homeFaults = lastingFaults();
+    const auto panelFaults = [&] { return Tests::layoutFaults(*controller.panel()); };
+    const QStringList homeFaults = lastingFaults(panelFaults);
     EXPECT_TRUE(homeFaults.isEmpty()) << "home" << listed(homeFaults);
 
     const QList<Core::PanelSection> sections = model.available();
@@ -131,8 +178,80 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
     for (Core::PanelSection section : sections) {
         model.setSection(section);
         model.setDetail(section);
-        const QStringList faults = lastingFaults();
+        const QStringList faults = lastingFaults(panelFaults);
         EXPECT_TRUE(faults.isEmpty()) << Core::nameOf(section).toStdString() << listed(faults);
+    }
+}
+
+// On a small screen with the desktop's tray along its top or its bottom,
+// the panel opened from the status item stays inside the work area the tray
+// leaves, at its home page and at every section, a section taller than the
+// room scrolling in it.
+TEST(LaidOutViews, EveryPanelSectionStaysInsideTheWorkAreaAt1366x768)
+{
+    DisplayProcess::run(QStringLiteral("LaidOutViewsOnDisplay.EveryPanelSectionInsideTheWorkArea"), smallScreenVariable,
+                        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")});
+}
+
+TEST(LaidOutViews, EveryPanelSectionStaysInsideTheWorkAreaAt1280x720)
+{
+    DisplayProcess::run(QStringLiteral("LaidOutViewsOnDisplay.EveryPanelSectionInsideTheWorkArea"), smallScreenVariable,
+                        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x720x24")});
+}
+
+TEST(LaidOutViewsOnDisplay, EveryPanelSectionInsideTheWorkArea)
+{
+    if (!DisplayProcess::isTheCopy(smallScreenVariable))
+        GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
+    // The desktops' usual type, larger than Qt's own default.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    showEverySection(composition);
+    Shell::MainPanelModel& model = composition.panel().model();
+    UI::MainPanelController& controller = composition.panel().controller();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QList<Core::PanelSection> sections = model.available();
+    ASSERT_GT(sections.size(), 10);
+
+    for (const TrayStrip& strip : trayStrips(screen->geometry())) {
+        const std::string where = QStringLiteral("%1×%2, tray at the %3: ")
+                                      .arg(screen->geometry().width())
+                                      .arg(screen->geometry().height())
+                                      .arg(QString::fromLatin1(strip.edge))
+                                      .toStdString();
+        setWorkArea(strip.workArea);
+        ASSERT_TRUE(eventually([&] { return screen->availableGeometry() == strip.workArea; }))
+            << where << "the screen's work area stayed " << screen->availableGeometry().y() << "+"
+            << screen->availableGeometry().height();
+        // Shown again where it stands, at its home page: hidden and shown at
+        // once, its late loss of the focus would hide it.
+        controller.show(strip.icon, false);
+        ASSERT_TRUE(controller.panel());
+        // Where the panel may stand: 2 under the top of the work area and 8
+        // inside its other edges.
+        const QRect room = strip.workArea.adjusted(Shell::PanelPlacement::inset, Shell::PanelPlacement::gap,
+                                                   -Shell::PanelPlacement::inset, -Shell::PanelPlacement::inset);
+        const auto faultsNow = [&] {
+            QStringList faults = Tests::layoutFaults(*controller.panel());
+            const QRect frame = controller.panel()->frameGeometry();
+            if (!room.contains(frame))
+                faults.append(QStringLiteral("the panel at %1,%2 %3×%4 leaves the work area")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height()));
+            return faults;
+        };
+        const QStringList homeFaults = lastingFaults(faultsNow);
+        EXPECT_TRUE(homeFaults.isEmpty()) << where << "home" << listed(homeFaults);
+        for (Core::PanelSection section : sections) {
+            model.setSection(section);
+            model.setDetail(section);
+            const QStringList faults = lastingFaults(faultsNow);
+            EXPECT_TRUE(faults.isEmpty()) << where << Core::nameOf(section).toStdString() << listed(faults);
+        }
     }
 }
 

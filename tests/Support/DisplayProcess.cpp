@@ -10,17 +10,23 @@
 
 #include <gtest/gtest.h>
 
-void DisplayProcess::run(const QString& test, const char* variable)
+void DisplayProcess::run(const QString& test, const char* variable, const QStringList& serverArguments)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         GTEST_SKIP() << "This is the display's own process.";
-    VirtualDisplay display;
+    VirtualDisplay display(serverArguments);
     if (!display.isRunning())
         GTEST_SKIP() << display.problem().toStdString();
+    runOn(display.name(), display.environment(), test, variable);
+}
+
+void DisplayProcess::runOn(const QByteArray& displayName, const QProcessEnvironment& displayEnvironment,
+                           const QString& test, const char* variable)
+{
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(display.environment());
-    environment.insert(QString::fromLatin1(variable), QString::fromUtf8(display.name()));
+    environment.insert(displayEnvironment);
+    environment.insert(QString::fromLatin1(variable), QString::fromUtf8(displayName));
     copy.setProcessEnvironment(environment);
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,8 +14,13 @@ class QWidget;
 class DisplayProcess {
 public:
     // Runs `test` in the copy and expects it to pass; skips when no
-    // display can be started or this is the copy itself.
-    static void run(const QString& test, const char* variable);
+    // display can be started or this is the copy itself. `serverArguments`
+    // go to the X server, such as "-screen 0 1366x768x24".
+    static void run(const QString& test, const char* variable, const QStringList& serverArguments = {});
+    // The same on a display the caller runs (`environment` reaches it), such
+    // as one with a window manager and a tray.
+    static void runOn(const QByteArray& displayName, const QProcessEnvironment& environment, const QString& test,
+                      const char* variable);
     // Whether this is the copy `run` started.
     static bool isTheCopy(const char* variable);
     // Shows `field` in a window of its own and gives it the keyboard, for

@@ -4,6 +4,7 @@
 #include "Support/Eventually.h"
 #include "Support/XcbAtom.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ namespace {
 
 template <typename T> using ManagedReply = std::unique_ptr<T, decltype(&std::free)>;
 
+// Xfce's settings daemon, which its packages keep out of PATH.
+const char* const xfconfDaemon = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd";
+
 std::optional<uint32_t> rootWord(xcb_connection_t* connection, xcb_window_t root, const char* name, uint32_t type)
 {
     ManagedReply<xcb_get_property_reply_t> reply(
@@ -35,29 +39,26 @@ std::optional<uint32_t> rootWord(xcb_connection_t* connection, xcb_window_t root
 
 } // namespace
 
-WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments)
+WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments, Manager manager)
     : m_display(serverArguments)
 {
     if (!m_display.isRunning()) {
         m_problem = m_display.problem();
         return;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
-        m_problem = QStringLiteral("openbox is not installed (scripts/setup installs it)");
+    const QString name = manager == Manager::openbox ? QStringLiteral("openbox") : QStringLiteral("xfwm4");
+    if (QStandardPaths::findExecutable(name).isEmpty()
+        || (manager == Manager::xfwm4 && !QFileInfo::exists(QString::fromLatin1(xfconfDaemon)))) {
+        m_problem = name + QStringLiteral(" is not installed");
         return;
     }
     m_connection = xcb_connect(m_display.name().constData(), nullptr);
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    m_manager.setProcessEnvironment(m_display.environment());
-    m_manager.setStandardOutputFile(QProcess::nullDevice());
-    m_manager.setStandardErrorFile(QProcess::nullDevice());
-    m_manager.start(QStringLiteral("openbox"),
-                    {QStringLiteral("--config-file"), fixturePath(QStringLiteral("openbox/rc.xml"))});
-    const bool managing = m_manager.waitForStarted(eventuallyTimeoutMs) && eventually([this] {
+    const bool managing = startManager(manager) && eventually([this] {
         return rootWord(m_connection, m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).has_value();
     });
     if (!managing) {
-        fail(QStringLiteral("openbox did not start managing the display"));
+        fail(name + QStringLiteral(" did not start managing the display"));
         return;
     }
     // The check window comes before openbox manages new windows: a first
@@ -73,7 +74,32 @@ WindowManagedDisplay::WindowManagedDisplay(const QStringList& serverArguments)
     xcb_destroy_window(m_connection, probe);
     xcb_flush(m_connection);
     if (!ready)
-        fail(QStringLiteral("openbox did not manage a window"));
+        fail(name + QStringLiteral(" did not manage a window"));
+}
+
+bool WindowManagedDisplay::startManager(Manager manager)
+{
+    QProcessEnvironment environment = m_display.environment();
+    QStringList arguments{QStringLiteral("--config-file"), fixturePath(QStringLiteral("openbox/rc.xml"))};
+    if (manager == Manager::xfwm4) {
+        // xfwm4 reads its settings from xfconfd and will not start without.
+        m_bus = std::make_unique<PrivateBus>();
+        if (!m_bus->isRunning())
+            return false;
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
+        m_settings.setProcessEnvironment(environment);
+        m_settings.setStandardOutputFile(QProcess::nullDevice());
+        m_settings.setStandardErrorFile(QProcess::nullDevice());
+        m_settings.start(QString::fromLatin1(xfconfDaemon), {});
+        if (!m_settings.waitForStarted(eventuallyTimeoutMs))
+            return false;
+        arguments = {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")};
+    }
+    m_manager.setProcessEnvironment(environment);
+    m_manager.setStandardOutputFile(QProcess::nullDevice());
+    m_manager.setStandardErrorFile(QProcess::nullDevice());
+    m_manager.start(manager == Manager::openbox ? QStringLiteral("openbox") : QStringLiteral("xfwm4"), arguments);
+    return m_manager.waitForStarted(eventuallyTimeoutMs);
 }
 
 // What is installed but does not start within the suite's wait fails the
@@ -86,7 +112,7 @@ void WindowManagedDisplay::fail(const QString& problem)
 
 WindowManagedDisplay::~WindowManagedDisplay()
 {
-    for (QProcess* process : {&m_compositor, &m_manager}) {
+    for (QProcess* process : {&m_compositor, &m_manager, &m_settings}) {
         if (process->state() != QProcess::NotRunning) {
             process->terminate();
             if (!process->waitForFinished(3000))

@@ -1,22 +1,29 @@
 #pragma once
 
+#include "Support/PrivateBus.h"
 #include "Support/VirtualDisplay.h"
 
 #include <QList>
 #include <QProcess>
 #include <QRect>
 
+#include <memory>
+
 #include <xcb/xcb.h>
 
 // A private X server with a window manager (openbox, with no key or mouse
-// bindings of its own) and, on request, a compositing manager (xcompmgr);
+// bindings of its own; or Xfce's xfwm4, without its compositor, over a
+// settings daemon on a bus of its own) and, on request, a compositing
+// manager (xcompmgr);
 // client windows are made on a connection of the test's own, which the
 // window manager sees as this process. Tests skip where any of it is not
 // installed; what does not start within the suite's wait fails the test.
 class WindowManagedDisplay {
 public:
+    enum class Manager { openbox, xfwm4 };
+
     // `serverArguments` go to the X server as well, such as a wider screen.
-    explicit WindowManagedDisplay(const QStringList& serverArguments = {});
+    explicit WindowManagedDisplay(const QStringList& serverArguments = {}, Manager manager = Manager::openbox);
     ~WindowManagedDisplay();
 
     // Empty when all runs; else why not, for the skip (a failure is recorded
@@ -47,11 +54,14 @@ public:
     void fakeKey(uint8_t xKeycode, bool press);
 
 private:
+    bool startManager(Manager manager);
     void fail(const QString& problem);
     bool isManaged(xcb_window_t window);
     void readEvents();
 
     VirtualDisplay m_display;
+    std::unique_ptr<PrivateBus> m_bus;
+    QProcess m_settings;
     QProcess m_manager;
     QProcess m_compositor;
     xcb_connection_t* m_connection = nullptr;

@@ -1,8 +1,11 @@
 #include "Platform/Desktop/TrayStatusItem.h"
 
+#include "Platform/Desktop/X11TrayArea.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -13,6 +16,7 @@ TrayStatusItem::TrayStatusItem()
 {
     // No context menu is set, so a right click arrives here as Context.
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        m_clickedAt = QCursor::pos();
         if (reason == QSystemTrayIcon::Trigger)
             emit clicked(Click::primary);
         else if (reason == QSystemTrayIcon::Context)
@@ -79,11 +83,17 @@ void TrayStatusItem::setToolTip(const QString& text)
 QPoint TrayStatusItem::anchor() const
 {
     // Under the icon where the tray says where it is (XEmbed), so a panel
-    // opened by a shortcut or the welcome appears there too; a
-    // StatusNotifierItem host does not say, and a click is at the pointer.
+    // opened by a shortcut or the welcome appears there too. A
+    // StatusNotifierItem host does not say: where the icon was last clicked,
+    // and before any click under the X11 tray that host shows its icons in.
     const QRect icon = m_tray->geometry();
     if (icon.isValid() && !icon.isEmpty())
         return QPoint(icon.center().x(), icon.bottom() + 1);
+    if (m_clickedAt)
+        return *m_clickedAt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (const std::optional<QRect> tray = x11 ? x11TrayArea(x11->connection(), 0) : std::nullopt)
+        return QPoint(tray->center().x(), tray->bottom() + 1);
     return QCursor::pos();
 }
 

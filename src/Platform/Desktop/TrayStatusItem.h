@@ -2,7 +2,10 @@
 
 #include "Platform/Desktop/StatusItem.h"
 
+#include <QPoint>
 #include <QPointer>
+
+#include <optional>
 
 class QSystemTrayIcon;
 class QWidget;
@@ -31,6 +34,8 @@ private:
     void watchIconWindow();
 
     QSystemTrayIcon* m_tray;
+    // Where the pointer was at the last click on the icon, which is there.
+    std::optional<QPoint> m_clickedAt;
     // The window an XEmbed tray holds; none under a StatusNotifierItem host.
     QPointer<QWidget> m_iconWindow;
 };

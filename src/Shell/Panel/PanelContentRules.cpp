@@ -1,6 +1,7 @@
 #include "Shell/Panel/PanelContentRules.h"
 
 #include "Shell/Hub/PanelSectionDescriptions.h"
+#include "Shell/Panel/PanelPlacement.h"
 
 #include <algorithm>
 
@@ -11,6 +12,15 @@ int PanelContentRules::maximumMiddleHeight(std::optional<int> screenUsableHeight
     if (!screenUsableHeight)
         return 610;
     return std::clamp(*screenUsableHeight - 190, 360, 820);
+}
+
+int PanelContentRules::fittingMiddleHeight(std::optional<int> screenUsableHeight, int chromeHeight)
+{
+    const int rule = maximumMiddleHeight(screenUsableHeight);
+    if (!screenUsableHeight)
+        return rule;
+    const int room = PanelPlacement::tallestPanel(*screenUsableHeight) - chromeHeight;
+    return std::max(0, std::min(rule, room));
 }
 
 std::optional<MainDestination> PanelContentRules::mainWindowPage(const PanelSectionDescriptions& sections,

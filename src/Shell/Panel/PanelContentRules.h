@@ -18,9 +18,13 @@ class PanelContentRules {
 public:
     static constexpr int width = 340;
 
-    // The usable height of the main screen less 190, kept within 360...820;
-    // 610 without a screen.
+    // The usable height of the panel's screen less 190, kept within
+    // 360...820; 610 without a screen.
     static int maximumMiddleHeight(std::optional<int> screenUsableHeight);
+    // That, and no more than leaves the whole panel, `chromeHeight` above
+    // and below its middle, inside the usable area: a small screen's panel
+    // scrolls below its tray rather than reaching over it.
+    static int fittingMiddleHeight(std::optional<int> screenUsableHeight, int chromeHeight);
     static bool showsScrollIndicator(int contentHeight, int maximumHeight) { return contentHeight > maximumHeight; }
 
     // The main-window page of the open section; none on the home page or

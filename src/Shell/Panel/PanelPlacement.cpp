@@ -14,18 +14,22 @@ bool anchorTouches(const QRect& anchor, const QRect& frame)
 
 } // namespace
 
+std::optional<PanelPlacement::Screen> PanelPlacement::screenFor(const QRect& anchor, const QList<Screen>& screens,
+                                                                 std::optional<qsizetype> primary)
+{
+    for (const Screen& candidate : screens) {
+        if (anchorTouches(anchor, candidate.frame))
+            return candidate;
+    }
+    if (primary && *primary >= 0 && *primary < screens.size())
+        return screens[*primary];
+    return std::nullopt;
+}
+
 std::optional<QPoint> PanelPlacement::origin(const QRect& anchor, const QSize& panel, const QList<Screen>& screens,
                                              std::optional<qsizetype> primary)
 {
-    const Screen* screen = nullptr;
-    for (const Screen& candidate : screens) {
-        if (anchorTouches(anchor, candidate.frame)) {
-            screen = &candidate;
-            break;
-        }
-    }
-    if (!screen && primary && *primary >= 0 && *primary < screens.size())
-        screen = &screens[*primary];
+    const std::optional<Screen> screen = screenFor(anchor, screens, primary);
     if (!screen)
         return std::nullopt;
 
@@ -38,6 +42,7 @@ std::optional<QPoint> PanelPlacement::origin(const QRect& anchor, const QSize& p
     x = std::max(x, usable.x() + inset);
     int y = std::max(usable.y(), anchorBottom) + gap;
     y = std::min(y, usableBottom - panel.height() - inset);
+    y = std::max(y, usable.y() + gap);
     return QPoint(x, y);
 }
 

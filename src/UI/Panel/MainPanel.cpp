@@ -13,6 +13,8 @@
 #include "UI/Panel/MainPanelView.h"
 #include "Shell/Settings/SettingsPanes.h"
 
+#include <QPointer>
+
 namespace UI {
 
 struct MainPanel::Parts {
@@ -51,8 +53,12 @@ struct MainPanel::Parts {
         };
         hooks.makeContent = [this, &contributions, &defaults, &outputs](KeyablePanel& panel) -> QWidget* {
             panel.setCornerRadius(MainPanelView::cardRadius);
-            return new MainPanelView(model, contributions, defaults, display, sound, outputs, homeHooks(),
-                                     viewActions());
+            view = new MainPanelView(model, contributions, defaults, display, sound, outputs, homeHooks(), viewActions());
+            return view;
+        };
+        hooks.fitToWorkArea = [this](const QRect& usable) {
+            if (view)
+                view->fitToWorkArea(usable);
         };
         return hooks;
     }
@@ -121,6 +127,7 @@ struct MainPanel::Parts {
     Shell::PanelCustomiser customiser;
     Shell::PanelDisplayModel display;
     Shell::PanelSoundModel sound;
+    QPointer<MainPanelView> view;
     MainPanelController controller;
 };
 

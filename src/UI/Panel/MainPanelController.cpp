@@ -120,6 +120,10 @@ void MainPanelController::show(const QRect& anchor, bool keepingDetail)
     m_model.reload();
     if (m_hooks.refreshSections)
         m_hooks.refreshSections();
+    if (m_hooks.fitToWorkArea) {
+        if (const auto screen = Shell::PanelPlacement::screenFor(m_anchor, desktopScreens(), primaryScreenIndex()))
+            m_hooks.fitToWorkArea(screen->available);
+    }
     m_panel->adjustSize();
     place();
     stopButtonWait();

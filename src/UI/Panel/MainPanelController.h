@@ -43,6 +43,9 @@ public:
     struct Hooks {
         // Makes the panel's content, once, for the panel it will fill.
         std::function<QWidget*(KeyablePanel& panel)> makeContent;
+        // Keeps the content short enough for the usable area of the screen
+        // the panel opens on; asked at each show, before the panel is sized.
+        std::function<void(const QRect& usable)> fitToWorkArea;
         // The status item's anchor now; a point at the pointer on trays.
         std::function<QRect()> anchor;
         // The mouse buttons held anywhere now.

@@ -125,8 +125,8 @@ MainPanelView::MainPanelView(Shell::MainPanelModel& model, const Shell::Contribu
     m_middle->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(m_middle);
 
-    QWidget* footer = makeFooter();
-    stack->addWidget(footer);
+    m_footer = makeFooter();
+    stack->addWidget(m_footer);
 
     connect(&m_model, &Shell::MainPanelModel::detailChanged, this, &MainPanelView::showPage);
     connect(&m_model, &Shell::MainPanelModel::availableChanged, this, &MainPanelView::showPage);
@@ -300,6 +300,22 @@ void MainPanelView::showPage()
     fitMiddle();
 }
 
+void MainPanelView::fitToWorkArea(const QRect& usable)
+{
+    m_usableHeight = usable.height();
+    fitMiddle();
+}
+
+// The card's height less its middle: its padding, the header while a section
+// is open, the footer and the spacing between them.
+int MainPanelView::chromeHeight() const
+{
+    int height = 2 * cardPadding + cardSpacing + m_footer->sizeHint().height();
+    if (!m_header->isHidden())
+        height += m_header->sizeHint().height() + cardSpacing;
+    return height;
+}
+
 void MainPanelView::fitMiddle()
 {
     QWidget* holder = m_middle->widget();
@@ -307,7 +323,8 @@ void MainPanelView::fitMiddle()
         return;
     const int width = Shell::PanelContentRules::width;
     const int content = holder->hasHeightForWidth() ? holder->heightForWidth(width) : holder->sizeHint().height();
-    const int maximum = Shell::PanelContentRules::maximumMiddleHeight(mainScreenUsableHeight());
+    const int maximum = Shell::PanelContentRules::fittingMiddleHeight(m_usableHeight ? m_usableHeight : mainScreenUsableHeight(),
+                                                                      chromeHeight());
     const bool scrolls = Shell::PanelContentRules::showsScrollIndicator(content, maximum);
     m_middle->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_middle->setFixedHeight(std::min(content, maximum));

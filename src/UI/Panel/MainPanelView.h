@@ -58,6 +58,10 @@ public:
     PanelHomeView* home() const { return qobject_cast<PanelHomeView*>(m_page.data()); }
     QList<PanelMenuRow*> footerRows() const { return m_rows; }
 
+    // Keeps the scrolling middle short enough for the whole card to fit the
+    // usable area of the screen it shows on; until told, the main screen's.
+    void fitToWorkArea(const QRect& usable);
+
     // A section's view from its feature, or its empty state while no
     // feature brings it; `openMainWindow` is the way out a section may take.
     static QWidget* sectionView(const Shell::Contributions& contributions, Core::PanelSection section,
@@ -75,6 +79,7 @@ private:
     bool isWholeWindow() const;
     void showPage();
     void fitMiddle();
+    int chromeHeight() const;
     void updateRows();
 
     Shell::MainPanelModel& m_model;
@@ -90,6 +95,8 @@ private:
     QAbstractButton* m_back = nullptr;
     QLabel* m_title = nullptr;
     QScrollArea* m_middle = nullptr;
+    QWidget* m_footer = nullptr;
+    std::optional<int> m_usableHeight;
     QPointer<QWidget> m_page;
     QList<PanelMenuRow*> m_rows;
 };

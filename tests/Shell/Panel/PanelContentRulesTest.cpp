@@ -17,6 +17,13 @@ TEST(PanelContentRules, TheMiddleGrowsWithTheScreenWithinItsBounds)
     };
     for (const auto& [usable, maximum] : rows)
         EXPECT_EQ(PanelContentRules::maximumMiddleHeight(usable), maximum) << usable.value_or(-1);
+    // The whole panel fits the usable area, 2 under its top and 8 above its
+    // bottom: on a small screen the middle gives way, not the tray.
+    EXPECT_EQ(PanelContentRules::fittingMiddleHeight(744, 180), 554) << "1366×768 less a tray: the rule";
+    EXPECT_EQ(PanelContentRules::fittingMiddleHeight(744, 200), 534);
+    EXPECT_EQ(PanelContentRules::fittingMiddleHeight(500, 200), 290) << "under the rule's least";
+    EXPECT_EQ(PanelContentRules::fittingMiddleHeight(std::nullopt, 200), 610);
+    EXPECT_EQ(PanelContentRules::fittingMiddleHeight(100, 200), 0);
     EXPECT_FALSE(PanelContentRules::showsScrollIndicator(610, 610));
     EXPECT_TRUE(PanelContentRules::showsScrollIndicator(611, 610));
 }

@@ -32,8 +32,10 @@ TEST(PanelPlacement, HangsUnderTheAnchorAndStaysInsideTheUsableArea)
         {"at the left edge", QRect(0, 4, 20, 22), panel, QPoint(8, 32)},
         // The bar is at the bottom: the panel sits on it, 8 above.
         {"on the second screen's bottom bar", QRect(3100, 1000, 20, 20), panel, QPoint(3200 - 340 - 8, 984 - 480 - 8)},
-        // Grown taller than fits under the anchor: the top moves up.
-        {"grown tall", QRect(900, 4, 24, 22), QSize(340, 1050), QPoint(742, 1080 - 1050 - 8)},
+        // Grown taller than fits under the anchor: the top moves up, though
+        // never over the bar.
+        {"grown tall", QRect(1000, 500, 0, 0), QSize(340, 800), QPoint(830, 1080 - 800 - 8)},
+        {"grown taller than the usable area", QRect(900, 4, 24, 22), QSize(340, 1050), QPoint(742, 32)},
     };
     for (const PlacementCase& row : rows)
         EXPECT_EQ(PanelPlacement::origin(row.anchor, row.panel, screens, 0), row.origin) << row.name;

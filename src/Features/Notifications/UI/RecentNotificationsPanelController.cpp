@@ -2,40 +2,15 @@
 
 #include "Features/Notifications/NotificationMirrorService.h"
 #include "Features/Notifications/UI/RecentNotificationsView.h"
-#include "Platform/Desktop/X11Atom.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "UI/Kit/EveryWorkspace.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-
 namespace Features::Notifications {
-
-namespace {
-
-// On every desktop: _NET_WM_DESKTOP 0xFFFFFFFF, set before the window is
-// first mapped, as EWMH asks of a client.
-void stickToEveryDesktop(QWidget* window)
-{
-    xcb_connection_t* connection = UI::applicationX11Connection();
-    if (!connection)
-        return;
-    const xcb_atom_t desktop = Platform::internX11Atom(connection, "_NET_WM_DESKTOP");
-    if (desktop == XCB_ATOM_NONE)
-        return;
-    const uint32_t everyDesktop = 0xFFFFFFFF;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), desktop, XCB_ATOM_CARDINAL,
-                        32, 1, &everyDesktop);
-    xcb_flush(connection);
-}
-
-} // namespace
 
 RecentNotificationsPanelController::RecentNotificationsPanelController(NotificationMirrorService& service,
                                                                        NotificationAppIcon& icons,
@@ -84,15 +59,35 @@ void RecentNotificationsPanelController::makePanel()
         },
         m_panel);
     layout->addWidget(m_view);
+    placeFirst();
+    UI::EveryWorkspace::keep(*m_panel);
+}
+
+// The frame, title bar included, goes inside the work area: placed before
+// the first show by the panel's own size, and again by its frame once the
+// window manager has put one around it.
+void RecentNotificationsPanelController::placeFirst()
+{
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_panel->setGeometry(firstPlace(screen->availableGeometry(), m_panel->size()));
-    stickToEveryDesktop(m_panel);
+        m_panel->move(firstPlace(screen->availableGeometry(), m_panel->frameGeometry().size()).topLeft());
+}
+
+bool RecentNotificationsPanelController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel && event->type() == QEvent::Move && m_panel->frameGeometry().size() != m_panel->size()) {
+        m_panel->removeEventFilter(this);
+        placeFirst();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RecentNotificationsPanelController::show()
 {
-    if (!m_panel)
+    const bool made = !m_panel;
+    if (made) {
         makePanel();
+        m_panel->installEventFilter(this);
+    }
     m_panel->show();
     m_panel->raise();
 }

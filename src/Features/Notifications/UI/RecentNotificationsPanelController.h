@@ -40,12 +40,16 @@ public:
     QWidget* panel() const { return m_panel; }
     RecentNotificationsView* view() const { return m_view; }
 
-    // Where a panel of `size` first goes in a work area: 16 in from the
-    // right edge, 12 below the top.
+    // Where the frame of a panel of `size` first goes in a work area: 16 in
+    // from the right edge, 12 below the top.
     static QRect firstPlace(const QRect& workArea, QSize size);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makePanel();
+    void placeFirst();
 
     NotificationMirrorService& m_service;
     NotificationAppIcon& m_icons;

@@ -4,8 +4,7 @@
 #include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/UI/ShelfTileView.h"
-#include "Platform/Desktop/X11Atom.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "UI/Kit/EveryWorkspace.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QDragEnterEvent>
@@ -18,8 +17,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -188,22 +185,7 @@ void ShelfPanel::paintEvent(QPaintEvent* event)
 void ShelfPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    keepOnEveryWorkspace();
-}
-
-void ShelfPanel::keepOnEveryWorkspace()
-{
-    xcb_connection_t* connection = UI::applicationX11Connection();
-    if (!connection || !windowHandle())
-        return;
-    const xcb_atom_t states[] = {Platform::internX11Atom(connection, "_NET_WM_STATE_STICKY"),
-                                 Platform::internX11Atom(connection, "_NET_WM_STATE_ABOVE")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(winId()), Platform::internX11Atom(connection, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, 2, states);
-    const uint32_t everyDesktop = 0xFFFFFFFF;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(winId()),
-                        Platform::internX11Atom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &everyDesktop);
-    xcb_flush(connection);
+    UI::EveryWorkspace::keep(*this);
 }
 
 } // namespace Features::Shelf

@@ -41,7 +41,6 @@ protected:
 
 private:
     void refresh();
-    void keepOnEveryWorkspace();
 
     ShelfModel& m_model;
     QLabel* m_count;

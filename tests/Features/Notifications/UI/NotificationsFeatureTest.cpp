@@ -137,9 +137,9 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->geometry(), RecentNotificationsPanelController::firstPlace(work, QSize(340, 460)));
-    EXPECT_EQ(window->geometry().right(), work.right() - 16);
-    EXPECT_EQ(window->geometry().top(), work.top() + 12);
+    EXPECT_EQ(window->frameGeometry(), RecentNotificationsPanelController::firstPlace(work, window->frameGeometry().size()));
+    EXPECT_EQ(window->frameGeometry().right(), work.right() - 16);
+    EXPECT_EQ(window->frameGeometry().top(), work.top() + 12);
 
     RecentNotificationsView& view = *panel.view();
     auto shows = [&view](const QString& header, const char* message, const QStringList& buttons) {
