@@ -56,6 +56,16 @@ const QList<QuickAction>& QuickActions::all()
     return actions;
 }
 
+const QList<QuickAction>& QuickActions::shown()
+{
+    static const QList<QuickAction> actions = [] {
+        QList<QuickAction> listed = all();
+        listed.removeOne(QuickAction::fixedSpaces);
+        return listed;
+    }();
+    return actions;
+}
+
 QString QuickActions::rawValue(QuickAction action)
 {
     return QString::fromLatin1(textsOf(action).rawValue);

@@ -25,6 +25,9 @@ enum class QuickAction {
 class QuickActions {
 public:
     static const QList<QuickAction>& all();
+    // Those the Controls show: all but fixed workspaces, whose switch never
+    // changes here, as no Linux desktop reorders workspaces by use.
+    static const QList<QuickAction>& shown();
     // The stored name, also the action's id.
     static QString rawValue(QuickAction action);
     // Exactly the stored names, case and all.

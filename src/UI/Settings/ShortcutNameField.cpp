@@ -18,7 +18,7 @@ ShortcutNameField::ShortcutNameField(const QString& title, const QString& text, 
     stack->setSpacing(4);
     stack->addWidget(new QLabel(title, this));
     m_field = new QLineEdit(text, this);
-    m_field->setPlaceholderText(QStringLiteral("Name of a Shortcut, or empty"));
+    m_field->setPlaceholderText(QStringLiteral("Name of a script in the scripts folder, or empty"));
     m_field->setAccessibleName(title);
     stack->addWidget(m_field);
     m_warning = new QLabel(this);

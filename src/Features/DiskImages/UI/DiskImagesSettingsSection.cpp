@@ -12,8 +12,8 @@ namespace Features::DiskImages {
 // A signature is checked against the key the AppImage carries itself, so
 // the footer promises no more than that.
 const QString DiskImagesSettingsSection::footer =
-    QStringLiteral("Copies the app to your Applications folder, ejects the image and can move the download to the "
-                   "Trash. An app's signature shows it is unchanged since it was signed, not who made it.");
+    QStringLiteral("Copies the app to ~/Applications, ejects the image and can move the download to the Trash. "
+                   "An app's signature shows it is unchanged since it was signed, not who made it.");
 
 UI::SettingsGroup* DiskImagesSettingsSection::make(Core::SettingsRules& rules, Ways ways)
 {

@@ -22,6 +22,18 @@ QString MouseTriggers::name(MouseTrigger trigger)
     return {};
 }
 
+QString MouseTriggers::title(MouseTrigger trigger)
+{
+    switch (trigger) {
+    case MouseTrigger::middle: return QStringLiteral("Middle button (button 2)");
+    case MouseTrigger::button4: return QStringLiteral("Back button (button 8)");
+    case MouseTrigger::button5: return QStringLiteral("Forward button (button 9)");
+    case MouseTrigger::wheelLeft: return QStringLiteral("Tilt the wheel left");
+    case MouseTrigger::wheelRight: return QStringLiteral("Tilt the wheel right");
+    }
+    return {};
+}
+
 std::optional<MouseTrigger> MouseTriggers::fromName(const QString& name)
 {
     for (MouseTrigger trigger : all())

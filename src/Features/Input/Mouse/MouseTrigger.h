@@ -15,6 +15,10 @@ namespace MouseTriggers {
 
 const std::array<MouseTrigger, 5>& all();
 QString name(MouseTrigger trigger);
+// The trigger as a Linux desktop names it, by X11's button numbers: the
+// middle button is 2, 4 and 5 are the wheel, 8 and 9 the side buttons
+// the desktops call Back and Forward.
+QString title(MouseTrigger trigger);
 std::optional<MouseTrigger> fromName(const QString& name);
 // The trigger of an other-button press, none for buttons without one.
 std::optional<MouseTrigger> ofButton(int64_t button);

@@ -109,18 +109,13 @@ MouseSettingsView::MouseSettingsView(MouseSettingsModel::Surroundings model, Inp
     QGroupBox* shortcuts = mousePaneSection(QStringLiteral("Button shortcuts"), column, this);
     m_shortcuts = mousePaneSwitch(QStringLiteral("Mouse button shortcuts"), shortcuts);
     auto* rows = new QFormLayout;
-    const QList<std::pair<MouseTrigger, QString>> triggers{
-        {MouseTrigger::middle, QStringLiteral("Middle button (button 3)")},
-        {MouseTrigger::button4, QStringLiteral("Button 4")},
-        {MouseTrigger::button5, QStringLiteral("Button 5")},
-        {MouseTrigger::wheelLeft, QStringLiteral("Tilt the wheel left")},
-        {MouseTrigger::wheelRight, QStringLiteral("Tilt the wheel right")}};
-    for (const auto& [trigger, title] : triggers) {
+    for (const MouseTrigger trigger : MouseTriggers::all()) {
         if (!recorder)
             break;
+        const QString title = MouseTriggers::title(trigger);
         QWidget* field = recorder(
-            shortcuts, std::nullopt, title, [&settings, trigger = trigger] { return settings.shortcut(trigger); },
-            [&settings, trigger = trigger](const std::optional<Core::GlobalShortcut>& shortcut) {
+            shortcuts, std::nullopt, title, [&settings, trigger] { return settings.shortcut(trigger); },
+            [&settings, trigger](const std::optional<Core::GlobalShortcut>& shortcut) {
                 settings.setShortcut(trigger, shortcut);
             });
         rows->addRow(title, field);
@@ -128,7 +123,7 @@ MouseSettingsView::MouseSettingsView(MouseSettingsModel::Surroundings model, Inp
     static_cast<QVBoxLayout*>(shortcuts->layout())->addLayout(rows);
     shortcuts->layout()->addWidget(UI::TextStyle::settingsNote(
         QStringLiteral("A bound button presses its key combination instead of clicking. None is bound until you "
-                       "record one. A shortcut on button 4 or 5 wins over back and forward."),
+                       "record one. A shortcut on the Back or Forward button wins over going back and forward."),
         shortcuts));
 
     m_wayOut = new InputWayOutSection(

@@ -152,8 +152,8 @@ void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
                      QStringLiteral("desktop icons"), QStringLiteral("shortcut")},
         .labels = {QStringLiteral("Start or stop presenting"), QStringLiteral("Hide desktop icons"),
                    QStringLiteral("Keep the screen on"), QStringLiteral("Pause clipboard history"),
-                   QStringLiteral("Presentation mode"), QStringLiteral("Shortcut to run on starting"),
-                   QStringLiteral("Shortcut to run on ending")},
+                   QStringLiteral("Presentation mode"), QStringLiteral("Script to run on starting"),
+                   QStringLiteral("Script to run on ending")},
     });
 }
 

@@ -47,8 +47,8 @@ PresentationSettingsSection::PresentationSettingsSection(Core::Defaults& default
     // No row for the tray's icons: Linux trays arrange them themselves.
     form->addRow(toggle(QStringLiteral("Pause clipboard history"), Declared::pausesClipboard));
 
-    m_startName = new UI::ShortcutNameField(QStringLiteral("Shortcut to run on starting"), rules.read(Declared::startShortcutName), group);
-    m_endName = new UI::ShortcutNameField(QStringLiteral("Shortcut to run on ending"), rules.read(Declared::endShortcutName), group);
+    m_startName = new UI::ShortcutNameField(QStringLiteral("Script to run on starting"), rules.read(Declared::startShortcutName), group);
+    m_endName = new UI::ShortcutNameField(QStringLiteral("Script to run on ending"), rules.read(Declared::endShortcutName), group);
     form->addRow(m_startName);
     form->addRow(m_endName);
     connect(m_startName, &UI::ShortcutNameField::textChanged, this,

@@ -200,7 +200,7 @@ QuickActionsCard::QuickActionsCard(QuickActionService& service, Shell::ColourPic
         grid->addWidget(tile, index / 2, index % 2);
         ++index;
     };
-    for (QuickAction action : QuickActions::all()) {
+    for (QuickAction action : QuickActions::shown()) {
         auto* tile = new Tile(QuickActions::symbol(action), QuickActions::title(action));
         tile->setAccessibleDescription(QuickActions::summary(action));
         connect(tile, &QAbstractButton::clicked, this, [this, action] { click(action); });
@@ -243,7 +243,7 @@ QuickActionsCard::QuickActionsCard(QuickActionService& service, Shell::ColourPic
 QList<QAbstractButton*> QuickActionsCard::tiles() const
 {
     QList<QAbstractButton*> all;
-    for (QuickAction action : QuickActions::all())
+    for (QuickAction action : QuickActions::shown())
         all.append(m_actionTiles.value(action));
     all << m_colourTile << m_trashTile;
     return all;
@@ -286,7 +286,7 @@ void QuickActionsCard::fillColourMenu(QMenu& menu)
 
 void QuickActionsCard::showState()
 {
-    for (QuickAction action : QuickActions::all()) {
+    for (QuickAction action : QuickActions::shown()) {
         Tile* tile = m_actionTiles.value(action);
         const bool isOn = QuickActions::isSwitch(action) && m_service.states().value(action, false);
         const std::optional<QString> requirement = m_service.displayedRequirement(action);

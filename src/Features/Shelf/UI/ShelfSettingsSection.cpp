@@ -19,7 +19,7 @@ UI::SettingsGroup* ShelfSettingsSection::make(const UI::KeyedRecorder& recorder,
             showShelf();
     });
     group->setFooter(QStringLiteral("A place to put files, text, links and images down in the middle of a drag and "
-                                    "drag them out again later. Dropping on the tray icon parks things there too."));
+                                    "drag them out again later."));
     return group;
 }
 

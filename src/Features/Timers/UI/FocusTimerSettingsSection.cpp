@@ -57,8 +57,8 @@ FocusTimerSettingsSection::FocusTimerSettingsSection(TimersSettings& settings, R
     form->addRow(m_lengthRow);
     m_lengthRow->setVisible(m_every->currentData().toInt() >= 1);
 
-    m_startName = new UI::ShortcutNameField(QStringLiteral("Shortcut to run when focus starts"), rules.read(Declared::focusStartShortcutName), group);
-    m_endName = new UI::ShortcutNameField(QStringLiteral("Shortcut to run when focus ends"), rules.read(Declared::focusEndShortcutName), group);
+    m_startName = new UI::ShortcutNameField(QStringLiteral("Script to run when focus starts"), rules.read(Declared::focusStartShortcutName), group);
+    m_endName = new UI::ShortcutNameField(QStringLiteral("Script to run when focus ends"), rules.read(Declared::focusEndShortcutName), group);
     form->addRow(m_startName);
     form->addRow(m_endName);
 

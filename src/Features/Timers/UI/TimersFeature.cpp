@@ -119,8 +119,8 @@ void TimersFeature::install(UI::FeatureContext& context)
         },
         .synonyms = {QStringLiteral("timer"), QStringLiteral("pomodoro"), QStringLiteral("focus session"), QStringLiteral("do not disturb"),
                      QStringLiteral("long break"), QStringLiteral("break"), QStringLiteral("focus")},
-        .labels = {QStringLiteral("Long break after"), QStringLiteral("Long break length"), QStringLiteral("Shortcut to run when focus starts"),
-                   QStringLiteral("Shortcut to run when focus ends")},
+        .labels = {QStringLiteral("Long break after"), QStringLiteral("Long break length"), QStringLiteral("Script to run when focus starts"),
+                   QStringLiteral("Script to run when focus ends")},
     });
     contributions.add(Shell::Contributions::PanelSection{
         .section = Core::PanelSection::timer,

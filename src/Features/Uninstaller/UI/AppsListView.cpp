@@ -108,7 +108,7 @@ AppsListView::AppsListView(Environment environment, QWidget* parent)
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     mainColumn->addWidget(m_list, 1);
     m_emptyState = new UI::PageEmptyState(QStringLiteral("square.stack.3d.up"), QStringLiteral("Finding apps"),
-        QStringLiteral("Lists the apps of this desktop and the AppImages in your Applications folder. "
+        QStringLiteral("Lists the apps of this desktop and the AppImages in ~/Applications. "
                        "Apps that belong to the system cannot be removed and are not listed."),
         std::nullopt, main);
     mainColumn->addWidget(m_emptyState, 1);
@@ -317,7 +317,7 @@ void AppsListView::rebuildList()
         delete m_emptyState;
         m_emptyState = new UI::PageEmptyState(QStringLiteral("square.stack.3d.up"),
             m_environment.service.isScanning() ? QStringLiteral("Finding apps") : QStringLiteral("No apps found"),
-            QStringLiteral("Lists the apps of this desktop and the AppImages in your Applications folder. "
+            QStringLiteral("Lists the apps of this desktop and the AppImages in ~/Applications. "
                            "Apps that belong to the system cannot be removed and are not listed."),
             std::nullopt, m_list->parentWidget());
         static_cast<QVBoxLayout*>(m_list->parentWidget()->layout())->addWidget(m_emptyState, 1);

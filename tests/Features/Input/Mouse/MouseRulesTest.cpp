@@ -2,6 +2,7 @@
 #include "Features/Input/Mouse/ClickFilterRule.h"
 #include "Features/Input/Mouse/SideButtonRule.h"
 #include "Features/Input/InputEvents.h"
+#include "Features/Input/Mouse/MouseTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +73,16 @@ TEST(ClickFilterRule, SwallowsAMouseBounceWithItsReleaseButNeverTheTouchpad)
     }
     reading = {false, 0, true};
     EXPECT_EQ(step(InputEventKind::leftDown, 130), C::drop) << "no touch devices at all";
+}
+
+// The triggers are named by X11's button numbers, which the tap reads as 2
+// for the middle button and 3 and 4 for the side buttons 8 and 9 (Back,
+// Forward); X11's buttons 4 and 5 are the wheel.
+TEST(MouseTriggers, AreNamedByTheirX11Buttons)
+{
+    const std::pair<int64_t, const char*> rows[] = {
+        {2, "Middle button (button 2)"}, {3, "Back button (button 8)"}, {4, "Forward button (button 9)"}};
+    for (const auto& [read, title] : rows)
+        EXPECT_EQ(MouseTriggers::title(*MouseTriggers::ofButton(read)), QString::fromUtf8(title)) << read;
+    EXPECT_EQ(MouseTriggers::ofButton(5), std::nullopt);
 }

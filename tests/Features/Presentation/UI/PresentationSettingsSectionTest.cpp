@@ -77,7 +77,7 @@ TEST(PresentationSettingsSection, SwitchesStartOnAndEachControlWritesItsKey)
     EXPECT_EQ(toggles, (QStringList{"Hide desktop icons", "Keep the screen on", "Pause clipboard history"}));
     for (const QLineEdit* field : view.findChildren<QLineEdit*>()) {
         EXPECT_TRUE(field->text().isEmpty());
-        EXPECT_EQ(field->placeholderText(), QStringLiteral("Name of a Shortcut, or empty"));
+        EXPECT_EQ(field->placeholderText(), QStringLiteral("Name of a script in the scripts folder, or empty"));
     }
     for (const Core::SettingDeclaration& declared : PresentationSettings::declarations())
         EXPECT_EQ(rig.rules().store().object(declared.key), std::nullopt) << declared.key.toStdString();

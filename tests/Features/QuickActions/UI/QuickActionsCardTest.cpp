@@ -90,19 +90,18 @@ TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
     card.show();
 
     const QList<QAbstractButton*> tiles = card.tiles();
-    ASSERT_EQ(tiles.size(), 12);
+    ASSERT_EQ(tiles.size(), 11);
     QStringList names;
     for (QAbstractButton* tile : tiles)
         names << tile->accessibleName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Switch to light mode"), QStringLiteral("Show hidden files in the file manager"),
-                                  QStringLiteral("Show the desktop icons"), QStringLiteral("Keep workspaces in a fixed order"),
-                                  QStringLiteral("Keyboard light on"), QStringLiteral("Lock the screen"),
+                                  QStringLiteral("Show the desktop icons"), QStringLiteral("Keyboard light on"), QStringLiteral("Lock the screen"),
                                   QStringLiteral("Put this computer to sleep"), QStringLiteral("Turn off the display"),
                                   QStringLiteral("Start the screen saver"), QStringLiteral("Eject all disks"),
                                   QStringLiteral("Pick a colour from the screen"), QStringLiteral("Empty the Trash")}));
     // A tile with a requirement is disabled and says why; others explain themselves.
-    for (QuickAction action : QuickActions::all()) {
-        QAbstractButton* tile = tiles[int(action)];
+    for (QuickAction action : QuickActions::shown()) {
+        QAbstractButton* tile = tiles[QuickActions::shown().indexOf(action)];
         const std::optional<QString> requirement = rig.service.displayedRequirement(action);
         EXPECT_EQ(tile->isEnabled(), !requirement) << QuickActions::rawValue(action).toStdString();
         EXPECT_EQ(tile->toolTip(), requirement.value_or(QuickActions::summary(action)));
@@ -118,19 +117,19 @@ TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
     EXPECT_EQ(tiles[int(QuickAction::darkMode)]->accessibleName(), QStringLiteral("Switch to dark mode"));
     EXPECT_EQ(asked, 0);
 
-    tiles[11]->click();
+    tiles[10]->click();
     EXPECT_EQ(rig.trash.begun, 1);
     // While a request runs the Trash's tile waits.
     rig.trash.busy = true;
     rig.trash.changed();
-    EXPECT_FALSE(tiles[11]->isEnabled());
+    EXPECT_FALSE(tiles[10]->isEnabled());
 }
 
 TEST(QuickActionsCard, TheColourTilePicksShowsTheSwatchAndCopiesRecentColours)
 {
     CardRig rig;
     QuickActionsCard card(rig.service, rig.colours, rig.trash);
-    QAbstractButton* tile = card.tiles()[10];
+    QAbstractButton* tile = card.tiles()[9];
     EXPECT_EQ(tile->toolTip(), QStringLiteral("Copies the colour under the loupe as Hex"));
     QMenu empty;
     card.fillColourMenu(empty);
