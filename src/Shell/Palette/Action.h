@@ -67,6 +67,8 @@ struct ActionFields {
     QStringList demotedUnlessTyped = {};
     // False: typing the group's name alone does not find the row.
     bool searchesGroup = true;
+    // The subtitle is advice to be read whole: it wraps rather than being cut.
+    bool subtitleWraps = false;
 };
 
 // One entry of a row's search text, prepared when the row is made so that a
@@ -123,6 +125,7 @@ public:
     const QStringList& supersedes() const { return d->fields.supersedes; }
     const QImage& thumbnail() const { return d->fields.thumbnail; }
     const QStringList& demotedUnlessTyped() const { return d->fields.demotedUnlessTyped; }
+    bool subtitleWraps() const { return d->fields.subtitleWraps; }
 
     // Neither is searched, so the search texts stay as they are.
     void setSupersedes(const QStringList& ids) { d->fields.supersedes = ids; }

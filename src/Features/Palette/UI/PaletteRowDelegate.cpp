@@ -6,6 +6,7 @@
 #include "Features/Palette/UI/PaletteListModel.h"
 #include "UI/Kit/Symbols.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,6 +29,29 @@ QColor withAlpha(QColor colour, double alpha)
     return colour;
 }
 
+QFont paletteBadgeFont(const QFont& base, const QString& badgeText, bool isRequirement)
+{
+    if (isRequirement)
+        return paletteRowFont(base, 10, QFont::Medium);
+    return paletteRowFont(base, badgeText == Base::KeyNames::key(QStringLiteral("return")) ? 12 : 11, QFont::Medium);
+}
+
+int paletteBadgeWidth(const QFont& base, const QString& badgeText, bool isRequirement)
+{
+    if (badgeText.isEmpty())
+        return 0;
+    return QFontMetrics(paletteBadgeFont(base, badgeText, isRequirement)).horizontalAdvance(badgeText)
+           + (isRequirement ? 12 : 0);
+}
+
+// The subtitle's height when it wraps at `width`.
+int wrappedSubtitleHeight(const QFont& base, const QString& subtitle, int width)
+{
+    return QFontMetrics(paletteRowFont(base, 11))
+        .boundingRect(QRect(0, 0, std::max(width, 1), 10000), Qt::AlignLeft | Qt::TextWordWrap, subtitle)
+        .height();
+}
+
 } // namespace
 
 PaletteRowDelegate::PaletteRowDelegate(PaletteListModel& list, UI::FileIconCache& icons, QObject* parent)
@@ -45,9 +69,22 @@ QSize PaletteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     if (!row)
         return {};
     int content = row->subtitle() ? 16 + 1 + 14 : 18;
+    if (row->subtitle() && row->subtitleWraps())
+        content = 16 + 1 + wrappedSubtitleHeight(option.font, *row->subtitle(), textWidth(option, index)) + 1;
     if (!row->thumbnail().isNull())
         content = std::max(content, thumbnailSize);
     return {option.rect.width(), std::max(content, iconSize) + 14};
+}
+
+int PaletteRowDelegate::textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Shell::Action* row = m_list.action(index);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    const int picture = row && !row->thumbnail().isNull() ? thumbnailSize : iconSize;
+    const QString badgeText = badge(index);
+    const int badgeWidth = paletteBadgeWidth(option.font, badgeText, row && row->requirement().has_value());
+    return width - 32 - picture - 11 - (badgeText.isEmpty() ? 0 : badgeWidth + 8);
 }
 
 QString PaletteRowDelegate::badge(const QModelIndex& index) const
@@ -128,12 +165,8 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     int badgeWidth = 0;
     if (!badgeText.isEmpty()) {
         const bool isRequirement = row->requirement().has_value();
-        const QFont font = isRequirement ? paletteRowFont(option.font, 10, QFont::Medium)
-                                         : paletteRowFont(option.font, badgeText == Base::KeyNames::key(QStringLiteral("return")) ? 12 : 11,
-                                                          QFont::Medium);
-        painter->setFont(font);
-        const int textWidth = painter->fontMetrics().horizontalAdvance(badgeText);
-        badgeWidth = textWidth + (isRequirement ? 12 : 0);
+        painter->setFont(paletteBadgeFont(option.font, badgeText, isRequirement));
+        badgeWidth = paletteBadgeWidth(option.font, badgeText, isRequirement);
         const QRect badgeRect(content.right() - badgeWidth + 1, content.center().y() - 9, badgeWidth, 18);
         if (isRequirement) {
             QPainterPath capsule;
@@ -149,7 +182,10 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QFont titleFont = paletteRowFont(option.font, 13);
     const QFont subtitleFont = paletteRowFont(option.font, 11);
     const int titleHeight = QFontMetrics(titleFont).height();
-    const int subtitleHeight = row->subtitle() ? QFontMetrics(subtitleFont).height() + 1 : 0;
+    const bool wraps = row->subtitle() && row->subtitleWraps();
+    const int subtitleHeight = !row->subtitle() ? 0
+                               : wraps ? wrappedSubtitleHeight(option.font, *row->subtitle(), content.width()) + 1
+                                       : QFontMetrics(subtitleFont).height() + 1;
     int top = content.center().y() - (titleHeight + subtitleHeight) / 2;
     painter->setFont(titleFont);
     painter->setPen(primary);
@@ -159,9 +195,13 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         top += titleHeight + 1;
         painter->setFont(subtitleFont);
         painter->setPen(secondary);
-        painter->drawText(QRect(content.left(), top, content.width(), subtitleHeight - 1),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(*row->subtitle(), subtitleElision(*row->subtitle()), content.width()));
+        const QRect place(content.left(), top, content.width(), subtitleHeight - 1);
+        if (wraps)
+            painter->drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, *row->subtitle());
+        else
+            painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
+                              painter->fontMetrics().elidedText(*row->subtitle(), subtitleElision(*row->subtitle()),
+                                                                content.width()));
     }
     painter->restore();
 }

@@ -13,7 +13,7 @@ class PaletteListModel;
 // Paints the palette's section headers and rows (only those in view): the
 // picture, the title over the subtitle, and the trailing badge (what the
 // row needs, its Command-digit, or ↩ on the selected row). Texts are drawn
-// as plain text.
+// as plain text; a subtitle that is advice wraps onto as many lines as it needs.
 class PaletteRowDelegate : public QStyledItemDelegate {
 public:
     static constexpr int iconSize = 20;
@@ -28,6 +28,8 @@ public:
     QString badge(const QModelIndex& index) const;
     // A path keeps both ends, its folder and its name; a sentence keeps its start.
     static Qt::TextElideMode subtitleElision(const QString& subtitle);
+    // The width the row's title and subtitle get in the list.
+    int textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 private:
     void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, const QString& title) const;

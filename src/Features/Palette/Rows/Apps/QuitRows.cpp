@@ -2,9 +2,17 @@
 
 #include "Base/Log/Log.h"
 
+#include <algorithm>
+
 namespace Features::Palette {
 
 namespace {
+
+// What makes two processes one app: its id, else its name.
+std::optional<QString> quitRowAppKey(const Platform::RunningApplication& app)
+{
+    return app.identifier ? app.identifier : app.name;
+}
 
 bool quitRowAppIsInFront(const Platform::RunningApplication& app, const QuitRows::Inputs& inputs)
 {
@@ -17,8 +25,18 @@ QList<Platform::RunningApplication> QuitRows::candidates(const Inputs& inputs)
 {
     QList<Platform::RunningApplication> found;
     for (const Platform::RunningApplication& app : inputs.running) {
-        if (app.isRegular && app.identifier != inputs.ownID && app.pid != inputs.ownPid)
+        if (!app.isRegular || app.identifier == inputs.ownID || app.pid == inputs.ownPid)
+            continue;
+        // An app of several processes (two xterms) is one app: one row
+        // closes all its windows.
+        const std::optional<QString> key = quitRowAppKey(app);
+        const auto same = std::find_if(found.begin(), found.end(), [&key](const Platform::RunningApplication& each) {
+            return key && quitRowAppKey(each) == key;
+        });
+        if (same == found.end())
             found.append(app);
+        else
+            same->windows += app.windows;
     }
     return found;
 }

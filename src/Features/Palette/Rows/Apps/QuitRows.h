@@ -14,6 +14,8 @@ namespace Features::Palette {
 // A search-only row per running application that asks it to quit, then one
 // that asks every other application: all but the one in front, the file
 // manager and this program. Panels, docks and the desktop are never asked.
+// The processes of one application (by its id, else its name) are one
+// application, whose row closes all their windows.
 class QuitRows {
 public:
     struct Inputs {
@@ -30,7 +32,8 @@ public:
 
     static QList<Shell::Action> build(const Inputs& inputs, const Close& close);
 
-    // The running applications a row may quit, in the desktop's order.
+    // The running applications a row may quit, in the desktop's order, each
+    // process of an application folded into its first.
     static QList<Platform::RunningApplication> candidates(const Inputs& inputs);
     // Those the last row asks to quit.
     static QList<Platform::RunningApplication> others(const Inputs& inputs);

@@ -157,8 +157,19 @@ QList<Shell::Action> NavigationRows::rows(const NavigationState& state, const Na
         rows.append(panelSectionRow(Core::PanelSection(i), state, targets));
     rows.append(settingsWindowRow(targets));
     for (const MainPageRow& page : mainPageRows()) {
-        if (state.hasPage(page.page))
-            rows.append(mainPageRow(page, targets));
+        if (!state.hasPage(page.page))
+            continue;
+        Shell::Action row = mainPageRow(page, targets);
+        // A page named as a panel section ("Open AI Usage") is that section
+        // at full size: the two would be one title twice, so the page's row
+        // stands for both.
+        QStringList supersedes = row.supersedes();
+        for (const Shell::Action& section : std::as_const(rows)) {
+            if (section.id().startsWith(QLatin1String("panel.")) && section.title() == row.title())
+                supersedes.append(section.id());
+        }
+        row.setSupersedes(supersedes);
+        rows.append(row);
     }
     rows.append(selfUpdateRow(state, targets));
     return rows;

@@ -66,15 +66,17 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
     const QString front = state.frontName.value_or(QStringLiteral("the app in front"));
     QList<Shell::Action> rows;
 
+    // Apps are never hidden here: the rows minimise their windows, and say so.
     Shell::ActionFields hide = systemRowFields(
-        QStringLiteral("system.hideFront"), QStringLiteral("Hide ") + front, QStringLiteral("eye.slash"), system,
-        {QStringLiteral("hide"), QStringLiteral("app"), QStringLiteral("window")},
+        QStringLiteral("system.hideFront"), QStringLiteral("Minimise ") + front, QStringLiteral("eye.slash"), system,
+        {QStringLiteral("hide"), QStringLiteral("minimise"), QStringLiteral("minimize"), QStringLiteral("app"),
+         QStringLiteral("window")},
         [run = runs.hide, pid = state.frontPid] {
             if (run && pid)
                 run(*pid);
         });
     const std::optional<QString> noWindowManager =
-        state.hasWindowManager ? std::nullopt : std::optional(QStringLiteral("Hiding apps needs a window manager"));
+        state.hasWindowManager ? std::nullopt : std::optional(QStringLiteral("Minimising apps needs a window manager"));
     if (!state.frontName || !state.frontPid)
         hide.requirement = QStringLiteral("No app in front");
     if (noWindowManager)
@@ -82,9 +84,10 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
     rows.append(hide);
 
     Shell::ActionFields others = systemRowFields(
-        QStringLiteral("system.hideOthers"), QStringLiteral("Hide every app but ") + front,
+        QStringLiteral("system.hideOthers"), QStringLiteral("Minimise every app but ") + front,
         QStringLiteral("eye.slash.circle"), system,
-        {QStringLiteral("hide others"), QStringLiteral("hide all"), QStringLiteral("focus"), QStringLiteral("clean up")},
+        {QStringLiteral("hide others"), QStringLiteral("hide all"), QStringLiteral("minimise others"),
+         QStringLiteral("minimize others"), QStringLiteral("focus"), QStringLiteral("clean up")},
         // The app recorded at opening, not whatever holds the focus when it runs.
         [run = runs.hideOthers, pid = state.frontPid] {
             if (run)

@@ -2,6 +2,8 @@
 
 #include "Features/Palette/Sources/FileKeyword.h"
 
+#include <algorithm>
+
 namespace Features::Palette {
 
 namespace {
@@ -29,9 +31,14 @@ void FileKeywordPaletteSource::files(const QString& query, Deliver deliver)
         // Without a file row family the names would show nowhere.
         if (!m_searches.names || !m_hooks.fileRows)
             return;
+        // Every query is also looked for among file names, but only one that
+        // asks for a file hears that the names cannot be searched.
+        const bool asksForAFile = looksLikeFileName(query);
         m_searches.names(query, nameLimit,
-                         [fileRows = m_hooks.fileRows, deliver, problem = m_searches.namesProblem](const QList<QUrl>& files) {
-                             if (const std::optional<Shell::Action> row = files.isEmpty() ? problemRow(problem) : std::nullopt)
+                         [fileRows = m_hooks.fileRows, deliver, problem = m_searches.namesProblem,
+                          asksForAFile](const QList<QUrl>& files) {
+                             const bool sayWhy = files.isEmpty() && asksForAFile;
+                             if (const std::optional<Shell::Action> row = sayWhy ? problemRow(problem) : std::nullopt)
                                  return deliver({*row});
                              deliver(fileRows(files.mid(0, nameLimit)));
                          });
@@ -57,6 +64,18 @@ void FileKeywordPaletteSource::cancelFiles()
         m_searches.cancelNames();
     if (m_searches.cancelKeyword)
         m_searches.cancelKeyword();
+}
+
+bool FileKeywordPaletteSource::looksLikeFileName(const QString& query)
+{
+    const QString name = query.trimmed();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (name.contains(u'/') || dot < 0)
+        return false;
+    const QString extension = name.mid(dot + 1);
+    if (extension.isEmpty() || extension.size() > 10 || !extension.front().isLetter())
+        return false;
+    return std::all_of(extension.cbegin(), extension.cend(), [](QChar character) { return character.isLetterOrNumber(); });
 }
 
 bool FileKeywordPaletteSource::blocksFallback(const QString& query) const

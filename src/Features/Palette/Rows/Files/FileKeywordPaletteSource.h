@@ -13,7 +13,8 @@ class FileKeyword;
 // "find", "in", "tag", "tags") runs the keyword search, anything else the
 // search of names, at most 12 files. A keyword query gets no web fallback.
 // A search that finds nothing because the index cannot be searched gives one
-// row saying why and what to do.
+// row saying why and what to do, where a file was asked for: a keyword, or a
+// query that looks like a file's name.
 class FileKeywordPaletteSource : public Shell::PaletteSource {
 public:
     using Files = std::function<void(const QList<QUrl>& files)>;
@@ -37,6 +38,10 @@ public:
     void files(const QString& query, Deliver deliver) override;
     void cancelFiles() override;
     bool blocksFallback(const QString& query) const override;
+
+    // A name with an extension ("report.pdf", ".bashrc"), not a number
+    // ("3.5 kg") or a path.
+    static bool looksLikeFileName(const QString& query);
 
 private:
     Searches m_searches;

@@ -97,6 +97,7 @@ Shell::Action FileKeywordRows::indexProblemRow(const QString& problem)
         .isSearchOnly = true,
         .remembers = false,
         .largeText = problem,
+        .subtitleWraps = true,
     });
 }
 

@@ -110,7 +110,7 @@ TEST(QuitRows, QuittingTheOthersFollowsWhatIsInFrontAndRunning)
         {"two instances of one app", {textEditor(), runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 60, {61}),
                                       runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 70, {71})},
          QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), "Quit every app but Text Editor",
-         QStringLiteral("2 apps, each asked to save first"), std::nullopt, {{61}, {71}}},
+         QStringLiteral("1 apps, each asked to save first"), std::nullopt, {{61, 71}}},
     };
     for (const auto& example : cases) {
         QuitRows::Inputs inputs = desktop();
@@ -133,12 +133,29 @@ TEST(QuitRows, NeitherThisProgramNorThePanelsNorAnUnnamedAppGetARow)
     QuitRows::Inputs inputs = desktop();
     inputs.running += runningApp(std::nullopt, std::nullopt, 50, {51});
     inputs.running += runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 60, {61});
-    inputs.running += runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 70, {71});
     // This program's own process under another name is still this program.
     inputs.running += runningApp(QStringLiteral("Tessary"), QStringLiteral("Tessary"), 1, {11});
     const QList<Action> rows = QuitRows::build(inputs, [](const QList<quint64>&) {});
     EXPECT_EQ(quitRowIds(rows), (QStringList{"quit.org.gnome.Nautilus.20", "quit.org.gnome.TextEditor.30",
-                                        "quit.firefox.60", "quit.firefox.70", "quit.others"}));
+                                        "quit.firefox.60", "quit.others"}));
+}
+
+// Two xterms, each its own process, are one app to quit: one row, which
+// closes the windows of both; the same for an app known only by its name.
+TEST(QuitRows, TheProcessesOfOneAppGiveOneRow)
+{
+    for (const std::optional<QString>& id : {std::optional(QStringLiteral("xterm")), std::optional<QString>()}) {
+        QuitRows::Inputs inputs = desktop();
+        inputs.running = {runningApp(id, QStringLiteral("XTerm"), 80, {81}), runningApp(id, QStringLiteral("XTerm"), 90, {91})};
+        inputs.frontID = id;
+        inputs.frontName = QStringLiteral("XTerm");
+        WindowCloser closer;
+        const QList<Action> rows = QuitRows::build(inputs, closer.hook());
+        ASSERT_EQ(quitRowIds(rows), (QStringList{"quit." + id.value_or(QStringLiteral("XTerm")) + ".80", "quit.others"}));
+        EXPECT_EQ(rows.first().title(), "Quit XTerm");
+        rows.first().run()();
+        EXPECT_EQ(closer.calls, (QList<QList<quint64>>{{81, 91}}));
+    }
 }
 
 TEST(QuitRows, AnAppWithoutAnIdIsKnownByItsName)

@@ -116,6 +116,20 @@ TEST(NavigationRows, SectionsComeFirstThenTheWindowsInTheirFixedOrder)
     }
 }
 
+// The AI Usage page and the AI Usage section would both be "Open AI Usage":
+// the page's row stands for the section's, and no other page hides a section.
+TEST(NavigationRows, APageNamedAsASectionStandsForItsRow)
+{
+    RecordedTargets recorded;
+    const QList<Action> rows = NavigationRows::rows(everyPage(), recorded.targets());
+    QStringList hidden;
+    for (const Action& row : rows)
+        hidden += row.supersedes();
+    hidden.removeIf([](const QString& id) { return !id.startsWith(QLatin1String("panel.")); });
+    EXPECT_EQ(hidden, QStringList{"panel.aiUsage"});
+    EXPECT_EQ(rowWithID(rows, "window.aiUsage").title(), rowWithID(rows, "panel.aiUsage").title());
+}
+
 TEST(NavigationRows, SectionRowsCarryTheSectionsTextsAndWords)
 {
     RecordedTargets recorded;

@@ -142,7 +142,7 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
     // The palette's own app in front: no app to hide.
     SystemCommandRows::State alone;
     QList<Shell::Action> rows = SystemCommandRows::rows(alone, {});
-    EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideFront")).title(), QStringLiteral("Hide the app in front"));
+    EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideFront")).title(), QStringLiteral("Minimise the app in front"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideFront")).requirement(), QStringLiteral("No app in front"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.mute")).requirement(), QStringLiteral("No output device"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.volumeUp")).requirement(), QStringLiteral("No output device"));
@@ -156,9 +156,9 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
     SystemCommandRows::State front{QStringLiteral("Text Editor"), 30, SystemCommandRows::Output{0.5f, false, std::nullopt}};
     front.hasSessionDialogs = false;
     rows = SystemCommandRows::rows(front, {});
-    EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideFront")).title(), QStringLiteral("Hide Text Editor"));
+    EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideFront")).title(), QStringLiteral("Minimise Text Editor"));
     EXPECT_FALSE(systemRow(rows, QStringLiteral("system.hideFront")).requirement());
-    EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideOthers")).title(), QStringLiteral("Hide every app but Text Editor"));
+    EXPECT_EQ(systemRow(rows, QStringLiteral("system.hideOthers")).title(), QStringLiteral("Minimise every app but Text Editor"));
     EXPECT_TRUE(systemRow(rows, QStringLiteral("system.hideOthers")).needsFrontmostApp());
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.mute")).title(), QStringLiteral("Mute the sound"));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.mute")).requirement(), QStringLiteral("This output has no mute control"));
@@ -174,7 +174,7 @@ TEST(SystemCommandRows, TitlesAndRequirementsFollowTheOpening)
     bare.hasWindowManager = false;
     rows = SystemCommandRows::rows(bare, {});
     for (const char* id : {"system.hideFront", "system.hideOthers", "system.showAll"})
-        EXPECT_EQ(systemRow(rows, QString::fromLatin1(id)).requirement(), QStringLiteral("Hiding apps needs a window manager"))
+        EXPECT_EQ(systemRow(rows, QString::fromLatin1(id)).requirement(), QStringLiteral("Minimising apps needs a window manager"))
             << id;
 
     front.output = SystemCommandRows::Output{0.5f, true, true};
@@ -201,6 +201,9 @@ TEST(SystemCommandRows, TypingSystemFindsTheHideRowsButNotTheSessionDialogs)
                                   QStringLiteral("system.showAll"), QStringLiteral("system.openTrash")}));
     EXPECT_TRUE(ActionMatcher::score(systemRow(rows, QStringLiteral("system.session.shutDown")),
                                      ActionMatcher::terms(QStringLiteral("power off"))));
+    // Named for what they do here, still found by the word a person types.
+    EXPECT_TRUE(ActionMatcher::score(systemRow(rows, QStringLiteral("system.hideFront")),
+                                     ActionMatcher::terms(QStringLiteral("hide files"))));
     EXPECT_EQ(systemRow(rows, QStringLiteral("system.session.restart")).group(), QStringLiteral("System"));
 }
 

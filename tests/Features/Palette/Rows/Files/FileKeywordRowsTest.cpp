@@ -182,24 +182,33 @@ TEST(FileKeywordPaletteSource, ANameSearchGivesAtMostTwelveFileRows)
 }
 
 // Without an index to search, the palette's file rows say so and what to do
-// instead of nothing matching; an index that answers with nothing gives no row.
+// instead of nothing matching, whole; an index that answers with nothing gives
+// no row, and a query that asks for no file (a sum, a unit, a word) none either.
 TEST(FileKeywordPaletteSource, AnIndexThatCannotBeSearchedGivesOneRowSayingWhy)
 {
     const QString sentence = QStringLiteral("There is no index of file names yet: run \u201Csudo updatedb\u201D.");
-    for (const char* query : {"invoice", "find invoice", "tags"}) {
+    SearchLog log;
+    FileKeywordPaletteSource source(log.searches(), keywordRowsHome, {.fileRows = plainFileRows});
+    const auto delivered = [&source](const char* query) {
+        QList<Action> rows;
+        source.files(QString::fromUtf8(query), [&rows](const QList<Action>& answer) { rows = answer; });
+        return rows;
+    };
+    log.problem = sentence;
+    for (const char* query : {"invoice", "2+2", "3.5 kg in lb", "12.5", "translate hello"})
+        EXPECT_TRUE(delivered(query).isEmpty()) << query;
+    for (const char* query : {"invoice.pdf", "my notes.txt", ".bashrc", "find invoice", "tags"}) {
         SCOPED_TRACE(query);
-        SearchLog log;
         log.problem = sentence;
-        FileKeywordPaletteSource source(log.searches(), keywordRowsHome, {.fileRows = plainFileRows});
-        QList<Action> delivered;
-        source.files(QString::fromUtf8(query), [&delivered](const QList<Action>& rows) { delivered = rows; });
-        ASSERT_EQ(delivered.size(), 1);
-        EXPECT_EQ(delivered.first().id(), QStringLiteral("files.noIndex"));
-        EXPECT_EQ(delivered.first().subtitle(), sentence);
-        EXPECT_TRUE(delivered.first().requirement().has_value()) << "it runs nothing";
+        const QList<Action> rows = delivered(query);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.first().id(), QStringLiteral("files.noIndex"));
+        EXPECT_EQ(rows.first().subtitle(), sentence);
+        EXPECT_TRUE(rows.first().subtitleWraps()) << "the advice is read whole";
+        EXPECT_TRUE(rows.first().requirement().has_value()) << "it runs nothing";
 
         log.problem.clear();
-        source.files(QString::fromUtf8(query), [&delivered](const QList<Action>& rows) { delivered = rows; });
-        EXPECT_TRUE(delivered.isEmpty() || delivered.first().id() != QStringLiteral("files.noIndex"));
+        const QList<Action> answered = delivered(query);
+        EXPECT_TRUE(answered.isEmpty() || answered.first().id() != QStringLiteral("files.noIndex"));
     }
 }
