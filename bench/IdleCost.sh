@@ -222,6 +222,7 @@ list_idle_work() {
 # "anonymous plus shared, file pages" in kB at the end, then their peaks.
 memory_figures() {
     local rss anon shared
+    sample_memory "$1"
     read -r rss anon shared < <(memory_kb "$1")
     echo "$((anon + shared)) $((rss - anon - shared)) ${own_peak[$1]} ${file_peak[$1]}"
 }

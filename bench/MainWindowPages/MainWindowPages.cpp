@@ -12,6 +12,13 @@
 // window of as many widgets, deleted after its close with its caches
 // emptied and the heap trimmed as the application does: what a Qt program
 // keeps of such a window anyway.
+// What stays once the window has gone is none of its widgets: blocks of
+// Qt's process-wide caches that the pages filled first (the font and MIME
+// databases, the icon theme's index, the raster engine's gradient tables),
+// some 2 MiB with the features' last readings; the heap's pages that hold
+// them among freed blocks, which no trim can give back (some 2.5 MiB); the
+// thread heaps' share; and the written pages of the image-format and icon
+// plugins the pages loaded, which stay loaded.
 // Without a display it starts its own Xvfb and runs itself there.
 // SMAPS_OUT=FILE keeps /proc/self/smaps before the first page (FILE.before),
 // once the window has been closed 10 s (FILE.closed) and after the pages
@@ -57,8 +64,9 @@ constexpr double closedWithinMiB = 5;
 constexpr qint64 closedWithinMs = 10000;
 // Long enough for a page's first figures to come in from its threads.
 constexpr qint64 pageSettlesMs = 1500;
-// The window goes, and the heap is trimmed, 2 s after it closes.
-constexpr qint64 windowGoesMs = 2500;
+// The window goes, and the heap is trimmed, 2 s after it closes, and again at 8 s.
+constexpr qint64 windowGoesMs = 2000;
+constexpr qint64 trimmedAgainMs = 8000;
 constexpr int cycles = 50;
 constexpr double cyclesGrowAtMostMiB = 1;
 // In the bare program's copy: the widgets of each page of ours, in order.
@@ -225,7 +233,7 @@ struct BareWindow {
     void close()
     {
         window->close();
-        runEventsFor(windowGoesMs - 500);
+        runEventsFor(windowGoesMs);
         delete window;
         window = nullptr;
         letGoAsTheApplicationDoes();
@@ -246,10 +254,9 @@ void bareProgramOpensThePages()
     }
     printFigures("opened", Bench::memoryPages());
     bare.close();
-    // The application trims again 8 s after the close.
-    runEventsFor(8000 - windowGoesMs);
+    runEventsFor(trimmedAgainMs - windowGoesMs);
     letGoAsTheApplicationDoes();
-    runEventsFor(closedWithinMs - 8000);
+    runEventsFor(closedWithinMs - trimmedAgainMs);
     printFigures("settled", Bench::memoryPages());
 }
 
@@ -417,7 +424,7 @@ void OnePageClosedAndOpenedAgain(benchmark::State& state)
                     runEventsFor(closedWithinMs);
                     (cycle == 1 ? first : last) = Bench::memoryPages();
                 } else {
-                    runEventsFor(windowGoesMs);
+                    runEventsFor(windowGoesMs + 500);
                 }
             }
         }
