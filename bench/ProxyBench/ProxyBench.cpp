@@ -447,7 +447,8 @@ static void ProxyThroughput(benchmark::State& state)
         return;
     }
     // No relay comes near a direct transfer here: the splice relay, which
-    // only moves the bytes, takes 1.4 to 1.6 times its time. It is the limit.
+    // only moves the bytes, took 1.7 to 2.3 times its time (medians of
+    // fifteen pairs, at loads of 30 to 47). It is the limit.
     const Bench::Goal limit{1.1, std::nullopt, "time <= 1.1x the splice relay's (median pair)"};
     Bench::reportPairs("1 GiB reply through the splice relay, the limit", "direct", relayed, {}, "warm");
     for (const auto& [name, pairs] : {std::pair{"proxy", &proxied}, std::pair{"tunnel", &tunnelled}}) {
