@@ -5,7 +5,7 @@
 # which is where most of a cold `make test` goes; the libraries stay at
 # Release's -O3, so that `make run` starts the build users get and nobody who
 # runs both compiles every library twice. Only on CI, whose clone is tested and
-# never run, are the libraries built at -O1 (LIBRARY_OPTIMISATION).
+# never run, are the libraries built at -Og (LIBRARY_OPTIMISATION).
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
@@ -22,8 +22,8 @@ setup:
 	@scripts/setup
 
 # On CI (CI set in the environment, as CI runners do) the libraries are built
-# at -O1: the clone is tested, never run, and builds in less time.
-LIBRARY_OPTIMISATION ?= $(if $(CI),-O1)
+# at -Og: the clone is tested, never run, and builds in less time.
+LIBRARY_OPTIMISATION ?= $(if $(CI),-Og)
 
 $(BUILD_DIR)/build.ninja:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
