@@ -395,6 +395,8 @@ void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const 
         app.name = key;
         if (app.desktopId.isEmpty())
             app.desktopId = owners.value(stream.index, stream.applicationId.isEmpty() ? stream.binary : stream.applicationId);
+        if (app.iconName.isEmpty())
+            app.iconName = stream.iconName;
         app.isPlaying = app.isPlaying || stream.isPlaying;
         // The loudest of its streams.
         if (const std::optional<float> level = stream.level())

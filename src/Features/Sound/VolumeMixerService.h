@@ -50,6 +50,8 @@ public:
         // Its desktop entry, for its icon: the running app that owns the
         // stream's process, else the id the stream gives, else its program.
         QString desktopId;
+        // The icon the stream names, for an app without an entry.
+        QString iconName;
         bool isPlaying = false;
         bool operator==(const App&) const = default;
     };

@@ -180,6 +180,7 @@ void receiveSnapshotStream(pa_context*, const pa_sink_input_info* info, int endO
     stream.applicationId = propertyOf(info->proplist, PA_PROP_APPLICATION_ID);
     stream.applicationName = propertyOf(info->proplist, PA_PROP_APPLICATION_NAME);
     stream.binary = propertyOf(info->proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
+    stream.iconName = propertyOf(info->proplist, PA_PROP_APPLICATION_ICON_NAME);
     stream.role = propertyOf(info->proplist, PA_PROP_MEDIA_ROLE);
     stream.isPlaying = info->corked == 0;
     if (info->has_volume)

@@ -19,6 +19,8 @@ struct SoundStream {
     QString applicationId;
     QString applicationName;
     QString binary;
+    // The icon-theme name the client gave its stream, when it gave one.
+    QString iconName;
     // The stream's role ("event" for alert sounds), when it gave one.
     QString role;
     // Uncorked: producing sound now.

@@ -92,6 +92,12 @@ QIcon Symbols::icon(const QString& name)
     return drawn;
 }
 
+QIcon Symbols::themeIcon(const QString& themeName)
+{
+    useDesktopIconTheme();
+    return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
+}
+
 QPixmap Symbols::tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)
 {
     const QIcon source = icon(name);

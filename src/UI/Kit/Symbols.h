@@ -20,6 +20,9 @@ public:
     static QPixmap tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio = 1);
     // The theme icon name behind a symbol, or an empty string when unknown.
     static QString themeName(const QString& name);
+    // The desktop theme's icon of that icon-theme name (not a symbol name),
+    // as a program names its own; null where the theme has none.
+    static QIcon themeIcon(const QString& themeName);
 };
 
 } // namespace UI

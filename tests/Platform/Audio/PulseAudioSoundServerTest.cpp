@@ -81,11 +81,14 @@ TEST_F(SoundServerTest, AStreamIsScaledFromItsBaseMovedAndHeardOfAsOneChange)
     LEAVE_UNLESS_STARTED(start(twoOutputsAndAMicrophone));
     ASSERT_TRUE(sound->watch());
     QSignalSpy changes(sound.get(), &Platform::SoundServer::changed);
-    PlayingStream player(*server, QStringLiteral("org.example.Player"));
+    PlayingStream player(*server, {QStringLiteral("application.id=org.example.Player"),
+                                   QStringLiteral("application.name=org.example.Player"),
+                                   QStringLiteral("application.icon_name=audio-x-generic")});
     const auto playing = snapshotWhen([](const auto& s) { return s.streams.size() == 1; });
     ASSERT_TRUE(playing && playing->streams.size() == 1);
     const Platform::SoundStream stream = playing->streams.first();
     EXPECT_EQ(stream.applicationId, QStringLiteral("org.example.Player"));
+    EXPECT_EQ(stream.iconName, QStringLiteral("audio-x-generic"));
     EXPECT_EQ(stream.pid, qint32(player.pid()));
     ASSERT_FALSE(stream.channelVolumes.isEmpty());
     EXPECT_TRUE(eventually([&] { return !changes.isEmpty(); }));

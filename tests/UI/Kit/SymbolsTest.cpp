@@ -108,3 +108,112 @@ TEST(Symbols, EveryLineOfTheTableIsOneSymbolWithItsThemeName)
     }
     EXPECT_GT(listed.size(), 100);
 }
+
+namespace {
+
+// A symbol's meaning: its name less the words that only fill, ring, frame,
+// double or strike through what it shows ("pin.slash" is still a pin).
+QString symbolMeaning(const QString& symbol)
+{
+    QStringList words = symbol.split(u'.');
+    static const QStringList variants{QStringLiteral("fill"), QStringLiteral("circle"), QStringLiteral("square"),
+                                      QStringLiteral("rectangle"), QStringLiteral("slash"), QStringLiteral("2")};
+    while (words.size() > 1 && variants.contains(words.last()))
+        words.removeLast();
+    return words.join(u'.');
+}
+
+} // namespace
+
+// One icon of the theme stands for one thing: symbols that share it are
+// variants of one name, or listed here as showing the same thing. Anything
+// else drawn with the icon of another meaning (a gear for the mixer, one
+// moon for dark mode and for sleep) is named.
+TEST(Symbols, NoIconStandsForTwoMeanings)
+{
+    const QList<QStringList> alike{
+        {"archivebox", "doc.zipper", "shippingbox", "mug"},   // a box: an archive, a package, a package manager
+        {"plus", "text.badge.plus", "tray.and.arrow.down", "arrow.triangle.merge"}, // adding to something
+        {"capsule.portrait", "capsule.tophalf.filled", "menubar.arrow.down", "menubar.arrow.up"}, // the top bar
+        {"doc", "doc.plaintext", "doc.text", "note.text"},     // a text document
+        {"exclamationmark", "exclamationmark.bubble", "exclamationmark.triangle", "hand.raised"}, // a warning
+        {"arrow.right", "chevron.compact.right", "chevron.right"},
+        {"circle", "record", "rectangle.dashed.badge.record"}, // recording
+        {"circle.lefthalf.filled", "rectangle.split.2x1", "sidebar.left"}, // two halves side by side
+        {"cpu", "desktopcomputer", "laptopcomputer"},          // this computer
+        {"externaldrive.badge.minus", "sparkles.rectangle.stack", "wind"}, // clearing space
+        {"info", "lightbulb", "stethoscope"},                  // information about this computer or the palette
+        {"keyboard", "keyboard.badge.ellipsis", "keyboard.badge.eye"},
+        {"network", "point.3.connected.trianglepath.dotted", "point.3.filled.connected.trianglepath.dotted"},
+        {"pencil", "pencil.tip.crop", "scribble"},
+        {"photo", "photo.on", "photo.on.rectangle.angled"},
+        {"xmark", "xmark.app", "xmark.rectangle.portrait", "clear"}, // closing, clearing
+        {"arrow.clockwise", "arrow.triangle.2.circlepath"},    // refresh
+        {"arrow.triangle.branch", "list.number"},              // an ordered list of steps
+        {"arrow.up.and.down.and.arrow.left.and.right", "arrow.up.left.and.arrow.down.right"}, // full size
+        {"battery.100percent.bolt", "bolt"},                   // charging
+        {"bell", "bell.badge"},
+        {"bookmark", "tag"},
+        {"calendar", "calendar.badge.clock"},
+        {"camera", "web.camera"},
+        {"camera.metering.matrix", "camera.viewfinder"},
+        {"checkmark", "rectangle"},                            // selecting
+        {"chevron.compact.left", "chevron.left"},
+        {"chevron.left.forwardslash.chevron.right", "curlybraces", "hammer"}, // developer tools
+        {"circle", "largecircle"},                             // the chosen one of several
+        {"clock", "clock.badge.exclamationmark"},
+        {"clock.arrow.circlepath", "tray.full"},               // recent
+        {"computermouse", "cursorarrow.motionlines"},
+        {"cylinder.split.1x2", "server.rack"},                 // a server
+        {"display", "rectangle.on"},
+        {"dock", "macwindow"},                                 // windows
+        {"equal", "number"},                                   // calculating
+        {"externaldrive", "externaldrive.badge.plus", "externaldrive.badge.person.crop"},
+        {"eyedropper", "paintpalette"},                        // colour
+        {"folder", "folder.badge.gearshape"},
+        {"forward", "forward.end"},
+        {"gauge.with.dots.needle.33percent", "waveform.path"}, // activity
+        {"gearshape", "wand.and.stars"},                       // running something
+        {"globe", "safari"},                                   // the web
+        {"hand.raised", "stop"},                               // stopping
+        {"key", "key.horizontal"},
+        {"light.max", "light.min"},                            // the keyboard's light
+        {"lock", "lock.doc"},
+        {"magnifyingglass", "text.viewfinder"},                // finding
+        {"menubar", "menubar.dock"},                           // the desktop's bars
+        {"moon", "moon.zzz"},                                  // sleep
+        {"person.crop", "person.crop.circle.badge.clock"},
+        {"pin", "selection.pin.in.out"},
+        {"play", "playpause"},
+        {"qrcode", "qrcode.viewfinder"},
+        {"questionmark", "questionmark.folder"},
+        {"rectangle", "stop"},                                 // a filled square
+        {"square", "square.dashed"},                           // an empty box
+        {"square.grid.2x2", "squareshape.split.2x2"},
+        {"square.grid.3x3", "square.stack.3d.up"},             // apps
+        {"stopwatch", "timer"},
+        {"sun.max", "sun.min"},                                // brightness
+        {"thermometer.medium", "sun.max"},
+    };
+    const auto sameThing = [&alike](const QString& one, const QString& other) {
+        return std::any_of(alike.cbegin(), alike.cend(),
+                           [&](const QStringList& group) { return group.contains(one) && group.contains(other); });
+    };
+    const Architecture::SymbolNames::Found found = Architecture::SymbolNames::inFolder(sourceRoot() + QStringLiteral("/src"));
+    QMap<QString, QStringList> meaningsByIcon;
+    for (auto name = found.names.cbegin(); name != found.names.cend(); ++name) {
+        const QString meaning = symbolMeaning(name.key());
+        QStringList& meanings = meaningsByIcon[UI::Symbols::themeName(name.key())];
+        if (!meanings.contains(meaning))
+            meanings.append(meaning);
+    }
+    QStringList twice;
+    for (auto icon = meaningsByIcon.cbegin(); icon != meaningsByIcon.cend(); ++icon) {
+        const QStringList& meanings = icon.value();
+        for (qsizetype one = 0; one < meanings.size(); ++one)
+            for (qsizetype other = one + 1; other < meanings.size(); ++other)
+                if (!sameThing(meanings[one], meanings[other]))
+                    twice.append(icon.key() + QStringLiteral(": ") + meanings[one] + QStringLiteral(" and ") + meanings[other]);
+    }
+    EXPECT_TRUE(twice.isEmpty()) << twice.size() << " icons drawn for two meanings:\n" << twice.join(u'\n').toStdString();
+}

@@ -1,6 +1,7 @@
 #include "Features/Sound/UI/VolumeMixerSection.h"
 
 #include "Base/Text/WholePercent.h"
+#include "Features/Sound/AppDesktopEntry.h"
 #include "Features/Sound/MixerSectionModel.h"
 #include "Features/Sound/VolumeMixerService.h"
 #include "Platform/Audio/AudioOutputDevices.h"
@@ -537,6 +538,15 @@ VolumeMixerSection::VolumeMixerSection(VolumeMixerService& service, Platform::Au
 
 VolumeMixerSection::~VolumeMixerSection() = default;
 
+QIcon VolumeMixerSection::iconOf(const QString& desktopId, const QString& iconName, const AppIcon& fromEntry)
+{
+    if (fromEntry && !desktopId.isEmpty()) {
+        if (const QIcon icon = fromEntry(desktopId); !icon.isNull())
+            return icon;
+    }
+    return AppDesktopEntry::isPlainName(iconName) ? UI::Symbols::themeIcon(iconName) : QIcon();
+}
+
 void VolumeMixerSection::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -619,7 +629,7 @@ void VolumeMixerSection::showApps()
         }
         m_blocks.clear();
         for (const VolumeMixerService::App& app : apps) {
-            auto* block = new AppBlock(m_service, app, m_icon && !app.desktopId.isEmpty() ? m_icon(app.desktopId) : QIcon());
+            auto* block = new AppBlock(m_service, app, iconOf(app.desktopId, app.iconName, m_icon));
             m_appsLayout->addWidget(block);
             block->show();
             m_blocks.append(block);

@@ -53,6 +53,11 @@ public:
 
     Shell::PanelSoundModel& sound() { return *m_sound; }
 
+    // The icon an app's block shows: its desktop entry's, else the theme's
+    // icon its stream names (a plain name only: any program sets it), else
+    // none, which draws a faint square.
+    static QIcon iconOf(const QString& desktopId, const QString& iconName, const AppIcon& fromEntry);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

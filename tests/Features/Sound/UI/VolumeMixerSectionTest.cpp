@@ -290,3 +290,20 @@ TEST(PillMenu, CutsALongTitleKeepsItsHeightEmptyAndShowsSeparators)
     EXPECT_EQ(pill.sizeHint().height(), UI::PillMenu::pillHeight);
     EXPECT_EQ(pill.height(), UI::PillMenu::pillHeight);
 }
+
+// An app without a desktop entry shows the icon its stream names, a theme
+// icon by a plain name only; with neither it gets the faint square.
+TEST(VolumeMixerSection, AnAppsIconComesFromItsEntryElseFromItsStream)
+{
+    const QIcon entry = QIcon::fromTheme(QStringLiteral("folder"));
+    const VolumeMixerSection::AppIcon fromEntry = [&entry](const QString& desktopId) {
+        return desktopId == QStringLiteral("org.example.Listed") ? entry : QIcon();
+    };
+    const QString streamIcon = QStringLiteral("audio-x-generic");
+    EXPECT_EQ(VolumeMixerSection::iconOf(QStringLiteral("org.example.Listed"), streamIcon, fromEntry).cacheKey(), entry.cacheKey());
+    EXPECT_TRUE(VolumeMixerSection::iconOf(QStringLiteral("paplay"), streamIcon, fromEntry).name().startsWith(streamIcon));
+    EXPECT_FALSE(VolumeMixerSection::iconOf(QString(), streamIcon, {}).isNull());
+    for (const char* unusable : {"", "../../icons/audio-x-generic", "no-such-icon-anywhere"})
+        EXPECT_TRUE(VolumeMixerSection::iconOf(QStringLiteral("paplay"), QString::fromLatin1(unusable), fromEntry).isNull())
+            << unusable;
+}
