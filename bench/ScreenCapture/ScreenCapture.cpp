@@ -236,9 +236,8 @@ void PageText(benchmark::State& state)
         }
     }
     qunsetenv("OMP_THREAD_LIMIT");
-    // Ours reads in as many bands as the 1-minute load average leaves cores
-    // idle, so a round that began with cores idle after a busy minute is
-    // still read in one band, as fast as the call.
+    // Ours reads in as many bands as the threads runnable as it starts leave
+    // cores idle, judged in the same moment as the round's idle cores.
     const Bench::Pairs idle = rounds.withIdle(2);
     const std::string idleText = "idle cores before each round " + Bench::formatted("%.1f", Bench::minimumOf(rounds.idle))
         + " to " + Bench::formatted("%.1f", Bench::maximumOf(rounds.idle));

@@ -1,9 +1,11 @@
 #include "Platform/Capture/TesseractTextRecogniser.h"
 
 #include "Platform/Capture/TesseractFunctions.h"
+#include "Platform/Hardware/KernelStatistics.h"
 
 #include "Base/Threads/ParallelEach.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QThread>
@@ -250,8 +252,12 @@ int TesseractTextRecogniser::idleBands(double load, int cores, int most)
 
 double TesseractTextRecogniser::systemLoad()
 {
-    double load = 0;
-    return ::getloadavg(&load, 1) == 1 ? load : 0;
+    // The threads runnable now, less the one asking: the minute's average
+    // would still count a load that ended, or miss one that just began.
+    QFile file(QStringLiteral("/proc/loadavg"));
+    const std::optional<int> runnable
+        = file.open(QIODevice::ReadOnly) ? KernelStatistics::runnableNow(file.read(256)) : std::nullopt;
+    return runnable ? std::max(*runnable - 1, 0) : 0;
 }
 
 TesseractTextRecogniser::TesseractTextRecogniser(int mostBands, std::function<double()> load,

@@ -38,10 +38,11 @@ public:
     ~TesseractTextRecogniser() override;
 
     static int defaultBands();
-    // The run queue's one-minute average, from /proc/loadavg.
+    // The threads running or ready to run as the reading starts, less the
+    // reader's own, from /proc/loadavg.
     static double systemLoad();
-    // Cores left idle by `load` (the run queue's one-minute average) of
-    // `cores`, at least one and at most `most`.
+    // Cores left idle by `load` (the threads busy now) of `cores`, at least
+    // one and at most `most`.
     static int idleBands(double load, int cores, int most);
 
     // Engines kept between readings: one once the band engines have gone.
