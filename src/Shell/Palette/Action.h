@@ -69,6 +69,11 @@ struct ActionFields {
     bool searchesGroup = true;
     // The subtitle is advice to be read whole: it wraps rather than being cut.
     bool subtitleWraps = false;
+    // Where the row's owner ranks the same things elsewhere by a rule of its
+    // own, the rule ranks the row: the typed words (lower-cased) to a score
+    // on the palette's scale, or nothing when they do not find it. The
+    // search texts then only say what the row is.
+    std::function<std::optional<int>(const QStringList& words)> ranking = {};
 };
 
 // One entry of a row's search text, prepared when the row is made so that a
@@ -126,6 +131,7 @@ public:
     const QImage& thumbnail() const { return d->fields.thumbnail; }
     const QStringList& demotedUnlessTyped() const { return d->fields.demotedUnlessTyped; }
     bool subtitleWraps() const { return d->fields.subtitleWraps; }
+    const std::function<std::optional<int>(const QStringList&)>& ranking() const { return d->fields.ranking; }
 
     // Neither is searched, so the search texts stay as they are.
     void setSupersedes(const QStringList& ids) { d->fields.supersedes = ids; }

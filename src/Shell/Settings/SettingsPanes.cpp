@@ -4,6 +4,7 @@
 
 #include <QLatin1StringView>
 
+#include <algorithm>
 #include <array>
 
 namespace Shell {
@@ -28,18 +29,32 @@ QString searchTextOf(const Contributions::SettingsPane& pane, const QList<Contri
     return words.join(QLatin1Char(' ')).toLower();
 }
 
-QStringList queryWords(const QString& query)
+QStringList lowerCased(const QStringList& texts)
 {
-    return query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lower;
+    for (const QString& text : texts)
+        lower.append(text.toLower());
+    return lower;
 }
 
-bool holdsEveryWord(const QString& text, const QStringList& words)
+// 2 where `word` begins a word of `text`, 1 where it is only inside, else 0.
+int placeOf(const QString& word, const QString& text)
 {
-    for (const QString& word : words) {
-        if (!text.contains(word))
-            return false;
+    int best = 0;
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        if (at == 0 || !text.at(at - 1).isLetterOrNumber())
+            return 2;
+        best = 1;
     }
-    return true;
+    return best;
+}
+
+int bestPlaceIn(const QString& word, const QStringList& texts)
+{
+    int best = 0;
+    for (const QString& text : texts)
+        best = std::max(best, placeOf(word, text));
+    return best;
 }
 
 } // namespace
@@ -47,9 +62,55 @@ bool holdsEveryWord(const QString& text, const QStringList& words)
 SettingsPanes::SettingsPanes(const Contributions& contributions)
 {
     for (const Contributions::SettingsPane& pane : contributions.settingsPanes()) {
-        m_entries.append(Entry{pane.pane, pane.group, pane.rawValue, pane.title(),
-                               searchTextOf(pane, contributions.settingsSections(pane.pane))});
+        const QList<Contributions::SettingsSection> sections = contributions.settingsSections(pane.pane);
+        QStringList labels = pane.labels;
+        for (const Contributions::SettingsSection& section : sections)
+            labels += section.labels;
+        m_entries.append(Entry{pane.pane, pane.group, pane.rawValue, pane.title(), searchTextOf(pane, sections),
+                               pane.title().toLower(), lowerCased(pane.synonyms), lowerCased(labels)});
     }
+}
+
+QStringList SettingsPanes::words(const QString& query)
+{
+    return query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+std::optional<int> SettingsPanes::score(const Entry& entry, const QStringList& words)
+{
+    int total = 0;
+    for (const QString& word : words) {
+        // Where the words were joined, a word found nowhere apart is still
+        // found across them, as the sidebar always found it.
+        if (!entry.searchText.contains(word))
+            return std::nullopt;
+        const int inTitle = placeOf(word, entry.titleText);
+        const int inSynonyms = bestPlaceIn(word, entry.synonymTexts);
+        const int inLabels = bestPlaceIn(word, entry.labelTexts);
+        total += inTitle > 0 ? 2 + 2 * inTitle : inSynonyms > 0 ? 1 + inSynonyms : inLabels;
+    }
+    return total;
+}
+
+std::optional<int> SettingsPanes::score(SettingsPane pane, const QStringList& words) const
+{
+    const Entry* found = entry(pane);
+    return found ? score(*found, words) : std::nullopt;
+}
+
+QList<SettingsPane> SettingsPanes::ranked(const QString& query) const
+{
+    const QStringList asked = words(query);
+    QList<std::pair<int, SettingsPane>> scored;
+    for (const Entry& entry : m_entries) {
+        if (const std::optional<int> value = score(entry, asked))
+            scored.append({*value, entry.pane});
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<SettingsPane> panes;
+    for (const auto& [value, pane] : scored)
+        panes.append(pane);
+    return panes;
 }
 
 QString SettingsPanes::id(SettingsPane pane)
@@ -102,10 +163,10 @@ QList<SettingsPaneGroupListing> SettingsPanes::groups() const
 
 QList<SettingsPaneGroupListing> SettingsPanes::matching(const QString& query) const
 {
-    const QStringList words = queryWords(query);
+    const QStringList asked = words(query);
     QList<SettingsPaneGroupListing> groups;
     for (const Entry& entry : m_entries) {
-        if (!holdsEveryWord(entry.searchText, words))
+        if (!score(entry, asked))
             continue;
         if (groups.isEmpty() || groups.last().group != entry.group)
             groups.append({entry.group, groupTitle(entry.group), {}});

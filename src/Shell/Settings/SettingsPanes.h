@@ -15,8 +15,9 @@ class Contributions;
 // The panes the features brought, as the sidebar lists and finds them: in
 // their groups by position, each with the words it is found by (its
 // navigation title, its synonyms, then every label of the pane and of the
-// sections added to it). Made once per window from the contributions; a
-// plain value.
+// sections added to it). The one ranking of panes for a query, which the
+// settings window's search and the palette's settings rows both use. Made
+// from the contributions; a plain value.
 class SettingsPanes {
 public:
     struct Entry {
@@ -26,6 +27,10 @@ public:
         QString navigationTitle;
         // Lower-cased, joined with single spaces.
         QString searchText;
+        // The same words apart, lower-cased, for the ranking.
+        QString titleText;
+        QStringList synonymTexts;
+        QStringList labelTexts;
     };
 
     SettingsPanes() = default;
@@ -49,6 +54,16 @@ public:
     // query (split at spaces only, letter case ignored) as a substring; a
     // group left with no pane is dropped. No words: every group.
     QList<SettingsPaneGroupListing> matching(const QString& query) const;
+    // The panes `matching` finds, best first, equal ones in sidebar order.
+    QList<SettingsPane> ranked(const QString& query) const;
+    // How well a listed pane answers the words (lower-cased): nothing unless
+    // it holds every one; else, per word, where it is found best: at a word's
+    // start in the navigation title 6, inside it 4, in a synonym 3 or 2, in a
+    // label 2 or 1. No words: 0.
+    std::optional<int> score(SettingsPane pane, const QStringList& words) const;
+    static std::optional<int> score(const Entry& entry, const QStringList& words);
+    // The query as the ranking reads it.
+    static QStringList words(const QString& query);
 
 private:
     QList<Entry> m_entries;

@@ -53,6 +53,17 @@ QListWidgetItem* groupHeader(const QString& title, QListWidget* list)
     return item;
 }
 
+// Said in the sidebar when the search finds no pane.
+QListWidgetItem* noMatchNote(QListWidget* list)
+{
+    auto* item = new QListWidgetItem(QStringLiteral("No settings match"), list);
+    item->setFlags(Qt::NoItemFlags);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setForeground(list->palette().color(QPalette::PlaceholderText));
+    item->setSizeHint(QSize(0, 3 * sidebarRowHeight));
+    return item;
+}
+
 // A pane's own view, then the sections other features add, by position, in
 // one scroll area: a pane taller than the window scrolls, never squeezes its
 // rows over each other.
@@ -191,9 +202,14 @@ QWidget* SettingsWindowController::buildSidebar()
     m_bottomButton->setStyleSheet(QStringLiteral("text-align: left; padding: 10px 16px;"));
     layout->addWidget(m_bottomButton);
 
+    // The best match shows as the person types; with none, the sidebar says so.
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_navigation.search = text;
-        fillSidebar();
+        const QList<Shell::SettingsPane> found = m_panes->index.ranked(text);
+        if (!Shell::SettingsPanes::words(text).isEmpty() && !found.isEmpty() && found.first() != m_navigation.pane)
+            select(found.first());
+        else
+            fillSidebar();
     });
     // A click on a header or on nothing leaves the selected pane as it is.
     connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -215,7 +231,10 @@ void SettingsWindowController::fillSidebar()
     const QSignalBlocker quiet(m_sidebar);
     m_sidebar->clear();
     QListWidgetItem* selected = nullptr;
-    for (const Shell::SettingsPaneGroupListing& group : m_panes->index.matching(m_navigation.search)) {
+    const QList<Shell::SettingsPaneGroupListing> groups = m_panes->index.matching(m_navigation.search);
+    if (groups.isEmpty())
+        noMatchNote(m_sidebar);
+    for (const Shell::SettingsPaneGroupListing& group : groups) {
         groupHeader(group.title, m_sidebar);
         for (Shell::SettingsPane pane : group.panes) {
             const Shell::Contributions::SettingsPane* entry = m_panes->pane(pane);
@@ -230,6 +249,18 @@ void SettingsWindowController::fillSidebar()
         m_sidebar->setCurrentItem(selected);
         m_sidebar->scrollToItem(selected);
     }
+}
+
+void SettingsWindowController::clearSearch()
+{
+    if (m_navigation.search.isEmpty())
+        return;
+    m_navigation.search.clear();
+    if (!m_search)
+        return;
+    const QSignalBlocker quiet(m_search);
+    m_search->clear();
+    fillSidebar();
 }
 
 void SettingsWindowController::build()
@@ -301,8 +332,12 @@ void SettingsWindowController::show(const std::optional<QString>& pane)
 {
     if (pane) {
         const auto chosen = Shell::SettingsPanes::fromID(*pane);
-        if (chosen && m_panes->pane(*chosen))
+        if (chosen && m_panes->pane(*chosen)) {
+            // Opened at a pane from elsewhere: the sidebar lists every pane
+            // again rather than a search typed for something else.
+            clearSearch();
             select(*chosen);
+        }
     }
     if (!m_window)
         build();

@@ -26,9 +26,11 @@ class SettingsPanes;
 namespace UI {
 
 // The settings window: the contributed panes in the sidebar's groups, a
-// search field that narrows them, and the selected pane, made afresh each
-// time it is shown. The window is made at the first show and only hidden
-// when closed; which pane is selected and what the search holds outlive it.
+// search field that narrows them and shows the best match (or says that no
+// settings match), and the selected pane, made afresh each time it is shown.
+// The window is made at the first show and only hidden when closed; which
+// pane is selected and what the search holds outlive it, until a pane is
+// opened from elsewhere, which clears the search.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 public:
@@ -54,9 +56,9 @@ public:
     explicit SettingsWindowController(Hooks hooks, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
-    // Selects the pane when one is given and listed (the search stays as it
-    // is), makes the window the first time, and brings it to the front. A
-    // pane this build does not have keeps the pane last shown.
+    // Selects the pane when one is given and listed (clearing the search),
+    // makes the window the first time, and brings it to the front. A pane
+    // this build does not have keeps the pane last shown.
     void show(const std::optional<QString>& pane = std::nullopt);
 
     // Lists the contributed panes and sections. Before the window is first
@@ -79,6 +81,7 @@ private:
     void build();
     QWidget* buildSidebar();
     void fillSidebar();
+    void clearSearch();
     void select(Shell::SettingsPane pane);
     void showPane();
     void showBottomButton();

@@ -88,6 +88,30 @@ TEST(SettingsPanes, SearchNarrowsToThePanesHoldingEveryWord)
     EXPECT_EQ(panes.matching(QStringLiteral("   ")), panes.groups());
 }
 
+// The one ranking of the window's search and the palette's rows: the panes
+// the search finds, a word in the title before one among the synonyms before
+// one among the labels, a word's start before its inside, ties in sidebar order.
+TEST(SettingsPanes, RanksWhatTheSearchFindsByWhereEachWordIs)
+{
+    const Shell::Contributions contributions = everyContributedPane();
+    const SettingsPanes panes(contributions);
+    const auto titles = [&panes](const char* query) {
+        QStringList found;
+        for (SettingsPane pane : panes.ranked(QString::fromUtf8(query)))
+            found.append(panes.entry(pane)->navigationTitle);
+        return found;
+    };
+    EXPECT_EQ(titles("keep").first(), "Keep Awake");
+    EXPECT_EQ(titles("keep").size(), 4) << "the panes the sidebar lists";
+    EXPECT_EQ(titles("sound").first(), "Sound") << "before Sections' \"Sound slider\"";
+    EXPECT_EQ(titles("key").first(), "Keyboard Shortcuts") << "a title's start, the first in the sidebar";
+    EXPECT_TRUE(titles("zzqx").isEmpty());
+    EXPECT_EQ(titles("").size(), 27);
+    EXPECT_EQ(panes.score(SettingsPane::keepAwake, {}), 0);
+    EXPECT_EQ(panes.score(SettingsPane::keepAwake, {QStringLiteral("keep")}), 6);
+    EXPECT_EQ(panes.score(SettingsPane::keepAwake, {QStringLiteral("zzqx")}), std::nullopt);
+}
+
 TEST(SettingsPanes, AWordOnlyInTheRawValueFindsNothing)
 {
     Shell::Contributions contributions;

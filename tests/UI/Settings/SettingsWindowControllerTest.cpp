@@ -102,7 +102,9 @@ TEST(SettingsWindowController, OpensOnGeneralWithEveryPaneInItsGroupAndMakesOnly
     window->close();
 }
 
-TEST(SettingsWindowController, SearchNarrowsTheSidebarWithoutChangingTheShownPane)
+// The search narrows the sidebar and shows its best match, says when nothing
+// matches, and a pane opened from elsewhere clears it.
+TEST(SettingsWindowController, SearchShowsItsBestMatchSaysWhenNoneAndAnOpeningElsewhereClearsIt)
 {
     const Shell::Contributions contributions = everyPaneWithViews();
     UI::SettingsWindowController controller{{}};
@@ -115,32 +117,36 @@ TEST(SettingsWindowController, SearchNarrowsTheSidebarWithoutChangingTheShownPan
     search->setText(QStringLiteral("keep"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Tools", "Clipboard", "Computer", "Keep Awake", "Presentation", "System",
                                                "Notifications"}));
-    EXPECT_EQ(controller.currentPane(), QStringLiteral("general"));
-    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("General"));
+    // Found in its title, Keep Awake beats the panes that only mention keeping.
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("keepAwake"));
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Keep Awake"));
+    EXPECT_EQ(paneLabelTexts(*controller.paneView()), QStringList{QStringLiteral("Keep Awake")});
+    EXPECT_EQ(sidebar->currentItem()->text(), QStringLiteral("Keep Awake"));
 
     search->setText(QStringLiteral("network"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Tessary", "Menu Bar", "System", "System"}));
+
+    search->setText(QStringLiteral("zzqx"));
+    EXPECT_EQ(sidebarRowTexts(*sidebar), QStringList{QStringLiteral("No settings match")});
+    EXPECT_FALSE(sidebar->item(0)->flags() & Qt::ItemIsSelectable);
+    saveSettingsScreenshot(*controller.window(), "search-no-match");
+
+    search->setText(QStringLiteral("leftovers"));
+    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"System", "Files and Disks"}));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("disks"));
     saveSettingsScreenshot(*controller.window(), "search");
 
-    search->setText(QStringLiteral("keep awake"));
-    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Computer", "Keep Awake"}));
-    sidebar->setCurrentRow(1);
-    EXPECT_EQ(controller.currentPane(), QStringLiteral("keepAwake"));
-
-    search->setText(QStringLiteral("zzz"));
-    EXPECT_EQ(sidebar->count(), 0);
-    EXPECT_EQ(controller.currentPane(), QStringLiteral("keepAwake"));
-    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Keep Awake"));
-
-    // The search and the pane outlive the window's closing; a named pane is
-    // selected and the search kept.
-    search->setText(QStringLiteral("leftovers"));
+    // The search and the pane outlive the window's closing; a pane opened
+    // from elsewhere lists every pane again.
     controller.window()->close();
+    controller.show();
+    EXPECT_EQ(search->text(), QStringLiteral("leftovers"));
     controller.show(QStringLiteral("alerts"));
     EXPECT_EQ(controller.currentPane(), QStringLiteral("alerts"));
-    EXPECT_EQ(controller.navigation().search, QStringLiteral("leftovers"));
-    EXPECT_EQ(search->text(), QStringLiteral("leftovers"));
-    EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"System", "Files and Disks"}));
+    EXPECT_TRUE(controller.navigation().search.isEmpty());
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(sidebar->count(), 31);
+    EXPECT_EQ(sidebar->currentItem()->text(), QStringLiteral("Notifications"));
     EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Notifications"));
 
     controller.show(QStringLiteral("no such pane"));

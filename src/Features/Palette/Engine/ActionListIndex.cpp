@@ -84,7 +84,10 @@ ActionListIndex ActionListIndex::of(const QList<Shell::Action>& actions)
                 .hasGroup = action.groupHaystack().has_value(),
                 .waitsForWords = !action.demotedUnlessTyped().isEmpty(),
                 .hasRequirement = action.requirement().has_value(),
-                .matchesScatteredLetters = action.matchesScatteredLetters()};
+                .matchesScatteredLetters = action.matchesScatteredLetters(),
+                .ranksItself = bool(action.ranking())};
+        if (row.ranksItself)
+            index.selfRanked.push_back(qsizetype(index.rows.size()));
         for (const QString& word : action.demotedUnlessTyped())
             row.undemotingLetters |= Shell::Action::letterBit(word);
         for (const Shell::ActionSearchText& entry : action.haystack()) {

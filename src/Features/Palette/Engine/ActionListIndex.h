@@ -35,6 +35,7 @@ struct ActionListIndex {
         bool waitsForWords = false;
         bool hasRequirement = false;
         bool matchesScatteredLetters = true;
+        bool ranksItself = false; // scored by the row's own ranking
     };
 
     // A search text as a longer query sees it. Its code units lie in
@@ -63,6 +64,8 @@ struct ActionListIndex {
     std::vector<char16_t> units;
     // Each row's words that lift its demotion, side by side.
     std::vector<QStringList> undemotingWords;
+    // The rows that rank themselves, in order: scored at every query.
+    std::vector<qsizetype> selfRanked;
 
     static ActionListIndex of(const QList<Shell::Action>& actions);
 };

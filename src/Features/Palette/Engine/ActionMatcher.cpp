@@ -453,10 +453,16 @@ QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& action
     Order matched;
     matched.reserve(among ? among->size() : byID.size());
     const auto scoreRow = [&](qsizetype i) {
-        if (index && (queryBits & ~index->rows[size_t(i)].characterBits) != 0)
+        const bool ranksItself = index ? index->rows[size_t(i)].ranksItself : bool(actions.at(i).ranking());
+        if (index && !ranksItself && (queryBits & ~index->rows[size_t(i)].characterBits) != 0)
             return;
         int total = 0;
-        if (byLetter) {
+        if (ranksItself) {
+            const std::optional<int> value = ownScore(actions.at(i), queryTerms);
+            if (!value)
+                return;
+            total = *value + actions.at(i).scoreOffset();
+        } else if (byLetter) {
             const std::optional<int> value = letterScore(queryTerms.first(), *index, i);
             if (!value)
                 return;
@@ -479,7 +485,12 @@ QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& action
         matched.push_back(i);
     };
     if (among && scatteredOutside.isEmpty()) {
-        for (const qsizetype i : *among)
+        for (const qsizetype i : *among) {
+            if (!index->rows[size_t(i)].ranksItself)
+                scoreRow(i);
+        }
+        // Their own rule may find a row a shorter query missed.
+        for (const qsizetype i : index->selfRanked)
             scoreRow(i);
     } else if (among) {
         auto next = among->cbegin();
@@ -487,8 +498,9 @@ QList<Shell::Action> ActionMatcher::rankTerms(const QList<Shell::Action>& action
             if (next != among->cend() && *next == i) {
                 ++next;
                 scoreRow(i);
-            } else if ((queryBits & ~index->rows[size_t(i)].characterBits) == 0
-                       && titleHoldsScattered(*index, i, scatteredOutside)) {
+            } else if (index->rows[size_t(i)].ranksItself
+                       || ((queryBits & ~index->rows[size_t(i)].characterBits) == 0
+                           && titleHoldsScattered(*index, i, scatteredOutside))) {
                 scoreRow(i);
             }
         }
@@ -531,6 +543,8 @@ std::optional<int> ActionMatcher::score(const Shell::Action& action, const QList
     const QList<Shell::ActionSearchText>& haystack = action.haystack();
     if (haystack.isEmpty())
         return std::nullopt;
+    if (action.ranking())
+        return ownScore(action, terms);
     const Shell::ActionSearchText* group = action.groupHaystack() ? &*action.groupHaystack() : nullptr;
     int total = 0;
     for (const Term& term : terms) {
@@ -545,6 +559,19 @@ std::optional<int> ActionMatcher::score(const Shell::Action& action, const QList
     }
     const bool demoted = !action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms);
     return total + rowAdjustment(haystack.first().characters, demoted, action.requirement().has_value());
+}
+
+std::optional<int> ActionMatcher::ownScore(const Shell::Action& action, const QList<Term>& terms)
+{
+    QStringList words;
+    for (const Term& term : terms)
+        words.append(term.text);
+    const std::optional<int> ranked = action.ranking()(words);
+    if (!ranked)
+        return std::nullopt;
+    // The owner's rule alone orders its rows: no lift for a short title.
+    const bool demoted = !action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms);
+    return *ranked - (demoted ? demotionPenalty : 0) - (action.requirement() ? requirementPenalty : 0);
 }
 
 // The same score from the list's index, whose search texts lie side by side:

@@ -73,6 +73,9 @@ public:
     static QList<Term> terms(const QString& query);
     // Nothing when the row does not match.
     static std::optional<int> score(const Shell::Action& action, const QList<Term>& terms);
+    // The score of a row that ranks itself: its own rule's, less a demotion
+    // and a requirement as every row's, with no lift for a short title.
+    static std::optional<int> ownScore(const Shell::Action& action, const QList<Term>& terms);
     // The same for a one-letter term (`letterBit` set), read from the
     // list's index rather than from the row.
     static std::optional<int> letterScore(const Term& term, const ActionListIndex& index, qsizetype row);

@@ -1,23 +1,20 @@
 #include "Features/Palette/Rows/PolishPass.h"
 
+#include "Features/Palette/Rows/Commands/SettingsPaneRows.h"
 #include "Shell/Palette/Action.h"
 
 namespace Features::Palette {
 
 namespace {
 
-// Settings panes would otherwise answer every word their titles share.
-const QStringList settingsPaneWords{
-    QStringLiteral("settings"), QStringLiteral("setting"), QStringLiteral("preferences"),
-    QStringLiteral("prefs"),    QStringLiteral("pane"),    QStringLiteral("options"),
-};
 
 const QStringList keyboardCleaningWords{QStringLiteral("keyboard"), QStringLiteral("keys"), QStringLiteral("wipe")};
 
 void polishRow(Shell::Action& row)
 {
+    // Settings panes would otherwise answer every word their texts share.
     if (row.id().startsWith(QLatin1String("settings.")))
-        row.setDemotedUnlessTyped(settingsPaneWords);
+        row.setDemotedUnlessTyped(SettingsPaneRows::askingWords());
     if (row.id() == QLatin1String("keyboard.clean"))
         row.setDemotedUnlessTyped(keyboardCleaningWords);
 }

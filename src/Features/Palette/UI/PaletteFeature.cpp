@@ -86,6 +86,7 @@
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/Text/TextBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPanes.h"
 #include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -468,7 +469,8 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
     m_catalogue->add(Shell::PaletteSlot::launcherSettingsPanes,
                      std::make_unique<SettingsPanesPaletteSource>(SettingsPanesPaletteSource::Window{
                          [&contributions = context.contributions] { return contributions.settingsPanes(); },
-                         [&settings = context.settingsWindow](const QString& pane) { settings.show(pane); }}));
+                         [&settings = context.settingsWindow](const QString& pane) { settings.show(pane); },
+                         [&contributions = context.contributions] { return Shell::SettingsPanes(contributions); }}));
     m_catalogue->add(Shell::PaletteSlot::launcherControls,
                      std::make_unique<ControlsPaletteSource>([&contributions = context.contributions] {
                          return Shell::ControlCatalogue(contributions).groups(false);

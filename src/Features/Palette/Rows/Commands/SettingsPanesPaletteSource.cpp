@@ -1,6 +1,7 @@
 #include "Features/Palette/Rows/Commands/SettingsPanesPaletteSource.h"
 
 #include "Features/Palette/Rows/Commands/SettingsPaneRows.h"
+#include "Shell/Settings/SettingsPanes.h"
 
 namespace Features::Palette {
 
@@ -16,7 +17,10 @@ Shell::PaletteSource::Rows SettingsPanesPaletteSource::rows(const Shell::Palette
     for (const Shell::Contributions::SettingsPane& pane : panes)
         built.append(pane.pane);
     if (built != m_builtPanes) {
-        m_rows = SettingsPaneRows::build(panes, m_window.show);
+        std::shared_ptr<const Shell::SettingsPanes> ranking;
+        if (m_window.ranking)
+            ranking = std::make_shared<const Shell::SettingsPanes>(m_window.ranking());
+        m_rows = SettingsPaneRows::build(panes, m_window.show, std::move(ranking));
         m_builtPanes = std::move(built);
     }
     return m_rows;

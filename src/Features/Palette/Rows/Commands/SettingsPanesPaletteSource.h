@@ -10,12 +10,15 @@
 namespace Features::Palette {
 
 // The settings-pane rows of every opening, for the panes the settings
-// window has. Made again only when the window's panes changed.
+// window has, ranked as its search ranks them. Made again only when the
+// window's panes changed.
 class SettingsPanesPaletteSource : public Shell::PaletteSource {
 public:
     struct Window {
         std::function<QList<Shell::Contributions::SettingsPane>()> panes;
         std::function<void(const QString& pane)> show;
+        // The window's ranking of its panes, made from the same contributions.
+        std::function<Shell::SettingsPanes()> ranking = {};
     };
 
     explicit SettingsPanesPaletteSource(Window window);

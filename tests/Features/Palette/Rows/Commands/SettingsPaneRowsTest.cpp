@@ -1,5 +1,9 @@
+#include "Features/Palette/Engine/ActionMatcher.h"
 #include "Features/Palette/Rows/Commands/SettingsPaneRows.h"
 #include "Features/Palette/Rows/Commands/SettingsPanesPaletteSource.h"
+#include "Features/Palette/Rows/PolishPass.h"
+#include "Shell/Settings/SettingsPanes.h"
+#include "Support/AllSettingsPanes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +75,29 @@ TEST(SettingsPanesPaletteSource, OffersOnlyThePanesTheWindowHasAndOpensItThere)
 
     panes.append({Shell::SettingsPane::keepAwake, QStringLiteral("Keep Awake")});
     EXPECT_EQ(source.rows({}).size(), 3);
+}
+
+// The palette finds and orders the settings rows as the window's search does
+// its panes: "keep settings" lists what the window lists for "keep", in its
+// order, and letters scattered through a title find no pane.
+TEST(SettingsPanesPaletteSource, RanksItsRowsAsTheSettingsWindowRanksThePanes)
+{
+    Shell::Contributions contributions;
+    for (const Pane& pane : Tests::allSettingsPanes())
+        contributions.add(pane);
+    SettingsPanesPaletteSource source({[&contributions] { return contributions.settingsPanes(); }, [](const QString&) {},
+                                       [&contributions] { return Shell::SettingsPanes(contributions); }});
+    const QList<Action> rows = Features::Palette::PolishPass::polished(source.rows({}));
+    const Shell::SettingsPanes panes(contributions);
+    for (const char* words : {"keep", "sound", "network", "key board", "leftovers"}) {
+        SCOPED_TRACE(words);
+        QStringList palette;
+        for (const Action& row : Features::Palette::ActionMatcher::rank(rows, QString::fromLatin1(words) + " settings", {}))
+            palette.append(row.id());
+        QStringList window;
+        for (Shell::SettingsPane pane : panes.ranked(QString::fromLatin1(words)))
+            window.append(QStringLiteral("settings.") + panes.entry(pane)->rawValue);
+        EXPECT_EQ(palette, window);
+    }
+    EXPECT_TRUE(Features::Palette::ActionMatcher::rank(rows, QStringLiteral("kpawk"), {}).isEmpty());
 }
