@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPixmap>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -295,7 +296,9 @@ TEST(PillMenu, CutsALongTitleKeepsItsHeightEmptyAndShowsSeparators)
 // icon by a plain name only; with neither it gets the faint square.
 TEST(VolumeMixerSection, AnAppsIconComesFromItsEntryElseFromItsStream)
 {
-    const QIcon entry = QIcon::fromTheme(QStringLiteral("folder"));
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::red);
+    const QIcon entry(drawn);
     const VolumeMixerSection::AppIcon fromEntry = [&entry](const QString& desktopId) {
         return desktopId == QStringLiteral("org.example.Listed") ? entry : QIcon();
     };
