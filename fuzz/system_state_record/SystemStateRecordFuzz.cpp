@@ -1,10 +1,14 @@
 #include "FuzzTarget.h"
 
+#include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Features/Input/Mouse/MouseAcceleration.h"
 #include "Features/Input/Mouse/TouchpadMiddleClick.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
+#include "Platform/Input/Pointer/PointerAcceleration.h"
 #include "Platform/Input/Pointer/TouchpadClickMethod.h"
+#include "Platform/Settings/UserDefaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,6 +72,34 @@ public:
     Method current = Method::fingers;
 };
 
+// One mouse of the seeds' name, taking either value.
+class RecordFuzzMouse : public Platform::PointerAcceleration {
+public:
+    bool isAvailable() const override { return true; }
+    std::vector<QString> mice() const override { return {QStringLiteral("Mouse")}; }
+    std::optional<int> linearScaling(const QString&) const override { return current; }
+    bool setLinearScaling(const QString& mouse, int value) override
+    {
+        if (value != 0 && value != 1)
+            __builtin_trap();
+        if (mouse != QStringLiteral("Mouse"))
+            return false;
+        current = value;
+        return true;
+    }
+
+    int current = 1;
+};
+
+// No settings: what an older build left there is not the file under test.
+class NoSettings : public Platform::UserDefaults {
+public:
+    std::optional<Platform::SettingsValue> object(const QString&) const override { return std::nullopt; }
+    void setObject(const QString&, const Platform::SettingsValue&) override {}
+    void removeObject(const QString&) override {}
+    void flush() override {}
+};
+
 } // namespace
 
 // system-state.json: the application's own file, read at the launch after a
@@ -94,5 +126,12 @@ TESSARY_FUZZ_TARGET(SystemStateRecord)
     middleClick.restore();
     (void)middleClick.apply();
     middleClick.restore();
+    RecordFuzzMouse mouse;
+    NoSettings settings;
+    Core::Defaults defaults(settings);
+    Features::Input::MouseAcceleration acceleration(mouse, record, defaults.rules());
+    acceleration.restore();
+    (void)acceleration.apply();
+    acceleration.restore();
     return 0;
 }

@@ -119,7 +119,6 @@ QList<Core::SettingDeclaration> InputSettings::declarations()
                 quitProtectionApps.declaration(), dockClickAction.declaration(),
                 greenButtonExcludedApps.declaration(), linearScrollLines.declaration(),
                 sideButtonsExcludedApps.declaration(), {buttonShortcutsKey}, {savedKeyMappingKey},
-                savedMouseLinearScaling.declaration(),
                 clickFilterMilliseconds.declaration(),
                 {keyboardCleaningShortcutKey}, keyboardCleaningTimeout.declaration(),
                 keyboardCleaningBlocksMediaKeys.declaration(), hasRequestedAccessibility.declaration(),

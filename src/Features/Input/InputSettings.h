@@ -47,8 +47,9 @@ public:
     static inline const QString buttonShortcutsKey = QStringLiteral("input.buttonShortcuts");
     static const Core::Setting<bool> clickFilter;
     static const Core::Setting<int> clickFilterMilliseconds;
-    // Each pointer's acceleration before it was switched off, by
-    // vendor:product:name; -1 where it had none.
+    // Where an older build kept each mouse's own acceleration, by
+    // vendor:product:name (-1 where it had none): read once, into the
+    // system-state record.
     static const Core::Setting<QMap<QString, int>> savedMouseLinearScaling;
 
     // Keyboard cleaning: its toggle shortcut (also the way out while the

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+
+class QJsonObject;
+
 namespace Core {
 class SettingsRules;
-}
+class SystemStateRecord;
+} // namespace Core
 
 namespace Platform {
 class PointerAcceleration;
@@ -10,20 +15,28 @@ class PointerAcceleration;
 
 namespace Features::Input {
 
-// Pointer acceleration switched off on every mouse, each mouse's value saved
-// before its first change so that this run or the next can put it back.
+// Pointer acceleration switched off on every mouse. Each mouse's own value is
+// recorded in the system-state record before its first change, so that this
+// run or the next puts it back; a mouse keeps its entry until it takes it
+// back, so one unplugged at the time is put back when it is here again.
 class MouseAcceleration {
 public:
-    MouseAcceleration(Platform::PointerAcceleration& pointers, Core::SettingsRules& rules);
+    static inline const QString area = QStringLiteral("mouseLinearScaling");
+
+    MouseAcceleration(Platform::PointerAcceleration& pointers, Core::SystemStateRecord& record,
+                      Core::SettingsRules& rules);
 
     bool isAvailable() const;
     // How many mice took the change.
     int apply();
-    // Puts every saved value back and forgets them all, attached or not.
+    // Puts back every recorded mouse that is here and takes it.
     void restore();
 
 private:
+    QJsonObject recorded();
+
     Platform::PointerAcceleration& m_pointers;
+    Core::SystemStateRecord& m_record;
     Core::SettingsRules& m_rules;
 };
 

@@ -90,10 +90,11 @@ InputFeature::InputFeature(Platform::Backends& platform, Core::CoreServices& cor
     : m_platform(platform)
     , m_defaults(defaults)
     , m_capsLock(std::make_unique<CapsLockMapping>(platform.input().inputRemapping(), defaults.rules()))
-    , m_acceleration(std::make_unique<MouseAcceleration>(platform.input().pointerAcceleration(), defaults.rules()))
-    , m_fingers(std::make_unique<MultitouchFingers>(platform.input().touchpadContacts()))
     , m_record(std::make_unique<Core::SystemStateRecord>(
           QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json"))))
+    , m_acceleration(std::make_unique<MouseAcceleration>(platform.input().pointerAcceleration(), *m_record,
+                                                         defaults.rules()))
+    , m_fingers(std::make_unique<MultitouchFingers>(platform.input().touchpadContacts()))
     , m_middleClick(std::make_unique<TouchpadMiddleClick>(platform.input().touchpadClickMethod(), *m_record))
     , m_keyboard(std::make_unique<KeyboardInputService>(KeyboardInputService::Dependencies{
           defaults.rules(), core.inputTap(), platform.input().inputRemapping(), *m_capsLock, QStringLiteral("tessary"),

@@ -71,9 +71,9 @@ private:
     Platform::Backends& m_platform;
     Core::Defaults& m_defaults;
     std::unique_ptr<CapsLockMapping> m_capsLock;
+    std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<MouseAcceleration> m_acceleration;
     std::unique_ptr<MultitouchFingers> m_fingers;
-    std::unique_ptr<Core::SystemStateRecord> m_record;
     std::unique_ptr<TouchpadMiddleClick> m_middleClick;
     std::unique_ptr<KeyboardInputService> m_keyboard;
     std::unique_ptr<MouseInputService> m_mouse;

@@ -62,12 +62,12 @@ protected:
     Platform::Fake::FakePointerAcceleration pointers;
     Platform::Fake::FakeWindowSystem windows;
     CapsLockMapping capsLock{remapping, defaults.rules()};
-    MouseAcceleration acceleration{pointers, defaults.rules()};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("system-state.json"))};
+    MouseAcceleration acceleration{pointers, record, defaults.rules()};
     Platform::Fake::FakeTouchpadContacts contacts;
     Platform::Fake::FakeTouchpadClickMethod clickMethod;
     MultitouchFingers fingers{contacts};
-    QTemporaryDir folder;
-    Core::SystemStateRecord record{folder.filePath(QStringLiteral("system-state.json"))};
     TouchpadMiddleClick middleClick{clickMethod, record};
     KeyboardInputService keyboard{{defaults.rules(), taps, remapping, capsLock, QStringLiteral("tessary"), &windows}};
     MouseInputService mouse{{defaults, taps, acceleration, pointers, fingers, middleClick}};
@@ -331,9 +331,8 @@ TEST_F(InputServicesTest, AccelerationIsSavedOnceAndPutBack)
     mouse.apply();
     EXPECT_EQ(pointers.values.at("046d:c077:Mouse"), 1);
     EXPECT_TRUE(mouse.watchesMice());
-    EXPECT_EQ(acceleration.apply(), 1) << "the bare pointer refuses, having no setting";
-    EXPECT_EQ(rules().read(InputSettings::savedMouseLinearScaling),
-              (QMap<QString, int>{{"046d:c077:Mouse", 0}, {"1234:0001:Bare", -1}}))
+    EXPECT_EQ(acceleration.apply(), 1) << "the bare pointer has no setting to change";
+    EXPECT_EQ(record.read(MouseAcceleration::area), (QJsonObject{{"046d:c077:Mouse", 0}}))
         << "saved once: the second apply keeps the values from before the first";
 
     pointers.attach("aaaa:bbbb:New", 0);
@@ -345,15 +344,98 @@ TEST_F(InputServicesTest, AccelerationIsSavedOnceAndPutBack)
     mouse.apply();
     EXPECT_EQ(pointers.sets, setsBefore) << "another setting leaves acceleration alone";
 
-    pointers.values.erase("aaaa:bbbb:New");
     pointers.values["1234:0001:Bare"] = 1;
     rules().write(InputSettings::mouseAccelerationOff, false);
     mouse.apply();
     EXPECT_FALSE(mouse.watchesMice());
     EXPECT_EQ(pointers.values.at("046d:c077:Mouse"), 0);
-    EXPECT_EQ(pointers.values.at("1234:0001:Bare"), 0) << "none saved puts back 0";
-    EXPECT_FALSE(store.object(InputSettings::savedMouseLinearScaling.key)) << "unplugged ones are forgotten too";
+    EXPECT_EQ(pointers.values.at("aaaa:bbbb:New"), 0);
+    EXPECT_EQ(pointers.values.at("1234:0001:Bare"), 1) << "never changed, so never put back";
+    EXPECT_TRUE(record.read(MouseAcceleration::area).isEmpty());
     const int setsAfter = pointers.sets;
     acceleration.restore();
     EXPECT_EQ(pointers.sets, setsAfter) << "nothing saved changes nothing";
+}
+
+namespace {
+
+// Reads the record afresh from its file at each change, as a launch after
+// a kill at that moment would.
+class RecordReadingPointers : public Platform::Fake::FakePointerAcceleration {
+public:
+    explicit RecordReadingPointers(QString path) : m_path(std::move(path)) {}
+    bool setLinearScaling(const QString& mouse, int value) override
+    {
+        onDisk.append(Core::SystemStateRecord(m_path).read(MouseAcceleration::area));
+        return FakePointerAcceleration::setLinearScaling(mouse, value);
+    }
+
+    QList<QJsonObject> onDisk;
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+// What to put back is on disk before a mouse changes, and stays there until
+// that mouse takes it back, here or not at the next launch.
+TEST_F(InputServicesTest, AKilledRunsMiceArePutBackAtTheNextLaunchEvenOnesAwayThen)
+{
+    RecordReadingPointers mice(record.path());
+    mice.values = {{"046d:c077:Mouse", 0}, {"1234:0002:Dock", 0}};
+    {
+        Platform::Fake::FakeUserDefaults lostWithTheRun;
+        Core::Defaults settings{lostWithTheRun};
+        MouseAcceleration running(mice, record, settings.rules());
+        EXPECT_EQ(running.apply(), 2);
+    } // killed before the settings' delayed write
+    ASSERT_EQ(mice.onDisk.size(), 2);
+    EXPECT_EQ(mice.onDisk[0].value("046d:c077:Mouse"), 0) << "recorded before the first mouse changed";
+    EXPECT_EQ(mice.onDisk[1].value("1234:0002:Dock"), 0);
+
+    Core::SystemStateRecord relaunched(record.path());
+    MouseAcceleration next(mice, relaunched, rules());
+    EXPECT_EQ(next.apply(), 2) << "still off at the next launch";
+    mice.values.erase("1234:0002:Dock"); // away when it is switched back on
+    next.restore();
+    EXPECT_EQ(mice.values.at("046d:c077:Mouse"), 0) << "the person's own value, not the flat one found";
+    EXPECT_EQ(relaunched.read(MouseAcceleration::area), (QJsonObject{{"1234:0002:Dock", 0}}));
+
+    mice.values["1234:0002:Dock"] = 1;
+    mice.refusing = {"1234:0002:Dock"};
+    next.restore();
+    EXPECT_EQ(relaunched.read(MouseAcceleration::area), (QJsonObject{{"1234:0002:Dock", 0}})) << "refused: kept";
+    mice.refusing.clear();
+    next.restore();
+    EXPECT_EQ(mice.values.at("1234:0002:Dock"), 0);
+    EXPECT_TRUE(relaunched.read(MouseAcceleration::area).isEmpty());
+}
+
+TEST_F(InputServicesTest, NoMouseChangesUnlessItsOwnValueIsRecorded)
+{
+    Core::SystemStateRecord nowhere(folder.filePath(QStringLiteral("gone/system-state.json")));
+    MouseAcceleration unrecorded(pointers, nowhere, rules());
+    pointers.values = {{"046d:c077:Mouse", 0}};
+    rules().write(InputSettings::savedMouseLinearScaling, QMap<QString, int>{{"1234:0002:Dock", 0}});
+    EXPECT_EQ(unrecorded.apply(), 0);
+    EXPECT_EQ(pointers.values.at("046d:c077:Mouse"), 0);
+    EXPECT_EQ(rules().read(InputSettings::savedMouseLinearScaling), (QMap<QString, int>{{"1234:0002:Dock", 0}}))
+        << "an older build's entries stay where they are until the record holds them";
+}
+
+// An older build kept each mouse's own value in the settings.
+TEST_F(InputServicesTest, AnOlderBuildsSavedAccelerationIsCarriedIntoTheRecordOnce)
+{
+    rules().write(InputSettings::savedMouseLinearScaling,
+                  QMap<QString, int>{{"046d:c077:Mouse", 0}, {"1234:0002:Dock", 1}, {"aaaa:bbbb:Gone", 0},
+                                     {"1234:0001:Bare", -1}});
+    record.write(MouseAcceleration::area, QJsonObject{{"1234:0002:Dock", 0}});
+    pointers.values = {{"046d:c077:Mouse", 1}, {"1234:0002:Dock", 1}, {"1234:0001:Bare", std::nullopt}};
+    acceleration.restore();
+    EXPECT_EQ(pointers.values.at("046d:c077:Mouse"), 0);
+    EXPECT_EQ(pointers.values.at("1234:0002:Dock"), 0) << "what the record holds wins";
+    EXPECT_EQ(record.read(MouseAcceleration::area), (QJsonObject{{"aaaa:bbbb:Gone", 0}}))
+        << "an absent mouse keeps its entry; one that had no setting has nothing to put back";
+    EXPECT_FALSE(store.object(InputSettings::savedMouseLinearScaling.key));
 }
