@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Platform/Audio/AudioOutputDevice.h"
+#include "Platform/Audio/AudioOutputWatch.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -48,6 +51,12 @@ public:
     // Nothing when there is no default input, or it is not known yet.
     virtual std::optional<Input> defaultInput() { return std::nullopt; }
     virtual bool setInputMuted(const QString& /*uid*/, bool /*muted*/) { return false; }
+
+    // While the watch given lives, calls `changed` on the GUI thread (the
+    // caller's) after the answers above have taken in a change the sound
+    // system told of; a burst of changes is told once, a frame after its
+    // first. Nothing when the backend cannot follow the sound system.
+    [[nodiscard]] virtual std::unique_ptr<AudioOutputWatch> watch(std::function<void()> /*changed*/) { return nullptr; }
 
     // Devices with names beginning so are the mixer's own and never listed.
     static constexpr const char* mixerDevicePrefix = "com.tessary.app.mixer.";

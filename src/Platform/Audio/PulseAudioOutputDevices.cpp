@@ -1,5 +1,6 @@
 #include "Platform/Audio/PulseAudioOutputDevices.h"
 
+#include "Platform/Audio/AudioOutputWatchers.h"
 #include "Platform/Audio/PulseAudioConnection.h"
 #include "Platform/Audio/PulseFunctions.h"
 
@@ -53,15 +54,20 @@ struct PulseAudioOutputDevices::Cache {
     // The inputs, less the monitors of outputs.
     QHash<quint32, Source> sources;
     std::optional<PulseAudioConnection::ListenerHandle> listener;
+    // Told after each change the server's word made.
+    AudioOutputWatchers watchers;
 
     void forget()
     {
-        const std::lock_guard lock(mutex);
-        known = false;
-        defaultSinkName.clear();
-        sinks.clear();
-        defaultSourceName.clear();
-        sources.clear();
+        {
+            const std::lock_guard lock(mutex);
+            known = false;
+            defaultSinkName.clear();
+            sinks.clear();
+            defaultSourceName.clear();
+            sources.clear();
+        }
+        watchers.tellSoon();
     }
 };
 
@@ -74,9 +80,12 @@ void receiveCachedSink(pa_context*, const pa_sink_info* info, int endOfList, voi
     if (endOfList != 0 || !info)
         return;
     auto* cache = static_cast<Cache*>(data);
-    const std::lock_guard lock(cache->mutex);
-    cache->sinks.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description), info->volume,
-                                      info->mute != 0});
+    {
+        const std::lock_guard lock(cache->mutex);
+        cache->sinks.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description),
+                                          info->volume, info->mute != 0});
+    }
+    cache->watchers.tellSoon();
 }
 
 void receiveCachedSource(pa_context*, const pa_source_info* info, int endOfList, void* data)
@@ -84,23 +93,30 @@ void receiveCachedSource(pa_context*, const pa_source_info* info, int endOfList,
     if (endOfList != 0 || !info)
         return;
     auto* cache = static_cast<Cache*>(data);
-    const std::lock_guard lock(cache->mutex);
-    if (info->monitor_of_sink != PA_INVALID_INDEX)
-        cache->sources.remove(info->index);
-    else
-        cache->sources.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description),
-                                            info->mute != 0});
+    {
+        const std::lock_guard lock(cache->mutex);
+        if (info->monitor_of_sink != PA_INVALID_INDEX)
+            cache->sources.remove(info->index);
+        else
+            cache->sources.insert(info->index, {QString::fromUtf8(info->name), QString::fromUtf8(info->description),
+                                                info->mute != 0});
+    }
+    cache->watchers.tellSoon();
 }
 
 void receiveCachedServer(pa_context*, const pa_server_info* info, void* data)
 {
     auto* cache = static_cast<Cache*>(data);
-    const std::lock_guard lock(cache->mutex);
-    cache->defaultSinkName = info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString();
-    cache->defaultSourceName =
-        info && info->default_source_name ? QString::fromUtf8(info->default_source_name) : QString();
-    // Replies come in the order asked: the sink list is complete by now.
-    cache->known = true;
+    {
+        const std::lock_guard lock(cache->mutex);
+        cache->defaultSinkName =
+            info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString();
+        cache->defaultSourceName =
+            info && info->default_source_name ? QString::fromUtf8(info->default_source_name) : QString();
+        // Replies come in the order asked: the sink list is complete by now.
+        cache->known = true;
+    }
+    cache->watchers.tellSoon();
 }
 
 void askCachedSinks(pa_context* context, Cache* cache)
@@ -130,6 +146,7 @@ void followCachedEvent(pa_context* context, Cache* cache, pa_subscription_event_
         if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
             const std::lock_guard lock(cache->mutex);
             cache->sinks.remove(index);
+            cache->watchers.tellSoon();
         } else if (pa_operation* operation = pulse().contextGetSinkInfoByIndex(context, index, receiveCachedSink, cache)) {
             pulse().operationUnref(operation);
         }
@@ -137,6 +154,7 @@ void followCachedEvent(pa_context* context, Cache* cache, pa_subscription_event_
         if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
             const std::lock_guard lock(cache->mutex);
             cache->sources.remove(index);
+            cache->watchers.tellSoon();
         } else if (pa_operation* operation =
                        pulse().contextGetSourceInfoByIndex(context, index, receiveCachedSource, cache)) {
             pulse().operationUnref(operation);
@@ -361,6 +379,12 @@ std::optional<AudioOutputDevices::Input> PulseAudioOutputDevices::defaultInput()
             return Input{source.name, source.description, source.muted};
     }
     return std::nullopt;
+}
+
+std::unique_ptr<AudioOutputWatch> PulseAudioOutputDevices::watch(std::function<void()> changed)
+{
+    prepare();
+    return m_cache->watchers.add(std::move(changed));
 }
 
 bool PulseAudioOutputDevices::setInputMuted(const QString& uid, bool muted)

@@ -35,6 +35,7 @@ public:
     bool setMuted(quint32 device, bool muted) override;
     std::optional<Input> defaultInput() override;
     bool setInputMuted(const QString& uid, bool muted) override;
+    std::unique_ptr<AudioOutputWatch> watch(std::function<void()> changed) override;
 
     struct Cache;
 

@@ -88,8 +88,9 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
         if (entry.watchTile && m_sections.contains(entry.section))
             entry.watchTile(this, [this] { tilesMayHaveChanged(); });
     }
-    // The home page reads the output's state each time it is made; the
-    // sound system answers from its own copy, so this never waits.
+    // The home page reads the output's state as it is made, and follows it
+    // while it shows; the sound system answers from its own copy, so this
+    // never waits.
     m_sound.refresh();
     showSound();
     // The displays are listed as the panel opens (listing them asks the X
@@ -167,6 +168,7 @@ void PanelHomeView::showSound()
             if (const std::optional<quint32> device = m_sound.device())
                 m_outputs.setVolume(float(value), *device);
         });
+        m_sound.holdWith(m_soundSlider->slider());
         m_stack->insertWidget(m_displaySlider ? 1 : 0, m_soundSlider);
     }
     m_soundSlider->slider()->setSymbol(soundSymbol(m_sound.level()));
@@ -208,10 +210,18 @@ void PanelHomeView::tilesMayHaveChanged()
 void PanelHomeView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_soundWatch && m_model.showsSoundSlider())
+        m_soundWatch = m_sound.follow();
     if (m_tilesStale) {
         m_tilesStale = false;
         refreshTiles();
     }
+}
+
+void PanelHomeView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_soundWatch.reset();
 }
 
 void PanelHomeView::refreshTiles()

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -20,6 +21,7 @@ class QMenu;
 
 namespace Platform {
 class AudioOutputDevices;
+class AudioOutputWatch;
 }
 
 namespace Shell {
@@ -35,7 +37,7 @@ class ModuleTile;
 class SliderModule;
 
 // The panel's home page: the display slider when allowed and a display can
-// be adjusted, the sound slider when allowed and a device can be set, then a two-column grid with a tile per shown section. A click opens a
+// be adjusted, the sound slider when allowed and a device can be set (following the output while shown), then a two-column grid with a tile per shown section. A click opens a
 // section; a drag reorders the tiles; a tile's or slider's context menu opens,
 // moves, hides or leads to the customisation. Lines come from the sections'
 // features, or the section's own line while its service is missing.
@@ -81,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showDisplay();
@@ -113,6 +116,8 @@ private:
     QVBoxLayout* m_stack = nullptr;
     QPoint m_pressAt;
     bool m_tilesStale = false;
+    // Kept while shown: the sound slider follows the server's changes.
+    std::unique_ptr<Platform::AudioOutputWatch> m_soundWatch;
 };
 
 } // namespace UI

@@ -314,6 +314,30 @@ TEST_F(MainPanelViewTest, TheSoundSliderShowsTheOutputAndSetsItsVolume)
     EXPECT_EQ(home().soundSlider(), nullptr);
 }
 
+// The Sound slider follows the output's changes while the panel shows; the
+// closed panel watches nothing, and reads the output when opened again.
+TEST_F(MainPanelViewTest, TheSoundSliderFollowsTheOutputOnlyWhileThePanelShows)
+{
+    choose({PanelSection::system});
+    UI::MainPanel panel(defaults, contributions, outputs, {});
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    const auto shown = [&] {
+        const auto* home = panel.controller().panel()->findChild<UI::PanelHomeView*>();
+        return home && home->soundSlider() ? home->soundSlider()->slider()->value() : -1.0;
+    };
+    EXPECT_FLOAT_EQ(shown(), 0.4);
+    outputs.volumes.insert(3, 0.7f);
+    outputs.announceChange();
+    EXPECT_FLOAT_EQ(shown(), 0.7);
+
+    panel.controller().hide();
+    EXPECT_FALSE(outputs.isWatched());
+    outputs.volumes.insert(3, 0.2f);
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    EXPECT_TRUE(outputs.isWatched());
+    EXPECT_FLOAT_EQ(shown(), 0.2);
+}
+
 TEST_F(MainPanelViewTest, TheDisplaySliderDrivesTheChosenDisplayAboveTheSoundSlider)
 {
     choose({PanelSection::system});

@@ -531,7 +531,6 @@ VolumeMixerSection::VolumeMixerSection(VolumeMixerService& service, Platform::Au
     connect(&service, &VolumeMixerService::serverAnswersChanged, this, &VolumeMixerSection::showApps);
     connect(&service, &VolumeMixerService::volumesChanged, this, &VolumeMixerSection::showApps);
     connect(&service, &VolumeMixerService::outputsChanged, this, &VolumeMixerSection::showApps);
-    m_shownOutput = service.devices().defaultOutput;
     showSound();
     showDevices();
 }
@@ -550,25 +549,14 @@ QIcon VolumeMixerSection::iconOf(const QString& desktopId, const QString& iconNa
 void VolumeMixerSection::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        m_sound->refresh();
+    if (!m_soundWatch)
+        m_soundWatch = m_sound->follow();
 }
 
-bool VolumeMixerSection::eventFilter(QObject* watched, QEvent* event)
+void VolumeMixerSection::hideEvent(QHideEvent* event)
 {
-    if (m_soundSlider && watched == m_soundSlider->slider()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_soundHeld = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            m_soundHeld = false;
-            // After the release's own edit: what the server now holds.
-            QMetaObject::invokeMethod(this, [this] {
-                if (isVisible() && !m_soundHeld)
-                    m_sound->refresh();
-            }, Qt::QueuedConnection);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    QWidget::hideEvent(event);
+    m_soundWatch.reset();
 }
 
 void VolumeMixerSection::showSound()
@@ -577,7 +565,6 @@ void VolumeMixerSection::showSound()
     if (!shows) {
         delete m_soundSlider;
         m_soundSlider = nullptr;
-        m_soundHeld = false;
         return;
     }
     const auto symbol = [](float level) {
@@ -591,7 +578,7 @@ void VolumeMixerSection::showSound()
             if (const std::optional<quint32> device = m_sound->device())
                 m_outputs.setVolume(float(value), *device);
         });
-        m_soundSlider->slider()->installEventFilter(this);
+        m_sound->holdWith(m_soundSlider->slider());
         m_layout->insertWidget(0, m_soundSlider);
         m_soundSlider->show();
     }
@@ -601,13 +588,6 @@ void VolumeMixerSection::showSound()
 
 void VolumeMixerSection::showDevices()
 {
-    // The output's level follows the server's changes as the apps' levels
-    // do, and a new default output is read whole; the first showing reads
-    // on its own.
-    const bool newOutput = m_service.devices().defaultOutput != m_shownOutput;
-    m_shownOutput = m_service.devices().defaultOutput;
-    if (isVisible() && (newOutput || !m_soundHeld))
-        m_sound->refresh();
     m_outputCard->refresh();
     m_inputCard->refresh();
     m_error->setSentence(m_service.lastError());

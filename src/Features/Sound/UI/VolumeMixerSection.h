@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace Platform {
 class AudioOutputDevices;
+class AudioOutputWatch;
 }
 
 namespace Shell {
@@ -60,7 +61,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showSound();
@@ -73,9 +74,8 @@ private:
     std::unique_ptr<Shell::PanelSoundModel> m_sound;
     QVBoxLayout* m_layout;
     UI::SliderModule* m_soundSlider = nullptr;
-    // While the person holds the Sound slider, the server's answers to the
-    // levels it sends would pull it back.
-    bool m_soundHeld = false;
+    // Kept while shown: the Sound slider follows the server's changes.
+    std::unique_ptr<Platform::AudioOutputWatch> m_soundWatch;
     mixerSection::OutputCard* m_outputCard;
     mixerSection::InputCard* m_inputCard;
     UI::PanelCard* m_appsCard;
@@ -85,7 +85,6 @@ private:
     UI::PanelCard* m_noteCard;
     UI::PanelCard* m_errorCard;
     UI::PanelWarningLine* m_error;
-    QString m_shownOutput;
 };
 
 } // namespace Features::Sound

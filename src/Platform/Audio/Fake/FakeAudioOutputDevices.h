@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioOutputDevices.h"
+#include "Platform/Audio/AudioOutputWatchers.h"
 
 #include <QHash>
 
@@ -23,6 +24,14 @@ public:
     bool setMuted(quint32 device, bool value) override;
     std::optional<Input> defaultInput() override { return input; }
     bool setInputMuted(const QString& uid, bool value) override;
+    std::unique_ptr<AudioOutputWatch> watch(std::function<void()> changed) override
+    {
+        return m_watchers.add(std::move(changed));
+    }
+
+    // As the sound system's word would: tells every watch, now.
+    void announceChange() { m_watchers.tell(); }
+    bool isWatched() const { return m_watchers.isWatched(); }
 
     // Nothing: the default-device query fails.
     std::optional<quint32> defaultDevice;
@@ -35,6 +44,9 @@ public:
     std::optional<Input> input;
     // Whether the sound system was asked ahead of any query.
     bool prepared = false;
+
+private:
+    AudioOutputWatchers m_watchers;
 };
 
 } // namespace Platform::Fake

@@ -12,6 +12,7 @@
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Support/Eventually.h"
 #include "Support/SavedScreenshot.h"
+#include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/Buttons/PillMenu.h"
 #include "UI/Panel/Sliders/SliderModule.h"
@@ -249,6 +250,25 @@ TEST(VolumeMixerSection, OneOutputNoAppsAndAnUnknownDevice)
     rig.server.change(quiet);
     EXPECT_TRUE(eventually([&] { return view.findChild<QLabel*>(QStringLiteral("noApps"))->isVisibleTo(&view); }));
     EXPECT_TRUE(shown<QWidget>(view, QStringLiteral("ownAudioNote")).isEmpty());
+}
+
+// The Sound slider follows the output while the section shows; hidden,
+// nothing watches the output.
+TEST(VolumeMixerSection, TheSoundSliderFollowsTheOutputOnlyWhileShown)
+{
+    MixerViewRig rig({soundDevice(1, QStringLiteral("speakers"), QStringLiteral("Speakers"))}, {});
+    rig.start(0);
+    VolumeMixerSection view(*rig.mixer, rig.outputs);
+    view.show();
+    const auto* module = view.findChild<UI::SliderModule*>(QStringLiteral("soundSlider"));
+    ASSERT_TRUE(module);
+    EXPECT_FLOAT_EQ(module->slider()->value(), 0.6);
+    rig.outputs.volumes.insert(1, 0.3f);
+    rig.outputs.announceChange();
+    EXPECT_FLOAT_EQ(module->slider()->value(), 0.3);
+
+    view.hide();
+    EXPECT_FALSE(rig.outputs.isWatched());
 }
 
 // Without a sound server the apps card and the home tile say that none

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 constexpr quint32 speakers = 7;
@@ -91,4 +94,58 @@ TEST_F(PanelSoundModelTest, NoDefaultDeviceOrAnUnreadableVolumeLeavesTheLevel)
     model.refresh();
     EXPECT_EQ(model.device(), speakers);
     EXPECT_FLOAT_EQ(model.level(), 0.25f);
+}
+
+// Followed, the model reads the output at each change told; dropping the
+// watch stops it.
+TEST_F(PanelSoundModelTest, FollowingReadsEachChangeToldUntilTheWatchIsDropped)
+{
+    std::unique_ptr<Platform::AudioOutputWatch> watch = model.follow();
+    EXPECT_FLOAT_EQ(model.level(), 0.4f);
+    outputs.volumes.insert(speakers, 0.7f);
+    outputs.announceChange();
+    EXPECT_FLOAT_EQ(model.level(), 0.7f);
+
+    watch.reset();
+    EXPECT_FALSE(outputs.isWatched());
+    outputs.volumes.insert(speakers, 0.1f);
+    outputs.announceChange();
+    EXPECT_FLOAT_EQ(model.level(), 0.7f);
+}
+
+// Held, the slider keeps the person's level against the server's answers,
+// but follows a new default output; let go, it reads the output once more.
+TEST_F(PanelSoundModelTest, AHeldSliderReadsOnlyANewOutputAndReadsAgainWhenLetGo)
+{
+    const std::unique_ptr<Platform::AudioOutputWatch> watch = model.follow();
+    auto slider = std::make_unique<QObject>();
+    model.holdWith(slider.get());
+    QEvent press(QEvent::MouseButtonPress);
+    QCoreApplication::sendEvent(slider.get(), &press);
+    ASSERT_TRUE(model.isHeld());
+    model.setLevel(0.55f);
+    outputs.volumes.insert(speakers, 0.5f);
+    outputs.announceChange();
+    EXPECT_FLOAT_EQ(model.level(), 0.55f);
+
+    outputs.settable.append(digitalOut);
+    outputs.volumes.insert(digitalOut, 0.9f);
+    outputs.defaultDevice = digitalOut;
+    outputs.announceChange();
+    EXPECT_EQ(model.device(), digitalOut);
+    EXPECT_FLOAT_EQ(model.level(), 0.9f);
+
+    outputs.volumes.insert(digitalOut, 0.3f);
+    outputs.announceChange();
+    EXPECT_FLOAT_EQ(model.level(), 0.9f);
+    QEvent release(QEvent::MouseButtonRelease);
+    QCoreApplication::sendEvent(slider.get(), &release);
+    EXPECT_FALSE(model.isHeld());
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(model.level(), 0.3f);
+
+    // A slider taken away while held holds nothing.
+    QCoreApplication::sendEvent(slider.get(), &press);
+    slider.reset();
+    EXPECT_FALSE(model.isHeld());
 }
