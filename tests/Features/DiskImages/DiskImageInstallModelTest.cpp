@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -167,10 +168,14 @@ TEST_F(InstallModelTest, TheSignatureIsCheckedAgainAsItInstalls)
         EXPECT_EQ(model.message(), QStringLiteral("The app's signature does not check out (%1). It may have been altered, so it was not installed.")
                                        .arg(QString::fromLatin1(c.reason)));
         EXPECT_EQ(asked.size(), 1 + (&c - cases)) << "the person agreed to a signed app";
-        // What is checked is the copy that would run, in its hidden place.
+        // What is checked is the copy that would run, in its hidden place
+        // (the listing that follows the last install may check the volume's
+        // app in between).
         std::lock_guard lock(infoLock);
-        EXPECT_EQ(checked.value(checksBefore).left(folder.filePath("Applications/.Foo.AppImage.tessary-").size()),
-                  folder.filePath("Applications/.Foo.AppImage.tessary-"));
+        const QStringList since = checked.mid(checksBefore);
+        EXPECT_TRUE(std::any_of(since.cbegin(), since.cend(), [&](const QString& path) {
+            return path.startsWith(folder.filePath("Applications/.Foo.AppImage.tessary-"));
+        })) << since.join(u' ').toStdString();
     }
     EXPECT_TRUE(registered.isEmpty());
     EXPECT_TRUE(QDir(folder.filePath("Applications")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
