@@ -13,7 +13,7 @@ namespace Platform::Linux {
 namespace {
 
 const QString blueZService = QStringLiteral("org.bluez");
-const QString deviceInterface = QStringLiteral("org.bluez.Device1");
+const QString blueZDeviceInterface = QStringLiteral("org.bluez.Device1");
 const QString batteryInterface = QStringLiteral("org.bluez.Battery1");
 const QString objectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 constexpr int blueZReplyTimeoutMs = 2000;
@@ -53,7 +53,7 @@ QList<QVariantMap> BlueZAccessories::connected() const
 
 std::optional<QVariantMap> BlueZAccessories::accessoryOf(const QMap<QString, QVariantMap>& object)
 {
-    const QVariantMap device = object.value(deviceInterface);
+    const QVariantMap device = object.value(blueZDeviceInterface);
     if (device.isEmpty() || !device.value(QStringLiteral("Connected")).toBool())
         return std::nullopt;
     QVariantMap accessory;

@@ -8,7 +8,7 @@ namespace Shell {
 namespace {
 
 using Entry = StatusMenuEntry;
-using Action = StatusMenuAction;
+using MenuAction = StatusMenuAction;
 
 class Builder {
 public:
@@ -31,7 +31,7 @@ public:
         entry.enabled = false;
         m_entries.append(entry);
     }
-    Entry& item(const QString& title, Action action, QVariant represented = {})
+    Entry& item(const QString& title, MenuAction action, QVariant represented = {})
     {
         Entry entry;
         entry.title = title;
@@ -40,7 +40,7 @@ public:
         m_entries.append(entry);
         return m_entries.last();
     }
-    Entry& toggle(const QString& title, Action action, bool on, QVariant represented = {})
+    Entry& toggle(const QString& title, MenuAction action, bool on, QVariant represented = {})
     {
         Entry& entry = item(title, action, std::move(represented));
         entry.checkable = true;
@@ -87,7 +87,7 @@ void addNetwork(Builder& menu, const StatusMenuState& state)
         menu.line(QStringLiteral("Router"), network.router);
     if (network.latencyMilliseconds)
         menu.line(QStringLiteral("Round trip"), QStringLiteral("%1 ms").arg(*network.latencyMilliseconds, 0, 'f', 0));
-    menu.item(QStringLiteral("Speed Test…"), Action::openSpeedTest);
+    menu.item(QStringLiteral("Speed Test…"), MenuAction::openSpeedTest);
 }
 
 void addAudio(Builder& menu, const StatusMenuState& state)
@@ -96,7 +96,7 @@ void addAudio(Builder& menu, const StatusMenuState& state)
         return;
     menu.header(QStringLiteral("Audio"));
     for (const auto& device : state.audioOutputs)
-        menu.toggle(device.name, Action::selectOutput, state.defaultOutput == device.id, QVariant::fromValue(device.id));
+        menu.toggle(device.name, MenuAction::selectOutput, state.defaultOutput == device.id, QVariant::fromValue(device.id));
 }
 
 void addVpn(Builder& menu, const StatusMenuState& state)
@@ -107,14 +107,14 @@ void addVpn(Builder& menu, const StatusMenuState& state)
     menu.header(QStringLiteral("VPN"));
     for (const auto& connection : state.vpnConnections) {
         const bool connected = connection.status == Status::connected;
-        Entry& entry = menu.toggle(connection.name, Action::toggleVPN, connected, connection.serviceId);
+        Entry& entry = menu.toggle(connection.name, MenuAction::toggleVPN, connected, connection.serviceId);
         if (!connected)
             entry.value = StatusMenuModel::vpnStatusText(connection.status);
         entry.enabled = connection.status != Status::connecting && connection.status != Status::disconnecting;
     }
 }
 
-void addShortcutItem(Builder& menu, const QString& title, Action action, const std::optional<StatusMenuState::ShortcutItem>& item)
+void addShortcutItem(Builder& menu, const QString& title, MenuAction action, const std::optional<StatusMenuState::ShortcutItem>& item)
 {
     if (!item)
         return;
@@ -127,26 +127,26 @@ void addQuickActions(Builder& menu, const StatusMenuState& state)
 {
     menu.header(QStringLiteral("Quick actions"));
     if (state.someDisplaysOff)
-        menu.item(QStringLiteral("Turn All Displays Back On"), Action::turnDisplaysOn);
+        menu.item(QStringLiteral("Turn All Displays Back On"), MenuAction::turnDisplaysOn);
     for (const auto& share : state.portShares)
-        menu.item(QStringLiteral("Stop Sharing Port ") + QString::number(share.port), Action::stopSharing, share.id);
-    addShortcutItem(menu, QStringLiteral("Search Tessary…"), Action::openPalette, state.palette);
-    addShortcutItem(menu, QStringLiteral("Show the Hub"), Action::openHub, state.hub);
+        menu.item(QStringLiteral("Stop Sharing Port ") + QString::number(share.port), MenuAction::stopSharing, share.id);
+    addShortcutItem(menu, QStringLiteral("Search Tessary…"), MenuAction::openPalette, state.palette);
+    addShortcutItem(menu, QStringLiteral("Show the Hub"), MenuAction::openHub, state.hub);
     if (state.keepAwakeActive)
-        menu.toggle(QStringLiteral("Keep Awake"), Action::toggleKeepAwake, *state.keepAwakeActive);
+        menu.toggle(QStringLiteral("Keep Awake"), MenuAction::toggleKeepAwake, *state.keepAwakeActive);
     if (state.keyboardCleaningActive)
-        menu.toggle(QStringLiteral("Clean the Keyboard"), Action::toggleCleaning, *state.keyboardCleaningActive);
+        menu.toggle(QStringLiteral("Clean the Keyboard"), MenuAction::toggleCleaning, *state.keyboardCleaningActive);
     if (state.clipboardAvailable)
-        menu.item(QStringLiteral("Clipboard History"), Action::openClipboard);
-    addShortcutItem(menu, QStringLiteral("Show the Shelf"), Action::openShelf, state.shelf);
+        menu.item(QStringLiteral("Clipboard History"), MenuAction::openClipboard);
+    addShortcutItem(menu, QStringLiteral("Show the Shelf"), MenuAction::openShelf, state.shelf);
     if (state.notificationsMirrorEnabled)
-        menu.item(QStringLiteral("Recent Notifications"), Action::openRecentNotifications);
+        menu.item(QStringLiteral("Recent Notifications"), MenuAction::openRecentNotifications);
     if (state.healthCheckAvailable)
-        menu.item(QStringLiteral("Health Check"), Action::openHealthCheck);
+        menu.item(QStringLiteral("Health Check"), MenuAction::openHealthCheck);
     if (state.quickActions)
-        menu.toggle(QStringLiteral("Dark Mode"), Action::runQuickAction, state.quickActions->darkMode, QStringLiteral("darkMode"));
+        menu.toggle(QStringLiteral("Dark Mode"), MenuAction::runQuickAction, state.quickActions->darkMode, QStringLiteral("darkMode"));
     if (state.microphoneMuted)
-        menu.toggle(QStringLiteral("Mute Microphone"), Action::toggleMicrophone, *state.microphoneMuted);
+        menu.toggle(QStringLiteral("Mute Microphone"), MenuAction::toggleMicrophone, *state.microphoneMuted);
     if (state.quickActions) {
         const std::pair<const char*, const char*> actions[] = {
             {"Lock Screen", "lockScreen"},
@@ -156,30 +156,30 @@ void addQuickActions(Builder& menu, const StatusMenuState& state)
         };
         for (const auto& [title, identifier] : actions) {
             const QString id = QString::fromLatin1(identifier);
-            menu.item(QString::fromLatin1(title), Action::runQuickAction, id).enabled =
+            menu.item(QString::fromLatin1(title), MenuAction::runQuickAction, id).enabled =
                 state.quickActions->requirements.value(id).isEmpty();
         }
     }
     if (state.trashBusy)
-        menu.item(QStringLiteral("Empty Trash…"), Action::emptyTrash).enabled = !*state.trashBusy;
+        menu.item(QStringLiteral("Empty Trash…"), MenuAction::emptyTrash).enabled = !*state.trashBusy;
 }
 
 void addCommands(Builder& menu, const StatusMenuState& state)
 {
     menu.separator();
     if (state.presenting)
-        menu.item(*state.presenting ? QStringLiteral("Stop Presenting") : QStringLiteral("Start Presenting"), Action::togglePresenting);
+        menu.item(*state.presenting ? QStringLiteral("Stop Presenting") : QStringLiteral("Start Presenting"), MenuAction::togglePresenting);
     if (state.panelAvailable)
-        menu.item(QStringLiteral("Show Panel"), Action::openPanel);
-    menu.item(QStringLiteral("Open Tessary Window"), Action::openMainWindow);
+        menu.item(QStringLiteral("Show Panel"), MenuAction::openPanel);
+    menu.item(QStringLiteral("Open Tessary Window"), MenuAction::openMainWindow);
     if (state.settingsAvailable)
-        menu.item(QStringLiteral("Settings…"), Action::openSettings).keyEquivalent = Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral(","));
+        menu.item(QStringLiteral("Settings…"), MenuAction::openSettings).keyEquivalent = Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral(","));
     if (state.updatesReady)
-        menu.item(QStringLiteral("Check for Updates…"), Action::checkForUpdates);
+        menu.item(QStringLiteral("Check for Updates…"), MenuAction::checkForUpdates);
     if (state.reportProblemAvailable)
-        menu.item(QStringLiteral("Report a Problem…"), Action::reportProblem);
+        menu.item(QStringLiteral("Report a Problem…"), MenuAction::reportProblem);
     menu.separator();
-    menu.item(QStringLiteral("Quit Tessary"), Action::quit).keyEquivalent = Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("q"));
+    menu.item(QStringLiteral("Quit Tessary"), MenuAction::quit).keyEquivalent = Base::KeyNames::combination(Base::KeyNames::control, QStringLiteral("q"));
 }
 
 } // namespace

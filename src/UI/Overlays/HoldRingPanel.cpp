@@ -13,7 +13,7 @@ namespace UI {
 namespace {
 constexpr int ringPaddingX = 18;
 constexpr int ringPaddingY = 12;
-constexpr int ringSpacing = 10;
+constexpr int ringTextGap = 10;
 } // namespace
 
 HoldRingPanel::HoldRingPanel()
@@ -46,7 +46,7 @@ QSize HoldRingPanel::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(m_text);
-    return {ringPaddingX + ringSize + ringSpacing + textWidth + ringPaddingX,
+    return {ringPaddingX + ringSize + ringTextGap + textWidth + ringPaddingX,
             ringPaddingY + std::max(ringSize, metrics.height()) + ringPaddingY};
 }
 
@@ -73,7 +73,7 @@ void HoldRingPanel::paintEvent(QPaintEvent*)
     }
 
     painter.setPen(palette().color(QPalette::WindowText));
-    const int textLeft = ringPaddingX + ringSize + ringSpacing;
+    const int textLeft = ringPaddingX + ringSize + ringTextGap;
     painter.drawText(QRect(textLeft, 0, width() - textLeft - ringPaddingX, height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
 }

@@ -16,8 +16,8 @@ namespace Platform::Linux {
 
 namespace {
 
-const QString gnomeSchema = QStringLiteral("org.gnome.desktop.notifications");
-const QString gnomeKey = QStringLiteral("show-banners");
+const QString bannersSchema = QStringLiteral("org.gnome.desktop.notifications");
+const QString bannersKey = QStringLiteral("show-banners");
 const QStringList xfceProperty{QStringLiteral("-c"), QStringLiteral("xfce4-notifyd"), QStringLiteral("-p"),
                                QStringLiteral("/do-not-disturb")};
 constexpr int xfconfSeconds = 2;
@@ -60,7 +60,7 @@ std::optional<bool> LinuxDoNotDisturb::isOn()
 {
     switch (m_kind) {
     case Kind::gnome: {
-        const std::optional<QVariant> banners = m_settings.read(gnomeSchema, gnomeKey);
+        const std::optional<QVariant> banners = m_settings.read(bannersSchema, bannersKey);
         return banners ? std::optional(!banners->toBool()) : std::nullopt;
     }
     case Kind::xfce: {
@@ -84,7 +84,7 @@ bool LinuxDoNotDisturb::setOn(bool on)
 {
     switch (m_kind) {
     case Kind::gnome:
-        return m_settings.read(gnomeSchema, gnomeKey) && bool(m_settings.write(gnomeSchema, gnomeKey, !on));
+        return m_settings.read(bannersSchema, bannersKey) && bool(m_settings.write(bannersSchema, bannersKey, !on));
     case Kind::xfce: {
         const QStringList value{QStringLiteral("-s"), on ? QStringLiteral("true") : QStringLiteral("false")};
         const auto changed = Base::Subprocess::run(m_xfconfQuery, xfceProperty + value, xfconfSeconds);

@@ -17,8 +17,8 @@ namespace {
 
 using Method = TouchpadClickMethod::Method;
 
-const QString gnomeSchema = QStringLiteral("org.gnome.desktop.peripherals.touchpad");
-const QString gnomeKey = QStringLiteral("click-method");
+const QString touchpadSchema = QStringLiteral("org.gnome.desktop.peripherals.touchpad");
+const QString clickMethodKey = QStringLiteral("click-method");
 constexpr char availableProperty[] = "libinput Click Method Available";
 constexpr char enabledProperty[] = "libinput Click Method Enabled";
 constexpr char defaultProperty[] = "libinput Click Method Enabled Default";
@@ -72,7 +72,7 @@ LinuxTouchpadClickMethod::~LinuxTouchpadClickMethod()
 
 bool LinuxTouchpadClickMethod::desktopKeepsIt() const
 {
-    return m_gnome && m_settings.read(gnomeSchema, gnomeKey).has_value();
+    return m_gnome && m_settings.read(touchpadSchema, clickMethodKey).has_value();
 }
 
 bool LinuxTouchpadClickMethod::isAvailable() const
@@ -93,7 +93,7 @@ std::vector<QString> LinuxTouchpadClickMethod::places() const
 std::optional<Method> LinuxTouchpadClickMethod::method(const QString& place) const
 {
     if (place == desktopPlace && desktopKeepsIt()) {
-        const QString value = m_settings.read(gnomeSchema, gnomeKey)->toString();
+        const QString value = m_settings.read(touchpadSchema, clickMethodKey)->toString();
         const auto found = std::find(gnomeNames.begin(), gnomeNames.end(), value);
         return found == gnomeNames.end() ? std::nullopt : std::optional(Method(found - gnomeNames.begin()));
     }
@@ -113,7 +113,7 @@ std::optional<Method> LinuxTouchpadClickMethod::method(const QString& place) con
 bool LinuxTouchpadClickMethod::setMethod(const QString& place, Method method)
 {
     if (place == desktopPlace && desktopKeepsIt())
-        return bool(m_settings.write(gnomeSchema, gnomeKey, gnomeNames[size_t(method)]));
+        return bool(m_settings.write(touchpadSchema, clickMethodKey, gnomeNames[size_t(method)]));
     for (const Touchpad& pad : touchpads()) {
         if (pad.name != place)
             continue;

@@ -11,7 +11,7 @@ namespace Platform::Linux {
 
 namespace {
 
-const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
+const QString networkManagerDeviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
 const QString wirelessInterface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
 const QString accessPointInterface = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
 constexpr uint deviceTypeWifi = 2;
@@ -110,7 +110,7 @@ void NetworkManagerWifiLink::readDevices(const QStringList& paths, int index, bo
     if (index >= paths.size())
         return finish(std::nullopt);
     const QString path = paths[index];
-    m_bus.properties(path, deviceInterface, &m_context, [this, paths, index, poweredOn, path](const QVariantMap& device) {
+    m_bus.properties(path, networkManagerDeviceInterface, &m_context, [this, paths, index, poweredOn, path](const QVariantMap& device) {
         if (device.value(QStringLiteral("DeviceType")).toUInt() != deviceTypeWifi)
             return readDevices(paths, index + 1, poweredOn);
         readWirelessDevice(path, device.value(QStringLiteral("Interface")).toString(), poweredOn);

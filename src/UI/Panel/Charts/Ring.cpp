@@ -10,7 +10,7 @@ namespace UI {
 
 namespace {
 constexpr qreal ringLineWidth = 5;
-constexpr int ringSpacing = 4;
+constexpr int captionGap = 4;
 constexpr int ringTextPadding = 6;
 } // namespace
 
@@ -52,7 +52,7 @@ QFont Ring::captionFont() const
 QSize Ring::sizeHint() const
 {
     const QFontMetrics caption(captionFont());
-    return {std::max(m_diameter, caption.horizontalAdvance(m_label)), m_diameter + ringSpacing + caption.height()};
+    return {std::max(m_diameter, caption.horizontalAdvance(m_label)), m_diameter + captionGap + caption.height()};
 }
 
 void Ring::paintEvent(QPaintEvent*)
@@ -73,7 +73,7 @@ void Ring::paintEvent(QPaintEvent*)
 
     painter.setFont(captionFont());
     painter.setPen(colours.secondary);
-    painter.drawText(QRectF(0, m_diameter + ringSpacing, width(), height() - m_diameter - ringSpacing),
+    painter.drawText(QRectF(0, m_diameter + captionGap, width(), height() - m_diameter - captionGap),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, m_label);
 }
 
