@@ -62,7 +62,7 @@ CaptureActionsPanel::CaptureActionsPanel(std::function<void(const QString&, Capt
     setFixedSize(cardWidth, cardHeight);
     m_dismissTimer.setSingleShot(true);
     m_dismissTimer.setInterval(dismissMilliseconds);
-    connect(&m_dismissTimer, &QTimer::timeout, this, &CaptureActionsPanel::dismiss);
+    connect(&m_dismissTimer, &QTimer::timeout, this, &CaptureActionsPanel::dismissUnlessPointedAt);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -169,6 +169,18 @@ void CaptureActionsPanel::dismiss()
     m_dismissTimer.stop();
     hide();
     m_current.reset();
+}
+
+void CaptureActionsPanel::dismissUnlessPointedAt()
+{
+    // The server says where the pointer is: its entering may still be queued
+    // (it came just as the wait ended, or the thread was busy), and a click
+    // that follows must find the card there.
+    if (isVisible() && geometry().contains(QCursor::pos())) {
+        m_dismissTimer.start();
+        return;
+    }
+    dismiss();
 }
 
 void CaptureActionsPanel::choose(std::optional<CaptureFollowUp> followUp)

@@ -19,7 +19,8 @@ namespace Features::ScreenText {
 // drag away, a close button and six follow-ups. It never takes focus, shows
 // on every desktop above other windows in the bottom-right corner of the
 // screen under the pointer, and goes after 8 s unless the pointer rests on
-// it. One card, reused. GUI thread.
+// it, as the pointer's place says when the wait ends. One card, reused. GUI
+// thread.
 class CaptureActionsPanel : public UI::NonActivatingPanel {
     Q_OBJECT
 
@@ -52,6 +53,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void dismissUnlessPointedAt();
     void choose(std::optional<CaptureFollowUp> followUp);
 
     std::function<void(const QString&, CaptureFollowUp)> m_choose;
