@@ -2,15 +2,12 @@
 
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
+#include "Features/NetworkInspector/Http/RequestTarget.h"
+#include "Features/NetworkInspector/Proxy/DestinationAddresses.h"
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
 #include "Features/NetworkInspector/Proxy/ProxyTexts.h"
-#include "Features/NetworkInspector/Http/ReplyFraming.h"
-#include "Features/NetworkInspector/Http/RequestTarget.h"
 #include "Platform/Network/Proxy/ProxyEventLoop.h"
-#include "Platform/Network/Proxy/ProxySockets.h"
 #include "Platform/Network/Proxy/ProxyStream.h"
-
-#include <algorithm>
 
 namespace Features::NetworkInspector {
 
@@ -19,57 +16,9 @@ namespace {
 using Platform::ProxyStream;
 using Work = Platform::ProxyEventLoop::Work;
 
-const QByteArray connectionEstablished("HTTP/1.1 200 Connection Established\r\n\r\n");
 // Past this many upstreams still connecting to one destination, a CONNECT
 // to it from this very process is taken for a loop.
 constexpr int mostUpstreamsConnecting = 7;
-
-// The name as the resolver takes it: brackets off both ends, then one trailing dot.
-QString lookUpName(const QString& host)
-{
-    qsizetype start = 0;
-    qsizetype end = host.size();
-    while (start < end && (host.at(start) == u'[' || host.at(start) == u']'))
-        ++start;
-    while (end > start && (host.at(end - 1) == u'[' || host.at(end - 1) == u']'))
-        --end;
-    QString name = host.mid(start, end - start);
-    if (name.endsWith(u'.'))
-        name.chop(1);
-    return name;
-}
-
-// 0.0.0.0, 127.x.x.x, ::, ::1 or ::ffff:127.x.x.x; not the machine's other addresses.
-bool isThisMachine(const QByteArray& address)
-{
-    const bool unspecified = (address.size() == 4 || address.size() == 16) && address.count('\0') == address.size();
-    return unspecified || Platform::SocketEndpoint::isLoopback(address);
-}
-
-// The address a host written as one stands for: it needs no look-up, and
-// asking the resolver's threads would cost two thread hops for nothing.
-QList<QByteArray> literalAddress(const QString& host)
-{
-    const QByteArray address = Platform::SocketEndpoint::addressFrom(lookUpName(host));
-    return address.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{address};
-}
-
-// The addresses of `host`; blocking unless it is written as an address.
-QList<QByteArray> addressesOf(Platform::ProxySockets& sockets, const QString& host)
-{
-    const QString name = lookUpName(host);
-    if (name.isEmpty())
-        return {};
-    const QList<QByteArray> literal = literalAddress(name);
-    return literal.isEmpty() ? sockets.resolve(name) : literal;
-}
-
-// Blocking: whether `host` resolves to this machine.
-bool resolvesToThisMachine(Platform::ProxySockets& sockets, const QString& host)
-{
-    const QList<QByteArray> addresses = addressesOf(sockets, host);
-    return std::any_of(addresses.cbegin(), addresses.cend(), isThisMachine);
-}
 
 QString urlHost(const QString& host)
 {
@@ -81,6 +30,7 @@ QString urlHost(const QString& host)
 ProxyConnection::ProxyConnection(std::shared_ptr<ProxyContext> context, std::unique_ptr<ProxyStream> client)
     : m_context(std::move(context))
     , m_client(std::move(client))
+    , m_relay(*m_context, *m_client, m_marks, *this)
 {
 }
 
@@ -117,55 +67,27 @@ void ProxyConnection::cancelStreams()
 
 void ProxyConnection::readHead()
 {
-    m_clientReading = ClientReading::head;
-    readClient();
-}
-
-void ProxyConnection::readClient()
-{
-    m_clientReadPending = true;
     m_client->receive([self = shared_from_this()](const ProxyStream::Read& read) {
-        self->m_clientReadPending = false;
-        self->clientRead(self->m_clientReading, read.bytes, read.isComplete, read.error);
+        self->headRead(read.bytes, read.isComplete, read.error);
     });
 }
 
-void ProxyConnection::clientRead(ClientReading reading, QByteArrayView bytes, bool isComplete, int error)
+void ProxyConnection::headRead(QByteArrayView bytes, bool isComplete, int error)
 {
-    switch (reading) {
-    case ClientReading::head:
-        if (error != 0 || (bytes.isEmpty() && isComplete))
-            finish();
-        else if (bytes.isEmpty())
-            readClient();
-        else
-            headRead(bytes);
-        return;
-    case ClientReading::body:
-        bodyRead(bytes, isComplete, error);
-        return;
-    case ClientReading::chunkedBody:
-        chunkedBodyRead(bytes, isComplete, error);
-        return;
-    case ClientReading::watch:
-        watchRead(isComplete, error);
-        return;
-    case ClientReading::pump:
-        pumpClientRead(bytes, isComplete, error);
-        return;
-    case ClientReading::none:
+    if (error != 0 || (bytes.isEmpty() && isComplete)) {
+        finish();
         return;
     }
-}
-
-void ProxyConnection::headRead(QByteArrayView bytes)
-{
+    if (bytes.isEmpty()) {
+        readHead();
+        return;
+    }
     m_buffer.append(bytes.data(), bytes.size());
     if (!m_headEnd.grew(m_buffer)) {
         if (m_buffer.size() >= largestHead)
             refuse(431, QStringLiteral("Request Header Fields Too Large"), ProxyTexts::requestHeadTooLarge());
         else
-            readClient();
+            readHead();
         return;
     }
     const std::optional<HttpMessage::Head> head = HttpMessage::parseRequest(m_buffer);
@@ -174,7 +96,6 @@ void ProxyConnection::headRead(QByteArrayView bytes)
         return;
     }
     m_context->loop->cancelTimer(std::exchange(m_headTimer, 0));
-    m_clientReading = ClientReading::none;
     if (head->requestLine.method == u"CONNECT")
         tunnel(*head);
     else
@@ -183,7 +104,8 @@ void ProxyConnection::headRead(QByteArrayView bytes)
 
 void ProxyConnection::forward(const HttpMessage::Head& received)
 {
-    const std::optional<HttpMessage::Head> framed = framedRequest(received);
+    BodyFollower follower = BodyFollower::ofLength(0);
+    const std::optional<HttpMessage::Head> framed = framedRequest(received, follower);
     if (!framed) {
         refuse(400, QStringLiteral("Bad Request"), ProxyTexts::requestEndUnclear());
         return;
@@ -210,15 +132,15 @@ void ProxyConnection::forward(const HttpMessage::Head& received)
         ? parsed->path + (parsed->query ? u'?' + *parsed->query : QString())
         : target;
     unlessThisProxy(destination, ProxyTexts::notThroughTheProxy(),
-                    [this, head, destination, path] { forwardTo(head, destination, path); });
+                    [this, head, destination, path, follower] { forwardTo(head, destination, path, follower); });
 }
 
 // The one request, as it goes on: its head (without a length that its coding
 // overrules) and the body bytes that came with it; bytes past its end would
 // reach the origin as a request never checked nor recorded. The head given
-// back says where the body starts in what is kept. None when where the
-// request ends cannot be told.
-std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessage::Head& head)
+// back says where the body starts in what is kept, and `follower` has taken
+// the body bytes. None when where the request ends cannot be told.
+std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessage::Head& head, BodyFollower& follower)
 {
     using Kind = HttpMessage::Framing::Kind;
     switch (head.framing.kind) {
@@ -226,15 +148,15 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
     case Kind::faultyLength:
         return std::nullopt;
     case Kind::length:
-        m_requestBody.follower = BodyFollower::ofLength(head.framing.length);
+        follower = BodyFollower::ofLength(head.framing.length);
         break;
     case Kind::chunked:
-        m_requestBody.follower = BodyFollower::chunked();
+        follower = BodyFollower::chunked();
         break;
     case Kind::unstated:
         break;
     }
-    const std::optional<qsizetype> already = m_requestBody.follower.take(QByteArrayView(m_buffer).sliced(head.bodyOffset));
+    const std::optional<qsizetype> already = follower.take(QByteArrayView(m_buffer).sliced(head.bodyOffset));
     if (!already)
         return std::nullopt;
     QByteArray kept = m_buffer.first(head.bodyOffset);
@@ -248,7 +170,7 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
 }
 
 void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination,
-                                const QString& path)
+                                const QString& path, const BodyFollower& follower)
 {
     const QString& target = head.requestLine.target;
     // Written as the client would reach it: a port other than 80 stays in it.
@@ -256,8 +178,9 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
         ? target
         : QStringLiteral("http://") + urlHost(destination.host)
             + (destination.port != 80 ? u':' + QString::number(destination.port) : QString()) + path;
-    const Exchange exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
-    withProcessName([this, head, destination, path, url, exchange](std::optional<QString> name, bool awaited) {
+    const ExchangeStart exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
+    withProcessName([this, head, destination, path, url, exchange, follower](std::optional<QString> name,
+                                                                             bool awaited) {
         CapturedExchange record;
         record.id = exchange.id;
         record.startedAt = exchange.startedAt;
@@ -272,29 +195,17 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
             return;
         const QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
         const Core::ProxyConfiguration configuration = m_context->configuration();
-        m_isHeadRequest = head.requestLine.method == u"HEAD";
-        m_requestBody.contentType = HttpMessage::header(u"Content-Type", head.headers);
-        m_requestBody.limit = CapturedBody::keptLimit(configuration.maximumBodyBytes);
-        m_requestBody.kept = initial.first(std::min<qint64>(initial.size(), m_requestBody.limit)).toByteArray();
-        m_requestBody.received = initial.size();
-        using Kind = HttpMessage::Framing::Kind;
-        if (head.framing.kind == Kind::unstated)
-            m_requestReading = ClientReading::watch;
-        else if (m_requestBody.follower.isDone())
-            m_requestReading = ClientReading::none;
-        else
-            m_requestReading = head.framing.kind == Kind::chunked ? ClientReading::chunkedBody : ClientReading::body;
-        m_exchange = exchange;
+        m_relay.begin(exchange, head, initial, follower, configuration.maximumBodyBytes);
         if (isCapturing()) {
-            record.requestBody = CapturedBody::make(initial, m_requestBody.contentType, initial.size(),
-                                                    configuration.maximumBodyBytes);
+            record.requestBody = CapturedBody::make(initial, HttpMessage::header(u"Content-Type", head.headers),
+                                                    initial.size(), configuration.maximumBodyBytes);
             m_context->callbacks.onExchangeStarted(record);
             if (!awaited)
                 followWithProcessName(exchange.id);
         }
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
             withOriginSlot(addresses.value(0), destination, exchange, [this, addresses, destination, exchange] {
-                watchOrigin(destination.host, exchange);
+                m_relay.watchOrigin(destination.host);
                 connectUpstream(addresses, destination.host, destination.port, exchange, false);
             });
         });
@@ -308,9 +219,9 @@ void ProxyConnection::unlessThisProxy(const HttpMessage::HostPort& destination, 
         then();
         return;
     }
-    const QList<QByteArray> literal = literalAddress(destination.host);
+    const QList<QByteArray> literal = DestinationAddresses::literal(destination.host);
     if (!literal.isEmpty()) {
-        if (isThisMachine(literal.first()))
+        if (DestinationAddresses::isThisMachine(literal.first()))
             refuse(400, QStringLiteral("Bad Request"), refusal);
         else
             then();
@@ -318,7 +229,7 @@ void ProxyConnection::unlessThisProxy(const HttpMessage::HostPort& destination, 
     }
     Platform::ProxySockets* sockets = &m_context->sockets;
     m_context->loop->offLoop([sockets, host = destination.host, weak = weak_from_this(), refusal, then]() -> Work {
-        const bool here = resolvesToThisMachine(*sockets, host);
+        const bool here = DestinationAddresses::resolveToThisMachine(*sockets, host);
         return [weak, here, refusal, then] {
             const std::shared_ptr<ProxyConnection> self = weak.lock();
             if (!self || self->m_finished)
@@ -389,10 +300,10 @@ bool ProxyConnection::refuseIfBlocked(const CapturedExchange& record, const std:
     return true;
 }
 
-void ProxyConnection::whenResolvable(const QString& host, const Exchange& exchange,
+void ProxyConnection::whenResolvable(const QString& host, const ExchangeStart& exchange,
                                      std::function<void(QList<QByteArray>)> then)
 {
-    const QList<QByteArray> literal = literalAddress(host);
+    const QList<QByteArray> literal = DestinationAddresses::literal(host);
     if (!literal.isEmpty()) {
         ExchangeMarks::mark(m_marks.resolved, Clock::now());
         then(literal);
@@ -400,7 +311,7 @@ void ProxyConnection::whenResolvable(const QString& host, const Exchange& exchan
     }
     Platform::ProxySockets* sockets = &m_context->sockets;
     m_context->loop->offLoop([sockets, host, exchange, weak = weak_from_this(), then]() -> Work {
-        const QList<QByteArray> addresses = addressesOf(*sockets, host);
+        const QList<QByteArray> addresses = DestinationAddresses::of(*sockets, host);
         return [weak, addresses, host, exchange, then] {
             const std::shared_ptr<ProxyConnection> self = weak.lock();
             if (!self || self->m_finished)
@@ -418,7 +329,7 @@ void ProxyConnection::whenResolvable(const QString& host, const Exchange& exchan
 }
 
 void ProxyConnection::connectUpstream(const QList<QByteArray>& addresses, const QString& host, quint16 port,
-                                      const Exchange& exchange, bool tunnel)
+                                      const ExchangeStart& exchange, bool tunnel)
 {
     m_upstream = m_context->loop->connect(addresses, port);
     m_pendingUpstream = HttpMessage::HostPort{host, port};
@@ -433,13 +344,13 @@ void ProxyConnection::connectUpstream(const QList<QByteArray>& addresses, const 
     });
 }
 
-void ProxyConnection::upstreamState(int state, int error, const Exchange& exchange, bool tunnel)
+void ProxyConnection::upstreamState(int state, int error, const ExchangeStart& exchange, bool tunnel)
 {
     switch (ProxyStream::State(state)) {
     case ProxyStream::State::ready:
         ExchangeMarks::mark(m_marks.connected, Clock::now());
         settleUpstream();
-        upstreamReady(exchange, tunnel);
+        upstreamReady(tunnel);
         return;
     case ProxyStream::State::failed: {
         // Linux has no waiting state: every failure to connect ends the attempt.
@@ -457,33 +368,16 @@ void ProxyConnection::upstreamState(int state, int error, const Exchange& exchan
     }
 }
 
-void ProxyConnection::upstreamReady(const Exchange& exchange, bool tunnel)
+void ProxyConnection::upstreamReady(bool tunnel)
 {
     if (tunnel) {
-        relay(*m_client, connectionEstablished, false, [this] {
-            const qsizetype headLength = HttpMessage::headLength(m_buffer).value_or(m_buffer.size());
-            // What the client sent without waiting for the answer goes first.
-            if (m_buffer.size() > headLength)
-                m_upstream->send(QByteArrayView(m_buffer).sliced(headLength), false, [](int) {});
-            m_buffer = QByteArray();
-            startPumps();
-        });
-        return;
+        const qsizetype headLength = HttpMessage::headLength(m_buffer).value_or(m_buffer.size());
+        // What the client sent without waiting for the answer goes first.
+        m_relay.tunnel(*m_upstream, m_buffer.sliced(headLength));
+    } else {
+        m_relay.forward(*m_upstream, m_buffer);
     }
-    const std::weak_ptr<ProxyConnection> weak = weak_from_this();
-    m_upstream->send(m_buffer, false, [weak](int) {
-        if (const std::shared_ptr<ProxyConnection> self = weak.lock())
-            ExchangeMarks::mark(self->m_marks.sent, Clock::now());
-    });
     m_buffer = QByteArray();
-    m_reply = std::make_unique<ReplyFraming>(
-        m_isHeadRequest, CapturedBody::keptLimit(m_context->configuration().maximumBodyBytes));
-    readReply(exchange);
-    m_clientReading = m_requestReading;
-    if (m_clientReading == ClientReading::watch)
-        readClient();
-    else if (m_clientReading != ClientReading::none)
-        nextRequestBody();
 }
 
 void ProxyConnection::settleUpstream()
@@ -492,7 +386,7 @@ void ProxyConnection::settleUpstream()
         m_context->upstreams.end(pending->host, pending->port, this);
 }
 
-void ProxyConnection::upstreamLooped(const QString& host, const Exchange& exchange)
+void ProxyConnection::upstreamLooped(const QString& host, const ExchangeStart& exchange)
 {
     const QString text = ProxyTexts::unreachableDirectly(host);
     report(exchange, text);
@@ -502,7 +396,7 @@ void ProxyConnection::upstreamLooped(const QString& host, const Exchange& exchan
 // The slot is the address connected to (the first the name gave), however
 // the host was written.
 void ProxyConnection::withOriginSlot(const QByteArray& address, const HttpMessage::HostPort& destination,
-                                     const Exchange& exchange, std::function<void()> then)
+                                     const ExchangeStart& exchange, std::function<void()> then)
 {
     m_originSlot = OriginSlots::originAt(address, destination.port);
     const std::weak_ptr<ProxyConnection> weak = weak_from_this();
@@ -510,7 +404,7 @@ void ProxyConnection::withOriginSlot(const QByteArray& address, const HttpMessag
         const std::shared_ptr<ProxyConnection> self = weak.lock();
         if (!self || self->m_finished)
             return;
-        self->stopWatchingOrigin();
+        self->stopWaitingForSlot();
         then();
     });
     if (held) {
@@ -518,11 +412,11 @@ void ProxyConnection::withOriginSlot(const QByteArray& address, const HttpMessag
         return;
     }
     // Waiting is part of connecting, and ends well before the held ones' deadlines.
-    m_originTimer = m_context->loop->after(m_context->limits.slotWait, [weak, host = destination.host, exchange] {
+    m_slotTimer = m_context->loop->after(m_context->limits.slotWait, [weak, host = destination.host, exchange] {
         const std::shared_ptr<ProxyConnection> self = weak.lock();
         if (!self)
             return;
-        self->m_originTimer = 0;
+        self->m_slotTimer = 0;
         self->giveBackOriginSlot();
         const OriginLimits& limits = self->m_context->limits;
         const QString text = ProxyTexts::originBusy(host, limits.connectionsPerOrigin, limits.slotWait);
@@ -537,65 +431,20 @@ void ProxyConnection::giveBackOriginSlot()
         m_context->originSlots.giveBack(*slot, this);
 }
 
-void ProxyConnection::watchOrigin(const QString& host, const Exchange& exchange)
+void ProxyConnection::stopWaitingForSlot()
 {
-    m_originHost = host;
-    originMoved();
-    armOriginDeadline(m_context->limits.firstByte, exchange);
+    if (m_slotTimer)
+        m_context->loop->cancelTimer(std::exchange(m_slotTimer, 0));
 }
 
-void ProxyConnection::armOriginDeadline(std::chrono::milliseconds in, const Exchange& exchange)
+std::shared_ptr<void> ProxyConnection::keep()
 {
-    m_context->loop->cancelTimer(std::exchange(m_originTimer, 0));
-    m_originTimer = m_context->loop->after(in, [weak = weak_from_this(), exchange] {
-        if (const std::shared_ptr<ProxyConnection> self = weak.lock())
-            self->originDeadline(exchange);
-    });
-}
-
-// The timer is armed once for each wait and looks, when it fires, at how long
-// the origin has really been silent, so that moving bytes costs no timer.
-void ProxyConnection::originDeadline(const Exchange& exchange)
-{
-    m_originTimer = 0;
-    const bool answered = m_reply && m_reply->received() > 0;
-    const std::chrono::milliseconds allowed = answered ? m_context->limits.betweenBytes : m_context->limits.firstByte;
-    // Waiting for the client to take what came is not the origin's silence.
-    if (m_reply && !m_replyReadPending) {
-        armOriginDeadline(allowed, exchange);
-        return;
-    }
-    const auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(m_context->loop->now() - m_originMovedAt);
-    if (silent < allowed) {
-        armOriginDeadline(allowed - silent, exchange);
-        return;
-    }
-    abandonOrigin();
-    if (answered) {
-        report(exchange, ProxyTexts::originStalled(m_originHost, allowed));
-        finish();
-        return;
-    }
-    const QString text = ProxyTexts::originSilent(m_originHost, allowed);
-    report(exchange, text);
-    refuse(504, QStringLiteral("Gateway Timeout"), text);
-}
-
-void ProxyConnection::originMoved()
-{
-    m_originMovedAt = m_context->loop->now();
-}
-
-void ProxyConnection::stopWatchingOrigin()
-{
-    if (m_originTimer)
-        m_context->loop->cancelTimer(std::exchange(m_originTimer, 0));
+    return shared_from_this();
 }
 
 // Closes the origin's side at once; the client's follows its answer.
-void ProxyConnection::abandonOrigin()
+void ProxyConnection::dropOrigin()
 {
-    m_originAbandoned = true;
     settleUpstream();
     if (m_upstream) {
         m_upstream->setStateHandler(nullptr);
@@ -604,354 +453,7 @@ void ProxyConnection::abandonOrigin()
     giveBackOriginSlot();
 }
 
-void ProxyConnection::keepRequestBody(QByteArrayView bytes)
-{
-    if (!bytes.isEmpty())
-        originMoved();
-    m_requestBody.received += bytes.size();
-    const qint64 room = m_requestBody.limit - m_requestBody.kept.size();
-    if (room > 0)
-        m_requestBody.kept.append(bytes.data(), std::min<qint64>(room, bytes.size()));
-}
-
-void ProxyConnection::recordRequestBody()
-{
-    if (!isCapturing() || !m_exchange)
-        return;
-    const CapturedBody body = CapturedBody::make(m_requestBody.kept, m_requestBody.contentType,
-                                                 m_requestBody.received, m_context->configuration().maximumBodyBytes);
-    m_context->callbacks.onExchangeFinished(m_exchange->id, ExchangeUpdate{.requestBody = body});
-}
-
-// Once the record holds what it keeps of the request body, the rest passes
-// unseen: no more than is left of a length or of a chunk.
-void ProxyConnection::nextRequestBody()
-{
-    const std::optional<qint64> room = m_requestBody.follower.unseenRoom();
-    if (m_requestBody.kept.size() < m_requestBody.limit || !room) {
-        readClient();
-        return;
-    }
-    holdClient(std::min(*room, ProxyStream::largestHold));
-}
-
-void ProxyConnection::holdClient(qint64 most)
-{
-    m_clientReadPending = true;
-    m_client->hold(most, [self = shared_from_this()](const ProxyStream::Held& held) {
-        self->m_clientReadPending = false;
-        self->clientHeld(self->m_clientReading, held.count, held.isComplete, held.error);
-    });
-}
-
-void ProxyConnection::clientHeld(ClientReading reading, qint64 count, bool isComplete, int error)
-{
-    if (count > 0)
-        originMoved();
-    m_requestBody.received += count;
-    m_requestBody.follower.passed(count);
-    const SendOn passOnHeld = [this, count](std::function<void()> then) {
-        passOn(*m_client, *m_upstream, count, false, std::move(then));
-    };
-    switch (reading) {
-    case ClientReading::body:
-        bodyMoved(count, error != 0 || isComplete, passOnHeld);
-        return;
-    case ClientReading::chunkedBody:
-        chunkedBodyMoved(count, isComplete, error, passOnHeld);
-        return;
-    case ClientReading::pump:
-        // The connection changed protocol while the body was on its way.
-        m_marks.up += count;
-        pumped(*m_client, *m_upstream, m_marks.up, error != 0 || count == 0 ? 0 : count);
-        return;
-    case ClientReading::head:
-    case ClientReading::watch:
-    case ClientReading::none:
-        return;
-    }
-}
-
-void ProxyConnection::bodyRead(QByteArrayView read, bool isComplete, int error)
-{
-    // What follows the body is another request, which this connection never reads.
-    const QByteArrayView bytes = read.first(m_requestBody.follower.take(read).value_or(0));
-    keepRequestBody(bytes);
-    bodyMoved(bytes.size(), error != 0 || isComplete,
-              [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
-}
-
-// The next `count` bytes of a body of known length, read or held, counted.
-void ProxyConnection::bodyMoved(qint64 count, bool ended, const SendOn& sendOn)
-{
-    if (!ended && !m_requestBody.follower.isDone()) {
-        sendOn([this] { nextRequestBody(); });
-        return;
-    }
-    recordRequestBody();
-    m_clientReading = ClientReading::none;
-    if (count == 0) {
-        if (ended)
-            finish();
-        return;
-    }
-    sendOn([this, ended] {
-        if (ended)
-            finish();
-    });
-}
-
-void ProxyConnection::chunkedBodyRead(QByteArrayView read, bool isComplete, int error)
-{
-    const std::optional<qsizetype> count = m_requestBody.follower.take(read);
-    if (!count) {
-        refuseRequestBody();
-        return;
-    }
-    const QByteArrayView bytes = read.first(*count);
-    keepRequestBody(bytes);
-    chunkedBodyMoved(bytes.size(), isComplete, error,
-                     [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
-}
-
-// A chunked body is relayed as it comes until it ends or the client ends it,
-// its record refreshed after every piece.
-void ProxyConnection::chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn)
-{
-    recordRequestBody();
-    if (error != 0) {
-        finish();
-    } else if (isComplete || m_requestBody.follower.isDone()) {
-        m_clientReading = ClientReading::none;
-        if (count > 0)
-            sendOn([] {});
-    } else {
-        sendOn([this] { nextRequestBody(); });
-    }
-}
-
-// Chunks that cannot be followed: the origin gets no more of the request, and
-// the client is answered unless the reply has begun to reach it.
-void ProxyConnection::refuseRequestBody()
-{
-    m_clientReading = ClientReading::none;
-    recordRequestBody();
-    stopWatchingOrigin();
-    abandonOrigin();
-    const QString text = ProxyTexts::requestEndUnclear();
-    if (m_exchange)
-        report(*m_exchange, text);
-    if (m_reply && m_reply->finalHeadPassed())
-        finish();
-    else
-        refuse(400, QStringLiteral("Bad Request"), text);
-}
-
-// A client that ends its sending after a request without a body still waits
-// for the reply: only a broken connection ends the exchange here.
-void ProxyConnection::watchRead(bool isComplete, int error)
-{
-    if (error != 0)
-        finish();
-    else if (isComplete)
-        m_clientReading = ClientReading::none;
-    else
-        readClient();
-}
-
-void ProxyConnection::readReply(const Exchange& exchange)
-{
-    m_replyReadPending = true;
-    originMoved();
-    m_upstream->receive([self = shared_from_this(), exchange](const ProxyStream::Read& read) {
-        self->replyRead(exchange, read.bytes, read.isComplete, read.error);
-    });
-}
-
-void ProxyConnection::replyRead(const Exchange& exchange, QByteArrayView bytes, bool isComplete, int error)
-{
-    m_replyReadPending = false;
-    if (m_originAbandoned)
-        return;
-    if (!bytes.isEmpty() && m_reply->received() == 0) {
-        ExchangeMarks::mark(m_marks.firstByte, Clock::now());
-        // A timer due later than the shorter wait from now would come too late.
-        if (m_context->limits.betweenBytes < m_context->limits.firstByte)
-            armOriginDeadline(m_context->limits.betweenBytes, exchange);
-    }
-    const ReplyFraming::Step step = m_reply->take(bytes, isComplete);
-    if (error != 0) {
-        report(exchange, Base::systemErrorText(error));
-        finish();
-        return;
-    }
-    if (step == ReplyFraming::Step::refused) {
-        refuseReply(exchange);
-        return;
-    }
-    const QByteArrayView passing = m_reply->passing();
-    if (step == ReplyFraming::Step::upgraded) {
-        // Both ways from here, as a tunnel: silence is the peers' own affair.
-        stopWatchingOrigin();
-        complete(exchange);
-        relay(*m_client, passing, false, [this] { startPumps(); });
-        return;
-    }
-    if (isComplete || step == ReplyFraming::Step::complete) {
-        stopWatchingOrigin();
-        complete(exchange);
-        relay(*m_client, passing, true, [this] { finish(); });
-        return;
-    }
-    relay(*m_client, passing, false, [this, exchange] { nextReply(exchange); });
-}
-
-// A reply whose end cannot be told goes no further: a client that has none
-// of it yet is answered 502, one that has its head is closed.
-void ProxyConnection::refuseReply(const Exchange& exchange)
-{
-    stopWatchingOrigin();
-    abandonOrigin();
-    const QString text = ProxyTexts::replyEndUnclear();
-    complete(exchange, text);
-    if (m_reply->finalHeadPassed())
-        finish();
-    else
-        refuse(502, QStringLiteral("Bad Gateway"), text);
-}
-
-// Once the record has what it keeps and the end is a count of bytes (or the
-// close), the rest passes unseen.
-void ProxyConnection::nextReply(const Exchange& exchange)
-{
-    if (const std::optional<qint64> room = m_reply->unseenRoom())
-        holdReply(exchange, *room);
-    else
-        readReply(exchange);
-}
-
-void ProxyConnection::holdReply(const Exchange& exchange, qint64 room)
-{
-    m_replyReadPending = true;
-    originMoved();
-    m_upstream->hold(std::min(room, ProxyStream::largestHold),
-                     [self = shared_from_this(), exchange](const ProxyStream::Held& held) {
-                         self->replyHeld(exchange, held.count, held.isComplete, held.error);
-                     });
-}
-
-void ProxyConnection::replyHeld(const Exchange& exchange, qint64 count, bool isComplete, int error)
-{
-    m_replyReadPending = false;
-    if (m_originAbandoned)
-        return;
-    if (error != 0) {
-        report(exchange, Base::systemErrorText(error));
-        finish();
-        return;
-    }
-    const bool ended = isComplete || m_reply->passed(count) == ReplyFraming::Step::complete;
-    if (ended) {
-        stopWatchingOrigin();
-        complete(exchange);
-    }
-    passOn(*m_upstream, *m_client, count, ended, [this, exchange, ended] {
-        if (ended)
-            finish();
-        else
-            nextReply(exchange);
-    });
-}
-
-void ProxyConnection::complete(const Exchange& exchange, const std::optional<QString>& failure)
-{
-    if (!isCapturing())
-        return;
-    const Clock::time_point now = Clock::now();
-    const double duration = ExchangeMarks::secondsBetween(exchange.started, now);
-    const ExchangeTiming timing = m_marks.timing(exchange.started, now, false);
-    const std::optional<HttpMessage::ResponseHead>& head = m_reply->head();
-    ExchangeUpdate::Reply reply;
-    if (head)
-        reply = {head->statusLine.code, head->headers,
-                 CapturedBody::make(m_reply->keptBody(), HttpMessage::header(u"Content-Type", head->headers),
-                                    m_reply->bodyTotal(), m_context->configuration().maximumBodyBytes)};
-    m_context->callbacks.onExchangeFinished(
-        exchange.id, ExchangeUpdate{.reply = std::move(reply), .duration = duration, .timing = timing,
-                                    .failure = failure || head ? failure : std::optional(ProxyTexts::replyNotHttp())});
-}
-
-// A tunnel, or a connection whose protocol changed: bytes both ways, unseen,
-// until either side ends.
-void ProxyConnection::startPumps()
-{
-    m_clientReading = ClientReading::pump;
-    if (!m_clientReadPending)
-        pump(*m_client, *m_upstream, m_marks.up);
-    pump(*m_upstream, *m_client, m_marks.down);
-}
-
-// A client read already asked for when the pumps started.
-void ProxyConnection::pumpClientRead(QByteArrayView bytes, bool isComplete, int error)
-{
-    m_marks.up += bytes.size();
-    const bool ended = error != 0 || isComplete;
-    relay(*m_upstream, bytes, false, [this, ended] {
-        if (ended)
-            finish();
-        else
-            pump(*m_client, *m_upstream, m_marks.up);
-    });
-}
-
-// Bytes from `from` to `to`, held in the kernel on the way, until `from` ends.
-void ProxyConnection::pump(ProxyStream& from, ProxyStream& to, qint64& count)
-{
-    from.hold(ProxyStream::largestHold, [self = shared_from_this(), &from, &to, &count](const ProxyStream::Held& held) {
-        count += held.count;
-        self->pumped(from, to, count, held.count);
-    });
-}
-
-// `held` bytes of a pump are sent on, and the next taken; none is the end.
-void ProxyConnection::pumped(ProxyStream& from, ProxyStream& to, qint64& count, qint64 held)
-{
-    const bool ended = held == 0;
-    passOn(from, to, held, false, [self = shared_from_this(), &from, &to, &count, ended] {
-        if (ended)
-            self->finish();
-        else
-            self->pump(from, to, count);
-    });
-}
-
-void ProxyConnection::relay(ProxyStream& to, QByteArrayView bytes, bool last, std::function<void()> then)
-{
-    if (bytes.isEmpty() && !last) {
-        then();
-        return;
-    }
-    if (!bytes.isEmpty() && last)
-        to.send(bytes, false, [](int) {});
-    to.send(last ? QByteArrayView() : bytes, last, [self = shared_from_this(), then](int) { then(); });
-}
-
-// As relay(), for the `count` bytes `from` holds.
-void ProxyConnection::passOn(ProxyStream& from, ProxyStream& to, qint64 count, bool last, std::function<void()> then)
-{
-    if (count == 0) {
-        relay(to, {}, last, std::move(then));
-        return;
-    }
-    if (!last) {
-        to.sendHeld(from, count, [self = shared_from_this(), then](int) { then(); });
-        return;
-    }
-    to.sendHeld(from, count, [](int) {});
-    relay(to, {}, true, std::move(then));
-}
-
-void ProxyConnection::report(const Exchange& exchange, const std::optional<QString>& failure)
+void ProxyConnection::report(const ExchangeStart& exchange, const std::optional<QString>& failure)
 {
     if (!isCapturing())
         return;
@@ -981,10 +483,11 @@ void ProxyConnection::finish()
     const std::shared_ptr<ProxyConnection> keep = shared_from_this();
     settleUpstream();
     giveBackOriginSlot();
-    stopWatchingOrigin();
+    stopWaitingForSlot();
+    m_relay.stopWatchingOrigin();
     if (m_headTimer)
         m_context->loop->cancelTimer(std::exchange(m_headTimer, 0));
-    if (const std::optional<Exchange> tunnel = std::exchange(m_openTunnel, std::nullopt))
+    if (const std::optional<ExchangeStart> tunnel = std::exchange(m_openTunnel, std::nullopt))
         report(*tunnel, std::nullopt);
     m_client->setStateHandler(nullptr);
     if (m_upstream)
@@ -1024,7 +527,7 @@ void ProxyConnection::tunnel(const HttpMessage::Head& head)
 
 void ProxyConnection::tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination)
 {
-    const Exchange exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
+    const ExchangeStart exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
     withProcessName([this, head, destination, exchange](std::optional<QString> name, bool awaited) {
         CapturedExchange record;
         record.id = exchange.id;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Features/NetworkInspector/Traffic/CapturedExchange.h"
-#include "Features/NetworkInspector/Traffic/ExchangeMarks.h"
 #include "Features/NetworkInspector/Http/BodyFollower.h"
 #include "Features/NetworkInspector/Http/HeadEndScanner.h"
 #include "Features/NetworkInspector/Http/HttpMessage.h"
+#include "Features/NetworkInspector/Proxy/ExchangeStart.h"
+#include "Features/NetworkInspector/Proxy/ProxyRelay.h"
+#include "Features/NetworkInspector/Traffic/CapturedExchange.h"
+#include "Features/NetworkInspector/Traffic/ExchangeMarks.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,15 +22,17 @@ class ProxyStream;
 
 namespace Features::NetworkInspector {
 
-class ReplyFraming;
 struct ProxyContext;
 
 // One client connection of the proxy, from its first byte to the close of
-// both sides: it reads one request head, forwards a plain request or opens a
-// CONNECT tunnel, relays every byte unchanged, and reports what passed as a
-// CapturedExchange through the server's callbacks. Lives on the server's
-// loop; the server's table and any read in flight keep it.
-class ProxyConnection : public std::enable_shared_from_this<ProxyConnection> {
+// both sides: it reads one request head, decides where it goes (refusing
+// what it must: a bad head, a blocked request, this proxy itself, a loop),
+// names the client's program, connects a plain request's origin within its
+// slot or a CONNECT tunnel's destination, hands what follows to its
+// ProxyRelay, and reports the exchange through the server's callbacks.
+// Lives on the server's loop; the server's table and any read in flight
+// keep it.
+class ProxyConnection : public std::enable_shared_from_this<ProxyConnection>, private ProxyRelay::Owner {
 public:
     // A client that sends no whole head this long after it connected is closed.
     static constexpr std::chrono::seconds headDeadline{30};
@@ -44,26 +48,13 @@ public:
 
 private:
     using Clock = ExchangeMarks::Clock;
-    struct Exchange {
-        QUuid id;
-        QDateTime startedAt;
-        Clock::time_point started;
-    };
-    // What the client's reads are for once the head is read.
-    enum class ClientReading { head, body, chunkedBody, watch, pump, none };
-    struct RequestBody {
-        QByteArray kept;
-        qint64 received = 0;
-        qint64 limit = 0;
-        BodyFollower follower = BodyFollower::ofLength(0);
-        std::optional<QString> contentType;
-    };
 
     void readHead();
-    void headRead(QByteArrayView bytes);
+    void headRead(QByteArrayView bytes, bool isComplete, int error);
     void forward(const HttpMessage::Head& head);
-    std::optional<HttpMessage::Head> framedRequest(const HttpMessage::Head& head);
-    void forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination, const QString& path);
+    std::optional<HttpMessage::Head> framedRequest(const HttpMessage::Head& head, BodyFollower& follower);
+    void forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination, const QString& path,
+                   const BodyFollower& follower);
     void tunnel(const HttpMessage::Head& head);
     void tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination);
     // Runs `then` unless `destination` is this proxy itself, which is refused with `refusal`.
@@ -72,64 +63,27 @@ private:
     void withProcessName(std::function<void(std::optional<QString> name, bool awaited)> then);
     void followWithProcessName(const QUuid& id);
     bool refuseIfBlocked(const CapturedExchange& record, const std::optional<QString>& path);
-    void whenResolvable(const QString& host, const Exchange& exchange, std::function<void(QList<QByteArray>)> then);
+    void whenResolvable(const QString& host, const ExchangeStart& exchange, std::function<void(QList<QByteArray>)> then);
     void connectUpstream(const QList<QByteArray>& addresses, const QString& host, quint16 port,
-                         const Exchange& exchange, bool tunnel);
-    void upstreamState(int state, int error, const Exchange& exchange, bool tunnel);
-    void upstreamReady(const Exchange& exchange, bool tunnel);
+                         const ExchangeStart& exchange, bool tunnel);
+    void upstreamState(int state, int error, const ExchangeStart& exchange, bool tunnel);
+    void upstreamReady(bool tunnel);
     void settleUpstream();
-    void upstreamLooped(const QString& host, const Exchange& exchange);
+    void upstreamLooped(const QString& host, const ExchangeStart& exchange);
     void refuseLoop(const QString& host, quint16 port);
-
-    // A plain request's origin: its slot among the connections held open to
-    // it, and the deadline on its silence (OriginLimits).
-    void withOriginSlot(const QByteArray& address, const HttpMessage::HostPort& destination, const Exchange& exchange,
-                        std::function<void()> then);
+    // A plain request's slot among the connections held open to its origin
+    // (OriginLimits), waited for when they are all taken.
+    void withOriginSlot(const QByteArray& address, const HttpMessage::HostPort& destination,
+                        const ExchangeStart& exchange, std::function<void()> then);
     void giveBackOriginSlot();
-    void watchOrigin(const QString& host, const Exchange& exchange);
-    void armOriginDeadline(std::chrono::milliseconds in, const Exchange& exchange);
-    void originDeadline(const Exchange& exchange);
-    void originMoved();
-    void stopWatchingOrigin();
-    void abandonOrigin();
-
-    // Sends the request body's last piece on, and then runs the function given.
-    using SendOn = std::function<void(std::function<void()> then)>;
-
-    void readClient();
-    void clientRead(ClientReading reading, QByteArrayView bytes, bool isComplete, int error);
-    void nextRequestBody();
-    void holdClient(qint64 most);
-    void clientHeld(ClientReading reading, qint64 count, bool isComplete, int error);
-    void bodyRead(QByteArrayView bytes, bool isComplete, int error);
-    void bodyMoved(qint64 count, bool ended, const SendOn& sendOn);
-    void chunkedBodyRead(QByteArrayView bytes, bool isComplete, int error);
-    void chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn);
-    void refuseRequestBody();
-    void watchRead(bool isComplete, int error);
-    void pumpClientRead(QByteArrayView bytes, bool isComplete, int error);
-    void keepRequestBody(QByteArrayView bytes);
-    void recordRequestBody();
-    void readReply(const Exchange& exchange);
-    void replyRead(const Exchange& exchange, QByteArrayView bytes, bool isComplete, int error);
-    void nextReply(const Exchange& exchange);
-    void holdReply(const Exchange& exchange, qint64 room);
-    void replyHeld(const Exchange& exchange, qint64 count, bool isComplete, int error);
-    void refuseReply(const Exchange& exchange);
-    void complete(const Exchange& exchange, const std::optional<QString>& failure = std::nullopt);
-    void startPumps();
-    void pump(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count);
-    void pumped(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64& count, qint64 held);
-    // Sends `bytes` (and then the end, when `last`) and runs `then` once
-    // they are out; with nothing to send and not last, runs it at once.
-    void relay(Platform::ProxyStream& to, QByteArrayView bytes, bool last, std::function<void()> then);
-    void passOn(Platform::ProxyStream& from, Platform::ProxyStream& to, qint64 count, bool last,
-                std::function<void()> then);
-
-    void report(const Exchange& exchange, const std::optional<QString>& failure);
-    void refuse(int status, const QString& reason, const QString& body);
-    void finish();
+    void stopWaitingForSlot();
     bool isCapturing() const;
+
+    void finish() override;
+    void report(const ExchangeStart& exchange, const std::optional<QString>& failure) override;
+    void refuse(int status, const QString& reason, const QString& body) override;
+    void dropOrigin() override;
+    std::shared_ptr<void> keep() override;
 
     std::shared_ptr<ProxyContext> m_context;
     std::unique_ptr<Platform::ProxyStream> m_client;
@@ -140,22 +94,11 @@ private:
     bool m_finished = false;
     std::optional<HttpMessage::HostPort> m_pendingUpstream;
     ExchangeMarks m_marks;
-    std::optional<Exchange> m_openTunnel;
+    std::optional<ExchangeStart> m_openTunnel;
     bool m_isTunnel = false;
-    ClientReading m_clientReading = ClientReading::head;
-    ClientReading m_requestReading = ClientReading::none;
-    bool m_clientReadPending = false;
-    bool m_isHeadRequest = false;
-    RequestBody m_requestBody;
-    std::optional<Exchange> m_exchange;
-    std::unique_ptr<ReplyFraming> m_reply;
-    QString m_originHost;
     std::optional<QString> m_originSlot;
-    quint64 m_originTimer = 0;
-    std::chrono::steady_clock::time_point m_originMovedAt;
-    bool m_replyReadPending = false;
-    // The origin was given up on: what its cancelled read reports is not news.
-    bool m_originAbandoned = false;
+    quint64 m_slotTimer = 0;
+    ProxyRelay m_relay;
 };
 
 } // namespace Features::NetworkInspector
