@@ -48,6 +48,7 @@
 #include "Shell/Services/KeepAwakeControl.h"
 #include "Shell/Services/KeyboardCleaningState.h"
 #include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/PortStopping.h"
 #include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/Paster.h"
@@ -224,6 +225,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::InputSourceState>());
     EXPECT_TRUE(services.find<Shell::ClipboardHistoryPause>());
     EXPECT_TRUE(services.find<Shell::ListeningPorts>());
+    EXPECT_TRUE(services.find<Shell::PortStopping>());
     EXPECT_TRUE(services.find<Shell::ScriptOutput>());
     EXPECT_TRUE(services.find<Shell::WifiNamePermission>());
     EXPECT_TRUE(services.find<Shell::StartAtLogin>());

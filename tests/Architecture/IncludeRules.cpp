@@ -1,5 +1,7 @@
 #include "Architecture/IncludeRules.h"
 
+#include "Architecture/SourceTokens.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -123,37 +125,34 @@ bool isServiceInterface(const QString& path)
            && path != QLatin1StringView("src/Shell/Services/ServiceDirectory.h");
 }
 
-// Which features each feature includes headers of, with the first include
-// that does.
-struct FeatureInclude {
-    QString file;
-    QString include;
-};
-using FeatureUses = QMap<QString, QMap<QString, FeatureInclude>>;
-
-// The shortest way from one feature to another along what they use, both
-// ends included; empty when there is none. Neighbours are tried by name, so
-// the same tree always gives the same way.
-QStringList featureWay(const FeatureUses& uses, const QString& from, const QString& to)
+// "Clipboard → Palette: InstalledApps": one use of one feature by another.
+QString useLine(const QString& from, const QString& to, const QString& reason)
 {
-    QHash<QString, QString> cameFrom{{from, from}};
-    QStringList reached{from};
-    for (qsizetype next = 0; next < reached.size(); ++next) {
-        const QString feature = reached.at(next);
-        if (feature == to) {
-            QStringList way{to};
-            while (way.first() != from)
-                way.prepend(cameFrom.value(way.first()));
-            return way;
-        }
-        for (const QString& used : uses.value(feature).keys()) {
-            if (!cameFrom.contains(used)) {
-                cameFrom.insert(used, feature);
-                reached.append(used);
-            }
-        }
+    return from + QStringLiteral(" \u2192 ") + to + QStringLiteral(": ") + reason;
+}
+
+// The uses listed under "## Partnerships" in docs/features.md, each line
+// "- A → B: reason" and perhaps a word on why; backticks are for readers.
+QStringList partnershipsIn(const QString& text)
+{
+    static const QRegularExpression line(QStringLiteral("^- (\\w+) \u2192 (\\w+): `?(\\w+)`?"));
+    QStringList listed;
+    bool inSection = false;
+    for (const QString& row : text.split(u'\n')) {
+        if (row.startsWith(QLatin1StringView("## ")))
+            inSection = row == QLatin1StringView("## Partnerships");
+        else if (const QRegularExpressionMatch match = line.match(row); inSection && match.hasMatch())
+            listed.append(useLine(match.captured(1), match.captured(2), match.captured(3)));
     }
-    return {};
+    return listed;
+}
+
+QString circleText(const QStringList& features)
+{
+    QStringList folders;
+    for (const QString& feature : features)
+        folders.append(QStringLiteral("Features/") + feature);
+    return folders.join(QStringLiteral(" \u2192 "));
 }
 
 bool isWidgetsHeader(const QString& name)
@@ -282,9 +281,11 @@ std::optional<IncludeViolation> IncludeRules::quotedViolation(const QString& fil
     return std::nullopt;
 }
 
-QList<IncludeViolation> IncludeRules::featureCycles(const QMap<QString, QStringList>& includes) const
+// The features' includes of one another's headers, tests counted with the
+// feature they mirror.
+FeatureGraph IncludeRules::includeGraph(const QMap<QString, QStringList>& includes) const
 {
-    FeatureUses uses;
+    FeatureGraph graph;
     for (auto file = includes.cbegin(); file != includes.cend(); ++file) {
         const TreePlace from = treePlaceOf(file.key());
         if (!isFeatureLayer(from.layer))
@@ -293,37 +294,163 @@ QList<IncludeViolation> IncludeRules::featureCycles(const QMap<QString, QStringL
             if (!include.startsWith(u'"'))
                 continue;
             const TreePlace to = treePlaceOf(resolved(file.key(), include.mid(1, include.size() - 2)));
-            if (isFeatureLayer(to.layer) && to.feature != from.feature && !uses[from.feature].contains(to.feature))
-                uses[from.feature].insert(to.feature, {file.key(), include});
+            if (isFeatureLayer(to.layer) && to.feature != from.feature)
+                graph.add({from.feature, to.feature, FeatureGraph::includes, file.key(), include, FeatureGraph::includes});
+        }
+    }
+    return graph;
+}
+
+QList<IncludeViolation> IncludeRules::featureCycles(const QMap<QString, QStringList>& includes) const
+{
+    const FeatureGraph graph = includeGraph(includes);
+    QList<IncludeViolation> found;
+    QSet<QString> named;
+    for (const FeatureGraph::Use& use : graph.uses()) {
+        QStringList circle = graph.way(use.to, use.from);
+        if (circle.isEmpty())
+            continue;
+        // The same circle found from any of its features reads from the
+        // first of them by name.
+        const auto first = std::min_element(circle.cbegin(), circle.cend()) - circle.cbegin();
+        circle = circle.mid(first) + circle.mid(0, first);
+        circle.append(circle.first());
+        const QString way = circleText(circle);
+        if (named.contains(way))
+            continue;
+        named.insert(way);
+        const FeatureGraph::Use opening = graph.usesBetween(circle.at(0), circle.at(1)).first();
+        found.append({opening.file, opening.written, Rule::featureCycle,
+                      QStringLiteral("features use each other in a circle, %1; a feature never uses one that "
+                                     "uses it back.")
+                          .arg(way)});
+    }
+    return found;
+}
+
+QList<IncludeRules::ServiceUse> IncludeRules::servicesIn(const QString& text)
+{
+    static const QRegularExpression anyUse(QStringLiteral(R"(\b(ServiceRef|provide|find)\s*<)"));
+    if (!anyUse.match(text).hasMatch())
+        return {};
+    const SourceTokens tokens(text);
+    QList<ServiceUse> uses;
+    for (qsizetype at = 0; at + 1 < tokens.size(); ++at) {
+        const QString& word = tokens.at(at).text;
+        const bool named = word == QLatin1StringView("ServiceRef") || word == QLatin1StringView("provide")
+                           || word == QLatin1StringView("find");
+        if (!named || !tokens.isWord(at) || !tokens.is(at + 1, "<"))
+            continue;
+        QString type;
+        int depth = 1;
+        qsizetype end = at + 2;
+        for (; end < tokens.size(); ++end) {
+            depth += tokens.is(end, "<") ? 1 : tokens.is(end, ">") ? -1 : 0;
+            if (depth == 0)
+                break;
+            type += tokens.at(end).text;
+        }
+        const ServiceUse::Kind kind = word == QLatin1StringView("provide") ? ServiceUse::Kind::provides
+                                                                           : ServiceUse::Kind::asks;
+        uses.append({kind, type, word + u'<' + type + u'>'});
+        at = end;
+    }
+    return uses;
+}
+
+// The name of the interface of Shell/Services that `type` writes, as
+// Shell::Name; none for anything else.
+std::optional<QString> IncludeRules::interfaceOf(const QString& type) const
+{
+    static const QRegularExpression shellName(QStringLiteral(R"(^(?:::)?Shell::(\w+)$)"));
+    const QRegularExpressionMatch match = shellName.match(type);
+    const QString header = QStringLiteral("src/Shell/Services/%1.h").arg(match.captured(1));
+    if (!match.hasMatch() || !isServiceInterface(header) || !text(header))
+        return std::nullopt;
+    return match.captured(1);
+}
+
+QList<IncludeViolation> IncludeRules::serviceViolations(const QString& file, const QList<ServiceUse>& uses) const
+{
+    const TreePlace from = treePlaceOf(file);
+    if (!from.inSource || !isFeatureLayer(from.layer))
+        return {};
+    QList<IncludeViolation> found;
+    for (const ServiceUse& use : uses) {
+        const QString act = use.kind == ServiceUse::Kind::provides ? QStringLiteral("provides")
+                                                                    : QStringLiteral("asks for");
+        const std::optional<QString> shellInterface = interfaceOf(use.type);
+        if (!shellInterface)
+            found.append({file, use.written, Rule::serviceType,
+                          QStringLiteral("the service directory takes only the interfaces of src/Shell/Services, "
+                                         "written Shell::<Name>; a feature lends no class of its own."),
+                          act});
+        else if (!featureUses(from.feature).contains(QStringLiteral("Shell/Services/%1.h").arg(*shellInterface)))
+            found.append({file, use.written, Rule::unnamedService,
+                          QStringLiteral("Features/%1 provides or asks for a service of the directory only when the "
+                                         "\"Uses:\" line of src/Features/%1/README.md names its interface.")
+                              .arg(from.feature),
+                          act});
+    }
+    return found;
+}
+
+FeatureGraph IncludeRules::featureGraph(const QMap<QString, QStringList>& includes,
+                                        const QMap<QString, QList<ServiceUse>>& services) const
+{
+    FeatureGraph graph = includeGraph(includes);
+    // Who provides each interface; then each ask is a use of them.
+    QMap<QString, QStringList> providers;
+    for (auto file = services.cbegin(); file != services.cend(); ++file) {
+        const TreePlace place = treePlaceOf(file.key());
+        for (const ServiceUse& use : file.value()) {
+            const std::optional<QString> shellInterface = interfaceOf(use.type);
+            if (place.inSource && isFeatureLayer(place.layer) && shellInterface && use.kind == ServiceUse::Kind::provides
+                && !providers[*shellInterface].contains(place.feature))
+                providers[*shellInterface].append(place.feature);
+        }
+    }
+    for (auto file = services.cbegin(); file != services.cend(); ++file) {
+        const TreePlace place = treePlaceOf(file.key());
+        for (const ServiceUse& use : file.value()) {
+            const std::optional<QString> shellInterface = interfaceOf(use.type);
+            if (!place.inSource || !isFeatureLayer(place.layer) || !shellInterface || use.kind != ServiceUse::Kind::asks)
+                continue;
+            for (const QString& provider : providers.value(*shellInterface)) {
+                if (provider != place.feature)
+                    graph.add({place.feature, provider, *shellInterface, file.key(), use.written, QStringLiteral("asks for")});
+            }
         }
     }
 
+    return graph;
+}
+
+QList<IncludeViolation> IncludeRules::serviceCycles(const QMap<QString, QStringList>& includes,
+                                                    const QMap<QString, QList<ServiceUse>>& services) const
+{
+    const FeatureGraph graph = featureGraph(includes, services);
+    const QString partnershipsFile = QStringLiteral("docs/features.md");
+    QStringList listed = partnershipsIn(text(partnershipsFile).value_or(QString()));
     QList<IncludeViolation> found;
-    QSet<QString> named;
-    for (auto user = uses.cbegin(); user != uses.cend(); ++user) {
-        for (const QString& used : user.value().keys()) {
-            QStringList circle = featureWay(uses, used, user.key());
-            if (circle.isEmpty())
-                continue;
-            // The same circle found from any of its features reads from the
-            // first of them by name.
-            const auto first = std::min_element(circle.cbegin(), circle.cend()) - circle.cbegin();
-            circle = circle.mid(first) + circle.mid(0, first);
-            circle.append(circle.first());
-            QStringList folders;
-            for (const QString& feature : std::as_const(circle))
-                folders.append(QStringLiteral("Features/") + feature);
-            const QString way = folders.join(QStringLiteral(" \u2192 "));
-            if (named.contains(way))
-                continue;
-            named.insert(way);
-            const FeatureInclude& opening = uses.value(circle.at(0)).value(circle.at(1));
-            found.append({opening.file, opening.include, Rule::featureCycle,
-                          QStringLiteral("features use each other in a circle, %1; a feature never uses one that "
-                                         "uses it back.")
-                              .arg(way)});
-        }
+    for (const FeatureGraph::Use& use : graph.uses()) {
+        // A circle of includes alone is refused whatever is listed (featureCycles).
+        const QStringList back = graph.way(use.to, use.from, use.isInclude());
+        if (back.isEmpty())
+            continue;
+        const QString line = useLine(use.from, use.to, use.reason);
+        if (listed.removeAll(line) > 0)
+            continue;
+        found.append({use.file, use.written, Rule::serviceCycle,
+                      QStringLiteral("features use each other in a circle through a service, %1 \u2192 %2; such a "
+                                     "circle is a partnership, each use listed in %3 (\"- %4\"), or it is not made.")
+                          .arg(circleText({use.from}), circleText(back), partnershipsFile, line),
+                      use.act});
     }
+    for (const QString& line : std::as_const(listed))
+        found.append({partnershipsFile, u'"' + line + u'"', Rule::partnership,
+                      QStringLiteral("no circle of features through a service holds that use now; the line goes."),
+                      QStringLiteral("lists")});
     return found;
 }
 

@@ -29,6 +29,9 @@ const QHash<QString, QString> smallTree{
      "# Disks\n\n- Uses: `Features/Trash/TrashService.h`, `Features/Network/UI/NetworkSection.h`\n"},
     {"tests/Core/InputTap/RecordingConsumer.h", "#pragma once\n"},
     {"tests/Support/TemporaryHome.h", "#pragma once\n"},
+    {"src/Shell/Services/ServiceDirectory.h", "namespace Shell {\nclass ServiceDirectory;\n}\n"},
+    {"src/Shell/Services/Terminal.h", "namespace Shell {\nclass Terminal;\n}\n"},
+    {"src/Shell/Services/Paster.h", "namespace Shell {\nclass Paster;\n}\n"},
 };
 
 struct Case {
@@ -174,6 +177,131 @@ TEST(IncludeRules, FeaturesNeverUseEachOtherInACircle)
     }
 }
 
+TEST(IncludeRules, ServicesAreReadAsWrittenAndCommentsAreSkipped)
+{
+    using Use = IncludeRules::ServiceUse;
+    const QString text = QStringLiteral("std::optional<Shell::ServiceRef<Shell::Paster>> m_paster;\n"
+                                        "context.services.provide<Shell::Terminal>(*m_terminal);\n"
+                                        "// Shell::ServiceRef<Shell::Clock> is asked later.\n"
+                                        "const QString note = \"find<Shell::Clock>\";\n"
+                                        "services.find< Ports::PortReader >();\n"
+                                        "template <typename Interface> class ServiceRef {\n");
+    EXPECT_EQ(IncludeRules::servicesIn(text),
+              (QList<Use>{{Use::Kind::asks, "Shell::Paster", "ServiceRef<Shell::Paster>"},
+                          {Use::Kind::provides, "Shell::Terminal", "provide<Shell::Terminal>"},
+                          {Use::Kind::asks, "Ports::PortReader", "find<Ports::PortReader>"}}));
+}
+
+TEST(IncludeRules, TheDirectoryTakesOnlyTheInterfacesOfShellServicesThatTheReadmeNames)
+{
+    const IncludeRules rules(readSmallTree);
+    struct Row {
+        const char* file;
+        const char* text;
+        std::optional<Rule> broken;
+    };
+    const QList<Row> rows{
+        {"src/Features/Trash/UI/TrashFeature.cpp", "context.services.provide<Shell::Terminal>(m_terminal);", std::nullopt},
+        {"src/Features/Trash/TrashEmptier.cpp", "Shell::ServiceRef<Shell::Terminal> m_terminal;", std::nullopt},
+        {"src/Features/Trash/TrashEmptier.cpp", "Shell::ServiceRef<::Shell::Terminal> m_terminal;", std::nullopt},
+        // Another feature's own classes, however they are written.
+        {"src/Features/Trash/TrashEmptier.cpp", "Shell::ServiceRef<Disks::DiskService>(services)", Rule::serviceType},
+        {"src/Features/Disks/DisksFeature.cpp", "services.provide<DiskService>(*m_service);", Rule::serviceType},
+        {"src/Features/Disks/DisksFeature.cpp", "services.find<Shell::Clock>();", Rule::serviceType},
+        {"src/Features/Disks/DisksFeature.cpp", "services.find<Shell::ServiceDirectory>();", Rule::serviceType},
+        // An interface of Shell/Services that the README does not name.
+        {"src/Features/Trash/TrashEmptier.cpp", "Shell::ServiceRef<Shell::Paster> m_paster;", Rule::unnamedService},
+        // Outside the features, and in tests, the directory is not asked for a feature.
+        {"src/App/FeatureList.cpp", "services.find<Disks::DiskService>();", std::nullopt},
+        {"tests/Shell/Services/ServiceDirectoryTest.cpp", "directory.provide<Greeter>(greeter);", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto found = rules.serviceViolations(row.file, IncludeRules::servicesIn(QString::fromUtf8(row.text)));
+        const auto broken = found.isEmpty() ? std::nullopt : std::optional(found.first().rule);
+        EXPECT_LE(found.size(), 1);
+        EXPECT_EQ(broken, row.broken) << row.file << ": " << row.text
+                                      << (found.isEmpty() ? "" : ": " + found.first().reason.toStdString());
+    }
+    EXPECT_EQ(rules.serviceViolations("src/Features/Disks/DisksFeature.cpp",
+                                      IncludeRules::servicesIn("services.provide<DiskService>(*m_service);"))
+                  .first()
+                  .sentence(),
+              "src/Features/Disks/DisksFeature.cpp provides provide<DiskService>: the service directory takes only the "
+              "interfaces of src/Shell/Services, written Shell::<Name>; a feature lends no class of its own.");
+}
+
+TEST(IncludeRules, ACircleThroughAServiceIsAPartnershipListedUseByUse)
+{
+    // Disks includes a header of Trash; Trash asks for the terminal Disks provides.
+    const QMap<QString, QStringList> includes{
+        {"src/Features/Disks/DiskService.cpp", {"\"Features/Trash/TrashService.h\""}},
+        {"src/Features/Trash/TrashEmptier.cpp", {"\"Shell/Services/Terminal.h\""}},
+    };
+    const QMap<QString, QList<IncludeRules::ServiceUse>> services{
+        {"src/Features/Disks/UI/DisksFeature.cpp", IncludeRules::servicesIn("services.provide<Shell::Terminal>(t);")},
+        {"src/Features/Trash/TrashEmptier.cpp", IncludeRules::servicesIn("Shell::ServiceRef<Shell::Terminal> m_terminal;")},
+        // A test's stand-in provides nothing.
+        {"tests/Features/Network/NetworkMonitorTest.cpp", IncludeRules::servicesIn("services.provide<Shell::Terminal>(t);")},
+        {"src/Features/Network/NetworkMonitor.cpp", IncludeRules::servicesIn("Shell::ServiceRef<Shell::Terminal> m_terminal;")},
+    };
+    struct Listing {
+        const char* what;
+        QString partnerships;
+        QStringList sentences;
+    };
+    const QString both = QStringLiteral("## Partnerships\n\n- Disks \u2192 Trash: includes\n"
+                                        "- Trash \u2192 Disks: `Terminal` (the emptier's command line)\n\n## Next\n");
+    const QString trashUse =
+        QStringLiteral("src/Features/Trash/TrashEmptier.cpp asks for ServiceRef<Shell::Terminal>: features use each "
+                       "other in a circle through a service, Features/Trash \u2192 Features/Disks \u2192 Features/Trash; "
+                       "such a circle is a partnership, each use listed in docs/features.md (\"- Trash \u2192 Disks: "
+                       "Terminal\"), or it is not made.");
+    const QString disksUse =
+        QStringLiteral("src/Features/Disks/DiskService.cpp includes \"Features/Trash/TrashService.h\": features use "
+                       "each other in a circle through a service, Features/Disks \u2192 Features/Trash \u2192 "
+                       "Features/Disks; such a circle is a partnership, each use listed in docs/features.md (\"- Disks "
+                       "\u2192 Trash: includes\"), or it is not made.");
+    const QList<Listing> listings{
+        {"listed use by use", both, {}},
+        {"nothing listed", QString(), {disksUse, trashUse}},
+        {"one use listed", QStringLiteral("## Partnerships\n\n- Disks \u2192 Trash: includes\n"), {trashUse}},
+        {"listed under another heading",
+         QStringLiteral("## Other\n\n- Disks \u2192 Trash: includes\n- Trash \u2192 Disks: Terminal\n"),
+         {disksUse, trashUse}},
+        {"a line more than the circles hold",
+         QStringLiteral("## Partnerships\n\n- Disks \u2192 Trash: includes\n- Network \u2192 Disks: `Terminal`\n"
+                        "- Trash \u2192 Disks: `Terminal`\n"),
+         {"docs/features.md lists \"Network \u2192 Disks: Terminal\": no circle of features through a service holds "
+          "that use now; the line goes."}},
+    };
+    for (const Listing& listing : listings) {
+        const IncludeRules rules([&listing](const QString& path) -> std::optional<QString> {
+            return path == QLatin1StringView("docs/features.md") ? std::optional(listing.partnerships) : readSmallTree(path);
+        });
+        QStringList sentences;
+        for (const auto& violation : rules.serviceCycles(includes, services))
+            sentences.append(violation.sentence());
+        EXPECT_EQ(sentences, listing.sentences) << listing.what;
+    }
+}
+
+TEST(IncludeRules, CirclesOfIncludesAloneAreLeftToTheirOwnRule)
+{
+    const IncludeRules rules([](const QString& path) -> std::optional<QString> {
+        return path == QLatin1StringView("docs/features.md")
+                   ? std::optional(QStringLiteral("## Partnerships\n\n- Disks \u2192 Trash: includes\n"))
+                   : readSmallTree(path);
+    });
+    const QMap<QString, QStringList> includes{
+        {"src/Features/Disks/DiskService.cpp", {"\"Features/Trash/TrashService.h\""}},
+        {"src/Features/Trash/TrashEmptier.cpp", {"\"Features/Disks/DiskService.h\""}},
+    };
+    const auto found = rules.serviceCycles(includes, {});
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().rule, Rule::partnership);
+    EXPECT_EQ(rules.featureCycles(includes).size(), 1);
+}
+
 TEST(IncludeRules, WidgetsAndTheTestFrameworkStayOutOfLogic)
 {
     expectCases({
@@ -275,14 +403,17 @@ TEST(IncludeRules, TheWholeTreeKeepsTheRules)
 
     QStringList broken;
     QMap<QString, QStringList> includes;
+    QMap<QString, QList<IncludeRules::ServiceUse>> services;
     for (const QString& path : std::as_const(files)) {
         QFile file(root.filePath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        includes.insert(path, IncludeRules::includesIn(QString::fromUtf8(file.readAll())));
-        for (const auto& violation : rules.violations(path, includes.value(path)))
+        const QString text = QString::fromUtf8(file.readAll());
+        includes.insert(path, IncludeRules::includesIn(text));
+        services.insert(path, IncludeRules::servicesIn(text));
+        for (const auto& violation : rules.violations(path, includes.value(path)) + rules.serviceViolations(path, services.value(path)))
             broken.append(violation.sentence());
     }
-    for (const auto& violation : rules.featureCycles(includes))
+    for (const auto& violation : rules.featureCycles(includes) + rules.serviceCycles(includes, services))
         broken.append(violation.sentence());
     EXPECT_TRUE(broken.isEmpty()) << "Includes that break the layering (" << broken.size() << "):\n"
                                   << broken.join(u'\n').toStdString();

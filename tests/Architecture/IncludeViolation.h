@@ -4,7 +4,8 @@
 
 namespace Architecture {
 
-// One include that breaks a rule of the layering, as one sentence.
+// One include (or service of the directory, or line of the docs) that breaks
+// a rule of the layering, as one sentence.
 struct IncludeViolation {
     enum class Rule {
         layer,
@@ -12,6 +13,9 @@ struct IncludeViolation {
         unnamedService,
         otherFeatureUI,
         featureCycle,
+        serviceType,
+        serviceCycle,
+        partnership,
         widgets,
         testFramework,
         fakeBackend,
@@ -22,8 +26,10 @@ struct IncludeViolation {
     QString include;
     Rule rule;
     QString reason;
+    // What the file does with `include`: "includes", "asks for", "lists".
+    QString act = QStringLiteral("includes");
 
-    QString sentence() const { return file + QStringLiteral(" includes ") + include + QStringLiteral(": ") + reason; }
+    QString sentence() const { return file + u' ' + act + u' ' + include + QStringLiteral(": ") + reason; }
 };
 
 } // namespace Architecture

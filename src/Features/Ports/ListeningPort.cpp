@@ -55,4 +55,14 @@ std::optional<ListeningPort::Reach> ListeningPort::merged(std::optional<Reach> o
     return std::nullopt;
 }
 
+Shell::ListeningPorts::Port ListeningPort::lent() const
+{
+    return {port, processName, service, pid, isOwnedByUser, reach};
+}
+
+ListeningPort ListeningPort::from(const Shell::ListeningPorts::Port& port)
+{
+    return {port.number, port.pid, port.program, port.service, port.isOwnedByUser, port.reach};
+}
+
 } // namespace Features::Ports

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Services/ListeningPorts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace Features::Ports {
 // One TCP port a program listens on: who holds it, whether they are the
 // person running us, who can reach it and what it probably serves.
 struct ListeningPort {
-    enum class Reach { local, network };
+    using Reach = Shell::ListeningPorts::Reach;
 
     quint16 port = 0;
     qint32 pid = 0;
@@ -33,6 +35,10 @@ struct ListeningPort {
     static std::optional<Reach> classify(const QByteArray& addressBytes);
     // Network when either is, else local when either is.
     static std::optional<Reach> merged(std::optional<Reach> one, std::optional<Reach> other);
+
+    // As other features see it, and back.
+    Shell::ListeningPorts::Port lent() const;
+    static ListeningPort from(const Shell::ListeningPorts::Port& port);
 
     bool operator==(const ListeningPort&) const = default;
 };

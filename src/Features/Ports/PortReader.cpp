@@ -46,7 +46,7 @@ QList<Shell::ListeningPorts::Port> PortReader::read() const
 {
     QList<Port> ports;
     for (const ListeningPort& port : listening())
-        ports.append({port.port, port.processName, port.service});
+        ports.append(port.lent());
     return ports;
 }
 

@@ -38,9 +38,7 @@ public:
     QList<UnheldPort> unheldListening() const;
     // The effective user of a process, read now.
     std::optional<quint32> ownerUID(qint32 pid) const;
-    // The lowest port handed to outgoing connections: listeners above it
-    // may be passing clients rather than servers.
-    quint16 firstEphemeralPort() const;
+    quint16 firstEphemeralPort() const override;
     quint32 ownUser() const { return m_ownUser; }
 
 private:

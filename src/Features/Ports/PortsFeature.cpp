@@ -12,9 +12,9 @@
 #include "Platform/Network/Sockets/SocketHolders.h"
 #include "Shell/Contributions.h"
 #include "Shell/FeatureContext.h"
-#include "Shell/Services/ListeningPorts.h"
-#include "Shell/Services/ServiceDirectory.h"
 #include "Shell/ServiceDemand/ServiceDemand.h"
+#include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/PortStopping.h"
 #include "Shell/Services/ServiceDirectory.h"
 
 #include <unistd.h>
@@ -44,11 +44,9 @@ PortsFeature::~PortsFeature() = default;
 
 void PortsFeature::install(Shell::FeatureContext& context)
 {
-    // The system monitor's page reads the listening ports and stops them.
-    context.services.provide<PortReader>(*m_reader);
-    context.services.provide<PortsService>(*m_service);
     PortsService& service = *m_service;
     context.services.provide<Shell::ListeningPorts>(*m_reader);
+    context.services.provide<Shell::PortStopping>(service);
     context.contributions.add(Shell::Contributions::Service{
         Shell::BackgroundService::ports,
         Shell::FeatureLauncher::Control{

@@ -98,6 +98,21 @@ void PortsService::kill(const ListeningPort& port)
     }
 }
 
+void PortsService::stopProgram(const Shell::ListeningPorts::Port& port)
+{
+    kill(ListeningPort::from(port));
+}
+
+std::optional<QString> PortsService::stopFailure() const
+{
+    return m_lastError;
+}
+
+void PortsService::watchStopFailure(QObject* receiver, std::function<void()> changed) const
+{
+    connect(this, &PortsService::lastErrorChanged, receiver, std::move(changed));
+}
+
 void PortsService::open(const ListeningPort& port)
 {
     m_environment.open(port.address());

@@ -2,6 +2,7 @@
 
 #include "Base/Process/ProcessSignal.h"
 #include "Features/Ports/ListeningPort.h"
+#include "Shell/Services/PortStopping.h"
 
 #include <QList>
 #include <QObject>
@@ -20,8 +21,9 @@ namespace Features::Ports {
 // The listening ports, read every few seconds off the GUI thread while
 // something shown needs them, one reading at a time and published only when
 // they changed; and the two things done to one port: ask its program to
-// stop, or open it in the browser. GUI thread.
-class PortsService : public QObject {
+// stop, or open it in the browser. GUI thread. Other features stop ports
+// through it as their `Shell::PortStopping`.
+class PortsService : public QObject, public Shell::PortStopping {
     Q_OBJECT
 public:
     struct Environment {
@@ -60,6 +62,11 @@ public:
     // program; a refusal or failure goes to `lastError`.
     void kill(const ListeningPort& port);
     void open(const ListeningPort& port);
+
+    // The same, as other features ask it.
+    void stopProgram(const Shell::ListeningPorts::Port& port) override;
+    std::optional<QString> stopFailure() const override;
+    void watchStopFailure(QObject* receiver, std::function<void()> changed) const override;
 
 signals:
     void portsChanged();

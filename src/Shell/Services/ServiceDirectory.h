@@ -1,8 +1,17 @@
 #pragma once
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace Shell {
+
+// What the directory takes: an interface of Shell/Services, abstract and
+// deleted through its base, never a concrete class of the feature that
+// implements it (the include rules test checks the folder by name, and each
+// ask). Held where a service is provided, where its type is always whole; a
+// ref or find of anything else finds nothing.
+template <typename Type>
+concept ServiceInterface = std::is_abstract_v<Type> && std::has_virtual_destructor_v<Type>;
 
 // The one-to-one asks between features. A feature provides each service it
 // lends others at `install`, as one of the narrow interfaces beside this
@@ -15,8 +24,12 @@ public:
     ServiceDirectory(const ServiceDirectory&) = delete;
     ServiceDirectory& operator=(const ServiceDirectory&) = delete;
 
-    // One provider per interface; a second replaces the first.
-    template <typename Interface> void provide(Interface& service) { m_services[key<Interface>()] = &service; }
+    // One provider per interface; a second replaces the first. The
+    // interface is always written out, never deduced from the provider.
+    template <ServiceInterface Interface> void provide(std::type_identity_t<Interface>& service)
+    {
+        m_services[key<Interface>()] = &service;
+    }
 
     // The provider, or nothing when no installed feature provides one.
     template <typename Interface> Interface* find() const

@@ -91,11 +91,15 @@ TEST(PortReader, ListsEachPortAndProgramOnceWithTheirMergedReach)
     EXPECT_EQ(at(8081).reach, Reach::local);
     EXPECT_EQ(fixture.reader.firstEphemeralPort(), 49152);
 
-    // Other features read the same ports by number, program and service.
+    // Other features read the same ports, and stop one as what they read.
     const QList<Shell::ListeningPorts::Port> lent = fixture.reader.read();
     ASSERT_EQ(lent.size(), ports.size());
-    EXPECT_EQ(lent.at(3), (Shell::ListeningPorts::Port{5432, QStringLiteral("postgres"), QStringLiteral("PostgreSQL")}));
-    EXPECT_EQ(lent.at(1), (Shell::ListeningPorts::Port{1025, QStringLiteral("?"), QStringLiteral("Mailpit")}));
+    EXPECT_EQ(lent.at(3), (Shell::ListeningPorts::Port{5432, QStringLiteral("postgres"), QStringLiteral("PostgreSQL"),
+                                                       100, true, Reach::network}));
+    EXPECT_EQ(lent.at(1), (Shell::ListeningPorts::Port{1025, QStringLiteral("?"), QStringLiteral("Mailpit"), 500, true,
+                                                       Reach::local}));
+    for (qsizetype index = 0; index < ports.size(); ++index)
+        EXPECT_EQ(ListeningPort::from(lent.at(index)), ports.at(index));
 }
 
 TEST(PortReader, KeepsWhatItKnowsOfAProcessWhileItsStartTimeStays)

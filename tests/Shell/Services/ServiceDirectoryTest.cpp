@@ -8,12 +8,36 @@ struct Greeter {
     virtual ~Greeter() = default;
     virtual int greet() const = 0;
 };
-struct Counter {
-    int count = 0;
-};
 struct LoudGreeter final : Greeter {
     int greet() const override { return 7; }
 };
+struct Counter {
+    virtual ~Counter() = default;
+    virtual int& count() = 0;
+};
+struct PlainCounter final : Counter {
+    int& count() override { return value; }
+    int value = 0;
+};
+// Abstract, but deleted through a base without a virtual destructor.
+struct Unowned {
+    virtual int greet() const = 0;
+};
+
+template <typename Type>
+concept Providable = requires(Shell::ServiceDirectory& directory, Type& service) { directory.provide<Type>(service); };
+template <typename Type>
+concept ProvidableUnwritten = requires(Shell::ServiceDirectory& directory, Type& service) { directory.provide(service); };
+
+TEST(ServiceDirectory, TakesOnlyAbstractInterfacesNamedAsSuch)
+{
+    static_assert(Providable<Greeter> && Providable<Counter>);
+    // A concrete class, even one that implements an interface, is no service.
+    static_assert(!Providable<LoudGreeter> && !Providable<PlainCounter> && !Providable<int>);
+    static_assert(!Providable<Unowned>);
+    // What is provided is named, never taken from the provider's own type.
+    static_assert(!ProvidableUnwritten<Greeter> && !ProvidableUnwritten<LoudGreeter>);
+}
 
 TEST(ServiceDirectory, FindsEachInterfaceByItsTypeAndNothingForOneNoFeatureProvides)
 {
@@ -32,25 +56,25 @@ TEST(ServiceDirectory, ARefUsedDuringInstallStillFindsAProviderInstalledAfterIt)
     const Shell::ServiceRef<Counter> counter(directory);
     EXPECT_FALSE(counter); // asked while modules are still installed
 
-    Counter provided;
-    directory.provide(provided);
+    PlainCounter provided;
+    directory.provide<Counter>(provided);
     directory.seal();
     ASSERT_TRUE(counter);
-    counter->count = 3;
-    EXPECT_EQ(provided.count, 3);
+    counter->count() = 3;
+    EXPECT_EQ(provided.value, 3);
 }
 
 TEST(ServiceDirectory, ARefResolvedAfterSealingKeepsWhatItFound)
 {
     Shell::ServiceDirectory directory;
-    Counter first;
-    directory.provide(first);
+    PlainCounter first;
+    directory.provide<Counter>(first);
     directory.seal();
     const Shell::ServiceRef<Counter> counter(directory);
     ASSERT_EQ(counter.get(), &first);
 
-    Counter late;
-    directory.provide(late);
+    PlainCounter late;
+    directory.provide<Counter>(late);
     EXPECT_EQ(counter.get(), &first);
 }
 

@@ -74,7 +74,7 @@ void MonitorReadings::refresh(bool includingHealth)
     launchRead(generation, includingHealth);
 }
 
-void MonitorReadings::stop(const Ports::ListeningPort& port)
+void MonitorReadings::stop(const Shell::ListeningPorts::Port& port)
 {
     if (m_sources.stopPort)
         m_sources.stopPort(port);

@@ -4,8 +4,8 @@
 #include "Features/Disks/Disk.h"
 #include "Features/Disks/DiskHealth.h"
 #include "Features/Network/InterfaceKind.h"
-#include "Features/Ports/ListeningPort.h"
 #include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Shell/Services/ListeningPorts.h"
 
 #include <QList>
 #include <QObject>
@@ -38,10 +38,10 @@ public:
         std::function<QList<Disks::Disk>()> volumes;
         std::function<std::optional<Disks::DiskHealth>(const QString& deviceName)> health;
         std::function<std::optional<Network::InterfaceKind>()> interfaceKind;
-        std::function<QList<Ports::ListeningPort>()> ports = {};
+        std::function<QList<Shell::ListeningPorts::Port>()> ports = {};
         std::function<quint16()> firstEphemeralPort = {};
         // GUI thread: asks the port's program to stop.
-        std::function<void(const Ports::ListeningPort&)> stopPort = {};
+        std::function<void(const Shell::ListeningPorts::Port&)> stopPort = {};
     };
     // Runs a background read; by default on the readings queue.
     using Runner = std::function<void(std::function<void()>)>;
@@ -58,7 +58,7 @@ public:
     void refresh(bool includingHealth);
     // Asks the port's program to stop, then reads the ports again a moment
     // later, while running, so a stopped listener leaves the list.
-    void stop(const Ports::ListeningPort& port);
+    void stop(const Shell::ListeningPorts::Port& port);
 
     const std::optional<Battery::BatteryInfo>& battery() const { return m_battery; }
     bool batteryRead() const { return m_batteryRead; }
@@ -67,7 +67,7 @@ public:
     bool diskHealthRead() const { return m_diskHealthRead; }
     std::optional<Network::InterfaceKind> interfaceKind() const { return m_interfaceKind; }
     const MachineFacts& machine() const { return m_machine; }
-    const QList<Ports::ListeningPort>& ports() const { return m_ports; }
+    const QList<Shell::ListeningPorts::Port>& ports() const { return m_ports; }
     bool portsRead() const { return m_portsRead; }
     // The lowest port the kernel hands to outgoing connections.
     quint16 firstEphemeralPort() const { return m_firstEphemeralPort; }
@@ -80,7 +80,7 @@ private:
         std::optional<Disks::Disk> startupDisk;
         std::optional<Disks::DiskHealth> health;
         std::optional<Network::InterfaceKind> interfaceKind;
-        QList<Ports::ListeningPort> ports;
+        QList<Shell::ListeningPorts::Port> ports;
         std::optional<quint16> firstEphemeralPort;
     };
 
@@ -102,7 +102,7 @@ private:
     std::optional<Disks::DiskHealth> m_diskHealth;
     bool m_diskHealthRead = false;
     std::optional<Network::InterfaceKind> m_interfaceKind;
-    QList<Ports::ListeningPort> m_ports;
+    QList<Shell::ListeningPorts::Port> m_ports;
     bool m_portsRead = false;
     // The kernel's own default until the range is read.
     quint16 m_firstEphemeralPort = 32768;

@@ -2,11 +2,11 @@
 
 namespace Features::SystemMonitor {
 
-PortsCard::PortsCard(const QList<Ports::ListeningPort>& ports, quint16 firstEphemeralPort, bool showingEphemeral)
+PortsCard::PortsCard(const QList<Shell::ListeningPorts::Port>& ports, quint16 firstEphemeralPort, bool showingEphemeral)
     : m_showingEphemeral(showingEphemeral)
 {
-    for (const Ports::ListeningPort& port : ports) {
-        const bool ephemeral = port.port >= firstEphemeralPort;
+    for (const Shell::ListeningPorts::Port& port : ports) {
+        const bool ephemeral = port.number >= firstEphemeralPort;
         if (ephemeral)
             ++m_hiddenCount;
         if (!ephemeral || showingEphemeral)
@@ -32,18 +32,18 @@ std::optional<QString> PortsCard::listCaption(bool portsRead) const
     return std::nullopt;
 }
 
-PortsCard::Reach PortsCard::reach(std::optional<Ports::ListeningPort::Reach> reach)
+PortsCard::Reach PortsCard::reach(std::optional<Shell::ListeningPorts::Reach> reach)
 {
     if (!reach)
         return {QStringLiteral("—"), MonitorTint::secondary, std::nullopt, false};
-    if (*reach == Ports::ListeningPort::Reach::local)
+    if (*reach == Shell::ListeningPorts::Reach::local)
         return {QStringLiteral("Local"), MonitorTint::secondary,
                 QStringLiteral("Bound to loopback, so only this computer can connect"), true};
     return {QStringLiteral("Network"), MonitorTint::orange,
             QStringLiteral("Bound to every interface, so other devices on this network can connect"), true};
 }
 
-PortsCard::StopButton PortsCard::stopButton(const Ports::ListeningPort& port, qint32 ownPid)
+PortsCard::StopButton PortsCard::stopButton(const Shell::ListeningPorts::Port& port, qint32 ownPid)
 {
     if (port.pid == ownPid)
         return {false, QStringLiteral("This is Tessary")};
@@ -52,14 +52,14 @@ PortsCard::StopButton PortsCard::stopButton(const Ports::ListeningPort& port, qi
     return {true, QStringLiteral("Ask it to stop")};
 }
 
-QString PortsCard::title(const Ports::ListeningPort& port)
+QString PortsCard::title(const Shell::ListeningPorts::Port& port)
 {
-    return port.service.value_or(port.processName);
+    return port.service.value_or(port.program);
 }
 
-QString PortsCard::stopQuestion(const Ports::ListeningPort& port)
+QString PortsCard::stopQuestion(const Shell::ListeningPorts::Port& port)
 {
-    return QStringLiteral("Stop %1 on port %2?").arg(title(port)).arg(port.port);
+    return QStringLiteral("Stop %1 on port %2?").arg(title(port)).arg(port.number);
 }
 
 QString PortsCard::stopExplanation()

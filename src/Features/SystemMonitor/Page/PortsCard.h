@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Ports/ListeningPort.h"
 #include "Features/SystemMonitor/Section/MonitorTint.h"
+#include "Shell/Services/ListeningPorts.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +16,9 @@ class PortsCard {
 public:
     // Ports from `firstEphemeralPort` up are listed only while
     // `showingEphemeral`; they are counted whether shown or not.
-    PortsCard(const QList<Ports::ListeningPort>& ports, quint16 firstEphemeralPort, bool showingEphemeral);
+    PortsCard(const QList<Shell::ListeningPorts::Port>& ports, quint16 firstEphemeralPort, bool showingEphemeral);
 
-    const QList<Ports::ListeningPort>& visible() const { return m_visible; }
+    const QList<Shell::ListeningPorts::Port>& visible() const { return m_visible; }
     qsizetype hiddenCount() const { return m_hiddenCount; }
     // "Show 3 in the Ephemeral Range" or "Hide the Ephemeral Range"; none
     // when there is nothing to show or hide.
@@ -34,7 +34,7 @@ public:
         bool isBadge;
         bool operator==(const Reach&) const = default;
     };
-    static Reach reach(std::optional<Ports::ListeningPort::Reach> reach);
+    static Reach reach(std::optional<Shell::ListeningPorts::Reach> reach);
 
     struct StopButton {
         bool enabled;
@@ -42,15 +42,15 @@ public:
         bool operator==(const StopButton&) const = default;
     };
     // Only the person's own listeners, and never this program itself.
-    static StopButton stopButton(const Ports::ListeningPort& port, qint32 ownPid);
+    static StopButton stopButton(const Shell::ListeningPorts::Port& port, qint32 ownPid);
 
     // The service's name when known, else the program's.
-    static QString title(const Ports::ListeningPort& port);
-    static QString stopQuestion(const Ports::ListeningPort& port);
+    static QString title(const Shell::ListeningPorts::Port& port);
+    static QString stopQuestion(const Shell::ListeningPorts::Port& port);
     static QString stopExplanation();
 
 private:
-    QList<Ports::ListeningPort> m_visible;
+    QList<Shell::ListeningPorts::Port> m_visible;
     qsizetype m_hiddenCount = 0;
     bool m_showingEphemeral;
 };

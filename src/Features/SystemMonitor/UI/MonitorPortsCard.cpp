@@ -1,9 +1,9 @@
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 
-#include "Features/Ports/PortsService.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/PortsCard.h"
 #include "Features/SystemMonitor/UI/MonitorTintColours.h"
+#include "Shell/Services/PortStopping.h"
 #include "UI/Kit/DiskBadge.h"
 #include "UI/Kit/PageCard.h"
 #include "UI/Kit/TextStyle.h"
@@ -38,23 +38,23 @@ QWidget* reachCell(const PortsCard::Reach& reach, const QPalette& palette)
 
 } // namespace
 
-MonitorPortsCard::MonitorPortsCard(MonitorReadings& readings, const Ports::PortsService& ports, qint32 ownPid,
+MonitorPortsCard::MonitorPortsCard(MonitorReadings& readings, const Shell::PortStopping& stopping, qint32 ownPid,
                                    QWidget* parent)
     : QWidget(parent)
     , m_readings(readings)
-    , m_ports(ports)
+    , m_stopping(stopping)
     , m_ownPid(ownPid)
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&readings, &MonitorReadings::changed, this, &MonitorPortsCard::refresh);
-    connect(&ports, &Ports::PortsService::lastErrorChanged, this, &MonitorPortsCard::refresh);
+    stopping.watchStopFailure(this, [this] { refresh(); });
     refresh();
 }
 
 void MonitorPortsCard::refresh()
 {
-    Shown now{m_readings.ports(), m_readings.portsRead(), m_readings.firstEphemeralPort(), m_ports.lastError(),
+    Shown now{m_readings.ports(), m_readings.portsRead(), m_readings.firstEphemeralPort(), m_stopping.stopFailure(),
               m_showingEphemeral};
     if (now == m_shown)
         return;
@@ -62,16 +62,16 @@ void MonitorPortsCard::refresh()
     rebuild();
 }
 
-QWidget* MonitorPortsCard::portRow(const Ports::ListeningPort& port)
+QWidget* MonitorPortsCard::portRow(const Shell::ListeningPorts::Port& port)
 {
     auto* line = new QWidget;
     QHBoxLayout* layout = UI::MonitorCardCells::rowLayout(line);
-    layout->addWidget(UI::MonitorCardCells::cell(QString::number(port.port), 56, Qt::AlignLeft));
+    layout->addWidget(UI::MonitorCardCells::cell(QString::number(port.number), 56, Qt::AlignLeft));
     auto* names = new QHBoxLayout;
     names->setSpacing(6);
     names->addWidget(UI::MonitorCardCells::cell(PortsCard::title(port), 0, Qt::AlignLeft));
     if (port.service)
-        names->addWidget(UI::MonitorCardCells::cell(port.processName, 0, Qt::AlignLeft, true, 10));
+        names->addWidget(UI::MonitorCardCells::cell(port.program, 0, Qt::AlignLeft, true, 10));
     names->addStretch();
     layout->addLayout(names, 1);
     layout->addWidget(UI::MonitorCardCells::cell(QString::number(port.pid), 56, Qt::AlignRight, true));
@@ -108,7 +108,7 @@ QWidget* MonitorPortsCard::footer()
         layout->addWidget(link);
     }
     layout->addStretch();
-    if (const std::optional<QString>& error = m_ports.lastError())
+    if (const std::optional<QString> error = m_stopping.stopFailure())
         layout->addWidget(new UI::MonitorCaption(*error, MonitorTintColours::colour(MonitorTint::orange, palette())));
     return row;
 }
@@ -142,7 +142,7 @@ void MonitorPortsCard::rebuild()
         headings->addWidget(UI::MonitorCardCells::cell(QString(), 52, Qt::AlignHCenter, true, 11));
         column->addWidget(heading);
         column->addWidget(MonitorTintColours::divider());
-        for (const Ports::ListeningPort& port : card.visible())
+        for (const Shell::ListeningPorts::Port& port : card.visible())
             column->addWidget(portRow(port));
     }
     column->addWidget(footer());
@@ -151,7 +151,7 @@ void MonitorPortsCard::rebuild()
                                           QStringLiteral("TCP, every 5 s"), secondary, content));
 }
 
-void MonitorPortsCard::confirmStop(const Ports::ListeningPort& port)
+void MonitorPortsCard::confirmStop(const Shell::ListeningPorts::Port& port)
 {
     const QString title = PortsCard::stopQuestion(port);
     auto* alert = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Ports/ListeningPort.h"
+#include "Shell/Services/ListeningPorts.h"
 
 #include <QList>
 #include <QWidget>
@@ -10,8 +10,8 @@
 class QMessageBox;
 class QVBoxLayout;
 
-namespace Features::Ports {
-class PortsService;
+namespace Shell {
+class PortStopping;
 }
 
 namespace Features::SystemMonitor {
@@ -20,11 +20,11 @@ class MonitorReadings;
 
 // The System page's card of listening TCP ports, with a Stop for the
 // person's own listeners after a confirmation. Reads the page's readings and
-// the ports service's last error only; redrawn whenever either publishes.
+// why the last stop did nothing only; redrawn whenever either changes.
 class MonitorPortsCard : public QWidget {
     Q_OBJECT
 public:
-    MonitorPortsCard(MonitorReadings& readings, const Ports::PortsService& ports, qint32 ownPid,
+    MonitorPortsCard(MonitorReadings& readings, const Shell::PortStopping& stopping, qint32 ownPid,
                      QWidget* parent = nullptr);
 
     bool showingEphemeral() const { return m_showingEphemeral; }
@@ -36,22 +36,22 @@ private:
     // publish every few seconds whether the ports changed or not, and a
     // redraw would take the Stop button from under a pointer.
     struct Shown {
-        QList<Ports::ListeningPort> ports;
+        QList<Shell::ListeningPorts::Port> ports;
         bool portsRead = false;
         quint16 firstEphemeralPort = 0;
-        std::optional<QString> lastError;
+        std::optional<QString> stopFailure;
         bool showingEphemeral = false;
         bool operator==(const Shown&) const = default;
     };
 
     void refresh();
     void rebuild();
-    QWidget* portRow(const Ports::ListeningPort& port);
+    QWidget* portRow(const Shell::ListeningPorts::Port& port);
     QWidget* footer();
-    void confirmStop(const Ports::ListeningPort& port);
+    void confirmStop(const Shell::ListeningPorts::Port& port);
 
     MonitorReadings& m_readings;
-    const Ports::PortsService& m_ports;
+    const Shell::PortStopping& m_stopping;
     const qint32 m_ownPid;
     bool m_showingEphemeral = false;
     QMessageBox* m_confirmation = nullptr;

@@ -10,8 +10,6 @@
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Features/Network/PrimaryInterface.h"
-#include "Features/Ports/PortReader.h"
-#include "Features/Ports/PortsService.h"
 #include "Features/SystemMonitor/Energy/EnergyReader.h"
 #include "Features/SystemMonitor/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
@@ -40,6 +38,8 @@
 #include "UI/MainWindow/MainWindowController.h"
 #include "Shell/Services/BusiestProcesses.h"
 #include "Shell/Services/HealthChecking.h"
+#include "Shell/Services/ListeningPorts.h"
+#include "Shell/Services/PortStopping.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/WifiNamePermission.h"
 
@@ -126,12 +126,12 @@ MonitorReadings& SystemMonitorFeature::readings()
     if (!m_readings) {
         MonitorReadings::Sources sources = pageReadingSources(m_platform);
         // Made when the page first shows, after every module is installed.
-        if (const Ports::PortReader* reader = Shell::ServiceRef<Ports::PortReader>(*m_services).get()) {
-            sources.ports = [reader] { return reader->listening(); };
-            sources.firstEphemeralPort = [reader] { return reader->firstEphemeralPort(); };
+        if (const Shell::ListeningPorts* ports = m_listeningPorts ? m_listeningPorts->get() : nullptr) {
+            sources.ports = [ports] { return ports->read(); };
+            sources.firstEphemeralPort = [ports] { return ports->firstEphemeralPort(); };
         }
-        if (Ports::PortsService* service = Shell::ServiceRef<Ports::PortsService>(*m_services).get())
-            sources.stopPort = [service](const Ports::ListeningPort& port) { service->kill(port); };
+        if (Shell::PortStopping* stopping = m_portStopping ? m_portStopping->get() : nullptr)
+            sources.stopPort = [stopping](const Shell::ListeningPorts::Port& port) { stopping->stopProgram(port); };
         m_readings = std::make_unique<MonitorReadings>(std::move(sources),
                                                        MachineFacts::from(m_platform.system().machineIdentity()));
     }
@@ -148,7 +148,9 @@ ProcessIconCache& SystemMonitorFeature::processIcons()
 void SystemMonitorFeature::install(UI::FeatureContext& context)
 {
     m_contributions = &context.contributions;
-    m_services = &context.services;
+    m_listeningPorts.emplace(context.services);
+    m_portStopping.emplace(context.services);
+    m_healthCheck.emplace(context.services);
     const Shell::ServiceRef<Shell::BusiestProcesses> processes(context.services);
     // The card of what strains the system is the one the process list adds
     // to the section; it makes nothing while nothing strains it.
@@ -261,7 +263,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 [&monitor, &battery = m_battery, &sensors, strainCard] {
                     return new SystemSectionView(monitor, battery, sensors, SystemSectionView::Form::wide, strainCard);
                 },
-                Shell::ServiceRef<Ports::PortsService>(*m_services).get(),
+                m_portStopping->get(),
                 qint32(::getpid()),
                 BatteryCard::ProcessFeed{
                     [processes] { return processes ? processes->draws() : std::nullopt; },
@@ -270,7 +272,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                             processes->watch(receiver, std::move(changed));
                     },
                 },
-                Shell::ServiceRef<Shell::HealthChecking>(*m_services).get(),
+                m_healthCheck->get(),
             };
             return Shell::MainPage{new SystemPageView(std::move(sources)), {}};
         },

@@ -2,11 +2,13 @@
 
 #include "Features/SystemMonitor/Page/BatteryCard.h"
 #include "Shell/FeatureModule.h"
+#include "Shell/Services/ServiceDirectory.h"
 
 #include <QList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -20,7 +22,9 @@ class Backends;
 
 namespace Shell {
 class Contributions;
-class ServiceDirectory;
+class HealthChecking;
+class ListeningPorts;
+class PortStopping;
 }
 
 namespace UI {
@@ -32,10 +36,6 @@ class BatteryService;
 }
 namespace Features::Network {
 class NetworkMonitor;
-}
-namespace Features::Ports {
-class PortReader;
-class PortsService;
 }
 namespace Features::SystemMonitor {
 
@@ -81,9 +81,12 @@ private:
     std::unique_ptr<MonitorReadings> m_readings;
     std::unique_ptr<ProcessIconCache> m_processIcons;
     std::unique_ptr<SystemPageActivity> m_pageActivity;
-    // The listening ports, the process list and its strain card, which other
-    // features provide; none in a build without them. Taken at install.
-    const Shell::ServiceDirectory* m_services = nullptr;
+    // What other features provide the page: the listening ports, their
+    // stopping and the health check; none in a build without them. Made at
+    // install.
+    std::optional<Shell::ServiceRef<Shell::ListeningPorts>> m_listeningPorts;
+    std::optional<Shell::ServiceRef<Shell::PortStopping>> m_portStopping;
+    std::optional<Shell::ServiceRef<Shell::HealthChecking>> m_healthCheck;
 };
 
 } // namespace Features::SystemMonitor

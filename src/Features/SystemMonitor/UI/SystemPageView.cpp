@@ -99,8 +99,8 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
             stack->addWidget(card);
         }
     }
-    if (m_sources.ports)
-        stack->addWidget(new MonitorPortsCard(m_sources.readings, *m_sources.ports, m_sources.ownPid, m_column));
+    if (m_sources.portStopping)
+        stack->addWidget(new MonitorPortsCard(m_sources.readings, *m_sources.portStopping, m_sources.ownPid, m_column));
     if (m_sources.makeSystemSection)
         stack->addWidget(detailGroup());
     stack->addStretch(1);

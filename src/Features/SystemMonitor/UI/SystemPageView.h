@@ -15,11 +15,9 @@ class QToolButton;
 namespace Features::Network {
 class NetworkMonitor;
 }
-namespace Features::Ports {
-class PortsService;
-}
 namespace Shell {
 class HealthChecking;
+class PortStopping;
 }
 
 namespace Features::SystemMonitor {
@@ -52,8 +50,8 @@ public:
         // The panel's System section in its wide form; without one the
         // page has no detail group.
         std::function<QWidget*()> makeSystemSection = {};
-        // The ports card's last stop error; without it the page has no ports card.
-        const Ports::PortsService* ports = nullptr;
+        // How the ports card stops a port's program; without it the page has no ports card.
+        const Shell::PortStopping* portStopping = nullptr;
         qint32 ownPid = 0;
         // The process sample the battery card names the heaviest drain from.
         BatteryCard::ProcessFeed processes = {};

@@ -50,7 +50,7 @@ struct ReadingsFixture {
     std::optional<DiskHealth> health = DiskHealth{};
     std::optional<InterfaceKind> kind = InterfaceKind::wifi;
     QStringList healthReadsOf;
-    QList<Features::Ports::ListeningPort> ports;
+    QList<Shell::ListeningPorts::Port> ports;
     QList<quint16> stopped;
     HeldReads reads;
 
@@ -67,7 +67,7 @@ struct ReadingsFixture {
                 [this] { return kind; },
                 [this] { return ports; },
                 [] { return quint16(40000); },
-                [this](const Features::Ports::ListeningPort& port) { stopped.append(port.port); },
+                [this](const Shell::ListeningPorts::Port& port) { stopped.append(port.number); },
             },
             MachineFacts{}, reads.runner());
     }
@@ -171,8 +171,8 @@ TEST(MonitorReadings, RefreshesDuringAReadFoldIntoOneMoreReadThatKeepsTheHealthA
 TEST(MonitorReadings, ReadsThePortsInTheBackgroundAndReadsAgainSoonAfterAStop)
 {
     ReadingsFixture fixture;
-    Features::Ports::ListeningPort server;
-    server.port = 3000;
+    Shell::ListeningPorts::Port server;
+    server.number = 3000;
     fixture.ports = {server};
     MonitorReadings readings = fixture.make();
     EXPECT_EQ(readings.firstEphemeralPort(), 32768);

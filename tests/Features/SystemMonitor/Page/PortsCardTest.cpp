@@ -4,18 +4,19 @@
 
 #include <gtest/gtest.h>
 
-using Features::Ports::ListeningPort;
 using Features::SystemMonitor::MonitorTint;
 using Features::SystemMonitor::PortsCard;
 
 namespace {
 
+using ListeningPort = Shell::ListeningPorts::Port;
+
 ListeningPort listening(quint16 number, qint32 pid = 100)
 {
     ListeningPort port;
-    port.port = number;
+    port.number = number;
     port.pid = pid;
-    port.processName = QStringLiteral("node");
+    port.program = QStringLiteral("node");
     port.isOwnedByUser = true;
     return port;
 }
@@ -24,7 +25,7 @@ QList<quint16> numbers(const QList<ListeningPort>& ports)
 {
     QList<quint16> result;
     for (const ListeningPort& port : ports)
-        result.append(port.port);
+        result.append(port.number);
     return result;
 }
 
@@ -82,13 +83,13 @@ TEST(PortsCard, StopsOnlyThePersonsOwnListenersAndNeverItself)
 
 TEST(PortsCard, ReachAndTitleCells)
 {
-    EXPECT_EQ(PortsCard::reach(ListeningPort::Reach::local),
+    EXPECT_EQ(PortsCard::reach(Shell::ListeningPorts::Reach::local),
               (PortsCard::Reach{"Local", MonitorTint::secondary, QStringLiteral("Bound to loopback, so only this computer can connect"), true}));
-    EXPECT_EQ(PortsCard::reach(ListeningPort::Reach::network).tint, MonitorTint::orange);
+    EXPECT_EQ(PortsCard::reach(Shell::ListeningPorts::Reach::network).tint, MonitorTint::orange);
     EXPECT_EQ(PortsCard::reach(std::nullopt), (PortsCard::Reach{"—", MonitorTint::secondary, std::nullopt, false}));
 
     ListeningPort postgres = listening(5432);
-    postgres.processName = QStringLiteral("postgres");
+    postgres.program = QStringLiteral("postgres");
     EXPECT_EQ(PortsCard::stopQuestion(postgres), "Stop postgres on port 5432?");
     postgres.service = QStringLiteral("PostgreSQL");
     EXPECT_EQ(PortsCard::title(postgres), "PostgreSQL");

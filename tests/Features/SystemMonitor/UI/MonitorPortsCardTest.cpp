@@ -1,6 +1,6 @@
-#include "Features/Ports/PortsService.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
+#include "Shell/Services/PortStopping.h"
 #include "Support/DrawnColours.h"
 #include "Support/QtPrinters.h"
 #include "Support/SavedScreenshot.h"
@@ -16,57 +16,70 @@
 #include <QPointer>
 #include <QPushButton>
 
-using Features::Ports::ListeningPort;
-using Features::Ports::PortsService;
 using Features::SystemMonitor::MachineFacts;
 using Features::SystemMonitor::MonitorPortsCard;
 using Features::SystemMonitor::MonitorReadings;
 
 namespace {
 
-constexpr qint32 ownPid = 4242;
-constexpr quint32 ownUser = 1000;
+using ListeningPort = Shell::ListeningPorts::Port;
+using Reach = Shell::ListeningPorts::Reach;
 
-ListeningPort listening(quint16 number, qint32 pid, const QString& program, std::optional<ListeningPort::Reach> reach,
+constexpr qint32 ownPid = 4242;
+
+ListeningPort listening(quint16 number, qint32 pid, const QString& program, std::optional<Reach> reach,
                         bool owned = true)
 {
     ListeningPort port;
-    port.port = number;
+    port.number = number;
     port.pid = pid;
-    port.processName = program;
+    port.program = program;
     port.reach = reach;
     port.isOwnedByUser = owned;
     return port;
 }
 
-// The page's readings over a fixed list of ports, read at once, and a ports
-// service whose stops are refused for others' programs.
+// Every stop refused, as the ports feature refuses one whose program is no
+// longer the one read.
+class RefusedStops : public Shell::PortStopping {
+public:
+    QList<quint16> stopped;
+
+    void stopProgram(const ListeningPort& port) override
+    {
+        stopped.append(port.number);
+        m_failure = QStringLiteral("%1 is no longer on port %2, so nothing was stopped.").arg(port.program).arg(port.number);
+        for (const auto& [receiver, changed] : m_watchers)
+            if (receiver)
+                changed();
+    }
+    std::optional<QString> stopFailure() const override { return m_failure; }
+    void watchStopFailure(QObject* receiver, std::function<void()> changed) const override
+    {
+        m_watchers.append({receiver, std::move(changed)});
+    }
+
+private:
+    std::optional<QString> m_failure;
+    mutable QList<std::pair<QPointer<QObject>, std::function<void()>>> m_watchers;
+};
+
+// The page's readings over a fixed list of ports, read at once, stopped
+// through stops that are refused.
 struct PortsCardRig {
     QList<ListeningPort> ports{
-        listening(3000, 300, QStringLiteral("node"), ListeningPort::Reach::local),
-        listening(5432, 500, QStringLiteral("postgres"), ListeningPort::Reach::network, false),
+        listening(3000, 300, QStringLiteral("node"), Reach::local),
+        listening(5432, 500, QStringLiteral("postgres"), Reach::network, false),
         listening(8123, ownPid, QStringLiteral("tessary"), std::nullopt),
-        listening(45000, 450, QStringLiteral("python3"), ListeningPort::Reach::local),
+        listening(45000, 450, QStringLiteral("python3"), Reach::local),
     };
-    QList<quint16> stopped;
+    RefusedStops service;
     MonitorReadings readings{{{}, {}, {}, {},
                               [this] { return ports; },
                               [] { return quint16(40000); },
-                              [this](const ListeningPort& port) {
-                                  stopped.append(port.port);
-                                  service.kill(port);
-                              }},
+                              [this](const ListeningPort& port) { service.stopProgram(port); }},
                              MachineFacts{},
                              [](std::function<void()> work) { work(); }};
-    PortsService service{PortsService::Environment{
-        .read = [] { return QList<ListeningPort>(); },
-        .signal = [](qint32, int, const std::function<bool()>&) { return Base::ProcessSignal::Sending{}; },
-        .program = [](qint32) { return std::optional<QString>(QStringLiteral("node")); },
-        .owner = [](qint32) { return std::optional<quint32>(ownUser + 1); },
-        .open = [](const QString&) {},
-        .ownPid = ownPid,
-        .ownUser = ownUser,
-    }};
 };
 
 QStringList shownTexts(const QWidget& card)
@@ -166,15 +179,15 @@ TEST(MonitorPortsCard, StopsOnlyAfterAConfirmationAndShowsTheServicesRefusal)
     EXPECT_EQ(card.confirmation()->text(), "Stop node on port 3000?");
     answer(*card.confirmation(), QMessageBox::RejectRole);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(rig.stopped.isEmpty()) << "cancel asks nothing";
+    EXPECT_TRUE(rig.service.stopped.isEmpty()) << "cancel asks nothing";
     EXPECT_FALSE(card.confirmation());
 
     button(card, "Stop", 0)->click();
     answer(*card.confirmation(), QMessageBox::DestructiveRole);
     QCoreApplication::processEvents();
-    EXPECT_EQ(rig.stopped, QList<quint16>{3000});
-    ASSERT_TRUE(rig.service.lastError());
-    EXPECT_TRUE(shownTexts(card).contains(*rig.service.lastError())) << "the refusal shows in the footer";
+    EXPECT_EQ(rig.service.stopped, QList<quint16>{3000});
+    ASSERT_TRUE(rig.service.stopFailure());
+    EXPECT_TRUE(shownTexts(card).contains(*rig.service.stopFailure())) << "the refusal shows in the footer";
     rig.readings.stop();
 }
 

@@ -7,10 +7,10 @@
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Sensors/SensorEngine.h"
 #include "Features/SystemMonitor/Sensors/SensorService.h"
-#include "Features/Ports/PortsService.h"
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
+#include "Shell/Services/PortStopping.h"
 #include <QLabel>
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Platform/Hardware/HwmonSensorChip.h"
@@ -262,10 +262,17 @@ TEST_F(SystemPageFixture, TheBatteryCardNamesTheHeaviestDrawOfEachNewProcessSamp
 
 TEST_F(SystemPageFixture, ListsTheListeningPortsOnlyWithAPortsService)
 {
+    // Stops that do nothing: the card needs only that stopping is there.
+    class NoStops : public Shell::PortStopping {
+    public:
+        void stopProgram(const Shell::ListeningPorts::Port&) override {}
+        std::optional<QString> stopFailure() const override { return std::nullopt; }
+        void watchStopFailure(QObject*, std::function<void()>) const override {}
+    };
     EXPECT_FALSE(SystemPageView(sources()).findChild<MonitorPortsCard*>());
-    Features::Ports::PortsService ports{{}};
+    NoStops ports;
     SystemPageView::Sources withPorts = sources();
-    withPorts.ports = &ports;
+    withPorts.portStopping = &ports;
     SystemPageView page(std::move(withPorts));
     EXPECT_TRUE(page.findChild<MonitorPortsCard*>());
 }
