@@ -212,6 +212,10 @@ public:
         // Asks the section's services for readings that do not arrive by
         // themselves, each time the panel opens; must not block.
         std::function<void()> refreshOnShow = {};
+        // Keep the tile's readings fresh while the home grid shows it, from
+        // when it comes on screen to when it leaves; must not block.
+        std::function<void()> beginTileReading = {};
+        std::function<void()> endTileReading = {};
         // Makes the section with the panel's way to the main window, which
         // hides the panel first; used in place of `make` when set.
         std::function<QWidget*(std::function<void(std::optional<MainDestination>)> openMainWindow)> makeLeading = {};

@@ -7,12 +7,25 @@
 
 namespace Platform {
 
-void DesktopAddressHandler::install()
+namespace {
+
+constexpr const char* handledSchemes[] = {"file", "http", "https", "mailto"};
+
+} // namespace
+
+DesktopAddressHandler* DesktopAddressHandler::install()
 {
     auto* handler = new DesktopAddressHandler;
     handler->setParent(QCoreApplication::instance());
-    for (const char* scheme : {"file", "http", "https", "mailto"})
+    for (const char* scheme : handledSchemes)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), handler, "open");
+    return handler;
+}
+
+DesktopAddressHandler::~DesktopAddressHandler()
+{
+    for (const char* scheme : handledSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void DesktopAddressHandler::open(const QUrl& address)

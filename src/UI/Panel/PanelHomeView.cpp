@@ -6,6 +6,7 @@
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Shell/Panel/PanelTileDrag.h"
+#include "UI/Panel/OnScreenWatcher.h"
 #include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/Buttons/ModuleTile.h"
 #include "UI/Panel/PanelColours.h"
@@ -88,6 +89,7 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
         if (entry.watchTile && m_sections.contains(entry.section))
             entry.watchTile(this, [this] { tilesMayHaveChanged(); });
     }
+    new OnScreenWatcher(this, [this] { readTiles(true); }, [this] { readTiles(false); });
     // The home page reads the output's state as it is made, and follows it
     // while it shows; the sound system answers from its own copy, so this
     // never waits.
@@ -99,6 +101,17 @@ PanelHomeView::PanelHomeView(Shell::MainPanelModel& model, const Shell::Contribu
 }
 
 PanelHomeView::~PanelHomeView() = default;
+
+void PanelHomeView::readTiles(bool reading)
+{
+    for (const Shell::Contributions::PanelSection& entry : m_contributions.panelSections()) {
+        if (!m_sections.contains(entry.section))
+            continue;
+        const std::function<void()>& change = reading ? entry.beginTileReading : entry.endTileReading;
+        if (change)
+            change();
+    }
+}
 
 QList<Core::PanelSection> PanelHomeView::sections() const
 {

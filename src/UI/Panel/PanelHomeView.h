@@ -91,6 +91,8 @@ private:
     SliderModule* makeSlider(Shell::PanelSlider kind, const QString& title, const QString& symbol,
                              const std::optional<QString>& detail);
     void refreshTiles();
+    // Starts or stops the readings the shown tiles keep fresh while on screen.
+    void readTiles(bool reading);
     void buildTiles();
     void placeTiles();
     void clicked(Core::PanelSection section);

@@ -12,6 +12,7 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Panel/PanelTileDrag.h"
 #include "Support/AllPanelSections.h"
+#include "Support/Eventually.h"
 #include "Support/QtPrinters.h"
 #include "UI/Kit/PageEmptyState.h"
 #include "UI/Panel/Sliders/ControlCentreSlider.h"
@@ -185,6 +186,23 @@ TEST_F(MainPanelViewTest, TilesFollowTheirServiceOnScreenAndCatchUpWhenShownAgai
     EXPECT_EQ(linesRead, readBeforeHidden);
     panel.controller().show(QRect(600, 0, 0, 0), false);
     EXPECT_EQ(clipboardLine(), QStringLiteral("5 items"));
+}
+
+// A tile whose readings come only when asked (AI usage) reads while the
+// home grid is on screen, not only once its section has been opened.
+TEST_F(MainPanelViewTest, ATileReadsWhileTheHomeGridIsOnScreen)
+{
+    choose({PanelSection::aiUsage, PanelSection::system});
+    int reading = 0;
+    Shell::Contributions::PanelSection entry{PanelSection::aiUsage};
+    entry.beginTileReading = [&] { ++reading; };
+    entry.endTileReading = [&] { --reading; };
+    contributions.add(entry);
+    UI::MainPanel panel(defaults, contributions, outputs, {});
+    panel.controller().show(QRect(600, 0, 0, 0), false);
+    EXPECT_TRUE(eventually([&] { return reading == 1; })) << reading;
+    panel.controller().hide();
+    EXPECT_TRUE(eventually([&] { return reading == 0; })) << reading;
 }
 
 TEST_F(MainPanelViewTest, ATileOpensItsSectionWhichBackLeavesAndTheFooterFollows)

@@ -53,6 +53,10 @@ void AIUsageFeature::install(UI::FeatureContext& context)
         .watchTile = [&service](QObject* watcher, std::function<void()> changed) {
             QObject::connect(&service, &AIUsageService::changed, watcher, changed);
         },
+        // The tile reads with the home grid, without the plan limits, which
+        // only the section and the page fetch.
+        .beginTileReading = [&service] { service.start(false); },
+        .endTileReading = [&service] { service.stop(false); },
     });
     context.contributions.add(Shell::Contributions::Page{
         Shell::MainDestination::aiUsage,
