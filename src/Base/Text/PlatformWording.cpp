@@ -57,6 +57,8 @@ QString withSentenceCase(QString replacement, bool capital)
 const QList<PlatformWording::Replacement>& PlatformWording::table()
 {
     static const QList<Replacement> replacements{
+        // "Follow the computer" is cut in the mixer's narrow output pill.
+        {QStringLiteral("Follow the Mac"), QStringLiteral("Follow default")},
         {QStringLiteral("this Mac"), QStringLiteral("this computer")},
         {QStringLiteral("the Mac"), QStringLiteral("the computer")},
         {QStringLiteral("your Mac"), QStringLiteral("your computer")},

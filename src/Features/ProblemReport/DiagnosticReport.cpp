@@ -28,11 +28,6 @@ QString diagnosticReportList(const QStringList& items)
 
 } // namespace
 
-qint64 DiagnosticReport::memoryGB(quint64 bytes)
-{
-    return qint64(bytes >> 30);
-}
-
 QString DiagnosticReport::appVersion(const std::optional<QString>& version, const std::optional<QString>& build)
 {
     return version.value_or(QStringLiteral("dev")) + QStringLiteral(" (") + build.value_or(QStringLiteral("?"))
@@ -82,7 +77,7 @@ QString DiagnosticReport::compose(const QString& description, const Facts& facts
         QStringLiteral("Tessary ") + facts.appVersion,
         QStringLiteral("System ") + facts.system,
         QStringLiteral("Computer ") + facts.model + QStringLiteral(", ") + facts.chip + QStringLiteral(", ")
-            + QString::number(facts.memoryGB) + QStringLiteral(" GB"),
+            + facts.memory,
         QStringLiteral("Sections on: ") + diagnosticReportList(facts.sections),
         QStringLiteral("Controls on: ") + diagnosticReportList(facts.controlsOn),
         QStringLiteral("Alerts set to warn when: ") + diagnosticReportList(facts.alertsOn),

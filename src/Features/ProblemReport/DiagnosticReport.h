@@ -23,7 +23,8 @@ public:
         QString system;
         QString model;
         QString chip;
-        qint64 memoryGB = 0;
+        // The installed memory as the System page shows it ("24 GB").
+        QString memory;
         QStringList sections;
         QStringList controlsOn;
         // The alerts the person switched on: what they would warn of, not
@@ -33,8 +34,6 @@ public:
         bool operator==(const Facts&) const = default;
     };
 
-    // Whole gibibytes, rounded down.
-    static qint64 memoryGB(quint64 bytes);
     static QString appVersion(const std::optional<QString>& version, const std::optional<QString>& build);
     // One line per entry, the last `maximumLines` of them.
     static QString logText(const QList<Base::LogEntry>& entries, int maximumLines);

@@ -1,5 +1,6 @@
 #include "Features/ProblemReport/ReportFacts.h"
 
+#include "Base/Text/ByteFormatting.h"
 #include "Features/SystemMonitor/Machine/MachineFacts.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlCatalogue.h"
@@ -30,7 +31,8 @@ DiagnosticReport::Facts ReportFacts::current(const QString& appVersion, Platform
     facts.system = machine.operatingSystem;
     facts.model = machine.modelIdentifier.value_or(QStringLiteral("unknown"));
     facts.chip = machine.chip.value_or(QStringLiteral("unknown"));
-    facts.memoryGB = DiagnosticReport::memoryGB(machine.memoryBytes.value_or(0));
+    // The one figure the System page shows too, in its unit and rounding.
+    facts.memory = machine.memoryBytes ? Base::ByteFormatting::memorySize(*machine.memoryBytes) : QStringLiteral("unknown");
     const Shell::PanelSectionDescriptions described(contributions);
     for (Core::PanelSection section : Shell::PanelSectionAvailability(defaults, contributions).available())
         facts.sections.append(described.title(section));

@@ -1,5 +1,6 @@
 #include "Features/WaterReminder/WaterReminderSettingsText.h"
 
+#include "Base/Text/MinuteClock.h"
 #include "Base/Text/PlatformWording.h"
 
 #include <QLocale>
@@ -26,7 +27,8 @@ QString WaterReminderSettingsText::hourTitle(int hour)
     const QTime time(hour, 0);
     if (!time.isValid())
         return QString::number(hour) + QStringLiteral(":00");
-    return QLocale().toString(time, QLocale::ShortFormat);
+    const QLocale locale;
+    return locale.toString(time, Base::minuteClockFormat(locale));
 }
 
 QString WaterReminderSettingsText::footer(int startHour, int endHour)

@@ -4,7 +4,6 @@
 #include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/WindowActivation.h"
 
-#include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Desktop/Windows/X11InputFocus.h"
 #include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "Platform/Input/HotKeys/HotKeyBackend.h"
@@ -14,18 +13,6 @@
 #include <QWindow>
 
 namespace UI {
-
-namespace {
-
-// Other platforms than X11 (Wayland, offscreen images) always show through.
-bool desktopShowsThroughWindows()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    return Platform::compositingManagerRuns(applicationX11Connection());
-}
-
-} // namespace
 
 KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -63,7 +50,7 @@ void KeyablePanel::present(quint32 eventTime)
 
 void KeyablePanel::setCornerRadius(qreal radius)
 {
-    setCornerRadius(radius, desktopShowsThroughWindows());
+    setCornerRadius(radius, RoundedWindowShape::desktopShowsThrough());
 }
 
 void KeyablePanel::setCornerRadius(qreal radius, bool seeThroughShows)

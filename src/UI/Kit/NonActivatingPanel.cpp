@@ -1,29 +1,14 @@
 #include "UI/Kit/NonActivatingPanel.h"
 
-#include "Platform/Desktop/X11Compositing.h"
-#include "Platform/Desktop/Windows/X11WindowShape.h"
-#include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Kit/RoundedWindowShape.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace UI {
 
-namespace {
-
-bool glassShowsThrough()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    return Platform::compositingManagerRuns(applicationX11Connection());
-}
-
-} // namespace
-
 NonActivatingPanel::NonActivatingPanel(QWidget* parent)
-    : NonActivatingPanel(glassShowsThrough(), parent)
+    : NonActivatingPanel(RoundedWindowShape::desktopShowsThrough(), parent)
 {
 }
 
@@ -76,13 +61,8 @@ void NonActivatingPanel::showEvent(QShowEvent* event)
 
 void NonActivatingPanel::cutToCorners()
 {
-    if (isSeeThrough() || !testAttribute(Qt::WA_WState_Created))
-        return;
-    if (xcb_connection_t* connection = applicationX11Connection()) {
-        const qreal ratio = devicePixelRatioF();
-        Platform::setWindowShape(connection, quint32(winId()),
-                                 RoundedWindowShape::region(size() * ratio, m_cornerRadius * ratio));
-    }
+    if (!isSeeThrough())
+        RoundedWindowShape::cut(*this, m_cornerRadius);
 }
 
 } // namespace UI

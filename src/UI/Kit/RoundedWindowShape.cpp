@@ -1,5 +1,12 @@
 #include "UI/Kit/RoundedWindowShape.h"
 
+#include "Platform/Desktop/Windows/X11WindowShape.h"
+#include "Platform/Desktop/X11Compositing.h"
+#include "UI/Kit/ApplicationX11Connection.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +44,24 @@ QRegion RoundedWindowShape::region(QSize size, qreal radius)
     QRegion shape;
     shape.setRects(runs.constData(), int(runs.size()));
     return shape;
+}
+
+bool RoundedWindowShape::desktopShowsThrough()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return Platform::compositingManagerRuns(applicationX11Connection());
+}
+
+void RoundedWindowShape::cut(QWidget& window, qreal radius)
+{
+    if (!window.testAttribute(Qt::WA_WState_Created))
+        return;
+    xcb_connection_t* connection = applicationX11Connection();
+    if (!connection)
+        return;
+    const qreal ratio = window.devicePixelRatioF();
+    Platform::setWindowShape(connection, quint32(window.winId()), region(window.size() * ratio, radius * ratio));
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #include "UI/Overlays/HUDPanel.h"
 
+#include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Overlays/OverlayCapsule.h"
 
@@ -16,11 +17,12 @@ constexpr int symbolSize = 20;
 HUDPanel::HUDPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
                            | Qt::WindowTransparentForInput)
+    , m_seeThrough(RoundedWindowShape::desktopShowsThrough())
     , m_symbol(new QLabel(this))
     , m_text(new QLabel(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, m_seeThrough);
     setFocusPolicy(Qt::NoFocus);
 
     m_symbol->setFixedSize(symbolSize, symbolSize);
@@ -54,6 +56,24 @@ void HUDPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     OverlayCapsule::paint(painter, rect(), palette());
+}
+
+void HUDPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    cutToCapsule();
+}
+
+void HUDPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cutToCapsule();
+}
+
+void HUDPanel::cutToCapsule()
+{
+    if (!m_seeThrough)
+        RoundedWindowShape::cut(*this, height() / 2.0);
 }
 
 } // namespace UI

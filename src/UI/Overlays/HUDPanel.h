@@ -18,8 +18,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Where the desktop does not show through, the window is cut to the
+    // capsule, so no square corners show around it.
+    void cutToCapsule();
+
+    bool m_seeThrough;
     QLabel* m_symbol;
     QLabel* m_text;
 };

@@ -13,6 +13,7 @@ TEST(PlatformWording, EveryLandedSentenceReadsTrueOnLinux)
     } sentences[] = {
         {"Tessary, keeping this Mac awake", "Tessary, keeping this computer awake"},
         {"The Mac is running hot", "The computer is running hot"},
+        {"Follow the Mac", "Follow default"},
         {"Finder could not empty the Trash.", "The file manager could not empty the Trash."},
         {"Tessary needs permission to control Finder to empty the Trash.",
          "Tessary needs permission to control the file manager to empty the Trash."},

@@ -12,7 +12,7 @@ DiagnosticReport::Facts reportSampleFacts()
             .system = "Debian GNU/Linux 12 (bookworm)",
             .model = "ThinkPad X1",
             .chip = "Intel(R) Core(TM) i7",
-            .memoryGB = 16,
+            .memory = "16 GB",
             .sections = {"Clipboard", "Battery"},
             .controlsOn = {"Keep awake"},
             .alertsOn = {"Battery is low", "Disk is nearly full"}};
@@ -59,10 +59,8 @@ TEST(DiagnosticReport, ComposesTheLinesInOrder)
                               "Tessary's log, last hour:\na\nb"));
 }
 
-TEST(DiagnosticReport, RoundsMemoryDownAndFillsMissingVersions)
+TEST(DiagnosticReport, FillsMissingVersions)
 {
-    EXPECT_EQ(DiagnosticReport::memoryGB(8589934592ull), 8);
-    EXPECT_EQ(DiagnosticReport::memoryGB(8589934591ull), 7);
     EXPECT_EQ(DiagnosticReport::appVersion(std::nullopt, std::nullopt), "dev (?)");
     EXPECT_EQ(DiagnosticReport::appVersion(QString("2.3"), QString("230")), "2.3 (230)");
 }

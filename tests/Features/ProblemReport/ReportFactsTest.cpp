@@ -1,5 +1,6 @@
 #include "Features/ProblemReport/ReportFacts.h"
 
+#include "Base/Text/ByteFormatting.h"
 #include "Core/Settings/Defaults.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Platform/System/Fake/FakeMachineIdentity.h"
@@ -38,9 +39,12 @@ TEST(ReportFacts, ListsTheAlertsApartFromTheOtherSwitches)
                                      reportFactsSwitch("disk.free", "Disk is nearly full", true)};
     }});
     Platform::Fake::FakeMachineIdentity identity;
+    identity.memory = 25'350'000'000ull; // 23.6 GiB
 
     const auto facts = ReportFacts::current(QStringLiteral("0.1.0 (1)"), identity, defaults, contributions);
     EXPECT_EQ(facts.appVersion, QStringLiteral("0.1.0 (1)"));
+    EXPECT_EQ(facts.memory, Base::ByteFormatting::memorySize(25'350'000'000ull)) << "the System page's figure";
+    EXPECT_EQ(facts.memory, QStringLiteral("24 GB"));
     EXPECT_EQ(facts.controlsOn, QStringList{QStringLiteral("Keep awake")});
     EXPECT_EQ(facts.alertsOn, (QStringList{QStringLiteral("Battery is low"), QStringLiteral("Disk is nearly full")}));
 }

@@ -36,7 +36,7 @@ struct ReportWorld {
     {
         return {
             .facts = [] { return DiagnosticReport::Facts{.appVersion = "1.0 (1)", .system = "Linux", .model = "unknown",
-                                                         .chip = "unknown", .memoryGB = 4, .sections = {}, .controlsOn = {}}; },
+                                                         .chip = "unknown", .memory = "4 GB", .sections = {}, .controlsOn = {}}; },
             .readLog = [this]() -> std::optional<QString> {
                 const int read = ++reads;
                 logReleases.acquire();

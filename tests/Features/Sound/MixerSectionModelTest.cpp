@@ -57,7 +57,7 @@ TEST(MixerSectionModel, PickersRatesRangesAndTheFollowingOutput)
     for (const auto& [hertz, text] : rates)
         EXPECT_EQ(MixerSectionModel::rateLabel(hertz), QString::fromUtf8(text)) << hertz;
 
-    EXPECT_EQ(MixerSectionModel::appOutputTitle(std::nullopt), QStringLiteral("Follow the computer"));
+    EXPECT_EQ(MixerSectionModel::appOutputTitle(std::nullopt), QStringLiteral("Follow default"));
     EXPECT_EQ(MixerSectionModel::appOutputTitle(screen), QStringLiteral("Screen"));
     EXPECT_EQ(MixerSectionModel::appOutputHelp(QStringLiteral("Player"), std::nullopt),
               QStringLiteral("Player plays where the computer plays"));

@@ -66,7 +66,7 @@ TEST(WaterReminderSettingsText, IntervalsHoursAndFooter)
     for (const auto& c : intervals)
         EXPECT_EQ(WaterReminderSettingsText::intervalTitle(c.minutes), QString::fromUtf8(c.title));
     EXPECT_EQ(WaterReminderSettingsText::hourTitle(24), QStringLiteral("24:00"));
-    EXPECT_FALSE(WaterReminderSettingsText::hourTitle(9).isEmpty());
+    EXPECT_EQ(WaterReminderSettingsText::hourTitle(9), QStringLiteral("09:00")) << "the test locale, C, without its seconds";
     const QString plain = WaterReminderSettingsText::footer(9, 21);
     EXPECT_TRUE(plain.contains(QStringLiteral("nobody has touched the computer for five minutes")));
     EXPECT_TRUE(plain.endsWith(QStringLiteral("Show It Now is a preview.")));

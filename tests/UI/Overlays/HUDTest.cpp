@@ -1,4 +1,7 @@
+#include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
+#include "Support/ShownOnScreen.h"
+#include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/HUDPanel.h"
 #include "UI/Overlays/HUDPlacement.h"
@@ -9,6 +12,12 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -82,4 +91,61 @@ TEST(HUD, EveryMessageIsAnnouncedAlsoOneTheIslandTakes)
     hud.announce(QStringLiteral("Drink some water"));
     EXPECT_EQ(hud.panel()->accessibleName(), QStringLiteral("Drink some water"));
     EXPECT_EQ(static_cast<UI::HUDPanel*>(hud.panel())->text(), QStringLiteral("Shown here"));
+}
+
+namespace {
+
+const char* const hudDisplayVariable = "TESSARY_HUD_DISPLAY";
+
+// The window's shape as the X server holds it.
+QRegion hudBoundingShape(xcb_connection_t* connection, xcb_window_t window)
+{
+    const std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)> reply(
+        xcb_shape_get_rectangles_reply(connection, xcb_shape_get_rectangles(connection, window, XCB_SHAPE_SK_BOUNDING),
+                                       nullptr),
+        &std::free);
+    QRegion shape;
+    if (!reply)
+        return shape;
+    const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+        shape += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
+    return shape;
+}
+
+} // namespace
+
+// Where no compositing manager runs, nothing shows through the overlay's
+// clear corners: its window is cut to the capsule.
+TEST(HUDOnDisplay, IsCutToItsCapsuleWithoutACompositor)
+{
+    DisplayProcess::run(QStringLiteral("HUDOnDisplayChild.InTheDisplaysOwnProcess"), hudDisplayVariable);
+}
+
+TEST(HUDOnDisplayChild, InTheDisplaysOwnProcess)
+{
+    if (!DisplayProcess::isTheCopy(hudDisplayVariable))
+        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
+    constexpr QRgb desktop = 0x3366cc;
+    ShownOnScreen::fillDesktop(desktop);
+    UI::HUD hud(UI::HUDTimeline::Durations{10s, 10ms});
+    hud.show(QStringLiteral("Displays back on"), QStringLiteral("trash"), UI::HUD::primaryTint());
+    QWidget* panel = hud.panel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    const QRegion shape = hudBoundingShape(UI::applicationX11Connection(), xcb_window_t(panel->winId()));
+    const QRect whole(QPoint(), panel->size() * panel->devicePixelRatioF());
+    EXPECT_FALSE(shape.contains(whole.topLeft())) << "a corner";
+    EXPECT_FALSE(shape.contains(whole.bottomRight()));
+    EXPECT_TRUE(shape.contains(whole.center()));
+    EXPECT_TRUE(shape.contains(QPoint(whole.center().x(), 0))) << "the capsule's top edge";
+
+    // On screen the desktop shows at the corners.
+    const QRect placed = panel->geometry();
+    ASSERT_TRUE(eventually([&] {
+        return (ShownOnScreen::grab(placed).pixel(placed.width() / 2, placed.height() / 2) & RGB_MASK) != desktop;
+    })) << "the capsule never showed";
+    const QImage shown = ShownOnScreen::grab(placed.adjusted(-8, -8, 8, 8));
+    ShownOnScreen::save(shown, QStringLiteral("hud-without-compositor.png"));
+    EXPECT_EQ(shown.pixel(8, 8) & RGB_MASK, desktop) << "top left";
+    EXPECT_EQ(shown.pixel(shown.width() - 9, shown.height() - 9) & RGB_MASK, desktop) << "bottom right";
 }

@@ -15,7 +15,6 @@
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Desktop/Windows/PillStacking.h"
 #include "Platform/Desktop/Windows/WindowSystem.h"
-#include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Displays/DisplayOutputs.h"
 #include "Platform/Displays/DisplaysBackends.h"
 #include "Shell/Contributions.h"
@@ -27,7 +26,7 @@
 #include "Shell/Services/ShelfAccess.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "UI/FeatureContext.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QCoreApplication>
@@ -151,11 +150,7 @@ void NotchHubFeature::install(UI::FeatureContext& context)
                 others.shelf->show();
         },
         .openSettings = [open = context.openSettings] { open(Shell::SettingsPanes::id(Shell::SettingsPane::notchHub)); },
-        .seeThrough = [] {
-            if (QGuiApplication::platformName() != QLatin1String("xcb"))
-                return true;
-            return Platform::compositingManagerRuns(UI::applicationX11Connection());
-        },
+        .seeThrough = [] { return UI::RoundedWindowShape::desktopShowsThrough(); },
     });
     NotchHubController& controller = *m_controller;
     m_paletteSource = std::make_unique<NotchHubPaletteSource>(rules, [&controller] { controller.apply(); });

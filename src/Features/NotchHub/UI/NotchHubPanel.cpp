@@ -4,6 +4,7 @@
 #include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "UI/Kit/ApplicationX11Connection.h"
 
+#include <QPainter>
 #include <QPainterPath>
 
 namespace Features::NotchHub {
@@ -26,7 +27,11 @@ void NotchHubPanel::setPillRadius(qreal radius)
 
 void NotchHubPanel::paintEvent(QPaintEvent*)
 {
-    // The view draws the pill; around it the window stays clear.
+    // The view draws the pill; around it the window stays clear. Cut to the
+    // pill where nothing shows through, the window is the pill's black, so
+    // the pixels at its rounded edge show no other colour.
+    if (!isSeeThrough())
+        QPainter(this).fillRect(rect(), Qt::black);
 }
 
 void NotchHubPanel::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace Features::Palette {
 
 namespace {
@@ -76,6 +78,12 @@ QSize PaletteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     return {option.rect.width(), std::max(content, iconSize) + 14};
 }
 
+int PaletteRowDelegate::badgeWidthBeside(int room, int titleWidth, int badgeWidth)
+{
+    constexpr int leastBadge = 48;
+    return std::min(badgeWidth, std::max(leastBadge, room - titleWidth - 8));
+}
+
 int PaletteRowDelegate::textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const Shell::Action* row = m_list.action(index);
@@ -83,8 +91,11 @@ int PaletteRowDelegate::textWidth(const QStyleOptionViewItem& option, const QMod
     const int width = view ? view->viewport()->width() : option.rect.width();
     const int picture = row && !row->thumbnail().isNull() ? thumbnailSize : iconSize;
     const QString badgeText = badge(index);
-    const int badgeWidth = paletteBadgeWidth(option.font, badgeText, row && row->requirement().has_value());
-    return width - 32 - picture - 11 - (badgeText.isEmpty() ? 0 : badgeWidth + 8);
+    const int room = width - 32 - picture - 11;
+    if (badgeText.isEmpty() || !row)
+        return room;
+    const int titleWidth = QFontMetrics(paletteRowFont(option.font, 13)).horizontalAdvance(row->title());
+    return room - badgeWidthBeside(room, titleWidth, paletteBadgeWidth(option.font, badgeText, row->requirement().has_value())) - 8;
 }
 
 QString PaletteRowDelegate::badge(const QModelIndex& index) const
@@ -160,13 +171,15 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         content.setLeft(picture.right() + 1 + 11);
     }
 
-    // The trailing badge.
+    // The trailing badge, cut where the title needs its room.
+    const QFont titleFont = paletteRowFont(option.font, 13);
     const QString badgeText = badge(index);
-    int badgeWidth = 0;
     if (!badgeText.isEmpty()) {
         const bool isRequirement = row->requirement().has_value();
-        painter->setFont(paletteBadgeFont(option.font, badgeText, isRequirement));
-        badgeWidth = paletteBadgeWidth(option.font, badgeText, isRequirement);
+        const QFont badgeFont = paletteBadgeFont(option.font, badgeText, isRequirement);
+        painter->setFont(badgeFont);
+        const int badgeWidth = badgeWidthBeside(content.width(), QFontMetrics(titleFont).horizontalAdvance(row->title()),
+                                                paletteBadgeWidth(option.font, badgeText, isRequirement));
         const QRect badgeRect(content.right() - badgeWidth + 1, content.center().y() - 9, badgeWidth, 18);
         if (isRequirement) {
             QPainterPath capsule;
@@ -174,12 +187,13 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             painter->fillPath(capsule, withAlpha(option.palette.color(QPalette::Mid), selected ? 0.3 : 0.5));
         }
         painter->setPen(selected ? withAlpha(Qt::white, 0.8) : option.palette.color(QPalette::PlaceholderText));
-        painter->drawText(badgeRect, Qt::AlignCenter, badgeText);
+        const int inset = isRequirement ? 6 : 0;
+        painter->drawText(badgeRect.adjusted(inset, 0, -inset, 0), Qt::AlignCenter,
+                          QFontMetrics(badgeFont).elidedText(badgeText, Qt::ElideMiddle, badgeRect.width() - 2 * inset));
         content.setRight(badgeRect.left() - 8);
     }
 
     // The texts.
-    const QFont titleFont = paletteRowFont(option.font, 13);
     const QFont subtitleFont = paletteRowFont(option.font, 11);
     const int titleHeight = QFontMetrics(titleFont).height();
     const bool wraps = row->subtitle() && row->subtitleWraps();

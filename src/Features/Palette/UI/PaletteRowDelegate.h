@@ -28,6 +28,10 @@ public:
     QString badge(const QModelIndex& index) const;
     // A path keeps both ends, its folder and its name; a sentence keeps its start.
     static Qt::TextElideMode subtitleElision(const QString& subtitle);
+    // How wide a badge of `badgeWidth` is drawn beside a title of
+    // `titleWidth` in `room`: the title wins, and the badge takes what is
+    // left, cut, though never less than a word's width.
+    static int badgeWidthBeside(int room, int titleWidth, int badgeWidth);
     // The width the row's title and subtitle get in the list.
     int textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 

@@ -13,7 +13,6 @@
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Windows/FrontAppSnapshot.h"
-#include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Input/InputBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Controls/Control.h"
@@ -26,7 +25,7 @@
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPanes.h"
 #include "UI/FeatureContext.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Settings/SettingsWindowController.h"
 #include "UI/Settings/ShortcutRecorders.h"
@@ -38,14 +37,6 @@
 namespace Features::RadialMenu {
 
 namespace {
-
-// Whether the desktop shows through windows: off X11 it is taken to.
-bool radialFeatureSeeThrough()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    return Platform::compositingManagerRuns(UI::applicationX11Connection());
-}
 
 QRect radialFeatureVisibleArea(QPoint at)
 {
@@ -91,7 +82,7 @@ void RadialMenuFeature::install(UI::FeatureContext& context)
             .openSettings = [&window = context.settingsWindow] {
                 window.show(Shell::SettingsPanes::id(Shell::SettingsPane::radialMenu));
             },
-            .seeThrough = radialFeatureSeeThrough(),
+            .seeThrough = UI::RoundedWindowShape::desktopShowsThrough(),
             .ownAppID = QStringLiteral("tessary"),
         },
         *m_model);

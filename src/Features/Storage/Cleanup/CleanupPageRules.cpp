@@ -2,6 +2,7 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Features/RecentFiles/RecentFile.h"
+#include "Features/Storage/Scan/DiskVolumeSpace.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 
 #include <QSet>
@@ -34,6 +35,14 @@ bool CleanupPageRules::isMixed(const DiskCategory& category)
     return std::any_of(category.candidates.cbegin(), category.candidates.cend(), [&category](const DiskCandidate& candidate) {
         return candidate.safety != category.candidates.first().safety;
     });
+}
+
+QString CleanupPageRules::freeAfterLine(const QString& volumeName)
+{
+    const QString named = volumeName == DiskVolumeSpace::unnamedVolumeName()
+                              ? volumeName.left(1).toLower() + volumeName.mid(1)
+                              : volumeName;
+    return QStringLiteral("free on ") + named + QStringLiteral(" once the Trash is emptied");
 }
 
 QString CleanupPageRules::size(qint64 bytes)

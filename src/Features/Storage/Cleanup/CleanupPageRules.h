@@ -33,6 +33,9 @@ public:
     static QString folderShown(const QString& path, const QString& home);
     // Figures never go below zero.
     static QString size(qint64 bytes);
+    // "free on Data once the Trash is emptied": a volume named within a
+    // sentence, the unnamed one as "this computer".
+    static QString freeAfterLine(const QString& volumeName);
 
     struct SpaceBar {
         double usedWidth = 0;

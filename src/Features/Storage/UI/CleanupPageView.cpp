@@ -565,7 +565,7 @@ void CleanupPageView::fillSide(UI::DiskInspector& side)
         auto* figure = UI::DiskFigure::ofBytes(volume->available + confirmation.bytes, 28, &side);
         figure->setObjectName(QStringLiteral("freeAfter"));
         side.addWidget(figure);
-        auto* where = UI::TextStyle::label(QStringLiteral("free on ") + volume->name + QStringLiteral(" once the Trash is emptied"),
+        auto* where = UI::TextStyle::label(CleanupPageRules::freeAfterLine(volume->name),
                                            12, &side, UI::TextStyle::Tone::secondary);
         where->setWordWrap(true);
         side.addWidget(where);

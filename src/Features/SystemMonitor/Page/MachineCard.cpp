@@ -1,11 +1,10 @@
 #include "Features/SystemMonitor/Page/MachineCard.h"
 
 #include "Base/Text/ByteFormatting.h"
+#include "Base/Text/MinuteClock.h"
 #include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
 #include "Features/SystemMonitor/Sampling/UptimeReader.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -30,12 +29,8 @@ void MachineCard::setBadge(SystemCardFace& face, const std::optional<Health>& he
 QString MachineCard::startedLine(const QDateTime& bootedAt, const QLocale& locale)
 {
     const QDateTime local = bootedAt.toLocalTime();
-    // The locale's own clock style, to the minute.
-    QString clock = locale.timeFormat(QLocale::ShortFormat);
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    clock.remove(seconds);
     return QStringLiteral("Started ") + locale.toString(local.date(), QStringLiteral("d MMM")) + QStringLiteral(", ")
-           + locale.toString(local.time(), clock.trimmed());
+           + locale.toString(local.time(), Base::minuteClockFormat(locale));
 }
 
 SystemCardFace MachineCard::face(const Readings& readings, const QLocale& locale)

@@ -17,7 +17,6 @@
 #include "Platform/Camera/CameraBackends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Session/SessionPresence.h"
-#include "Platform/Desktop/X11Compositing.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/System/SystemBackends.h"
 #include "Shell/Contributions.h"
@@ -29,12 +28,11 @@
 #include "Shell/Services/KeyboardCleaningState.h"
 #include "Shell/Services/PresentationState.h"
 #include "UI/FeatureContext.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -71,11 +69,7 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
         },
         .visibleFrame = {},
         .announce = [&hud = context.hud](const QString& text) { hud.announce(text); },
-        .seeThrough = [] {
-            if (QGuiApplication::platformName() != QLatin1String("xcb"))
-                return true;
-            return Platform::compositingManagerRuns(UI::applicationX11Connection());
-        },
+        .seeThrough = [] { return UI::RoundedWindowShape::desktopShowsThrough(); },
     });
     WaterReminderPresenter& presenter = *m_presenter;
     presenter.onOpenSettings = [open = context.openSettings] { open(QStringLiteral("waterReminder")); };

@@ -27,6 +27,8 @@ namespace Features::Welcome {
 
 namespace {
 
+constexpr int primaryTitleInset = 16;
+
 using Tone = UI::TextStyle::Tone;
 
 // A symbol centred on a disc of `fill`.
@@ -213,6 +215,8 @@ void WelcomeView::rebuild()
     }
     m_back->setVisible(m_flow.showsBack());
     m_primary->setText(m_flow.primaryTitle());
+    // The style leaves a default button's title against its border.
+    m_primary->setMinimumWidth(m_primary->fontMetrics().horizontalAdvance(m_primary->text()) + 2 * primaryTitleInset);
     m_primary->setEnabled(m_flow.canContinue());
     updatePolling();
 }

@@ -5,10 +5,13 @@
 #include "Features/NotchHub/NotchHubSettings.h"
 #include "Platform/Desktop/Fake/FakePillStacking.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
+#include "Support/ShownOnScreen.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -50,6 +53,7 @@ struct NotchControllerRig {
     // The addresses of each drop the Shelf took.
     QList<QList<QUrl>> shelved;
     QList<Shell::Control> catalogue;
+    bool seeThrough = true;
     NotchHubController controller{NotchHubController::Environment{
         .rules = defaults.rules(),
         .stacking = stacking,
@@ -81,6 +85,7 @@ struct NotchControllerRig {
             shelved.append(drop.urls());
             return int(drop.urls().size());
         },
+        .seeThrough = [this] { return seeThrough; },
     }};
 
     void switchOn(bool on = true)
@@ -323,4 +328,57 @@ TEST(NotchHubModel, ANewModelReadsItsInitialValues)
     model.onClick();
     model.onOpenShelf();
     model.onOpenSettings();
+}
+
+namespace {
+
+const char* const notchDisplayVariable = "TESSARY_NOTCH_DISPLAY";
+
+} // namespace
+
+// Where no compositing manager runs, the pill's window is cut to the pill:
+// the desktop shows at its rounded bottom corners, and within the cut only
+// the pill's black, its rounded edge included.
+TEST(NotchHubOnDisplay, IsCutToThePillWithoutACompositor)
+{
+    DisplayProcess::run(QStringLiteral("NotchHubOnDisplayChild.InTheDisplaysOwnProcess"), notchDisplayVariable,
+                        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1512x982x24")});
+}
+
+TEST(NotchHubOnDisplayChild, InTheDisplaysOwnProcess)
+{
+    if (!DisplayProcess::isTheCopy(notchDisplayVariable))
+        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
+    constexpr QRgb desktop = 0x3366cc;
+    ShownOnScreen::fillDesktop(desktop);
+
+    NotchControllerRig rig;
+    rig.seeThrough = false;
+    rig.switchOn();
+    ASSERT_TRUE(rig.controller.panel() && rig.controller.panel()->isVisible());
+    const QRect placed = rig.placed();
+    const auto shown = [&] { return ShownOnScreen::grab(placed); };
+    const auto colour = [](const QImage& image, int x, int y) { return image.pixel(x, y) & RGB_MASK; };
+    ASSERT_TRUE(eventually([&] {
+        const QImage image = shown();
+        return colour(image, image.width() / 2, image.height() / 2) == 0;
+    })) << "the pill never showed";
+    const QImage image = shown();
+    ShownOnScreen::save(ShownOnScreen::grab(placed.adjusted(-8, 0, 8, 8)), QStringLiteral("notch-pill-without-compositor.png"));
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    EXPECT_EQ(colour(image, 0, 0), 0u) << "square top corners";
+    EXPECT_EQ(colour(image, right, 0), 0u);
+    EXPECT_EQ(colour(image, 0, bottom), desktop) << "the desktop at the rounded ones";
+    EXPECT_EQ(colour(image, right, bottom), desktop);
+    QStringList others;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb seen = colour(image, x, y);
+            if (seen != 0 && seen != desktop)
+                others.append(QStringLiteral("%1,%2 #%3").arg(x).arg(y).arg(seen, 6, 16, QLatin1Char('0')));
+        }
+    }
+    EXPECT_TRUE(others.isEmpty()) << others.size() << " pixels of another colour: "
+                                  << others.mid(0, 8).join(QStringLiteral(", ")).toStdString();
 }

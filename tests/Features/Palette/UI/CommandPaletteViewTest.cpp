@@ -12,12 +12,14 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -239,6 +241,35 @@ TEST_F(PaletteView, RowsShowTheirBadgeAndRunOnAClick)
     EXPECT_EQ(ran, QStringList{model.results().at(1).id()});
 }
 
+// A short title beside a requirement longer than the row keeps its room,
+// at the palette's own width and fonts.
+TEST_F(PaletteView, ATitleShowsWholeBesideALongRequirement)
+{
+    const QString title = QStringLiteral("Clean the keyboard");
+    model.reload({viewRow("tool.keyboardCleaning", "Clean the keyboard", "keyboard", [](ActionFields& row) {
+        row.requirement = QStringLiteral("Needs access to the keyboard and mouse devices (run tessary-grant-input-access)");
+    })});
+    model.setQuery(QStringLiteral("clean"));
+    view.resize(CommandPaletteView::width, CommandPaletteView::height);
+    view.show();
+    ASSERT_EQ(model.results().size(), 1);
+    QModelIndex index;
+    for (int row = 0; row < view.list()->model()->rowCount(); ++row) {
+        const QModelIndex each = view.list()->model()->index(row, 0);
+        if (each.data(Qt::UserRole + 2).isValid() && each.data(Qt::UserRole + 2).toInt() == 0)
+            index = each;
+    }
+    ASSERT_TRUE(index.isValid());
+    QStyleOptionViewItem option;
+    option.initFrom(view.list());
+    option.widget = view.list();
+    option.rect = view.list()->visualRect(index);
+    auto* delegate = static_cast<Features::Palette::PaletteRowDelegate*>(view.list()->itemDelegate());
+    QFont titleFont = option.font;
+    titleFont.setPixelSize(13);
+    EXPECT_GE(delegate->textWidth(option, index), QFontMetrics(titleFont).horizontalAdvance(title));
+}
+
 // Rows read as their title and requirement; rows standing for a file drag
 // out as that file, others do not drag.
 TEST_F(PaletteView, RowsReadAloudAndFileRowsDragOutAsTheirFile)
@@ -370,4 +401,21 @@ TEST(PaletteRowSubtitle, PathsElideInTheMiddleAndSentencesAtTheEnd)
     };
     for (const auto& [subtitle, mode] : cases)
         EXPECT_EQ(PaletteRowDelegate::subtitleElision(subtitle), mode) << subtitle.toStdString();
+}
+
+// A row's title wins over its badge: a long requirement is cut, down to a
+// word's width, before the title is.
+TEST(PaletteRowBadge, GivesWayToTheTitle)
+{
+    using Features::Palette::PaletteRowDelegate;
+    const struct {
+        int room, title, badge, shown;
+    } cases[] = {
+        {500, 150, 200, 200}, // both whole
+        {500, 300, 240, 192}, // the badge takes what is left
+        {500, 480, 240, 48},  // never less than a word
+        {500, 480, 30, 30},   // a short badge stays whole
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(PaletteRowDelegate::badgeWidthBeside(row.room, row.title, row.badge), row.shown) << row.title;
 }

@@ -25,7 +25,7 @@ TEST(ReportProblemWindow, ShowsTheReportAndWaitsForTheLog)
     ReportProblemModel model({
         .facts = [] { return DiagnosticReport::Facts{.appVersion = "1.0 (100)", .system = "Debian GNU/Linux 12 (bookworm)",
                                                      .model = "ThinkPad X1 Carbon", .chip = "Intel(R) Core(TM) i7-1165G7",
-                                                     .memoryGB = 16, .sections = {"Clipboard", "Battery", "Network"},
+                                                     .memory = "16 GB", .sections = {"Clipboard", "Battery", "Network"},
                                                      .controlsOn = {"Keep awake", "Clipboard history"}}; },
         .readLog = [&release]() -> std::optional<QString> {
             release.acquire();

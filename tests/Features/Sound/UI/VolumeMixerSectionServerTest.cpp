@@ -126,7 +126,7 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
     menuEntry(*output, QStringLiteral("Alpha"))->trigger();
     EXPECT_TRUE(eventually([&] { return listedStream(server)->sink == QStringLiteral("alpha_out"); }, 5000));
     EXPECT_EQ(output->title(), QStringLiteral("Alpha"));
-    menuEntry(*output, QStringLiteral("Follow the computer"))->trigger();
+    menuEntry(*output, QStringLiteral("Follow default"))->trigger();
     EXPECT_TRUE(eventually([&] { return listedStream(server)->sink == QStringLiteral("zeta_out"); }, 5000));
 
     // The level set is the person's: it stays when the mixer stops.

@@ -193,8 +193,9 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     EXPECT_EQ(shown<QWidget>(view, QStringLiteral("ownAudioNote")).size(), 1);
     EXPECT_EQ(shown<QWidget>(view, QStringLiteral("errorCard")).size(), 1);
     EXPECT_EQ(menuTexts(*appOutput(view, QStringLiteral("Player"))),
-              (QStringList{QStringLiteral("*Follow the computer"), QStringLiteral("---"), QStringLiteral("Speakers"),
+              (QStringList{QStringLiteral("*Follow default"), QStringLiteral("---"), QStringLiteral("Speakers"),
                            QStringLiteral("Screen <b>HDMI</b>")}));
+    EXPECT_EQ(appOutput(view, QStringLiteral("Player"))->shownTitle(), QStringLiteral("Follow default")) << "whole";
     EXPECT_EQ(appOutput(view, QStringLiteral("Player"))->accessibleName(), QStringLiteral("Where Player plays"));
 
     // Acting: every control calls the mixer with the app's key.

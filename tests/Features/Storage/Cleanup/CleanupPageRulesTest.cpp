@@ -1,4 +1,5 @@
 #include "Features/Storage/Cleanup/CleanupPageRules.h"
+#include "Features/Storage/Scan/DiskVolumeSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,9 @@ TEST(CleanupPageRules, ListsAreCutAtFortyAndSublinesCountOrSayWhatIsTicked)
 
 TEST(CleanupPageRules, ItemLinesFoldersAndTheSpaceBar)
 {
+    EXPECT_EQ(CleanupPageRules::freeAfterLine(DiskVolumeSpace::unnamedVolumeName()),
+              QStringLiteral("free on this computer once the Trash is emptied"));
+    EXPECT_EQ(CleanupPageRules::freeAfterLine(QStringLiteral("Data")), QStringLiteral("free on Data once the Trash is emptied"));
     const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
     DiskCandidate candidate{QStringLiteral("/h/x"), QStringLiteral("x"), QStringLiteral("Rebuilds itself"), 5, Safety::regenerates,
                             {}, now.addSecs(-7200), false};

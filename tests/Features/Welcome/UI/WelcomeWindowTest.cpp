@@ -108,6 +108,9 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
         states.append(state->text());
     EXPECT_TRUE(states.contains(QStringLiteral("Needs an X11 session"))) << states.join(u'|').toStdString();
     EXPECT_EQ(view().primaryButton()->text(), QStringLiteral("Start Using Tessary"));
+    EXPECT_GE(view().primaryButton()->width(),
+              view().primaryButton()->fontMetrics().horizontalAdvance(view().primaryButton()->text()) + 32)
+        << "its title clear of the border";
     saveScreenshot(*window, QStringLiteral("welcome-permissions"));
 
     EXPECT_FALSE(completed());
