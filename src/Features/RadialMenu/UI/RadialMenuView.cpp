@@ -2,6 +2,7 @@
 
 #include "Features/RadialMenu/RadialMenuModel.h"
 #include "Features/RadialMenu/UI/RadialRingShapes.h"
+#include "Features/RadialMenu/WedgeLabel.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
@@ -176,7 +177,8 @@ void RadialMenuView::paintWedgeContent(QPainter& painter, int index, QPointF at)
     painter.setFont(labelFont);
     painter.setPen(colour);
     const QRectF labelBox(at.x() - width / 2, iconBox.bottom() + 3, width, metrics.height());
-    painter.drawText(labelBox, Qt::AlignCenter, metrics.elidedText(wedge->label, Qt::ElideRight, width));
+    const auto widthOf = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    painter.drawText(labelBox, Qt::AlignCenter, WedgeLabel::fitted(wedge->label, width, widthOf));
 }
 
 void RadialMenuView::paintCentre(QPainter& painter, QPointF centre) const
