@@ -7,10 +7,13 @@
 #include "Features/Palette/Answers/Calculator.h"
 #include "Features/Palette/Answers/DevTool.h"
 #include "Features/Palette/Answers/EmojiIndex.h"
-#include "Features/Palette/Answers/GeneratorEngine.h"
+#include "Features/Palette/Answers/Generator.h"
+#include "Features/Palette/Answers/GeneratorAnswerMaker.h"
+#include "Features/Palette/Answers/RandomDraw.h"
 #include "Features/Palette/Answers/UnitConversion.h"
 #include "Support/Keystrokes.h"
 #include "Features/Palette/Answers/WordLookup.h"
+#include "Platform/Random/Fake/FakeRandomSource.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -44,7 +47,13 @@ int answerKeystroke(const QString& text)
     // The generator request is read first on every keystroke, and answers
     // after the word lookup.
     static const QTimeZone zone = QTimeZone::systemTimeZone();
-    const auto generated = GeneratorEngine::answer(text, QDateTime::currentDateTime(), zone);
+    const std::optional<Generator> generated = Generator::parse(text, zone);
+    if (generated && !GeneratorAnswerMaker::isRandom(*generated)) {
+        Platform::Fake::FakeRandomSource words;
+        RandomDraw draw(words);
+        benchmark::DoNotOptimize(
+            GeneratorAnswerMaker::answer(*generated, draw, QDateTime::currentDateTime(), zone, std::nullopt));
+    }
     if (WordLookup::parse(text))
         return 1; // its rows ask the dictionary on demand
     if (generated)

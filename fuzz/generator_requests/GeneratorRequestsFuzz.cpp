@@ -1,8 +1,8 @@
 #include "FuzzTarget.h"
 
+#include "Features/Palette/Answers/Generator.h"
 #include "Features/Palette/Answers/GeneratorAnswerMaker.h"
 #include "Features/Palette/Answers/GeneratorAnswers.h"
-#include "Features/Palette/Answers/GeneratorEngine.h"
 #include "Features/Palette/Answers/HttpStatus.h"
 #include "Features/Palette/Answers/Lorem.h"
 #include "Features/Palette/Answers/RandomDraw.h"
@@ -23,18 +23,18 @@ private:
 
 } // namespace
 
-// A typed query read as a generator request, and answered: as far as the
-// answer needs no random value, and then whole, as the palette's rows ask.
+// A typed query read as a generator request, and answered as the palette's
+// rows ask.
 TESSARY_FUZZ_TARGET(GeneratorRequests)
 {
     using namespace Features::Palette;
     const QString query = QString::fromUtf8(fuzzBytes(data, size));
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1804257015, QTimeZone::utc());
     for (const QTimeZone& zone : {QTimeZone::utc(), QTimeZone(-9 * 3600)}) {
-        const auto reply = GeneratorEngine::answer(query, now, zone);
-        if (!reply)
+        const std::optional<Generator> parsed = Generator::parse(query, zone);
+        if (!parsed)
             continue;
-        const Generator& request = reply->request;
+        const Generator& request = *parsed;
         CountingRandomSource words;
         Features::Palette::RandomDraw draw(words);
         GeneratorAnswerMaker::answer(request, draw, now, zone, query);

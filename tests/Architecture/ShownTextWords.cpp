@@ -33,6 +33,11 @@ const QList<ListedWord>& listedWords()
         {QStringLiteral("Reduce Motion"), QRegularExpression(QStringLiteral("\\bReduce Motion\\b"))},
         {QStringLiteral("IOReport"), QRegularExpression(QStringLiteral("IOReport\\b"))},
         {QStringLiteral("AppleSMC"), QRegularExpression(QStringLiteral("\\bAppleSMC\\b"))},
+        // "Mac OS Extended" is what HFS+ is called everywhere.
+        {QStringLiteral("Mac"), QRegularExpression(QStringLiteral("\\bMac\\b(?! OS Extended)"))},
+        {QStringLiteral("App Store"), QRegularExpression(QStringLiteral("\\bApp Store\\b"))},
+        {QStringLiteral("Core Audio"), QRegularExpression(QStringLiteral("\\bCore Audio\\b"))},
+        {QStringLiteral("Core Image"), QRegularExpression(QStringLiteral("\\bCore Image\\b"))},
     };
     return words;
 }
@@ -57,25 +62,10 @@ std::pair<QString, qsizetype> escapeAt(const QString& source, qsizetype at)
     }
 }
 
-bool endsWithWordingCall(const QString& source, qsizetype openParen, const QStringList& calls)
-{
-    qsizetype end = openParen;
-    while (end > 0 && source.at(end - 1).isSpace())
-        --end;
-    for (const QString& call : calls) {
-        const qsizetype start = end - call.size();
-        if (start < 0 || QStringView(source).mid(start, call.size()) != call)
-            continue;
-        if (start == 0 || !(source.at(start - 1).isLetterOrNumber() || source.at(start - 1) == u'_'))
-            return true;
-    }
-    return false;
-}
-
 class LiteralReader {
 public:
-    LiteralReader(const QString& source, const QStringList& wordingCalls)
-        : m_source(source), m_wordingCalls(wordingCalls)
+    explicit LiteralReader(const QString& source)
+        : m_source(source)
     {
     }
 
@@ -174,29 +164,23 @@ private:
 
     void readCode(QChar here)
     {
-        if (here == u'(')
-            m_parens.append(endsWithWordingCall(m_source, m_at, m_wordingCalls));
-        else if (here == u')' && !m_parens.isEmpty())
-            m_parens.removeLast();
         m_line += here == u'\n';
         ++m_at;
     }
 
-    void add(const QString& text) { m_literals.append({text, m_line, m_parens.contains(true)}); }
+    void add(const QString& text) { m_literals.append({text, m_line}); }
 
     const QString& m_source;
-    const QStringList& m_wordingCalls;
     qsizetype m_at = 0;
     int m_line = 1;
-    QList<bool> m_parens; // open parentheses, true where a wording call opened one
     QList<ShownTextWords::Literal> m_literals;
 };
 
 } // namespace
 
-QList<ShownTextWords::Literal> ShownTextWords::literalsIn(const QString& source, const QStringList& wordingCalls)
+QList<ShownTextWords::Literal> ShownTextWords::literalsIn(const QString& source)
 {
-    return LiteralReader(source, wordingCalls).read();
+    return LiteralReader(source).read();
 }
 
 QStringList ShownTextWords::wordsIn(const QString& text)

@@ -1,6 +1,5 @@
 #include "Core/Permissions/TessaryPermission.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Permissions/PrivacySettings.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
@@ -121,7 +120,7 @@ QString TessaryPermission::anchor() const
 
 QString TessaryPermission::explanation() const
 {
-    return Base::PlatformWording::text(QString::fromUtf8(describe(m_kind).explanation));
+    return QString::fromUtf8(describe(m_kind).explanation);
 }
 
 QString TessaryPermission::systemSettingsAddress() const

@@ -1,17 +1,15 @@
 #include "Features/AppUpdates/AppUpdateOutcome.h"
 
-#include "Base/Text/PlatformWording.h"
-
 namespace Features::AppUpdates::UncheckedReason {
 
 QString storeDidNotAnswer()
 {
-    return Base::PlatformWording::text(QStringLiteral("The App Store did not answer"));
+    return QStringLiteral("The Software Centre did not answer");
 }
 
 QString notListedInStore()
 {
-    return Base::PlatformWording::text(QStringLiteral("Not listed in the App Store's lookup"));
+    return QStringLiteral("Not listed in the Software Centre's lookup");
 }
 
 QString noVersion()
@@ -26,7 +24,7 @@ QString feedDidNotAnswer()
 
 QString feedListsNothing()
 {
-    return Base::PlatformWording::text(QStringLiteral("Its update feed lists nothing this Mac can run"));
+    return QStringLiteral("Its update feed lists nothing this computer can run");
 }
 
 QString updatesItselfAnotherWay()

@@ -1,7 +1,5 @@
 #include "Features/AppUpdates/AppUpdatesPageModel.h"
 
-#include "Base/Text/PlatformWording.h"
-
 #include <QLocale>
 
 namespace Features::AppUpdates {
@@ -28,7 +26,7 @@ QString AppUpdatesPageModel::groupTitle(const AppUpdate::Source& source)
     if (std::holds_alternative<AppUpdate::Homebrew>(source))
         return QStringLiteral("Homebrew");
     if (std::holds_alternative<AppUpdate::SoftwareCentre>(source))
-        return Base::PlatformWording::text(QStringLiteral("App Store"));
+        return QStringLiteral("Software Centre");
     return QStringLiteral("Developer");
 }
 
@@ -62,10 +60,10 @@ QString AppUpdatesPageModel::othersSummary(qsizetype upToDate, qsizetype uncheck
 
 QString AppUpdatesPageModel::introduction()
 {
-    return Base::PlatformWording::text(QStringLiteral(
-        "Checks the installed apps against Homebrew, the App Store and each AppImage's own update feed. Nothing is sent until "
-        "you press Check, and nothing is installed by Tessary: each update goes through Homebrew, the App Store or the "
-        "developer's own download."));
+    return QStringLiteral(
+        "Checks the installed apps against Homebrew, the Software Centre and each AppImage's own update feed. Nothing is "
+        "sent until you press Check, and nothing is installed by Tessary: each update goes through Homebrew, the Software "
+        "Centre or the developer's own download.");
 }
 
 QString AppUpdatesPageModel::allClear()

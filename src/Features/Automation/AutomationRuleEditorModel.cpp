@@ -1,6 +1,5 @@
 #include "Features/Automation/AutomationRuleEditorModel.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Automation/Running/AutomationContext.h"
 #include "Features/Automation/Running/AutomationEngine.h"
 #include "Features/Automation/Rules/AutomationKeyword.h"
@@ -60,12 +59,10 @@ std::optional<AutomationRuleEditorModel::Note> AutomationRuleEditorModel::trigge
     // a note about reading them.
     switch (m_rule.trigger.kind()) {
     case AutomationTrigger::Kind::batteryBelow:
-        return Note{Base::PlatformWording::text(QStringLiteral(
-            "Runs once on the way down, on battery. It is ready again after the battery climbs back above the "
-            "line or the Mac is plugged in."))};
+        return Note{QStringLiteral("Runs once on the way down, on battery. It is ready again after the battery climbs back "
+                                   "above the line or the computer is plugged in.")};
     case AutomationTrigger::Kind::time:
-        return Note{Base::PlatformWording::text(
-            QStringLiteral("A Mac that is asleep at that time does not run it late when it wakes."))};
+        return Note{QStringLiteral("A computer that is asleep at that time does not run it late when it wakes.")};
     case AutomationTrigger::Kind::keyword: {
         const QString word = m_rule.trigger.as<AutomationTrigger::Keyword>()->word;
         if (const std::optional<QString> sentence = keywordProblem(word))

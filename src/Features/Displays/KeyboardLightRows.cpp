@@ -1,6 +1,5 @@
 #include "Features/Displays/KeyboardLightRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Displays/KeyboardBacklightService.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@ namespace Features::Displays {
 QList<Shell::Action> KeyboardLightRows::rows(bool available, std::function<void(bool up)> step)
 {
     const std::optional<QString> requirement =
-        available ? std::nullopt : std::optional(Base::PlatformWording::text(QStringLiteral("Not available on this Mac")));
+        available ? std::nullopt : std::optional(QStringLiteral("Not available on this computer"));
     const auto run = [step](bool up) {
         return [step, up] {
             if (step)

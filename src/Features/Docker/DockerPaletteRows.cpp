@@ -1,6 +1,5 @@
 #include "Features/Docker/DockerPaletteRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Docker/DockerContainerLook.h"
 #include "Features/Docker/DockerQuery.h"
 
@@ -19,8 +18,8 @@ QList<Shell::Action> DockerPaletteRows::rows(const DockerListing& listing, const
         return {notice(QStringLiteral("Docker is not running"), listing.reason)};
     case DockerListing::Kind::notInstalled:
         return {notice(QStringLiteral("Docker is not installed"),
-                       Base::PlatformWording::text(
-                           QStringLiteral("Tessary looked for Docker Desktop, OrbStack, Colima and Homebrew's docker")))};
+                       QStringLiteral("Tessary looked for docker in /usr/bin, /usr/local/bin, /snap/bin, "
+                                      "~/.docker/bin and Linuxbrew"))};
     case DockerListing::Kind::containers: break;
     }
     if (listing.containers.isEmpty())

@@ -65,10 +65,10 @@ const Setting<bool> InputSettings::quitProtectionGuardsClose = inputSwitch("inpu
 const Setting<bool> InputSettings::quitProtectionOnlyListed = inputSwitch("input.quitProtectionOnlyListed");
 const Setting<QStringList> InputSettings::quitProtectionApps = inputApps("input.quitProtectionApps");
 const Setting<bool> InputSettings::fileManagerCutPaste = inputSwitch("input.finderCutPaste");
-const Setting<bool> InputSettings::dockClicks = inputSwitch("input.dockClicks");
-const Setting<QString> InputSettings::dockClickAction = inputText("input.dockClickAction", "minimize");
-const Setting<bool> InputSettings::greenButtonFills = inputSwitch("input.greenButtonFills");
-const Setting<QStringList> InputSettings::greenButtonExcludedApps = inputApps("input.greenButtonExcludedApps");
+const Setting<bool> InputSettings::taskBarClicks = inputSwitch("input.dockClicks");
+const Setting<QString> InputSettings::taskBarClickAction = inputText("input.dockClickAction", "minimize");
+const Setting<bool> InputSettings::maximiseButtonFills = inputSwitch("input.greenButtonFills");
+const Setting<QStringList> InputSettings::maximiseButtonExcludedApps = inputApps("input.greenButtonExcludedApps");
 
 const Setting<bool> InputSettings::invertMouseScroll = inputSwitch("input.invertMouseScroll");
 const Setting<bool> InputSettings::linearScroll = inputSwitch("input.linearScroll");
@@ -96,7 +96,7 @@ const Setting<bool> InputSettings::inputSourceShowsHUD = inputSwitch("inputSourc
 
 QList<Setting<bool>> InputSettings::keyboardSwitches()
 {
-    return {keyDebounce, superKey, quitProtection, fileManagerCutPaste, dockClicks, greenButtonFills};
+    return {keyDebounce, superKey, quitProtection, fileManagerCutPaste, taskBarClicks, maximiseButtonFills};
 }
 
 QList<Setting<bool>> InputSettings::mouseSwitches()
@@ -116,8 +116,8 @@ QList<Core::SettingDeclaration> InputSettings::declarations()
                 superKeyModifiers.declaration(), superKeyTapSendsEscape.declaration(),
                 quitProtectionMode.declaration(), quitProtectionHoldSeconds.declaration(),
                 quitProtectionGuardsClose.declaration(), quitProtectionOnlyListed.declaration(),
-                quitProtectionApps.declaration(), dockClickAction.declaration(),
-                greenButtonExcludedApps.declaration(), linearScrollLines.declaration(),
+                quitProtectionApps.declaration(), taskBarClickAction.declaration(),
+                maximiseButtonExcludedApps.declaration(), linearScrollLines.declaration(),
                 sideButtonsExcludedApps.declaration(), {buttonShortcutsKey}, {savedKeyMappingKey},
                 clickFilterMilliseconds.declaration(),
                 {keyboardCleaningShortcutKey}, keyboardCleaningTimeout.declaration(),

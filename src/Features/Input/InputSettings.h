@@ -26,10 +26,10 @@ public:
     static const Core::Setting<bool> quitProtectionOnlyListed;
     static const Core::Setting<QStringList> quitProtectionApps;
     static const Core::Setting<bool> fileManagerCutPaste;
-    static const Core::Setting<bool> dockClicks;
-    static const Core::Setting<QString> dockClickAction;
-    static const Core::Setting<bool> greenButtonFills;
-    static const Core::Setting<QStringList> greenButtonExcludedApps;
+    static const Core::Setting<bool> taskBarClicks;
+    static const Core::Setting<QString> taskBarClickAction;
+    static const Core::Setting<bool> maximiseButtonFills;
+    static const Core::Setting<QStringList> maximiseButtonExcludedApps;
     // Keyboards' own mappings before the Caps Lock mapping; nothing
     // persists on this desktop, so it only ever loses stale entries.
     static inline const QString savedKeyMappingKey = QStringLiteral("input.savedKeyMapping");

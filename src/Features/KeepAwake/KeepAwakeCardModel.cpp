@@ -1,6 +1,5 @@
 #include "Features/KeepAwake/KeepAwakeCardModel.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/KeepAwake/KeepAwakeLabels.h"
 
 #include <QSet>
@@ -136,7 +135,7 @@ QString KeepAwakeCardModel::subtitle(bool isActive, std::optional<int> secondsRe
     }
     if (allowsDisplaySleep)
         return QStringLiteral("The display may still sleep");
-    return Base::PlatformWording::text(QStringLiteral("The Mac and its display stay on"));
+    return QStringLiteral("The computer and its display stay on");
 }
 
 } // namespace Features::KeepAwake

@@ -1,6 +1,5 @@
 #include "Features/MenuBar/MenuBarModulesChoice.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Core/Settings/Records/MenuBarOptions.h"
 #include "Features/Bluetooth/BluetoothDevice.h"
@@ -46,8 +45,8 @@ QString MenuBarModulesChoice::costLine(MenuBarModule module, const Core::MenuBar
 QString MenuBarModulesChoice::footer(int chosenCount, double estimatedWidth)
 {
     if (chosenCount == 0)
-        return Base::PlatformWording::text(QStringLiteral("Nothing selected, so Tessary takes one icon's width. Drag a row, or use its arrows, to "
-                              "change the order the figures appear in."));
+        return QStringLiteral("Nothing selected, so Tessary takes one icon's width. Drag a row, or use its arrows, to "
+                              "change the order the figures appear in.");
     // A tray gives the icon one square: the figures that fit show in it, one
     // a row, and its tooltip lists them all.
     return QStringLiteral("About %1 pixels of figures for %2 %3, an estimate: the tray icon shows as many as fit, one "

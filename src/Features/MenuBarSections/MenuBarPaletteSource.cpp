@@ -1,6 +1,5 @@
 #include "Features/MenuBarSections/MenuBarPaletteSource.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Shell/Controls/Control.h"
 
@@ -13,38 +12,32 @@ MenuBarPaletteSource::MenuBarPaletteSource(MenuBarSectionsService& service)
 
 Shell::PaletteSource::Rows MenuBarPaletteSource::rows(const Shell::PaletteOpening&)
 {
-    using Base::PlatformWording;
     const bool hidden = m_service.visibility() == MenuBarSectionsState::Visibility::hidden;
     const std::optional<QString> requirement =
         m_service.isRunning() ? std::nullopt : std::optional(MenuBarSectionsService::unavailableReason());
-    const QString group = PlatformWording::text(QStringLiteral("Menu bar"));
-    const auto words = [](std::initializer_list<const char*> list) {
-        QStringList result;
-        for (const char* word : list)
-            result.append(PlatformWording::text(QString::fromLatin1(word)));
-        return result;
-    };
+    const QString group = QStringLiteral("Tray");
     return {
         Shell::ActionFields{
             .id = QStringLiteral("menuBar.toggle"),
-            .title = PlatformWording::text(hidden ? QStringLiteral("Show hidden menu bar icons")
-                                                  : QStringLiteral("Hide menu bar icons")),
+            .title = hidden ? QStringLiteral("Show hidden tray icons") : QStringLiteral("Hide tray icons"),
             .symbol = hidden ? QStringLiteral("chevron.compact.left") : QStringLiteral("chevron.compact.right"),
             .group = group,
             // The service never runs here, so the row never runs either.
             .run = [] {},
-            .keywords = words({"menu bar", "icons", "status items", "hide", "show", "reveal", "tidy"}),
+            .keywords = {QStringLiteral("tray"), QStringLiteral("icons"), QStringLiteral("status items"),
+                         QStringLiteral("hide"), QStringLiteral("show"), QStringLiteral("reveal"), QStringLiteral("tidy")},
             .requirement = requirement,
             .supersedes = {Shell::Control::paletteRowID(QStringLiteral("menuBarSections"))},
         },
         Shell::ActionFields{
             .id = QStringLiteral("menuBar.showAll"),
-            .title = PlatformWording::text(QStringLiteral("Show every menu bar icon")),
+            .title = QStringLiteral("Show every tray icon"),
             .symbol = QStringLiteral("menubar.arrow.down.rectangle"),
             .group = group,
             .run = [] {},
             .subtitle = QStringLiteral("The always hidden ones too"),
-            .keywords = words({"menu bar", "icons", "always hidden", "all", "reveal"}),
+            .keywords = {QStringLiteral("tray"), QStringLiteral("icons"), QStringLiteral("always hidden"),
+                         QStringLiteral("all"), QStringLiteral("reveal")},
             .requirement = requirement,
             .isSearchOnly = true,
         },

@@ -1,7 +1,6 @@
 #include "Features/Network/NetworkDetailsPresentation.h"
 
 #include "Base/Text/FixedDecimals.h"
-#include "Base/Text/PlatformWording.h"
 
 namespace Features::Network {
 
@@ -81,15 +80,13 @@ NetworkDetailsPresentation::locationNote(const WiFiDetails& wifi, WiFiNameAuthor
 {
     if (wifi.name)
         return std::nullopt;
-    const QString openSettings = Base::PlatformWording::text(QStringLiteral("Open System Settings…"));
+    const QString openSettings = QStringLiteral("Open the desktop's Settings…");
     switch (state) {
     case WiFiNameAuthorization::State::notAsked:
-        return LocationNote{Base::PlatformWording::text(
-                                QStringLiteral("The network's name is given only to an app with location access.")),
+        return LocationNote{QStringLiteral("The network's name is given only to an app with location access."),
                             QStringLiteral("Allow")};
     case WiFiNameAuthorization::State::refused:
-        return LocationNote{Base::PlatformWording::text(
-                                QStringLiteral("Location access is off, so Tessary is not given the network's name.")),
+        return LocationNote{QStringLiteral("Location access is off, so Tessary is not given the network's name."),
                             openSettings};
     case WiFiNameAuthorization::State::allowed: break;
     }

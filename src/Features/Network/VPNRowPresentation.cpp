@@ -1,7 +1,5 @@
 #include "Features/Network/VPNRowPresentation.h"
 
-#include "Base/Text/PlatformWording.h"
-
 namespace Features::Network {
 
 namespace {
@@ -26,7 +24,7 @@ VPNRowPresentation VPNRowPresentation::of(const VPNConnection& connection)
 {
     VPNRowPresentation row = byStatus(connection.status);
     if (!connection.isEnabled) {
-        row.statusText = Base::PlatformWording::text(QStringLiteral("Inactive in System Settings"));
+        row.statusText = QStringLiteral("Inactive in the desktop's Settings");
         row.switchIsEnabled = false;
     }
     return row;

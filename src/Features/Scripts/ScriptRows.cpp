@@ -1,6 +1,5 @@
 #include "Features/Scripts/ScriptRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Scripts/ArgumentSplitter.h"
 
 namespace Features::Scripts {
@@ -59,7 +58,7 @@ std::optional<QString> ScriptRows::requirement(const UserScript& script, bool an
 Shell::ActionAlternate ScriptRows::revealScript(const QString& path, const QString& symbol,
                                                 const std::function<void(const QString&)>& reveal)
 {
-    return {Base::PlatformWording::text(QStringLiteral("Reveal in Finder")), symbol, [path, reveal] { reveal(path); }};
+    return {QStringLiteral("Reveal in the file manager"), symbol, [path, reveal] { reveal(path); }};
 }
 
 Shell::ActionArgumentPrompt ScriptRows::argumentPrompt(const UserScript& script, const Hooks& hooks)

@@ -1,6 +1,5 @@
 #include "Features/Servers/TunnelFailure.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Servers/ServerText.h"
 
 #include <QStringList>
@@ -62,8 +61,7 @@ QString TunnelFailure::tunnelText() const
         return QStringLiteral("Permission denied. Tunnels use keys or the agent; a host that asks for a password cannot "
                               "run in the background.");
     case Kind::hostKeyUnknown:
-        return Base::PlatformWording::text(
-            QStringLiteral("The server's key is not trusted yet. Connect once in Terminal to accept it."));
+        return QStringLiteral("The server's key is not trusted yet. Connect once in a terminal to accept it.");
     case Kind::hostKeyChanged:
         return QStringLiteral("The server's key has changed since it was last seen. Check with whoever runs it before "
                               "trusting it.");

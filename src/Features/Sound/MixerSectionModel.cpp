@@ -1,7 +1,5 @@
 #include "Features/Sound/MixerSectionModel.h"
 
-#include "Base/Text/PlatformWording.h"
-
 #include <cmath>
 
 namespace Features::Sound {
@@ -35,14 +33,15 @@ QString MixerSectionModel::rateLabel(double hertz)
 
 QString MixerSectionModel::appOutputTitle(const std::optional<Platform::SoundDevice>& pinned)
 {
-    return pinned ? pinned->name : Base::PlatformWording::text(QStringLiteral("Follow the Mac"));
+    // "Follow the computer" is cut in the mixer's narrow output pill.
+    return pinned ? pinned->name : QStringLiteral("Follow default");
 }
 
 QString MixerSectionModel::appOutputHelp(const QString& app, const std::optional<Platform::SoundDevice>& pinned)
 {
     if (pinned)
         return app + QStringLiteral(" plays through ") + pinned->name;
-    return app + Base::PlatformWording::text(QStringLiteral(" plays where the Mac plays"));
+    return app + QStringLiteral(" plays where the computer plays");
 }
 
 bool MixerSectionModel::showsOwnAudioNote(const QList<MixerRowState>& rows)

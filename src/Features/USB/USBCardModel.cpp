@@ -1,7 +1,5 @@
 #include "Features/USB/USBCardModel.h"
 
-#include "Base/Text/PlatformWording.h"
-
 namespace Features::USB {
 
 std::optional<QString> USBCardModel::badge(const std::optional<QList<USBDevice>>& devices)
@@ -16,8 +14,7 @@ std::optional<QString> USBCardModel::caption(const std::optional<QList<USBDevice
     if (!devices)
         return QString(QChar(0x2014));
     if (devices->isEmpty())
-        return Base::PlatformWording::text(
-            QStringLiteral("Nothing is plugged in. Hubs and the Mac's own built-in devices are not listed."));
+        return QStringLiteral("Nothing is plugged in. Hubs and the computer's own built-in devices are not listed.");
     return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "Features/WaterReminder/WaterReminderSettingsText.h"
 
 #include "Base/Text/MinuteClock.h"
-#include "Base/Text/PlatformWording.h"
 
 #include <QLocale>
 #include <QTime>
@@ -33,11 +32,12 @@ QString WaterReminderSettingsText::hourTitle(int hour)
 
 QString WaterReminderSettingsText::footer(int startHour, int endHour)
 {
-    QString note = Base::PlatformWording::text(QStringLiteral(
+    QString note = QStringLiteral(
         "A small figure walks in from the left of the screen, drinks a glass of water and walks off to the right. Click it "
         "to send it on its way; right click it for Not Now and Snooze. Nothing is counted or kept. It stays away during a "
-        "call, a full-screen app, presentation mode and keyboard cleaning, and while nobody has touched the Mac for five "
-        "minutes. With animations switched off in the desktop's settings it fades in and out without walking. Show It Now is a preview."));
+        "call, a full-screen app, presentation mode and keyboard cleaning, and while nobody has touched the computer for "
+        "five minutes. With animations switched off in the desktop's settings it fades in and out without walking. Show "
+        "It Now is a preview.");
     if (startHour == endHour)
         note += QStringLiteral(" The same hour for both means all day.");
     else if (endHour < startHour)

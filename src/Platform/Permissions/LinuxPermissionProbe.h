@@ -37,7 +37,6 @@ public:
     bool canUseInputDevices() override;
     std::optional<bool> hasCamera() override;
     std::optional<bool> serviceRuns(const QString& busName, bool systemBus) override;
-    AutomationConsent automationConsent(const QString&) override { return AutomationConsent::allowed; }
     Base::Result<void> openSettings(const QUrl& address) override;
 
 private:

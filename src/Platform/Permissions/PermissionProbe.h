@@ -17,20 +17,10 @@ enum class Authorization { notDetermined, restricted, denied, authorized };
 // The location permission as the Wi-Fi name needs it.
 enum class LocationAuthorization { notAsked, allowed, refused };
 
-// The answer to whether this program may control another application.
-enum class AutomationConsent {
-    targetNotRunning,
-    couldNotAsk,
-    allowed,
-    wouldRequireConsent,
-    notPermitted,
-    otherAnswer,
-};
-
 // The system's privacy permissions: readings that never prompt, requests that
 // may, and the settings page where the person changes them. Everything runs
-// on the GUI thread except `automationConsent`, which may block and runs on
-// a worker.
+// on the GUI thread except `serviceRuns`, which may block and runs on a
+// worker.
 class PermissionProbe : public QObject {
     Q_OBJECT
 public:
@@ -72,9 +62,6 @@ public:
         Q_UNUSED(systemBus);
         return std::nullopt;
     }
-
-    // Safe from any thread.
-    virtual AutomationConsent automationConsent(const QString& applicationIdentifier) = 0;
 
     // Opens the settings page at `address`; the failure tells the person why
     // nothing opened.

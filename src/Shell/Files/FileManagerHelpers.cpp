@@ -1,7 +1,6 @@
 #include "Shell/Files/FileManagerHelpers.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/Files/FileManager.h"
 #include "Shell/Files/FileManagerRenamePlan.h"
@@ -49,7 +48,8 @@ bool FileManagerHelpers::fileManagerTells() const
 
 void FileManagerHelpers::renameSelection()
 {
-    if (refusedBeforeAsking(Base::PlatformWording::text(QStringLiteral("Rename works on Finder's selection, and Finder is not in front"))))
+    if (refusedBeforeAsking(
+            QStringLiteral("Rename works on the file manager's selection, and the file manager is not in front")))
         return;
     m_work.runLatest([fileManager = &m_fileManager] { return FileManagerRenamePlan::from(fileManager->selection()); },
                      [this](const FileManagerRenamePlan& plan) { carryOut(plan); });
@@ -81,7 +81,7 @@ void FileManagerHelpers::pasteImageIntoFileManager()
         return;
     }
     if (refusedBeforeAsking(
-            Base::PlatformWording::text(QStringLiteral("Paste as PNG writes into the front Finder window, and Finder is not in front"))))
+            QStringLiteral("Paste as PNG writes into the front file manager window, and the file manager is not in front")))
         return;
     m_work.runLatest(
         [fileManager = &m_fileManager, pasteboard = &m_pasteboard] { return paste(*fileManager, *pasteboard); },
@@ -119,7 +119,7 @@ void FileManagerHelpers::pasted(const PasteResult& result)
         if (result.folderNeedsPermission)
             offerPermission();
         else
-            fail(Base::PlatformWording::text(QStringLiteral("Finder did not say which folder is in front")));
+            fail(QStringLiteral("The file manager did not say which folder is in front"));
         return;
     case PastedImage::Failure::couldNotWrite:
         fail(QStringLiteral("The image could not be saved in that folder"));
@@ -145,7 +145,7 @@ void FileManagerHelpers::fail(const QString& message)
 
 void FileManagerHelpers::offerPermission()
 {
-    m_presenter.offerAutomationPermission(Base::PlatformWording::text(QStringLiteral("Tessary needs permission to control Finder for this.")));
+    m_presenter.offerAutomationPermission(QStringLiteral("Tessary needs permission to control the file manager for this."));
 }
 
 } // namespace Shell

@@ -1,6 +1,5 @@
 #include "Shell/Files/FileManagerRenamePlan.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Platform/Desktop/Files/FileManager.h"
 
 namespace Shell {
@@ -13,18 +12,19 @@ FileManagerRenamePlan FileManagerRenamePlan::from(const Platform::FileManagerSel
         if (selection.paths.size() == 1)
             return rename(selection.paths.first());
         return refuse(QString::number(selection.paths.size())
-                      + Base::PlatformWording::text(QStringLiteral(" items are selected. Renaming several at once is Finder's own: File, Rename.")));
+                      + QStringLiteral(" items are selected. Renaming several at once is the file manager's own: "
+                                       "File, Rename."));
     case Kind::text:
     case Kind::link:
-        return refuse(Base::PlatformWording::text(QStringLiteral("Select a file or folder in Finder to rename it.")));
+        return refuse(QStringLiteral("Select a file or folder in the file manager to rename it."));
     case Kind::nothingSelected:
-        return refuse(Base::PlatformWording::text(QStringLiteral("Nothing is selected in Finder.")));
+        return refuse(QStringLiteral("Nothing is selected in the file manager."));
     case Kind::needsPermission:
         return needsPermission();
     case Kind::failed:
         break;
     }
-    return refuse(Base::PlatformWording::text(QStringLiteral("Finder did not say what is selected.")));
+    return refuse(QStringLiteral("The file manager did not say what is selected."));
 }
 
 } // namespace Shell

@@ -1,7 +1,5 @@
 #include "Shell/Files/FileOpenRule.h"
 
-#include "Base/Text/PlatformWording.h"
-
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStringList>
@@ -46,9 +44,8 @@ std::optional<QString> FileOpenRule::refusal(const QString& path)
     const bool executableFile = info.isFile() && info.isExecutable();
     if (!executableFile && !isRunnableType(type))
         return std::nullopt;
-    // The wording is settled before the name goes in, so no name is reworded.
-    return Base::PlatformWording::text(
-               QStringLiteral("“%1” is a program or a script, so Tessary does not open it. Reveal it in Finder to see it."))
+    return QStringLiteral("“%1” is a program or a script, so Tessary does not open it. Reveal it in the file manager to "
+                          "see it.")
         .arg(info.fileName());
 }
 

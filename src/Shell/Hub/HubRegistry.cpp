@@ -1,7 +1,6 @@
 #include "Shell/Hub/HubRegistry.h"
 
 #include "Shell/Palette/PaletteActionIDs.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/HubTilePreference.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
@@ -21,7 +20,7 @@ namespace ActionIDs = Shell::PaletteActionIDs;
 
 const QString HubRegistry::needsScreenRecording = QStringLiteral("Needs Screen Recording");
 const QString HubRegistry::needsAccessibility = QStringLiteral("Needs Accessibility");
-const QString HubRegistry::cannotRunHere = Base::PlatformWording::text(QStringLiteral("This Mac cannot run it"));
+const QString HubRegistry::cannotRunHere = QStringLiteral("This computer cannot run it");
 const QString HubRegistry::switchedOff = QStringLiteral("Switched off in Settings");
 const QString HubRegistry::notSetUp = QStringLiteral("Not set up in this build");
 const QString HubRegistry::fixTitle = QStringLiteral("Settings\u2026");
@@ -139,7 +138,7 @@ HubDestination describedPlace(const char* id, const char* title, const char* sym
 {
     HubDestination destination;
     destination.id = QString::fromLatin1(id);
-    destination.title = Base::PlatformWording::text(QString::fromUtf8(title));
+    destination.title = QString::fromUtf8(title);
     destination.symbol = QString::fromLatin1(symbol);
     destination.keywords = keywordList(keywords);
     destination.existingPaletteID = QString::fromLatin1(paletteId);
@@ -450,7 +449,7 @@ QList<HubDestination> HubRegistry::places() const
 {
     QList<HubDestination> result;
 
-    HubDestination panel = describedPlace("tool.panel", "Menu Bar Panel", "menubar.arrow.up.rectangle",
+    HubDestination panel = describedPlace("tool.panel", "Tray Panel", "menubar.arrow.up.rectangle",
                                           "panel, home, control centre, sections", "tessary.panel");
     if (m_with->hosts.showPanel) {
         panel.open = [with = m_with] { with->hosts.showPanel(std::nullopt); };

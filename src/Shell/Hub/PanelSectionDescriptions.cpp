@@ -1,6 +1,5 @@
 #include "Shell/Hub/PanelSectionDescriptions.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Contributions.h"
 
 namespace Shell {
@@ -19,7 +18,7 @@ QString PanelSectionDescriptions::title(Core::PanelSection section) const
 QString PanelSectionDescriptions::summary(Core::PanelSection section) const
 {
     const Contributions::PanelSection* entry = m_contributions.panelSection(section);
-    return entry ? Base::PlatformWording::text(entry->summary) : QString();
+    return entry ? entry->summary : QString();
 }
 
 QString PanelSectionDescriptions::symbol(Core::PanelSection section) const

@@ -1,7 +1,5 @@
 #include "Shell/ServiceDemand/BackgroundService.h"
 
-#include "Base/Text/PlatformWording.h"
-
 namespace Shell {
 
 namespace {
@@ -24,7 +22,7 @@ constexpr Names names[] = {
     {"clipboard", "clipboard monitor"},
     {"volumeMixer", "volume mixer"},
     {"displays", "display brightness"},
-    {"menuBarSections", "menu bar divider"},
+    {"menuBarSections", "tray divider"},
     {"timer", "timers"},
     {"inputSource", "input source watcher"},
     {"usb", "USB device list"},
@@ -51,7 +49,7 @@ QString BackgroundServices::rawValue(BackgroundService service)
 
 QString BackgroundServices::shownName(BackgroundService service)
 {
-    return Base::PlatformWording::text(QString::fromLatin1(names[static_cast<int>(service)].shown));
+    return QString::fromLatin1(names[static_cast<int>(service)].shown);
 }
 
 } // namespace Shell

@@ -1,7 +1,5 @@
 #include "UI/StatusMenu/StatusItemIcon.h"
 
-#include "Base/Text/PlatformWording.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -53,7 +51,7 @@ QIcon StatusItemIcon::image(int size, bool awake, const QColor& colour)
 
 QString StatusItemIcon::accessibilityDescription(bool awake)
 {
-    return awake ? Base::PlatformWording::text(QStringLiteral("Tessary, keeping this Mac awake")) : QStringLiteral("Tessary");
+    return awake ? QStringLiteral("Tessary, keeping this computer awake") : QStringLiteral("Tessary");
 }
 
 } // namespace UI

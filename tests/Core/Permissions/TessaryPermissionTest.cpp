@@ -1,5 +1,4 @@
 #include "Core/Permissions/AccessibilityPermission.h"
-#include "Core/Permissions/AutomationTarget.h"
 #include "Core/Permissions/PrivacyPane.h"
 #include "Core/Permissions/PrivacySettings.h"
 #include "Core/Permissions/TessaryPermission.h"
@@ -9,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using Platform::Authorization;
-using Platform::AutomationConsent;
 using Platform::LocationAuthorization;
 using Platform::Fake::FakePermissionProbe;
 
@@ -131,31 +129,4 @@ TEST(TessaryPermission, SettingsPagesOpenOnlyFromAddressesThatParseAndSayWhyNoth
     const Base::Result<void> unavailable = Core::TessaryPermission(Core::TessaryPermission::camera).openSystemSettings(probe);
     EXPECT_FALSE(unavailable);
     EXPECT_EQ(unavailable.error(), "No such page here.");
-}
-
-TEST(AutomationTarget, ReadsConsentPerApplication)
-{
-    FakePermissionProbe probe;
-    const struct {
-        std::optional<AutomationConsent> consent;
-        Core::PermissionState expected;
-    } cases[] = {
-        {std::nullopt, Core::PermissionState::unknown("Asked when first used")},
-        {AutomationConsent::couldNotAsk, Core::PermissionState::unknown("Could not ask")},
-        {AutomationConsent::allowed, Core::PermissionState::allowed()},
-        {AutomationConsent::wouldRequireConsent, Core::PermissionState::notAsked()},
-        {AutomationConsent::notPermitted, Core::PermissionState::notAllowed()},
-        {AutomationConsent::otherAnswer, Core::PermissionState::unknown("Asked when first used")},
-    };
-    int n = 0;
-    for (const auto& c : cases) {
-        const QString app = QStringLiteral("org.example.App%1").arg(n++);
-        if (c.consent)
-            probe.setConsent(app, *c.consent);
-        EXPECT_EQ(Core::AutomationTarget::state(app, probe), c.expected) << n;
-    }
-    QStringList names;
-    for (const Core::AutomationTarget& target : Core::AutomationTarget::all())
-        names.append(target.name);
-    EXPECT_EQ(names, QStringList({"System Events", "The file manager", "Terminal", "Music", "Spotify"}));
 }

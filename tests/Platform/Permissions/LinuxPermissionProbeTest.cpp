@@ -80,7 +80,6 @@ TEST(LinuxPermissionProbe, HasNoGateForTheRestAndNoSettingsPage)
     EXPECT_EQ(x11.locationAuthorization(), Platform::LocationAuthorization::allowed);
     EXPECT_EQ(x11.contactsAuthorization(), Authorization::authorized);
     EXPECT_EQ(x11.fullDiskAccess(), Authorization::authorized);
-    EXPECT_EQ(x11.automationConsent("org.gnome.Nautilus"), Platform::AutomationConsent::allowed);
     bool answered = false;
     x11.requestCamera([&] { answered = true; });
     EXPECT_TRUE(answered);

@@ -1,7 +1,5 @@
 #include "Core/Settings/Records/Threshold.h"
 
-#include "Base/Text/PlatformWording.h"
-
 #include <QJsonValue>
 
 #include <algorithm>
@@ -34,7 +32,7 @@ constexpr auto below = Threshold::Direction::below;
 Threshold builtIn(const char* id, const char* title, bool on, double value, Threshold::Direction direction,
                   double hysteresis, double cooldown, Threshold::Unit unit, std::optional<double> duration = {})
 {
-    return Threshold{QString::fromUtf8(id), Base::PlatformWording::text(QString::fromUtf8(title)), on, value, direction, hysteresis, cooldown,
+    return Threshold{QString::fromUtf8(id), QString::fromUtf8(title), on, value, direction, hysteresis, cooldown,
                      unit, duration};
 }
 

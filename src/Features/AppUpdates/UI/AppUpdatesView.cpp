@@ -1,6 +1,5 @@
 #include "Features/AppUpdates/UI/AppUpdatesView.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/AppUpdates/AppUpdateService.h"
 #include "Features/AppUpdates/AppUpdatesPageModel.h"
 #include "UI/Kit/Symbols.h"
@@ -157,7 +156,7 @@ void AppUpdatesView::rebuild()
                 connect(upgrade, &QPushButton::clicked, this, [this, token = homebrew->token] { m_actions.upgradeCask(token); });
                 layout->addWidget(upgrade);
             } else if (const auto* centre = std::get_if<AppUpdate::SoftwareCentre>(&update.source)) {
-                auto* open = new QPushButton(Base::PlatformWording::text(QStringLiteral("App Store")), row);
+                auto* open = new QPushButton(QStringLiteral("Software Centre"), row);
                 open->setToolTip(UpdatableApp::managerName(centre->manager) + QStringLiteral(": ") + centre->package);
                 connect(open, &QPushButton::clicked, this,
                     [this, id = centre->appID] { m_actions.openAddress(QStringLiteral("appstream://") + id); });

@@ -1,7 +1,5 @@
 #include "Features/Automation/Rules/AutomationTemplate.h"
 
-#include "Base/Text/PlatformWording.h"
-
 namespace Features::Automation {
 
 namespace {
@@ -29,11 +27,6 @@ const QList<AutomationTemplate::Case>& AutomationTemplate::allCases()
 }
 
 QString AutomationTemplate::title(Case templateCase)
-{
-    return Base::PlatformWording::text(automationTemplateTitle(templateCase));
-}
-
-QString AutomationTemplate::automationTemplateTitle(Case templateCase)
 {
     switch (templateCase) {
     case Case::appVolume: return QStringLiteral("When an app opens, set its volume");

@@ -22,9 +22,6 @@ public:
     static QList<AutomationRule> rules(Case templateCase);
     // The first of `rules`.
     static AutomationRule rule(Case templateCase);
-
-private:
-    static QString automationTemplateTitle(Case templateCase);
 };
 
 } // namespace Features::Automation

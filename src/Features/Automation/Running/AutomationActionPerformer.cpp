@@ -1,6 +1,5 @@
 #include "Features/Automation/Running/AutomationActionPerformer.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Base/Text/WebLink.h"
 #include "Features/Automation/Rules/AutomationAction.h"
 #include "Features/Automation/Running/AutomationContext.h"
@@ -177,7 +176,7 @@ void AutomationActionPerformer::use(const QString& result, const AutomationActio
         if (!link)
             return done(Base::failure(QStringLiteral("The result is not an http or https link")));
         if (!s.openLink || !s.openLink(*link))
-            return done(Base::failure(Base::PlatformWording::text(QStringLiteral("macOS could not open the link"))));
+            return done(Base::failure(QStringLiteral("the system could not open the link")));
         return done({});
     }
     if (step.as<A::PasteResult>()) {
@@ -203,7 +202,7 @@ void AutomationActionPerformer::notify(const QString& title, const QString& body
         if (!self)
             return;
         if (!answered)
-            return done(Base::failure(Base::PlatformWording::text(QStringLiteral("macOS did not allow Tessary to show notifications"))));
+            return done(Base::failure(QStringLiteral("the desktop did not allow Tessary to show notifications")));
         const Platform::DesktopNotification notification{title.isEmpty() ? QStringLiteral("Tessary") : title, body,
                                                          QUuid::createUuid().toString(QUuid::WithoutBraces)};
         // The run hears the server's answer: a refused notification is a failed step.

@@ -1,6 +1,5 @@
 #include "Features/Automation/UI/AutomationActionEditor.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Automation/AutomationPickers.h"
 #include "Features/Automation/UI/AutomationPickerWidgets.h"
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
@@ -108,7 +107,7 @@ AutomationActionEditor::AutomationActionEditor(const AutomationAction& value, co
     } else if (value.as<A::ConnectVPN>() || value.as<A::DisconnectVPN>()) {
         const bool connect = value.as<A::ConnectVPN>() != nullptr;
         const QString name = connect ? value.as<A::ConnectVPN>()->name : value.as<A::DisconnectVPN>()->name;
-        const QString none = Base::PlatformWording::text(QStringLiteral("No VPNs configured in System Settings"));
+        const QString none = QStringLiteral("No VPNs configured in the desktop's Settings");
         const auto pick = [write, connect](const Choice& picked) {
             write(connect ? A(A::ConnectVPN{picked.id, picked.name}) : A(A::DisconnectVPN{picked.id, picked.name}),
                   true);

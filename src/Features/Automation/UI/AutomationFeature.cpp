@@ -22,7 +22,6 @@
 #include "Features/MenuBarSections/MenuBarSectionsService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
-#include "Base/Text/PlatformWording.h"
 #include "Platform/Audio/AudioBackends.h"
 #include "Platform/Audio/AudioOutputDevices.h"
 #include "Platform/Audio/SoundServer.h"
@@ -72,7 +71,7 @@ void automationFeatureSoundSteps(AutomationActionPerformer::Services& services, 
     Platform::AudioOutputDevices& audio = audioBackends.outputDevices();
     Platform::SoundServer& sound = audioBackends.soundServer();
     const auto refused = [] {
-        return Base::failure(Base::PlatformWording::text(QStringLiteral("Core Audio refused the change")));
+        return Base::failure(QStringLiteral("The sound server refused the change"));
     };
     services.setOutputVolume = [&audio, refused](int percent) -> Base::Result<void> {
         const std::optional<quint32> device = audio.defaultOutputDevice();

@@ -1,6 +1,5 @@
 #include "Features/Battery/UI/BatterySectionView.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Battery/BatteryCardFigures.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/BluetoothCardModel.h"
@@ -142,7 +141,7 @@ QWidget* BatterySectionView::batteryCard()
 {
     const auto& info = m_service.info();
     if (!info) {
-        QLabel* none = UI::TextStyle::label(Base::PlatformWording::text(QStringLiteral("No battery in this Mac")), 13,
+        QLabel* none = UI::TextStyle::label(QStringLiteral("No battery in this computer"), 13,
                                             nullptr, UI::PanelColours::from(palette()).secondary);
         return new UI::PanelCard(none);
     }

@@ -1,6 +1,5 @@
 #include "Features/Displays/UI/DisplaysSection.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Displays/DisplayBrightnessService.h"
 #include "Features/Displays/DisplayPowerService.h"
 #include "Features/Displays/DisplaysSectionModel.h"
@@ -303,8 +302,8 @@ void DisplaysSection::showPower()
     }
     if (!off.isEmpty()) {
         QLabel* note = UI::PanelStyle::label(
-            Base::PlatformWording::text(QStringLiteral(
-                "Comes back on when the Mac wakes, when the other display is unplugged, and when Tessary quits.")),
+            QStringLiteral("Comes back on when the computer wakes, when the other display is unplugged, and when "
+                           "Tessary quits."),
             10, colours.tertiary);
         note->setObjectName(QStringLiteral("powerNote"));
         note->setWordWrap(true);

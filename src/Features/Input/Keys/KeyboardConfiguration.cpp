@@ -14,8 +14,8 @@ KeyboardConfiguration KeyboardConfiguration::read(const Core::SettingsRules& rul
             rules.read(S::quitProtectionMode),   rules.read(S::quitProtectionHoldSeconds),
             rules.read(S::quitProtectionGuardsClose), rules.read(S::quitProtectionOnlyListed),
             rules.read(S::quitProtectionApps),   rules.read(S::fileManagerCutPaste),
-            rules.read(S::dockClicks),           rules.read(S::dockClickAction),
-            rules.read(S::greenButtonFills),     rules.read(S::greenButtonExcludedApps),
+            rules.read(S::taskBarClicks),        rules.read(S::taskBarClickAction),
+            rules.read(S::maximiseButtonFills),  rules.read(S::maximiseButtonExcludedApps),
             trusted};
 }
 

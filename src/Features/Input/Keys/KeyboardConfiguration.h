@@ -26,11 +26,11 @@ struct KeyboardConfiguration {
     bool quitClose = false;
     bool quitOnly = false;
     QStringList quitApps;
-    bool finder = false;
-    bool dock = false;
-    QString dockAction;
-    bool green = false;
-    QStringList greenExcluded;
+    bool fileManagerCutPaste = false;
+    bool taskBarClicks = false;
+    QString taskBarClickAction;
+    bool maximiseButtonFills = false;
+    QStringList maximiseButtonExcludedApps;
     bool trusted = false;
 
     static KeyboardConfiguration read(const Core::SettingsRules& rules, bool trusted);

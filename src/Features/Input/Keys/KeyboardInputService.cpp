@@ -93,8 +93,8 @@ Core::InputConsumers KeyboardInputService::consumers()
         list.push_back(std::make_shared<QuitGuardConsumer>(guard, forward));
     }
     m_taskBarConsumer.reset();
-    if (rules.read(S::dockClicks) && m_dependencies.windows) {
-        const TaskBarClickAction action = TaskBarClickActions::fromName(rules.read(S::dockClickAction));
+    if (rules.read(S::taskBarClicks) && m_dependencies.windows) {
+        const TaskBarClickAction action = TaskBarClickActions::fromName(rules.read(S::taskBarClickAction));
         // On the consumer's own thread: only the snapshot is read; the
         // windows are changed on the GUI thread.
         auto question = [snapshot = m_taskBar, action, service = QPointer<KeyboardInputService>(this)](

@@ -43,10 +43,10 @@ KeyboardInputSettingsModel::KeyboardInputSettingsModel(Surroundings surroundings
     m_quitOnlyListed = rules.read(S::quitProtectionOnlyListed);
     m_quitApps = appsOf(rules.read(S::quitProtectionApps));
     m_cutPaste = rules.read(S::fileManagerCutPaste);
-    m_dock = rules.read(S::dockClicks);
-    m_dockAction = keyboardModelCase(rules.read(S::dockClickAction), keyboardModelDockActions);
-    m_green = rules.read(S::greenButtonFills);
-    m_greenExcluded = appsOf(rules.read(S::greenButtonExcludedApps));
+    m_dock = rules.read(S::taskBarClicks);
+    m_dockAction = keyboardModelCase(rules.read(S::taskBarClickAction), keyboardModelDockActions);
+    m_green = rules.read(S::maximiseButtonFills);
+    m_greenExcluded = appsOf(rules.read(S::maximiseButtonExcludedApps));
 }
 
 QList<Shell::IgnoredApp> KeyboardInputSettingsModel::appsOf(const QStringList& identifiers) const
@@ -76,8 +76,8 @@ TESSARY_KEYBOARD_SWITCH(setDebounce, m_debounce, keyDebounce)
 TESSARY_KEYBOARD_SWITCH(setSuperKey, m_superKey, superKey)
 TESSARY_KEYBOARD_SWITCH(setQuit, m_quit, quitProtection)
 TESSARY_KEYBOARD_SWITCH(setCutPaste, m_cutPaste, fileManagerCutPaste)
-TESSARY_KEYBOARD_SWITCH(setDock, m_dock, dockClicks)
-TESSARY_KEYBOARD_SWITCH(setGreen, m_green, greenButtonFills)
+TESSARY_KEYBOARD_SWITCH(setDock, m_dock, taskBarClicks)
+TESSARY_KEYBOARD_SWITCH(setGreen, m_green, maximiseButtonFills)
 #undef TESSARY_KEYBOARD_SWITCH
 
 // The options: stored as the store keeps them, then applied; never an offer.
@@ -102,8 +102,8 @@ TESSARY_KEYBOARD_OPTION(setQuitClose, bool, m_quitClose, quitProtectionGuardsClo
 TESSARY_KEYBOARD_OPTION(setQuitOnlyListed, bool, m_quitOnlyListed, quitProtectionOnlyListed, value)
 TESSARY_KEYBOARD_OPTION(setQuitApps, const QList<Shell::IgnoredApp>&, m_quitApps, quitProtectionApps,
                         Shell::IgnoredApp::identifiers(value))
-TESSARY_KEYBOARD_OPTION(setDockAction, const QString&, m_dockAction, dockClickAction, value)
-TESSARY_KEYBOARD_OPTION(setGreenExcluded, const QList<Shell::IgnoredApp>&, m_greenExcluded, greenButtonExcludedApps,
+TESSARY_KEYBOARD_OPTION(setDockAction, const QString&, m_dockAction, taskBarClickAction, value)
+TESSARY_KEYBOARD_OPTION(setGreenExcluded, const QList<Shell::IgnoredApp>&, m_greenExcluded, maximiseButtonExcludedApps,
                         Shell::IgnoredApp::identifiers(value))
 #undef TESSARY_KEYBOARD_OPTION
 

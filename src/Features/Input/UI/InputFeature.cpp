@@ -34,7 +34,6 @@
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Input/Keyboard/InputRemapping.h"
 #include "Platform/Input/Keyboard/InputSources.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -333,8 +332,8 @@ void InputFeature::addCleaning(UI::FeatureContext& context)
                        Core::PrivacyPane::accessibility);
         },
         .explainAccess = [helper = accessHelper()] {
-            QMessageBox alert(QMessageBox::Warning, Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()),
-                              Base::PlatformWording::text(KeyboardCleaningTexts::refusedTitle()), QMessageBox::Ok);
+            QMessageBox alert(QMessageBox::Warning, KeyboardCleaningTexts::refusedTitle(),
+                              KeyboardCleaningTexts::refusedTitle(), QMessageBox::Ok);
             alert.setInformativeText(KeyboardCleaningTexts::refusedText(helper));
             alert.exec();
         },
@@ -496,7 +495,7 @@ void InputFeature::addControls(UI::FeatureContext& context)
                    QStringLiteral("Minimises it, hides it or brings its next window forward, as chosen in Apps and "
                                   "Task Bar settings."),
                    QStringLiteral("dock.rectangle")},
-                  S::dockClicks}})
+                  S::taskBarClicks}})
             controls.append(inputControl(row));
         return controls;
     }});

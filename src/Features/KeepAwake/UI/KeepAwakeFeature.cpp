@@ -1,6 +1,5 @@
 #include "Features/KeepAwake/UI/KeepAwakeFeature.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/KeepAwake/KeepAwakeCommandSource.h"
 #include "Features/KeepAwake/KeepAwakePaletteSource.h"
 #include "Features/KeepAwake/KeepAwakeService.h"
@@ -98,9 +97,8 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
         Shell::Control control{
             .id = QStringLiteral("keepAwake"),
             .title = QStringLiteral("Keep awake"),
-            .summary = Base::PlatformWording::text(QStringLiteral(
-                "Stops the Mac sleeping on its own, for the length set in Keep Awake settings. Nothing in System "
-                "Settings is changed.")),
+            .summary = QStringLiteral("Stops the computer sleeping on its own, for the length set in Keep Awake settings. "
+                                      "Nothing in the desktop's Settings is changed."),
             .symbol = QStringLiteral("cup.and.saucer"),
         };
         control.isOn = [&service] { return service.isActive(); };

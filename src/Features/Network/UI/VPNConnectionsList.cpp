@@ -1,6 +1,5 @@
 #include "Features/Network/UI/VPNConnectionsList.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Network/UI/NetworkPanelStyle.h"
 #include "Features/Network/VPNRowPresentation.h"
 #include "Features/Network/VPNService.h"
@@ -97,7 +96,7 @@ void VPNConnectionsList::rebuild()
     const QList<VPNConnection>& connections = m_service.connections();
     if (connections.isEmpty()) {
         const QString none = m_service.unavailableReason().value_or(
-            Base::PlatformWording::text(QStringLiteral("No VPN configured in System Settings")));
+            QStringLiteral("No VPN configured in the desktop's Settings"));
         QLabel* empty = NetworkPanelStyle::label(none, 11, UI::PanelColours::from(palette()).secondary);
         empty->setObjectName(QStringLiteral("vpnListEmpty"));
         empty->setWordWrap(true);

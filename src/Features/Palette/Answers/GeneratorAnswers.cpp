@@ -1,7 +1,6 @@
 #include "Features/Palette/Answers/GeneratorAnswers.h"
 
 #include "Base/Text/KeyNames.h"
-#include "Base/Text/PlatformWording.h"
 
 #include <QCryptographicHash>
 #include <QTimeZone>
@@ -106,7 +105,7 @@ GeneratorAnswer GeneratorAnswers::nowAnswer(Generator::NowFormat format, const Q
     case Generator::NowFormat::iso: {
         const QString text = internetDateTimeText(now, timeZone);
         answer.lines.append({QStringLiteral("now.iso"), text,
-            Base::PlatformWording::text(QStringLiteral("Now, ISO 8601 with this Mac's offset   Return copies it")), text, {}, {}});
+            QStringLiteral("Now, ISO 8601 with this computer's offset   Return copies it"), text, {}, {}});
         break;
     }
     case Generator::NowFormat::utc: {

@@ -1,7 +1,6 @@
 #include "Features/Palette/Engine/SelectionReader.h"
 
 #include "Base/Text/Graphemes.h"
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Palette/CommandParser.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/Accessibility/AccessibleSelection.h"
@@ -93,7 +92,7 @@ Shell::SelectionOutcome SelectionReader::fileManagerSelection()
     }
     // Where the file manager cannot tell, its own sentence says so.
     return Shell::SelectionOutcome::failed(
-        m_fileManager.unavailableReason().value_or(Base::PlatformWording::text(QStringLiteral("Could not ask Finder"))));
+        m_fileManager.unavailableReason().value_or(QStringLiteral("Could not ask the file manager")));
 }
 
 QList<QUrl> SelectionReader::paths(const QStringList& reported, const Exists& exists)

@@ -2,7 +2,6 @@
 
 #include "Base/Text/KeyNames.h"
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/Appearance/Tint.h"
 #include "Core/Permissions/TessaryPermission.h"
 #include "Features/Palette/Sources/ContactsSettingsModel.h"
@@ -43,7 +42,7 @@ ContactsSettingsSection::ContactsSettingsSection(ContactDirectory& directory, Co
     palette.setColor(QPalette::WindowText, orange);
     m_problem->setPalette(palette);
     problemLayout->addWidget(m_problem, 1);
-    m_openSettings = new QPushButton(Base::PlatformWording::text(QStringLiteral("Open System Settings…")), m_problemRow);
+    m_openSettings = new QPushButton(QStringLiteral("Open the desktop's Settings…"), m_problemRow);
     m_openSettings->setObjectName(QStringLiteral("openSettings"));
     problemLayout->addWidget(m_openSettings);
     layout->addWidget(m_problemRow);

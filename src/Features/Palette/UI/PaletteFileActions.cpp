@@ -1,7 +1,6 @@
 #include "Features/Palette/UI/PaletteFileActions.h"
 
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Base/Threads/SerialQueue.h"
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
@@ -108,7 +107,7 @@ void PaletteFileActions::getInfo(const QStringList& paths)
         if (fileManager.showItemProperties(paths))
             return {};
         return [this] {
-            show(Base::PlatformWording::text(QStringLiteral("Finder did not open Get Info")),
+            show(QStringLiteral("The file manager did not open Get Info"),
                  QStringLiteral("exclamationmark.triangle.fill"), true);
         };
     });

@@ -2,7 +2,6 @@
 
 #include "Base/Files/AtomicFile.h"
 #include "Base/Log/Log.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Kit/TextStyle.h"
@@ -63,11 +62,11 @@ SettingsTransferSection::SettingsTransferSection(Dependencies dependencies, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
     layout->addWidget(UI::TextStyle::settingsNote(
-        Base::PlatformWording::text(QStringLiteral(
+        QStringLiteral(
             "Every switch, shortcut, threshold and layout, and the lists ticked above, in one file to move to another "
-            "Mac. Never included: permissions, clipboard history, the scratchpad, scripts, and anything that names this "
-            "Mac's displays, audio devices or network. The file is plain text, saved readable by you alone. Importing "
-            "backs up your current settings first and reopens Tessary.")),
+            "computer. Never included: permissions, clipboard history, the scratchpad, scripts, and anything that names "
+            "this computer's displays, audio devices or network. The file is plain text, saved readable by you alone. "
+            "Importing backs up your current settings first and reopens Tessary."),
         this));
 }
 

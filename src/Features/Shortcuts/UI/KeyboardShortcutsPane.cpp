@@ -1,6 +1,5 @@
 #include "Features/Shortcuts/UI/KeyboardShortcutsPane.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Features/Shortcuts/ShortcutCatalogue.h"
@@ -77,12 +76,11 @@ KeyboardShortcutsPane::KeyboardShortcutsPane(ShortcutCatalogue& catalogue, Actio
     static_cast<QVBoxLayout*>(first->layout())->addLayout(summaryRow);
     m_scrollLayout->addWidget(first);
     QLabel* footer = UI::TextStyle::label(
-        Base::PlatformWording::text(
-            QStringLiteral("Every combination Tessary takes from the rest of the Mac. None is set out of the box "
-                           "except the ")
+        QStringLiteral("Every combination Tessary takes from the rest of the computer. None is set out of the box "
+                       "except the ")
             + QStringLiteral("Command Palette")
             + QStringLiteral("'s, because a shortcut here stops every other app from seeing those keys. A "
-                             "combination already used by another of Tessary's shortcuts is refused by name.")),
+                             "combination already used by another of Tessary's shortcuts is refused by name."),
         11, page, UI::TextStyle::Tone::secondary);
     footer->setWordWrap(true);
     m_scrollLayout->addWidget(footer);

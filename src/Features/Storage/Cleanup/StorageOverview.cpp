@@ -1,7 +1,6 @@
 #include "Features/Storage/Cleanup/StorageOverview.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/Storage/Cleanup/DiskCleanupModel.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ StorageOverview StorageOverview::make(const DiskCleanupModel& model, std::option
 {
     StorageOverview overview;
     const std::optional<DiskVolumeSpace>& volume = model.volume();
-    overview.volumeName = volume ? volume->name : Base::PlatformWording::text(QStringLiteral("This Mac"));
+    overview.volumeName = volume ? volume->name : QStringLiteral("This computer");
     overview.volumeLine = usageLine(volume);
     overview.whole = volume ? volume->total : 0;
     overview.safeTotal = model.total(DiskCategoryGroup::safe);
@@ -67,7 +66,7 @@ StorageOverview StorageOverview::make(const DiskCleanupModel& model, std::option
     overview.totals.append({QStringLiteral("Worth a look"), model.total(DiskCategoryGroup::worthALook),
                             DiskCleanupModel::tint(DiskCategoryKind::oldDownloads), QStringLiteral("Read before ticking")});
     if (overview.kept)
-        overview.totals.append({Base::PlatformWording::text(QStringLiteral("Kept on your Mac")),
+        overview.totals.append({QStringLiteral("Kept on your computer"),
                                 overview.kept->rest + overview.kept->applications.value_or(0), appsColour(),
                                 QStringLiteral("Nothing here offers it")});
     return overview;

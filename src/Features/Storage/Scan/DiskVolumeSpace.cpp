@@ -1,13 +1,12 @@
 #include "Features/Storage/Scan/DiskVolumeSpace.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Storage/Scan/VolumeInfo.h"
 
 namespace Features::Storage {
 
 QString DiskVolumeSpace::unnamedVolumeName()
 {
-    return Base::PlatformWording::text(QStringLiteral("This Mac"));
+    return QStringLiteral("This computer");
 }
 
 std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path, const VolumeInfo& volumes)

@@ -1,6 +1,5 @@
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 
 namespace Features::Storage {
@@ -118,7 +117,7 @@ QList<ReclaimableItem> ReclaimableCatalogue::all(const HomePlaces& places)
         if (*row.relative)
             path += u'/' + QString::fromUtf8(row.relative);
         items.append(ReclaimableItem{QString::fromUtf8(row.id), QString::fromUtf8(row.name),
-            Base::PlatformWording::text(QString::fromUtf8(row.tool)), path, row.safety,
+            QString::fromUtf8(row.tool), path, row.safety,
             QString::fromUtf8(row.explanation), std::nullopt, std::nullopt});
     }
     return items;

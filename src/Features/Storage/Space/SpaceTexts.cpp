@@ -2,7 +2,6 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/FixedDecimals.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/RecentFiles/RecentFile.h"
 
 #include <algorithm>
@@ -122,8 +121,8 @@ QString SpaceTexts::refusal(const FolderItem& child, const QString& home)
 {
     if (parentOf(child.path) == home) {
         return lastComponent(child.path)
-            + Base::PlatformWording::text(QStringLiteral(
-                " is one of your Mac's standard folders. What is inside it can be cleaned up, never the folder itself."));
+            + QStringLiteral(" is one of your computer's standard folders. What is inside it can be cleaned up, never "
+                             "the folder itself.");
     }
     return QStringLiteral(
         "Tessary only removes things inside your home folder or on an external drive, never the system's own files.");

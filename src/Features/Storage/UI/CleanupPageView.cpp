@@ -1,6 +1,5 @@
 #include "Features/Storage/UI/CleanupPageView.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Storage/Cleanup/CleanupPageRules.h"
 #include "Features/Storage/Cleanup/DiskCleanupModel.h"
 #include "Features/Storage/Scan/StorageService.h"

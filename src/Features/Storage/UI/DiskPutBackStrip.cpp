@@ -1,7 +1,6 @@
 #include "Features/Storage/UI/DiskPutBackStrip.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/RecentFiles/RecentFile.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "UI/Kit/DiskStyle.h"
@@ -92,9 +91,9 @@ QString DiskPutBackStrip::failureText(const QStringList& failures)
 QString DiskPutBackStrip::leftBehindText(int count)
 {
     if (count == 1)
-        return Base::PlatformWording::text(QStringLiteral("1 item was in use or protected by macOS and stayed where it was."));
+        return QStringLiteral("1 item was in use or protected by the system and stayed where it was.");
     return QString::number(count)
-        + Base::PlatformWording::text(QStringLiteral(" items were in use or protected by macOS and stayed where they were."));
+        + QStringLiteral(" items were in use or protected by the system and stayed where they were.");
 }
 
 void DiskPutBackStrip::refresh()

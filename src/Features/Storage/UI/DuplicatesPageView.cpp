@@ -1,7 +1,6 @@
 #include "Features/Storage/UI/DuplicatesPageView.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Base/Text/PlatformWording.h"
 #include "Core/Appearance/Tint.h"
 #include "Features/RecentFiles/RecentFile.h"
 #include "Features/Storage/Duplicates/DuplicateStager.h"
@@ -389,8 +388,8 @@ QWidget* DuplicatesPageView::makeRow(const DuplicateFile& file, const DuplicateG
     age->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(age);
     QToolButton* reveal = duplicatesSymbolButton(QStringLiteral("magnifyingglass"), secondary, row);
-    reveal->setToolTip(Base::PlatformWording::text(QStringLiteral("Reveal in Finder")));
-    reveal->setAccessibleName(Base::PlatformWording::text(QStringLiteral("Show ") + fileName + QStringLiteral(" in Finder")));
+    reveal->setToolTip(QStringLiteral("Reveal in the file manager"));
+    reveal->setAccessibleName(QStringLiteral("Show ") + fileName + QStringLiteral(" in the file manager"));
     connect(reveal, &QToolButton::clicked, this, [this, path = file.path] { m_reveal(path); });
     line->addWidget(reveal);
 
@@ -438,7 +437,7 @@ QWidget* DuplicatesPageView::makeRow(const DuplicateFile& file, const DuplicateG
         keepThis->setEnabled(!m_stager.isRunning());
         if (m_stage.contains(file.path))
             menu->addAction(QStringLiteral("Remove from Cleanup"), this, [this, path = file.path] { m_stage.unstage(path); });
-        menu->addAction(Base::PlatformWording::text(QStringLiteral("Reveal in Finder")), this,
+        menu->addAction(QStringLiteral("Reveal in the file manager"), this,
                         [this, path = file.path] { m_reveal(path); });
         menu->popup(row->mapToGlobal(point));
     });

@@ -1,6 +1,5 @@
 #include "Features/Storage/UI/FindPageView.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Core/FileSearch/FileSearcher.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Storage/Find/FoundFileRowTexts.h"

@@ -1,6 +1,5 @@
 #include "Features/Storage/UI/SpaceInspector.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Storage/Space/SpacePageModel.h"
 #include "Features/Storage/Space/SpaceStaging.h"
 #include "Features/Storage/Stage/CleanupStage.h"
@@ -163,7 +162,7 @@ void SpaceInspector::addDetail(const FolderItem& child)
     auto* buttons = new QWidget(this);
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    m_revealButton = new QPushButton(Base::PlatformWording::text(QStringLiteral("Reveal in Finder")), buttons);
+    m_revealButton = new QPushButton(QStringLiteral("Reveal in the file manager"), buttons);
     connect(m_revealButton, &QPushButton::clicked, this, [this, path = child.path] {
         if (m_environment.reveal)
             m_environment.reveal(path);

@@ -1,7 +1,6 @@
 #include "Features/SystemMonitor/Page/BatteryCard.h"
 
 #include "Base/Text/FixedDecimals.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
 
 #include <QFileInfo>
@@ -100,7 +99,7 @@ SystemCardFace BatteryCard::face(const Readings& readings)
     if (!readings.battery) {
         if (readings.batteryRead) {
             face.figure = SystemCardFace::Figure{QStringLiteral("None"), QString(), SystemCardFace::absenceFigureSize};
-            face.captions.emplaceBack(Base::PlatformWording::text(QStringLiteral("This Mac has no battery.")));
+            face.captions.emplaceBack(QStringLiteral("This computer has no battery."));
         } else {
             face.figure = SystemCardFace::Figure{SystemCardText::dash(), QString()};
         }

@@ -1,6 +1,5 @@
 #include "Features/SystemMonitor/Page/FanCard.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
 
 #include <algorithm>
@@ -28,7 +27,7 @@ void addNoFanContent(SystemCardFace& face, const FanCard::Readings& readings)
         face.captions.emplaceBack(caption);
     };
     if (readings.isRunning && readings.isAvailable)
-        return absence(Base::PlatformWording::text(QStringLiteral("This Mac has no fans.")));
+        return absence(QStringLiteral("This computer has no fans."));
     if (readings.sensorsEnabled && readings.reportsNoSensors)
         return absence(QStringLiteral("This computer reports no sensors."));
     face.figure = SystemCardFace::Figure{SystemCardText::dash(), QString()};
@@ -83,8 +82,8 @@ SystemCardFace FanCard::face(const Readings& readings)
         face.captions.emplaceBack(QStringLiteral("Range %1 to %2 rpm").arg(truncatedRPM(*fan->minimumRPM),
                                                                         truncatedRPM(*fan->maximumRPM)));
     const bool stopped = hasSpeed && *fan->currentRPM == 0;
-    face.captions.emplaceBack(Base::PlatformWording::text(stopped ? QStringLiteral("Stopped, managed by macOS")
-                                                              : QStringLiteral("Managed by macOS")));
+    face.captions.emplaceBack(stopped ? QStringLiteral("Stopped, managed by the system")
+                                      : QStringLiteral("Managed by the system"));
     if (readings.fans.size() >= 2)
         face.captions.emplaceBack(QStringLiteral("%1 fans, the fastest shown").arg(readings.fans.size()));
     return face;

@@ -2,7 +2,6 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/MinuteClock.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
 #include "Features/SystemMonitor/Sampling/UptimeReader.h"
 
@@ -37,10 +36,10 @@ SystemCardFace MachineCard::face(const Readings& readings, const QLocale& locale
 {
     const MachineFacts& machine = readings.machine;
     SystemCardFace face;
-    face.title = Base::PlatformWording::text(QStringLiteral("This Mac"));
+    face.title = QStringLiteral("This computer");
     face.symbol = QStringLiteral("desktopcomputer");
     setBadge(face, readings.health);
-    face.heading = machine.chip.value_or(Base::PlatformWording::text(QStringLiteral("Mac")));
+    face.heading = machine.chip.value_or(QStringLiteral("Computer"));
     if (machine.memoryBytes)
         face.chips.append(Base::ByteFormatting::memorySize(*machine.memoryBytes));
     face.chips.append(machine.operatingSystem);

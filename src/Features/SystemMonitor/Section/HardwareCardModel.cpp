@@ -2,7 +2,6 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/FixedDecimals.h"
-#include "Base/Text/PlatformWording.h"
 #include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
 #include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
 #include "Features/SystemMonitor/Sampling/SystemMonitor.h"
@@ -89,7 +88,7 @@ HardwareCardModel::LoadRow HardwareCardModel::loadRow(const Platform::LoadAverag
     const QString averages = Base::FixedDecimals::text(load.oneMinute, 2) + QStringLiteral("  ") + Base::FixedDecimals::text(load.fiveMinutes, 2)
                              + QStringLiteral("  ") + Base::FixedDecimals::text(load.fifteenMinutes, 2);
     const QString help = crowded
-        ? Base::PlatformWording::text(QStringLiteral("More threads are waiting to run than this Mac has cores."))
+        ? QStringLiteral("More threads are waiting to run than this computer has cores.")
         : QStringLiteral("Threads waiting to run. Below the core count is comfortable.");
     return {averages, crowded ? MonitorTint::orange : MonitorTint::secondary,
             QStringLiteral("over 1, 5, 15 min \u00B7 %1 cores").arg(load.coreCount), help};

@@ -1,6 +1,5 @@
 #include "Features/Trash/UI/EmptyTrashConfirmation.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QMessageBox>
@@ -89,7 +88,7 @@ std::optional<QString> EmptyTrashConfirmation::message(const TrashOutcome& outco
     case TrashOutcome::Kind::cancelled:
         return std::nullopt;
     case TrashOutcome::Kind::needsAutomation:
-        return Base::PlatformWording::text(QStringLiteral("Tessary needs permission to control Finder to empty the Trash."));
+        return QStringLiteral("Tessary needs permission to control the file manager to empty the Trash.");
     }
     return std::nullopt;
 }

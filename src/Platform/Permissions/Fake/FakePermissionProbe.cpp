@@ -46,13 +46,6 @@ void FakePermissionProbe::waitWhileHeld(const QString& name)
     m_released.wakeAll();
 }
 
-AutomationConsent FakePermissionProbe::automationConsent(const QString& applicationIdentifier)
-{
-    QMutexLocker lock(&m_mutex);
-    waitWhileHeld(applicationIdentifier);
-    return m_consents.value(applicationIdentifier, AutomationConsent::targetNotRunning);
-}
-
 std::optional<bool> FakePermissionProbe::serviceRuns(const QString& busName, bool)
 {
     QMutexLocker lock(&m_mutex);
@@ -64,12 +57,6 @@ void FakePermissionProbe::setServiceRuns(const QString& busName, bool runs)
 {
     QMutexLocker lock(&m_mutex);
     m_services.insert(busName, runs);
-}
-
-void FakePermissionProbe::setConsent(const QString& applicationIdentifier, AutomationConsent consent)
-{
-    QMutexLocker lock(&m_mutex);
-    m_consents.insert(applicationIdentifier, consent);
 }
 
 void FakePermissionProbe::hold(const QString& applicationIdentifier)

@@ -32,14 +32,11 @@ public:
     Authorization cameraAuthorization() override { return camera; }
     void requestCamera(std::function<void()> answered) override;
     Authorization fullDiskAccess() override { return fullDisk; }
-    AutomationConsent automationConsent(const QString& applicationIdentifier) override;
     bool canUseInputDevices() override { return inputDevices; }
     std::optional<bool> hasCamera() override { return cameraConnected; }
     std::optional<bool> serviceRuns(const QString& busName, bool systemBus) override;
     Base::Result<void> openSettings(const QUrl& address) override;
 
-    // The consent answer per application; absent ones are not running.
-    void setConsent(const QString& applicationIdentifier, AutomationConsent consent);
     // Which bus names have an owner; absent ones have none.
     void setServiceRuns(const QString& busName, bool runs);
     // Queries for this application or bus name wait until `release` (a hung
@@ -72,7 +69,6 @@ private:
 
     mutable QMutex m_mutex;
     QWaitCondition m_released;
-    QHash<QString, AutomationConsent> m_consents;
     QHash<QString, bool> m_services;
     QSet<QString> m_held;
     QHash<QString, int> m_queries;

@@ -133,7 +133,7 @@ TEST_F(InputSettingsModelsTest, KeyboardModelStoresEachAssignmentAndOffersAccess
     EXPECT_FALSE(model.quit() || model.green());
     EXPECT_TRUE(defaults.rules().read(InputSettings::quitProtection)) << "the input changes store the switches";
     EXPECT_EQ(defaults.rules().read(InputSettings::quitProtectionMode), "twice");
-    EXPECT_EQ(defaults.rules().read(InputSettings::dockClickAction), "cycle");
+    EXPECT_EQ(defaults.rules().read(InputSettings::taskBarClickAction), "cycle");
 }
 
 TEST_F(InputSettingsModelsTest, MouseModelClampsStoresBindingsAndSortsAddedApps)

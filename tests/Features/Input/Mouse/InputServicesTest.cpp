@@ -134,7 +134,7 @@ TEST_F(InputServicesTest, AClickOnTheFrontAppsTaskBarButtonMinimisesItsWindowsOn
     windows.setTaskBarButtons({{1, 10, QRect(0, 560, 48, 40), false},
                                {2, 10, QRect(0, 560, 48, 40), false},
                                {3, 20, QRect(48, 560, 48, 40), false}});
-    rules().write(InputSettings::dockClicks, true);
+    rules().write(InputSettings::taskBarClicks, true);
     keyboard.apply();
     ASSERT_TRUE(tapsRun());
     const auto clickThrough = [&](QPointF at) {
@@ -153,7 +153,7 @@ TEST_F(InputServicesTest, AClickOnTheFrontAppsTaskBarButtonMinimisesItsWindowsOn
     EXPECT_TRUE(clickThrough({60, 580})) << "another app's button stays the task bar's";
     EXPECT_TRUE(clickThrough({10, 100}));
 
-    rules().write(InputSettings::dockClicks, false);
+    rules().write(InputSettings::taskBarClicks, false);
     keyboard.apply();
     EXPECT_TRUE(eventually([&] { return taps.status().empty(); }));
     EXPECT_EQ(windows.minimised, (QList<quint64>{1, 2}));

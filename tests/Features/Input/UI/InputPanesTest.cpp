@@ -110,14 +110,14 @@ TEST_F(InputPanesTest, TaskBarClicksStoreTheSwitchAndTheActionAndOfferAccessWhen
     };
     for (const Case& each : {Case{nullptr, 0}, Case{"hide", 1}, Case{"cycle", 2}, Case{"Cycle", 0}}) {
         SCOPED_TRACE(each.stored ? each.stored : "none");
-        store.removeObject(InputSettings::dockClickAction.key);
+        store.removeObject(InputSettings::taskBarClickAction.key);
         if (each.stored)
-            defaults.rules().write(InputSettings::dockClickAction, QString::fromLatin1(each.stored));
+            defaults.rules().write(InputSettings::taskBarClickAction, QString::fromLatin1(each.stored));
         DockClickSettingsSection section({.rules = defaults.rules()});
         EXPECT_EQ(section.actionPicker()->currentIndex(), each.shown);
     }
     for (const bool access : {true, false}) {
-        store.removeObject(InputSettings::dockClicks.key);
+        store.removeObject(InputSettings::taskBarClicks.key);
         int reconciles = 0;
         int offers = 0;
         DockClickSettingsSection section({.rules = defaults.rules(),
@@ -126,17 +126,17 @@ TEST_F(InputPanesTest, TaskBarClicksStoreTheSwitchAndTheActionAndOfferAccessWhen
                                           .offerAccess = [&offers] { ++offers; }});
         EXPECT_FALSE(section.actionRow()->isVisibleTo(&section));
         section.toggle()->setChecked(true);
-        EXPECT_TRUE(defaults.rules().read(InputSettings::dockClicks)) << "stored even without access";
+        EXPECT_TRUE(defaults.rules().read(InputSettings::taskBarClicks)) << "stored even without access";
         EXPECT_EQ(offers, access ? 0 : 1);
         EXPECT_TRUE(section.actionRow()->isVisibleTo(&section));
         section.actionPicker()->activated(2);
-        EXPECT_EQ(defaults.rules().read(InputSettings::dockClickAction), "cycle");
+        EXPECT_EQ(defaults.rules().read(InputSettings::taskBarClickAction), "cycle");
         EXPECT_EQ(reconciles, 2);
         if (access)
             saveScreenshot(section, "task-bar-clicks-section.png");
         section.toggle()->setChecked(false);
         EXPECT_FALSE(section.actionRow()->isVisibleTo(&section));
-        EXPECT_EQ(defaults.rules().read(InputSettings::dockClickAction), "cycle") << "the action stays stored";
+        EXPECT_EQ(defaults.rules().read(InputSettings::taskBarClickAction), "cycle") << "the action stays stored";
         EXPECT_EQ(offers, access ? 0 : 1) << "switching off never offers";
     }
 }

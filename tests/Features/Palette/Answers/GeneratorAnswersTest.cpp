@@ -1,5 +1,7 @@
+#include "Features/Palette/Answers/GeneratorAnswerMaker.h"
 #include "Features/Palette/Answers/GeneratorAnswers.h"
-#include "Features/Palette/Answers/GeneratorEngine.h"
+#include "Features/Palette/Answers/RandomDraw.h"
+#include "Platform/Random/Fake/FakeRandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -183,9 +185,12 @@ TEST(GeneratorAnswers, IgnoreThePersonsLocale)
     EXPECT_EQ(days.copies, QStringLiteral("36158"));
     EXPECT_EQ(onlyAnswerLine(GeneratorAnswers::nowAnswer(Generator::NowFormat::milliseconds, now, utc)).copies,
         QStringLiteral("1767268800000"));
-    const auto reply = Features::Palette::GeneratorEngine::answer(QStringLiteral("1000000 to dec"), now, utc);
-    ASSERT_TRUE(reply && reply->answer);
-    EXPECT_EQ(reply->answer->lines[0].title, QStringLiteral("= 1000000"));
+    const std::optional<Generator> request = Generator::parse(QStringLiteral("1000000 to dec"), utc);
+    ASSERT_TRUE(request);
+    Platform::Fake::FakeRandomSource words;
+    Features::Palette::RandomDraw draw(words);
+    EXPECT_EQ(Features::Palette::GeneratorAnswerMaker::answer(*request, draw, now, utc, std::nullopt).lines.value(0).title,
+              QStringLiteral("= 1000000"));
 
     std::setlocale(LC_NUMERIC, previousNumeric.c_str());
     QLocale::setDefault(previous);

@@ -1,6 +1,5 @@
 #include "Features/Palette/Rows/Apps/AppRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 namespace Features::Palette {
@@ -27,7 +26,7 @@ Shell::Action AppRows::row(const Core::LaunchableApp& app, bool isRunning, const
         .iconPath = path,
         .isSearchOnly = true,
         .scoreOffset = Shell::PaletteWeights::installedApp,
-        .alternate = Shell::ActionAlternate{Base::PlatformWording::text(QStringLiteral("Reveal in Finder")),
+        .alternate = Shell::ActionAlternate{QStringLiteral("Reveal in the file manager"),
                                             QStringLiteral("arrow.right.circle"),
                                             [reveal = hooks.reveal, path] { reveal(path); }},
     });

@@ -1,7 +1,6 @@
 #include "Features/Palette/Rows/Commands/NavigationRows.h"
 
 #include "Shell/Palette/PaletteActionIDs.h"
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Hub/PanelSectionDescriptions.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
@@ -86,7 +85,7 @@ Shell::Action panelSectionRow(Core::PanelSection section, const NavigationState&
     QStringList keywords{QStringLiteral("panel"), QStringLiteral("tab"), QStringLiteral("section")};
     keywords += state.sections.keywords(section);
     // The panel hangs from the menu bar, which this desktop calls otherwise.
-    static const QString panelGroup = Base::PlatformWording::text(QStringLiteral("Menu bar panel"));
+    static const QString panelGroup = QStringLiteral("Tray panel");
     return Shell::Action({
         .id = QStringLiteral("panel.") + name,
         .title = QStringLiteral("Open ") + state.sections.title(section),
@@ -181,7 +180,7 @@ std::optional<QString> NavigationRows::requirement(Core::PanelSection section,
     // A section the feature that brings it cannot serve here (Docker missing
     // for containers) is not the person's choice, whatever the settings say.
     if (!availability.canServe(section))
-        return Base::PlatformWording::text(QStringLiteral("This Mac cannot run it"));
+        return QStringLiteral("This computer cannot run it");
     if (availability.available().contains(section))
         return std::nullopt;
     return QStringLiteral("Switched off in Settings");

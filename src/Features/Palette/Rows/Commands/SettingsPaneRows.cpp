@@ -1,6 +1,5 @@
 #include "Features/Palette/Rows/Commands/SettingsPaneRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Settings/SettingsPanes.h"
 
 #include <algorithm>
@@ -65,7 +64,7 @@ QList<Shell::Action> SettingsPaneRows::build(QList<Shell::Contributions::Setting
     for (const Shell::Contributions::SettingsPane& pane : panes) {
         rows.append(Shell::Action({
             .id = QStringLiteral("settings.") + pane.rawValue,
-            .title = Base::PlatformWording::text(pane.title() + QStringLiteral(" settings")),
+            .title = pane.title() + QStringLiteral(" settings"),
             .symbol = pane.symbol,
             .group = QStringLiteral("Settings"),
             .run = [open, id = Shell::SettingsPanes::id(pane.pane)] { open(id); },

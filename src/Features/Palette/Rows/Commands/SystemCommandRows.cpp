@@ -1,7 +1,5 @@
 #include "Features/Palette/Rows/Commands/SystemCommandRows.h"
 
-#include "Base/Text/PlatformWording.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -113,7 +111,7 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
             if (run)
                 run();
         });
-    trash.subtitle = Base::PlatformWording::text(QStringLiteral("Shows it in Finder; nothing is emptied"));
+    trash.subtitle = QStringLiteral("Shows it in the file manager; nothing is emptied");
     rows.append(trash);
 
     // Sound.

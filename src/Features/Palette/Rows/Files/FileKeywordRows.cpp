@@ -1,6 +1,5 @@
 #include "Features/Palette/Rows/Files/FileKeywordRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Features/Palette/Sources/FileKeyword.h"
 
 #include <QDir>
@@ -76,7 +75,7 @@ Shell::Action FileKeywordRows::noTagRow()
 {
     return Shell::Action(Shell::ActionFields{
         .id = QStringLiteral("tags.none"),
-        .title = Base::PlatformWording::text(QStringLiteral("No file in your home folder has a Finder tag")),
+        .title = QStringLiteral("No file in your home folder has a file tag"),
         .symbol = QStringLiteral("tag"),
         .group = QStringLiteral("Files"),
         .requirement = QStringLiteral("Nothing tagged"),

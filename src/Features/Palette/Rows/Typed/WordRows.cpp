@@ -1,6 +1,5 @@
 #include "Features/Palette/Rows/Typed/WordRows.h"
 
-#include "Base/Text/PlatformWording.h"
 #include "Shell/Palette/PaletteWeights.h"
 
 #include <QTextBoundaryFinder>
@@ -46,7 +45,7 @@ QList<Shell::Action> WordRows::definitionRows(const QString& word, const std::op
     if (!definition) {
         Shell::ActionFields fields =
             wordRowFields(id, QStringLiteral("No definition for ") + word, "character.book.closed", "Dictionary");
-        fields.requirement = Base::PlatformWording::text(QStringLiteral("Not in this Mac's dictionaries"));
+        fields.requirement = QStringLiteral("Not in this computer's dictionaries");
         return {Shell::Action(std::move(fields))};
     }
     Shell::ActionFields fields = wordRowFields(id, word, "character.book.closed", "Dictionary");
@@ -71,7 +70,7 @@ QList<Shell::Action> WordRows::spellingRows(const QString& word, const std::opti
         Shell::ActionFields fields = wordRowFields(QStringLiteral("word.spell"),
                                                    QStringLiteral("No suggestions for ") + word, "textformat.abc",
                                                    "Spelling");
-        fields.requirement = Base::PlatformWording::text(QStringLiteral("Not a word this Mac knows"));
+        fields.requirement = QStringLiteral("Not a word this computer knows");
         return {Shell::Action(std::move(fields))};
     }
     QList<Shell::Action> rows;

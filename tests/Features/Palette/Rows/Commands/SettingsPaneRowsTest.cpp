@@ -17,10 +17,11 @@ TEST(SettingsPaneRows, EachPaneKeepsItsStoredNameInTheIdAndIsTitledAsTheWindowSh
     // Added out of order: the rows follow the panes' fixed order.
     const QList<Pane> panes{
         {Shell::SettingsPane::keepAwake, QStringLiteral("Keep Awake"), {}, QStringLiteral("cup.and.saucer.fill")},
-        {Shell::SettingsPane::menuBar, QStringLiteral("Menu bar"), QStringLiteral("Menu Bar"), QStringLiteral("menubar.rectangle")},
+        {Shell::SettingsPane::menuBar, QStringLiteral("Menu bar"), QStringLiteral("Tray"), QStringLiteral("menubar.rectangle")},
         {Shell::SettingsPane::network, QStringLiteral("Network"), QStringLiteral("System"),
          QStringLiteral("gauge.with.dots.needle.33percent")},
-        {Shell::SettingsPane::appsAndDock, QStringLiteral("Apps and Dock"), {}, QStringLiteral("dock.rectangle")},
+        {Shell::SettingsPane::appsAndDock, QStringLiteral("Apps and Dock"), QStringLiteral("Apps and Task Bar"),
+         QStringLiteral("dock.rectangle")},
     };
     const struct {
         const char* id;
