@@ -32,7 +32,7 @@ struct ProxyContext;
 // ProxyRelay, and reports the exchange through the server's callbacks.
 // Lives on the server's loop; the server's table and any read in flight
 // keep it.
-class ProxyConnection : public std::enable_shared_from_this<ProxyConnection>, private ProxyRelay::Owner {
+class ProxyConnection final : public std::enable_shared_from_this<ProxyConnection>, private ProxyRelay::Owner {
 public:
     // A client that sends no whole head this long after it connected is closed.
     static constexpr std::chrono::seconds headDeadline{30};
