@@ -174,7 +174,7 @@ struct Palette {
         alone.composition.contributions().add(
             Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, &textRows});
         // The application prewarms the index before the first opening.
-        alone.palette->apps().apps();
+        alone.composition.core().appIndex().apps();
         controller().registerShortcut();
     }
 

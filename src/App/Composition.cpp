@@ -2,6 +2,7 @@
 
 #include "App/FeatureList.h"
 #include "App/FeatureModules.h"
+#include "App/IndexedApps.h"
 #include "App/ServiceDemandSources.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
@@ -29,6 +30,7 @@
 #include "Platform/System/SystemCommands.h"
 #include "Shell/AppLocation/AppLocation.h"
 #include "Shell/Contributions.h"
+#include "Shell/Files/FileOpening.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlCatalogue.h"
@@ -216,6 +218,8 @@ struct Composition::Parts {
                   },
                   hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, taskBarPresence, filePicker,
                   shortcutRecorders}
+        , installedApps(core.appIndex())
+        , fileOpening(platform.storage().fileOpeners(), [this](const QString& sentence) { sayFailure(sentence); })
         , modules(context)
     {
         // A reveal whose folder nothing opened is said, wherever it was asked for.
@@ -273,6 +277,9 @@ struct Composition::Parts {
     Shell::SelfUpdater selfUpdater;
     UI::MainPanel panel;
     UI::FeatureContext context;
+    // What the composition lends every feature through the directory.
+    IndexedApps installedApps;
+    Shell::FileOpening fileOpening;
     // Last: the modules go first, in reverse, while what they were given lives.
     FeatureModules modules;
 };
@@ -311,12 +318,25 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
     if (panelMayShowSections(m_parts->defaults))
         m_parts->backends.audio().outputDevices().prepare();
     addShellPanes();
+    lendSharedServices();
     if (features)
         features(m_parts->modules);
     // Every module is installed: what they lend one another is all there.
     m_parts->services.seal();
     // Last: the settings window lists the panes the features brought.
     m_parts->settingsWindow.addPanes(m_parts->contributions);
+}
+
+// The installed apps and the opening of files, which many features ask for
+// and none owns; the app index is warmed in the background at launch, so
+// that the first list asked for waits for no scan.
+void Composition::lendSharedServices()
+{
+    Parts& parts = *m_parts;
+    parts.services.provide<Shell::InstalledApps>(parts.installedApps);
+    parts.services.provide<Shell::FileOpener>(parts.fileOpening);
+    parts.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::prewarmAppIndexAndDictionary,
+                                                         [&apps = parts.core.appIndex()] { apps.prewarm(); }});
 }
 
 // The shell's own panes: the permissions, and the panel's sections, each

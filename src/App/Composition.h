@@ -86,6 +86,7 @@ public:
 
 private:
     void addShellPanes();
+    void lendSharedServices();
     void addControls();
 
     struct Parts;

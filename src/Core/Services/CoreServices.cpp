@@ -1,5 +1,6 @@
 #include "Core/Services/CoreServices.h"
 
+#include "Core/Applications/AppIndex.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/FileSearch/FileSearch.h"
 #include "Core/FileSearch/GatheringClock.h"
@@ -11,6 +12,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
 #include "Core/Wallpaper/WallpaperService.h"
+#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Hardware/HardwareBackends.h"
@@ -77,6 +79,13 @@ FileSearch& CoreServices::fileSearch()
                                                     QDir::homePath());
     }
     return *m_fileSearch;
+}
+
+AppIndex& CoreServices::appIndex()
+{
+    if (!m_appIndex)
+        m_appIndex = std::make_unique<AppIndex>(m_platform.applications().catalogue());
+    return *m_appIndex;
 }
 
 WallpaperService& CoreServices::wallpaper()

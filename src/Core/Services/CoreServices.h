@@ -13,6 +13,7 @@ class Defaults;
 
 namespace Core {
 
+class AppIndex;
 class FileSearch;
 class HotKeyCenter;
 class PerformanceChannels;
@@ -40,6 +41,8 @@ public:
     SystemShortcuts& systemShortcuts();
     InputTapService& inputTap();
     FileSearch& fileSearch();
+    // The one list of the applications the person can start; warmed at launch.
+    AppIndex& appIndex();
     WallpaperService& wallpaper();
     // The person's Shortcuts, run and listed through the system's tool.
     ShortcutRunner& shortcutRunner();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<SystemShortcuts> m_systemShortcuts;
     std::unique_ptr<InputTapService> m_inputTap;
     std::unique_ptr<FileSearch> m_fileSearch;
+    std::unique_ptr<AppIndex> m_appIndex;
     std::unique_ptr<WallpaperService> m_wallpaper;
     std::unique_ptr<ShortcutRunner> m_shortcutRunner;
     std::once_flag m_performanceReportsMade;

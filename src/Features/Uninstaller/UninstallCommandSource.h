@@ -14,7 +14,7 @@ namespace Features::Uninstaller {
 class UninstallCommandSource : public Shell::PaletteSource {
 public:
     struct Parts {
-        // The palette's app index.
+        // The installed apps, as the app index lists them.
         std::function<QList<Core::LaunchableApp>()> apps;
         // Whether a system package installed the app.
         std::function<bool(const Core::LaunchableApp&)> isSystemOwned;

@@ -8,7 +8,7 @@
 namespace Shell {
 
 // The applications the person can start, as the one app index lists them;
-// the palette keeps that index and warms it at launch.
+// the core keeps that index, the composition lends it and warms it at launch.
 class InstalledApps {
 public:
     virtual ~InstalledApps() = default;

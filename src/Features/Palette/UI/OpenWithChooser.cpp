@@ -9,7 +9,7 @@
 
 namespace Features::Palette {
 
-OpenWithChooser::OpenWithChooser(const QString& path, const QList<FileOpening::Application>& applications,
+OpenWithChooser::OpenWithChooser(const QString& path, const QList<Shell::FileOpener::Application>& applications,
                                  Chosen chosen, QWidget* parent)
     : QDialog(parent)
     , m_chosen(std::move(chosen))
@@ -23,7 +23,7 @@ OpenWithChooser::OpenWithChooser(const QString& path, const QList<FileOpening::A
     layout->addWidget(message);
 
     m_list = new QListWidget(this);
-    for (const FileOpening::Application& application : applications)
+    for (const Shell::FileOpener::Application& application : applications)
         m_list->addItem(application.name);
     if (!applications.isEmpty())
         m_list->setCurrentRow(0);
@@ -50,9 +50,9 @@ void OpenWithChooser::openChosen()
     accept();
 }
 
-void OpenWithChooser::ask(FileOpening& opening, const QString& path)
+void OpenWithChooser::ask(Shell::FileOpener& opening, const QString& path)
 {
-    opening.applications(path, [&opening, path](const QList<FileOpening::Application>& applications) {
+    opening.applications(path, [&opening, path](const QList<Shell::FileOpener::Application>& applications) {
         auto* chooser = new OpenWithChooser(path, applications, [&opening, path](const QString& applicationId) {
             opening.openWith(path, applicationId);
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Palette/Rows/Files/FileOpening.h"
+#include "Shell/Services/FileOpener.h"
 
 #include <QDialog>
 
@@ -18,12 +18,12 @@ class OpenWithChooser : public QDialog {
 public:
     using Chosen = std::function<void(const QString& applicationId)>;
 
-    OpenWithChooser(const QString& path, const QList<FileOpening::Application>& applications, Chosen chosen,
+    OpenWithChooser(const QString& path, const QList<Shell::FileOpener::Application>& applications, Chosen chosen,
                     QWidget* parent = nullptr);
 
     // Asks for the file's applications, then shows a chooser that deletes
     // itself when closed.
-    static void ask(FileOpening& opening, const QString& path);
+    static void ask(Shell::FileOpener& opening, const QString& path);
 
     QListWidget* list() const { return m_list; }
     QPushButton* openButton() const { return m_open; }
@@ -32,7 +32,7 @@ private:
     void openChosen();
 
     Chosen m_chosen;
-    QList<FileOpening::Application> m_applications;
+    QList<Shell::FileOpener::Application> m_applications;
     QListWidget* m_list = nullptr;
     QPushButton* m_open = nullptr;
 };

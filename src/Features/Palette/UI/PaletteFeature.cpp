@@ -34,7 +34,6 @@
 #include "Features/Palette/Rows/Typed/EmojiSource.h"
 #include "Features/Palette/Rows/Files/FavouriteVerbSource.h"
 #include "Features/Palette/Rows/Files/FileKeywordPaletteSource.h"
-#include "Features/Palette/Rows/Files/FileOpening.h"
 #include "Features/Palette/Rows/Files/FileRows.h"
 #include "Features/Palette/Rows/Files/FileVerbs.h"
 #include "Features/Palette/Rows/Typed/GeneratorPaletteSource.h"
@@ -52,7 +51,6 @@
 #include "Features/Palette/Rows/Web/WebSearchSource.h"
 #include "Features/Palette/Rows/Typed/WordSource.h"
 #include "Core/Applications/AppIndex.h"
-#include "Features/Palette/Sources/IndexedApps.h"
 #include "Features/Palette/Sources/BookmarkIndex.h"
 #include "Features/Palette/Sources/BookmarkReader.h"
 #include "Features/Palette/Sources/BookmarkSettingsModel.h"
@@ -89,6 +87,7 @@
 #include "Shell/Settings/SettingsPanes.h"
 #include "Shell/Palette/PaletteRowsSource.h"
 #include "Shell/Services/ScriptRun.h"
+#include "Shell/Services/FileOpener.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/PaletteCatalogue.h"
@@ -173,8 +172,6 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
     : m_platform(platform)
     , m_defaults(defaults)
     , m_core(core)
-    , m_apps(std::make_unique<Core::AppIndex>(platform.applications().catalogue()))
-    , m_installedApps(std::make_unique<IndexedApps>(*m_apps))
     , m_bookmarks(std::make_unique<BookmarkIndex>(QDir::homePath(), BookmarkReader::privateTemporaryParent()))
     , m_contacts(std::make_unique<ContactDirectory>(platform.contacts().addressBook()))
     , m_fileKeywords(std::make_unique<FileKeywordSearch>(platform.search().metadataSearch(),
@@ -259,8 +256,6 @@ void PaletteFeature::install(UI::FeatureContext& context)
     addSettingsPane(context);
     addShortcutsAndMenuLine(context);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("palette"), PaletteSettings::declarations()});
-    context.services.provide<Shell::InstalledApps>(*m_installedApps);
-    context.services.provide<Shell::FileOpener>(*m_fileOpening);
     context.services.provide<Shell::PaletteCatalogue>(*m_catalogueRows);
     // What the palette answers when typed first is no automation keyword's.
     context.contributions.add(Shell::Contributions::ReservedWords{
@@ -285,9 +280,7 @@ void PaletteFeature::install(UI::FeatureContext& context)
 void PaletteFeature::makeFiles(UI::FeatureContext& context)
 {
     UI::HUD& hud = context.hud;
-    m_fileOpening = std::make_unique<FileOpening>(m_platform.storage().fileOpeners(), [&hud](const QString& sentence) {
-        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
-    });
+    const Shell::ServiceRef<Shell::FileOpener> opener(context.services);
     QObject::connect(m_filePreview.get(), &Shell::FilePreview::refused, m_filePreview.get(), [&hud](const QString& sentence) {
         hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
     });
@@ -301,12 +294,18 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
     PaletteFileActions* actions = m_fileActions.get();
     m_fileVerbs = std::make_unique<FileVerbs>(
         FileVerbs::Actions{
-            .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
+            .open = [opener](const QString& path) {
+                if (opener)
+                    opener->open(path);
+            },
             .reveal = [&fileManager = m_platform.desktop().fileManager()](const QString& path) {
                 fileManager.reveal(path);
             },
             .quickLook = [preview = m_filePreview.get()](const QString& path) { preview->show(path); },
-            .openWith = [opening = m_fileOpening.get()](const QString& path) { OpenWithChooser::ask(*opening, path); },
+            .openWith = [opener](const QString& path) {
+                if (opener)
+                    OpenWithChooser::ask(*opener.get(), path);
+            },
             .revealAll = [&fileManager = m_platform.desktop().fileManager()](const QStringList& paths) {
                 fileManager.revealItems(paths);
             },
@@ -390,7 +389,10 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
                     return rows->rows(paths);
                 },
             .fileVerbs = [verbs = m_fileVerbs.get()](const QUrl& file) { return verbs->verbs(file.toLocalFile()); },
-            .open = [opening = m_fileOpening.get()](const QString& path) { opening->open(path); },
+            .open = [opener = Shell::ServiceRef<Shell::FileOpener>(context.services)](const QString& path) {
+                if (opener)
+                    opener->open(path);
+            },
             .reveal = [&fileManager = desktop.fileManager()](const QString& path) { fileManager.reveal(path); },
             .setQuery = [controller = m_controller.get()](const QString& query) { controller->model().setQuery(query); },
         });
@@ -465,7 +467,7 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
                      std::make_unique<QuitAppsPaletteSource>(running, m_platform.applications().catalogue(),
                                                              paletteOwnIdentifier));
     m_catalogue->add(Shell::PaletteSlot::launcherApps,
-                     std::make_unique<AppsPaletteSource>(*m_apps, running, m_platform.desktop().fileManager()));
+                     std::make_unique<AppsPaletteSource>(m_core.appIndex(), running, m_platform.desktop().fileManager()));
     m_catalogue->add(Shell::PaletteSlot::launcherSettingsPanes,
                      std::make_unique<SettingsPanesPaletteSource>(SettingsPanesPaletteSource::Window{
                          [&contributions = context.contributions] { return contributions.settingsPanes(); },
@@ -570,12 +572,11 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
                                                m_platform.permissions().permissionProbe());
         },
     });
-    // The app index and the dictionary warmed in the background, so the
+    // The dictionary warmed in the background beside the app index, so the
     // first opening of the palette waits for neither.
     context.contributions.add(Shell::Contributions::Launch{
         Shell::LaunchStep::prewarmAppIndexAndDictionary,
-        [&apps = *m_apps, &dictionary = m_platform.text().wordDictionary()] {
-            apps.prewarm();
+        [&dictionary = m_platform.text().wordDictionary()] {
             WordLookup::prewarm(dictionary);
         }});
 }

@@ -8,7 +8,6 @@
 #include <memory>
 
 namespace Core {
-class AppIndex;
 class CoreServices;
 class Defaults;
 class PaletteShortcutRegistrar;
@@ -41,10 +40,8 @@ class CommandPaletteController;
 class ContactDirectory;
 class FileKeywordPaletteSource;
 class FileKeywordSearch;
-class FileOpening;
 class FileRows;
 class FileVerbs;
-class IndexedApps;
 class MenuCommandSource;
 class PaletteFileActions;
 class PathListing;
@@ -69,11 +66,8 @@ public:
 
     CommandPaletteController& controller() { return *m_controller; }
     ActionCatalogue& catalogue() { return *m_catalogue; }
-    Core::AppIndex& apps() { return *m_apps; }
     // The rows of files, for every source whose rows stand for files.
     const FileRows& fileRows() const { return *m_fileRows; }
-    // Opens a file by its type, never a program.
-    FileOpening& fileOpening() { return *m_fileOpening; }
     // Shows a text full-screen, as the palette's own Large Type does (for the
     // automation steps the feature list still lends).
     void showLargeType(const QString& text);
@@ -92,8 +86,6 @@ private:
     Core::CoreServices& m_core;
     // The composition's, taken at install.
     const UI::ShortcutRecorders* m_recorders = nullptr;
-    std::unique_ptr<Core::AppIndex> m_apps;
-    std::unique_ptr<IndexedApps> m_installedApps;
     std::unique_ptr<BookmarkIndex> m_bookmarks;
     std::unique_ptr<ContactDirectory> m_contacts;
     std::unique_ptr<FileKeywordSearch> m_fileKeywords;
@@ -107,7 +99,6 @@ private:
     // The composition's, taken at install.
     UI::LargeTypeController* m_largeType = nullptr;
     // Made at install, with the hosts they show through.
-    std::unique_ptr<FileOpening> m_fileOpening;
     std::unique_ptr<FileVerbs> m_fileVerbs;
     std::unique_ptr<PaletteFileActions> m_fileActions;
     std::unique_ptr<FileRows> m_fileRows;

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using Features::Palette::FileOpening;
 using Features::Palette::OpenWithChooser;
 
 TEST(OpenWithChooser, OpensTheFileWithTheChosenApplicationOnly)

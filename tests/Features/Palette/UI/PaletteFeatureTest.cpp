@@ -6,6 +6,7 @@
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Rows/StandInTerminal.h"
 #include "Core/Applications/AppIndex.h"
+#include "Core/Services/CoreServices.h"
 #include "Features/Palette/UI/BookmarkSettingsSection.h"
 #include "Features/Palette/UI/ContactsSettingsSection.h"
 #include "Features/Palette/UI/PaletteSettingsPane.h"
@@ -40,7 +41,7 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     features.fakes().applications().catalogue().setFolders({tree.filePath("applications")});
     Features::Palette::StandInTerminal terminal;
     features.context().services.provide<Shell::Terminal>(terminal);
-    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
+    features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
 
     const Shell::Contributions::SettingsPane* pane =
         features.contributions().settingsPane(Shell::SettingsPane::commandPalette);
@@ -84,7 +85,7 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
         }
     }
     EXPECT_TRUE(warmed);
-    EXPECT_TRUE(eventually([&] { return palette.apps().hasList(); }));
+    EXPECT_TRUE(eventually([&] { return features.core().appIndex().hasList(); }));
     QThreadPool::globalInstance()->waitForDone();
 }
 

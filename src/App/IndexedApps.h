@@ -3,9 +3,9 @@
 #include "Core/Applications/AppIndex.h"
 #include "Shell/Services/InstalledApps.h"
 
-namespace Features::Palette {
+namespace App {
 
-// The palette's app index, as the other features ask for the installed apps.
+// The core's app index, as the features ask for the installed apps.
 class IndexedApps final : public Shell::InstalledApps {
 public:
     explicit IndexedApps(Core::AppIndex& index)
@@ -19,4 +19,4 @@ private:
     Core::AppIndex& m_index;
 };
 
-} // namespace Features::Palette
+} // namespace App

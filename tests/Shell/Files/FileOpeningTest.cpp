@@ -1,4 +1,4 @@
-#include "Features/Palette/Rows/Files/FileOpening.h"
+#include "Shell/Files/FileOpening.h"
 
 #include "Platform/Storage/Fake/FakeFileOpeners.h"
 #include "Support/Eventually.h"
@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-using Features::Palette::FileOpening;
+using Shell::FileOpening;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Features/Palette/Rows/Files/FileOpening.h"
+#include "Shell/Files/FileOpening.h"
 
 #include "Base/Log/Log.h"
 #include "Base/Result.h"
@@ -8,12 +8,12 @@
 
 #include <optional>
 
-namespace Features::Palette {
+namespace Shell {
 
 FileOpening::FileOpening(Platform::FileOpeners& openers, Refused refused)
     : m_openers(openers)
     , m_refused(std::move(refused))
-    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.palette.fileActions")))
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.fileOpening")))
 {
 }
 
@@ -23,15 +23,15 @@ void FileOpening::open(const QString& path)
 {
     m_work->run(
         [this, path]() -> Base::Result<void> {
-            if (std::optional<QString> refusal = Shell::FileOpenRule::refusal(path))
+            if (std::optional<QString> refusal = FileOpenRule::refusal(path))
                 return Base::failure(*refusal);
             const std::optional<QString> application = m_openers.defaultApplication(path);
             if (!application) {
-                Base::Log::app().notice("No application opens a file chosen in the palette");
+                Base::Log::app().notice("No application opens the file asked for");
                 return {};
             }
             if (const auto opened = m_openers.open(path, *application); !opened)
-                Base::Log::app().error("A file chosen in the palette could not be opened: {}",
+                Base::Log::app().error("A file could not be opened: {}",
                                        Base::priv(opened.error()));
             return {};
         },
@@ -67,4 +67,4 @@ void FileOpening::openWith(const QString& path, const QString& applicationId)
     });
 }
 
-} // namespace Features::Palette
+} // namespace Shell
