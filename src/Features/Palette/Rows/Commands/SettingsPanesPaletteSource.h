@@ -2,6 +2,7 @@
 
 #include "Shell/Palette/PaletteSource.h"
 #include "Shell/Contributions.h"
+#include "Shell/Settings/SettingsPanes.h"
 
 #include <QList>
 
