@@ -10,7 +10,9 @@
 #include "Platform/Input/Pointer/TouchpadClickMethod.h"
 #include "Platform/Settings/UserDefaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -106,9 +108,14 @@ public:
 // crash, but anything may replace it.
 TESSARY_FUZZ_TARGET(SystemStateRecord)
 {
-    static QTemporaryDir folder;
+    // A fresh folder for each input, so that one input's file set aside
+    // neither slows the next nor, a hundred in a second, refuses its writes;
+    // in memory where the system has it, as each write of the record is
+    // synced to disk.
+    const QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                   ? QStringLiteral("/dev/shm/tessary-fuzz-XXXXXX")
+                                   : QDir::tempPath() + QStringLiteral("/tessary-fuzz-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("system-state.json"));
-    QFile::remove(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
