@@ -1,11 +1,14 @@
 #include "FuzzTarget.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Core/Settings/SettingsRules.h"
 #include "Core/SystemState/SystemStateRecord.h"
+#include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Input/Mouse/MouseAcceleration.h"
 #include "Features/Input/Mouse/TouchpadMiddleClick.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
+#include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 #include "Platform/Input/Pointer/PointerAcceleration.h"
 #include "Platform/Input/Pointer/TouchpadClickMethod.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -93,6 +97,31 @@ public:
     int current = 1;
 };
 
+// One screen of the seeds' name, showing the person's picture and taking
+// every change; what is put back must be what was recorded for it.
+class RecordFuzzDesktop : public Platform::WallpaperBackend {
+public:
+    Platform::WallpaperScreens screens() const override { return {screen}; }
+    bool canSet() const override { return true; }
+    std::optional<Platform::DesktopWallpaper> current(const Platform::WallpaperScreen&) override { return shown; }
+    int set(const QString& path, const Platform::WallpaperScreens&) override
+    {
+        shown = {path, false, {}};
+        return 0;
+    }
+    bool putBack(const Platform::DesktopWallpaper& wallpaper, const Platform::WallpaperScreen& on) override
+    {
+        if (!(on == screen) || wallpaper.isFolder)
+            __builtin_trap();
+        shown = wallpaper;
+        return true;
+    }
+    void openSettings() override {}
+
+    const Platform::WallpaperScreen screen{QStringLiteral("HDMI-1"), QStringLiteral("A1"), 0};
+    Platform::DesktopWallpaper shown{QStringLiteral("/p/own.png"), false, {}};
+};
+
 // No settings: what an older build left there is not the file under test.
 class NoSettings : public Platform::UserDefaults {
 public:
@@ -140,5 +169,17 @@ TESSARY_FUZZ_TARGET(SystemStateRecord)
     acceleration.restore();
     (void)acceleration.apply();
     acceleration.restore();
+    RecordFuzzDesktop desktop;
+    Core::WallpaperService wallpaper(desktop, defaults.rules(), record);
+    (void)wallpaper.restore(desktop.screens());
+    QFile picture(folder.filePath(QStringLiteral("sea.png")));
+    if (picture.open(QIODevice::WriteOnly)) {
+        picture.close();
+        (void)wallpaper.set(QUrl::fromLocalFile(picture.fileName()), desktop.screens());
+        (void)wallpaper.restore(desktop.screens());
+        // A wallpaper set is one recorded first, so it is put back.
+        if (desktop.shown.path == picture.fileName())
+            __builtin_trap();
+    }
     return 0;
 }

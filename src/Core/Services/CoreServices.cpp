@@ -1,5 +1,6 @@
 #include "Core/Services/CoreServices.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Core/Applications/AppIndex.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/FileSearch/FileSearch.h"
@@ -11,6 +12,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
@@ -90,10 +92,13 @@ AppIndex& CoreServices::appIndex()
 
 WallpaperService& CoreServices::wallpaper()
 {
-    if (!m_wallpaper)
+    if (!m_wallpaper) {
+        m_wallpaperRecord = std::make_unique<SystemStateRecord>(
+            QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json")));
         m_wallpaper = std::make_unique<WallpaperService>(
             [&desktop = m_platform.desktop()]() -> Platform::WallpaperBackend& { return desktop.wallpaper(); },
-            m_defaults.rules());
+            m_defaults.rules(), *m_wallpaperRecord);
+    }
     return *m_wallpaper;
 }
 

@@ -22,6 +22,7 @@ class SharedTick;
 class ShortcutRunner;
 class ShortcutRegistry;
 class SystemShortcuts;
+class SystemStateRecord;
 class WallpaperService;
 
 // The services every feature may share, each made on first use over the
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<InputTapService> m_inputTap;
     std::unique_ptr<FileSearch> m_fileSearch;
     std::unique_ptr<AppIndex> m_appIndex;
+    std::unique_ptr<SystemStateRecord> m_wallpaperRecord;
     std::unique_ptr<WallpaperService> m_wallpaper;
     std::unique_ptr<ShortcutRunner> m_shortcutRunner;
     std::once_flag m_performanceReportsMade;

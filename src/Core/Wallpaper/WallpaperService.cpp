@@ -2,11 +2,13 @@
 
 #include "Base/Log/Log.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Wallpaper/PictureFile.h"
 #include "Core/Wallpaper/WallpaperHistorySettings.h"
 #include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QMimeDatabase>
 
 #include <algorithm>
@@ -45,14 +47,17 @@ QString picturesDetail(const WallpaperHistory::Plan& plan)
 
 } // namespace
 
-WallpaperService::WallpaperService(std::function<Platform::WallpaperBackend&()> backend, SettingsRules& rules)
+WallpaperService::WallpaperService(std::function<Platform::WallpaperBackend&()> backend, SettingsRules& rules,
+                                   SystemStateRecord& record)
     : m_backend(std::move(backend))
     , m_rules(rules)
+    , m_record(record)
 {
 }
 
-WallpaperService::WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules)
-    : WallpaperService([&backend]() -> Platform::WallpaperBackend& { return backend; }, rules)
+WallpaperService::WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules,
+                                   SystemStateRecord& record)
+    : WallpaperService([&backend]() -> Platform::WallpaperBackend& { return backend; }, rules, record)
 {
 }
 
@@ -85,15 +90,21 @@ Base::Result<void> WallpaperService::set(const QUrl& image, const Platform::Wall
         return Base::failure(notAPicture());
     const QMutexLocker lock(&m_mutex);
     WallpaperHistory history = readHistory();
+    bool recordedNow = false;
     for (const Platform::WallpaperScreen& screen : screens) {
         const QString identifier = screen.identifier();
         if (history.previous.contains(identifier))
             continue;
-        if (const auto shown = backend().current(screen))
+        if (const auto shown = backend().current(screen)) {
             history.previous.insert(identifier, *shown);
+            recordedNow = true;
+        }
     }
+    // On disk before the desktop changes, so that a run that ends now
+    // still knows what to put back.
+    if (recordedNow && !writeHistory(history))
+        return Base::failure(notRecorded());
     const int refused = screens.isEmpty() ? 0 : backend().set(path, screens);
-    writeHistory(history);
     Base::Log::wallpaper().notice("Set a wallpaper on {} screen(s), {} refused", Base::pub(screens.size() - refused),
                                   Base::pub(refused));
     if (refused > 0)
@@ -158,7 +169,7 @@ WallpaperHistory WallpaperService::history()
 
 bool WallpaperService::hasRecord() const
 {
-    return !m_rules.read(WallpaperHistorySettings::previous).isEmpty()
+    return !recorded().isEmpty() || m_rules.object(WallpaperHistorySettings::previous.key).has_value()
         || m_rules.object(WallpaperHistorySettings::legacyKey).has_value();
 }
 
@@ -176,38 +187,58 @@ std::optional<QString> WallpaperService::shownPicture(const Platform::WallpaperS
     return shown->path;
 }
 
+// The record, with what older builds left in the settings folded in once:
+// their history where the record has no entry for a screen, and the
+// earliest form (by display number) into a history that holds nothing.
+// Both leave the settings only when the record holds them.
 WallpaperHistory WallpaperService::readHistory()
 {
-    WallpaperHistory history = m_rules.read(WallpaperHistorySettings::previous);
-    const QMap<QString, QString> legacy = takeLegacyRecord();
-    if (legacy.isEmpty())
+    WallpaperHistory history = recorded();
+    const bool hasOlder = m_rules.object(WallpaperHistorySettings::previous.key).has_value();
+    const bool hasLegacy = m_rules.object(WallpaperHistorySettings::legacyKey).has_value();
+    if (!hasOlder && !hasLegacy)
         return history;
-    const bool wasEmpty = history.isEmpty();
-    // Linux names no screen by a display number, so each keeps its number.
-    history.adoptLegacy(
-        legacy, [](const QString&) { return std::optional<QString>(); },
-        [](const QString& path) { return QFileInfo(path).isDir(); });
-    if (wasEmpty)
-        writeHistory(history);
-    Base::Log::wallpaper().notice("Folded {} gallery wallpaper record(s) into one, adopted: {}",
-                                  Base::pub(legacy.size()), Base::pub(wasEmpty));
+    const WallpaperHistory older = m_rules.read(WallpaperHistorySettings::previous);
+    for (auto entry = older.previous.cbegin(); entry != older.previous.cend(); ++entry)
+        if (!history.previous.contains(entry.key()))
+            history.previous.insert(entry.key(), entry.value());
+    if (hasLegacy) {
+        const QMap<QString, QString> legacy = legacyRecord();
+        const bool wasEmpty = history.isEmpty();
+        // Linux names no screen by a display number, so each keeps its number.
+        history.adoptLegacy(
+            legacy, [](const QString&) { return std::optional<QString>(); },
+            [](const QString& path) { return QFileInfo(path).isDir(); });
+        if (!legacy.isEmpty())
+            Base::Log::wallpaper().notice("Folded {} gallery wallpaper record(s) into one, adopted: {}",
+                                          Base::pub(legacy.size()), Base::pub(wasEmpty));
+    }
+    if (writeHistory(history)) {
+        m_rules.remove(WallpaperHistorySettings::previous);
+        m_rules.store().removeObject(WallpaperHistorySettings::legacyKey);
+    }
     return history;
 }
 
-void WallpaperService::writeHistory(const WallpaperHistory& history)
+// A record that does not decode holds nothing to put back.
+WallpaperHistory WallpaperService::recorded() const
 {
-    if (history.isEmpty())
-        m_rules.remove(WallpaperHistorySettings::previous);
-    else
-        m_rules.write(WallpaperHistorySettings::previous, history);
+    const QJsonObject object = m_record.read(area);
+    if (object.isEmpty())
+        return {};
+    return WallpaperHistory::decode(QJsonDocument(object).toJson(QJsonDocument::Compact)).value_or(WallpaperHistory());
 }
 
-QMap<QString, QString> WallpaperService::takeLegacyRecord()
+bool WallpaperService::writeHistory(const WallpaperHistory& history)
+{
+    return m_record.write(area, history.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(history.encode()).object());
+}
+
+QMap<QString, QString> WallpaperService::legacyRecord() const
 {
     const auto stored = m_rules.object(WallpaperHistorySettings::legacyKey);
     if (!stored)
         return {};
-    m_rules.store().removeObject(WallpaperHistorySettings::legacyKey);
     QMap<QString, QString> legacy;
     const auto* dictionary = stored->dictionary();
     if (!dictionary)
@@ -234,6 +265,11 @@ QString WallpaperService::cannotSetHere()
 QString WallpaperService::restored()
 {
     return QStringLiteral("Wallpaper restored");
+}
+
+QString WallpaperService::notRecorded()
+{
+    return QStringLiteral("Tessary could not save the wallpaper to put back, so it changed nothing.");
 }
 
 } // namespace Core

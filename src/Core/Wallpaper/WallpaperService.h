@@ -18,18 +18,23 @@ class WallpaperBackend;
 namespace Core {
 
 class SettingsRules;
+class SystemStateRecord;
 
 // Makes a picture the wallpaper of the connected screens and puts back,
 // screen by screen, what each showed before Tessary first changed it. Holds
-// no state: the history is read from the settings afresh and written back
-// by every call. Any thread, one call at a time; the desktop's tools may
-// take up to 5 s, so a caller that can wait off the GUI thread does.
+// no state: the history is read from the system-state record afresh and
+// written back by every call, and it is on disk before a wallpaper changes.
+// Any thread, one call at a time; the desktop's tools may take up to 5 s, so
+// a caller that can wait off the GUI thread does.
 class WallpaperService {
 public:
+    static inline const QString area = QStringLiteral("wallpapers");
+
     // The backend is asked for on first use, so that choosing it waits
     // until the wallpaper is wanted.
-    WallpaperService(std::function<Platform::WallpaperBackend&()> backend, SettingsRules& rules);
-    WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules);
+    WallpaperService(std::function<Platform::WallpaperBackend&()> backend, SettingsRules& rules,
+                     SystemStateRecord& record);
+    WallpaperService(Platform::WallpaperBackend& backend, SettingsRules& rules, SystemStateRecord& record);
 
     // A local picture the desktop can show: an image type by its name, not SVG.
     static bool isImage(const QUrl& url);
@@ -37,8 +42,9 @@ public:
     // The connected screens, the primary first. GUI thread.
     Platform::WallpaperScreens screens() const;
 
-    // On every screen named, recording what each showed first; when
-    // something failed, a sentence for the person.
+    // On every screen named, recording what each showed first (nothing
+    // changes when that cannot be saved); when something failed, a
+    // sentence for the person.
     Base::Result<void> set(const QUrl& image, const Platform::WallpaperScreens& screens);
     // On every connected screen. GUI thread.
     Base::Result<void> setOnEveryScreen(const QUrl& image) { return set(image, screens()); }
@@ -60,7 +66,8 @@ public:
     // The desktop's wallpaper settings, where it has them.
     void openSettings();
 
-    // Reading folds in and removes the earlier form of the record.
+    // Reading folds in what older builds left in the settings, which leaves
+    // them once the record holds it.
     WallpaperHistory history();
     // Whether anything is recorded, read without waiting for a call that
     // runs the desktop's tools.
@@ -73,16 +80,19 @@ public:
     static QString notAPicture();
     static QString cannotSetHere();
     static QString restored();
+    static QString notRecorded();
 
 private:
     WallpaperHistory readHistory();
-    void writeHistory(const WallpaperHistory& history);
-    QMap<QString, QString> takeLegacyRecord();
+    WallpaperHistory recorded() const;
+    bool writeHistory(const WallpaperHistory& history);
+    QMap<QString, QString> legacyRecord() const;
 
     Platform::WallpaperBackend& backend() const { return m_backend(); }
 
     std::function<Platform::WallpaperBackend&()> m_backend;
     SettingsRules& m_rules;
+    SystemStateRecord& m_record;
     QMutex m_mutex;
 };
 

@@ -1,12 +1,14 @@
 #include "Core/Wallpaper/WallpaperService.h"
 
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Wallpaper/WallpaperHistorySettings.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,11 +40,17 @@ protected:
 
     QString shown(const WallpaperScreen& screen) { return desktop.current(screen).value_or(DesktopWallpaper{}).path; }
 
+    std::optional<WallpaperHistory> onDisk()
+    {
+        return WallpaperHistory::decode(QJsonDocument(record.read(WallpaperService::area)).toJson());
+    }
+
     QTemporaryDir folder;
     Platform::Fake::FakeWallpaperBackend desktop;
     Platform::Fake::FakeUserDefaults settings;
     Core::SettingsRules rules{settings};
-    WallpaperService service{desktop, rules};
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("system-state.json"))};
+    WallpaperService service{desktop, rules, record};
 };
 
 } // namespace
@@ -79,7 +87,7 @@ TEST_F(WallpaperServiceTest, SettingTwiceKeepsWhatWasShownBeforeTheFirstAndARest
     EXPECT_FALSE(outcome.opensSettings);
     EXPECT_EQ(shown(left), QStringLiteral("/usr/share/backgrounds/original.png"));
     EXPECT_EQ(shown(right), QStringLiteral("/usr/share/backgrounds/other.png"));
-    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "an empty history is not stored";
+    EXPECT_TRUE(record.read(WallpaperService::area).isEmpty()) << "an empty history is not kept";
     EXPECT_FALSE(service.hasRecord());
     EXPECT_EQ(service.restoreSummary({left, right}).detail, QStringLiteral("Tessary has not changed the wallpaper"));
     EXPECT_EQ(service.restore({left, right}).text, QStringLiteral("The earlier wallpaper could not be put back."));
@@ -172,14 +180,14 @@ TEST_F(WallpaperServiceTest, RefusesWhatItCannotSetWithoutTouchingTheHistory)
     EXPECT_EQ(service.set(picture(QStringLiteral("sea.png")), {left}).error(),
               QStringLiteral("This desktop gives Tessary no way to set the wallpaper."));
     EXPECT_TRUE(desktop.setPaths().isEmpty());
-    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
+    EXPECT_TRUE(record.read(WallpaperService::area).isEmpty());
 }
 
 TEST_F(WallpaperServiceTest, AnEmptyScreenListWritesNothingAndSucceeds)
 {
     EXPECT_TRUE(service.set(picture(QStringLiteral("sea.png")), {}));
     EXPECT_TRUE(desktop.setPaths().isEmpty());
-    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
+    EXPECT_TRUE(record.read(WallpaperService::area).isEmpty());
 }
 
 TEST_F(WallpaperServiceTest, TheDesktopsOwnSettingsComeBackWithThePicture)
@@ -189,10 +197,7 @@ TEST_F(WallpaperServiceTest, TheDesktopsOwnSettingsComeBackWithThePicture)
                                        {QStringLiteral("picture-options"), QStringLiteral("spanned")}};
     desktop.show(left, {QStringLiteral("/p/light.png"), false, gnome});
     EXPECT_TRUE(service.set(picture(QStringLiteral("new.png")), {left}));
-    EXPECT_EQ(WallpaperHistory::decode(*settings.object(Core::WallpaperHistorySettings::previous.key)->toData())
-                  ->previous.value(left.identifier())
-                  .desktop,
-              gnome);
+    EXPECT_EQ(onDisk()->previous.value(left.identifier()).desktop, gnome);
     service.restore({left});
     EXPECT_EQ(desktop.current(left)->desktop, gnome);
 }
@@ -207,7 +212,7 @@ TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAl
     EXPECT_FALSE(settings.object(legacy));
     EXPECT_EQ(adopted.previous.value(QStringLiteral("69733382")), (WallpaperHistory::Entry{QStringLiteral("/p/old.png"), false, {}}));
     EXPECT_TRUE(adopted.previous.value(QStringLiteral("2")).isFolder);
-    EXPECT_TRUE(settings.object(Core::WallpaperHistorySettings::previous.key)) << "written back at once";
+    EXPECT_EQ(onDisk(), adopted) << "recorded at once";
 
     settings.setObject(legacy, Platform::SettingsValue::Dictionary{{QStringLiteral("5"), QStringLiteral("/p/x.png")}});
     EXPECT_EQ(service.history(), adopted) << "a history that holds entries drops the legacy one";
@@ -221,7 +226,7 @@ TEST_F(WallpaperServiceTest, TheLegacyRecordIsAdoptedIntoAnEmptyHistoryOnlyAndAl
 
 TEST_F(WallpaperServiceTest, AStoredHistoryThatDoesNotDecodeReadsEmptyAndIsReplaced)
 {
-    settings.setObject(Core::WallpaperHistorySettings::previous.key, QByteArray("{\"previous\":{\"x\":{\"path\":1}}}"));
+    record.write(WallpaperService::area, QJsonObject{{"previous", QJsonObject{{"x", QJsonObject{{"path", 1}}}}}});
     EXPECT_TRUE(service.history().isEmpty());
     desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
     EXPECT_TRUE(service.set(picture(QStringLiteral("sea.png")), {left}));
@@ -232,4 +237,82 @@ TEST_F(WallpaperServiceTest, OpensTheDesktopsSettingsThroughTheBackend)
 {
     service.openSettings();
     EXPECT_EQ(desktop.settingsOpened(), 1);
+}
+
+namespace {
+
+// Reads the record afresh from its file as it changes the wallpaper, as a
+// launch after a kill at that moment would.
+class RecordReadingDesktop : public Platform::Fake::FakeWallpaperBackend {
+public:
+    explicit RecordReadingDesktop(QString path) : m_path(std::move(path)) {}
+    int set(const QString& path, const Platform::WallpaperScreens& screens) override
+    {
+        onDisk.append(Core::SystemStateRecord(m_path).read(WallpaperService::area));
+        return FakeWallpaperBackend::set(path, screens);
+    }
+
+    QList<QJsonObject> onDisk;
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+TEST_F(WallpaperServiceTest, WhatAKilledRunChangedIsPutBackByTheNextLaunch)
+{
+    RecordReadingDesktop screens(record.path());
+    screens.setScreens({left, right});
+    screens.show(left, {QStringLiteral("/p/left.png"), false, {}});
+    screens.show(right, {QStringLiteral("/p/right.png"), false, {}});
+    {
+        Platform::Fake::FakeUserDefaults lostWithTheRun;
+        Core::SettingsRules runRules{lostWithTheRun};
+        WallpaperService running(screens, runRules, record);
+        EXPECT_TRUE(running.set(picture(QStringLiteral("new.png")), {left, right}));
+    } // killed before the settings' delayed write
+    ASSERT_EQ(screens.onDisk.size(), 1);
+    EXPECT_EQ(screens.onDisk[0].value("previous").toObject().keys(),
+              (QStringList{right.identifier(), left.identifier()}))
+        << "recorded before the wallpaper changed";
+
+    Core::SystemStateRecord relaunched(record.path());
+    WallpaperService next(screens, rules, relaunched);
+    EXPECT_TRUE(next.hasRecord());
+    EXPECT_TRUE(next.set(picture(QStringLiteral("newer.png")), {left, right}));
+    EXPECT_EQ(next.restore({left, right}).text, QStringLiteral("Wallpaper restored"));
+    EXPECT_EQ(screens.current(left)->path, QStringLiteral("/p/left.png")) << "the person's own, not the run's";
+    EXPECT_EQ(screens.current(right)->path, QStringLiteral("/p/right.png"));
+    EXPECT_TRUE(relaunched.read(WallpaperService::area).isEmpty());
+}
+
+TEST_F(WallpaperServiceTest, NoWallpaperChangesUnlessWhatToPutBackIsRecorded)
+{
+    Core::SystemStateRecord nowhere(folder.filePath(QStringLiteral("gone/system-state.json")));
+    WallpaperService unrecorded(desktop, rules, nowhere);
+    desktop.show(left, {QStringLiteral("/p/left.png"), false, {}});
+    const WallpaperHistory older{{{right.identifier(), {QStringLiteral("/p/right.png"), false, {}}}}};
+    rules.write(Core::WallpaperHistorySettings::previous, older);
+    EXPECT_EQ(unrecorded.set(picture(QStringLiteral("new.png")), {left}).error(),
+              QStringLiteral("Tessary could not save the wallpaper to put back, so it changed nothing."));
+    EXPECT_TRUE(desktop.setPaths().isEmpty());
+    EXPECT_EQ(rules.read(Core::WallpaperHistorySettings::previous), older)
+        << "an older build's history stays where it is until the record holds it";
+}
+
+// An older build kept the history in the settings.
+TEST_F(WallpaperServiceTest, AnOlderBuildsHistoryIsCarriedIntoTheRecordOnce)
+{
+    rules.write(Core::WallpaperHistorySettings::previous,
+                WallpaperHistory{{{left.identifier(), {QStringLiteral("/p/left.png"), false, {}}},
+                                  {right.identifier(), {QStringLiteral("/p/old-right.png"), false, {}}}}});
+    const WallpaperHistory kept{{{right.identifier(), {QStringLiteral("/p/right.png"), false, {}}}}};
+    ASSERT_TRUE(record.write(WallpaperService::area, QJsonDocument::fromJson(kept.encode()).object()));
+    const WallpaperHistory carried{{{left.identifier(), {QStringLiteral("/p/left.png"), false, {}}},
+                                    {right.identifier(), {QStringLiteral("/p/right.png"), false, {}}}}};
+    EXPECT_EQ(service.history(), carried) << "what the record holds wins";
+    EXPECT_EQ(onDisk(), carried);
+    EXPECT_FALSE(settings.object(Core::WallpaperHistorySettings::previous.key));
+    EXPECT_TRUE(service.hasRecord());
 }

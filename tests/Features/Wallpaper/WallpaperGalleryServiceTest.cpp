@@ -1,6 +1,7 @@
 #include "Features/Wallpaper/WallpaperGalleryService.h"
 
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Wallpaper/WallpaperSettings.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
@@ -46,7 +47,8 @@ protected:
     Platform::Fake::FakeWallpaperBackend desktop;
     Platform::Fake::FakeUserDefaults settings;
     Core::SettingsRules rules{settings};
-    Core::WallpaperService wallpaper{desktop, rules};
+    Core::SystemStateRecord record{root.filePath(QStringLiteral("system-state.json"))};
+    Core::WallpaperService wallpaper{desktop, rules, record};
     int picks = 0;
     WallpaperGalleryService gallery{wallpaper, rules, [this](int count) { return picks++ % count; }};
 };

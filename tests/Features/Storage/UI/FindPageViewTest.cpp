@@ -2,6 +2,7 @@
 
 #include "Core/FileSearch/ManualGatheringClock.h"
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Platform/Desktop/Fake/FakeWallpaperBackend.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace Features::Storage;
@@ -77,7 +79,9 @@ protected:
     Platform::Fake::FakeWallpaperBackend desktop;
     Platform::Fake::FakeUserDefaults settings;
     Core::SettingsRules rules{settings};
-    Core::WallpaperService wallpaper{desktop, rules};
+    QTemporaryDir stateFolder;
+    Core::SystemStateRecord record{stateFolder.filePath(QStringLiteral("system-state.json"))};
+    Core::WallpaperService wallpaper{desktop, rules, record};
     QString copied;
     FindPageView view{services(), stage};
 };
