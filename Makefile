@@ -24,10 +24,14 @@ setup:
 # On CI (CI set in the environment, as CI runners do) the libraries are built
 # at -Og: the clone is tested, never run, and builds in less time.
 LIBRARY_OPTIMISATION ?= $(if $(CI),-Og)
+# A CI clone is built once, cold: 64 sources a unity batch compile in about a
+# seventh less CPU time than two batches of 32. A build that is edited keeps
+# 32, since an edit recompiles its whole batch.
+UNITY_BATCH_SIZE ?= $(if $(CI),64,32)
 
 $(BUILD_DIR)/build.ninja:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DTESSARY_LIBRARY_OPTIMISATION=$(LIBRARY_OPTIMISATION)
+	  -DTESSARY_LIBRARY_OPTIMISATION=$(LIBRARY_OPTIMISATION) -DCMAKE_UNITY_BUILD_BATCH_SIZE=$(UNITY_BATCH_SIZE)
 
 configure: setup $(BUILD_DIR)/build.ninja
 

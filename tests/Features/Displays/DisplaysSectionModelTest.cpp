@@ -3,26 +3,26 @@
 
 #include <gtest/gtest.h>
 
-using Features::Displays::Display;
+using DisplayRecord = Features::Displays::Display;
 using Features::Displays::DisplaysSectionModel;
 
 TEST(DisplaysSectionModel, LevelsMarksAndWhichControlsShow)
 {
     struct Case {
-        Display::Control control;
+        DisplayRecord::Control control;
         std::optional<double> brightness;
         const char* level;
         const char* mark;
         bool slider;
     } cases[] = {
-        {Display::Control::builtIn, 0.456, "46%", "", true},
-        {Display::Control::ddc, std::nullopt, "—", "", false}, // before the first DDC/CI reading
-        {Display::Control::ddc, 0.5, "50%", "", true},
-        {Display::Control::software, 0.3, "30%", "· Software", true},
-        {Display::Control::unavailable, 0.8, "80%", "· Locked", false},
+        {DisplayRecord::Control::builtIn, 0.456, "46%", "", true},
+        {DisplayRecord::Control::ddc, std::nullopt, "—", "", false}, // before the first DDC/CI reading
+        {DisplayRecord::Control::ddc, 0.5, "50%", "", true},
+        {DisplayRecord::Control::software, 0.3, "30%", "· Software", true},
+        {DisplayRecord::Control::unavailable, 0.8, "80%", "· Locked", false},
     };
     for (const Case& c : cases) {
-        Display display;
+        DisplayRecord display;
         display.control = c.control;
         display.brightness = c.brightness;
         EXPECT_EQ(DisplaysSectionModel::levelText(display), QString::fromUtf8(c.level));
@@ -34,10 +34,10 @@ TEST(DisplaysSectionModel, LevelsMarksAndWhichControlsShow)
     EXPECT_FALSE(DisplaysSectionModel::showsPowerButton(false, 2));
     EXPECT_TRUE(DisplaysSectionModel::showsPowerButton(true, 2));
 
-    Display dimmed;
-    dimmed.control = Display::Control::software;
-    Display panel;
-    panel.control = Display::Control::builtIn;
+    DisplayRecord dimmed;
+    dimmed.control = DisplayRecord::Control::software;
+    DisplayRecord panel;
+    panel.control = DisplayRecord::Control::builtIn;
     EXPECT_TRUE(DisplaysSectionModel::showsSoftwareCard({panel, dimmed}));
     EXPECT_FALSE(DisplaysSectionModel::showsSoftwareCard({panel}));
     EXPECT_FALSE(DisplaysSectionModel::showsSoftwareCard({}));

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace Features::Media;
-using Outcome = Platform::MprisPlayers::Reply::Outcome;
+using ReplyOutcome = Platform::MprisPlayers::Reply::Outcome;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(MediaService, ACommandGoesOverMprisToARunningPlayerAndAsAMediaKeyOnlyWithNo
     for (const auto& c : cases) {
         MediaRig rig;
         if (c.running)
-            rig.players.replies.insert(spotifyBus, {Outcome::answered});
+            rig.players.replies.insert(spotifyBus, {ReplyOutcome::answered});
         rig.probe.accessibilityTrusted = c.keysAllowed;
         rig.keyGrabs.held = c.keysHeld;
         EXPECT_EQ(rig.send(MediaCommand::next), c.failures) << c.name;
@@ -88,11 +88,11 @@ TEST(MediaService, APlayerThatIsSilentOrRefusesIsSaidAndGetsNoMediaKey)
     MediaRig rig;
     rig.probe.accessibilityTrusted = true;
     rig.keyGrabs.held = true;
-    rig.players.replies.insert(spotifyBus, {Outcome::silent});
+    rig.players.replies.insert(spotifyBus, {ReplyOutcome::silent});
     EXPECT_EQ(rig.send(MediaCommand::playPause), QStringList{"Spotify did not answer"});
-    rig.players.replies[spotifyBus] = {Outcome::refused};
+    rig.players.replies[spotifyBus] = {ReplyOutcome::refused};
     EXPECT_EQ(rig.send(MediaCommand::playPause), QStringList{"Tessary is not allowed to control Spotify."});
-    rig.players.replies[spotifyBus] = {Outcome::answered};
+    rig.players.replies[spotifyBus] = {ReplyOutcome::answered};
     EXPECT_TRUE(rig.send(MediaCommand::playPause).isEmpty());
     EXPECT_EQ(rig.players.calls.size(), 3) << "each command went to the player";
     EXPECT_TRUE(rig.input.synthesised().empty()) << "a late answer and a media key would play and pause";
@@ -107,7 +107,7 @@ TEST(MediaService, EveryRunningPlayerIsReadForThePaletteAndKeepsItsState)
     EXPECT_TRUE(gathered->isEmpty());
     EXPECT_TRUE(rig.players.calls.isEmpty());
 
-    Platform::MprisPlayers::Reply paused{Outcome::answered, "Paused", {{"xesam:title", "Song"}}};
+    Platform::MprisPlayers::Reply paused{ReplyOutcome::answered, "Paused", {{"xesam:title", "Song"}}};
     rig.players.replies.insert(spotifyBus, paused);
     gathered.reset();
     rig.service.readRunning([&](QList<NowPlaying> found) { gathered = found; });
@@ -118,9 +118,9 @@ TEST(MediaService, EveryRunningPlayerIsReadForThePaletteAndKeepsItsState)
     const struct {
         Platform::MprisPlayers::Reply reply;
         MediaError::Kind error;
-    } failures[] = {{{Outcome::answered, "Buffering"}, MediaError::Kind::noAnswer},
-                    {{Outcome::silent}, MediaError::Kind::noAnswer},
-                    {{Outcome::refused}, MediaError::Kind::refused}};
+    } failures[] = {{{ReplyOutcome::answered, "Buffering"}, MediaError::Kind::noAnswer},
+                    {{ReplyOutcome::silent}, MediaError::Kind::noAnswer},
+                    {{ReplyOutcome::refused}, MediaError::Kind::refused}};
     for (const auto& f : failures) {
         rig.players.replies[spotifyBus] = f.reply;
         std::optional<std::variant<NowPlaying, MediaError>> answer;
@@ -140,7 +140,7 @@ TEST(MediaService, AnyOtherPlayerOnTheBusIsTheMusicPlayerByItsOwnName)
     EXPECT_EQ(rig.service.name(MediaPlayer::music), QStringLiteral("your music player"));
     rig.players.listed = {{prefix + "rhythmbox", "Rhythmbox", "org.gnome.Rhythmbox3", "Paused"},
                           {prefix + "vlc", "VLC", "vlc", "Paused"}};
-    rig.players.replies.insert(prefix + "vlc", {Outcome::answered, "Paused", {{"xesam:title", "Song"}}});
+    rig.players.replies.insert(prefix + "vlc", {ReplyOutcome::answered, "Paused", {{"xesam:title", "Song"}}});
     EXPECT_EQ(rig.service.running(), QList<MediaPlayer>{MediaPlayer::music});
     EXPECT_EQ(rig.service.name(MediaPlayer::music), QStringLiteral("Rhythmbox")) << "first by bus name";
     EXPECT_EQ(rig.defaultAudioAsked, 1);
@@ -158,6 +158,6 @@ TEST(MediaService, AnyOtherPlayerOnTheBusIsTheMusicPlayerByItsOwnName)
     EXPECT_EQ(gathered->front().shownPlayerName(), QStringLiteral("VLC"));
     EXPECT_EQ(withDefault.defaultAudioAsked, 1) << "asked once";
 
-    withDefault.players.replies[prefix + "vlc"] = {Outcome::silent};
+    withDefault.players.replies[prefix + "vlc"] = {ReplyOutcome::silent};
     EXPECT_EQ(withDefault.send(MediaCommand::next), QStringList{"VLC did not answer"});
 }

@@ -7,8 +7,8 @@ using Features::Scripts::ScriptFilterAction;
 using Features::Scripts::ScriptFilterDispatch;
 using Features::Scripts::ScriptFilterQuery;
 using Features::Scripts::UserScript;
-using Action = ScriptFilterAction::Kind;
-using Kind = ScriptFilterDispatch::Kind;
+using FilterAction = ScriptFilterAction::Kind;
+using DispatchKind = ScriptFilterDispatch::Kind;
 
 namespace {
 
@@ -55,21 +55,21 @@ TEST(ScriptFilterDispatch, ResolvesWhatAChosenRowDoes)
         ScriptFilterDispatch dispatch;
     };
     const Case cases[] = {
-        {{Action::automatic}, {"https://example.org/x"}, {Kind::open, QUrl("https://example.org/x")}},
-        {{Action::automatic}, {"https://example.org/x", "b"}, {Kind::copy, {}, "https://example.org/x\nb"}},
-        {{Action::automatic}, {"/nowhere"}, {Kind::copy, {}, "/nowhere"}},
-        {{Action::automatic}, {"/tmp/a\n/tmp/a"}, {Kind::copy, {}, "/tmp/a\n/tmp/a"}},
-        {{Action::automatic}, {"/tmp/a\n"}, {Kind::open, QUrl::fromLocalFile("/tmp/a")}},
-        {{Action::automatic}, {}, {Kind::refused, {}, "Nothing to pass on"}},
-        {{Action::open}, {"~/Music", "more"}, {Kind::open, QUrl::fromLocalFile("/home/p/Music")}},
-        {{Action::open}, {"mailto:a@b.c"}, {Kind::refused, {}, "Not a link or a file"}},
-        {{Action::open}, {"file:///tmp/a"}, {Kind::refused, {}, "Not a link or a file"}},
-        {{Action::open}, {"HTTPS://EXAMPLE.ORG"}, {Kind::open, QUrl("HTTPS://EXAMPLE.ORG")}},
-        {{Action::open}, {}, {Kind::refused, {}, "Not a link or a file"}},
-        {{Action::copy}, {""}, {Kind::refused, {}, "Nothing to copy"}},
-        {{Action::paste}, {""}, {Kind::refused, {}, "Nothing to paste"}},
-        {{Action::paste}, {"a", "b"}, {Kind::paste, {}, "a\nb"}},
-        {{Action::run, "tidy"}, {}, {Kind::run, {}, {}, "tidy", {}}},
+        {{FilterAction::automatic}, {"https://example.org/x"}, {DispatchKind::open, QUrl("https://example.org/x")}},
+        {{FilterAction::automatic}, {"https://example.org/x", "b"}, {DispatchKind::copy, {}, "https://example.org/x\nb"}},
+        {{FilterAction::automatic}, {"/nowhere"}, {DispatchKind::copy, {}, "/nowhere"}},
+        {{FilterAction::automatic}, {"/tmp/a\n/tmp/a"}, {DispatchKind::copy, {}, "/tmp/a\n/tmp/a"}},
+        {{FilterAction::automatic}, {"/tmp/a\n"}, {DispatchKind::open, QUrl::fromLocalFile("/tmp/a")}},
+        {{FilterAction::automatic}, {}, {DispatchKind::refused, {}, "Nothing to pass on"}},
+        {{FilterAction::open}, {"~/Music", "more"}, {DispatchKind::open, QUrl::fromLocalFile("/home/p/Music")}},
+        {{FilterAction::open}, {"mailto:a@b.c"}, {DispatchKind::refused, {}, "Not a link or a file"}},
+        {{FilterAction::open}, {"file:///tmp/a"}, {DispatchKind::refused, {}, "Not a link or a file"}},
+        {{FilterAction::open}, {"HTTPS://EXAMPLE.ORG"}, {DispatchKind::open, QUrl("HTTPS://EXAMPLE.ORG")}},
+        {{FilterAction::open}, {}, {DispatchKind::refused, {}, "Not a link or a file"}},
+        {{FilterAction::copy}, {""}, {DispatchKind::refused, {}, "Nothing to copy"}},
+        {{FilterAction::paste}, {""}, {DispatchKind::refused, {}, "Nothing to paste"}},
+        {{FilterAction::paste}, {"a", "b"}, {DispatchKind::paste, {}, "a\nb"}},
+        {{FilterAction::run, "tidy"}, {}, {DispatchKind::run, {}, {}, "tidy", {}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScriptFilterDispatch::resolve(c.action, c.arguments, home, exists), c.dispatch)

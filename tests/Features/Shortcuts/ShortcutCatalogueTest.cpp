@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using Features::Shortcuts::ShortcutState;
-using Kind = Features::Shortcuts::ShortcutState::Kind;
+using StateKind = Features::Shortcuts::ShortcutState::Kind;
 using namespace ShortcutsTest;
 
 namespace {
@@ -93,20 +93,20 @@ TEST(ShortcutCatalogueStates, FollowTheRecordThenAnotherHolderThenTheSettings)
     const GlobalShortcut commandKWithLock{40, GlobalShortcut::cmdKey | 0x0400, "k"};
     const QString switcher = QStringLiteral("switcherShortcut");
     const QList<Case> cases{
-        {"no shortcut", [](Rig&) {}, hub, std::nullopt, ShortcutState::of(Kind::unset)},
-        {"registered", [](Rig& r) { registerIn(r, hub, commandK); }, hub, commandK, ShortcutState::of(Kind::fine)},
+        {"no shortcut", [](Rig&) {}, hub, std::nullopt, ShortcutState::of(StateKind::unset)},
+        {"registered", [](Rig& r) { registerIn(r, hub, commandK); }, hub, commandK, ShortcutState::of(StateKind::fine)},
         {"registered and the desktop's too",
          [&](Rig& r) {
              r.systemShortcuts.append(commandK);
              registerIn(r, hub, commandKWithLock);
          },
-         hub, commandKWithLock, ShortcutState::of(Kind::system)},
+         hub, commandKWithLock, ShortcutState::of(StateKind::system)},
         {"another program holds it",
          [](Rig& r) {
              r.desktop.holdElsewhere(40, GlobalShortcut::cmdKey);
              registerIn(r, hub, commandK);
          },
-         hub, commandK, ShortcutState::of(Kind::taken)},
+         hub, commandK, ShortcutState::of(StateKind::taken)},
         {"lost to the hub",
          [](Rig& r) {
              registerIn(r, hub, commandK);
@@ -126,17 +126,17 @@ TEST(ShortcutCatalogueStates, FollowTheRecordThenAnotherHolderThenTheSettings)
          },
          shelf, commandK, ShortcutState::duplicate(QStringLiteral("Hub"))},
         {"stored, feature off", [](Rig& r) { storeIn(r, "hub.shortcut", commandK); }, hub, commandK,
-         ShortcutState::of(Kind::idle)},
+         ShortcutState::of(StateKind::idle)},
         {"unregistered and the desktop's too",
          [](Rig& r) {
              r.systemShortcuts.append(commandK);
              storeIn(r, "hub.shortcut", commandK);
          },
-         hub, commandK, ShortcutState::of(Kind::idle)},
+         hub, commandK, ShortcutState::of(StateKind::idle)},
         {"the record holds another combination", [](Rig& r) { registerIn(r, hub, commandJ); }, hub, commandK,
-         ShortcutState::of(Kind::idle)},
+         ShortcutState::of(StateKind::idle)},
         {"the switcher never registers", [](Rig& r) { storeIn(r, "switcher.shortcut", commandK); }, switcher, commandK,
-         ShortcutState::of(Kind::idle)},
+         ShortcutState::of(StateKind::idle)},
         {"the switcher against a live hot key",
          [](Rig& r) {
              storeIn(r, "switcher.shortcut", commandK);
@@ -160,9 +160,9 @@ TEST(ShortcutCatalogueStates, FollowTheRecordThenAnotherHolderThenTheSettings)
 
 TEST_F(ShortcutCatalogueTest, AShortcutWithoutAnOwnerNamesEveryHolder)
 {
-    EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::of(Kind::idle));
+    EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::of(StateKind::idle));
     store(QStringLiteral("hub.shortcut"), commandK);
-    EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::of(Kind::idle)); // the hub's own state
+    EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::of(StateKind::idle)); // the hub's own state
     EXPECT_TRUE(rig.store.set(commandK, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     EXPECT_EQ(rig.catalogue.unownedState(commandK), ShortcutState::duplicate(QStringLiteral("Hub and Keep Awake")));
     EXPECT_EQ(rig.catalogue.unownedState(commandK).message(), QStringLiteral("Already used by Hub and Keep Awake"));

@@ -15,7 +15,7 @@
 #include <memory>
 
 using Features::KeepAwake::KeepAwakeFeature;
-using Kind = Shell::AutomationStepKind;
+using StepKind = Shell::AutomationStepKind;
 
 // A rule keeps the computer awake for its length, or until switched off,
 // the display as the Keep Awake settings say; a refused hold is the step's
@@ -28,20 +28,20 @@ TEST(KeepAwakeFeature, ItsAutomationStepsHoldAndReleaseTheInhibitor)
     Platform::Fake::FakeIdleInhibitor& inhibitor = features.fakes().desktop().idleInhibitor();
     const Shell::Contributions& contributions = features.contributions();
 
-    EXPECT_TRUE(performContributedStep(contributions, Kind::keepAwake, {.seconds = 1800}));
+    EXPECT_TRUE(performContributedStep(contributions, StepKind::keepAwake, {.seconds = 1800}));
     EXPECT_TRUE(keepAwake.service().isActive());
     EXPECT_EQ(keepAwake.service().secondsRemaining(), 1800);
     EXPECT_TRUE(inhibitor.held.has_value());
-    EXPECT_TRUE(performContributedStep(contributions, Kind::allowSleep, {}));
+    EXPECT_TRUE(performContributedStep(contributions, StepKind::allowSleep, {}));
     EXPECT_FALSE(keepAwake.service().isActive());
     EXPECT_FALSE(inhibitor.held);
 
-    EXPECT_TRUE(performContributedStep(contributions, Kind::keepAwake, {}));
+    EXPECT_TRUE(performContributedStep(contributions, StepKind::keepAwake, {}));
     EXPECT_EQ(keepAwake.service().secondsRemaining(), std::nullopt);
     EXPECT_TRUE(keepAwake.service().isActive());
 
     inhibitor.refusal = QStringLiteral("Nothing here can keep this computer awake.");
-    const Base::Result<void> refused = performContributedStep(contributions, Kind::keepAwake, {.seconds = 60});
+    const Base::Result<void> refused = performContributedStep(contributions, StepKind::keepAwake, {.seconds = 60});
     EXPECT_EQ(refused.error(), inhibitor.refusal);
     EXPECT_FALSE(keepAwake.service().isActive());
 }

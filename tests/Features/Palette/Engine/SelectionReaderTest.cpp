@@ -12,7 +12,7 @@
 using Features::Palette::SelectionReader;
 using Shell::SelectionOutcome;
 using Shell::SelectionTarget;
-using Kind = Shell::SelectionOutcome::Kind;
+using OutcomeKind = Shell::SelectionOutcome::Kind;
 
 TEST(SelectionReader, ClassifiesTextAndLinks)
 {
@@ -50,10 +50,10 @@ TEST(SelectionReader, AsksTheFocusedElementFirstAndThePrimarySelectionOnlyForApp
         bool secure;
         SelectionOutcome outcome;
     } cases[] = {
-        {Reading::Kind::passwordField, false, SelectionOutcome::of(Kind::nothingSelected)},
-        {Reading::Kind::nothingSelected, false, SelectionOutcome::of(Kind::nothingSelected)},
+        {Reading::Kind::passwordField, false, SelectionOutcome::of(OutcomeKind::nothingSelected)},
+        {Reading::Kind::nothingSelected, false, SelectionOutcome::of(OutcomeKind::nothingSelected)},
         {Reading::Kind::notExposed, false, SelectionOutcome::found(SelectionTarget::ofText("left in PRIMARY"))},
-        {Reading::Kind::notExposed, true, SelectionOutcome::of(Kind::nothingSelected)},
+        {Reading::Kind::notExposed, true, SelectionOutcome::of(OutcomeKind::nothingSelected)},
     };
     for (const auto& c : cases) {
         accessible.reading = {c.kind, {}};
@@ -80,12 +80,12 @@ TEST(SelectionReader, ReadsThePrimarySelectionThenTheFileManager)
     // White space alone: the file manager is asked when it is in front.
     primary.setText("  \n");
     fileManager.unavailable = QStringLiteral("This desktop's file manager does not tell.");
-    EXPECT_EQ(reader.read(9, false), SelectionOutcome::of(Kind::nothingSelected));
+    EXPECT_EQ(reader.read(9, false), SelectionOutcome::of(OutcomeKind::nothingSelected));
     EXPECT_EQ(reader.read(9, true), SelectionOutcome::failed("This desktop's file manager does not tell."));
 
     primary.setText(std::nullopt);
     trusted = false;
-    EXPECT_EQ(reader.read(9, false), SelectionOutcome::of(Kind::needsAccessibility));
+    EXPECT_EQ(reader.read(9, false), SelectionOutcome::of(OutcomeKind::needsAccessibility));
 
     QTemporaryDir folder;
     const QString kept = folder.filePath("kept");
@@ -93,9 +93,9 @@ TEST(SelectionReader, ReadsThePrimarySelectionThenTheFileManager)
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::files, {kept, folder.filePath("gone"), " /x"}}});
     EXPECT_EQ(reader.read(9, true), SelectionOutcome::found(SelectionTarget::ofFiles({QUrl::fromLocalFile(kept)})));
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::files, {folder.filePath("gone")}}});
-    EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(Kind::nothingSelected));
+    EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(OutcomeKind::nothingSelected));
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::needsPermission, {}}});
-    EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(Kind::needsFileManagerPermission));
+    EXPECT_EQ(reader.read(9, true), SelectionOutcome::of(OutcomeKind::needsFileManagerPermission));
     fileManager.unavailable.reset();
     fileManager.setSelections({{Platform::FileManagerSelection::Kind::failed, {}}});
     EXPECT_EQ(reader.read(9, true), SelectionOutcome::failed("Could not ask the file manager"));
