@@ -62,13 +62,12 @@ struct ClipboardHistoryService::Loading {
 };
 
 ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor,
-                                                 const ClipboardSettings& settings, LinkCleaning cleanLink,
-                                                 std::function<QDateTime()> now, QObject* parent)
+                                                 const ClipboardSettings& settings, std::function<QDateTime()> now,
+                                                 QObject* parent)
     : QObject(parent)
     , m_store(store)
     , m_monitor(monitor)
     , m_settings(settings)
-    , m_cleanLink(std::move(cleanLink))
     , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
     startLoading();
@@ -80,7 +79,7 @@ ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, Clipboar
         emit self->blockedCountChanged(count);
     };
     m_monitor.onCapture = [self](const ClipboardCapture& capture) {
-        if (self && !self->m_paused)
+        if (self)
             self->record(capture);
     };
     // Until the stored history is in, any image may be one it names.
@@ -93,6 +92,16 @@ ClipboardHistoryService::ClipboardHistoryService(ClipboardStore& store, Clipboar
 }
 
 ClipboardHistoryService::~ClipboardHistoryService() = default;
+
+bool ClipboardHistoryService::isPaused() const
+{
+    return m_monitor.isPaused();
+}
+
+void ClipboardHistoryService::setPaused(bool paused)
+{
+    m_monitor.setPaused(paused);
+}
 
 void ClipboardHistoryService::startLoading()
 {
@@ -234,21 +243,9 @@ void ClipboardHistoryService::stop()
 
 void ClipboardHistoryService::record(const ClipboardCapture& capture)
 {
-    ClipboardCapture taken = capture;
-    if (m_cleanLink && m_settings.cleansTrackingParameters()) {
-        if (const QString* text = capture.payload.textValue()) {
-            if (const std::optional<QString> cleaned = m_cleanLink(*text)) {
-                Platform::Pasteboard& pasteboard = m_monitor.pasteboard();
-                pasteboard.writeText(*cleaned);
-                m_monitor.setLastChangeCount(pasteboard.changeCount());
-                Base::Log::clipboard().info("Removed tracking parameters from a copied link");
-                taken.payload = Core::Payload::text(*cleaned);
-            }
-        }
-    }
     const QDateTime now = m_now();
     QList<ClipboardEntry> entries = m_entries;
-    const QString key = comparableKey(taken.payload);
+    const QString key = comparableKey(capture.payload);
     const auto same = std::find_if(entries.begin(), entries.end(),
                                    [&](const ClipboardEntry& entry) { return comparableKey(entry.payload) == key; });
     if (same != entries.end()) {
@@ -258,11 +255,11 @@ void ClipboardHistoryService::record(const ClipboardCapture& capture)
     }
     ClipboardEntry entry;
     entry.id = QUuid::createUuid();
-    entry.payload = taken.payload;
+    entry.payload = capture.payload;
     entry.createdAt = now;
     entry.lastUsedAt = now;
-    entry.sourceDesktopID = taken.sourceDesktopID;
-    entry.sourceAppName = taken.sourceAppName;
+    entry.sourceDesktopID = capture.sourceDesktopID;
+    entry.sourceAppName = capture.sourceAppName;
     entries.prepend(entry);
     trimToLimit(entries, m_settings.maxEntries());
     publish(std::move(entries));

@@ -44,12 +44,8 @@ class Paster;
 class ClipboardHistoryService : public QObject, public Shell::ClipboardHistoryPause {
     Q_OBJECT
 public:
-    // The link cleaner: the text without tracking parameters, or nothing
-    // when there were none.
-    using LinkCleaning = std::function<std::optional<QString>(const QString&)>;
-
     ClipboardHistoryService(ClipboardStore& store, ClipboardMonitor& monitor, const ClipboardSettings& settings,
-                            LinkCleaning cleanLink = {}, std::function<QDateTime()> now = {}, QObject* parent = nullptr);
+                            std::function<QDateTime()> now = {}, QObject* parent = nullptr);
 
     ~ClipboardHistoryService() override;
 
@@ -58,9 +54,9 @@ public:
     // Waits for the stored history and merges it now (before a last save).
     void finishLoading();
     bool isRunning() const { return m_running; }
-    bool isPaused() const { return m_paused; }
-    void setPaused(bool paused) override { m_paused = paused; }
-    bool isRecording() const override { return m_running && !m_paused; }
+    bool isPaused() const;
+    void setPaused(bool paused) override;
+    bool isRecording() const override { return m_running && !isPaused(); }
     int blockedCount() const { return m_blockedCount; }
     ClipboardMonitor& monitor() const { return m_monitor; }
     ClipboardStore& store() const { return m_store; }
@@ -118,7 +114,6 @@ private:
     ClipboardStore& m_store;
     ClipboardMonitor& m_monitor;
     const ClipboardSettings& m_settings;
-    LinkCleaning m_cleanLink;
     std::function<QDateTime()> m_now;
     QList<ClipboardEntry> m_entries;
     bool m_loaded = false;
@@ -126,7 +121,6 @@ private:
     bool m_clearedWhileLoading = false;
     std::shared_ptr<Loading> m_loading;
     bool m_running = false;
-    bool m_paused = false;
     int m_blockedCount = 0;
     std::optional<QString> m_lastTransformFailure;
     // Each entry's folded search text in UTF-8, by id (an id's payload never

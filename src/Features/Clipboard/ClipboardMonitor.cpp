@@ -82,7 +82,8 @@ std::optional<Core::Payload> payloadOfContents(const Platform::PasteboardContent
 
 ClipboardMonitor::ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
                                    Platform::SecureInput& secureInput, const ClipboardSettings& settings,
-                                   ClipboardImageStore images, SecretRules rules, QObject* parent)
+                                   ClipboardImageStore images, SecretRules rules, LinkCleaning cleanLink,
+                                   QObject* parent)
     : QObject(parent)
     , m_pasteboard(pasteboard)
     , m_frontmost(frontmost)
@@ -90,6 +91,7 @@ ClipboardMonitor::ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::F
     , m_settings(settings)
     , m_images(std::move(images))
     , m_rules(std::move(rules))
+    , m_cleanLink(std::move(cleanLink))
     , m_timer(new QTimer(this))
     , m_watchdog(new QTimer(this))
     , m_lastChangeCount(pasteboard.changeCount())
@@ -282,8 +284,24 @@ void ClipboardMonitor::handle(const ReadResult& result)
         refuse();
         return;
     }
+    if (m_paused)
+        return;
     if (onCapture)
-        onCapture(ClipboardCapture{payload, context.sourceID, context.sourceName});
+        onCapture(ClipboardCapture{cleaned(payload), context.sourceID, context.sourceName});
+}
+
+Core::Payload ClipboardMonitor::cleaned(const Core::Payload& payload)
+{
+    const QString* text = payload.textValue();
+    if (!text || !m_cleanLink || !m_settings.cleansTrackingParameters())
+        return payload;
+    const std::optional<QString> link = m_cleanLink(*text);
+    if (!link)
+        return payload;
+    m_pasteboard.writeText(*link);
+    m_lastChangeCount = m_pasteboard.changeCount();
+    Base::Log::clipboard().info("Removed tracking parameters from a copied link");
+    return Core::Payload::text(*link);
 }
 
 } // namespace Features::Clipboard

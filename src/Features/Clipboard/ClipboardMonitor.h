@@ -34,7 +34,9 @@ class ClipboardSettings;
 // in front). A copy made during secure input or by an ignored application is
 // refused before anything is read, one marked private as soon as its types are, so none
 // reaches memory, the history file or the image folder. A read that takes
-// longer than the timeout is abandoned and polling goes on.
+// longer than the timeout is abandoned and polling goes on. A copied link with
+// tracking parameters is put back on the clipboard without them, where the
+// person asks for that, and taken so.
 class ClipboardMonitor : public QObject {
     Q_OBJECT
 public:
@@ -46,9 +48,13 @@ public:
         std::function<bool(const QString& text)> looksLikeSecret;
     };
 
+    // The link cleaner: the text without tracking parameters, or nothing
+    // when there were none.
+    using LinkCleaning = std::function<std::optional<QString>(const QString&)>;
+
     ClipboardMonitor(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
                      Platform::SecureInput& secureInput, const ClipboardSettings& settings, ClipboardImageStore images,
-                     SecretRules rules, QObject* parent = nullptr);
+                     SecretRules rules, LinkCleaning cleanLink = {}, QObject* parent = nullptr);
     ~ClipboardMonitor() override;
 
     std::function<void(const ClipboardCapture&)> onCapture;
@@ -71,6 +77,10 @@ public:
     void start(double interval);
     void stop();
     bool isRunning() const;
+    // While paused, copies are still refused and counted, but none is taken
+    // or changed.
+    bool isPaused() const { return m_paused; }
+    void setPaused(bool paused) { m_paused = paused; }
 
     qint64 lastChangeCount() const { return m_lastChangeCount; }
     // Set right after a write of our own, so it is not taken for a copy.
@@ -92,6 +102,9 @@ private:
     void dropImage(const std::optional<Core::Payload>& payload);
     // A change told while a read was under way is looked at after it.
     void pollAfterRead();
+    // The copy as taken: a link without its tracking parameters, written
+    // back to the clipboard.
+    Core::Payload cleaned(const Core::Payload& payload);
 
     Platform::Pasteboard& m_pasteboard;
     Platform::FrontmostApplication& m_frontmost;
@@ -99,10 +112,12 @@ private:
     const ClipboardSettings& m_settings;
     ClipboardImageStore m_images;
     SecretRules m_rules;
+    LinkCleaning m_cleanLink;
     QTimer* m_timer;
     QTimer* m_watchdog;
     qint64 m_lastChangeCount = 0;
     bool m_running = false;
+    bool m_paused = false;
     bool m_readInFlight = false;
     quint64 m_readGeneration = 0;
     quint64 m_watchedGeneration = 0;

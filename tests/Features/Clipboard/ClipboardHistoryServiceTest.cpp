@@ -93,7 +93,7 @@ TEST(ClipboardHistoryService, TakesCopiesWhileTheStoredHistoryLoads)
                              {});
     QElapsedTimer constructing;
     constructing.start();
-    ClipboardHistoryService service(store, monitor, rig.settings, {}, [&] { return rig.clock; });
+    ClipboardHistoryService service(store, monitor, rig.settings, [&] { return rig.clock; });
     const qint64 constructionMs = constructing.elapsed();
     ASSERT_FALSE(service.isLoaded());
     for (const QString& text : {QStringLiteral("copied during the load"), QStringLiteral("copied before")})

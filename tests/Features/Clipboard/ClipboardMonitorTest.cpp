@@ -74,6 +74,39 @@ TEST(ClipboardMonitor, AppliesThePrivacyRules)
     }
 }
 
+// The cleaned link goes back to the clipboard as our own write, so it is
+// not taken again as a second copy; paused, a copy is left as it is.
+TEST(ClipboardMonitor, PutsACopiedLinkBackWithoutItsTrackingWhereAsked)
+{
+    const QString tracked = QStringLiteral("https://example.com/a?id=7&utm_source=x");
+    const QString clean = QStringLiteral("https://example.com/a?id=7");
+    struct Case {
+        const char* name;
+        bool cleans;
+        bool paused;
+        QString onClipboard;
+        QStringList recorded;
+    };
+    const Case cases[]{
+        {"asked", true, false, clean, {clean}},
+        {"not asked", false, false, tracked, {tracked}},
+        {"paused", true, true, tracked, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipboardRig rig;
+        rig.store.setObject(Declared::cleansTrackingParameters.key, c.cleans);
+        rig.service.start();
+        rig.service.setPaused(c.paused);
+        rig.pasteboard.writeText(tracked);
+        rig.tick();
+        rig.tick();
+        EXPECT_EQ(rig.pasteboard.text(), c.onClipboard);
+        EXPECT_EQ(rig.texts(), c.recorded);
+        EXPECT_EQ(rig.pasteboard.contentReads(), 1);
+    }
+}
+
 TEST(ClipboardMonitor, AChangeThePasteboardTellsIsReadWithoutWaitingForATick)
 {
     ClipboardRig rig;

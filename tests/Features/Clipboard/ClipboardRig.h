@@ -4,6 +4,7 @@
 #include "Features/Clipboard/ClipboardMonitor.h"
 #include "Features/Clipboard/ClipboardSettings.h"
 #include "Features/Clipboard/ClipboardStore.h"
+#include "Features/Clipboard/LinkCleaner.h"
 
 #include "Core/Settings/Defaults.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
@@ -37,9 +38,10 @@ struct ClipboardRig {
                                      return types.contains(QStringLiteral("x-kde-passwordManagerHint"))
                                          || types.contains(QStringLiteral("org.nspasteboard.ConcealedType"));
                                  },
-                                 [](const QString& text) { return text.startsWith(QStringLiteral("ghp_")); }}};
+                                 [](const QString& text) { return text.startsWith(QStringLiteral("ghp_")); }},
+                             &Features::Clipboard::LinkCleaner::clean};
     QDateTime clock = QDateTime(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
-    Features::Clipboard::ClipboardHistoryService service{history, monitor, settings, {}, [this] { return clock; }};
+    Features::Clipboard::ClipboardHistoryService service{history, monitor, settings, [this] { return clock; }};
 
     ClipboardRig() { service.finishLoading(); }
 

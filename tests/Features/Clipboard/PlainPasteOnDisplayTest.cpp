@@ -140,7 +140,7 @@ TEST(PlainPasteOnDisplayChild, InTheDisplaysOwnProcess)
     ClipboardStore history{folder.path(), ClipboardImageStore(images)};
     ClipboardMonitor monitor{pasteboard, frontmost, secureInput, settings, ClipboardImageStore(images), {}};
     QDateTime clock(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
-    ClipboardHistoryService service{history, monitor, settings, {}, [&clock] { return clock; }};
+    ClipboardHistoryService service{history, monitor, settings, [&clock] { return clock; }};
     service.finishLoading();
     Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
     paster.setActivationDelay(0);

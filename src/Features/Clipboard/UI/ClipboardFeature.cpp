@@ -71,8 +71,9 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
     m_monitor = std::make_unique<ClipboardMonitor>(
         pasteboard, m_frontmost, platform.input().secureInput(), m_settings, m_store->images(),
-        ClipboardMonitor::SecretRules{&SecretFilter::isMarkedPrivate, &SecretFilter::looksLikeSecret});
-    m_history = std::make_unique<ClipboardHistoryService>(*m_store, *m_monitor, m_settings, &LinkCleaner::clean);
+        ClipboardMonitor::SecretRules{&SecretFilter::isMarkedPrivate, &SecretFilter::looksLikeSecret},
+        &LinkCleaner::clean);
+    m_history = std::make_unique<ClipboardHistoryService>(*m_store, *m_monitor, m_settings);
     m_autoClear = std::make_unique<ClipboardAutoClear>(pasteboard, platform.desktop().sleepWatcher(), *m_monitor,
                                                        m_settings);
     m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
