@@ -4,6 +4,7 @@
 #include "Features/Automation/AutomationPageModel.h"
 #include "Features/Automation/AutomationRuleEditorModel.h"
 #include "Features/Automation/UI/AutomationActivityView.h"
+#include "Features/Automation/UI/AutomationPickerWidgets.h"
 #include "Features/Automation/UI/AutomationRuleEditor.h"
 #include "UI/Kit/DeleteConfirmation.h"
 #include "UI/Kit/Symbols.h"
@@ -23,16 +24,6 @@
 namespace Features::Automation {
 
 namespace {
-
-QLabel* automationPageText(const QString& text, bool secondary)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
 
 QString automationPageRowText(const AutomationPageModel::Row& row)
 {
@@ -90,7 +81,7 @@ QWidget* AutomationPage::makeSidebar()
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(14, 12, 14, 12);
-    QLabel* title = automationPageText(QStringLiteral("Rules"), false);
+    QLabel* title = AutomationPickerWidgets::text(QStringLiteral("Rules"), false);
     QFont semibold = title->font();
     semibold.setWeight(QFont::DemiBold);
     title->setFont(semibold);
@@ -114,7 +105,7 @@ QWidget* AutomationPage::makeSidebar()
     m_noticeTitle->setText(QStringLiteral("Paused"));
     m_noticeTitle->setStyleSheet(QStringLiteral("color: #ea580c; font-weight: 600;"));
     notice->addWidget(m_noticeTitle);
-    m_noticeText = automationPageText(QString(), true);
+    m_noticeText = AutomationPickerWidgets::text(QString(), true);
     notice->addWidget(m_noticeText);
     m_resume = new QPushButton(QStringLiteral("Resume"));
     connect(m_resume, &QPushButton::clicked, this, [this] {
@@ -194,13 +185,13 @@ QWidget* AutomationPage::makeEmptyState()
     symbol->setPixmap(UI::Symbols::icon(QStringLiteral("wand.and.stars")).pixmap(28, 28));
     symbol->setAlignment(Qt::AlignCenter);
     column->addWidget(symbol);
-    m_emptyTitle = automationPageText(QString(), false);
+    m_emptyTitle = AutomationPickerWidgets::text(QString(), false);
     m_emptyTitle->setAlignment(Qt::AlignCenter);
     QFont medium = m_emptyTitle->font();
     medium.setWeight(QFont::Medium);
     m_emptyTitle->setFont(medium);
     column->addWidget(m_emptyTitle);
-    QLabel* message = automationPageText(
+    QLabel* message = AutomationPickerWidgets::text(
         QStringLiteral("A rule is a trigger, some conditions and some actions: when something happens, if these things "
                        "are true, do these. Start from a template under New rule."),
         true);

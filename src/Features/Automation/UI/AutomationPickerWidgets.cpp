@@ -179,12 +179,19 @@ QTimeEdit* AutomationPickerWidgets::timeField(int minutes, std::function<void(in
     return field;
 }
 
-QWidget* AutomationPickerWidgets::note(const QString& text)
+QLabel* AutomationPickerWidgets::text(const QString& text, bool secondary)
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
+    if (secondary)
+        label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QWidget* AutomationPickerWidgets::note(const QString& text)
+{
+    QLabel* label = AutomationPickerWidgets::text(text);
     UI::TextStyle::setPixelSize(label, 11);
     return label;
 }

@@ -7,18 +7,22 @@
 
 #include <functional>
 
+class QLabel;
 class QTimeEdit;
 class QToolButton;
 class QWidget;
 
 namespace Features::Automation {
 
-// The small controls the step editors share: menus of apps, displays and
-// other lists, the network field, the weekday toggles, the percent slider
-// and the hour-and-minute field. Each reads the value it is given and hands
-// the person's change to its handler; none keeps a value of its own.
+// The small controls the page and its editors share: plain texts, menus of
+// apps, displays and other lists, the network field, the weekday toggles,
+// the percent slider and the hour-and-minute field. Each reads the value it
+// is given and hands the person's change to its handler; none keeps a value
+// of its own.
 class AutomationPickerWidgets {
 public:
+    // Plain wrapping text, dimmed when secondary.
+    static QLabel* text(const QString& text, bool secondary = true);
     static QToolButton* appMenu(const QString& name, const AutomationEditorSources& sources,
                                 std::function<void(const Core::LaunchableApp&)> onPick);
     static QToolButton* displayMenu(const QString& name, const AutomationEditorSources& sources,

@@ -2,6 +2,7 @@
 
 #include "Features/Automation/UI/AutomationActionEditor.h"
 #include "Features/Automation/UI/AutomationConditionEditor.h"
+#include "Features/Automation/UI/AutomationPickerWidgets.h"
 #include "Features/Automation/UI/AutomationTriggerEditor.h"
 #include "UI/Kit/PageHeading.h"
 #include "UI/Kit/Symbols.h"
@@ -22,16 +23,6 @@
 namespace Features::Automation {
 
 namespace {
-
-QLabel* automationEditorText(const QString& text, bool secondary = true)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
 
 QFrame* automationEditorRow()
 {
@@ -91,7 +82,7 @@ AutomationRuleEditor::AutomationRuleEditor(AutomationRuleEditorModel& model, Aut
     m_content->addWidget(m_name);
 
     auto* statusRow = new QHBoxLayout;
-    m_status = automationEditorText(QString());
+    m_status = AutomationPickerWidgets::text(QString());
     m_switchOn = new QPushButton(QStringLiteral("Switch on"));
     connect(m_switchOn, &QPushButton::clicked, this, [this] {
         m_model.switchOn();
@@ -119,7 +110,7 @@ AutomationRuleEditor::AutomationRuleEditor(AutomationRuleEditorModel& model, Aut
     });
     bar->addWidget(m_delete);
     bar->addStretch();
-    QLabel* runNote = automationEditorText(QStringLiteral("Run now ignores the trigger and conditions"));
+    QLabel* runNote = AutomationPickerWidgets::text(QStringLiteral("Run now ignores the trigger and conditions"));
     runNote->setWordWrap(false);
     bar->addWidget(runNote);
     m_runNow = new QPushButton(QStringLiteral("Run Now"));
@@ -201,12 +192,12 @@ QWidget* AutomationRuleEditor::makeSections()
                                                     m_model.setTrigger(trigger);
                                                     edited(rebuildSections);
                                                 }));
-    m_triggerNote = automationEditorText(QString());
+    m_triggerNote = AutomationPickerWidgets::text(QString());
     when->addWidget(m_triggerNote);
 
     QVBoxLayout* onlyIf = section(QStringLiteral("Only if"));
     if (m_model.rule().conditions.isEmpty())
-        onlyIf->addWidget(automationEditorText(QStringLiteral("No conditions. It runs whenever the trigger happens.")));
+        onlyIf->addWidget(AutomationPickerWidgets::text(QStringLiteral("No conditions. It runs whenever the trigger happens.")));
     for (int position = 0; position < m_model.rule().conditions.size(); ++position) {
         QFrame* frame = automationEditorRow();
         auto* row = new QHBoxLayout(frame);
@@ -245,10 +236,10 @@ QWidget* AutomationRuleEditor::makeSections()
 
     if (m_model.showsOtherwise()) {
         QVBoxLayout* otherwise = section(QStringLiteral("Otherwise"));
-        otherwise->addWidget(automationEditorText(QStringLiteral(
+        otherwise->addWidget(AutomationPickerWidgets::text(QStringLiteral(
             "Runs instead when a condition is known to be false. When a condition cannot be read, neither list runs.")));
         if (m_model.otherwiseNeverRuns()) {
-            QLabel* warning = automationEditorText(QStringLiteral("With no conditions these steps never run."), false);
+            QLabel* warning = AutomationPickerWidgets::text(QStringLiteral("With no conditions these steps never run."), false);
             warning->setStyleSheet(automationEditorWarningStyle);
             otherwise->addWidget(warning);
         }
@@ -266,13 +257,13 @@ QWidget* AutomationRuleEditor::makeStepList(AutomationRuleEditorModel::StepList 
     column->setSpacing(8);
     const QList<AutomationAction>& steps = m_model.steps(list);
     if (steps.isEmpty())
-        column->addWidget(automationEditorText(emptyText));
+        column->addWidget(AutomationPickerWidgets::text(emptyText));
     for (int position = 0; position < steps.size(); ++position) {
         QFrame* frame = automationEditorRow();
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(10, 10, 10, 10);
         row->setSpacing(8);
-        QLabel* number = automationEditorText(QString::number(position + 1));
+        QLabel* number = AutomationPickerWidgets::text(QString::number(position + 1));
         number->setFixedWidth(16);
         row->addWidget(number, 0, Qt::AlignTop);
         row->addWidget(new AutomationActionEditor(m_model.step(list, position), m_sources,
