@@ -61,13 +61,17 @@ bool FileDescriptor::writeAll(int descriptor, std::span<const char> bytes)
     return true;
 }
 
-std::ptrdiff_t FileDescriptor::readAll(int descriptor, std::span<char> buffer)
+std::ptrdiff_t FileDescriptor::readAll(std::span<char> buffer, const ReadSome& readSome)
 {
     std::size_t filled = 0;
     while (filled < buffer.size()) {
-        const ssize_t got = ::read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        const std::ptrdiff_t got = readSome(buffer.subspan(filled), filled);
         if (got < 0 && errno == EINTR)
             continue;
+        // What came before a read that would wait is kept; the next call
+        // answers EAGAIN.
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && filled > 0)
+            break;
         if (got < 0)
             return -1;
         if (got == 0)
@@ -75,6 +79,20 @@ std::ptrdiff_t FileDescriptor::readAll(int descriptor, std::span<char> buffer)
         filled += std::size_t(got);
     }
     return std::ptrdiff_t(filled);
+}
+
+std::ptrdiff_t FileDescriptor::readAll(int descriptor, std::span<char> buffer)
+{
+    return readAll(buffer, [descriptor](std::span<char> rest, std::size_t) {
+        return ::read(descriptor, rest.data(), rest.size());
+    });
+}
+
+std::ptrdiff_t FileDescriptor::readAllAt(int descriptor, std::span<char> buffer, std::int64_t offset)
+{
+    return readAll(buffer, [descriptor, offset](std::span<char> rest, std::size_t done) {
+        return ::pread(descriptor, rest.data(), rest.size(), off_t(offset + std::int64_t(done)));
+    });
 }
 
 } // namespace Base

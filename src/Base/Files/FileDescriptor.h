@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <span>
 
 namespace Base {
@@ -38,9 +40,16 @@ public:
     // with errno set when one failed or took nothing (then EIO).
     static bool writeAll(int descriptor, std::span<const char> bytes);
     // Reads until `buffer` is full or the file ends, again where a signal cut
-    // a read short: the count read, or -1 with errno set. For files and
-    // blocking descriptors; a non-blocking one wants its own loop.
+    // a read short: the count read, or -1 with errno set. On a non-blocking
+    // descriptor it stops where a read would wait, with what came before
+    // (-1 with EAGAIN when nothing had).
     static std::ptrdiff_t readAll(int descriptor, std::span<char> buffer);
+    // As readAll, from `offset` on, leaving the descriptor's position alone.
+    static std::ptrdiff_t readAllAt(int descriptor, std::span<char> buffer, std::int64_t offset);
+    // As readAll, through a read of one's own: `readSome(rest, done)` reads
+    // into `rest`, `done` bytes in, and answers as read(2) does.
+    using ReadSome = std::function<std::ptrdiff_t(std::span<char> rest, std::size_t done)>;
+    static std::ptrdiff_t readAll(std::span<char> buffer, const ReadSome& readSome);
 
 private:
     int m_descriptor = -1;

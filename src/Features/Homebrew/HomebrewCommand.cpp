@@ -1,5 +1,6 @@
 #include "Features/Homebrew/HomebrewCommand.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Process/ChildProcess.h"
 
 #include <QSocketNotifier>
@@ -61,13 +62,12 @@ void HomebrewCommand::drain()
     static constexpr qsizetype chunkSize = 65536;
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     for (;;) {
-        const ssize_t count = ::read(int(m_output->socket()), chunk.data(), size_t(chunkSize));
+        const std::ptrdiff_t count = Base::FileDescriptor::readAll(int(m_output->socket()),
+                                                                     {chunk.data(), size_t(chunkSize)});
         if (count > 0) {
             emit outputRead(chunk.left(count));
             continue;
         }
-        if (count < 0 && errno == EINTR)
-            continue;
         if (count < 0 && errno == EAGAIN)
             return;
         m_output->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "Features/Scripts/ScriptProcess.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Process/ChildProcess.h"
 
 #include <QDir>
@@ -89,7 +90,8 @@ void ScriptProcess::drain(QSocketNotifier*& notifier, bool isOutput)
     static constexpr qsizetype chunkSize = 65536;
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     for (;;) {
-        const ssize_t count = ::read(int(notifier->socket()), chunk.data(), size_t(chunkSize));
+        const std::ptrdiff_t count = Base::FileDescriptor::readAll(int(notifier->socket()),
+                                                                     {chunk.data(), size_t(chunkSize)});
         if (count > 0) {
             const QByteArray read = chunk.left(count);
             emit isOutput ? outputRead(read) : errorRead(read);
@@ -97,8 +99,6 @@ void ScriptProcess::drain(QSocketNotifier*& notifier, bool isOutput)
                 return;
             continue;
         }
-        if (count < 0 && errno == EINTR)
-            continue;
         if (count < 0 && errno == EAGAIN)
             return;
         letGo(notifier);

@@ -1,5 +1,6 @@
 #include "Features/Servers/SshTunnelProcess.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Process/ChildProcess.h"
 
 #include <QSocketNotifier>
@@ -83,13 +84,11 @@ void SshTunnelProcess::drain(int descriptor, QSocketNotifier* notifier,
         return;
     char buffer[16384];
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        const std::ptrdiff_t got = Base::FileDescriptor::readAll(descriptor, buffer);
         if (got > 0) {
             emit(this->*hand)(QByteArray(buffer, qsizetype(got)));
             continue;
         }
-        if (got < 0 && errno == EINTR)
-            continue;
         if (got == 0) // end of file: the notifier would fire for ever
             notifier->setEnabled(false);
         return;

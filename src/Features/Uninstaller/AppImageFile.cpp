@@ -1,5 +1,6 @@
 #include "Features/Uninstaller/AppImageFile.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Features/Uninstaller/AppImageHeader.h"
 #include "Features/Uninstaller/SquashfsImage.h"
 
@@ -7,9 +8,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <cerrno>
+#include <algorithm>
 #include <limits>
-#include <unistd.h>
 
 namespace Features::Uninstaller {
 
@@ -19,16 +19,8 @@ namespace app_image_detail {
 QByteArray bytesAt(int file, quint64 offset, qsizetype length)
 {
     QByteArray bytes(length, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(file, bytes.data() + done, size_t(length - done), off_t(offset + quint64(done)));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(done);
+    const std::ptrdiff_t got = Base::FileDescriptor::readAllAt(file, {bytes.data(), size_t(length)}, qint64(offset));
+    bytes.truncate(std::max<qsizetype>(got, 0));
     return bytes;
 }
 

@@ -113,6 +113,46 @@ TEST(FileDescriptor, WriteAllPutsEveryByteAndReadAllFillsTheBufferOrStopsAtTheEn
     EXPECT_EQ(errno, EBADF);
 }
 
+TEST(FileDescriptor, ReadAllAtReadsFromItsOffsetAndLeavesThePositionAlone)
+{
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("digits")));
+    {
+        FileDescriptor file(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        ASSERT_TRUE(FileDescriptor::writeAll(file.get(), QByteArray("0123456789")));
+    }
+    FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    std::string part(4, '\0');
+    EXPECT_EQ(FileDescriptor::readAllAt(file.get(), part, 3), 4);
+    EXPECT_EQ(part, "3456");
+    EXPECT_EQ(FileDescriptor::readAllAt(file.get(), part, 8), 2) << "fewer at the end";
+    EXPECT_EQ(part.substr(0, 2), "89");
+    EXPECT_EQ(FileDescriptor::readAll(file.get(), part), 4);
+    EXPECT_EQ(part, "0123");
+}
+
+// A drain of a non-blocking pipe keeps what was there before the read that
+// would wait, and learns of the wait at its next call.
+TEST(FileDescriptor, ReadAllOnANonBlockingPipeGivesWhatWasThere)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+    const FileDescriptor reading(ends[0]);
+    FileDescriptor writing(ends[1]);
+    std::string read(64, '\0');
+    EXPECT_EQ(FileDescriptor::readAll(reading.get(), read), -1);
+    EXPECT_EQ(errno, EAGAIN);
+    ASSERT_TRUE(FileDescriptor::writeAll(writing.get(), QByteArray("hello")));
+    EXPECT_EQ(FileDescriptor::readAll(reading.get(), read), 5);
+    EXPECT_EQ(read.substr(0, 5), "hello");
+    EXPECT_EQ(FileDescriptor::readAll(reading.get(), read), -1);
+    EXPECT_EQ(errno, EAGAIN);
+    ASSERT_TRUE(FileDescriptor::writeAll(writing.get(), QByteArray("bye")));
+    writing.close();
+    EXPECT_EQ(FileDescriptor::readAll(reading.get(), read), 3);
+    EXPECT_EQ(FileDescriptor::readAll(reading.get(), read), 0) << "the end";
+}
+
 std::atomic<int> interruptions{0};
 
 void countInterruption(int)

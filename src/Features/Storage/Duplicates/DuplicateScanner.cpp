@@ -126,20 +126,11 @@ private:
 ssize_t readFully(int file, char* buffer, size_t size, std::optional<qint64> offset = std::nullopt,
                   DiskTurns* turns = nullptr)
 {
-    size_t done = 0;
-    while (done < size) {
-        const iovec part{buffer + done, size - done};
+    return FileDescriptor::readAll({buffer, size}, [&](std::span<char> rest, std::size_t done) {
+        const iovec part{rest.data(), rest.size()};
         const off_t at = offset ? off_t(*offset) + off_t(done) : -1;
-        const ssize_t read = turns ? turns->read(file, part, at) : ::preadv2(file, &part, 1, at, 0);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            return -1;
-        if (read == 0)
-            break;
-        done += size_t(read);
-    }
-    return ssize_t(done);
+        return turns ? turns->read(file, part, at) : ::preadv2(file, &part, 1, at, 0);
+    });
 }
 
 // A quick filter: XXH3 of the file's first 64 KiB.
