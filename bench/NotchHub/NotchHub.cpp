@@ -17,6 +17,7 @@
 #include "Features/NotchHub/NotchHubSettings.h"
 #include "Features/NotchHub/NotchScreen.h"
 #include "Features/NotchHub/UI/NotchHubController.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Displays/DisplayOutput.h"
 #include "Platform/Desktop/Windows/X11PillStacking.h"
 #include "Platform/Desktop/Windows/X11WindowSystem.h"
@@ -91,10 +92,12 @@ struct NotchRun {
     MemoryUserDefaults store;
     Core::Defaults defaults{store};
     Platform::Linux::X11PillStacking stacking;
+    Platform::Linux::X11OwnWindows windows;
     UI::HUD hud;
     NotchHubController controller{NotchHubController::Environment{
         .rules = defaults.rules(),
         .stacking = stacking,
+        .windows = windows,
         .hud = hud,
         .screens = [] {
             QList<NotchScreen> screens;

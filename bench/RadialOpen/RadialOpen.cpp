@@ -77,6 +77,7 @@ struct BenchRing {
                                      .pointer = platform.input().pointerReader(),
                                      .taps = platform.input().inputTapMaker(),
                                      .frontmost = platform.desktop().frontmostApplication(),
+                                     .windows = platform.desktop().ownWindows(),
                                      .visibleArea = [](QPoint) { return QRect(0, 0, 1280, 1024); },
                                      .showHUD = {},
                                      .openSettings = {},

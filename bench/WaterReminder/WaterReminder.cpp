@@ -22,6 +22,7 @@
 #include "Features/WaterReminder/UI/WaterReminderPresenter.h"
 #include "Features/WaterReminder/WaterCharacterPose.h"
 #include "Features/WaterReminder/WaterCharacterRig.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/ClientWindowsDesktop.h"
 #include "Support/OnScreen.h"
@@ -270,7 +271,9 @@ void WaterShowing(benchmark::State& state)
         state.SkipWithError("needs an X server (run under xvfb-run)");
         return;
     }
+    Platform::Linux::X11OwnWindows windows;
     WaterReminderPresenter presenter({
+        .windows = windows,
         .reducesMotion = [] { return false; },
         .visibleFrame = [] { return QRectF(0, 0, 1280, 1024); },
         .announce = {},

@@ -1,6 +1,6 @@
 #include "Support/ShownOnScreen.h"
 
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "Platform/Desktop/ApplicationX11Connection.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -12,7 +12,7 @@ namespace ShownOnScreen {
 
 void fillDesktop(QRgb colour)
 {
-    xcb_connection_t* connection = UI::applicationX11Connection();
+    xcb_connection_t* connection = Platform::applicationX11Connection();
     if (!connection)
         return;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

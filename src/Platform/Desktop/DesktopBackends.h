@@ -19,6 +19,7 @@ class IdleInhibitor;
 class MprisPlayers;
 class NotificationSource;
 class Notifier;
+class OwnWindows;
 class PillStacking;
 class SleepWatcher;
 class StatusItem;
@@ -32,7 +33,7 @@ class XfconfSettings;
 // sharing of files, the programs registered for addresses, the coming of
 // sleep and keeping it away, the media players, the desktop's own settings (GSettings and Xfce's), what the session does on request (locking, suspending, the screen saver, its dialogs), putting the displays to sleep, the selected text of the application in front, the desktop
 // notifications other programs send and the application's own, the wallpaper
-// and the windows of the desktop.
+// and the windows of the desktop, our own among them.
 class DesktopBackends {
 public:
     virtual ~DesktopBackends() = default;
@@ -60,6 +61,7 @@ public:
     virtual WindowSystem& windowSystem() = 0;
     virtual Notifier& notifier() = 0;
     virtual PillStacking& pillStacking() = 0;
+    virtual OwnWindows& ownWindows() = 0;
     virtual DoNotDisturb& doNotDisturb() = 0;
 };
 

@@ -25,6 +25,7 @@
 #include "Platform/Desktop/Wallpaper/LinuxWallpaperChoice.h"
 #include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 #include "Platform/System/SystemBackends.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Desktop/Windows/X11PillStacking.h"
 #include "Platform/Desktop/Windows/X11WindowSystem.h"
 
@@ -160,6 +161,11 @@ Notifier& LinuxDesktopBackends::notifier()
 PillStacking& LinuxDesktopBackends::pillStacking()
 {
     return m_pillStacking.get();
+}
+
+OwnWindows& LinuxDesktopBackends::ownWindows()
+{
+    return m_ownWindows.get();
 }
 
 } // namespace Platform::Linux

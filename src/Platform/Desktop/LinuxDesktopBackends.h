@@ -32,6 +32,7 @@ class X11SessionPresence;
 class TrayStatusItem;
 class X11WindowSystem;
 class X11PillStacking;
+class X11OwnWindows;
 
 // The application's place on this desktop, what is in front, the tray icon,
 // the file manager, other applications' menus, previews and sharing of
@@ -68,6 +69,7 @@ public:
     WindowSystem& windowSystem() override;
     Notifier& notifier() override;
     PillStacking& pillStacking() override;
+    OwnWindows& ownWindows() override;
 
 private:
     SystemBackends& m_system;
@@ -95,6 +97,7 @@ private:
     LazyBackend<X11WindowSystem> m_windowSystem;
     LazyBackend<FreedesktopNotifier> m_notifier;
     LazyBackend<X11PillStacking> m_pillStacking;
+    LazyBackend<X11OwnWindows> m_ownWindows;
 };
 
 } // namespace Platform::Linux

@@ -1,7 +1,7 @@
 #include "UI/Kit/EveryWorkspace.h"
 
+#include "Platform/Desktop/ApplicationX11Connection.h"
 #include "Platform/Desktop/X11Atom.h"
-#include "UI/Kit/ApplicationX11Connection.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ namespace UI {
 
 void EveryWorkspace::keep(QWidget& window)
 {
-    xcb_connection_t* connection = applicationX11Connection();
+    xcb_connection_t* connection = Platform::applicationX11Connection();
     if (!connection)
         return;
     const xcb_window_t id = xcb_window_t(window.winId());

@@ -1,9 +1,9 @@
 #include "UI/Kit/KeyablePanel.h"
 
-#include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/WindowActivation.h"
 
+#include "Platform/Desktop/ApplicationX11Connection.h"
 #include "Platform/Desktop/Windows/X11InputFocus.h"
 #include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "Platform/Input/HotKeys/HotKeyBackend.h"
@@ -81,7 +81,7 @@ void KeyablePanel::cutToCorners()
     // Given to the X server, not to Qt: Qt would clip every paint of the
     // window to the shape and copy it to the screen one band at a time,
     // which costs more than the window's whole paint.
-    xcb_connection_t* connection = applicationX11Connection();
+    xcb_connection_t* connection = Platform::applicationX11Connection();
     if (!connection)
         return;
     const qreal ratio = devicePixelRatioF();
@@ -125,7 +125,7 @@ void KeyablePanel::takeHeldKeys()
     // Closed meanwhile, the panel leaves them to that too.
     constexpr int looksForFocus = 100;
     const bool focused = QGuiApplication::platformName() != QLatin1String("xcb")
-        || Platform::hasInputFocus(applicationX11Connection(), quint32(winId()));
+        || Platform::hasInputFocus(Platform::applicationX11Connection(), quint32(winId()));
     if (!focused && isVisible() && m_focusLooks++ < looksForFocus) {
         if (!m_focusWait.isActive())
             m_focusWait.start();

@@ -1,8 +1,8 @@
 #include "UI/Kit/RoundedWindowShape.h"
 
+#include "Platform/Desktop/ApplicationX11Connection.h"
 #include "Platform/Desktop/Windows/X11WindowShape.h"
 #include "Platform/Desktop/X11Compositing.h"
-#include "UI/Kit/ApplicationX11Connection.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -50,14 +50,14 @@ bool RoundedWindowShape::desktopShowsThrough()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    return Platform::compositingManagerRuns(applicationX11Connection());
+    return Platform::compositingManagerRuns(Platform::applicationX11Connection());
 }
 
 void RoundedWindowShape::cut(QWidget& window, qreal radius)
 {
     if (!window.testAttribute(Qt::WA_WState_Created))
         return;
-    xcb_connection_t* connection = applicationX11Connection();
+    xcb_connection_t* connection = Platform::applicationX11Connection();
     if (!connection)
         return;
     const qreal ratio = window.devicePixelRatioF();

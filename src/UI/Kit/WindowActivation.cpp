@@ -1,7 +1,7 @@
 #include "UI/Kit/WindowActivation.h"
 
-#include "UI/Kit/ApplicationX11Connection.h"
 
+#include "Platform/Desktop/ApplicationX11Connection.h"
 #include "Platform/Desktop/Windows/X11ActiveWindowRequest.h"
 #include "Platform/Input/Tap/X11InputTime.h"
 
@@ -71,7 +71,7 @@ bool WindowActivation::request(xcb_connection_t* connection, quint32 window, qui
 
 bool WindowActivation::request(quint32 window, quint32 eventTime)
 {
-    xcb_connection_t* connection = applicationX11Connection();
+    xcb_connection_t* connection = Platform::applicationX11Connection();
     if (!connection || xcb_connection_has_error(connection))
         return false;
     // The application keeps one connection for its life, so the atom is

@@ -1,7 +1,7 @@
+#include "Platform/Desktop/ApplicationX11Connection.h"
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/ShownOnScreen.h"
-#include "UI/Kit/ApplicationX11Connection.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/HUDPanel.h"
 #include "UI/Overlays/HUDPlacement.h"
@@ -132,7 +132,7 @@ TEST(HUDOnDisplayChild, InTheDisplaysOwnProcess)
     hud.show(QStringLiteral("Displays back on"), QStringLiteral("trash"), UI::HUD::primaryTint());
     QWidget* panel = hud.panel();
     ASSERT_TRUE(panel && panel->isVisible());
-    const QRegion shape = hudBoundingShape(UI::applicationX11Connection(), xcb_window_t(panel->winId()));
+    const QRegion shape = hudBoundingShape(Platform::applicationX11Connection(), xcb_window_t(panel->winId()));
     const QRect whole(QPoint(), panel->size() * panel->devicePixelRatioF());
     EXPECT_FALSE(shape.contains(whole.topLeft())) << "a corner";
     EXPECT_FALSE(shape.contains(whole.bottomRight()));

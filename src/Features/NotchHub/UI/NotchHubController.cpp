@@ -72,7 +72,7 @@ void NotchHubController::start()
 {
     if (m_isRunning)
         return;
-    m_panel = std::make_unique<NotchHubPanel>(m_environment.seeThrough());
+    m_panel = std::make_unique<NotchHubPanel>(m_environment.windows, m_environment.seeThrough());
     auto* container = new NotchHubContainerView(*this, m_panel.get());
     auto* view = new NotchHubView(
         m_model,

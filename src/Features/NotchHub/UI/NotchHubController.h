@@ -20,6 +20,7 @@ class SettingsRules;
 }
 
 namespace Platform {
+class OwnWindows;
 class PillStacking;
 }
 
@@ -43,6 +44,8 @@ public:
     struct Environment {
         Core::SettingsRules& rules;
         Platform::PillStacking& stacking;
+        // Cuts the pill's window to its shape where nothing shows through.
+        Platform::OwnWindows& windows;
         UI::HUD& hud;
         // Every screen, primary first, and the primary's bottom edge in
         // Qt's coordinates (the turn between them and the hub's).

@@ -128,6 +128,7 @@ void NotchHubFeature::install(UI::FeatureContext& context)
     m_controller = std::make_unique<NotchHubController>(NotchHubController::Environment{
         .rules = rules,
         .stacking = platform.desktop().pillStacking(),
+        .windows = platform.desktop().ownWindows(),
         .hud = context.hud,
         .screens = [&outputs = platform.displays().outputs()] { return notchFeatureScreens(outputs); },
         .primaryBottom = &notchFeaturePrimaryBottom,

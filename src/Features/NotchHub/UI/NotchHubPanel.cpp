@@ -1,16 +1,16 @@
 #include "Features/NotchHub/UI/NotchHubPanel.h"
 
 #include "Features/NotchHub/UI/NotchHubView.h"
-#include "Platform/Desktop/Windows/X11WindowShape.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace Features::NotchHub {
 
-NotchHubPanel::NotchHubPanel(bool seeThroughShows)
+NotchHubPanel::NotchHubPanel(Platform::OwnWindows& windows, bool seeThroughShows)
     : UI::NonActivatingPanel(seeThroughShows)
+    , m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Notch Hub"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -50,11 +50,9 @@ void NotchHubPanel::cutToPill()
 {
     if (isSeeThrough() || !testAttribute(Qt::WA_WState_Created))
         return;
-    if (xcb_connection_t* connection = UI::applicationX11Connection()) {
-        const qreal ratio = devicePixelRatioF();
-        const QPainterPath pill = NotchHubView::pillPath(QRectF(QPointF(), QSizeF(size()) * ratio), m_pillRadius * ratio);
-        Platform::setWindowShape(connection, quint32(winId()), QRegion(pill.toFillPolygon().toPolygon()));
-    }
+    const qreal ratio = devicePixelRatioF();
+    const QPainterPath pill = NotchHubView::pillPath(QRectF(QPointF(), QSizeF(size()) * ratio), m_pillRadius * ratio);
+    m_windows.setShape(quint64(winId()), QRegion(pill.toFillPolygon().toPolygon()));
 }
 
 } // namespace Features::NotchHub

@@ -2,6 +2,10 @@
 
 #include "UI/Kit/NonActivatingPanel.h"
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::NotchHub {
 
 // The pill's window: never focused, override-redirect, on every desktop,
@@ -10,7 +14,7 @@ namespace Features::NotchHub {
 class NotchHubPanel : public UI::NonActivatingPanel {
     Q_OBJECT
 public:
-    explicit NotchHubPanel(bool seeThroughShows);
+    NotchHubPanel(Platform::OwnWindows& windows, bool seeThroughShows);
 
     // The rounding of the pill's bottom corners, which the cut follows.
     void setPillRadius(qreal radius);
@@ -23,6 +27,7 @@ protected:
 private:
     void cutToPill();
 
+    Platform::OwnWindows& m_windows;
     qreal m_pillRadius = 8;
 };
 

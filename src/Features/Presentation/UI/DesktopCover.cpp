@@ -2,13 +2,17 @@
 
 #include "Base/Log/Log.h"
 #include "Features/Presentation/UI/DesktopCoverWindow.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace Features::Presentation {
 
-DesktopCover::DesktopCover() = default;
+DesktopCover::DesktopCover(Platform::OwnWindows& windows)
+    : m_windowManager(windows)
+{
+}
 
 DesktopCover::~DesktopCover() = default;
 
@@ -18,8 +22,7 @@ void DesktopCover::show(const QImage& wallpaper)
         return;
     for (QScreen* screen : QGuiApplication::screens()) {
         auto window = std::make_unique<DesktopCoverWindow>(screen, wallpaper);
-        window->winId();
-        window->markForWindowManager();
+        m_windowManager.keepOnEveryDesktop(quint64(window->winId()), Platform::OwnWindows::Layer::below);
         window->show();
         m_windows.push_back(std::move(window));
     }

@@ -5,14 +5,20 @@
 #include <memory>
 #include <vector>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::Presentation {
 
 class DesktopCoverWindow;
 
-// A cover over each screen, made at `show` for the screens there are then.
+// A cover over each screen, made at `show` for the screens there are then,
+// kept below every other window on every desktop and out of the task bar
+// and pager.
 class DesktopCover {
 public:
-    DesktopCover();
+    explicit DesktopCover(Platform::OwnWindows& windows);
     ~DesktopCover();
 
     // Does nothing while covers are shown.
@@ -22,6 +28,7 @@ public:
     const std::vector<std::unique_ptr<DesktopCoverWindow>>& windows() const { return m_windows; }
 
 private:
+    Platform::OwnWindows& m_windowManager;
     std::vector<std::unique_ptr<DesktopCoverWindow>> m_windows;
 };
 

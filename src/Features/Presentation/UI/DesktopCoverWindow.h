@@ -14,9 +14,6 @@ class DesktopCoverWindow : public QWidget {
 public:
     DesktopCoverWindow(QScreen* screen, QImage wallpaper);
 
-    // Kept below, sticky and out of the task bar and pager before it maps.
-    void markForWindowManager();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

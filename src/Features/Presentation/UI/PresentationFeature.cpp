@@ -29,7 +29,7 @@
 namespace Features::Presentation {
 
 PresentationFeature::PresentationFeature(Platform::Backends& platform, Core::Defaults& defaults)
-    : m_platform(platform), m_defaults(defaults), m_cover(std::make_unique<DesktopCover>())
+    : m_platform(platform), m_defaults(defaults), m_cover(std::make_unique<DesktopCover>(platform.desktop().ownWindows()))
 {
 }
 

@@ -245,7 +245,7 @@ void RadialMenuController::startWatchingClicks()
 
 void RadialMenuController::makePanel()
 {
-    auto* panel = new RadialPanel(m_collaborators.seeThrough, RadialMenuModel::outerRadius,
+    auto* panel = new RadialPanel(m_collaborators.windows, m_collaborators.seeThrough, RadialMenuModel::outerRadius,
                                   [this](QPoint at) { clickedAt(at); });
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);

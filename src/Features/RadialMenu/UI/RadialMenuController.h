@@ -22,6 +22,7 @@ namespace Platform {
 class EventTap;
 class FrontmostApplication;
 class InputTapMaking;
+class OwnWindows;
 class PointerReader;
 } // namespace Platform
 
@@ -54,6 +55,8 @@ public:
         Platform::PointerReader& pointer;
         Platform::InputTapMaking& taps;
         Platform::FrontmostApplication& frontmost;
+        // Cuts the ring's window to its disc where nothing shows through.
+        Platform::OwnWindows& windows;
         // The visible area of the screen holding a point, both in X's root
         // coordinates; empty when there is no screen.
         std::function<QRect(QPoint)> visibleArea;

@@ -75,6 +75,7 @@ void RadialMenuFeature::install(UI::FeatureContext& context)
             .pointer = m_platform.input().pointerReader(),
             .taps = m_platform.input().inputTapMaker(),
             .frontmost = m_platform.desktop().frontmostApplication(),
+            .windows = m_platform.desktop().ownWindows(),
             .visibleArea = &radialFeatureVisibleArea,
             .showHUD = [&hud = context.hud](const QString& text, const QString& symbol) {
                 hud.show(text, symbol, UI::HUD::primaryTint());

@@ -1,14 +1,15 @@
 #include "Features/RadialMenu/UI/RadialPanel.h"
 
-#include "Platform/Desktop/Windows/X11WindowShape.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QMouseEvent>
 
 namespace Features::RadialMenu {
 
-RadialPanel::RadialPanel(bool seeThroughShows, double discRadius, std::function<void(QPoint)> clicked)
+RadialPanel::RadialPanel(Platform::OwnWindows& windows, bool seeThroughShows, double discRadius,
+                         std::function<void(QPoint)> clicked)
     : UI::NonActivatingPanel(seeThroughShows)
+    , m_windows(windows)
     , m_discRadius(discRadius)
     , m_clicked(std::move(clicked))
 {
@@ -47,15 +48,12 @@ void RadialPanel::cutToDisc()
 {
     if (isSeeThrough() || !testAttribute(Qt::WA_WState_Created))
         return;
-    xcb_connection_t* connection = UI::applicationX11Connection();
-    if (!connection)
-        return;
     const qreal ratio = devicePixelRatioF();
     const QPointF centre = QRectF(rect()).center() * ratio;
     const double radius = m_discRadius * ratio;
     const QRect box(QPointF(centre.x() - radius, centre.y() - radius).toPoint(),
                     QSizeF(2 * radius, 2 * radius).toSize());
-    Platform::setWindowShape(connection, quint32(winId()), QRegion(box, QRegion::Ellipse));
+    m_windows.setShape(quint64(winId()), QRegion(box, QRegion::Ellipse));
 }
 
 } // namespace Features::RadialMenu

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::RadialMenu {
 
 // The ring's window: never activated, above the others, acting on a
@@ -11,7 +15,8 @@ namespace Features::RadialMenu {
 class RadialPanel : public UI::NonActivatingPanel {
     Q_OBJECT
 public:
-    RadialPanel(bool seeThroughShows, double discRadius, std::function<void(QPoint rootPoint)> clicked);
+    RadialPanel(Platform::OwnWindows& windows, bool seeThroughShows, double discRadius,
+                std::function<void(QPoint rootPoint)> clicked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +28,7 @@ protected:
 private:
     void cutToDisc();
 
+    Platform::OwnWindows& m_windows;
     double m_discRadius;
     std::function<void(QPoint)> m_clicked;
 };

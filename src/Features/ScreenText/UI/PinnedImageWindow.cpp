@@ -1,8 +1,7 @@
 #include "Features/ScreenText/UI/PinnedImageWindow.h"
 
 #include "Features/ScreenText/PinnedImageLayout.h"
-#include "Platform/Desktop/X11Atom.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QContextMenuEvent>
@@ -14,20 +13,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <xcb/xcb.h>
-
-#include <array>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 namespace Features::ScreenText {
 
-PinnedImageWindow::PinnedImageWindow(QString path, QImage image, Actions actions)
+PinnedImageWindow::PinnedImageWindow(QString path, QImage image, Actions actions, Platform::OwnWindows& windows)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_path(std::move(path))
     , m_image(std::move(image))
     , m_actions(std::move(actions))
+    , m_windows(windows)
     , m_aspect(m_image.size())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -186,21 +181,7 @@ void PinnedImageWindow::tellWindowManager()
     if (m_hintsSet)
         return;
     m_hintsSet = true;
-    xcb_connection_t* connection = UI::applicationX11Connection();
-    if (!connection)
-        return;
-    const xcb_window_t window = xcb_window_t(winId());
-    const xcb_atom_t states[] = {Platform::internX11Atom(connection, "_NET_WM_STATE_STICKY"),
-                                 Platform::internX11Atom(connection, "_NET_WM_STATE_ABOVE"),
-                                 Platform::internX11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 Platform::internX11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Platform::internX11Atom(connection, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, 4, states);
-    // On all desktops for window managers that read the desktop number.
-    const uint32_t everyDesktop = 0xFFFFFFFFu;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Platform::internX11Atom(connection, "_NET_WM_DESKTOP"),
-                        XCB_ATOM_CARDINAL, 32, 1, &everyDesktop);
-    xcb_flush(connection);
+    m_windows.keepOnEveryDesktop(quint64(winId()), Platform::OwnWindows::Layer::above);
 }
 
 // The proportions as the size hints' min and max aspect, which a window
@@ -208,25 +189,12 @@ void PinnedImageWindow::tellWindowManager()
 // shows or moves the window, so they follow each time.
 void PinnedImageWindow::setAspectHints()
 {
-    xcb_connection_t* connection = UI::applicationX11Connection();
-    if (!connection || !testAttribute(Qt::WA_WState_Created))
+    if (!testAttribute(Qt::WA_WState_Created))
         return;
-    const xcb_window_t window = xcb_window_t(winId());
-    // WM_NORMAL_HINTS: flags, 4 obsolete fields, min, max, increments, min and
-    // max aspect, base size, gravity. PMinSize (16) | PAspect (128).
     const qreal ratio = devicePixelRatioF();
-    std::array<uint32_t, 18> hints{};
-    hints[0] = 16 | 128;
-    hints[5] = uint32_t(std::lround(PinnedImageLayout::minimumWidth * ratio));
-    hints[6] = uint32_t(std::lround(PinnedImageLayout::minimumHeight * ratio));
-    const auto whole = [](qreal side) { return uint32_t(std::lround(side * 100)); };
-    hints[11] = whole(m_aspect.width());
-    hints[12] = whole(m_aspect.height());
-    hints[13] = whole(m_aspect.width());
-    hints[14] = whole(m_aspect.height());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
-                        uint32_t(hints.size()), hints.data());
-    xcb_flush(connection);
+    const QSize minimum(int(std::lround(PinnedImageLayout::minimumWidth * ratio)),
+                        int(std::lround(PinnedImageLayout::minimumHeight * ratio)));
+    m_windows.keepProportions(quint64(winId()), minimum, m_aspect);
 }
 
 } // namespace Features::ScreenText

@@ -12,6 +12,10 @@
 class QMenu;
 class QToolButton;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::ScreenText {
 
 // One pin: a capture floating above other windows on every desktop, never
@@ -31,7 +35,7 @@ public:
         std::function<void()> closeAll;
     };
 
-    PinnedImageWindow(QString path, QImage image, Actions actions);
+    PinnedImageWindow(QString path, QImage image, Actions actions, Platform::OwnWindows& windows);
 
     const QString& path() const { return m_path; }
     // The proportions kept while resizing: the pin's first size.
@@ -63,6 +67,7 @@ private:
     QString m_path;
     QImage m_image;
     Actions m_actions;
+    Platform::OwnWindows& m_windows;
     QSizeF m_aspect;
     qreal m_opacity = 1.0;
     bool m_hovering = false;

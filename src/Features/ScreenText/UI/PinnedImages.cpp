@@ -12,8 +12,9 @@
 
 namespace Features::ScreenText {
 
-PinnedImages::PinnedImages(PinnedImageWindow::Actions actions, QObject* parent)
+PinnedImages::PinnedImages(Platform::OwnWindows& windows, PinnedImageWindow::Actions actions, QObject* parent)
     : QObject(parent)
+    , m_windows(windows)
     , m_actions(std::move(actions))
 {
     m_actions.close = [this](PinnedImageWindow& pin) { close(pin); };
@@ -43,7 +44,7 @@ PinnedImageWindow* PinnedImages::pin(const QString& path)
     const QSizeF size = PinnedImageLayout::size(natural, available.size());
     const QPointF origin = PinnedImageLayout::origin(available, size, int(m_pins.size()));
 
-    auto* pin = new PinnedImageWindow(path, *image, m_actions);
+    auto* pin = new PinnedImageWindow(path, *image, m_actions, m_windows);
     pin->setAspect(size);
     pin->setGeometry(QRect(origin.toPoint(), QSize(int(std::lround(size.width())), int(std::lround(size.height())))));
     pin->show();

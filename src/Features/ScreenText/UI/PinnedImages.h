@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::ScreenText {
 
 // The open pins, oldest first, at most 20: a twenty-first closes the oldest.
@@ -17,7 +21,7 @@ class PinnedImages : public QObject {
     Q_OBJECT
 
 public:
-    explicit PinnedImages(PinnedImageWindow::Actions actions, QObject* parent = nullptr);
+    PinnedImages(Platform::OwnWindows& windows, PinnedImageWindow::Actions actions, QObject* parent = nullptr);
     ~PinnedImages() override;
 
     // Nothing opens for a file that does not read as an image.
@@ -32,6 +36,7 @@ signals:
     void pinsChanged();
 
 private:
+    Platform::OwnWindows& m_windows;
     PinnedImageWindow::Actions m_actions;
     QList<PinnedImageWindow*> m_pins;
 };

@@ -153,7 +153,7 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
     pinActions.save = [&coordinator = *m_coordinator](const QString& path) {
         coordinator.save(path, QStringLiteral("Screenshot"));
     };
-    m_pins = std::make_unique<PinnedImages>(std::move(pinActions));
+    m_pins = std::make_unique<PinnedImages>(platform.desktop().ownWindows(), std::move(pinActions));
 
     ScrollingCapture::Hooks scrolling;
     scrolling.ensurePermission = [&coordinator = *m_coordinator] { return coordinator.ensurePermission(); };

@@ -64,6 +64,7 @@ void WaterReminderFeature::install(UI::FeatureContext& context)
     Platform::Backends& platform = m_platform;
 
     m_presenter = std::make_unique<WaterReminderPresenter>(WaterReminderPresenter::Environment{
+        .windows = platform.desktop().ownWindows(),
         .reducesMotion = [&settings = platform.desktop().settings()] {
             return WaterMotionPreference::read(settings, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         },

@@ -1,7 +1,6 @@
 #include "Features/WaterReminder/UI/WaterReminderPanel.h"
 
-#include "Platform/Desktop/Windows/X11WindowShape.h"
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -9,8 +8,9 @@
 
 namespace Features::WaterReminder {
 
-WaterReminderPanel::WaterReminderPanel(bool seeThroughShows)
+WaterReminderPanel::WaterReminderPanel(Platform::OwnWindows& windows, bool seeThroughShows)
     : UI::NonActivatingPanel(seeThroughShows)
+    , m_windows(windows)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Time for water"));
@@ -24,8 +24,7 @@ void WaterReminderPanel::cutTo(const QImage& frame)
     // An empty shape would make the window whole again.
     if (drawn.isEmpty())
         drawn = QRegion(0, 0, 1, 1);
-    if (xcb_connection_t* connection = UI::applicationX11Connection())
-        Platform::setWindowShape(connection, quint32(winId()), drawn);
+    m_windows.setShape(quint64(winId()), drawn);
 }
 
 // Nothing of the panel's own glass: the figure draws everything.

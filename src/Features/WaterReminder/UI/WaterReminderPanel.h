@@ -4,6 +4,10 @@
 
 class QImage;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::WaterReminder {
 
 // The figure's window: floating on every desktop, never focused, free to
@@ -12,7 +16,7 @@ namespace Features::WaterReminder {
 class WaterReminderPanel : public UI::NonActivatingPanel {
     Q_OBJECT
 public:
-    explicit WaterReminderPanel(bool seeThroughShows);
+    WaterReminderPanel(Platform::OwnWindows& windows, bool seeThroughShows);
 
     // Cuts the window to the frame's drawn pixels (where it cannot be clear).
     void cutTo(const QImage& frame);
@@ -21,6 +25,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    Platform::OwnWindows& m_windows;
 };
 
 } // namespace Features::WaterReminder

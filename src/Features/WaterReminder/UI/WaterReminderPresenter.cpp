@@ -62,7 +62,7 @@ void WaterReminderPresenter::play(bool preview)
     m_menuIsOpen = false;
 
     const bool seeThrough = !m_environment.seeThrough || m_environment.seeThrough();
-    m_panel = new WaterReminderPanel(seeThrough);
+    m_panel = new WaterReminderPanel(m_environment.windows, seeThrough);
     m_view = new WaterCharacterView(m_panel);
     m_view->onClick = [this] { click(); };
     m_view->onDismiss = [this] { sendAway(); };

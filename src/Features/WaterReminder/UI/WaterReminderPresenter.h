@@ -13,6 +13,10 @@
 
 class QMenu;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::WaterReminder {
 
 class WaterCharacterView;
@@ -28,6 +32,8 @@ class WaterReminderPresenter : public QObject {
     Q_OBJECT
 public:
     struct Environment {
+        // Cuts the panel to the figure where nothing shows through.
+        Platform::OwnWindows& windows;
         std::function<bool()> reducesMotion = {};
         // The visible part of the screen under the pointer, y downwards.
         std::function<QRectF()> visibleFrame = {};

@@ -12,6 +12,7 @@
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeNotificationSource.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Desktop/Fake/FakePillStacking.h"
 #include "Platform/Desktop/Fake/FakeSleepWatcher.h"
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
@@ -55,6 +56,7 @@ public:
     FakeWindowSystem& windowSystem() override { return m_windowSystem; }
     FakeNotifier& notifier() override { return m_notifier; }
     FakePillStacking& pillStacking() override { return m_pillStacking; }
+    FakeOwnWindows& ownWindows() override { return m_ownWindows; }
     FakeDoNotDisturb& doNotDisturb() override { return m_doNotDisturb; }
 
 private:
@@ -81,6 +83,7 @@ private:
     FakeWindowSystem m_windowSystem;
     FakeNotifier m_notifier;
     FakePillStacking m_pillStacking;
+    FakeOwnWindows m_ownWindows;
     FakeDoNotDisturb m_doNotDisturb;
 };
 

@@ -4,6 +4,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Features/NotchHub/NotchHubSettings.h"
 #include "Platform/Desktop/Fake/FakePillStacking.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
@@ -45,6 +46,8 @@ struct NotchControllerRig {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     Platform::Fake::FakePillStacking stacking;
+    // The real cut, for the test on a display; offscreen it does nothing.
+    Platform::Linux::X11OwnWindows windows;
     UI::HUD hud;
     QList<NotchScreen> screens{notchControllerScreen()};
     std::optional<bool> covers = false;
@@ -57,6 +60,7 @@ struct NotchControllerRig {
     NotchHubController controller{NotchHubController::Environment{
         .rules = defaults.rules(),
         .stacking = stacking,
+        .windows = windows,
         .hud = hud,
         .screens = [this] { return screens; },
         .primaryBottom = [] { return 982.0; },

@@ -1,5 +1,6 @@
 #include "Features/Presentation/UI/DesktopCover.h"
 #include "Features/Presentation/UI/DesktopCoverWindow.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,10 +21,14 @@ TEST(DesktopCover, CoversEveryScreenWithTheWallpaperFilledAndCropped)
     painter.fillRect(0, 0, 1000, 50, Qt::green);
     painter.end();
 
-    DesktopCover cover;
+    Platform::Fake::FakeOwnWindows windowManager;
+    DesktopCover cover(windowManager);
     cover.show(wallpaper);
     cover.show(wallpaper);
     ASSERT_EQ(cover.windows().size(), size_t(QGuiApplication::screens().size()));
+    ASSERT_EQ(windowManager.everyDesktop.size(), qsizetype(cover.windows().size()));
+    for (const auto& each : cover.windows())
+        EXPECT_EQ(windowManager.everyDesktop.value(quint64(each->winId())), Platform::OwnWindows::Layer::below);
     DesktopCoverWindow& window = *cover.windows().front();
     const QRect screen = QGuiApplication::screens().front()->geometry();
     EXPECT_EQ(window.geometry(), screen);

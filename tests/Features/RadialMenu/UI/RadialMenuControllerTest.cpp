@@ -5,6 +5,7 @@
 #include "Features/RadialMenu/RadialMenuStore.h"
 #include "Features/RadialMenu/UI/RadialMenuController.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakePointerReader.h"
@@ -35,6 +36,7 @@ struct ControllerRig {
     Platform::Fake::FakePointerReader pointer;
     Platform::Fake::FakeInputTapMaker taps;
     Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Fake::FakeOwnWindows windows;
     RadialMenuStore store{std::nullopt, 8, std::nullopt, {}};
     RadialMenuModel model;
     QStringList huds;
@@ -46,6 +48,7 @@ struct ControllerRig {
          .pointer = pointer,
          .taps = taps,
          .frontmost = frontmost,
+         .windows = windows,
          .visibleArea = [](QPoint) { return QRect(0, 0, 1920, 1080); },
          .showHUD = [this](const QString& text, const QString&) { huds << text; },
          .openSettings = [this] { ++settingsOpened; },

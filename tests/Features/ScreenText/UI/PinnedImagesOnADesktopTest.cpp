@@ -1,4 +1,5 @@
 #include "Features/ScreenText/UI/PinnedImages.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
@@ -61,7 +62,8 @@ TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
     QImage picture(300, 150, QImage::Format_RGB32);
     picture.fill(QColor(40, 90, 170));
     ASSERT_TRUE(picture.save(files.filePath("capture-A.png")));
-    PinnedImages pins({});
+    Platform::Linux::X11OwnWindows windowManager;
+    PinnedImages pins(windowManager, {});
     PinnedImageWindow* pin = pins.pin(files.filePath("capture-A.png"));
     ASSERT_NE(pin, nullptr);
     ASSERT_TRUE(eventually([&] { return pin->isVisible(); }, 5000));

@@ -1,5 +1,6 @@
 #include "Features/ScreenText/PinnedImageLayout.h"
 #include "Features/ScreenText/UI/PinnedImages.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 
 #include "Support/FileTree.h"
 #include "Support/SavedScreenshot.h"
@@ -46,7 +47,8 @@ TEST(PinnedImages, PinsCascadeAndTheTwentyFirstClosesTheOldest)
     FileTree files;
     const QString picture = pinnedImagesTestPicture(files, "capture.png", {120, 90});
     files.write("text.png", "not a picture");
-    PinnedImages pins({});
+    Platform::Fake::FakeOwnWindows windowManager;
+    PinnedImages pins(windowManager, {});
     EXPECT_EQ(pins.pin(files.filePath("text.png")), nullptr);
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
@@ -59,6 +61,12 @@ TEST(PinnedImages, PinsCascadeAndTheTwentyFirstClosesTheOldest)
     EXPECT_EQ(opened[1]->pos(), opened[0]->pos() + QPoint(24, 24));
     EXPECT_EQ(opened[0]->pos(), PinnedImageLayout::origin(available, QSizeF(size), 0).toPoint());
     EXPECT_EQ(pins.pins().size(), 20);
+    // Above the others on every desktop, and kept in proportion when resized.
+    QCoreApplication::processEvents();
+    const quint64 first = quint64(opened.front()->winId());
+    EXPECT_EQ(windowManager.everyDesktop.value(first), Platform::OwnWindows::Layer::above);
+    ASSERT_TRUE(windowManager.proportions.contains(first));
+    EXPECT_EQ(windowManager.proportions.value(first).aspect, opened.front()->aspect());
 
     PinnedImageWindow* twentyFirst = pins.pin(picture);
     EXPECT_EQ(pins.pins().size(), 20);
@@ -83,7 +91,8 @@ TEST(PinnedImages, TheMenuActsOnThePinnedFileAndOpacityFadesThePicture)
     actions.copyText = [&](const QString& path) { texts.append(path); };
     actions.annotate = [&](const QString& path) { annotated.append(path); };
     actions.save = [&](const QString& path) { saved.append(path); };
-    PinnedImages pins(actions);
+    Platform::Fake::FakeOwnWindows windowManager;
+    PinnedImages pins(windowManager, actions);
     PinnedImageWindow* pin = pins.pin(picture);
     ASSERT_TRUE(pin);
     EXPECT_TRUE(pin->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -127,7 +136,8 @@ TEST(PinnedImages, TheMenuActsOnThePinnedFileAndOpacityFadesThePicture)
 TEST(PinnedImages, DraggingMovesThePinByThePointersTravel)
 {
     FileTree files;
-    PinnedImages pins({});
+    Platform::Fake::FakeOwnWindows windowManager;
+    PinnedImages pins(windowManager, {});
     PinnedImageWindow* pin = pins.pin(pinnedImagesTestPicture(files, "capture.png", {200, 150}));
     ASSERT_TRUE(pin);
     const QPoint start = pin->pos();

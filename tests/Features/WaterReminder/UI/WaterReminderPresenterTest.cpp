@@ -2,6 +2,7 @@
 
 #include "Features/WaterReminder/UI/WaterCharacterAccessible.h"
 #include "Features/WaterReminder/UI/WaterCharacterView.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -20,7 +21,9 @@ struct PresenterRig {
     int drank = 0;
     QList<int> snoozed;
     int settings = 0;
+    Platform::Fake::FakeOwnWindows windows;
     WaterReminderPresenter presenter{{
+        .windows = windows,
         .reducesMotion = [this] { return reduced; },
         .visibleFrame = [this] { return visible; },
         .announce = [this](const QString& text) { announced.append(text); },

@@ -1,10 +1,10 @@
-#include "UI/Kit/ApplicationX11Connection.h"
+#include "Platform/Desktop/ApplicationX11Connection.h"
 
 #include <QGuiApplication>
 
 #include <utility>
 
-namespace UI {
+namespace Platform {
 
 xcb_connection_t* applicationX11Connection()
 {
@@ -18,4 +18,4 @@ xcb_connection_t* applicationX11Connection()
     return known.second;
 }
 
-} // namespace UI
+} // namespace Platform
