@@ -5,8 +5,8 @@
 namespace Tests {
 
 // Every panel section with its title, symbol, summary, words, page and tile
-// line without a service, as the features bring them, in declaration order;
-// no views, tiles or availability.
+// line without a service, as the features bring them to the application
+// composed on fakes, in declaration order; no views, tiles or availability.
 QList<Shell::Contributions::PanelSection> allPanelSections();
 
 // One of them.
