@@ -13,10 +13,9 @@
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/Eventually.h"
+#include "Support/ClipboardOwnerClient.h"
 #include "Support/DisplayProcess.h"
-#include "Support/XcbAtom.h"
-#include "Support/XcbSelectionAnswer.h"
+#include "Support/Eventually.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -24,87 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <thread>
-
-#include <poll.h>
-
 using namespace Features::Clipboard;
 
 namespace {
-
-// A browser that copied a rich text: it owns CLIPBOARD and offers it only
-// as text/html, answering from a thread of its own as another program would.
-class HtmlCopier {
-public:
-    HtmlCopier(const QByteArray& display, QByteArray html)
-        : m_html(std::move(html))
-        , m_connection(xcb_connect(display.constData(), nullptr))
-    {
-        m_window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window,
-                          xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        m_clipboard = internedAtom(m_connection, "CLIPBOARD");
-        m_targets = internedAtom(m_connection, "TARGETS");
-        m_htmlType = internedAtom(m_connection, "text/html");
-        xcb_set_selection_owner(m_connection, m_window, m_clipboard, XCB_CURRENT_TIME);
-        xcb_flush(m_connection);
-        m_thread = std::thread([this] { serve(); });
-    }
-    ~HtmlCopier()
-    {
-        m_stop = true;
-        m_thread.join();
-        xcb_disconnect(m_connection);
-    }
-
-    // False once another program took CLIPBOARD over.
-    bool owns() const { return m_owns; }
-
-private:
-    void serve()
-    {
-        while (!m_stop) {
-            pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            ::poll(&readable, 1, 20);
-            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-                const uint8_t type = event->response_type & 0x7f;
-                if (type == XCB_SELECTION_CLEAR)
-                    m_owns = false;
-                if (type == XCB_SELECTION_REQUEST)
-                    answer(*reinterpret_cast<xcb_selection_request_event_t*>(event));
-                std::free(event);
-            }
-        }
-    }
-    void answer(const xcb_selection_request_event_t& request)
-    {
-        if (request.target == m_targets) {
-            const xcb_atom_t offered[] = {m_targets, m_htmlType};
-            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                XCB_ATOM_ATOM, 32, 2, offered);
-        } else if (request.target == m_htmlType) {
-            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property, m_htmlType,
-                                8, uint32_t(m_html.size()), m_html.constData());
-        } else {
-            answerSelectionRequest(m_connection, request, XCB_ATOM_NONE);
-            return;
-        }
-        answerSelectionRequest(m_connection, request, request.property);
-    }
-
-    QByteArray m_html;
-    xcb_connection_t* m_connection;
-    xcb_window_t m_window = 0;
-    xcb_atom_t m_clipboard = 0, m_targets = 0, m_htmlType = 0;
-    std::atomic<bool> m_owns = true;
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
-};
 
 constexpr char plainPasteDisplay[] = "TESSARY_PLAIN_PASTE_DISPLAY";
 
@@ -149,7 +70,10 @@ TEST(PlainPasteOnDisplayChild, InTheDisplaysOwnProcess)
     QObject::connect(&paster, &Paster::pasted, [&pasted] { ++pasted; });
     frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 5);
 
-    HtmlCopier copier(displayName, "<p><b>Quarterly</b> &amp; <i>plain</i></p>");
+    // A browser that copied a rich text: it offers it only as text/html.
+    ClipboardOwnerClient copier(displayName);
+    copier.copyAs({{"text/html", "<p><b>Quarterly</b> &amp; <i>plain</i></p>"}});
+    copier.serveInBackground();
     const auto readOnce = [&] {
         monitor.poll();
         return eventually([&] { return !monitor.isReading(); }, 10000);

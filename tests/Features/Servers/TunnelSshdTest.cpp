@@ -1,4 +1,3 @@
-#include "Core/FileSearch/ManualGatheringClock.h"
 #include "Core/Settings/JsonRecords.h"
 #include "Features/Servers/RecordedProcess.h"
 #include "Features/Servers/SSHServer.h"
@@ -6,8 +5,7 @@
 #include "Features/Servers/TunnelService.h"
 #include "Features/Servers/RealSshTunnels.h"
 #include "Support/LoopbackSockets.h"
-#include "Support/PrivateSshd.h"
-#include "Support/RequireServer.h"
+#include "Support/SshSessionsRig.h"
 #include "Support/StoreFolder.h"
 
 #include <gtest/gtest.h>
@@ -130,10 +128,7 @@ quint16 freePort()
 }
 
 // Tunnels over real ssh to the private sshd, time moved by hand.
-struct SshdRig {
-    PrivateSshd sshd;
-    QTemporaryDir folder;
-    ManualGatheringClock clock;
+struct SshdRig : SshSessionsRig {
     SSHServer server = SSHServer::blank();
     std::unique_ptr<TunnelService> service;
 
@@ -144,11 +139,6 @@ struct SshdRig {
         server.user = sshd.user();
         server.port = sshd.port();
         server.identityFile = sshd.userKey();
-    }
-
-    QDateTime wallNow() const
-    {
-        return QDateTime(QDate(2026, 5, 1), QTime(9, 0), QTimeZone::utc()).addMSecs(qint64(clock.now() * 1000));
     }
 
     TunnelService& start()
@@ -168,27 +158,8 @@ struct SshdRig {
         return tunnel;
     }
 
-    // Real time passes for ssh; the service's timers move with it.
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            clock.advance(0.02);
-            QThread::msleep(5);
-        }
-        return true;
-    }
-
     bool isUp(const Tunnel& tunnel) const { return service->state(tunnel.id).kind == TunnelState::Kind::up; }
 };
-
-#define START_SSHD(rig)      \
-    (rig).sshd.start(); \
-    REQUIRE_SERVER((rig).sshd)
 
 } // namespace
 

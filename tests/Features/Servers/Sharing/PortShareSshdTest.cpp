@@ -1,6 +1,5 @@
 #include "Features/Servers/Sharing/PortShareService.h"
 
-#include "Core/FileSearch/ManualGatheringClock.h"
 #include "Features/Ports/PortReader.h"
 #include "Features/Servers/RecordedProcess.h"
 #include "Features/Servers/SshTunnelProcess.h"
@@ -8,8 +7,7 @@
 #include "Platform/Network/Sockets/LinuxSocketTable.h"
 #include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/LoopbackSockets.h"
-#include "Support/PrivateSshd.h"
-#include "Support/RequireServer.h"
+#include "Support/SshSessionsRig.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +27,7 @@ namespace {
 
 // A keyed relay of the test's own: a private sshd whose forced command
 // prints an address under a test domain and keeps the session open.
-struct RelayRig {
-    PrivateSshd sshd;
-    QTemporaryDir folder;
-    ManualGatheringClock clock;
+struct RelayRig : SshSessionsRig {
     qint64 wallOffset = 0; // seconds the service's wall clock is moved on
     QList<ShareEvent> events;
     std::unique_ptr<PortShareService> service;
@@ -62,11 +57,7 @@ struct RelayRig {
                 return SshTunnelProcess::startReadingOutput(executable, reach + arguments);
             },
             .clock = &clock,
-            .now = [this] {
-                return QDateTime(QDate(2026, 5, 1), QTime(9, 0), QTimeZone::utc())
-                    .addMSecs(qint64(clock.now() * 1000))
-                    .addSecs(wallOffset);
-            },
+            .now = [this] { return wallNow(wallOffset); },
             .endLeftover = TunnelService::endLeftoverProcess,
             .localPortGrace = localPortGrace,
         });
@@ -74,34 +65,15 @@ struct RelayRig {
         return *service;
     }
 
-    // Real time passes for ssh; the service's timers move with it.
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            clock.advance(0.02);
-            QThread::msleep(5);
-        }
-        return true;
-    }
-
     ShareState::Kind kind() const { return service->shares().value(0).state.kind; }
 };
-
-#define START_RELAY(rig)      \
-    (rig).sshd.start(); \
-    REQUIRE_SERVER((rig).sshd)
 
 } // namespace
 
 TEST(PortSharesOverSsh, AKeyedShareGetsItsAddressComesBackAfterARestartAndExpires)
 {
     RelayRig rig;
-    START_RELAY(rig);
+    START_SSHD(rig);
     quint16 port = 0;
     const int listener = LoopbackSockets::listen(port);
     PortShareService& service = rig.start();
@@ -128,7 +100,7 @@ TEST(PortSharesOverSsh, AKeyedShareGetsItsAddressComesBackAfterARestartAndExpire
 TEST(PortSharesOverSsh, AShareEndsWhenNothingListensOnItsPortAnyMore)
 {
     RelayRig rig;
-    START_RELAY(rig);
+    START_SSHD(rig);
     quint16 port = 0;
     const int listener = LoopbackSockets::listen(port);
     PortShareService& service = rig.start(1);
