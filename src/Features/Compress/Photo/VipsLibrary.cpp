@@ -25,7 +25,6 @@ struct VipsFunctions {
     VipsFunction<&vips_operation_block_set> blockOperation;
     VipsFunction<&vips_cache_set_max> cacheSetMax;
     VipsFunction<&vips_source_new_from_file> sourceFromFile;
-    VipsFunction<&vips_image_new_from_source> imageFromSource;
     VipsFunction<&vips_image_get_width> width;
     VipsFunction<&vips_image_get_page_height> pageHeight;
     VipsFunction<&vips_image_get_n_pages> pages;
@@ -37,7 +36,9 @@ struct VipsFunctions {
     VipsFunction<&vips_black> black;
     VipsFunction<&vips_image_write_to_buffer> writeToBuffer;
     VipsFunction<&vips_foreign_find_save_buffer> findSaver;
-    VipsFunction<&vips_thumbnail_source> thumbnailSource;
+    VipsFunction<&vips_thumbnail_image> thumbnailImage;
+    VipsFunction<&vips_foreign_is_a_source> isA;
+    VipsFunction<&vips_call> call;
     VipsFunction<&vips_error_clear> errorClear;
     VipsFunction<&g_object_unref> unref;
     VipsFunction<&g_free> free;
@@ -49,6 +50,40 @@ constexpr const char* allowedVipsLoaders[] = {
     "VipsForeignLoadJpeg", "VipsForeignLoadPng",  "VipsForeignLoadWebp",
     "VipsForeignLoadHeif", "VipsForeignLoadNsgif", "VipsForeignLoadTiff",
 };
+
+// The same loaders by the names they are called by, and whether each reads
+// several frames. A file is sniffed by these alone: finding a loader among
+// all of them runs every module's own sniffing, blocked or not, and the
+// slide scanners' takes gigabytes from a few bytes of a crafted TIFF.
+struct SourceLoader {
+    const char* name;
+    bool readsFrames;
+};
+constexpr SourceLoader sourceLoaders[] = {
+    {"jpegload_source", false}, {"pngload_source", false}, {"webpload_source", true},
+    {"heifload_source", true},  {"gifload_source", true},  {"tiffload_source", true},
+};
+
+const SourceLoader* loaderFor(const VipsFunctions& vips, VipsSource* source)
+{
+    for (const SourceLoader& loader : sourceLoaders) {
+        if (vips.isA(loader.name, source))
+            return &loader;
+    }
+    return nullptr;
+}
+
+VipsImage* load(const VipsFunctions& vips, VipsSource* source, bool allFrames, VipsAccess access)
+{
+    const SourceLoader* loader = loaderFor(vips, source);
+    if (!loader)
+        return nullptr;
+    VipsImage* image = nullptr;
+    const int status = allFrames && loader->readsFrames
+                           ? vips.call(loader->name, source, &image, "n", -1, "access", access, nullptr)
+                           : vips.call(loader->name, source, &image, "access", access, nullptr);
+    return status == 0 ? image : nullptr;
+}
 
 const VipsFunctions* setUpVips()
 {
@@ -101,8 +136,7 @@ VipsLibrary::Image VipsLibrary::open(const QString& path, bool allFrames, bool s
         return nullptr;
     }
     const VipsAccess access = sequential ? VIPS_ACCESS_SEQUENTIAL : VIPS_ACCESS_RANDOM;
-    VipsImage* image = allFrames ? vips->imageFromSource(source, "", "n", -1, "access", access, nullptr)
-                                 : vips->imageFromSource(source, "", "access", access, nullptr);
+    VipsImage* image = load(*vips, source, allFrames, access);
     vips->unref(source);
     if (!image)
         vips->errorClear();
@@ -203,10 +237,10 @@ std::optional<QByteArray> VipsLibrary::thumbnail(const QString& path, int side)
         vips->errorClear();
         return std::nullopt;
     }
-    VipsImage* out = nullptr;
-    const int status = vips->thumbnailSource(source, &out, side, "height", side, nullptr);
+    const Image image(load(*vips, source, false, VIPS_ACCESS_SEQUENTIAL));
     vips->unref(source);
-    if (status != 0) {
+    VipsImage* out = nullptr;
+    if (!image || vips->thumbnailImage(image.get(), &out, side, "height", side, nullptr) != 0) {
         vips->errorClear();
         return std::nullopt;
     }
