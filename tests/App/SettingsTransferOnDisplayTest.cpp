@@ -5,6 +5,7 @@
 #include "Support/FocusedWindow.h"
 #include "Support/RunningApplication.h"
 #include "Support/TemporaryHome.h"
+#include "Support/RequireServer.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 
@@ -108,8 +109,7 @@ class SettingsTransferOnDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!m_display.isRunning())
-            GTEST_SKIP() << m_display.problem().toStdString();
+        REQUIRE_SERVER(m_display);
         m_watcher.reset(xcb_connect(m_display.name().constData(), nullptr));
         ASSERT_FALSE(xcb_connection_has_error(m_watcher.get()));
         m_keyboard = std::make_unique<XTestKeyboard>(m_display.name());

@@ -28,9 +28,9 @@ public:
     // never the session's Wayland one.
     QProcessEnvironment environment() const;
     qint64 processId() const { return m_server.processId(); }
+    static bool isInstalled();
 
 private:
-    static bool isInstalled();
 
     QProcess m_server;
     QByteArray m_name;

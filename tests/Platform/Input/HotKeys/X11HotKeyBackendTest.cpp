@@ -1,6 +1,7 @@
 #include "Platform/Input/HotKeys/HotKeyModifiers.h"
 #include "Platform/Input/HotKeys/X11HotKeyBackend.h"
 #include "Support/Eventually.h"
+#include "Support/RequireServer.h"
 #include "Support/VirtualDisplay.h"
 #include "Support/XTestKeyboard.h"
 
@@ -72,8 +73,7 @@ class X11HotKeyBackendTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!display.isRunning())
-            GTEST_SKIP() << display.problem().toStdString();
+        REQUIRE_SERVER(display);
         backend = std::make_unique<X11HotKeyBackend>(display.name());
         other = std::make_unique<XTestKeyboard>(display.name());
     }
