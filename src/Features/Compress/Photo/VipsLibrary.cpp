@@ -45,23 +45,20 @@ struct VipsFunctions {
 };
 
 
-// The loaders dropped files may reach; everything else stays blocked.
-constexpr const char* allowedVipsLoaders[] = {
-    "VipsForeignLoadJpeg", "VipsForeignLoadPng",  "VipsForeignLoadWebp",
-    "VipsForeignLoadHeif", "VipsForeignLoadNsgif", "VipsForeignLoadTiff",
-};
-
-// The same loaders by the names they are called by, and whether each reads
+// The loaders dropped files may reach, by their class (everything else
+// stays blocked) and by the name they are called by, and whether each reads
 // several frames. A file is sniffed by these alone: finding a loader among
 // all of them runs every module's own sniffing, blocked or not, and the
 // slide scanners' takes gigabytes from a few bytes of a crafted TIFF.
 struct SourceLoader {
+    const char* className;
     const char* name;
     bool readsFrames;
 };
 constexpr SourceLoader sourceLoaders[] = {
-    {"jpegload_source", false}, {"pngload_source", false}, {"webpload_source", true},
-    {"heifload_source", true},  {"gifload_source", true},  {"tiffload_source", true},
+    {"VipsForeignLoadJpeg", "jpegload_source", false}, {"VipsForeignLoadPng", "pngload_source", false},
+    {"VipsForeignLoadWebp", "webpload_source", true},  {"VipsForeignLoadHeif", "heifload_source", true},
+    {"VipsForeignLoadNsgif", "gifload_source", true},  {"VipsForeignLoadTiff", "tiffload_source", true},
 };
 
 const SourceLoader* loaderFor(const VipsFunctions& vips, VipsSource* source)
@@ -73,7 +70,7 @@ const SourceLoader* loaderFor(const VipsFunctions& vips, VipsSource* source)
     return nullptr;
 }
 
-VipsImage* load(const VipsFunctions& vips, VipsSource* source, bool allFrames, VipsAccess access)
+VipsImage* loadThroughItsLoader(const VipsFunctions& vips, VipsSource* source, bool allFrames, VipsAccess access)
 {
     const SourceLoader* loader = loaderFor(vips, source);
     if (!loader)
@@ -94,8 +91,8 @@ const VipsFunctions* setUpVips()
             return static_cast<const VipsFunctions*>(nullptr);
         functions->blockUntrusted(TRUE);
         functions->blockOperation("VipsForeignLoad", TRUE);
-        for (const char* loader : allowedVipsLoaders)
-            functions->blockOperation(loader, FALSE);
+        for (const SourceLoader& loader : sourceLoaders)
+            functions->blockOperation(loader.className, FALSE);
         // Every copy decodes its photo afresh; a cache would only hold memory.
         functions->cacheSetMax(0);
         return functions;
@@ -136,7 +133,7 @@ VipsLibrary::Image VipsLibrary::open(const QString& path, bool allFrames, bool s
         return nullptr;
     }
     const VipsAccess access = sequential ? VIPS_ACCESS_SEQUENTIAL : VIPS_ACCESS_RANDOM;
-    VipsImage* image = load(*vips, source, allFrames, access);
+    VipsImage* image = loadThroughItsLoader(*vips, source, allFrames, access);
     vips->unref(source);
     if (!image)
         vips->errorClear();
@@ -237,7 +234,7 @@ std::optional<QByteArray> VipsLibrary::thumbnail(const QString& path, int side)
         vips->errorClear();
         return std::nullopt;
     }
-    const Image image(load(*vips, source, false, VIPS_ACCESS_SEQUENTIAL));
+    const Image image(loadThroughItsLoader(*vips, source, false, VIPS_ACCESS_SEQUENTIAL));
     vips->unref(source);
     VipsImage* out = nullptr;
     if (!image || vips->thumbnailImage(image.get(), &out, side, "height", side, nullptr) != 0) {
