@@ -201,11 +201,13 @@ void WindowSwitcherService::open(bool backwards)
     started.start();
     const std::optional<qint32> frontmost = frontmostPid();
     const QList<SwitcherApp> apps = m_recency.ordered(runningApps(), frontmost);
-    const QList<SwitcherItem> items = SwitcherOrdering::items(apps, std::nullopt);
+    m_elements.clear();
+    // The last listing shows at once; the new one updates it in place.
+    const QList<SwitcherItem> items = m_lastListing ? itemsListing(*m_lastListing, apps)
+                                                    : SwitcherOrdering::items(apps, std::nullopt);
     const std::optional<SwitcherItem> initial = SwitcherState::initial(items, frontmost, backwards);
     m_session = SwitcherState(items, initial ? std::optional<QString>(initial->id()) : std::nullopt, frontmost);
-    m_elements.clear();
-    m_presented = false;
+    m_presented = m_lastListing.has_value();
     m_thumbnails.clear();
     m_cache.prune(now());
     // A quick press and release switches without the panel ever showing.
@@ -231,22 +233,30 @@ void WindowSwitcherService::windowsArrived(const QHash<qint32, QList<Platform::D
 {
     if (generation != m_generation || !m_session)
         return;
-    SwitcherOrdering::WindowsByPid byPid;
-    for (auto each = windows.cbegin(); each != windows.cend(); ++each) {
-        for (const Platform::DesktopWindow& window : each.value()) {
-            const SwitcherWindow listed{window.pid, window.index, window.title, window.isMinimised,
-                                        QRectF(window.frame)};
-            byPid[each.key()].append(listed);
-            m_elements.insert(listed.itemID(), window.id);
-        }
-    }
-    const QList<SwitcherItem> items = SwitcherOrdering::items(apps, byPid);
+    m_lastListing = windows;
+    m_elements.clear();
+    const QList<SwitcherItem> items = itemsListing(windows, apps);
     m_session->replaceItems(items);
     m_presented = true;
     Base::Log::switcher().info("Switcher listed {} windows in {} ms", items.size(), milliseconds);
     if (m_showsPreviews)
         captureThumbnails(items, generation);
     emit changed();
+}
+
+QList<SwitcherItem> WindowSwitcherService::itemsListing(const QHash<qint32, QList<Platform::DesktopWindow>>& windows,
+                                                       const QList<SwitcherApp>& apps)
+{
+    SwitcherOrdering::WindowsByPid byPid;
+    for (const SwitcherApp& app : apps) {
+        for (const Platform::DesktopWindow& window : windows.value(app.pid)) {
+            const SwitcherWindow listed{window.pid, window.index, window.title, window.isMinimised,
+                                        QRectF(window.frame)};
+            byPid[app.pid].append(listed);
+            m_elements.insert(listed.itemID(), window.id);
+        }
+    }
+    return SwitcherOrdering::items(apps, byPid);
 }
 
 void WindowSwitcherService::captureThumbnails(const QList<SwitcherItem>& items, quint64 generation)

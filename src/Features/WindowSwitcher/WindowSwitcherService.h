@@ -99,6 +99,9 @@ private:
     std::optional<qint32> frontmostPid() const;
     void windowsArrived(const QHash<qint32, QList<Platform::DesktopWindow>>& windows, const QList<SwitcherApp>& apps,
                         quint64 generation, qint64 milliseconds);
+    // Fills the window ids of what it lists.
+    QList<SwitcherItem> itemsListing(const QHash<qint32, QList<Platform::DesktopWindow>>& windows,
+                                     const QList<SwitcherApp>& apps);
     void captureThumbnails(const QList<SwitcherItem>& items, quint64 generation);
     void candidatesArrived(const QList<WindowMatching::Candidate>& candidates, const QList<SwitcherWindow>& windows,
                            quint64 generation);
@@ -121,6 +124,7 @@ private:
     bool m_presented = false;
     QHash<QString, QImage> m_thumbnails;
     QHash<QString, quint64> m_elements;
+    std::optional<QHash<qint32, QList<Platform::DesktopWindow>>> m_lastListing;
     AppRecency m_recency;
     QList<qint32> m_runningPids;
     QList<QMetaObject::Connection> m_recencyWatch;

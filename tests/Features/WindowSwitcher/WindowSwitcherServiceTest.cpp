@@ -252,12 +252,44 @@ TEST_F(SwitcherFixture, AnAppThatQuitsLeavesTheOpenSession)
 {
     service.apply();
     press(switcherTab, switcherOption);
+    ASSERT_TRUE(eventually([&] { return ids().size() == 4; }));
     running.setApplications({runningApp(100, "Front", {1001}), runningApp(300, "Notes", {3001})});
-    EXPECT_EQ(ids(), QStringList({"100", "300"}));
+    EXPECT_EQ(ids(), QStringList({"100.0", "300"}));
     windows.activate(300);
     releaseModifiers();
     press(switcherTab, switcherOption);
     // The app activated since is in front now; the other is chosen first.
-    EXPECT_EQ(ids(), QStringList({"300", "100"}));
-    EXPECT_EQ(*service.session()->selectedID(), "100");
+    EXPECT_EQ(ids(), QStringList({"300", "100.0"}));
+    EXPECT_EQ(*service.session()->selectedID(), "100.0");
+}
+
+TEST_F(SwitcherFixture, TheLastListingShowsAtOnceAndTheNewOneUpdatesItInPlace)
+{
+    service.apply();
+    press(switcherTab, switcherOption);
+    ASSERT_TRUE(eventually([&] { return ids().size() == 4; }));
+    press(switcherEscape, switcherOption);
+    releaseModifiers();
+
+    QSemaphore listingMayAnswer;
+    windows.beforeListing = [&] { listingMayAnswer.acquire(); };
+    windows.setWindows({{100, {{1001, 100, 0, "Front doc", false, QRect(0, 0, 400, 300)}}},
+                        {200,
+                         {{2001, 200, 0, "Inbox", false, QRect(10, 10, 800, 600)},
+                          {2002, 200, 1, "Drafts", true, QRect(20, 20, 800, 600)}}},
+                        {300, {{3001, 300, 0, "Notes doc", false, QRect(30, 30, 400, 300)}}}});
+    press(switcherTab, switcherOption);
+    // Shown from what was known, before the new listing answers.
+    EXPECT_TRUE(service.isPresented());
+    EXPECT_EQ(ids(), QStringList({"100.0", "200.0", "200.1", "300"}));
+    press(switcherTab, switcherOption);
+    EXPECT_EQ(*service.session()->selectedID(), "200.1");
+
+    listingMayAnswer.release();
+    ASSERT_TRUE(eventually([&] { return ids().contains("300.0"); }));
+    EXPECT_EQ(ids(), QStringList({"100.0", "200.0", "200.1", "300.0"}));
+    EXPECT_EQ(*service.session()->selectedID(), "200.1");
+    releaseModifiers();
+    ASSERT_EQ(windows.raised.size(), 1);
+    EXPECT_EQ(windows.raised.first().first, 2002u);
 }
