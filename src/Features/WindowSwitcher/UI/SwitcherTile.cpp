@@ -24,8 +24,14 @@ QColor withAlpha(QColor colour, qreal alpha)
 
 } // namespace
 
-SwitcherTile::SwitcherTile(const SwitcherItem& item, const QImage& picture, bool previews, QWidget* parent)
-    : QWidget(parent), m_item(item), m_picture(picture), m_icon(SwitcherIcons::icon(item.app)), m_previews(previews)
+SwitcherTile::SwitcherTile(const SwitcherItem& item, const QImage& picture, bool previews, Paintings* paintings,
+                           QWidget* parent)
+    : QWidget(parent)
+    , m_item(item)
+    , m_picture(picture)
+    , m_icon(SwitcherIcons::icon(item.app))
+    , m_previews(previews)
+    , m_paintings(paintings)
 {
     const SwitcherLayout::Metrics& metrics = SwitcherLayout::metrics(previews);
     setFixedSize(int(metrics.tileWidth), int(metrics.tileHeight + metrics.insetAbove));
@@ -68,10 +74,48 @@ void SwitcherTile::paintPicture(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
+QString SwitcherTile::paintingKey(qreal ratio) const
+{
+    const QStringList parts{m_item.id(),
+                            mainLine(),
+                            m_item.app.name,
+                            m_item.app.icon,
+                            m_item.app.desktopID.value_or(QString()),
+                            QString::number(qHashBits(m_item.app.windowIcon.constBits(),
+                                                      size_t(m_item.app.windowIcon.sizeInBytes()))),
+                            QString::number(m_picture.cacheKey()),
+                            QString::number(int(m_selected) | int(m_previews) << 1 | int(m_item.isDimmed()) << 2
+                                            | int(m_item.window && m_item.window->isMinimized) << 3),
+                            QString::number(palette().color(QPalette::WindowText).rgba()),
+                            QString::number(palette().color(QPalette::Highlight).rgba()),
+                            QString::number(palette().color(QPalette::PlaceholderText).rgba()),
+                            font().key(),
+                            QString::number(width()) + u'x' + QString::number(height()) + u'@' + QString::number(ratio)};
+    return parts.join(u'\n');
+}
+
 void SwitcherTile::paintEvent(QPaintEvent*)
 {
-    const SwitcherLayout::Metrics& metrics = SwitcherLayout::metrics(m_previews);
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = paintingKey(ratio);
+    QPixmap painting = m_paintings ? m_paintings->value(key) : QPixmap();
+    if (painting.isNull()) {
+        painting = QPixmap((QSizeF(size()) * ratio).toSize());
+        painting.setDevicePixelRatio(ratio);
+        painting.fill(Qt::transparent);
+        QPainter into(&painting);
+        paintTile(into);
+        into.end();
+        if (m_paintings)
+            m_paintings->insert(key, painting);
+    }
+    painter.drawPixmap(0, 0, painting);
+}
+
+void SwitcherTile::paintTile(QPainter& painter) const
+{
+    const SwitcherLayout::Metrics& metrics = SwitcherLayout::metrics(m_previews);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame(0, metrics.insetAbove, metrics.tileWidth, metrics.tileHeight);
     QPainterPath shape;

@@ -104,10 +104,14 @@ void SwitcherView::show(const Model& model)
 
     qDeleteAll(m_tiles);
     m_tiles.clear();
+    // Each tile in each of its looks, selected or not, bounded by the list;
+    // kept while the panel is away.
+    if (!state.items().isEmpty() && m_paintings.size() > 4 * state.items().size())
+        m_paintings.clear();
     SwitcherTile* selectedTile = nullptr;
     for (qsizetype i = 0; i < visible.size(); ++i) {
         const SwitcherItem& item = visible.at(i);
-        auto* tile = new SwitcherTile(item, model.thumbnails.value(item.id()), model.showsPreviews, m_grid);
+        auto* tile = new SwitcherTile(item, model.thumbnails.value(item.id()), model.showsPreviews, &m_paintings, m_grid);
         tile->setSelected(selected && selected->id() == item.id());
         tile->onHover = [this](const QString& id) {
             if (onHover)

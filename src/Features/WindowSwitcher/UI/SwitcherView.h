@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/WindowSwitcher/SwitcherState.h"
+#include "Features/WindowSwitcher/UI/SwitcherTile.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,8 +16,6 @@ class QPropertyAnimation;
 class QScrollArea;
 
 namespace Features::WindowSwitcher {
-
-class SwitcherTile;
 
 // What the switcher's panel shows of one session: the typed filter, a grid
 // of tiles (pictures or icons), or a line when nothing matches, and the key
@@ -70,6 +69,7 @@ private:
     QList<SwitcherTile*> m_tiles;
     QPropertyAnimation* m_scrolling;
     std::optional<QString> m_shownSelection;
+    SwitcherTile::Paintings m_paintings;
 };
 
 } // namespace Features::WindowSwitcher

@@ -76,6 +76,31 @@ TEST(SwitcherView, PicturesIconsAndNothingMatches)
     keepScreenshot(grabbed(view), QStringLiteral("switcher-no-match.png"));
 }
 
+// A tile shown again in a look already drawn comes from the painting kept,
+// and looks the same as one drawn afresh; another look is drawn anew.
+TEST(SwitcherView, ATileShownAgainIsDrawnFromItsKeptPainting)
+{
+    SwitcherTile::Paintings kept;
+    const SwitcherItem item = viewItem(1, "Editor", 0, "notes.txt");
+    SwitcherTile first(item, {}, false, &kept);
+    const QImage drawn = grabbed(first);
+    ASSERT_EQ(kept.size(), 1);
+    SwitcherTile unkept(item, {}, false);
+    EXPECT_EQ(grabbed(unkept), drawn);
+
+    SwitcherTile again(item, {}, false, &kept);
+    EXPECT_EQ(grabbed(again), drawn);
+    EXPECT_EQ(kept.size(), 1) << "drawn from the painting kept";
+    again.setSelected(true);
+    const QImage selected = grabbed(again);
+    EXPECT_NE(selected, drawn);
+    EXPECT_EQ(kept.size(), 2);
+
+    SwitcherTile renamed(viewItem(1, "Editor", 0, "todo.txt"), {}, false, &kept);
+    EXPECT_NE(grabbed(renamed), drawn);
+    EXPECT_EQ(kept.size(), 3);
+}
+
 TEST(SwitcherView, HoverSelectsAndAClickChooses)
 {
     SwitcherView view;
