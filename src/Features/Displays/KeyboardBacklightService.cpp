@@ -1,6 +1,7 @@
 #include "Features/Displays/KeyboardBacklightService.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Platform/Devices/KeyboardBacklight.h"
 
 #include <QTimer>
@@ -13,14 +14,46 @@ namespace Features::Displays {
 KeyboardBacklightService::KeyboardBacklightService(Platform::KeyboardBacklight& light, QObject* parent)
     : QObject(parent)
     , m_light(light)
+    , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.displays.keyboard-light")))
 {
+    // Asked now, so the first palette and panel know.
+    read();
 }
+
+KeyboardBacklightService::~KeyboardBacklightService() = default;
 
 bool KeyboardBacklightService::isAvailable()
 {
-    if (!m_available)
-        m_available = m_light.level().has_value();
-    return *m_available;
+    if (!m_available && !m_work->isBusy())
+        read();
+    return m_available.value_or(false);
+}
+
+void KeyboardBacklightService::read(std::function<void()> then)
+{
+    m_work->run([light = &m_light] { return light->level(); },
+                [this, then = std::move(then)](std::optional<double> level) {
+                    received(level);
+                    if (then && m_available.value_or(false))
+                        then();
+                });
+}
+
+void KeyboardBacklightService::received(std::optional<double> level)
+{
+    if (!m_available) {
+        m_available = level.has_value();
+        if (!*m_available) {
+            emit levelChanged();
+            return;
+        }
+    }
+    if (!*m_available)
+        return;
+    if (level)
+        publish(float(*level));
+    else
+        emit levelChanged();
 }
 
 void KeyboardBacklightService::publish(std::optional<float> level)
@@ -33,21 +66,17 @@ void KeyboardBacklightService::publish(std::optional<float> level)
 
 void KeyboardBacklightService::refresh()
 {
-    if (!isAvailable()) {
-        publish(std::nullopt);
+    if (m_available == false)
         return;
-    }
-    const std::optional<double> read = m_light.level();
-    if (read)
-        publish(float(*read));
+    read();
 }
 
 void KeyboardBacklightService::set(float level)
 {
-    if (!isAvailable())
+    if (!m_available.value_or(false))
         return;
     const float clamped = std::max(std::min(level, 1.0f), 0.0f);
-    m_light.setLevel(clamped);
+    m_work->run([light = &m_light, clamped] { light->setLevel(clamped); });
     publish(clamped);
     // What the desktop really applied.
     QTimer::singleShot(400, this, &KeyboardBacklightService::refresh);
@@ -55,9 +84,13 @@ void KeyboardBacklightService::set(float level)
 
 void KeyboardBacklightService::toggle()
 {
-    if (!isAvailable())
+    if (m_available == false)
         return;
-    refresh();
+    read([this] { switchOver(); });
+}
+
+void KeyboardBacklightService::switchOver()
+{
     float target = 0.5f;
     if (m_level && *m_level > onAbove) {
         m_levelBeforeOff = m_level;
@@ -71,17 +104,16 @@ void KeyboardBacklightService::toggle()
 
 void KeyboardBacklightService::step(int sixteenths)
 {
-    if (!isAvailable())
+    if (m_available == false)
         return;
-    refresh();
-    const float from = m_level ? float(std::lround(*m_level * 16)) : 0.0f;
-    set(std::clamp((from + float(sixteenths)) / 16.0f, 0.0f, 1.0f));
+    read([this, sixteenths] {
+        const float from = m_level ? float(std::lround(*m_level * 16)) : 0.0f;
+        set(std::clamp((from + float(sixteenths)) / 16.0f, 0.0f, 1.0f));
+    });
 }
 
 void KeyboardBacklightService::restoreAutomatic()
 {
-    if (!isAvailable())
-        return;
     refresh();
 }
 

@@ -50,10 +50,7 @@ float KeyboardLightRows::nextLevel(std::optional<float> level, bool up)
 
 void KeyboardLightRows::step(KeyboardBacklightService& light, bool up)
 {
-    if (!light.isAvailable())
-        return;
-    light.refresh();
-    light.set(nextLevel(light.level(), up));
+    light.step(up ? 1 : -1);
 }
 
 } // namespace Features::Displays

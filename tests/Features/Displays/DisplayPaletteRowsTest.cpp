@@ -4,6 +4,8 @@
 
 #include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
 
+#include "Support/Eventually.h"
+
 #include <gtest/gtest.h>
 
 using namespace Features::Displays;
@@ -49,11 +51,12 @@ TEST(KeyboardLightRows, StepsInSixteenthsSnappingFirstAndClamped)
         Platform::Fake::FakeKeyboardBacklight light;
         light.setPresent(c.level);
         KeyboardBacklightService service(light);
+        ASSERT_TRUE(eventually([&] { return service.isAvailable(); }));
         const QList<Shell::Action> rows = KeyboardLightRows::rows(service.isAvailable(), [&service](bool up) {
             KeyboardLightRows::step(service, up);
         });
         rows.at(c.up ? 0 : 1).run()();
-        ASSERT_EQ(light.sent().size(), 1) << *c.level;
+        ASSERT_TRUE(eventually([&] { return light.sent().size() == 1; })) << *c.level;
         EXPECT_DOUBLE_EQ(light.sent().first(), c.sent) << *c.level << (c.up ? " up" : " down");
     }
     EXPECT_FLOAT_EQ(KeyboardLightRows::nextLevel(std::nullopt, true), 0.0625f);

@@ -1,9 +1,19 @@
 #include "Features/Displays/KeyboardBacklightService.h"
 #include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
+#include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
 
 using Features::Displays::KeyboardBacklightService;
+
+namespace {
+
+bool reaches(const KeyboardBacklightService& service, float level)
+{
+    return eventually([&] { return service.level() && qFuzzyCompare(*service.level() + 1, level + 1); });
+}
+
+} // namespace
 
 TEST(KeyboardBacklightService, TogglesBackToTheLevelItHadAndCountsAlmostNothingAsOff)
 {
@@ -17,9 +27,10 @@ TEST(KeyboardBacklightService, TogglesBackToTheLevelItHadAndCountsAlmostNothingA
         light.setPresent(c.start);
         KeyboardBacklightService service(light);
         service.toggle();
-        EXPECT_FLOAT_EQ(*service.level(), c.firstToggle) << c.start;
+        EXPECT_TRUE(reaches(service, c.firstToggle)) << c.start;
         service.toggle();
-        EXPECT_FLOAT_EQ(*service.level(), c.secondToggle) << c.start;
+        EXPECT_TRUE(reaches(service, c.secondToggle)) << c.start;
+        EXPECT_TRUE(eventually([&] { return light.sent().size() == 2; }));
     }
 }
 
@@ -35,27 +46,53 @@ TEST(KeyboardBacklightService, StepsInSixteenthsAndClampsWhatIsSet)
         light.setPresent(c.start);
         KeyboardBacklightService service(light);
         service.step(c.steps);
+        EXPECT_TRUE(eventually([&] { return light.sent().size() == 1; })) << c.start;
         EXPECT_FLOAT_EQ(*service.level(), c.level) << c.start;
     }
     Platform::Fake::FakeKeyboardBacklight light;
     light.setPresent(0.2);
     KeyboardBacklightService service(light);
+    ASSERT_TRUE(eventually([&] { return service.isAvailable(); }));
     service.set(1.5f);
     service.set(-0.2f);
-    ASSERT_EQ(light.sent().size(), 2);
+    ASSERT_TRUE(eventually([&] { return light.sent().size() == 2; }));
     EXPECT_EQ(light.sent()[0], 1.0);
     EXPECT_EQ(light.sent()[1], 0.0);
+}
+
+// The light is asked on the service's queue: the desktop's power service
+// may take its time to answer, and the panel and palette do not wait for it.
+TEST(KeyboardBacklightService, NeverAsksTheLightOnTheGuiThread)
+{
+    Platform::Fake::FakeKeyboardBacklight light;
+    light.setPresent(0.25);
+    KeyboardBacklightService service(light);
+    EXPECT_FALSE(service.isAvailable()) << "nothing known before the first answer";
+    ASSERT_TRUE(eventually([&] { return service.isAvailable(); }));
+    EXPECT_FLOAT_EQ(*service.level(), 0.25f);
+    service.refresh();
+    service.toggle();
+    ASSERT_TRUE(reaches(service, 0.0f));
+    service.step(2);
+    ASSERT_TRUE(reaches(service, 0.125f));
+    service.restoreAutomatic();
+    ASSERT_TRUE(eventually([&] { return light.sent().size() == 2; }));
+    EXPECT_EQ(light.askedOnGuiThread, 0);
 }
 
 TEST(KeyboardBacklightService, WithoutALightEveryOperationDoesNothing)
 {
     Platform::Fake::FakeKeyboardBacklight light;
     KeyboardBacklightService service(light);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(service.isAvailable());
     service.toggle();
     service.step(1);
     service.set(0.7f);
     service.refresh();
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(service.isAvailable());
     EXPECT_FALSE(service.level());
     EXPECT_TRUE(light.sent().isEmpty());
 }

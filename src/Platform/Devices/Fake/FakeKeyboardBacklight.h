@@ -2,21 +2,41 @@
 
 #include "Platform/Devices/KeyboardBacklight.h"
 
+#include <QCoreApplication>
 #include <QList>
+#include <QMutex>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Platform::Fake {
 
-// A keyboard light a test sets; none until set.
+// A keyboard light a test sets; none until set. Counts the questions asked
+// of it on the GUI thread, where the real one may wait for the desktop.
 class FakeKeyboardBacklight : public KeyboardBacklight {
 public:
-    void setPresent(std::optional<double> level) { m_level = level; }
-    const QList<double>& sent() const { return m_sent; }
+    void setPresent(std::optional<double> level)
+    {
+        QMutexLocker lock(&m_lock);
+        m_level = level;
+    }
+    QList<double> sent() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_sent;
+    }
 
-    std::optional<double> level() override { return m_level; }
+    std::optional<double> level() override
+    {
+        noteThread();
+        QMutexLocker lock(&m_lock);
+        return m_level;
+    }
     bool setLevel(double level) override
     {
+        noteThread();
+        QMutexLocker lock(&m_lock);
         if (!m_level)
             return false;
         m_sent.append(level);
@@ -24,7 +44,16 @@ public:
         return true;
     }
 
+    std::atomic<int> askedOnGuiThread = 0;
+
 private:
+    void noteThread()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++askedOnGuiThread;
+    }
+
+    mutable QMutex m_lock;
     std::optional<double> m_level;
     QList<double> m_sent;
 };

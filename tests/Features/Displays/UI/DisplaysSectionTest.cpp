@@ -78,8 +78,9 @@ TEST(DisplaysSection, RowsMarksSpeakersAndTheSoftwareNote)
 {
     DisplaysRig rig;
     rig.light.setPresent(0.125);
+    KeyboardBacklightService keyboardLight(rig.light);
     ASSERT_TRUE(rig.listed(4, true));
-    DisplaysSection view(*rig.brightness, *rig.power, rig.keyboardLight);
+    DisplaysSection view(*rig.brightness, *rig.power, keyboardLight);
     view.resize(360, 600);
     view.show();
 
@@ -103,7 +104,8 @@ TEST(DisplaysSection, RowsMarksSpeakersAndTheSoftwareNote)
     EXPECT_EQ(visibleIn<QAbstractButton>(view, QStringLiteral("powerButton")).size(), 4);
     EXPECT_TRUE(visibleIn<QWidget>(view, QStringLiteral("powerCard")).isEmpty());
     // The keyboard light's card.
-    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("keyboardLightPercent"))->text(), QStringLiteral("13%"));
+    EXPECT_TRUE(eventually(
+        [&] { return view.findChild<QLabel*>(QStringLiteral("keyboardLightPercent"))->text() == QStringLiteral("13%"); }));
     // Sliders send every value for the row's display.
     const QList<UI::PanelLevelSlider*> sliders = visibleIn<UI::PanelLevelSlider>(view, QStringLiteral("brightnessSlider"));
     sliders[0]->edit(0.3);
@@ -114,7 +116,8 @@ TEST(DisplaysSection, RowsMarksSpeakersAndTheSoftwareNote)
         return !writes.isEmpty() && writes.last().code == 0x62 && writes.last().value == 60;
     }));
     view.findChild<UI::PanelLevelSlider*>(QStringLiteral("keyboardLightSlider"))->edit(0.5);
-    EXPECT_EQ(rig.light.sent().value(0), 0.5);
+    EXPECT_TRUE(eventually([&] { return rig.light.sent().value(0) == 0.5; }));
+    EXPECT_EQ(rig.light.askedOnGuiThread, 0);
 
     // One display off, and a refusal for another.
     powerButton(view, QStringLiteral("Screen DP-2"))->click();

@@ -8,6 +8,7 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/ContributedSteps.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,9 @@ TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALig
             if (launch.step == Shell::LaunchStep::giveQuickActionsVolumes)
                 launch.run();
         }
+        EXPECT_TRUE(eventually([&] { return light.isAvailable() == present; }));
         const std::optional<QString> tile =
             module.service().displayedRequirement(Features::QuickActions::QuickAction::keyboardLight);
-        EXPECT_EQ(light.isAvailable(), present);
         EXPECT_EQ(tile, present ? std::nullopt : std::optional(QStringLiteral("Not available on this computer")))
             << "with a light: " << present;
     }
