@@ -11,9 +11,11 @@
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/LinuxBackends.h"
+#include "Platform/Log/Fake/FakeLogSink.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/MainPanelModel.h"
 #include "Support/DesktopPeers.h"
+#include "Support/Eventually.h"
 #include "Support/GuiThreadWatchdog.h"
 #include "Support/RequireServer.h"
 #include "UI/Overlays/HUD.h"
@@ -132,6 +134,15 @@ TEST_P(StalledDesktopPeer, TheGuiThreadNeverWaitsOnIt)
     auto& timers = feature<Features::Timers::TimersFeature>().service();
     expectTurning("Starting a focus session", [&] { timers.startFocus(25 * 60); });
     expectTurning("Stopping the focus session", [&] { timers.stopFocus(); });
+    if (GetParam() == Peer::xfconf) {
+        // Said once on the overlay, and logged, when xfconf-query gives up.
+        const QString sentence = QStringLiteral(
+            "Do Not Disturb could not be switched on because the desktop's settings service does not answer");
+        EXPECT_TRUE(eventually([&] { return said.contains(sentence); })) << said.join(u'\n').toStdString();
+        EXPECT_EQ(said.count(sentence), 1);
+        EXPECT_TRUE(Platform::Fake::FakeBackends::installed().fakeLogSink().messages().contains(
+            QStringLiteral("Do Not Disturb could not be switched on: the desktop's settings service does not answer")));
+    }
 
     auto& notifications = feature<Features::Notifications::NotificationsFeature>();
     expectTurning("Opening Recent Notifications", [&] { notifications.panel().show(); });
