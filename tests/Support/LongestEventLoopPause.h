@@ -52,6 +52,8 @@ public:
     // The longest gap less its waits for a core: the thread's own work and
     // whatever it slept or was blocked on.
     const Gap& longestApartFromWaits() const { return m_longestOwn; }
+    // The gap in which the thread slept the longest past the interval.
+    const Gap& longestBlocked() const { return m_longestBlocked; }
 
 private:
     struct Sample {
@@ -84,6 +86,8 @@ private:
             m_longest = gap;
         if (gap.ownNs() > m_longestOwn.ownNs())
             m_longestOwn = gap;
+        if (gap.blockedNs() > m_longestBlocked.blockedNs())
+            m_longestBlocked = gap;
         m_last = now;
     }
 
@@ -92,6 +96,7 @@ private:
     Sample m_last;
     Gap m_longest;
     Gap m_longestOwn;
+    Gap m_longestBlocked;
     QElapsedTimer m_sinceTurn;
     QTimer m_turning;
 };

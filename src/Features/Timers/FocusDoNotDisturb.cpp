@@ -38,38 +38,45 @@ QString FocusDoNotDisturb::notPutBackSentence()
     return QStringLiteral("Do Not Disturb could not be put back. Tessary tries again at its next start");
 }
 
-FocusDoNotDisturb::Outcome FocusDoNotDisturb::switchOn(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
+QString FocusDoNotDisturb::notAnsweredSentence(const QString& service)
+{
+    return QStringLiteral("Do Not Disturb could not be switched on because %1 does not answer").arg(service);
+}
+
+FocusDoNotDisturb::Step FocusDoNotDisturb::switchOn(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
 {
     // Switched on by an earlier stretch or run: on again (an inhibition
     // ends with the run that took it), the record as it was.
     if (!record.read(area).isEmpty())
-        return desktop.setOn(true) ? Outcome::switchedOn : Outcome::notSwitchedOn;
-    const std::optional<bool> on = desktop.isOn();
-    if (on.value_or(true))
-        return Outcome::unchanged;
+        return {desktop.setOn(true) ? Outcome::switchedOn : Outcome::notSwitchedOn};
+    const Base::Result<std::optional<bool>> on = desktop.isOn();
+    if (!on)
+        return {Outcome::notAnswered, on.error()};
+    if (on.value().value_or(true))
+        return {Outcome::unchanged};
     if (!record.write(area, {{wasOnKey, false}}))
-        return Outcome::notSwitchedOn;
+        return {Outcome::notSwitchedOn};
     if (desktop.setOn(true))
-        return Outcome::switchedOn;
+        return {Outcome::switchedOn};
     record.write(area, {});
-    return Outcome::notSwitchedOn;
+    return {Outcome::notSwitchedOn};
 }
 
-FocusDoNotDisturb::Outcome FocusDoNotDisturb::putBack(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
+FocusDoNotDisturb::Step FocusDoNotDisturb::putBack(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record)
 {
     const QJsonObject saved = record.read(area);
     if (saved.isEmpty())
-        return Outcome::unchanged;
+        return {Outcome::unchanged};
     if (!desktop.setOn(saved.value(wasOnKey).toBool()))
-        return Outcome::notPutBack;
+        return {Outcome::notPutBack};
     record.write(area, {});
-    return Outcome::putBack;
+    return {Outcome::putBack};
 }
 
-void FocusDoNotDisturb::ask(Outcome (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&))
+void FocusDoNotDisturb::ask(Step (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&))
 {
     m_work->run([step, &desktop = m_desktop, &record = m_record] { return step(desktop, record); },
-                [this](Outcome outcome) { finished(outcome); });
+                [this](const Step& done) { finished(done); });
 }
 
 void FocusDoNotDisturb::workChanged(FocusTransition transition)
@@ -105,9 +112,9 @@ bool FocusDoNotDisturb::isBusy() const
     return m_work->isBusy();
 }
 
-void FocusDoNotDisturb::log(Outcome outcome)
+void FocusDoNotDisturb::log(const Step& step)
 {
-    switch (outcome) {
+    switch (step.outcome) {
     case Outcome::unchanged:
         return;
     case Outcome::switchedOn:
@@ -119,21 +126,33 @@ void FocusDoNotDisturb::log(Outcome outcome)
     case Outcome::notSwitchedOn:
         Base::Log::timer().error("Do Not Disturb could not be switched on");
         return;
+    case Outcome::notAnswered:
+        Base::Log::timer().error("Do Not Disturb could not be switched on: {} does not answer", Base::pub(step.unanswered));
+        return;
     case Outcome::notPutBack:
         Base::Log::timer().error("Do Not Disturb could not be put back; the record is kept");
         return;
     }
 }
 
-void FocusDoNotDisturb::finished(Outcome outcome) const
+void FocusDoNotDisturb::finished(const Step& step)
 {
-    log(outcome);
+    log(step);
+    // A service that does not answer is said once, not at every stretch,
+    // until a switch shows it answers again.
+    const bool toldAlready = m_toldUnanswered;
+    if (step.outcome == Outcome::notAnswered)
+        m_toldUnanswered = true;
+    else if (step.outcome == Outcome::switchedOn || step.outcome == Outcome::putBack)
+        m_toldUnanswered = false;
     if (!m_say)
         return;
-    if (outcome == Outcome::notSwitchedOn)
+    if (step.outcome == Outcome::notSwitchedOn)
         m_say(notSwitchedOnSentence());
-    else if (outcome == Outcome::notPutBack)
+    else if (step.outcome == Outcome::notPutBack)
         m_say(notPutBackSentence());
+    else if (step.outcome == Outcome::notAnswered && !toldAlready)
+        m_say(notAnsweredSentence(step.unanswered));
 }
 
 } // namespace Features::Timers

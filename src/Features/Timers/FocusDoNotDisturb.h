@@ -26,8 +26,9 @@ namespace Features::Timers {
 // record is kept until it is put back, so a run that ended without putting
 // it back (or could not) has the next launch do it; one that was on already
 // is left alone. The desktop is asked off the GUI thread, one request at a
-// time in the order made; a switch or put-back that fails is said. Made and
-// asked on the GUI thread.
+// time in the order made; a switch or put-back that fails is said, and a
+// desktop service that does not answer is named, once until it answers
+// again. Made and asked on the GUI thread.
 class FocusDoNotDisturb {
 public:
     static inline const QString area = QStringLiteral("focusDoNotDisturb");
@@ -51,20 +52,27 @@ public:
 
     static QString notSwitchedOnSentence();
     static QString notPutBackSentence();
+    // `service` as the desktop names it: "the desktop's settings service".
+    static QString notAnsweredSentence(const QString& service);
 
-    enum class Outcome { unchanged, switchedOn, notSwitchedOn, putBack, notPutBack };
+    enum class Outcome { unchanged, switchedOn, notSwitchedOn, notAnswered, putBack, notPutBack };
+    struct Step {
+        Outcome outcome;
+        QString unanswered = {}; // the service, for notAnswered
+    };
     // The steps themselves, on whichever thread asks.
-    static Outcome switchOn(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
-    static Outcome putBack(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
+    static Step switchOn(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
+    static Step putBack(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record);
 
 private:
-    void ask(Outcome (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&));
-    static void log(Outcome outcome);
-    void finished(Outcome outcome) const;
+    void ask(Step (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&));
+    static void log(const Step& step);
+    void finished(const Step& step);
 
     Platform::DoNotDisturb& m_desktop;
     Core::SystemStateRecord& m_record;
     Say m_say;
+    bool m_toldUnanswered = false;
     // Last, so that a running request ends before what it uses goes.
     std::unique_ptr<Base::QueuedWork> m_work;
 };

@@ -2,6 +2,7 @@
 
 #include "Base/Result.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -10,15 +11,23 @@
 namespace Platform {
 
 // Xfce's own settings (xfconf), by channel and property path. A property
-// that is not set, or no xfconf in this session, reads as absent. Values
-// are booleans, numbers and texts. GUI thread; each call waits at most a
-// short bound.
-class XfconfSettings {
+// that is not set, not known yet, or no xfconf in this session, reads as
+// absent. Values are booleans, numbers and texts. GUI thread; no call waits
+// on the daemon: a read gives the last value known, and `changed` says when
+// one may be different (the daemon's first answer, a property changed, the
+// daemon started or ended).
+class XfconfSettings : public QObject {
+    Q_OBJECT
 public:
-    virtual ~XfconfSettings() = default;
+    ~XfconfSettings() override = default;
 
     virtual std::optional<QVariant> read(const QString& channel, const QString& property) = 0;
+    // Handed to the daemon; a refusal that comes later is logged and the
+    // property read again.
     virtual Base::Result<void> write(const QString& channel, const QString& property, const QVariant& value) = 0;
+
+signals:
+    void changed();
 };
 
 } // namespace Platform

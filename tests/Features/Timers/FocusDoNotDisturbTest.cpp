@@ -3,6 +3,8 @@
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Desktop/Fake/FakeDoNotDisturb.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Platform/Log/Fake/FakeLogSink.h"
 #include "Platform/Desktop/Notifications/LinuxDoNotDisturb.h"
 #include "Support/Eventually.h"
 
@@ -169,7 +171,40 @@ TEST_F(FocusDoNotDisturbTest, AnXfconfQueryThatTakesItsTimeHoldsNoCaller)
     focus.workChanged(FocusTransition::workStarted);
     EXPECT_LT(clock.elapsed(), 250) << "three requests, each of one or more runs of 0.3 s";
     settle(focus);
-    EXPECT_EQ(xfce.isOn(), true) << "the last request ran last";
+    EXPECT_EQ(xfce.isOn().value(), true) << "the last request ran last";
     EXPECT_TRUE(recorded());
     EXPECT_TRUE(said.isEmpty());
+}
+
+// A desktop service that does not answer leaves the stretch without Do Not
+// Disturb: that is said, naming the service, once however many stretches
+// start, and said again only after it has answered in between.
+TEST_F(FocusDoNotDisturbTest, AServiceThatDoesNotAnswerIsSaidOnceUntilItAnswersAgain)
+{
+    Platform::Fake::FakeDoNotDisturb desktop;
+    desktop.on = false;
+    desktop.unanswered = QStringLiteral("the desktop's settings service");
+    FocusDoNotDisturb focus(desktop, record, say);
+    const QString sentence = FocusDoNotDisturb::notAnsweredSentence(desktop.unanswered);
+    for (int stretch = 0; stretch < 3; ++stretch) {
+        focus.workChanged(FocusTransition::workStarted);
+        focus.workChanged(FocusTransition::workEnded);
+    }
+    settle(focus);
+    EXPECT_EQ(said, QStringList{sentence});
+    EXPECT_EQ(sentence, QStringLiteral("Do Not Disturb could not be switched on because the desktop's settings service "
+                                       "does not answer"));
+    EXPECT_FALSE(recorded());
+    EXPECT_EQ(desktop.sets, 0);
+    EXPECT_TRUE(Platform::Fake::FakeBackends::installed().fakeLogSink().messages().contains(
+        QStringLiteral("Do Not Disturb could not be switched on: the desktop's settings service does not answer")));
+
+    desktop.unanswered.clear();
+    focus.workChanged(FocusTransition::workStarted);
+    focus.workChanged(FocusTransition::workEnded);
+    settle(focus);
+    desktop.unanswered = QStringLiteral("the desktop's settings service");
+    focus.workChanged(FocusTransition::workStarted);
+    settle(focus);
+    EXPECT_EQ(said, (QStringList{sentence, sentence}));
 }

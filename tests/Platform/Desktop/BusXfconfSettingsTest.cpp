@@ -1,4 +1,5 @@
 #include "Platform/Desktop/BusXfconfSettings.h"
+#include "Support/Eventually.h"
 #include "Support/PrivateBus.h"
 #include "Support/RequireServer.h"
 
@@ -10,15 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
-using namespace std::chrono_literals;
 using Platform::Linux::BusXfconfSettings;
 
 namespace {
 
 // xfconf's daemon: properties by "channel property", with its error for one
-// not set. It answers on the test's loop while the settings wait aside.
+// not set. It answers on the test's loop.
 class StandInXfconf : public QDBusVirtualObject {
 public:
     QHash<QString, QVariant> properties;
@@ -44,7 +42,10 @@ public:
 
 } // namespace
 
-TEST(BusXfconfSettings, ReadsAndWritesPropertiesOnlyInAnXfceSession)
+// Each read gives the last value known at once, the stand-in answering on
+// this same thread's loop: a read that waited for the daemon would never
+// see its answer.
+TEST(BusXfconfSettings, ReadsWithoutWaitingAndKeepsUpWithTheDaemon)
 {
     PrivateBus bus;
     REQUIRE_SERVER(bus);
@@ -55,26 +56,45 @@ TEST(BusXfconfSettings, ReadsAndWritesPropertiesOnlyInAnXfceSession)
     ASSERT_TRUE(server.registerService("org.xfce.Xfconf"));
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "tessary-test-xfconf-client");
 
-    // The stand-in answers on this thread's loop while the settings wait.
-    const auto aside = [](auto ask) {
-        auto answer = std::async(std::launch::async, ask);
-        while (answer.wait_for(1ms) != std::future_status::ready)
-            QCoreApplication::processEvents();
-        return answer.get();
-    };
     BusXfconfSettings settings(client, true);
-    EXPECT_EQ(aside([&] { return settings.read("xsettings", "/Net/ThemeName"); }), QVariant("Greybird"));
-    EXPECT_EQ(aside([&] { return settings.read("xfce4-desktop", "/desktop-icons/style"); }), QVariant(2));
-    EXPECT_FALSE(aside([&] { return settings.read("xfce4-desktop", "/never/set"); }));
-    EXPECT_TRUE(aside([&] { return settings.write("xfce4-desktop", "/desktop-icons/style", 0); }).ok());
-    EXPECT_EQ(xfconf.properties.value("xfce4-desktop /desktop-icons/style").typeId(), QMetaType::Int);
-    EXPECT_EQ(xfconf.properties.value("xfce4-desktop /desktop-icons/style"), QVariant(0));
-
+    int changes = 0;
+    QObject::connect(&settings, &Platform::XfconfSettings::changed, [&] { ++changes; });
+    EXPECT_FALSE(settings.read("xsettings", "/Net/ThemeName")) << "not known before the daemon answers";
+    EXPECT_TRUE(eventually([&] { return settings.read("xsettings", "/Net/ThemeName") == QVariant("Greybird"); }));
+    EXPECT_EQ(changes, 1);
+    settings.read("xfce4-desktop", "/desktop-icons/style");
+    settings.read("xfce4-desktop", "/never/set");
+    EXPECT_TRUE(eventually([&] { return settings.read("xfce4-desktop", "/desktop-icons/style") == QVariant(2); }));
+    EXPECT_FALSE(settings.read("xfce4-desktop", "/never/set"));
     const qsizetype asked = xfconf.calls.size();
+    settings.read("xsettings", "/Net/ThemeName");
+    EXPECT_EQ(xfconf.calls.size(), asked) << "a value known is not asked again";
+
+    // Written: read back at once, and handed to the daemon in its type.
+    EXPECT_TRUE(settings.write("xfce4-desktop", "/desktop-icons/style", 0).ok());
+    EXPECT_EQ(settings.read("xfce4-desktop", "/desktop-icons/style"), QVariant(0));
+    EXPECT_TRUE(eventually([&] { return xfconf.properties.value("xfce4-desktop /desktop-icons/style") == QVariant(0); }));
+    EXPECT_EQ(xfconf.properties.value("xfce4-desktop /desktop-icons/style").typeId(), QMetaType::Int);
+
+    // Changed by someone else: the daemon tells, and the value follows.
+    QDBusMessage told = QDBusMessage::createSignal("/org/xfce/Xfconf", "org.xfce.Xfconf", "PropertyChanged");
+    told << QStringLiteral("xsettings") << QStringLiteral("/Net/ThemeName")
+         << QVariant::fromValue(QDBusVariant(QStringLiteral("Greybird-dark")));
+    ASSERT_TRUE(server.send(told));
+    EXPECT_TRUE(eventually([&] { return settings.read("xsettings", "/Net/ThemeName") == QVariant("Greybird-dark"); }));
+
+    // A daemon that starts again has what was read asked afresh.
+    xfconf.properties.insert("xsettings /Net/ThemeName", QStringLiteral("Adwaita"));
+    ASSERT_TRUE(server.unregisterService("org.xfce.Xfconf"));
+    ASSERT_TRUE(server.registerService("org.xfce.Xfconf"));
+    EXPECT_TRUE(eventually([&] { return settings.read("xsettings", "/Net/ThemeName") == QVariant("Adwaita"); }));
+
+    const qsizetype before = xfconf.calls.size();
     BusXfconfSettings elsewhere(client, false);
     EXPECT_FALSE(elsewhere.read("xsettings", "/Net/ThemeName"));
     EXPECT_FALSE(elsewhere.write("xsettings", "/Net/ThemeName", "Adwaita").ok());
-    EXPECT_EQ(xfconf.calls.size(), asked) << "another desktop's session never asks xfconf";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(xfconf.calls.size(), before) << "another desktop's session never asks xfconf";
 
     EXPECT_EQ(BusXfconfSettings::valueOf(QVariant::fromValue(QDBusVariant(QStringList{"a"}))), std::nullopt);
     QDBusConnection::disconnectFromBus("tessary-test-xfconf-client");

@@ -66,6 +66,9 @@ QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::Di
       m_disks(disks),
       m_keyboardLight(keyboardLight)
 {
+    // Xfce's settings come as the daemon answers, and as they change.
+    QObject::connect(&platform.desktop().xfconfSettings(), &Platform::XfconfSettings::changed, m_service.get(),
+                     &QuickActionService::refresh);
 }
 
 QuickActionsFeature::~QuickActionsFeature() = default;

@@ -2,12 +2,20 @@
 
 #include "Platform/Desktop/Notifications/DoNotDisturb.h"
 
+#include <QString>
+
 namespace Platform::Fake {
 
-// A switch the test sets; none stands for a desktop without one.
+// A switch the test sets; none stands for a desktop without one, and a
+// service named in `unanswered` for one whose service does not answer.
 class FakeDoNotDisturb : public DoNotDisturb {
 public:
-    std::optional<bool> isOn() override { return on; }
+    Base::Result<std::optional<bool>> isOn() override
+    {
+        if (!unanswered.isEmpty())
+            return Base::failure(unanswered);
+        return on;
+    }
     bool setOn(bool value) override
     {
         ++sets;
@@ -19,6 +27,7 @@ public:
 
     std::optional<bool> on;
     bool refuses = false;
+    QString unanswered;
     int sets = 0;
 };
 

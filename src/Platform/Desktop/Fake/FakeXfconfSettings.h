@@ -8,6 +8,7 @@
 namespace Platform::Fake {
 
 // Properties the test sets, by "channel property"; any can be written.
+// `changed` is the test's to emit.
 class FakeXfconfSettings : public XfconfSettings {
 public:
     std::optional<QVariant> read(const QString& channel, const QString& property) override

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <optional>
 
 namespace Platform {
@@ -12,8 +14,9 @@ public:
     virtual ~DoNotDisturb() = default;
 
     // Whether it is on now; none where this desktop has no switch Tessary
-    // reaches.
-    virtual std::optional<bool> isOn() = 0;
+    // reaches. The failure names the desktop's service that did not answer
+    // in time, as a sentence says it ("the desktop's settings service").
+    virtual Base::Result<std::optional<bool>> isOn() = 0;
     // False when the desktop refused or has no such switch.
     virtual bool setOn(bool on) = 0;
 };

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QList>
 
 #include <utility>
@@ -56,28 +57,33 @@ LinuxDoNotDisturb::LinuxDoNotDisturb(DesktopSettings& settings, const QByteArray
         m_kind = Kind::kde;
 }
 
-std::optional<bool> LinuxDoNotDisturb::isOn()
+Base::Result<std::optional<bool>> LinuxDoNotDisturb::isOn()
 {
+    using Reading = std::optional<bool>;
     switch (m_kind) {
     case Kind::gnome: {
         const std::optional<QVariant> banners = m_settings.read(bannersSchema, bannersKey);
-        return banners ? std::optional(!banners->toBool()) : std::nullopt;
+        return banners ? Reading(!banners->toBool()) : Reading();
     }
     case Kind::xfce: {
         const auto output = Base::Subprocess::run(m_xfconfQuery, xfceProperty, xfconfSeconds);
-        if (!output)
-            return std::nullopt;
+        if (!output) {
+            // Installed and not done in its time: xfconfd did not answer it.
+            if (QFileInfo(m_xfconfQuery).isExecutable())
+                return Base::failure(QStringLiteral("the desktop's settings service"));
+            return Reading();
+        }
         // A daemon that never stored the property has it off.
         if (output->status != 0)
-            return false;
-        return output->standardOut.trimmed() == QStringLiteral("true");
+            return Reading(false);
+        return Reading(output->standardOut.trimmed() == QStringLiteral("true"));
     }
     case Kind::kde:
-        return m_inhibition ? std::optional(true) : inhibitedOnBus();
+        return m_inhibition ? Base::Result<Reading>(Reading(true)) : inhibitedOnBus();
     case Kind::none:
-        return std::nullopt;
+        return Reading();
     }
-    return std::nullopt;
+    return Reading();
 }
 
 bool LinuxDoNotDisturb::setOn(bool on)
@@ -103,20 +109,23 @@ bool LinuxDoNotDisturb::setOn(bool on)
     return false;
 }
 
-std::optional<bool> LinuxDoNotDisturb::inhibitedOnBus() const
+Base::Result<std::optional<bool>> LinuxDoNotDisturb::inhibitedOnBus() const
 {
+    using Reading = std::optional<bool>;
     // Only KDE's server has the property; any other answers with an error.
     const QDBusMessage reply = DesktopBus::connection(m_busAddress)
                                    .call(notificationsCall(QStringLiteral("org.freedesktop.DBus.Properties"),
                                                            QStringLiteral("Get"),
                                                            {inhibitingServer, QStringLiteral("Inhibited")}),
                                          QDBus::Block, busMs);
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        return Base::failure(QStringLiteral("the notification server"));
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        return std::nullopt;
+        return Reading();
     const QVariant inhibited = qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant();
     if (inhibited.typeId() != QMetaType::Bool)
-        return std::nullopt;
-    return inhibited.toBool();
+        return Reading();
+    return Reading(inhibited.toBool());
 }
 
 bool LinuxDoNotDisturb::inhibit()

@@ -21,7 +21,8 @@ namespace Platform::Linux {
 // Inhibit on the session bus (or the bus at `busAddress`): the inhibition
 // is this object's to take back, and the server ends it when Tessary's
 // connection goes, so a crash leaves nothing on. Elsewhere there is none.
-// Each run of xfconf-query and each bus call waits a bounded while.
+// Each run of xfconf-query and each bus call waits a bounded while; one
+// that runs out of it reads as the service not answering.
 class LinuxDoNotDisturb : public DoNotDisturb {
 public:
     // With GSettings of its own, since it is asked off the GUI thread.
@@ -30,13 +31,13 @@ public:
                       QString xfconfQuery = QStringLiteral("/usr/bin/xfconf-query"), QString busAddress = {});
     ~LinuxDoNotDisturb() override;
 
-    std::optional<bool> isOn() override;
+    Base::Result<std::optional<bool>> isOn() override;
     bool setOn(bool on) override;
 
 private:
     enum class Kind { none, gnome, xfce, kde };
 
-    std::optional<bool> inhibitedOnBus() const;
+    Base::Result<std::optional<bool>> inhibitedOnBus() const;
     bool inhibit();
     bool uninhibit();
 

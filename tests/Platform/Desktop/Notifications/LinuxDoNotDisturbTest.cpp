@@ -27,11 +27,11 @@ TEST(LinuxDoNotDisturb, GnomeHidesBannersXfceSetsItsDaemonsPropertyElsewhereTher
     Platform::Linux::GioDesktopSettings settings(folder.path());
 
     LinuxDoNotDisturb gnome(settings, "ubuntu:GNOME");
-    EXPECT_EQ(gnome.isOn(), false);
+    EXPECT_EQ(gnome.isOn().value(), false);
     EXPECT_TRUE(gnome.setOn(true));
     EXPECT_EQ(settings.read(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners")),
               QVariant(false));
-    EXPECT_EQ(gnome.isOn(), true);
+    EXPECT_EQ(gnome.isOn().value(), true);
 
     // xfconf-query as it answers: no value until the property is made with -n.
     const QString value = folder.filePath(QStringLiteral("value"));
@@ -50,14 +50,14 @@ TEST(LinuxDoNotDisturb, GnomeHidesBannersXfceSetsItsDaemonsPropertyElsewhereTher
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     LinuxDoNotDisturb xfce(settings, "XFCE", tool);
-    EXPECT_EQ(xfce.isOn(), false) << "never stored reads off";
+    EXPECT_EQ(xfce.isOn().value(), false) << "never stored reads off";
     EXPECT_TRUE(xfce.setOn(true));
-    EXPECT_EQ(xfce.isOn(), true);
+    EXPECT_EQ(xfce.isOn().value(), true);
     EXPECT_TRUE(xfce.setOn(false));
-    EXPECT_EQ(xfce.isOn(), false);
+    EXPECT_EQ(xfce.isOn().value(), false);
 
     LinuxDoNotDisturb other(settings, "LXQt");
-    EXPECT_FALSE(other.isOn());
+    EXPECT_FALSE(other.isOn().value());
     EXPECT_FALSE(other.setOn(true));
 }
 
@@ -72,18 +72,18 @@ TEST(LinuxDoNotDisturb, KdeInhibitsItsNotificationServerAndTakesBackOnlyItsOwnIn
 
     // No notification server on the bus: no switch, nothing switched.
     LinuxDoNotDisturb alone(settings, "KDE", xfconf, bus.address());
-    EXPECT_EQ(alone.isOn(), std::nullopt);
+    EXPECT_EQ(alone.isOn().value(), std::nullopt);
     EXPECT_FALSE(alone.setOn(true));
 
     StandInNotificationServer server(bus.address());
     ASSERT_TRUE(server.isServing());
     server.serveFromOwnThread();
     LinuxDoNotDisturb kde(settings, "KDE", xfconf, bus.address());
-    EXPECT_EQ(kde.isOn(), false);
+    EXPECT_EQ(kde.isOn().value(), false);
     EXPECT_TRUE(kde.setOn(true));
     EXPECT_TRUE(kde.setOn(true));
     EXPECT_EQ(server.inhibitions(), QStringList{QStringLiteral("Focus session")}) << "one inhibition, however often asked";
-    EXPECT_EQ(kde.isOn(), true);
+    EXPECT_EQ(kde.isOn().value(), true);
 
     // Another object (the next launch) holds none: putting back asks nothing
     // and leaves this one's inhibition alone.
@@ -95,5 +95,5 @@ TEST(LinuxDoNotDisturb, KdeInhibitsItsNotificationServerAndTakesBackOnlyItsOwnIn
 
     EXPECT_TRUE(kde.setOn(false));
     EXPECT_TRUE(server.inhibitions().isEmpty());
-    EXPECT_EQ(kde.isOn(), false);
+    EXPECT_EQ(kde.isOn().value(), false);
 }

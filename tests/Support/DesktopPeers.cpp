@@ -1,0 +1,130 @@
+#include "Support/DesktopPeers.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QThread>
+
+namespace {
+
+int peerConnectionCount = 0;
+
+} // namespace
+
+QList<DesktopPeers::Peer> DesktopPeers::all()
+{
+    return {Peer::xfconf,        Peer::dconf,       Peer::fileManager,   Peer::mediaPlayer,
+            Peer::notifications, Peer::logind,      Peer::screenSaver,   Peer::accessibility,
+            Peer::networkManager, Peer::udisks,     Peer::upower};
+}
+
+QString DesktopPeers::nameOf(Peer peer)
+{
+    switch (peer) {
+    case Peer::xfconf: return QStringLiteral("xfconf");
+    case Peer::dconf: return QStringLiteral("dconf");
+    case Peer::fileManager: return QStringLiteral("fileManager");
+    case Peer::mediaPlayer: return QStringLiteral("mediaPlayer");
+    case Peer::notifications: return QStringLiteral("notifications");
+    case Peer::logind: return QStringLiteral("logind");
+    case Peer::screenSaver: return QStringLiteral("screenSaver");
+    case Peer::accessibility: return QStringLiteral("accessibility");
+    case Peer::networkManager: return QStringLiteral("networkManager");
+    case Peer::udisks: return QStringLiteral("udisks");
+    case Peer::upower: return QStringLiteral("upower");
+    }
+    return {};
+}
+
+bool DesktopPeers::isInstalled()
+{
+    return PrivateBus::isInstalled() && PrivateXfconfd::isInstalled();
+}
+
+DesktopPeers::DesktopPeers()
+    : m_thread(std::make_unique<QThread>())
+{
+    if (!m_session.isRunning() || !m_system.isRunning()) {
+        m_problem = m_session.isRunning() ? m_system.problem() : m_session.problem();
+        return;
+    }
+    m_xfconfd = std::make_unique<PrivateXfconfd>(m_session.address());
+    if (!m_xfconfd->isRunning()) {
+        m_problem = m_xfconfd->problem();
+        return;
+    }
+    m_thread->setObjectName(QStringLiteral("desktop peers"));
+    m_thread->start();
+    const QString& session = m_session.address();
+    const QString& system = m_system.address();
+    serve(Peer::dconf, session, {QStringLiteral("ca.desrt.dconf")});
+    serve(Peer::fileManager, session, {QStringLiteral("org.freedesktop.FileManager1")});
+    serve(Peer::mediaPlayer, session, {QStringLiteral("org.mpris.MediaPlayer2.standin")});
+    serve(Peer::notifications, session, {QStringLiteral("org.freedesktop.Notifications")});
+    serve(Peer::screenSaver, session, {QStringLiteral("org.freedesktop.ScreenSaver")});
+    // The accessibility bus is this bus, its registry a stand-in on it.
+    serve(Peer::accessibility, session, {QStringLiteral("org.a11y.Bus"), QStringLiteral("org.a11y.atspi.Registry")});
+    serve(Peer::logind, system, {QStringLiteral("org.freedesktop.login1")});
+    serve(Peer::networkManager, system, {QStringLiteral("org.freedesktop.NetworkManager")});
+    serve(Peer::udisks, system, {QStringLiteral("org.freedesktop.UDisks2")});
+    serve(Peer::upower, system, {QStringLiteral("org.freedesktop.UPower")});
+    for (const Served& served : m_served) {
+        if (served.peer == Peer::notifications) {
+            served.object->answer(QStringLiteral("GetCapabilities"), {QStringList{QStringLiteral("body")}});
+            served.object->answer(QStringLiteral("GetServerInformation"),
+                                  {QStringLiteral("stand-in"), QStringLiteral("tessary"), QStringLiteral("1"),
+                                   QStringLiteral("1.2")});
+            served.object->answer(QStringLiteral("Notify"), {QVariant::fromValue(1u)});
+        } else if (served.peer == Peer::accessibility) {
+            served.object->answer(QStringLiteral("GetAddress"), {session});
+        }
+    }
+}
+
+void DesktopPeers::serve(Peer peer, const QString& address, const QStringList& names)
+{
+    if (!m_problem.isEmpty())
+        return;
+    const QString name = QStringLiteral("tessary-test-peer-%1").arg(++peerConnectionCount);
+    QDBusConnection connection = QDBusConnection::connectToBus(address, name);
+    auto object = std::make_unique<StandInPeer>();
+    bool serving = connection.isConnected()
+                   && connection.registerVirtualObject(QStringLiteral("/"), object.get(), QDBusConnection::SubPath);
+    for (const QString& service : names)
+        serving = serving && connection.registerService(service);
+    object->moveToThread(m_thread.get());
+    if (!serving)
+        m_problem = QStringLiteral("the stand-in for %1 could not serve: %2")
+                        .arg(nameOf(peer), connection.lastError().message());
+    m_served.push_back({peer, name, std::move(object)});
+}
+
+DesktopPeers::~DesktopPeers()
+{
+    for (const Served& served : m_served) {
+        QDBusConnection(served.connection).unregisterObject(QStringLiteral("/"), QDBusConnection::UnregisterTree);
+        QDBusConnection::disconnectFromBus(served.connection);
+    }
+    m_thread->quit();
+    m_thread->wait();
+    m_served.clear();
+}
+
+void DesktopPeers::useInThisProcess() const
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_session.address().toUtf8());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_system.address().toUtf8());
+    qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+}
+
+void DesktopPeers::stall(Peer peer)
+{
+    if (peer == Peer::xfconf) {
+        if (m_xfconfd)
+            m_xfconfd->stall();
+        return;
+    }
+    for (const Served& served : m_served) {
+        if (served.peer == peer)
+            served.object->stall();
+    }
+}

@@ -1,0 +1,85 @@
+#include "Support/PrivateXfconfd.h"
+
+#include "Support/Eventually.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace {
+
+const QString xfconfdProgram = QStringLiteral("/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd");
+const QString xfconfQueryProgram = QStringLiteral("/usr/bin/xfconf-query");
+
+} // namespace
+
+bool PrivateXfconfd::isInstalled()
+{
+    return QFileInfo(xfconfdProgram).isExecutable() && QFileInfo(xfconfQueryProgram).isExecutable();
+}
+
+PrivateXfconfd::PrivateXfconfd(const QString& busAddress)
+    : m_busAddress(busAddress)
+{
+    if (!isInstalled()) {
+        m_problem = QStringLiteral("xfconfd is not installed (scripts/setup installs xfconf)");
+        return;
+    }
+    if (busAddress.isEmpty()) {
+        m_problem = QStringLiteral("no bus for xfconfd");
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    m_daemon.setProcessEnvironment(environment);
+    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_daemon.start(xfconfdProgram, {});
+    const QString probe = QStringLiteral("tessary-xfconfd-probe");
+    bool owned = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(busAddress, probe);
+        owned = eventually([&] {
+            return m_daemon.state() != QProcess::NotRunning
+                   && bus.interface()->isServiceRegistered(QStringLiteral("org.xfce.Xfconf")).value();
+        });
+    }
+    QDBusConnection::disconnectFromBus(probe);
+    if (!owned)
+        m_problem = QStringLiteral("xfconfd did not take its name on the bus: ") + m_daemon.errorString();
+}
+
+PrivateXfconfd::~PrivateXfconfd()
+{
+    if (m_daemon.state() == QProcess::NotRunning)
+        return;
+    if (m_stalled)
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
+    m_daemon.kill();
+    m_daemon.waitForFinished(5000);
+}
+
+bool PrivateXfconfd::set(const QString& channel, const QString& property, const QString& type, const QString& value)
+{
+    QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    query.setProcessEnvironment(environment);
+    query.start(xfconfQueryProgram, {QStringLiteral("-c"), channel, QStringLiteral("-p"), property, QStringLiteral("-n"),
+                                     QStringLiteral("-t"), type, QStringLiteral("-s"), value});
+    return query.waitForFinished(eventuallyTimeoutMs) && query.exitStatus() == QProcess::NormalExit
+           && query.exitCode() == 0;
+}
+
+void PrivateXfconfd::stall()
+{
+    if (m_daemon.state() == QProcess::NotRunning || m_stalled)
+        return;
+    m_stalled = ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0;
+}
