@@ -3,7 +3,8 @@
 #include "Base/Log/Log.h"
 
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 #include <algorithm>
 
@@ -41,7 +42,14 @@ void LogindSleepWatcher::setWatching(bool watching)
     if (m_watching)
         takeInhibitor();
     else
-        m_inhibitor = QDBusUnixFileDescriptor();
+        letGoOfInhibitor();
+}
+
+void LogindSleepWatcher::letGoOfInhibitor()
+{
+    // An answer still on its way is not taken.
+    ++m_request;
+    m_inhibitor = QDBusUnixFileDescriptor();
 }
 
 void LogindSleepWatcher::takeInhibitor()
@@ -51,11 +59,19 @@ void LogindSleepWatcher::takeInhibitor()
     QDBusMessage call = QDBusMessage::createMethodCall(logindService, logindPath, logindManager, QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep") << QStringLiteral("Tessary") << QStringLiteral("Clearing the clipboard before sleep")
          << QStringLiteral("delay");
-    const QDBusReply<QDBusUnixFileDescriptor> reply = m_bus.call(call, QDBus::Block, 2000);
-    if (reply.isValid())
-        m_inhibitor = reply.value();
-    else
-        Base::Log::clipboard().info("No sleep inhibitor: {}", Base::pub(reply.error().message()));
+    // Asked without waiting: logind may be slow to answer.
+    const quint64 request = ++m_request;
+    auto* asked = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 2000), this);
+    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* answered) {
+        answered->deleteLater();
+        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *answered;
+        if (request != m_request)
+            return;
+        if (reply.isValid())
+            m_inhibitor = reply.value();
+        else
+            Base::Log::clipboard().info("No sleep inhibitor: {}", Base::pub(reply.error().message()));
+    });
 }
 
 void LogindSleepWatcher::prepareForSleep(bool sleeping)
@@ -70,7 +86,7 @@ void LogindSleepWatcher::prepareForSleep(bool sleeping)
         return;
     emit aboutToSleep();
     // Closing our copy lets the sleep go on.
-    m_inhibitor = QDBusUnixFileDescriptor();
+    letGoOfInhibitor();
 }
 
 } // namespace Platform::Linux

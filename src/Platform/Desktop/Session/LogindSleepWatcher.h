@@ -9,7 +9,8 @@ namespace Platform::Linux {
 
 // logind's PrepareForSleep on the system bus. While watching it holds a
 // delay inhibitor, given up once the handlers have run before a sleep and
-// taken again after the wake. Without logind nothing is announced.
+// taken again after the wake; asked for without waiting, it is held once
+// logind answers. Without logind nothing is announced.
 class LogindSleepWatcher : public SleepWatcher {
     Q_OBJECT
 public:
@@ -25,11 +26,13 @@ private slots:
 
 private:
     void takeInhibitor();
+    void letGoOfInhibitor();
 
     QDBusConnection m_bus;
     bool m_watching = false;
     int m_watchers = 0;
     QDBusUnixFileDescriptor m_inhibitor;
+    quint64 m_request = 0;
 };
 
 } // namespace Platform::Linux

@@ -66,7 +66,8 @@ void SessionIdleInhibitor::release()
     QDBusMessage call =
         QDBusMessage::createMethodCall(m_cookie->service, m_cookie->path, m_cookie->interface, m_cookie->releaseMethod);
     call << m_cookie->cookie;
-    m_session.call(call, QDBus::Block, idleInhibitTimeoutMs);
+    // Handed over without waiting: nothing comes of the answer.
+    m_session.send(call);
     m_cookie.reset();
 }
 

@@ -1,4 +1,6 @@
 #include "Platform/Desktop/Session/SessionIdleInhibitor.h"
+#include "Support/Eventually.h"
+#include "Support/GuiThreadWatchdog.h"
 #include "Support/PrivateBus.h"
 #include "Support/RequireServer.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <poll.h>
 #include <unistd.h>
@@ -45,6 +48,8 @@ public:
             ::close(ends[1]);
         } else if (message.member() == QStringLiteral("Inhibit")) {
             connection.send(message.createReply(QVariant::fromValue(uint(7))));
+        } else if (message.member() == QStringLiteral("UnInhibit") && stallsRelease) {
+            // Taken, never answered, as a stopped screen saver does.
         } else {
             connection.send(message.createReply());
         }
@@ -62,6 +67,8 @@ public:
         const std::lock_guard lock(mutex);
         return calls;
     }
+
+    std::atomic<bool> stallsRelease = false;
 
 private:
     std::mutex mutex;
@@ -117,6 +124,7 @@ TEST_F(SessionIdleInhibitorTest, HoldsLogindsIdleLockAndTheScreenSaversUntilRele
     }
     // The holder gone, its descriptor is closed with it.
     EXPECT_FALSE(standIn.lastHeld());
+    EXPECT_TRUE(eventually([&] { return standIn.seen().size() == 6; }));
     EXPECT_EQ(standIn.seen(), (QStringList{"Manager Inhibit idle", "ScreenSaver Inhibit Tessary",
                                            "ScreenSaver UnInhibit 7", "Manager Inhibit idle",
                                            "ScreenSaver Inhibit Tessary", "ScreenSaver UnInhibit 7"}));
@@ -132,4 +140,18 @@ TEST_F(SessionIdleInhibitorTest, LogindAloneKeepsItAwakeAndNothingAtAllIsARefusa
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), QStringLiteral("Nothing here can keep this computer awake: neither logind nor the "
                                               "desktop's screen saver or power manager answers."));
+}
+
+// Letting go is told to the screen saver, not asked: one that does not
+// answer keeps nobody waiting.
+TEST_F(SessionIdleInhibitorTest, ReleasingNeverWaitsForTheScreenSaver)
+{
+    serveScreenSaver();
+    standIn.stallsRelease = true;
+    SessionIdleInhibitor inhibitor(client, client);
+    ASSERT_TRUE(inhibitor.hold(true).ok());
+    const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring([&] { inhibitor.release(); });
+    EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs);
+    EXPECT_FALSE(standIn.lastHeld());
+    EXPECT_TRUE(eventually([&] { return standIn.seen().contains(QStringLiteral("ScreenSaver UnInhibit 7")); }));
 }
