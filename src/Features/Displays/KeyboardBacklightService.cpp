@@ -32,11 +32,26 @@ bool KeyboardBacklightService::isAvailable()
 void KeyboardBacklightService::read(std::function<void()> then)
 {
     m_work->run([light = &m_light] { return light->level(); },
-                [this, then = std::move(then)](std::optional<double> level) {
-                    received(level);
+                [this, then = std::move(then)](const Base::Result<std::optional<double>>& level) {
+                    if (!level) {
+                        unanswered(level.error());
+                        return;
+                    }
+                    m_unanswered.reset();
+                    received(*level);
                     if (then && m_available.value_or(false))
                         then();
                 });
+}
+
+void KeyboardBacklightService::unanswered(const QString& sentence)
+{
+    // Said once while it lasts; whether there is a light is asked again.
+    if (m_unanswered == sentence)
+        return;
+    m_unanswered = sentence;
+    Base::Log::displays().notice("Keyboard light not read: {}", Base::pub(sentence));
+    emit levelChanged();
 }
 
 void KeyboardBacklightService::received(std::optional<double> level)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     bool canSwitchAutomatic() const { return false; }
     // False until the first answer; asks again while none came.
     bool isAvailable();
+    // The service that did not answer the last reading, in a sentence.
+    const std::optional<QString>& unanswered() const { return m_unanswered; }
 
     // Reads the level afresh; `levelChanged` once it is in.
     void refresh();
@@ -57,6 +60,7 @@ private:
     // Reads on the queue, then runs `then` with the answer taken in.
     void read(std::function<void()> then = {});
     void received(std::optional<double> level);
+    void unanswered(const QString& sentence);
     void publish(std::optional<float> level);
     void switchOver();
 
@@ -64,6 +68,7 @@ private:
     std::optional<bool> m_available;
     std::optional<float> m_level;
     std::optional<float> m_levelBeforeOff;
+    std::optional<QString> m_unanswered;
     // Last, so its work ends before what it reports to goes.
     std::unique_ptr<Base::QueuedWork> m_work;
 };

@@ -7,8 +7,8 @@ namespace Features::Displays {
 
 Shell::PaletteSource::Rows KeyboardLightPaletteSource::rows(const Shell::PaletteOpening&)
 {
-    return KeyboardLightRows::rows(m_light.isAvailable(),
-                                   [&light = m_light](bool up) { KeyboardLightRows::step(light, up); });
+    return KeyboardLightRows::rows(
+        m_light.isAvailable(), [&light = m_light](bool up) { KeyboardLightRows::step(light, up); }, m_light.unanswered());
 }
 
 } // namespace Features::Displays

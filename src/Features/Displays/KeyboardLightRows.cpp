@@ -7,10 +7,11 @@
 
 namespace Features::Displays {
 
-QList<Shell::Action> KeyboardLightRows::rows(bool available, std::function<void(bool up)> step)
+QList<Shell::Action> KeyboardLightRows::rows(bool available, std::function<void(bool up)> step,
+                                             const std::optional<QString>& unanswered)
 {
     const std::optional<QString> requirement =
-        available ? std::nullopt : std::optional(QStringLiteral("Not available on this computer"));
+        available ? std::nullopt : std::optional(unanswered.value_or(QStringLiteral("Not available on this computer")));
     const auto run = [step](bool up) {
         return [step, up] {
             if (step)

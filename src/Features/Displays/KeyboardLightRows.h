@@ -16,10 +16,13 @@ class KeyboardBacklightService;
 // nearest first.
 class KeyboardLightRows {
 public:
-    static QList<Shell::Action> rows(bool available, std::function<void(bool up)> step);
+    // Without a light known, the rows say why: the service that did not
+    // answer, else that there is none.
+    static QList<Shell::Action> rows(bool available, std::function<void(bool up)> step,
+                                     const std::optional<QString>& unanswered = std::nullopt);
     // The level one step on; no level reads as off.
     static float nextLevel(std::optional<float> level, bool up);
-    // Refreshes the service, then sets the next level; nothing without a light.
+    // One sixteenth up or down from the level read afresh; nothing without a light.
     static void step(KeyboardBacklightService& light, bool up);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Base/Files/SmallFile.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
@@ -25,13 +26,17 @@ std::optional<int> keyboardLightNumber(const QString& path)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<int> upowerInteger(const QDBusConnection& bus, const QString& method)
+const QString upowerUnanswered = QStringLiteral("The power service (UPower) did not answer.");
+
+Base::Result<std::optional<int>> upowerInteger(const QDBusConnection& bus, const QString& method)
 {
     const QDBusMessage reply = bus.call(
         QDBusMessage::createMethodCall(upowerService, upowerLightPath, upowerLightInterface, method), QDBus::Block,
         upowerTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage && QDBusError(reply).type() == QDBusError::NoReply)
+        return Base::failure(upowerUnanswered);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
+        return std::optional<int>();
     bool ok = false;
     const int value = reply.arguments().first().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
@@ -50,12 +55,14 @@ UPowerKeyboardBacklight::UPowerKeyboardBacklight(QDBusConnection systemBus, QStr
 {
 }
 
-std::optional<int> UPowerKeyboardBacklight::upowerMaximum()
+Base::Result<std::optional<int>> UPowerKeyboardBacklight::upowerMaximum()
 {
     if (!m_bus.isConnected())
-        return std::nullopt;
-    const std::optional<int> maximum = upowerInteger(m_bus, QStringLiteral("GetMaxBrightness"));
-    return maximum && *maximum > 0 ? maximum : std::nullopt;
+        return std::optional<int>();
+    Base::Result<std::optional<int>> maximum = upowerInteger(m_bus, QStringLiteral("GetMaxBrightness"));
+    if (maximum && !(*maximum && **maximum > 0))
+        return std::optional<int>();
+    return maximum;
 }
 
 std::optional<UPowerKeyboardBacklight::Led> UPowerKeyboardBacklight::led() const
@@ -78,30 +85,38 @@ std::optional<UPowerKeyboardBacklight::Led> UPowerKeyboardBacklight::led() const
     return chosen;
 }
 
-std::optional<double> UPowerKeyboardBacklight::level()
+Base::Result<std::optional<double>> UPowerKeyboardBacklight::level()
 {
-    if (const std::optional<int> maximum = upowerMaximum()) {
-        const std::optional<int> current = upowerInteger(m_bus, QStringLiteral("GetBrightness"));
-        if (current && *current >= 0)
-            return std::min(1.0, double(*current) / *maximum);
-        return std::nullopt;
+    const Base::Result<std::optional<int>> maximum = upowerMaximum();
+    if (!maximum)
+        return Base::failure(maximum.error());
+    if (*maximum) {
+        const Base::Result<std::optional<int>> current = upowerInteger(m_bus, QStringLiteral("GetBrightness"));
+        if (!current)
+            return Base::failure(current.error());
+        if (*current && **current >= 0)
+            return std::optional<double>(std::min(1.0, double(**current) / **maximum));
+        return std::optional<double>();
     }
     const std::optional<Led> found = led();
     if (!found)
-        return std::nullopt;
+        return std::optional<double>();
     const std::optional<int> current = keyboardLightNumber(found->folder + QStringLiteral("/brightness"));
     if (!current || *current < 0)
-        return std::nullopt;
-    return std::min(1.0, double(*current) / found->maximum);
+        return std::optional<double>();
+    return std::optional<double>(std::min(1.0, double(*current) / found->maximum));
 }
 
 bool UPowerKeyboardBacklight::setLevel(double level)
 {
     const double clamped = std::clamp(level, 0.0, 1.0);
-    if (const std::optional<int> maximum = upowerMaximum()) {
+    const Base::Result<std::optional<int>> maximum = upowerMaximum();
+    if (!maximum)
+        return false;
+    if (*maximum) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(upowerService, upowerLightPath, upowerLightInterface, QStringLiteral("SetBrightness"));
-        call << int(std::lround(clamped * *maximum));
+        call << int(std::lround(clamped * **maximum));
         return m_bus.send(call);
     }
     const std::optional<Led> found = led();

@@ -16,7 +16,7 @@ public:
     UPowerKeyboardBacklight();
     UPowerKeyboardBacklight(QDBusConnection systemBus, QString ledsRoot);
 
-    std::optional<double> level() override;
+    Base::Result<std::optional<double>> level() override;
     bool setLevel(double level) override;
 
 private:
@@ -25,7 +25,7 @@ private:
         QString folder;
         int maximum = 0;
     };
-    std::optional<int> upowerMaximum();
+    Base::Result<std::optional<int>> upowerMaximum();
     std::optional<Led> led() const;
 
     QDBusConnection m_bus;

@@ -1,4 +1,5 @@
 #include "Features/Displays/KeyboardBacklightService.h"
+#include "Features/Displays/KeyboardLightRows.h"
 #include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
 #include "Support/Eventually.h"
 
@@ -95,4 +96,26 @@ TEST(KeyboardBacklightService, WithoutALightEveryOperationDoesNothing)
     EXPECT_FALSE(service.isAvailable());
     EXPECT_FALSE(service.level());
     EXPECT_TRUE(light.sent().isEmpty());
+}
+
+// A power service that does not answer is named where the light's rows
+// would have worked, and asked again until it answers.
+TEST(KeyboardBacklightService, APowerServiceThatDoesNotAnswerIsNamedInTheRows)
+{
+    const QString sentence = QStringLiteral("The power service (UPower) did not answer.");
+    Platform::Fake::FakeKeyboardBacklight light;
+    light.setPresent(0.5);
+    light.setUnanswered(sentence);
+    KeyboardBacklightService service(light);
+    ASSERT_TRUE(eventually([&] { return service.unanswered().has_value(); }));
+    EXPECT_EQ(*service.unanswered(), sentence);
+    EXPECT_FALSE(service.isAvailable());
+    const QList<Shell::Action> rows = KeyboardLightRows::rows(service.isAvailable(), {}, service.unanswered());
+    EXPECT_EQ(rows.at(0).requirement(), sentence);
+    EXPECT_EQ(rows.at(1).requirement(), sentence);
+
+    light.setUnanswered({});
+    ASSERT_TRUE(eventually([&] { return service.isAvailable(); }));
+    EXPECT_FALSE(service.unanswered());
+    EXPECT_FLOAT_EQ(*service.level(), 0.5f);
 }

@@ -53,7 +53,10 @@ TEST(UPowerKeyboardBacklight, ReadsAndSetsUPowersLightOverTheBus)
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("tessary-test-upower-client"));
     Platform::Linux::UPowerKeyboardBacklight backlight(client, leds.path());
     std::optional<double> level;
-    std::thread asking([&] { level = backlight.level(); });
+    std::thread asking([&] {
+        const Base::Result<std::optional<double>> read = backlight.level();
+        level = read ? *read : std::nullopt;
+    });
     eventually([&] { return level.has_value(); }, 3000);
     asking.join();
     ASSERT_TRUE(level);
@@ -83,6 +86,8 @@ TEST(UPowerKeyboardBacklight, WithoutUPowerTheBuiltInLedComesBeforeAUsbOne)
     // Nothing answers for UPower on an unconnected bus.
     Platform::Linux::UPowerKeyboardBacklight backlight(QDBusConnection(QStringLiteral("tessary-test-no-bus")),
                                                        leds.path());
-    EXPECT_EQ(backlight.level(), 0.25);
+    const Base::Result<std::optional<double>> read = backlight.level();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, 0.25);
     EXPECT_FALSE(backlight.setLevel(0.5));
 }

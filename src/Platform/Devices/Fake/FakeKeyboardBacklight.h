@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMutex>
+#include <QString>
 #include <QThread>
 
 #include <algorithm>
@@ -27,10 +28,20 @@ public:
         return m_sent;
     }
 
-    std::optional<double> level() override
+    // Readings fail with this sentence until it is cleared, as when the
+    // power service does not answer.
+    void setUnanswered(const QString& sentence)
+    {
+        QMutexLocker lock(&m_lock);
+        m_unanswered = sentence;
+    }
+
+    Base::Result<std::optional<double>> level() override
     {
         noteThread();
         QMutexLocker lock(&m_lock);
+        if (!m_unanswered.isEmpty())
+            return Base::failure(m_unanswered);
         return m_level;
     }
     bool setLevel(double level) override
@@ -55,6 +66,7 @@ private:
 
     mutable QMutex m_lock;
     std::optional<double> m_level;
+    QString m_unanswered;
     QList<double> m_sent;
 };
 
