@@ -3,10 +3,11 @@
 // without one it reports an error and measures nothing.
 //
 // SwitcherChordToFirstPaint: from an XTest Alt+Tab to the first paint of the
-// switcher's panel (which shows once the windows are listed, or after
-// 0.08 s), beside a bare frameless window shown from a chord of the same
-// grab, the two taking turns. The panel should paint within one frame (16 ms)
-// of the bare window: the listing beats the 0.08 s timer.
+// switcher's panel (which shows at once with the windows it last listed,
+// its tiles drawn from the paintings kept, and is brought up to date when
+// the new listing comes), beside a bare frameless window shown from a chord
+// of the same grab, the two taking turns. The panel should paint within one
+// frame (16 ms) of the bare window.
 //
 // CapturePassBesideXwd: pictures of 30 windows as one capture pass takes
 // them (XComposite, scaled on the server) under xcompmgr, beside `xwd -id`
