@@ -9,6 +9,7 @@
 #include "Shell/Contributions.h"
 #include "Support/ContributedSteps.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,26 @@ TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALig
         EXPECT_EQ(tile, present ? std::nullopt : std::optional(QStringLiteral("Not available on this computer")))
             << "with a light: " << present;
     }
+}
+
+// On Xfce the desktop icons follow xfconf as it tells of a change, with no
+// opening or tap to read them again: the daemon is never asked at one.
+TEST(QuickActionsFeature, XfceSettingsAreReadAgainWhenXfconfTellsOfAChange)
+{
+    ScopedEnvironment environment;
+    environment.set("XDG_CURRENT_DESKTOP", "XFCE");
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    Features::Disks::DiskService disks(features.core().beat(), fakes.storage(), fakes.hardware().driveSMART());
+    Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
+    auto& quick = features.install<Features::QuickActions::QuickActionsFeature>(fakes, disks, light);
+    Features::QuickActions::QuickActionService& service = quick.service();
+    service.refresh();
+    using Features::QuickActions::QuickAction;
+    EXPECT_EQ(service.states().value(QuickAction::desktopIcons), true) << "xfdesktop's own default";
+
+    Platform::Fake::FakeXfconfSettings& xfconf = fakes.desktop().xfconfSettings();
+    xfconf.values.insert(QStringLiteral("xfce4-desktop /desktop-icons/style"), 0);
+    emit xfconf.changed();
+    EXPECT_EQ(service.states().value(QuickAction::desktopIcons), false);
 }
