@@ -1,6 +1,5 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
-#include "Base/Threads/SerialQueue.h"
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
@@ -148,13 +147,16 @@ TEST_P(StalledDesktopPeer, TheGuiThreadNeverWaitsOnIt)
     expectTurning("Opening Recent Notifications", [&] { notifications.panel().show(); });
     notifications.panel().hide();
 
+    // Without the application's bound on a queue still running at the end:
+    // it ends the process as if it had passed, so here every piece must end.
     QElapsedTimer quitting;
     quitting.start();
     delegate->applicationWillTerminate();
-    Base::SerialQueue::quitting();
     delegate.reset();
     composition.reset();
     EXPECT_LE(quitting.elapsed(), quitBoundMs) << "quitting waited " << quitting.elapsed() << " ms";
+    if (GetParam() && *GetParam() != Peer::xfconf)
+        RecordProperty("callsToTheStalledPeer", peers.callsTo(*GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInTurn, StalledDesktopPeer, ::testing::ValuesIn(everyPeerAndNone()), peerName);
