@@ -128,6 +128,8 @@ void QuickActionsFeature::install(UI::FeatureContext& context)
                 }
             },
         });
+        // Xfce's settings are asked now, so the first opening shows them.
+        service.refresh();
     }});
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::runQuickAction,

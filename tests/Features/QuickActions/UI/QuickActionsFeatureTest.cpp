@@ -60,8 +60,8 @@ TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALig
     }
 }
 
-// On Xfce the desktop icons follow xfconf as it tells of a change, with no
-// opening or tap to read them again: the daemon is never asked at one.
+// On Xfce the desktop icons are asked at launch and follow xfconf as it
+// tells of a change, with no opening or tap to read them again.
 TEST(QuickActionsFeature, XfceSettingsAreReadAgainWhenXfconfTellsOfAChange)
 {
     ScopedEnvironment environment;
@@ -72,9 +72,10 @@ TEST(QuickActionsFeature, XfceSettingsAreReadAgainWhenXfconfTellsOfAChange)
     Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
     auto& quick = features.install<Features::QuickActions::QuickActionsFeature>(fakes, disks, light);
     Features::QuickActions::QuickActionService& service = quick.service();
-    service.refresh();
+    for (const Shell::Contributions::Launch& launch : features.contributions().launchSteps())
+        launch.run();
     using Features::QuickActions::QuickAction;
-    EXPECT_EQ(service.states().value(QuickAction::desktopIcons), true) << "xfdesktop's own default";
+    EXPECT_EQ(service.states().value(QuickAction::desktopIcons), true) << "asked at launch: xfdesktop's own default";
 
     Platform::Fake::FakeXfconfSettings& xfconf = fakes.desktop().xfconfSettings();
     xfconf.values.insert(QStringLiteral("xfce4-desktop /desktop-icons/style"), 0);
