@@ -166,10 +166,14 @@ Base::Result<void> BusXfconfSettings::write(const QString& channel, const QStrin
         const QDBusMessage reply = done->reply();
         if (reply.type() == QDBusMessage::ReplyMessage)
             return;
+        const QString why = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                                ? QStringLiteral("Xfce's settings service does not answer.")
+                                : (reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         Base::Log::settings().error("Xfce's settings service did not take {}: {}", Base::pub(xfconfKey(channel, property)),
-                               Base::pub(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()));
+                                    Base::pub(why));
         m_known.remove(xfconfKey(channel, property));
         ask(channel, property);
+        emit refused(channel, property, why);
     });
     keep(channel, property, valueOf(value));
     return {};

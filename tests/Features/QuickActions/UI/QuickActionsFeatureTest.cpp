@@ -81,4 +81,15 @@ TEST(QuickActionsFeature, XfceSettingsAreReadAgainWhenXfconfTellsOfAChange)
     xfconf.values.insert(QStringLiteral("xfce4-desktop /desktop-icons/style"), 0);
     emit xfconf.changed();
     EXPECT_EQ(service.states().value(QuickAction::desktopIcons), false);
+
+    // A switch the daemon did not take after all is said where it was run.
+    QStringList said;
+    QObject::connect(&service, &Features::QuickActions::QuickActionService::failed,
+                     [&](const QString& sentence) { said.append(sentence); });
+    emit xfconf.refused(QStringLiteral("xsettings"), QStringLiteral("/Net/ThemeName"),
+                        QStringLiteral("Xfce's settings service does not answer."));
+    emit xfconf.refused(QStringLiteral("xfce4-desktop"), QStringLiteral("/desktop-icons/style"), QStringLiteral("Locked."));
+    emit xfconf.refused(QStringLiteral("xfwm4"), QStringLiteral("/general/theme"), QStringLiteral("Locked."));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("Could not switch the appearance."),
+                                 QStringLiteral("Could not write the desktop preference.")}));
 }
