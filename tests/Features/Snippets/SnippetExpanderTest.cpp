@@ -6,6 +6,7 @@
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Support/CapturedStandardError.h"
 #include "Support/Eventually.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ Snippet liveSnippet(const QString& trigger, const QString& expansion)
 struct ExpanderRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakePasteboard pasteboard;
+    Platform::Fake::FakePasteboard primary;
     Platform::Fake::FakeSecureInput secureInput;
     Platform::Fake::FakePermissionProbe permissions;
     Platform::Fake::FakeFrontmostApplication frontmost;
@@ -41,7 +43,7 @@ struct ExpanderRig {
     int modifierPollsHeld = 0;
     int resyncs = 0;
     int typings = 0;
-    SnippetExpander expander{input,     pasteboard, secureInput, permissions, frontmost, layout,
+    SnippetExpander expander{input,     pasteboard, primary, secureInput, permissions, frontmost, layout,
                              [this] { return modifierPollsHeld-- > 0; }};
 
     explicit ExpanderRig(QList<Snippet> snippets = {liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best regards"))})
@@ -240,6 +242,66 @@ TEST(SnippetExpander, DeletesTheTriggerPastesMarkedAndGivesTheClipboardBack)
 
     rig.type(QStringLiteral(";sig"));
     EXPECT_EQ(rig.posted(backspaceKey), 8) << "typing ;sig again fires again";
+}
+
+// In xterm the expansion is pasted with Shift+Insert from the PRIMARY
+// selection, lent as the clipboard is; both are given back once taken.
+TEST(SnippetExpander, PastesIntoXtermFromBothSelectionsAndGivesBothBack)
+{
+    ExpanderRig rig;
+    rig.pasteboard.setText(QStringLiteral("what the person copied"));
+    rig.primary.setText(QStringLiteral("what the person selected"));
+    const Platform::PasteboardSnapshot copied = rig.pasteboard.snapshot();
+    const Platform::PasteboardSnapshot selected = rig.primary.snapshot();
+    rig.frontmost.bringForward(QStringLiteral("debian-xterm"), QStringLiteral("XTerm"), 4);
+    ASSERT_EQ(rig.expander.start(), std::nullopt);
+    rig.type(QStringLiteral(";sig"));
+    const std::vector<SystemInputEvent> downs = rig.postedKeyDowns();
+    ASSERT_EQ(downs.size(), 5u);
+    EXPECT_EQ(downs[4].keyCode, 114) << "Insert";
+    EXPECT_EQ(downs[4].flags, ModifierFlags::shift);
+    EXPECT_EQ(rig.primary.text(), QStringLiteral("Best regards"));
+    EXPECT_TRUE(rig.primary.types().contains(QStringLiteral("org.nspasteboard.TransientType")));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.typings, 1) << "xterm read PRIMARY: the paste is over";
+    EXPECT_EQ(rig.pasteboard.snapshot(), copied);
+    EXPECT_EQ(rig.primary.snapshot(), selected);
+}
+
+// Where the clipboard cannot be lent the trigger is left as typed, and only
+// an expansion the window took is logged as expanded.
+TEST(SnippetExpander, ErasesATriggerOnlyWhenItsExpansionCanBeOfferedAndLogsOnlyWhatWasTaken)
+{
+    {
+        ExpanderRig rig;
+        rig.pasteboard.setRefusesLending(true);
+        ASSERT_EQ(rig.expander.start(), std::nullopt);
+        CapturedStandardError log;
+        rig.type(QStringLiteral(";sig"));
+        EXPECT_TRUE(rig.postedKeyDowns().empty()) << "neither BackSpace nor a paste";
+        EXPECT_EQ(rig.typings, 1);
+        EXPECT_FALSE(log.written().contains("Expanded"));
+    }
+    {
+        ExpanderRig rig;
+        rig.expander.setRestoreDeadline(1);
+        ASSERT_EQ(rig.expander.start(), std::nullopt);
+        CapturedStandardError log;
+        rig.type(QStringLiteral(";sig"));
+        ASSERT_TRUE(eventually([&] { return rig.typings == 1; }));
+        EXPECT_FALSE(log.written().contains("Expanded")) << "nobody took the text";
+    }
+    {
+        ExpanderRig rig;
+        ASSERT_EQ(rig.expander.start(), std::nullopt);
+        CapturedStandardError log;
+        rig.type(QStringLiteral(";sig"));
+        rig.postedKeyDowns();
+        rig.targetFetches();
+        ASSERT_EQ(rig.typings, 1);
+        EXPECT_TRUE(log.written().contains("Expanded a snippet of 12 characters"));
+    }
 }
 
 TEST(SnippetExpander, RestoresTheClipboardAfterTheDeadlineUnlessSomethingNewerWasCopied)
