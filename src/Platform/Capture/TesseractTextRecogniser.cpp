@@ -290,6 +290,9 @@ void* TesseractTextRecogniser::makeEngine()
 {
     const TesseractFunctions* tesseract = TesseractFunctions::loaded();
     TessBaseAPI* engine = tesseract->create();
+    // The engine tells what it found ("Detected 9 diacritics") on standard
+    // error, which is the application's log; its debug file takes it instead.
+    tesseract->setVariable(engine, "debug_file", "/dev/null");
     if (tesseract->init(engine, nullptr, "eng") != 0) {
         tesseract->destroy(engine);
         return nullptr;

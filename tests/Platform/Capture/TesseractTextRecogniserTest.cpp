@@ -1,5 +1,6 @@
 #include "Platform/Capture/TesseractFunctions.h"
 #include "Platform/Capture/TesseractTextRecogniser.h"
+#include "Support/CapturedStandardError.h"
 
 #include <QDir>
 #include <QFile>
@@ -291,4 +292,33 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(banded.idleEngines(), 1) << pixelSize << " px";
     }
+}
+
+// Lines set close, their capitals' accents reaching the line above: the
+// engine takes them for diacritics apart from the letters, and says so.
+// What it says is its own business, not the application's log.
+TEST(TesseractTextRecogniser, KeepsTheEnginesChatterOffStandardError)
+{
+    if (!Platform::Linux::TesseractFunctions::loaded())
+        GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
+    QImage page(900, 240, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int line = 0; line < 8; ++line)
+            painter.drawText(QPoint(10, 30 + line * 27),
+                             QString::fromUtf8("gjpqy \u00C0\u00C9\u00CE\u00D5\u00DC gypq \u00C2\u00CA\u00CE\u00D4\u00DB "
+                                               "jjgg \u00C5\u00C4\u00D6 ypgq \u00C9\u00C8\u00CA\u00CB"));
+    }
+    TesseractTextRecogniser recogniser(1);
+    CapturedStandardError standardError;
+    const Base::Result<QList<Platform::TextObservation>> read = recogniser.recognise(page, true);
+    const QByteArray written = standardError.written();
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_FALSE(read->isEmpty());
+    EXPECT_EQ(written, QByteArray()) << written.constData();
 }
