@@ -152,6 +152,33 @@ TEST(TesseractTextRecogniser, FindsRowsOfInkAcrossTheirWholeWidth)
     EXPECT_TRUE(TesseractTextRecogniser::inkRows(blank).isEmpty());
 }
 
+// A cut through two columns leaves the top of each in one band and the rest
+// in the next: joined, each column is one block again, and what follows
+// them is numbered after both.
+TEST(TesseractTextRecogniser, JoinsAColumnCutBetweenBandsIntoOneBlock)
+{
+    using Platform::TextObservation;
+    const auto line = [](const char* text, double top, double left, double right, int block) {
+        return TextObservation{QRectF(left, 1.0 - top - 0.04, right - left, 0.04), QString::fromLatin1(text), block};
+    };
+    const QList<QList<TextObservation>> bands{
+        {line("L1", 0.05, 0.05, 0.4, 0), line("L2", 0.15, 0.05, 0.4, 0), line("R1", 0.05, 0.55, 0.9, 1),
+         line("R2", 0.15, 0.55, 0.9, 1)},
+        {line("L3", 0.55, 0.05, 0.4, 0), line("R3", 0.55, 0.55, 0.9, 1), line("Headline", 0.7, 0.05, 0.9, 2),
+         line("Next", 0.8, 0.05, 0.5, 3)},
+    };
+    const auto numbered = [](const QList<QList<TextObservation>>& cut) {
+        QStringList texts;
+        for (const TextObservation& each : TesseractTextRecogniser::joinBands(cut))
+            texts.append(each.text + u':' + QString::number(each.block));
+        return texts;
+    };
+    EXPECT_EQ(numbered(bands), QStringList({"L1:0", "L2:0", "R1:1", "R2:1", "L3:0", "R3:1", "Headline:2", "Next:3"}));
+    // Cut below the columns, the headline across both starts a block of its own.
+    EXPECT_EQ(numbered({bands.at(0), bands.at(1).mid(2)}),
+              QStringList({"L1:0", "L2:0", "R1:1", "R2:1", "Headline:2", "Next:3"}));
+}
+
 TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
 {
     const QSize size(1000, 1000);
@@ -218,6 +245,16 @@ TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
     const QList<QRect> cut = TesseractTextRecogniser::readingBands(dotted, size, 4);
     ASSERT_EQ(cut.size(), 2);
     EXPECT_TRUE(cut.first().contains(QRect(0, 300, 1000, 17))) << cut.first().bottom();
+
+    // Two columns over the first 30 rows, a gutter between them in each:
+    // the cut that would share the area out best goes through them, and
+    // is made below them instead.
+    QList<QRect> gutters;
+    for (int line = 0; line < 30; ++line)
+        gutters.append(QRect(480, line * 25, 40, 20));
+    const QList<QRect> belowColumns = TesseractTextRecogniser::readingBands(rows(40, 25, 20), size, 4, gutters);
+    ASSERT_EQ(belowColumns.size(), 2);
+    EXPECT_GE(belowColumns.first().bottom(), 29 * 25 + 19);
 }
 
 namespace {
