@@ -2,11 +2,11 @@
 #include "Features/Snippets/SnippetExpander.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
-#include "Support/CapturedStandardError.h"
 #include "Support/Eventually.h"
 
 #include <QCoreApplication>
@@ -273,34 +273,38 @@ TEST(SnippetExpander, PastesIntoXtermFromBothSelectionsAndGivesBothBack)
 // an expansion the window took is logged as expanded.
 TEST(SnippetExpander, ErasesATriggerOnlyWhenItsExpansionCanBeOfferedAndLogsOnlyWhatWasTaken)
 {
+    auto& log = Platform::Fake::FakeBackends::installed().fakeLogSink();
+    const auto logged = [&log](const QString& text) {
+        return log.messages().filter(text).size();
+    };
     {
         ExpanderRig rig;
         rig.pasteboard.setRefusesLending(true);
         ASSERT_EQ(rig.expander.start(), std::nullopt);
-        CapturedStandardError log;
+        log.clear();
         rig.type(QStringLiteral(";sig"));
         EXPECT_TRUE(rig.postedKeyDowns().empty()) << "neither BackSpace nor a paste";
         EXPECT_EQ(rig.typings, 1);
-        EXPECT_FALSE(log.written().contains("Expanded"));
+        EXPECT_EQ(logged("Expanded"), 0);
     }
     {
         ExpanderRig rig;
         rig.expander.setRestoreDeadline(1);
         ASSERT_EQ(rig.expander.start(), std::nullopt);
-        CapturedStandardError log;
+        log.clear();
         rig.type(QStringLiteral(";sig"));
         ASSERT_TRUE(eventually([&] { return rig.typings == 1; }));
-        EXPECT_FALSE(log.written().contains("Expanded")) << "nobody took the text";
+        EXPECT_EQ(logged("Expanded"), 0) << "nobody took the text";
     }
     {
         ExpanderRig rig;
         ASSERT_EQ(rig.expander.start(), std::nullopt);
-        CapturedStandardError log;
+        log.clear();
         rig.type(QStringLiteral(";sig"));
         rig.postedKeyDowns();
         rig.targetFetches();
         ASSERT_EQ(rig.typings, 1);
-        EXPECT_TRUE(log.written().contains("Expanded a snippet of 12 characters"));
+        EXPECT_EQ(logged("Expanded a snippet of 12 characters"), 1);
     }
 }
 

@@ -57,7 +57,7 @@ void terminalPasteHoldSelections()
 // A snippet typed into a real xterm, and an entry of the history pasted into
 // it, reach its shell whole and alone, as they reach a GTK entry beside it;
 // both selections hold afterwards what they held before.
-TEST(PasteKeystrokeOnDisplay, XtermAndAGtkEntryGetSnippetsAndHistoryPastesWhole)
+TEST(TerminalPasteOnDisplay, XtermAndAGtkEntryGetSnippetsAndHistoryPastesWhole)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
         GTEST_SKIP() << "xterm is not installed (scripts/setup installs it)";
@@ -69,10 +69,10 @@ TEST(PasteKeystrokeOnDisplay, XtermAndAGtkEntryGetSnippetsAndHistoryPastesWhole)
     if (!desktop.problem().isEmpty())
         GTEST_SKIP() << desktop.problem().toStdString();
     DisplayProcess::runOn(desktop.name(), desktop.environment(),
-                          QStringLiteral("PasteKeystrokeOnDisplayChild.InTheDisplaysOwnProcess"), terminalPasteVariable);
+                          QStringLiteral("TerminalPasteOnDisplayChild.InTheDisplaysOwnProcess"), terminalPasteVariable);
 }
 
-TEST(PasteKeystrokeOnDisplayChild, InTheDisplaysOwnProcess)
+TEST(TerminalPasteOnDisplayChild, InTheDisplaysOwnProcess)
 {
     if (!DisplayProcess::isTheCopy(terminalPasteVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
