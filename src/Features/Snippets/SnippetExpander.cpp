@@ -232,6 +232,9 @@ void SnippetExpander::type(const QString& text, int charactersAfterCursor, qsize
     m_paste = std::move(paste);
     resyncClipboard();
     if (!lent) {
+        // Nothing typed: no caret to move back, no expansion to tell of.
+        m_paste->charactersAfterCursor = 0;
+        m_paste->expanded.reset();
         Base::Log::snippets().notice("The clipboard could not be lent for a snippet; nothing was typed");
         finishPaste(generation, false);
         return;

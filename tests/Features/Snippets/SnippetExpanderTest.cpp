@@ -280,10 +280,11 @@ TEST(SnippetExpander, ErasesATriggerOnlyWhenItsExpansionCanBeOfferedAndLogsOnlyW
     {
         ExpanderRig rig;
         rig.pasteboard.setRefusesLending(true);
+        rig.expander.matcher().update({liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best {cursor}regards"))});
         ASSERT_EQ(rig.expander.start(), std::nullopt);
         log.clear();
         rig.type(QStringLiteral(";sig"));
-        EXPECT_TRUE(rig.postedKeyDowns().empty()) << "neither BackSpace nor a paste";
+        EXPECT_TRUE(rig.postedKeyDowns().empty()) << "neither BackSpace, nor a paste, nor a caret move";
         EXPECT_EQ(rig.typings, 1);
         EXPECT_EQ(logged("Expanded"), 0);
     }
