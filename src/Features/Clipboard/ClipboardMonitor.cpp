@@ -284,8 +284,10 @@ void ClipboardMonitor::handle(const ReadResult& result)
         refuse();
         return;
     }
-    if (m_paused)
+    if (m_paused) {
+        dropImage(result.payload);
         return;
+    }
     if (onCapture)
         onCapture(ClipboardCapture{cleaned(payload), context.sourceID, context.sourceName});
 }

@@ -5,6 +5,8 @@
 #include "Core/Payload/Payload.h"
 #include "Features/Clipboard/ClipboardImageStore.h"
 #include "Features/Clipboard/HtmlPlainText.h"
+#include "Features/Clipboard/PasteKeystroke.h"
+#include "Features/Clipboard/SelectionLoan.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Input/Keyboard/KeyboardLayout.h"
@@ -13,19 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSet>
 #include <QTimer>
 
 namespace Features::Clipboard {
 
-namespace {
-
-constexpr uint32_t keysymV = 0x76;
-constexpr int64_t ansiVKey = 9;
-
-} // namespace
-
-Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
+Paster::Paster(Platform::Pasteboard& pasteboard, Platform::Pasteboard& primarySelection,
+               Platform::FrontmostApplication& frontmost,
                Platform::InputTapMaking& input, Platform::KeyboardLayout& layout,
                Platform::PermissionProbe& permissions, std::function<bool()> modifiersHeld, QObject* parent)
     : QObject(parent)
@@ -35,6 +30,7 @@ Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication&
     , m_layout(layout)
     , m_permissions(permissions)
     , m_modifiersHeld(std::move(modifiersHeld))
+    , m_primaryLoan(std::make_unique<SelectionLoan>(primarySelection))
     , m_conversions(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-plain-text")))
 {
 }
@@ -45,20 +41,6 @@ void Paster::setModifierPolling(int intervalMs, int deadlineMs)
 {
     m_modifierIntervalMs = intervalMs;
     m_modifierDeadlineMs = deadlineMs;
-}
-
-bool Paster::isTerminal(const QString& applicationID)
-{
-    static const QSet<QString> terminals{
-        QStringLiteral("org.gnome.Terminal"), QStringLiteral("org.gnome.Console"), QStringLiteral("org.kde.konsole"),
-        QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"), QStringLiteral("org.xfce.terminal"),
-        QStringLiteral("com.gexperts.Tilix"), QStringLiteral("Alacritty"), QStringLiteral("kitty"),
-        QStringLiteral("foot"), QStringLiteral("org.wezfurlong.wezterm"), QStringLiteral("terminator"),
-        QStringLiteral("io.elementary.terminal"), QStringLiteral("qterminal"), QStringLiteral("lxterminal"),
-        QStringLiteral("mate-terminal"), QStringLiteral("guake"), QStringLiteral("debian-uxterm"),
-        QStringLiteral("debian-xterm"), QStringLiteral("gnome-terminal"),
-    };
-    return terminals.contains(applicationID);
 }
 
 std::optional<QString> Paster::plainText(const Platform::Pasteboard& pasteboard)
@@ -146,14 +128,13 @@ void Paster::whenModifiersAreReleased(std::function<void()> action, int waitedMs
 
 void Paster::postPasteKeystroke()
 {
-    const int64_t key = m_layout.virtualKeyTyping(keysymV).value_or(ansiVKey);
-    const std::optional<QString> front = m_frontmost.identifier();
-    uint64_t flags = ModifierFlags::control;
-    if (front && isTerminal(*front))
-        flags |= ModifierFlags::shift;
+    const PasteKeystroke keystroke = PasteKeystroke::forFront(m_frontmost);
+    if (keystroke.readsPrimary())
+        if (const std::optional<QString> text = m_pasteboard.text(); text && !text->isEmpty())
+            m_primaryLoan->lend(*text);
     Platform::SystemInputEvent event;
-    event.keyCode = key;
-    event.flags = flags;
+    event.keyCode = keystroke.virtualKey(m_layout);
+    event.flags = keystroke.flags();
     event.type = Platform::SystemEventType::keyDown;
     m_input.post(event);
     event.type = Platform::SystemEventType::keyUp;

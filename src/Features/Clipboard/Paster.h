@@ -27,10 +27,13 @@ class PermissionProbe;
 namespace Features::Clipboard {
 
 class ClipboardImageStore;
+class SelectionLoan;
 
-// Puts things on the clipboard and pastes them into another window with a
-// synthesised Ctrl+V (Ctrl+Shift+V in terminals), on the key that types "v"
-// in the current layout. Posting needs the X11 input permission; without it
+// Puts things on the clipboard and pastes them into another window with the
+// keystroke it pastes on (`PasteKeystroke`: Ctrl+V on the key that types "v"
+// in the current layout, Ctrl+Shift+V or Shift+Insert in terminals); for
+// Shift+Insert the text is lent to the PRIMARY selection too, and given back
+// once taken. Posting needs the X11 input permission; without it
 // the result stays on the clipboard. The keystroke is posted only if the
 // window meant for it (the target, else the one in front at the call) is
 // still in front when the keystroke is due, so a copied secret is never
@@ -38,7 +41,8 @@ class ClipboardImageStore;
 class Paster : public QObject {
     Q_OBJECT
 public:
-    Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
+    Paster(Platform::Pasteboard& pasteboard, Platform::Pasteboard& primarySelection,
+           Platform::FrontmostApplication& frontmost,
            Platform::InputTapMaking& input, Platform::KeyboardLayout& layout, Platform::PermissionProbe& permissions,
            std::function<bool()> modifiersHeld, QObject* parent = nullptr);
     ~Paster() override;
@@ -58,8 +62,6 @@ public:
     // The clipboard's plain text: the plain string as stored, else the HTML's
     // characters trimmed (`HtmlPlainText`). Rich text (RTF) is not read.
     static std::optional<QString> plainText(const Platform::Pasteboard& pasteboard);
-    // Application ids whose paste shortcut carries Shift.
-    static bool isTerminal(const QString& applicationID);
 
     void setActivationDelay(int milliseconds) { m_activationDelayMs = milliseconds; }
     void setModifierPolling(int intervalMs, int deadlineMs);
@@ -81,6 +83,7 @@ private:
     Platform::KeyboardLayout& m_layout;
     Platform::PermissionProbe& m_permissions;
     std::function<bool()> m_modifiersHeld;
+    std::unique_ptr<SelectionLoan> m_primaryLoan;
     int m_activationDelayMs = 120;
     int m_modifierIntervalMs = 20;
     int m_modifierDeadlineMs = 500;

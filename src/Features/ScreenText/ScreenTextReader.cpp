@@ -4,11 +4,13 @@
 #include "Platform/Capture/CodeScanner.h"
 #include "Platform/Capture/TextRecogniser.h"
 
+#include <QHash>
 #include <QSet>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Features::ScreenText {
 
@@ -65,20 +67,43 @@ Base::Result<QStringList> ScreenTextReader::recogniseCodes(const QImage& image)
 
 std::optional<QString> ScreenTextReader::assemble(QList<Platform::TextObservation> observations)
 {
+    // The engine's blocks in its reading order (its columns one after the
+    // other), and in each the lines from the top.
     std::stable_sort(observations.begin(), observations.end(), [](const auto& a, const auto& b) {
-        return a.box.center().y() > b.box.center().y();
+        return a.block != b.block ? a.block < b.block : a.box.center().y() > b.box.center().y();
     });
     // Each line with the box of its first observation, which others are
     // measured against.
-    QList<std::pair<QRectF, QList<Platform::TextObservation>>> lines;
+    struct Line {
+        QRectF first;
+        int block;
+        QList<Platform::TextObservation> words;
+    };
+    QList<Line> lines;
+    QHash<int, int> linesInBlock;
     for (Platform::TextObservation& observation : observations) {
-        if (!lines.isEmpty() && readerSameLine(lines.last().first, observation.box))
-            lines.last().second.append(std::move(observation));
-        else
-            lines.append({observation.box, {std::move(observation)}});
+        if (!lines.isEmpty() && lines.last().block == observation.block && readerSameLine(lines.last().first, observation.box)) {
+            lines.last().words.append(std::move(observation));
+            continue;
+        }
+        ++linesInBlock[observation.block];
+        lines.append({observation.box, observation.block, {std::move(observation)}});
+    }
+    // A block of one line beside a line of another is a piece of that line
+    // the engine read apart.
+    for (Line& piece : lines) {
+        if (piece.words.isEmpty() || linesInBlock.value(piece.block) != 1)
+            continue;
+        const auto whole = std::find_if(lines.begin(), lines.end(), [&piece](const Line& line) {
+            return &line != &piece && line.block != piece.block && !line.words.isEmpty()
+                && readerSameLine(line.first, piece.first);
+        });
+        if (whole != lines.end())
+            whole->words.append(std::exchange(piece.words, {}));
     }
     QStringList texts;
-    for (auto& [first, words] : lines) {
+    for (Line& each : lines) {
+        QList<Platform::TextObservation>& words = each.words;
         std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
             return a.box.left() < b.box.left();
         });

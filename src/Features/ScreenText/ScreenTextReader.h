@@ -32,9 +32,11 @@ public:
     Base::Result<std::optional<QString>> recogniseText(const QImage& image);
     Base::Result<QStringList> recogniseCodes(const QImage& image);
 
-    // The observations grouped into lines from the top (middles within 0.01
-    // of the picture of the line's first, or within half the shorter one's
-    // height), words from the left.
+    // The observations block by block in the engine's reading order, each
+    // block's grouped into lines from the top (middles within 0.01 of the
+    // picture of the line's first, or within half the shorter one's height),
+    // words from the left; a block of one line on a line of another block
+    // joins that line.
     static std::optional<QString> assemble(QList<Platform::TextObservation> observations);
     // Payloads from the top down, without empty ones and repeats.
     static QStringList orderCodes(QList<Platform::CodeObservation> observations);

@@ -1,7 +1,8 @@
 #include "Features/Snippets/SnippetExpander.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Clipboard/Paster.h"
+#include "Features/Clipboard/PasteKeystroke.h"
+#include "Features/Clipboard/SelectionLoan.h"
 #include "Features/Snippets/PasteRestoreWait.h"
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetCharacters.h"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr int64_t backspaceKey = 51;
 constexpr int64_t leftArrowKey = 123;
-constexpr int64_t ansiVKey = 9;
-constexpr uint32_t keysymOfV = 0x76;
 
 qint64 steadyMilliseconds()
 {
@@ -50,12 +49,13 @@ struct SnippetExpander::Paste {
     Platform::PasteboardSnapshot kept;
     qint64 countAfterWrite = 0;
     int charactersAfterCursor = 0;
+    std::optional<qsizetype> expanded;
     std::optional<PasteRestoreWait> wait;
     QTimer ticks;
 };
 
 SnippetExpander::SnippetExpander(Platform::InputTapMaking& input, Platform::Pasteboard& pasteboard,
-                                 Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
+                                 Platform::Pasteboard& primarySelection, Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
                                  Platform::FrontmostApplication& frontmost, Platform::KeyboardLayout& layout,
                                  std::function<bool()> modifiersHeld, QObject* parent)
     : QObject(parent)
@@ -66,6 +66,7 @@ SnippetExpander::SnippetExpander(Platform::InputTapMaking& input, Platform::Past
     , m_frontmost(frontmost)
     , m_layout(layout)
     , m_modifiersHeld(std::move(modifiersHeld))
+    , m_primaryLoan(std::make_unique<Clipboard::SelectionLoan>(primarySelection))
 {
 }
 
@@ -178,11 +179,8 @@ void SnippetExpander::done()
 
 void SnippetExpander::expand(const Snippet& snippet)
 {
-    for (qsizetype i = SnippetCharacters::count(snippet.trigger); i > 0; --i)
-        pressKey(backspaceKey);
-    typeFilled(snippet.expansion);
     m_matcher.emptyBuffer();
-    Base::Log::snippets().info("Expanded a snippet of {} characters", Base::pub(SnippetCharacters::count(snippet.expansion)));
+    typeFilled(snippet.expansion, SnippetCharacters::count(snippet.trigger), SnippetCharacters::count(snippet.expansion));
 }
 
 void SnippetExpander::insert(const QString& templateText)
@@ -195,45 +193,65 @@ void SnippetExpander::insertLiteral(const QString& text)
     whenIdle([this, text] { type(text, 0); });
 }
 
-void SnippetExpander::typeFilled(const QString& templateText)
+void SnippetExpander::typeFilled(const QString& templateText, qsizetype erased, std::optional<qsizetype> expanded)
 {
     const SnippetTemplate::Filled filled = SnippetTemplate::fill(
         templateText, QDateTime::currentDateTime(), QLocale(), QTimeZone::systemTimeZone(),
         [this]() -> std::optional<QString> { return m_pasteboard.text(); });
-    type(filled.text, int(std::min<qsizetype>(filled.charactersAfterCursor, caretLimit)));
+    type(filled.text, int(std::min<qsizetype>(filled.charactersAfterCursor, caretLimit)), erased, expanded);
 }
 
-void SnippetExpander::type(const QString& text, int charactersAfterCursor)
+void SnippetExpander::type(const QString& text, int charactersAfterCursor, qsizetype erased,
+                           std::optional<qsizetype> expanded)
 {
     auto paste = std::make_unique<Paste>();
     paste->generation = ++m_generation;
     paste->charactersAfterCursor = std::min(charactersAfterCursor, caretLimit);
+    paste->expanded = expanded;
     if (text.isEmpty()) {
+        for (qsizetype i = erased; i > 0; --i)
+            pressKey(backspaceKey);
         m_paste = std::move(paste);
-        finishPaste(m_generation);
+        finishPaste(m_generation, true);
         return;
     }
+    const Clipboard::PasteKeystroke keystroke = Clipboard::PasteKeystroke::forFront(m_frontmost);
     paste->kept = m_pasteboard.snapshot();
     const quint64 generation = paste->generation;
+    const qint64 countBefore = m_pasteboard.changeCount();
     // The news of the fetch may come after we are gone.
-    m_pasteboard.writeTransientText(text, [self = QPointer(this), generation] {
+    const auto taken = [self = QPointer(this), generation] {
         if (self)
-            self->finishPaste(generation);
-    });
-    paste->countAfterWrite = m_pasteboard.changeCount();
+            self->finishPaste(generation, true);
+    };
+    m_pasteboard.writeTransientText(text, taken);
+    const bool written = m_pasteboard.changeCount() != countBefore;
+    paste->countAfterWrite = written ? m_pasteboard.changeCount() : 0;
+    // A text that cannot be offered cannot be pasted: the trigger stays.
+    const bool lent = written && (!keystroke.readsPrimary() || m_primaryLoan->lend(text, taken));
     m_paste = std::move(paste);
     resyncClipboard();
-    postPasteKeystroke();
+    if (!lent) {
+        // Nothing typed: no caret to move back, no expansion to tell of.
+        m_paste->charactersAfterCursor = 0;
+        m_paste->expanded.reset();
+        Base::Log::snippets().notice("The clipboard could not be lent for a snippet; nothing was typed");
+        finishPaste(generation, false);
+        return;
+    }
+    for (qsizetype i = erased; i > 0; --i)
+        pressKey(backspaceKey);
+    pressKey(keystroke.virtualKey(m_layout), keystroke.flags());
     // Counted from when the keys have reached the display.
     m_paste->wait.emplace(m_restoreDeadlineMs, steadyMilliseconds());
     connect(&m_paste->ticks, &QTimer::timeout, this, [this, generation] {
         if (m_paste && m_paste->generation == generation && m_paste->wait->tick(steadyMilliseconds()))
-            finishPaste(generation);
+            finishPaste(generation, false);
     });
     m_paste->ticks.start(PasteRestoreWait::tickMs);
 }
 
-void SnippetExpander::finishPaste(quint64 generation)
+void SnippetExpander::finishPaste(quint64 generation, bool taken)
 {
     if (!m_paste || m_paste->generation != generation)
         return;
@@ -243,6 +261,11 @@ void SnippetExpander::finishPaste(quint64 generation)
         m_pasteboard.restore(paste->kept);
         resyncClipboard();
     }
+    m_primaryLoan->giveBack();
+    if (paste->expanded && taken)
+        Base::Log::snippets().info("Expanded a snippet of {} characters", Base::pub(*paste->expanded));
+    else if (paste->expanded)
+        Base::Log::snippets().notice("The window in front did not take a snippet's expansion");
     if (paste->charactersAfterCursor > 0)
         pressLeft(paste->charactersAfterCursor, 0);
     else
@@ -271,15 +294,6 @@ void SnippetExpander::pressKey(int64_t virtualKey, uint64_t flags)
     m_input.post(event);
     event.type = Type::keyUp;
     m_input.post(event);
-}
-
-void SnippetExpander::postPasteKeystroke()
-{
-    const std::optional<QString> front = m_frontmost.identifier();
-    uint64_t flags = ModifierFlags::control;
-    if (front && Clipboard::Paster::isTerminal(*front))
-        flags |= ModifierFlags::shift;
-    pressKey(m_layout.virtualKeyTyping(keysymOfV).value_or(ansiVKey), flags);
 }
 
 void SnippetExpander::resyncClipboard()

@@ -24,18 +24,25 @@ class SecureInput;
 struct SystemInputEvent;
 } // namespace Platform
 
+namespace Features::Clipboard {
+class SelectionLoan;
+}
+
 namespace Features::Snippets {
 
 struct Snippet;
 
 // Watches what the person types in every window through a listen-only tap of
 // its own on the GUI thread and, when a live snippet's trigger was just
-// typed, deletes the trigger with one BackSpace per character and pastes the
-// filled expansion: the clipboard lends itself for a moment (the text marked
-// transient, so no history keeps it) and gets back everything it held once
-// the window took the text, or after three seconds of the GUI thread's own
-// time (PasteRestoreWait), unless something newer was copied meanwhile. The
-// caret then moves back to the expansion's {cursor}.
+// typed, pastes the filled expansion: the clipboard lends itself for a moment
+// (the text marked transient, so no history keeps it), and only once it holds
+// the text is the trigger deleted, one BackSpace per character, and the
+// window's paste keystroke posted (`Clipboard::PasteKeystroke`; for
+// Shift+Insert the PRIMARY selection is lent too). Both get back everything
+// they held once the window took the text, or after three seconds of the GUI
+// thread's own time (PasteRestoreWait), unless something newer was copied
+// meanwhile; only a text taken counts as expanded. The caret then moves back
+// to the expansion's {cursor}.
 // Every key it posts carries `eventMarker`, so its own input never feeds the
 // matcher. What was typed is never logged. GUI thread.
 class SnippetExpander : public QObject, public SnippetExpansion {
@@ -48,7 +55,7 @@ public:
     static constexpr int caretLimit = 500;
 
     SnippetExpander(Platform::InputTapMaking& input, Platform::Pasteboard& pasteboard,
-                    Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
+                    Platform::Pasteboard& primarySelection, Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
                     Platform::FrontmostApplication& frontmost, Platform::KeyboardLayout& layout,
                     std::function<bool()> modifiersHeld, QObject* parent = nullptr);
     ~SnippetExpander() override;
@@ -84,13 +91,15 @@ private:
     void handle(const Platform::SystemInputEvent& event);
     static std::optional<QChar> characterOf(const Platform::SystemInputEvent& event);
     void expand(const Snippet& snippet);
-    void typeFilled(const QString& templateText);
-    void type(const QString& text, int charactersAfterCursor);
+    // `erased` BackSpaces go first, once the text can be pasted; an expanded
+    // snippet's length is logged once the window took it.
+    void typeFilled(const QString& templateText, qsizetype erased = 0, std::optional<qsizetype> expanded = {});
+    void type(const QString& text, int charactersAfterCursor, qsizetype erased = 0,
+              std::optional<qsizetype> expanded = {});
     void whenIdle(std::function<void()> job);
-    void finishPaste(quint64 generation);
+    void finishPaste(quint64 generation, bool taken);
     void pressLeft(int count, int waitedMs);
     void pressKey(int64_t virtualKey, uint64_t flags = 0);
-    void postPasteKeystroke();
     void resyncClipboard();
     void done();
 
@@ -106,6 +115,7 @@ private:
     std::unique_ptr<Platform::EventTap> m_tap;
     QMetaObject::Connection m_activation;
     std::unique_ptr<Paste> m_paste;
+    std::unique_ptr<Clipboard::SelectionLoan> m_primaryLoan;
     quint64 m_generation = 0;
     bool m_busy = false;
     std::deque<std::function<void()>> m_waiting;

@@ -29,6 +29,7 @@ struct TesseractFunctions {
     LoadedLibrary::Function<&TessBaseAPIGetIterator> iterator;
     LoadedLibrary::Function<&TessResultIteratorGetPageIteratorConst> pageIterator;
     LoadedLibrary::Function<&TessPageIteratorBoundingBox> boundingBox;
+    LoadedLibrary::Function<&TessPageIteratorIsAtBeginningOf> isAtBeginningOf;
     LoadedLibrary::Function<&TessResultIteratorGetUTF8Text> text;
     LoadedLibrary::Function<&TessResultIteratorNext> next;
     LoadedLibrary::Function<&TessResultIteratorDelete> deleteIterator;

@@ -6,6 +6,7 @@
 #include "Base/Threads/ParallelEach.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QThread>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Platform::Linux {
 
@@ -65,7 +67,10 @@ bool tesseractReadLines(const TesseractFunctions& tesseract, TessBaseAPI* engine
         return true;
     const double width = size.width();
     const double height = size.height();
+    int block = -1;
     do {
+        if (block < 0 || tesseract.isAtBeginningOf(tesseract.pageIterator(iterator), tesseract::RIL_BLOCK))
+            ++block;
         char* utf8 = tesseract.text(iterator, tesseract::RIL_TEXTLINE);
         if (!utf8)
             continue;
@@ -80,7 +85,7 @@ bool tesseractReadLines(const TesseractFunctions& tesseract, TessBaseAPI* engine
         const double y = offset.y() + top / scale;
         const double w = (right - left) / scale;
         const double h = (bottom - top) / scale;
-        lines.append({QRectF(x / width, 1.0 - (y + h) / height, w / width, h / height), text});
+        lines.append({QRectF(x / width, 1.0 - (y + h) / height, w / width, h / height), text, std::max(block, 0)});
     } while (tesseract.next(iterator, tesseract::RIL_TEXTLINE));
     tesseract.deleteIterator(iterator);
     return true;
@@ -138,7 +143,7 @@ double TesseractTextRecogniser::readingScale(const QList<int>& lineHeights)
     return *quartile > largeLineHeight ? double(largeLineHeight) / *quartile : 1.0;
 }
 
-QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize size, int most)
+QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize size, int most, const QList<QRect>& gutters)
 {
     const QRect whole(QPoint(0, 0), size);
     std::sort(lines.begin(), lines.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
@@ -175,6 +180,24 @@ QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize siz
     const auto middle = heights.begin() + heights.size() / 2;
     std::nth_element(heights.begin(), middle, heights.end());
     const auto wholeLine = [typical = *middle](const Run& run) { return 2 * (run.bottom - run.top + 1) >= typical; };
+    // Columns go on across a gap where a gutter of the run above it and one
+    // of the run below it share their place across the page: a band of a
+    // few of their rows would read them as lines spanning the page.
+    const auto guttersOf = [&gutters](const Run& run) {
+        QList<QRect> inside;
+        for (const QRect& gutter : gutters)
+            if (gutter.center().y() >= run.top && gutter.center().y() <= run.bottom)
+                inside.append(gutter);
+        return inside;
+    };
+    const auto columnsGoOn = [&](const Run& above, const Run& below) {
+        const QList<QRect> upper = guttersOf(above);
+        for (const QRect& lower : guttersOf(below))
+            for (const QRect& each : upper)
+                if (each.left() <= lower.right() && lower.left() <= each.right())
+                    return true;
+        return false;
+    };
     // For each share of the area, the gap whose running area comes nearest.
     QList<int> gaps;
     for (int share = 1; share < count; ++share) {
@@ -184,7 +207,7 @@ QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize siz
         qint64 bestDistance = -1;
         for (int gap = 0; gap + 1 < runs.size(); ++gap) {
             running += runs.at(gap).area;
-            if (!wholeLine(runs.at(gap)) || !wholeLine(runs.at(gap + 1)))
+            if (!wholeLine(runs.at(gap)) || !wholeLine(runs.at(gap + 1)) || columnsGoOn(runs.at(gap), runs.at(gap + 1)))
                 continue;
             const qint64 distance = std::abs(running - goal);
             if (bestDistance < 0 || distance < bestDistance) {
@@ -210,12 +233,31 @@ QList<QRect> TesseractTextRecogniser::readingBands(QList<QRect> lines, QSize siz
     return bands;
 }
 
-QList<QRect> TesseractTextRecogniser::inkRows(const QImage& grey)
+QList<QRect> TesseractTextRecogniser::inkRows(const QImage& grey, QList<QRect>* gutters)
 {
     QList<QRect> rows;
     if (grey.format() != QImage::Format_Grayscale8)
         return rows;
     std::optional<QRect> open;
+    // Which columns of the open run hold ink, for its gutters.
+    std::vector<bool> inked(gutters ? size_t(grey.width()) : 0, false);
+    const auto close = [&] {
+        const QRect run = *std::exchange(open, std::nullopt);
+        rows.append(run);
+        if (!gutters)
+            return;
+        int blankFrom = -1;
+        for (int x = run.left(); x <= run.right() + 1; ++x) {
+            const bool ink = x > run.right() || inked[size_t(x)];
+            if (!ink && blankFrom < 0)
+                blankFrom = x;
+            if (ink && blankFrom >= 0 && x - blankFrom > gutterHeights * run.height())
+                gutters->append(QRect(blankFrom, run.top(), x - blankFrom, run.height()));
+            if (ink)
+                blankFrom = -1;
+        }
+        std::fill(inked.begin(), inked.end(), false);
+    };
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
         int first = -1;
@@ -224,19 +266,80 @@ QList<QRect> TesseractTextRecogniser::inkRows(const QImage& grey)
             if (std::abs(int(row[x + 1]) - int(row[x])) >= inkStep) {
                 first = first < 0 ? x : first;
                 last = x + 1;
+                if (gutters)
+                    inked[size_t(x)] = inked[size_t(x) + 1] = true;
             }
         }
         if (first < 0) {
             if (open)
-                rows.append(*std::exchange(open, std::nullopt));
+                close();
             continue;
         }
         const QRect here(first, y, last - first + 1, 1);
         open = open ? open->united(here) : here;
     }
     if (open)
-        rows.append(*open);
+        close();
     return rows;
+}
+
+QList<TextObservation> TesseractTextRecogniser::joinBands(const QList<QList<TextObservation>>& bands)
+{
+    // Each block as one box, in the page's numbering.
+    struct Block {
+        int number;
+        QRectF box;
+    };
+    const auto blocksOf = [](const QList<TextObservation>& lines) {
+        QList<Block> blocks;
+        for (const TextObservation& line : lines) {
+            if (blocks.isEmpty() || blocks.last().number != line.block)
+                blocks.append({line.block, line.box});
+            else
+                blocks.last().box = blocks.last().box.united(line.box);
+        }
+        return blocks;
+    };
+    // Over most of the wider one's width: a headline over a column is no
+    // part of it.
+    const auto sharesColumn = [](const QRectF& a, const QRectF& b) {
+        const double overlap = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+        return overlap > std::max(a.width(), b.width()) / 2;
+    };
+    QList<TextObservation> joined;
+    QList<Block> above;
+    int next = 0;
+    for (const QList<TextObservation>& band : bands) {
+        const QList<Block> here = blocksOf(band);
+        QHash<int, int> numbers;
+        for (const Block& block : here) {
+            // y is up: a box's top() is its lower edge on the page.
+            QList<const Block*> over;
+            for (const Block& candidate : above)
+                if (sharesColumn(candidate.box, block.box))
+                    over.append(&candidate);
+            const auto lowest = std::min_element(over.cbegin(), over.cend(), [](const Block* a, const Block* b) {
+                return a->box.top() < b->box.top();
+            });
+            // The column above ends in one block, not in several side by side
+            // (a block across two columns starts afresh).
+            const bool oneColumnAbove = lowest != over.cend() && std::all_of(over.cbegin(), over.cend(), [&](const Block* other) {
+                return other == *lowest || other->box.top() >= (*lowest)->box.bottom();
+            });
+            const bool firstInColumn = std::none_of(here.cbegin(), here.cend(), [&](const Block& other) {
+                return other.number != block.number && sharesColumn(other.box, block.box)
+                    && other.box.bottom() > block.box.bottom();
+            });
+            // A column the cut went through goes on as the block above it.
+            numbers.insert(block.number, oneColumnAbove && firstInColumn ? (*lowest)->number : next++);
+        }
+        for (TextObservation line : band) {
+            line.block = numbers.value(line.block);
+            joined.append(line);
+        }
+        above = blocksOf(joined.mid(joined.size() - band.size()));
+    }
+    return joined;
 }
 
 int TesseractTextRecogniser::defaultBands()
@@ -290,6 +393,9 @@ void* TesseractTextRecogniser::makeEngine()
 {
     const TesseractFunctions* tesseract = TesseractFunctions::loaded();
     TessBaseAPI* engine = tesseract->create();
+    // The engine tells what it found ("Detected 9 diacritics") on standard
+    // error, which is the application's log; its debug file takes it instead.
+    tesseract->setVariable(engine, "debug_file", "/dev/null");
     if (tesseract->init(engine, nullptr, "eng") != 0) {
         tesseract->destroy(engine);
         return nullptr;
@@ -348,8 +454,10 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     // has ink, which costs a pass over its pixels: each band then has its
     // lines found once, by its own engine.
     const int mostBands = idleBands(m_load ? m_load() : 0, QThread::idealThreadCount(), m_mostBands);
-    const QList<QRect> bands =
-        mostBands > 1 ? readingBands(inkRows(grey), grey.size(), mostBands) : QList<QRect>{grey.rect()};
+    QList<QRect> gutters;
+    const QList<QRect> bands = mostBands > 1
+        ? readingBands(inkRows(grey, &gutters), grey.size(), mostBands, gutters)
+        : QList<QRect>{grey.rect()};
     QList<TextObservation> lines;
     bool read = true;
     if (bands.size() == 1) {
@@ -379,8 +487,7 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
             },
             int(bands.size()) - 1);
         read = !failed;
-        for (const QList<TextObservation>& band : std::as_const(banded))
-            lines.append(band);
+        lines = joinBands(banded);
     }
     if (idleEngines() > 1)
         m_dropBandEngines.arm();

@@ -68,8 +68,11 @@ public:
     static constexpr int inkStep = 24;
     // The runs of pixel rows of a Grayscale8 picture holding ink, each as
     // the box of its ink, from the top down: a cut between two goes through
-    // no line of text drawn with at least that contrast.
-    static QList<QRect> inkRows(const QImage& grey);
+    // no line of text drawn with at least that contrast. With `gutters`, the
+    // stretches without ink inside a run wider than `gutterHeights` times
+    // its height, which a word space never is: the gaps between columns.
+    static constexpr int gutterHeights = 3;
+    static QList<QRect> inkRows(const QImage& grey, QList<QRect>* gutters = nullptr);
 
     // Lines with less than this much box area (in pixels) go to one band: a
     // further engine costs about as much to make as reading that area.
@@ -80,10 +83,16 @@ public:
     // Bands of `size` that together cover it whole, cut only across the gap
     // between two found `lines` (never through one, nor beside a run of ink
     // under half as tall as most, which is part of a line: the dots over its
-    // i's, its accents, an underline), at most `most`, at
+    // i's, its accents, an underline), nor where columns go on (a gutter of
+    // the lines above the gap and one below it overlap), at most `most`, at
     // most one for each `leastBandArea` of line area and two and one for
     // each `areaPerFurtherBand`, of about equal line area; from the top down.
-    static QList<QRect> readingBands(QList<QRect> lines, QSize size, int most);
+    static QList<QRect> readingBands(QList<QRect> lines, QSize size, int most, const QList<QRect>& gutters = {});
+    // The bands' lines, from the top band down, as one page: each band's
+    // blocks numbered after those above, except that a block at the top of
+    // a column goes on as the block that ended that column in the band
+    // above, the cut having gone through it.
+    static QList<TextObservation> joinBands(const QList<QList<TextObservation>>& bands);
 
 private:
     void* takeEngine();

@@ -8,10 +8,13 @@
 namespace Platform {
 
 // One line of text a recogniser found: its box normalised to the image
-// (0..1, y up, 0 at the bottom edge) and its best reading.
+// (0..1, y up, 0 at the bottom edge), its best reading, and the block of
+// the page's layout it belongs to, numbered in the engine's reading order
+// (a column, a headline; 0 where the recogniser tells none).
 struct TextObservation {
     QRectF box;
     QString text;
+    int block = 0;
 };
 
 // One code a scanner found: its box normalised the same way and its payload

@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -86,7 +87,11 @@ QRect AreaPickerOverlay::selection() const
 {
     if (!m_anchor)
         return {};
-    return QRect(*m_anchor, m_pointer).normalized();
+    // The pixels between the press and the release, the release's own
+    // excluded: a drag of 400 across picks 400, not 401.
+    const QPoint from = *m_anchor;
+    return QRect(QPoint(std::min(from.x(), m_pointer.x()), std::min(from.y(), m_pointer.y())),
+                 QSize(std::abs(m_pointer.x() - from.x()), std::abs(m_pointer.y() - from.y())));
 }
 
 void AreaPickerOverlay::paintEvent(QPaintEvent*)

@@ -19,6 +19,7 @@ struct DesktopEntryFields {
     QString startupClass;
     QString executable;
     QString icon;
+    bool isTerminalEmulator = false;
     // Exec runs the program with nothing but the files or addresses it is
     // given ("thunar %U"), not one of its other modes ("thunar --bulk-rename %F").
     bool runsBare = false;
@@ -84,6 +85,8 @@ std::optional<DesktopEntryFields> readIdentityEntry(const QString& path, const Q
         }
         else if (key == QLatin1String("Icon"))
             fields.icon = value;
+        else if (key == QLatin1String("Categories"))
+            fields.isTerminalEmulator = value.split(u';').contains(QLatin1String("TerminalEmulator"));
         else if (key == QLatin1String("Hidden"))
             hidden = value == QLatin1String("true");
     }
@@ -152,12 +155,12 @@ std::optional<AppIdentity> AppIdentity::of(const Owner& owner, const QStringList
     };
     for (const DesktopEntryFields& entry : entries)
         if (classMatches(entry.startupClass))
-            return AppIdentity{entry.id, entry.name, entry.icon};
+            return AppIdentity{entry.id, entry.name, entry.icon, entry.isTerminalEmulator};
     for (const DesktopEntryFields& entry : entries)
         if (entry.startupClass.isEmpty() && (classMatches(entry.id) || classMatches(entry.id.section(u'.', -1))))
-            return AppIdentity{entry.id, entry.name, entry.icon};
+            return AppIdentity{entry.id, entry.name, entry.icon, entry.isTerminalEmulator};
     if (const DesktopEntryFields* entry = entryRunning(entries, owner.executable))
-        return AppIdentity{entry->id, entry->name, entry->icon};
+        return AppIdentity{entry->id, entry->name, entry->icon, entry->isTerminalEmulator};
     const QString fallback = !owner.windowClass.isEmpty() ? owner.windowClass
                              : !owner.instance.isEmpty()  ? owner.instance
                                                           : owner.executable;

@@ -19,6 +19,7 @@ struct AppIdentity {
     QString id;
     QString name;
     QString icon{}; // the entry's Icon=: a theme's icon name or an image's path
+    bool isTerminalEmulator = false; // its entry's Categories has TerminalEmulator
 
     bool operator==(const AppIdentity&) const = default;
 

@@ -16,7 +16,8 @@ struct EntryUseRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
+    Platform::Fake::FakePasteboard primary;
+    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
     ClipboardEntryUse use{service, paster, settings, QStringLiteral("tessary")};
     int hidden = 0;
 

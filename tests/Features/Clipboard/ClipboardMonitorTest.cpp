@@ -124,7 +124,7 @@ TEST(ClipboardMonitor, AChangeThePasteboardTellsIsReadWithoutWaitingForATick)
     EXPECT_EQ(rig.texts(), QStringList{QStringLiteral("told")});
 }
 
-TEST(ClipboardMonitor, APrivateImageNeverReachesTheFolder)
+TEST(ClipboardMonitor, APrivateOrPausedImageNeverStaysInTheFolder)
 {
     ClipboardRig rig;
     rig.service.start();
@@ -145,6 +145,14 @@ TEST(ClipboardMonitor, APrivateImageNeverReachesTheFolder)
     EXPECT_EQ(rig.imageFiles(), 0);
 
     rig.secureInput.setEnabled(false);
+    // Paused, an image copied leaves no file behind.
+    rig.service.setPaused(true);
+    rig.pasteboard.writeImage(encodedImage(QImage(7, 3, QImage::Format_RGB32), "PNG"));
+    rig.tick();
+    EXPECT_TRUE(rig.service.entries().isEmpty());
+    EXPECT_EQ(rig.imageFiles(), 0);
+    rig.service.setPaused(false);
+
     rig.pasteboard.writeImage(encodedImage(QImage(6, 3, QImage::Format_RGB32), "PNG"));
     rig.tick();
     ASSERT_EQ(rig.service.entries().size(), 1);

@@ -26,7 +26,8 @@ struct HistoryRowsRig : ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
+    Platform::Fake::FakePasteboard primary;
+    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
     ClipboardPaletteSource source{service, paster, frontmost};
     bool sectionShown = true;
     QList<QUrl> verbFiles;

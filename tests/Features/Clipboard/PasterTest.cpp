@@ -24,12 +24,13 @@ namespace {
 
 struct PasteRig {
     Platform::Fake::FakePasteboard pasteboard;
+    Platform::Fake::FakePasteboard primary;
     Platform::Fake::FakeFrontmostApplication frontmost;
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
     bool modifiersHeld = false;
-    Paster paster{pasteboard, frontmost, input, layout, permissions, [this] { return modifiersHeld; }};
+    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [this] { return modifiersHeld; }};
     int outcomes = 0;
 
     PasteRig()
@@ -89,6 +90,48 @@ TEST(Paster, TerminalsGetShiftAndNoPermissionMeansNoKeystroke)
     EXPECT_FALSE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
     EXPECT_FALSE(rig.paster.pastePlainText());
     EXPECT_TRUE(rig.posted().empty());
+}
+
+// Each window gets the keystroke it pastes on; for Shift+Insert the text is
+// lent to the PRIMARY selection too, and given back once taken.
+TEST(Paster, EachWindowGetsItsOwnPasteKeystroke)
+{
+    struct Case {
+        const char* id;
+        bool terminalEmulator;
+        int64_t key;
+        uint64_t flags;
+    };
+    constexpr int64_t insertKey = 114, vKey = 9;
+    const Case cases[] = {
+        {"org.example.Editor", false, vKey, ModifierFlags::control},
+        {"org.gnome.Terminal", true, vKey, ModifierFlags::control | ModifierFlags::shift},
+        {"debian-xterm", true, insertKey, ModifierFlags::shift},
+        {"debian-uxterm", true, insertKey, ModifierFlags::shift},
+        // xterm without its desktop entry, named by its window class.
+        {"XTerm", false, insertKey, ModifierFlags::shift},
+        // A terminal only its entry's categories tell of.
+        {"org.example.Tilde", true, insertKey, ModifierFlags::shift},
+    };
+    for (const Case& c : cases) {
+        PasteRig rig;
+        rig.pasteboard.writeText(QStringLiteral("from the history"));
+        rig.primary.setText(QStringLiteral("what the person selected"));
+        const Platform::PasteboardSnapshot selected = rig.primary.snapshot();
+        rig.frontmost.frontIsTerminalEmulator = c.terminalEmulator;
+        rig.frontmost.bringForward(QString::fromLatin1(c.id), {}, 3);
+        ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt)) << c.id;
+        ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; })) << c.id;
+        ASSERT_EQ(rig.posted().size(), 2u) << c.id;
+        EXPECT_EQ(rig.posted()[0].keyCode, c.key) << c.id;
+        EXPECT_EQ(rig.posted()[0].flags, c.flags) << c.id;
+        if (c.key != insertKey) {
+            EXPECT_EQ(rig.primary.snapshot(), selected) << c.id;
+            continue;
+        }
+        EXPECT_EQ(rig.primary.text(), QStringLiteral("from the history")) << c.id;
+        EXPECT_TRUE(eventually([&] { return rig.primary.snapshot() == selected; })) << c.id << ": given back";
+    }
 }
 
 TEST(Paster, PlainTextComesFromTheStringElseTheHtml)

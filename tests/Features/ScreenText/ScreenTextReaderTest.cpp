@@ -1,6 +1,11 @@
 #include "Features/ScreenText/ScreenTextReader.h"
 
 #include "Platform/Capture/Fake/FakeCaptureBackends.h"
+#include "Platform/Capture/TesseractFunctions.h"
+#include "Platform/Capture/TesseractTextRecogniser.h"
+
+#include <QFont>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,27 @@ TEST(ScreenTextReader, AssemblesLinesFromTheTopAndWordsFromTheLeft)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScreenTextReader::assemble(c.observations), c.text) << c.what;
+}
+
+// Two columns whose rows line up, then a headline: each column is read
+// whole before the next, as the engine's blocks go, while a block of one
+// line beside a line of another (a piece the engine read apart) joins it.
+TEST(ScreenTextReader, ReadsTheEnginesBlocksInItsOrder)
+{
+    const auto word = [](const QString& text, double middle, double left, int block) {
+        TextObservation observation = textReaderWord(text, middle, left);
+        observation.block = block;
+        return observation;
+    };
+    const QList<TextObservation> columns{
+        word("Right 1", 0.9, 0.6, 1), word("Left 1", 0.9, 0.1, 0), word("Left 2", 0.8, 0.1, 0),
+        word("Right 2", 0.8, 0.6, 1), word("Headline", 0.6, 0.1, 2), word("Next", 0.4, 0.1, 3),
+    };
+    EXPECT_EQ(ScreenTextReader::assemble(columns), "Left 1\nLeft 2\nRight 1\nRight 2\nHeadline\nNext");
+    const QList<TextObservation> piece{
+        word("prompt", 0.9, 0.1, 0), word("output", 0.8, 0.1, 0), word("rest of the prompt", 0.9, 0.6, 1),
+    };
+    EXPECT_EQ(ScreenTextReader::assemble(piece), "prompt rest of the prompt\noutput");
 }
 
 TEST(ScreenTextReader, RetriesAFailingEngineWithGrowingPausesTheLastTimePlainly)
@@ -100,4 +126,48 @@ TEST(ScreenTextReader, CodesComeFromTheTopOnceEachAndOnlyAsText)
     ScreenTextReader reader(platform.textRecogniser(), platform.codeScanner());
     EXPECT_EQ(reader.recogniseCodes(QImage(4, 4, QImage::Format_RGB32)).error(),
               "The picture could not be scanned for codes.");
+}
+
+// A page of two columns of seven lines, a headline across it, then a
+// paragraph, read by the engine whole and in bands side by side: the copy
+// goes column by column, as the engine's own layout reads the page.
+TEST(ScreenTextReader, ReadsAPageOfTwoColumnsColumnByColumnWholeAndInBands)
+{
+    if (!Platform::Linux::TesseractFunctions::loaded())
+        GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
+    QImage page(1400, 620, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QStringList left, right;
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int row = 1; row <= 7; ++row) {
+            left.append(QStringLiteral("Left %1 apples and pears").arg(row));
+            right.append(QStringLiteral("Right %1 plums and grapes").arg(row));
+            painter.drawText(QPoint(40, 20 + row * 44), left.last());
+            painter.drawText(QPoint(760, 20 + row * 44), right.last());
+        }
+        painter.drawText(QPoint(40, 500), QStringLiteral("The next block starts below the headline"));
+        painter.drawText(QPoint(40, 544), QStringLiteral("and runs on for one more line of text"));
+        font.setPixelSize(34);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QPoint(40, 420), QStringLiteral("Headline across the whole width of the page"));
+    }
+    const QString expected = (left + right
+                              + QStringList{QStringLiteral("Headline across the whole width of the page"),
+                                            QStringLiteral("The next block starts below the headline"),
+                                            QStringLiteral("and runs on for one more line of text")})
+                                 .join(u'\n');
+    for (const int bands : {1, 4}) {
+        Platform::Linux::TesseractTextRecogniser engine(bands, [] { return 0.0; });
+        Platform::Fake::FakeCodeScanner codes;
+        ScreenTextReader reader(engine, codes);
+        const Base::Result<std::optional<QString>> read = reader.recogniseText(page);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read->value_or(QString()), expected) << "in at most " << bands << " bands";
+    }
 }

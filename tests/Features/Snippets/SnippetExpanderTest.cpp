@@ -2,6 +2,7 @@
 #include "Features/Snippets/SnippetExpander.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
@@ -34,6 +35,7 @@ Snippet liveSnippet(const QString& trigger, const QString& expansion)
 struct ExpanderRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakePasteboard pasteboard;
+    Platform::Fake::FakePasteboard primary;
     Platform::Fake::FakeSecureInput secureInput;
     Platform::Fake::FakePermissionProbe permissions;
     Platform::Fake::FakeFrontmostApplication frontmost;
@@ -41,7 +43,7 @@ struct ExpanderRig {
     int modifierPollsHeld = 0;
     int resyncs = 0;
     int typings = 0;
-    SnippetExpander expander{input,     pasteboard, secureInput, permissions, frontmost, layout,
+    SnippetExpander expander{input,     pasteboard, primary, secureInput, permissions, frontmost, layout,
                              [this] { return modifierPollsHeld-- > 0; }};
 
     explicit ExpanderRig(QList<Snippet> snippets = {liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best regards"))})
@@ -240,6 +242,71 @@ TEST(SnippetExpander, DeletesTheTriggerPastesMarkedAndGivesTheClipboardBack)
 
     rig.type(QStringLiteral(";sig"));
     EXPECT_EQ(rig.posted(backspaceKey), 8) << "typing ;sig again fires again";
+}
+
+// In xterm the expansion is pasted with Shift+Insert from the PRIMARY
+// selection, lent as the clipboard is; both are given back once taken.
+TEST(SnippetExpander, PastesIntoXtermFromBothSelectionsAndGivesBothBack)
+{
+    ExpanderRig rig;
+    rig.pasteboard.setText(QStringLiteral("what the person copied"));
+    rig.primary.setText(QStringLiteral("what the person selected"));
+    const Platform::PasteboardSnapshot copied = rig.pasteboard.snapshot();
+    const Platform::PasteboardSnapshot selected = rig.primary.snapshot();
+    rig.frontmost.bringForward(QStringLiteral("debian-xterm"), QStringLiteral("XTerm"), 4);
+    ASSERT_EQ(rig.expander.start(), std::nullopt);
+    rig.type(QStringLiteral(";sig"));
+    const std::vector<SystemInputEvent> downs = rig.postedKeyDowns();
+    ASSERT_EQ(downs.size(), 5u);
+    EXPECT_EQ(downs[4].keyCode, 114) << "Insert";
+    EXPECT_EQ(downs[4].flags, ModifierFlags::shift);
+    EXPECT_EQ(rig.primary.text(), QStringLiteral("Best regards"));
+    EXPECT_TRUE(rig.primary.types().contains(QStringLiteral("org.nspasteboard.TransientType")));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.typings, 1) << "xterm read PRIMARY: the paste is over";
+    EXPECT_EQ(rig.pasteboard.snapshot(), copied);
+    EXPECT_EQ(rig.primary.snapshot(), selected);
+}
+
+// Where the clipboard cannot be lent the trigger is left as typed, and only
+// an expansion the window took is logged as expanded.
+TEST(SnippetExpander, ErasesATriggerOnlyWhenItsExpansionCanBeOfferedAndLogsOnlyWhatWasTaken)
+{
+    auto& log = Platform::Fake::FakeBackends::installed().fakeLogSink();
+    const auto logged = [&log](const QString& text) {
+        return log.messages().filter(text).size();
+    };
+    {
+        ExpanderRig rig;
+        rig.pasteboard.setRefusesLending(true);
+        rig.expander.matcher().update({liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best {cursor}regards"))});
+        ASSERT_EQ(rig.expander.start(), std::nullopt);
+        log.clear();
+        rig.type(QStringLiteral(";sig"));
+        EXPECT_TRUE(rig.postedKeyDowns().empty()) << "neither BackSpace, nor a paste, nor a caret move";
+        EXPECT_EQ(rig.typings, 1);
+        EXPECT_EQ(logged("Expanded"), 0);
+    }
+    {
+        ExpanderRig rig;
+        rig.expander.setRestoreDeadline(1);
+        ASSERT_EQ(rig.expander.start(), std::nullopt);
+        log.clear();
+        rig.type(QStringLiteral(";sig"));
+        ASSERT_TRUE(eventually([&] { return rig.typings == 1; }));
+        EXPECT_EQ(logged("Expanded"), 0) << "nobody took the text";
+    }
+    {
+        ExpanderRig rig;
+        ASSERT_EQ(rig.expander.start(), std::nullopt);
+        log.clear();
+        rig.type(QStringLiteral(";sig"));
+        rig.postedKeyDowns();
+        rig.targetFetches();
+        ASSERT_EQ(rig.typings, 1);
+        EXPECT_EQ(logged("Expanded a snippet of 12 characters"), 1);
+    }
 }
 
 TEST(SnippetExpander, RestoresTheClipboardAfterTheDeadlineUnlessSomethingNewerWasCopied)

@@ -1,5 +1,6 @@
 #include "Platform/Capture/TesseractFunctions.h"
 #include "Platform/Capture/TesseractTextRecogniser.h"
+#include "Support/CapturedStandardError.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,33 @@ TEST(TesseractTextRecogniser, FindsRowsOfInkAcrossTheirWholeWidth)
     EXPECT_TRUE(TesseractTextRecogniser::inkRows(blank).isEmpty());
 }
 
+// A cut through two columns leaves the top of each in one band and the rest
+// in the next: joined, each column is one block again, and what follows
+// them is numbered after both.
+TEST(TesseractTextRecogniser, JoinsAColumnCutBetweenBandsIntoOneBlock)
+{
+    using Platform::TextObservation;
+    const auto line = [](const char* text, double top, double left, double right, int block) {
+        return TextObservation{QRectF(left, 1.0 - top - 0.04, right - left, 0.04), QString::fromLatin1(text), block};
+    };
+    const QList<QList<TextObservation>> bands{
+        {line("L1", 0.05, 0.05, 0.4, 0), line("L2", 0.15, 0.05, 0.4, 0), line("R1", 0.05, 0.55, 0.9, 1),
+         line("R2", 0.15, 0.55, 0.9, 1)},
+        {line("L3", 0.55, 0.05, 0.4, 0), line("R3", 0.55, 0.55, 0.9, 1), line("Headline", 0.7, 0.05, 0.9, 2),
+         line("Next", 0.8, 0.05, 0.5, 3)},
+    };
+    const auto numbered = [](const QList<QList<TextObservation>>& cut) {
+        QStringList texts;
+        for (const TextObservation& each : TesseractTextRecogniser::joinBands(cut))
+            texts.append(each.text + u':' + QString::number(each.block));
+        return texts;
+    };
+    EXPECT_EQ(numbered(bands), QStringList({"L1:0", "L2:0", "R1:1", "R2:1", "L3:0", "R3:1", "Headline:2", "Next:3"}));
+    // Cut below the columns, the headline across both starts a block of its own.
+    EXPECT_EQ(numbered({bands.at(0), bands.at(1).mid(2)}),
+              QStringList({"L1:0", "L2:0", "R1:1", "R2:1", "Headline:2", "Next:3"}));
+}
+
 TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
 {
     const QSize size(1000, 1000);
@@ -217,6 +245,16 @@ TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
     const QList<QRect> cut = TesseractTextRecogniser::readingBands(dotted, size, 4);
     ASSERT_EQ(cut.size(), 2);
     EXPECT_TRUE(cut.first().contains(QRect(0, 300, 1000, 17))) << cut.first().bottom();
+
+    // Two columns over the first 30 rows, a gutter between them in each:
+    // the cut that would share the area out best goes through them, and
+    // is made below them instead.
+    QList<QRect> gutters;
+    for (int line = 0; line < 30; ++line)
+        gutters.append(QRect(480, line * 25, 40, 20));
+    const QList<QRect> belowColumns = TesseractTextRecogniser::readingBands(rows(40, 25, 20), size, 4, gutters);
+    ASSERT_EQ(belowColumns.size(), 2);
+    EXPECT_GE(belowColumns.first().bottom(), 29 * 25 + 19);
 }
 
 namespace {
@@ -291,4 +329,33 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(banded.idleEngines(), 1) << pixelSize << " px";
     }
+}
+
+// Lines set close, their capitals' accents reaching the line above: the
+// engine takes them for diacritics apart from the letters, and says so.
+// What it says is its own business, not the application's log.
+TEST(TesseractTextRecogniser, KeepsTheEnginesChatterOffStandardError)
+{
+    if (!Platform::Linux::TesseractFunctions::loaded())
+        GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
+    QImage page(900, 240, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int line = 0; line < 8; ++line)
+            painter.drawText(QPoint(10, 30 + line * 27),
+                             QString::fromUtf8("gjpqy \u00C0\u00C9\u00CE\u00D5\u00DC gypq \u00C2\u00CA\u00CE\u00D4\u00DB "
+                                               "jjgg \u00C5\u00C4\u00D6 ypgq \u00C9\u00C8\u00CA\u00CB"));
+    }
+    TesseractTextRecogniser recogniser(1);
+    CapturedStandardError standardError;
+    const Base::Result<QList<Platform::TextObservation>> read = recogniser.recognise(page, true);
+    const QByteArray written = standardError.written();
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_FALSE(read->isEmpty());
+    EXPECT_EQ(written, QByteArray()) << written.constData();
 }

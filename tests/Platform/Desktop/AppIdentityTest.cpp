@@ -33,6 +33,8 @@ TEST(AppIdentity, NamesAWindowByClassThenIdThenExecutable)
     // The user's own copy of an id wins over the system's.
     writeDesktopEntry(system.path(), QStringLiteral("org.keepassxc.KeePassXC.desktop"),
                       "[Desktop Entry]\nName=System KeePassXC\nStartupWMClass=keepassxc\n");
+    writeDesktopEntry(system.path(), QStringLiteral("org.example.Tilde.desktop"),
+                      "[Desktop Entry]\nName=Tilde\nExec=tilde\nCategories=GTK;System;TerminalEmulator;\n");
     const QStringList folders{user.path(), system.path()};
 
     struct Case {
@@ -48,6 +50,8 @@ TEST(AppIdentity, NamesAWindowByClassThenIdThenExecutable)
          AppIdentity{QStringLiteral("kde-org.kde.kate"), QStringLiteral("Kate"), QStringLiteral("/opt/kate/kate.png")}},
         {{QStringLiteral("hidden"), QStringLiteral("Hidden"), QStringLiteral("hidden")},
          AppIdentity{QStringLiteral("Hidden"), QStringLiteral("Hidden"), {}}},
+        {{QStringLiteral("tilde"), QStringLiteral("Tilde"), {}},
+         AppIdentity{QStringLiteral("org.example.Tilde"), QStringLiteral("Tilde"), {}, true}},
         {{}, std::nullopt},
     };
     for (const Case& c : cases) {

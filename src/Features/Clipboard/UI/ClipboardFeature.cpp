@@ -76,7 +76,7 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     m_history = std::make_unique<ClipboardHistoryService>(*m_store, *m_monitor, m_settings);
     m_autoClear = std::make_unique<ClipboardAutoClear>(pasteboard, platform.desktop().sleepWatcher(), *m_monitor,
                                                        m_settings);
-    m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
+    m_paster = std::make_unique<Paster>(pasteboard, platform.clipboard().primarySelection(), m_frontmost, platform.input().inputTapMaker(),
                                         platform.input().keyboardLayout(), m_permissions,
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
     m_services = std::make_unique<ClipboardServices>(pasteboard, *m_paster, *m_monitor);

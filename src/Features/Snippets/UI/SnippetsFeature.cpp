@@ -33,7 +33,8 @@ SnippetsFeature::SnippetsFeature(Platform::Backends& platform, Core::Defaults& d
     Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
     Platform::PermissionProbe& permissions = platform.permissions().permissionProbe();
     auto expander = std::make_unique<SnippetExpander>(
-        platform.input().inputTapMaker(), pasteboard, platform.input().secureInput(), permissions,
+        platform.input().inputTapMaker(), pasteboard, platform.clipboard().primarySelection(),
+        platform.input().secureInput(), permissions,
         platform.desktop().frontmostApplication(), platform.input().keyboardLayout(),
         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
     m_expander = expander.get();

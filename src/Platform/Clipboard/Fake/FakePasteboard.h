@@ -156,6 +156,8 @@ public:
     }
     void writeTransientText(const QString& text, std::function<void()> fetched) override
     {
+        if (m_refusesLending)
+            return;
         clear();
         setText(text);
         setData(QStringLiteral("org.nspasteboard.TransientType"), {});
@@ -165,6 +167,8 @@ public:
     }
     // How often `restore` ran.
     int restores() const { return m_restores; }
+    // A clipboard another program keeps: a transient text changes nothing.
+    void setRefusesLending(bool refuses) { m_refusesLending = refuses; }
 
     void setUrls(QList<QUrl> urls)
     {
@@ -228,6 +232,7 @@ private:
     std::function<void()> m_beforeRead;
     mutable std::function<void()> m_fetched;
     int m_restores = 0;
+    bool m_refusesLending = false;
     mutable int m_contentReads = 0;
 };
 

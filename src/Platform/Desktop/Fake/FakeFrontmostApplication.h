@@ -14,6 +14,7 @@ public:
     std::optional<QString> name() const override { return m_name; }
     std::optional<Window> activeWindow() const override { return m_window; }
     std::optional<qint64> processId() const override { return frontProcessId; }
+    bool isTerminalEmulator() const override { return frontIsTerminalEmulator; }
     bool activate(Window window) override
     {
         activations.append(window);
@@ -35,6 +36,7 @@ public:
 
     QList<Window> activations;
     std::optional<qint64> frontProcessId;
+    bool frontIsTerminalEmulator = false;
 
 private:
     std::optional<QString> m_identifier;

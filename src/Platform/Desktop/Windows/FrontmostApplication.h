@@ -22,6 +22,8 @@ public:
     virtual std::optional<QString> identifier() const = 0;
     // Its name as the person knows it.
     virtual std::optional<QString> name() const { return std::nullopt; }
+    // Whether its desktop entry calls it a terminal emulator.
+    virtual bool isTerminalEmulator() const { return false; }
     // The process that owns the window in front; none when it does not say.
     virtual std::optional<qint64> processId() const { return std::nullopt; }
     // The window in front, to bring back later; none when there is none.

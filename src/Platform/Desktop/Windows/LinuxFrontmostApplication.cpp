@@ -102,6 +102,13 @@ std::optional<QString> LinuxFrontmostApplication::name() const
     return identity ? std::optional<QString>(identity->name) : std::nullopt;
 }
 
+bool LinuxFrontmostApplication::isTerminalEmulator() const
+{
+    const std::optional<Window> window = activeWindow();
+    const std::optional<AppIdentity> identity = window ? identityOf(*window) : std::nullopt;
+    return identity && identity->isTerminalEmulator;
+}
+
 bool LinuxFrontmostApplication::activate(Window window)
 {
     return connectToDisplay() && requestActiveWindow(m_connection, m_root, uint32_t(window), XCB_CURRENT_TIME);

@@ -27,6 +27,7 @@ public:
 
     std::optional<QString> identifier() const override;
     std::optional<QString> name() const override;
+    bool isTerminalEmulator() const override;
     std::optional<Window> activeWindow() const override;
     std::optional<qint64> processId() const override;
     bool activate(Window window) override;

@@ -35,7 +35,8 @@ struct PanelWindowRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
+    Platform::Fake::FakePasteboard primary;
+    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
     ClipboardPanelController controller{{service, paster, permissions, frontmost, settings}};
 
     explicit PanelWindowRig(const QStringList& newestFirst = {})

@@ -60,6 +60,7 @@ TEST(SnippetExpanderOnDisplayChild, SwitchInTheDisplaysOwnProcess)
     Core::SettingsRules rules{settings};
     Platform::Linux::XInputTapMaker input(displayName, false);
     Platform::Linux::LinuxPasteboard pasteboard;
+    Platform::Linux::LinuxPasteboard primary(5000, Platform::Linux::LinuxPasteboard::Source::primarySelection);
     Platform::Fake::FakeSecureInput secureInput;
     Platform::Fake::FakePermissionProbe permissions;
     permissions.accessibilityTrusted = true;
@@ -67,7 +68,7 @@ TEST(SnippetExpanderOnDisplayChild, SwitchInTheDisplaysOwnProcess)
     Platform::Linux::X11KeyboardLayout layout(displayName);
     Features::Snippets::SnippetService service(
         std::make_unique<Features::Snippets::SnippetStore>(folder.path()), rules,
-        std::make_unique<SnippetExpander>(input, pasteboard, secureInput, permissions, frontmost, layout, [] { return false; }),
+        std::make_unique<SnippetExpander>(input, pasteboard, primary, secureInput, permissions, frontmost, layout, [] { return false; }),
         [] { return true; });
     Features::Snippets::SnippetsPage page(service);
     page.show();
@@ -116,7 +117,8 @@ TEST(SnippetExpanderOnDisplayChild, InTheDisplaysOwnProcess)
     permissions.accessibilityTrusted = true;
     Platform::Fake::FakeFrontmostApplication frontmost;
     Platform::Linux::X11KeyboardLayout layout(displayName);
-    SnippetExpander expander(input, pasteboard, secureInput, permissions, frontmost, layout, [] { return false; });
+    Platform::Linux::LinuxPasteboard primary(5000, Platform::Linux::LinuxPasteboard::Source::primarySelection);
+    SnippetExpander expander(input, pasteboard, primary, secureInput, permissions, frontmost, layout, [] { return false; });
     int resyncs = 0;
     expander.setClipboardResync([&] { ++resyncs; });
     expander.matcher().update(
