@@ -30,8 +30,8 @@ QString urlHost(const QString& host)
 ProxyConnection::ProxyConnection(std::shared_ptr<ProxyContext> context, std::unique_ptr<ProxyStream> client)
     : m_context(std::move(context))
     , m_client(std::move(client))
-    , m_relay(*m_context, *m_client, m_marks, *this)
 {
+    m_relay.emplace(*m_context, *m_client, m_marks, static_cast<ProxyRelay::Owner&>(*this));
 }
 
 ProxyConnection::~ProxyConnection() = default;
@@ -49,13 +49,18 @@ void ProxyConnection::start()
         if (self && state != ProxyStream::State::ready)
             self->finish();
     });
-    m_headTimer = m_context->loop->after(headDeadline, [weak] {
+    armHeadDeadline();
+    readHead();
+}
+
+void ProxyConnection::armHeadDeadline()
+{
+    m_headTimer = m_context->loop->after(headDeadline, [weak = weak_from_this()] {
         if (const std::shared_ptr<ProxyConnection> self = weak.lock()) {
             self->m_headTimer = 0;
             self->finish();
         }
     });
-    readHead();
 }
 
 void ProxyConnection::cancelStreams()
@@ -83,6 +88,11 @@ void ProxyConnection::headRead(QByteArrayView bytes, bool isComplete, int error)
         return;
     }
     m_buffer.append(bytes.data(), bytes.size());
+    takeHead();
+}
+
+void ProxyConnection::takeHead()
+{
     if (!m_headEnd.grew(m_buffer)) {
         if (m_buffer.size() >= largestHead)
             refuse(431, QStringLiteral("Request Header Fields Too Large"), ProxyTexts::requestHeadTooLarge());
@@ -128,6 +138,10 @@ void ProxyConnection::forward(const HttpMessage::Head& received)
         finish();
         return;
     }
+    if (!RequestTarget::isHost(destination.host)) {
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());
+        return;
+    }
     const QString path = parsed && !parsed->path.isEmpty()
         ? parsed->path + (parsed->query ? u'?' + *parsed->query : QString())
         : target;
@@ -144,6 +158,7 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
 {
     using Kind = HttpMessage::Framing::Kind;
     switch (head.framing.kind) {
+    case Kind::codedToTheClose:
     case Kind::faultyHead:
     case Kind::faultyLength:
         return std::nullopt;
@@ -165,6 +180,7 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
     HttpMessage::Head framed = head;
     framed.bodyOffset = kept.size();
     kept += QByteArrayView(m_buffer).sliced(head.bodyOffset, *already);
+    m_pipelined = m_buffer.sliced(head.bodyOffset + *already);
     m_buffer = kept;
     return framed;
 }
@@ -195,7 +211,7 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
             return;
         const QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
         const Core::ProxyConfiguration configuration = m_context->configuration();
-        m_relay.begin(exchange, head, initial, follower, configuration.maximumBodyBytes);
+        m_relay->begin(exchange, head, initial, follower, configuration.maximumBodyBytes, !m_pipelined.isEmpty());
         if (isCapturing()) {
             record.requestBody = CapturedBody::make(initial, HttpMessage::header(u"Content-Type", head.headers),
                                                     initial.size(), configuration.maximumBodyBytes);
@@ -205,7 +221,7 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
         }
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
             withOriginSlot(addresses.value(0), destination, exchange, [this, addresses, destination, exchange] {
-                m_relay.watchOrigin(destination.host);
+                m_relay->watchOrigin(destination.host);
                 connectUpstream(addresses, destination.host, destination.port, exchange, false);
             });
         });
@@ -373,9 +389,9 @@ void ProxyConnection::upstreamReady(bool tunnel)
     if (tunnel) {
         const qsizetype headLength = HttpMessage::headLength(m_buffer).value_or(m_buffer.size());
         // What the client sent without waiting for the answer goes first.
-        m_relay.tunnel(*m_upstream, m_buffer.sliced(headLength));
+        m_relay->tunnel(*m_upstream, m_buffer.sliced(headLength));
     } else {
-        m_relay.forward(*m_upstream, m_buffer);
+        m_relay->forward(*m_upstream, m_buffer);
     }
     m_buffer = QByteArray();
 }
@@ -442,6 +458,46 @@ std::shared_ptr<void> ProxyConnection::keep()
     return shared_from_this();
 }
 
+void ProxyConnection::betweenExchanges()
+{
+    if (!m_headTimer)
+        armHeadDeadline();
+}
+
+// Called from inside the relay, which is made anew for the next exchange:
+// that waits until the call has returned.
+void ProxyConnection::carryOn(QByteArray following)
+{
+    m_context->loop->post([weak = weak_from_this(), following = std::move(following)] {
+        const std::shared_ptr<ProxyConnection> self = weak.lock();
+        if (self && !self->m_finished)
+            self->nextExchange(following);
+    });
+}
+
+// The origin's connection ends without a word to its handlers, so nothing of
+// the exchange before reaches the next one.
+void ProxyConnection::nextExchange(QByteArray following)
+{
+    settleUpstream();
+    giveBackOriginSlot();
+    stopWaitingForSlot();
+    m_relay->stopWatchingOrigin();
+    if (m_upstream) {
+        m_upstream->setStateHandler(nullptr);
+        m_upstream.reset();
+    }
+    m_relay.emplace(*m_context, *m_client, m_marks, static_cast<ProxyRelay::Owner&>(*this));
+    m_marks = ExchangeMarks();
+    m_headEnd = HeadEndScanner();
+    m_buffer = std::exchange(m_pipelined, QByteArray()) + following;
+    betweenExchanges();
+    if (m_buffer.isEmpty())
+        readHead();
+    else
+        takeHead();
+}
+
 // Closes the origin's side at once; the client's follows its answer.
 void ProxyConnection::dropOrigin()
 {
@@ -484,7 +540,7 @@ void ProxyConnection::finish()
     settleUpstream();
     giveBackOriginSlot();
     stopWaitingForSlot();
-    m_relay.stopWatchingOrigin();
+    m_relay->stopWatchingOrigin();
     if (m_headTimer)
         m_context->loop->cancelTimer(std::exchange(m_headTimer, 0));
     if (const std::optional<ExchangeStart> tunnel = std::exchange(m_openTunnel, std::nullopt))
@@ -501,6 +557,10 @@ void ProxyConnection::finish()
 void ProxyConnection::tunnel(const HttpMessage::Head& head)
 {
     const HttpMessage::HostPort destination = HttpMessage::splitHostPort(head.requestLine.target, 443);
+    if (!RequestTarget::isHost(destination.host)) {
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());
+        return;
+    }
     unlessThisProxy(destination, ProxyTexts::notTunnellingToItself(), [this, head, destination] {
         const auto& isThisProcess = m_context->attribution.isThisProcess;
         if (m_context->upstreams.count(destination.host, destination.port) <= mostUpstreamsConnecting
