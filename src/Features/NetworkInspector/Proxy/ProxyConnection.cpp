@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
-#include "Features/NetworkInspector/Http/RequestTarget.h"
+#include "Features/NetworkInspector/Http/RequestDestination.h"
 #include "Features/NetworkInspector/Proxy/DestinationAddresses.h"
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
 #include "Features/NetworkInspector/Proxy/ProxyTexts.h"
@@ -19,11 +19,6 @@ using Work = Platform::ProxyEventLoop::Work;
 // Past this many upstreams still connecting to one destination, a CONNECT
 // to it from this very process is taken for a loop.
 constexpr int mostUpstreamsConnecting = 7;
-
-QString urlHost(const QString& host)
-{
-    return host.contains(u':') ? u'[' + host + u']' : host;
-}
 
 } // namespace
 
@@ -121,32 +116,22 @@ void ProxyConnection::forward(const HttpMessage::Head& received)
         return;
     }
     const HttpMessage::Head& head = *framed;
-    const QString& target = head.requestLine.target;
-    const std::optional<RequestTarget> parsed = RequestTarget::parse(target);
-    HttpMessage::HostPort destination =
-        HttpMessage::splitHostPort(HttpMessage::header(u"Host", head.headers).value_or(QString()), 80);
-    if (parsed && !parsed->host.isEmpty())
-        destination.host = parsed->host;
-    if (parsed && parsed->port) {
-        if (*parsed->port > 65535) {
-            refuse(400, QStringLiteral("Bad Request"), ProxyTexts::portOutOfRange());
-            return;
-        }
-        destination.port = quint16(*parsed->port);
-    }
-    if (destination.host.isEmpty()) {
+    const RequestDestination where = RequestDestination::of(head);
+    switch (where.problem) {
+    case RequestDestination::Problem::portOutOfRange:
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::portOutOfRange());
+        return;
+    case RequestDestination::Problem::noHost:
         finish();
         return;
-    }
-    if (!RequestTarget::isHost(destination.host)) {
+    case RequestDestination::Problem::notAHost:
         refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());
         return;
+    case RequestDestination::Problem::none:
+        break;
     }
-    const QString path = parsed && !parsed->path.isEmpty()
-        ? parsed->path + (parsed->query ? u'?' + *parsed->query : QString())
-        : target;
-    unlessThisProxy(destination, ProxyTexts::notThroughTheProxy(),
-                    [this, head, destination, path, follower] { forwardTo(head, destination, path, follower); });
+    unlessThisProxy(where.hostPort, ProxyTexts::notThroughTheProxy(),
+                    [this, head, where, follower] { forwardTo(head, where, follower); });
 }
 
 // The one request, as it goes on: its head (without a length that its coding
@@ -185,23 +170,18 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
     return framed;
 }
 
-void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination,
-                                const QString& path, const BodyFollower& follower)
+void ProxyConnection::forwardTo(const HttpMessage::Head& head, const RequestDestination& where,
+                                const BodyFollower& follower)
 {
-    const QString& target = head.requestLine.target;
-    // Written as the client would reach it: a port other than 80 stays in it.
-    const QString url = target.startsWith(QLatin1String("http"))
-        ? target
-        : QStringLiteral("http://") + urlHost(destination.host)
-            + (destination.port != 80 ? u':' + QString::number(destination.port) : QString()) + path;
     const ExchangeStart exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
-    withProcessName([this, head, destination, path, url, exchange, follower](std::optional<QString> name,
-                                                                             bool awaited) {
+    withProcessName([this, head, where, exchange, follower](std::optional<QString> name, bool awaited) {
+        const HttpMessage::HostPort& destination = where.hostPort;
+        const QString& path = where.path;
         CapturedExchange record;
         record.id = exchange.id;
         record.startedAt = exchange.startedAt;
         record.method = head.requestLine.method;
-        record.url = url;
+        record.url = where.url;
         record.host = destination.host;
         record.path = path;
         record.scheme = QStringLiteral("http");
@@ -556,44 +536,46 @@ void ProxyConnection::finish()
 
 void ProxyConnection::tunnel(const HttpMessage::Head& head)
 {
-    const HttpMessage::HostPort destination = HttpMessage::splitHostPort(head.requestLine.target, 443);
-    if (!RequestTarget::isHost(destination.host)) {
+    const RequestDestination where = RequestDestination::of(head);
+    if (where.problem != RequestDestination::Problem::none) {
         refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());
         return;
     }
-    unlessThisProxy(destination, ProxyTexts::notTunnellingToItself(), [this, head, destination] {
+    const HttpMessage::HostPort& destination = where.hostPort;
+    unlessThisProxy(destination, ProxyTexts::notTunnellingToItself(), [this, head, where, destination] {
         const auto& isThisProcess = m_context->attribution.isThisProcess;
         if (m_context->upstreams.count(destination.host, destination.port) <= mostUpstreamsConnecting
             || !m_context->boundPort || !isThisProcess) {
-            tunnelTo(head, destination);
+            tunnelTo(head, where);
             return;
         }
         const quint16 clientPort = m_client->remoteEndpoint().port;
         const quint16 proxyPort = *m_context->boundPort;
-        m_context->loop->offLoop([isThisProcess, clientPort, proxyPort, weak = weak_from_this(), head, destination]() -> Work {
+        m_context->loop->offLoop([isThisProcess, clientPort, proxyPort, weak = weak_from_this(), head, where]() -> Work {
             const bool mine = isThisProcess(clientPort, proxyPort);
-            return [weak, mine, head, destination] {
+            return [weak, mine, head, where] {
                 const std::shared_ptr<ProxyConnection> self = weak.lock();
                 if (!self || self->m_finished)
                     return;
                 if (mine)
-                    self->refuseLoop(destination.host, destination.port);
+                    self->refuseLoop(where.hostPort.host, where.hostPort.port);
                 else
-                    self->tunnelTo(head, destination);
+                    self->tunnelTo(head, where);
             };
         });
     });
 }
 
-void ProxyConnection::tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination)
+void ProxyConnection::tunnelTo(const HttpMessage::Head& head, const RequestDestination& where)
 {
     const ExchangeStart exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
-    withProcessName([this, head, destination, exchange](std::optional<QString> name, bool awaited) {
+    withProcessName([this, head, where, exchange](std::optional<QString> name, bool awaited) {
+        const HttpMessage::HostPort& destination = where.hostPort;
         CapturedExchange record;
         record.id = exchange.id;
         record.startedAt = exchange.startedAt;
         record.method = QStringLiteral("CONNECT");
-        record.url = QStringLiteral("https://") + urlHost(destination.host) + u':' + QString::number(destination.port);
+        record.url = where.url;
         record.host = destination.host;
         record.scheme = QStringLiteral("https");
         record.requestHeaders = head.headers;

@@ -23,6 +23,7 @@ class ProxyStream;
 namespace Features::NetworkInspector {
 
 struct ProxyContext;
+struct RequestDestination;
 
 // One client connection of the proxy, from its first byte to the close of
 // both sides: for each request in turn it reads the head, decides where it
@@ -59,10 +60,9 @@ private:
     void nextExchange(QByteArray following);
     void forward(const HttpMessage::Head& head);
     std::optional<HttpMessage::Head> framedRequest(const HttpMessage::Head& head, BodyFollower& follower);
-    void forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination, const QString& path,
-                   const BodyFollower& follower);
+    void forwardTo(const HttpMessage::Head& head, const RequestDestination& where, const BodyFollower& follower);
     void tunnel(const HttpMessage::Head& head);
-    void tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination);
+    void tunnelTo(const HttpMessage::Head& head, const RequestDestination& where);
     // Runs `then` unless `destination` is this proxy itself, which is refused with `refusal`.
     void unlessThisProxy(const HttpMessage::HostPort& destination, const QString& refusal, std::function<void()> then);
     // The client's process name, awaited when app rules need it; `then` gets it and whether it was awaited.
