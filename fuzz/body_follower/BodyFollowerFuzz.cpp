@@ -78,8 +78,10 @@ TESSARY_FUZZ_TARGET(BodyFollower)
     const bool unseen = data[1] & 16;
     const Followed whole = follow(follower, bytes, std::max<qsizetype>(bytes.size(), 1), false);
     const Followed pieces = follow(follower, bytes, readSize, unseen);
-    if (whole.body != pieces.body || whole.done != pieces.done || whole.broken != pieces.broken
-        || whole.body > bytes.size())
+    if (whole.done != pieces.done || whole.broken != pieces.broken)
+        __builtin_trap();
+    // Broken chunks pass no further: what passed before depends on the reads.
+    if (!whole.broken && (whole.body != pieces.body || whole.body > bytes.size()))
         __builtin_trap();
     return 0;
 }

@@ -76,12 +76,14 @@ TESSARY_FUZZ_TARGET(ReplyFraming)
     ReplyFraming piecesFraming(isHead, keptLimit);
     const Run pieces = relay(reply, readSize, closeAfter, unseen, piecesFraming);
 
-    if (whole.step != pieces.step || whole.keepsAlive != pieces.keepsAlive
-        || whole.finalHeadPassed != pieces.finalHeadPassed)
+    if (whole.step != pieces.step)
         __builtin_trap();
-    // Interim heads pass as they come: a refusal after them has passed them or not.
+    // Heads pass as they come: a refusal in the body read with its head has
+    // passed none of it, one read after it has passed the head.
     if (whole.step == Step::refused)
         return 0;
+    if (whole.keepsAlive != pieces.keepsAlive || whole.finalHeadPassed != pieces.finalHeadPassed)
+        __builtin_trap();
     // A switch of protocol passes all the bytes read with it, the rest then follows raw.
     const QByteArray expected = whole.step == Step::upgraded ? pieces.passed + reply.sliced(pieces.fed) : pieces.passed;
     if (whole.passed != expected)

@@ -50,8 +50,9 @@ RequestDestination RequestDestination::of(const HttpMessage::Head& head)
     }
     where.path = parsed && !parsed->path.isEmpty() ? parsed->path + (parsed->query ? u'?' + *parsed->query : QString())
                                                    : target;
-    // A port other than 80 stays in it.
-    where.url = target.startsWith(QLatin1String("http"))
+    // The target itself where it names the host; else as the client would
+    // reach it, a port other than 80 in it.
+    where.url = parsed && !parsed->host.isEmpty() && target.startsWith(QLatin1String("http"))
         ? target
         : QStringLiteral("http://") + urlHost(where.hostPort.host)
             + (where.hostPort.port != 80 ? u':' + QString::number(where.hostPort.port) : QString()) + where.path;

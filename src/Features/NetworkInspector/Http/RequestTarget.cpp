@@ -1,5 +1,7 @@
 #include "Features/NetworkInspector/Http/RequestTarget.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace Features::NetworkInspector {
