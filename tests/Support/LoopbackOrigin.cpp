@@ -65,6 +65,17 @@ QByteArray LoopbackOrigin::servedTarget(const QByteArray& head)
          + "\r\nConnection: close\r\n\r\n" + body;
 }
 
+// Where a request with its head in `received` ends by its Content-Length.
+qsizetype LoopbackOrigin::declaredEnd(const QByteArray& received)
+{
+    const qsizetype headEnd = received.indexOf("\r\n\r\n") + 4;
+    for (const QByteArray& line : received.first(headEnd).split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            return headEnd + line.sliced(15).trimmed().toLongLong();
+    }
+    return headEnd;
+}
+
 void LoopbackOrigin::serve()
 {
     while (!m_stopping) {
@@ -99,6 +110,7 @@ void LoopbackOrigin::answer(int connection)
         return true;
     };
     readOn([&] { return received.contains("\r\n\r\n"); });
+    readOn([&] { return received.size() >= declaredEnd(received); });
     if (!m_stopping) {
         {
             std::lock_guard lock(m_lock);

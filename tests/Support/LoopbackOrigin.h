@@ -10,13 +10,15 @@
 #include <vector>
 
 // An HTTP origin on 127.0.0.1, one request per connection, each connection
-// on a thread of its own (a client may open one it never sends on). By default it answers every request with its target in a short
-// body; it keeps every request head it read, and, once the other side has
-// closed, all that arrived on the connection. A silent one accepts every
+// on a thread of its own (a client may open one it never sends on). It
+// answers once it has the head and the body its Content-Length counts; by
+// default with the request's target in a short body. It keeps every request
+// it read, and, once the other side has closed, all that arrived on the
+// connection. A silent one accepts every
 // connection and never answers nor closes it.
 class LoopbackOrigin {
 public:
-    // The whole reply to a request head.
+    // The whole reply to a request: its head and its counted body.
     using Answer = std::function<QByteArray(const QByteArray& head)>;
     struct Silent {};
 
@@ -41,6 +43,7 @@ public:
 private:
     void serve();
     void answer(int connection);
+    static qsizetype declaredEnd(const QByteArray& received);
 
     Answer m_answer;
     bool m_silent = false;

@@ -40,7 +40,7 @@ SerialQueue::~SerialQueue()
     // leaving the thread to it would free that under it.
     Log::app().error("The queue {} did not end its work within {} ms of quitting; the process ends without it",
                      pub(m_label), bound);
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(abandonedExitStatus);
 }
 
 void SerialQueue::async(std::function<void()> work)

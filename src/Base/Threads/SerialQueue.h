@@ -20,6 +20,8 @@ class SerialQueue {
 public:
     static constexpr std::chrono::milliseconds defaultIdleExpiry{5000};
     static constexpr std::chrono::milliseconds defaultQuitBound{3000};
+    // The process's exit status when it ends with a piece abandoned.
+    static constexpr int abandonedExitStatus = 70;
 
     explicit SerialQueue(QString label, std::chrono::milliseconds idleExpiry = defaultIdleExpiry);
     ~SerialQueue();
@@ -33,8 +35,9 @@ public:
     // Said once the application has torn down and only its objects' ends are
     // left. From then on a queue dropped with a piece that does not end
     // within `bound` (a read stuck on a FIFO, a mount that went away) is
-    // abandoned: that is logged and the process ends there and then, so
-    // nothing the piece may still touch is freed under it.
+    // abandoned: that is logged and the process ends there and then, with
+    // abandonedExitStatus, so nothing the piece may still touch is freed
+    // under it.
     static void quitting(std::chrono::milliseconds bound = defaultQuitBound);
 
 private:

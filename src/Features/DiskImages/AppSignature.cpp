@@ -24,8 +24,14 @@ AppSignature appSignatureOf(const OpenPgpVerdict& verdict)
 
 } // namespace
 
-AppSignature AppSignature::check(const QString& path)
+QString AppSignature::stoppedReason()
 {
+    return QStringLiteral("the check was stopped");
+}
+
+AppSignature AppSignature::check(const QString& path, const std::function<bool()>& stopped)
+{
+    const auto goesOn = [&stopped] { return !stopped || !stopped(); };
     const auto squashfs = Uninstaller::AppImageHeader::squashfsOffsetOf(path);
     QFile app(path);
     if (!squashfs || *squashfs > largestRuntime || !app.open(QIODevice::ReadOnly))
@@ -44,8 +50,8 @@ AppSignature AppSignature::check(const QString& path)
     // Signing tools sign either the hexadecimal SHA-256 of those bytes or the
     // bytes themselves; the digest is the cheaper to try first.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!embedded->streamSigned(app, [&hash](QByteArrayView chunk) { hash.addData(chunk); return true; }))
-        return invalidApp(QStringLiteral("unreadable"));
+    if (!embedded->streamSigned(app, [&hash, &goesOn](QByteArrayView chunk) { hash.addData(chunk); return goesOn(); }))
+        return invalidApp(goesOn() ? QStringLiteral("unreadable") : stoppedReason());
     const QByteArray digest = hash.result().toHex();
     const OpenPgpVerdict byDigest = OpenPgpVerifier::verify(
         embedded->signature, [&digest](const Base::Subprocess::InputWriter& write) { write(digest); }, folder.path());
@@ -58,13 +64,16 @@ AppSignature AppSignature::check(const QString& path)
         embedded->signature,
         [&](const Base::Subprocess::InputWriter& write) {
             bool taken = true;
+            // Stopping ends gpgv's input, and gpgv with it.
             const bool whole = embedded->streamSigned(app, [&](QByteArrayView chunk) {
-                taken = write(chunk);
+                taken = write(chunk) && goesOn();
                 return taken;
             });
             unreadable = !whole && taken; // stopped by a read, not by gpgv
         },
         folder.path());
+    if (!goesOn())
+        return invalidApp(stoppedReason());
     if (unreadable)
         return invalidApp(QStringLiteral("unreadable"));
     return appSignatureOf(byBytes);

@@ -24,8 +24,11 @@ struct AppSignature {
     // `invalid("unreadable")` for a file that does not read as an AppImage;
     // `unsigned` for one whose signature section is empty or missing;
     // otherwise gpgv's verdict. Blocking (it reads the whole file): call it
-    // off the GUI thread.
-    static AppSignature check(const QString& path);
+    // off the GUI thread. Once `stopped` says so, the file is read no
+    // further, gpgv's input ends with it, and the answer is invalid.
+    static AppSignature check(const QString& path, const std::function<bool()>& stopped = {});
+
+    static QString stoppedReason();
 
     bool operator==(const AppSignature&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "Features/DiskImages/DiskImageInstallModel.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/CancellationFlag.h"
 #include "Base/Threads/QueuedWork.h"
 
 #include <QDir>
@@ -11,11 +12,21 @@ namespace Features::DiskImages {
 DiskImageInstallModel::DiskImageInstallModel(Dependencies dependencies, QObject* parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    , m_stopping(std::make_shared<Base::CancellationFlag>())
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.diskimages")))
 {
 }
 
-DiskImageInstallModel::~DiskImageInstallModel() = default;
+// The queue waits for its running piece, which ends within a read once stopped.
+DiskImageInstallModel::~DiskImageInstallModel()
+{
+    stop();
+}
+
+void DiskImageInstallModel::stop()
+{
+    m_stopping->set();
+}
 
 void DiskImageInstallModel::setTrashesImage(bool on)
 {
@@ -30,7 +41,7 @@ void DiskImageInstallModel::refresh()
     const quint64 generation = ++m_generation;
     const QString folder = m_dependencies.applicationsFolder();
     m_work->run(
-        [dependencies = m_dependencies, opened = m_opened, folder] {
+        [dependencies = m_dependencies, opened = m_opened, folder, stopped = Base::CancellationFlag::question(m_stopping)] {
             Listing listing;
             listing.images = dependencies.mounted();
             for (const MountedImage& image : opened) {
@@ -44,7 +55,7 @@ void DiskImageInstallModel::refresh()
                     InstallCandidate candidate;
                     candidate.app = app;
                     candidate.image = image;
-                    candidate.signature = dependencies.check(app);
+                    candidate.signature = dependencies.check(app, stopped);
                     candidate.version = dependencies.readInfo(app).version;
                     // Read here so that planning finds it known.
                     const QString installed = QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(app).fileName());
@@ -121,17 +132,18 @@ void DiskImageInstallModel::install(const InstallCandidate& candidate)
         QString note;
     };
     m_work->run(
-        [dependencies = m_dependencies, candidate, plan, trashesImage, signature] {
+        [dependencies = m_dependencies, candidate, plan, trashesImage, signature,
+         stopped = Base::CancellationFlag::question(m_stopping)] {
             // Asked again of the copy itself, before it takes the app's name:
             // the file may have changed since it was listed, or while it was copied.
-            const auto checkCopy = [&dependencies, &signature](const QString& copy) -> std::optional<InstallError> {
-                const AppSignature now = dependencies.check(copy);
+            const auto checkCopy = [&dependencies, &signature, &stopped](const QString& copy) -> std::optional<InstallError> {
+                const AppSignature now = dependencies.check(copy, stopped);
                 if (now == signature)
                     return std::nullopt;
                 return InstallError::invalidSignature(now.kind == AppSignature::Kind::invalid
                         ? now.reason : QStringLiteral("it changed since it was checked"));
             };
-            Outcome outcome{Installer::install(candidate.app, plan, dependencies.trash, checkCopy), {}};
+            Outcome outcome{Installer::install(candidate.app, plan, dependencies.trash, checkCopy, stopped), {}};
             if (!std::holds_alternative<QString>(outcome.installed))
                 return outcome;
             if (dependencies.registerApp)

@@ -14,6 +14,7 @@
 #include <variant>
 
 namespace Base {
+class CancellationFlag;
 class QueuedWork;
 }
 
@@ -32,7 +33,8 @@ public:
         std::function<QList<MountedImage>()> mounted;
         std::function<std::variant<MountedImage, InstallError>(const QString& path)> attach;
         std::function<bool(const MountedImage&)> eject;
-        std::function<AppSignature(const QString& app)> check;
+        // Reads no further once the question given says stop.
+        std::function<AppSignature(const QString& app, const std::function<bool()>& stopped)> check;
         InstallPlan::ReadInfo readInfo; // from any thread; cached, so planning reads what the queue read
         Installer::TrashItem trash;
         // After an install, on the queue: the app's menu entry.
@@ -64,6 +66,10 @@ public:
     void open(const QString& path);
     void install(const InstallCandidate& candidate);
     void ejectAll(const MountedImage& image);
+    // The queue's work stops where it is: a check's gpgv has its input
+    // ended, an install's hidden copy is removed, and what was installed
+    // stays as it was. Dropping the model stops it too.
+    void stop();
 
 signals:
     void changed();
@@ -89,6 +95,7 @@ private:
     quint64 m_generation = 0;
     // AppImages chosen from elsewhere than Downloads, listed until installed or ejected.
     QList<MountedImage> m_opened;
+    std::shared_ptr<Base::CancellationFlag> m_stopping;
     std::unique_ptr<Base::QueuedWork> m_work;
 };
 

@@ -44,9 +44,14 @@ bool InstallPlan::isLower(const QString& incoming, const QString& installed)
     return left >= incoming.size() && right < installed.size();
 }
 
+QString InstallPlan::applicationsPath(const QString& home)
+{
+    return QDir::cleanPath(home + QStringLiteral("/Applications"));
+}
+
 QString InstallPlan::applicationsFolder(const QString& home)
 {
-    const QString folder = QDir::cleanPath(home + QStringLiteral("/Applications"));
+    const QString folder = applicationsPath(home);
     QDir().mkpath(folder);
     return folder;
 }

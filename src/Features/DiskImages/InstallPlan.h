@@ -31,6 +31,8 @@ struct InstallPlan {
     // "Applications" in `home`, made when missing (a failure to make it is
     // left to the install).
     static QString applicationsFolder(const QString& home);
+    // The same, left as it is.
+    static QString applicationsPath(const QString& home);
 
     // Whether `incoming` is a lower version than `installed`: runs of digits
     // compare as numbers, so 1.10 is above 1.9.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
@@ -24,7 +25,7 @@ QString installerErrno()
 
 // Copies `from` into the new file `to`, which must not exist yet, and writes
 // it to disk; the file is runnable by its owner.
-Base::Result<void> installerCopy(const QString& from, const QString& to)
+Base::Result<void> installerCopy(const QString& from, const QString& to, const Installer::Stopped& stopped)
 {
     const Base::FileDescriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
     if (!source.isValid())
@@ -38,6 +39,8 @@ Base::Result<void> installerCopy(const QString& from, const QString& to)
         const std::ptrdiff_t read = Base::FileDescriptor::readAll(source.get(), buffer);
         if (read < 0 || (read > 0 && !Base::FileDescriptor::writeAll(target.get(), {buffer, std::size_t(read)})))
             return Base::failure(installerErrno());
+        if (stopped && stopped())
+            return Base::failure(QStringLiteral("the install was stopped"));
         if (read == 0)
             break;
     }
@@ -67,10 +70,10 @@ QString Installer::temporaryPath(const QString& destination, const QString& uniq
 }
 
 std::variant<QString, InstallError> Installer::install(const QString& app, const InstallPlan& plan, const TrashItem& trash,
-                                                       const CheckCopy& check)
+                                                       const CheckCopy& check, const Stopped& stopped)
 {
     const QString temporary = temporaryPath(plan.destination, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    if (const auto copied = installerCopy(app, temporary); !copied) {
+    if (const auto copied = installerCopy(app, temporary, stopped); !copied) {
         QFile::remove(temporary);
         return InstallError::copyFailed(copied.error());
     }
@@ -79,6 +82,10 @@ std::variant<QString, InstallError> Installer::install(const QString& app, const
     if (const std::optional<InstallError> refusal = check ? check(temporary) : std::nullopt) {
         QFile::remove(temporary);
         return *refusal;
+    }
+    if (stopped && stopped()) {
+        QFile::remove(temporary);
+        return InstallError::copyFailed(QStringLiteral("the install was stopped"));
     }
     if (!plan.replaces) {
         // Never over something that came meanwhile.
@@ -109,6 +116,19 @@ std::variant<QString, InstallError> Installer::install(const QString& app, const
     }
     installerSyncFolder(QFileInfo(plan.destination).absolutePath());
     return plan.destination;
+}
+
+int Installer::sweepTemporaries(const QString& folder)
+{
+    // ".<name>.tessary-" and the eight upper-case hexadecimal digits temporaryPath takes.
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.tessary-[0-9A-F]{8}$"));
+    int removed = 0;
+    const QFileInfoList hidden = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : hidden) {
+        if (!entry.isSymLink() && ours.match(entry.fileName()).hasMatch() && QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool Installer::canTrash(const QString& path, const QString& home)

@@ -25,11 +25,19 @@ public:
     // when it may.
     using CheckCopy = std::function<std::optional<InstallError>(const QString& copy)>;
 
+    // Whether the install is to stop where it is.
+    using Stopped = std::function<bool()>;
+
     // The installed app's path, or why not (copyFailed, or what `check`
     // said of the bytes copied). Whatever fails, the installed copy stays
-    // and no hidden copy is left behind.
+    // and no hidden copy is left behind. Once `stopped` says so the copy
+    // stops within a read and is removed; the installed copy stays.
     static std::variant<QString, InstallError> install(const QString& app, const InstallPlan& plan, const TrashItem& trash,
-                                                       const CheckCopy& check = {});
+                                                       const CheckCopy& check = {}, const Stopped& stopped = {});
+
+    // Removes the hidden copies of ours (temporaryPath) a process killed
+    // while it installed left in `folder`; how many went.
+    static int sweepTemporaries(const QString& folder);
 
     // Where the copy is made: "." and the destination's name, ".tessary-"
     // and eight characters of `uniquePart`.

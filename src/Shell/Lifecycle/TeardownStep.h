@@ -17,6 +17,8 @@ enum class TeardownStep {
     restoreDisplayDimming,
     stopNetworkAndBatteryReaders,
     stopSnippetsAudioAndTunnels,
+    // Work that writes beside the person's files stops and removes what it half made.
+    stopFileWork,
     flushScratchpad,
     flushShelf,
     flushTimers,

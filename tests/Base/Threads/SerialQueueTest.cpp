@@ -85,7 +85,7 @@ TEST(SerialQueue, DroppingWaitsForTheRunningPieceAndDiscardsTheRest)
 
 // At quit a piece that does not end (a read stuck on a FIFO) holds nothing
 // up past the bound: it is logged and the process ends, with the piece still
-// running and nothing of its owner's freed.
+// running and nothing of its owner's freed, and its exit status says so.
 TEST(SerialQueueDeathTest, AtQuitAPieceThatDoesNotEndIsAbandonedWithinTheBound)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -106,7 +106,8 @@ TEST(SerialQueueDeathTest, AtQuitAPieceThatDoesNotEndIsAbandonedWithinTheBound)
             }
             std::exit(3); // dropping the queue waited for the piece
         },
-        testing::ExitedWithCode(0), "com.tessary.test.stuck did not end its work within 100 ms of quitting");
+        testing::ExitedWithCode(Base::SerialQueue::abandonedExitStatus),
+        "com.tessary.test.stuck did not end its work within 100 ms of quitting");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 

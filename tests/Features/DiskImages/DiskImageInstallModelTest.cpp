@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,13 @@ protected:
                     mounted = false;
                 return ejectable.load();
             },
-            [this](const QString& path) {
-                std::lock_guard lock(infoLock);
-                checked.append(path);
+            [this](const QString& path, const std::function<bool()>& stopped) {
+                {
+                    std::lock_guard lock(infoLock);
+                    checked.append(path);
+                }
+                if (holdsChecks)
+                    holdsChecks(path, stopped);
                 return signature;
             },
             [this](const QString& path) {
@@ -107,6 +112,8 @@ protected:
     QSet<QString> running;
     QList<InstallPlan> asked;
     bool answer = true;
+    // Runs inside every check, on the queue.
+    std::function<void(const QString& path, const std::function<bool()>& stopped)> holdsChecks;
 };
 
 } // namespace
@@ -271,4 +278,29 @@ TEST_F(InstallModelTest, OpeningAndEjectingSayWhatWentWrong)
     model.ejectAll(image);
     ASSERT_TRUE(eventually([&] { return model.message().has_value(); }));
     EXPECT_EQ(model.message(), "volume is in use and was not ejected.");
+}
+
+// A quit while the copy is being checked stops the check (gpgv's input ends)
+// and removes the hidden copy, rather than waiting for the check or leaving it.
+TEST_F(InstallModelTest, DroppingTheModelStopsAnInstallAndLeavesNoHiddenCopy)
+{
+    std::atomic<bool> checkingCopy = false;
+    std::atomic<bool> sawStop = false;
+    holdsChecks = [&](const QString& path, const std::function<bool()>& stopped) {
+        if (!QFileInfo(path).fileName().startsWith(u'.'))
+            return;
+        checkingCopy = true;
+        for (int wait = 0; wait < 5000 && !stopped(); ++wait)
+            QThread::msleep(1);
+        sawStop = stopped();
+    };
+    auto model = std::make_unique<DiskImageInstallModel>(dependencies());
+    refreshed(*model);
+    model->install(model->candidates().value(0));
+    ASSERT_TRUE(eventually([&] { return checkingCopy.load(); }));
+    EXPECT_TRUE(QDir(folder.filePath("Applications")).entryList(QDir::Files | QDir::Hidden).size() == 1);
+    model.reset();
+    EXPECT_TRUE(sawStop);
+    EXPECT_TRUE(QDir(folder.filePath("Applications")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(registered.isEmpty());
 }

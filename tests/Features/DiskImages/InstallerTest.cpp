@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,52 @@ TEST_F(InstallerTest, WhateverFailsTheInstalledCopyStaysAndNoHiddenCopyIsLeft)
     EXPECT_FALSE(QFileInfo::exists(installed()));
     EXPECT_TRUE(hiddenCopies().isEmpty());
     EXPECT_TRUE(trashed.isEmpty());
+}
+
+// A quit in the middle stops the copy or its check, and the hidden copy goes.
+TEST_F(InstallerTest, AStoppedInstallRemovesItsHiddenCopyAndKeepsTheInstalledOne)
+{
+    ASSERT_TRUE(put(installed(), "old app"));
+    ASSERT_TRUE(put(download(), QByteArray(3 << 16, 'n')));
+    const InstallPlan plan{installed(), true, QStringLiteral("1"), QStringLiteral("2"), false};
+    int reads = 0;
+    const auto duringTheCopy = Installer::install(download(), plan, trashInto(), {}, [&reads] { return ++reads == 2; });
+    ASSERT_TRUE(std::holds_alternative<InstallError>(duringTheCopy));
+    EXPECT_EQ(std::get<InstallError>(duringTheCopy).description(), "The app could not be copied: the install was stopped");
+    EXPECT_EQ(reads, 2) << "the copy went no further";
+    bool stopping = false;
+    const auto duringTheCheck = Installer::install(
+        download(), plan, trashInto(),
+        [&stopping](const QString&) {
+            stopping = true;
+            return std::optional<InstallError>();
+        },
+        [&stopping] { return stopping; });
+    ASSERT_TRUE(std::holds_alternative<InstallError>(duringTheCheck));
+    EXPECT_EQ(contents(installed()), "old app");
+    EXPECT_TRUE(hiddenCopies().isEmpty());
+    EXPECT_TRUE(trashed.isEmpty());
+}
+
+// What a killed install left is ours alone by its name: nothing else goes.
+TEST_F(InstallerTest, TheHiddenCopiesAKilledInstallLeftAreSweptAndNothingElse)
+{
+    const QString applications = m_root.filePath(QStringLiteral("Applications"));
+    const QString left = Installer::temporaryPath(installed(), QStringLiteral("1A2B3C4D-0000"));
+    ASSERT_TRUE(put(left, "half"));
+    ASSERT_TRUE(put(installed(), "app"));
+    const QStringList kept{".Editor.AppImage.tessary-1a2b3c4d", ".Editor.AppImage.tessary-1A2B3C4", ".notes", ".tessary-1A2B3C4D"};
+    for (const QString& name : kept)
+        ASSERT_TRUE(put(applications + u'/' + name, "theirs"));
+    ASSERT_TRUE(QFile::link(installed(), applications + QStringLiteral("/.Link.AppImage.tessary-ABCDEF12")));
+    ASSERT_TRUE(QDir().mkpath(applications + QStringLiteral("/.Folder.tessary-ABCDEF12")));
+    EXPECT_EQ(Installer::sweepTemporaries(applications), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(applications + u'/' + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(applications + QStringLiteral("/.Link.AppImage.tessary-ABCDEF12")).isSymLink());
+    EXPECT_EQ(contents(installed()), "app");
+    EXPECT_EQ(Installer::sweepTemporaries(m_root.filePath(QStringLiteral("missing"))), 0);
 }
 
 TEST(Installer, OnlyAnAppImageInsideHomeMayGoToTheTrash)

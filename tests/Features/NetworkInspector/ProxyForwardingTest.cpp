@@ -1,6 +1,7 @@
 #include "Features/NetworkInspector/ProxyRig.h"
 
 #include "Base/SystemError.h"
+#include "Features/NetworkInspector/Proxy/ProxyConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginUnchangedAndItsReplyComes
     origin->write(okReply);
     rig.run();
     EXPECT_EQ(client->received(), okReply);
-    EXPECT_TRUE(client->isEnded());
-    EXPECT_TRUE(client->isClosed());
+    EXPECT_TRUE(origin->isClosed());
+    EXPECT_FALSE(client->isEnded()) << "kept for the client's next request";
     const CapturedExchange& exchange = rig.only();
     EXPECT_EQ(exchange.method, "GET");
     EXPECT_EQ(exchange.host, "origin.test");
@@ -91,6 +92,9 @@ TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
     const QByteArray post("POST http://origin.test/ HTTP/1.1\r\n");
     const QByteArray unclear = refusal(
         "400 Bad Request", "Tessary could not tell for certain where the request ends, so it did not pass it on.");
+    const QByteArray notAHost = refusal(
+        "400 Bad Request", "The request names a host that is not a valid name or address, so Tessary did not pass it on.");
+    const auto blockTracker = [](ProxyRig& rig) { rig.blockRule = {"tracker.example", "tracker.example"}; };
     const struct {
         const char* name;
         QByteArray sent;
@@ -125,6 +129,22 @@ TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
         {"a last coding that is not chunked", post + "Transfer-Encoding: xchunked\r\n\r\n1\r\nx\r\n0\r\n\r\n",
          nullptr, unclear, std::nullopt},
         {"white space before a colon", post + "Content-Length : 1\r\n\r\nx", nullptr, unclear, std::nullopt},
+        {"a carriage return alone in a field line", post + "X-A: 1\rContent-Length: 5\r\n\r\nhello", nullptr, unclear,
+         std::nullopt},
+        {"a control character in a field line", post + "X-A: \x01\r\nContent-Length: 1\r\n\r\nx", nullptr, unclear,
+         std::nullopt},
+        // The host connected to, checked and recorded is one text, all of it.
+        {"a NUL in the target's host", QByteArray("GET http://10.0.0.1") + '\0' + ".blocked.example/ HTTP/1.1\r\n\r\n",
+         nullptr, notAHost, std::nullopt},
+        {"a NUL in a blocked host", QByteArray("GET http://tracker.example") + '\0' + ".x/ HTTP/1.1\r\n\r\n",
+         blockTracker, notAHost, std::nullopt},
+        {"a NUL in the Host field", QByteArray("GET / HTTP/1.1\r\nHost: 10.0.0.1") + '\0' + ".x\r\n\r\n", nullptr,
+         unclear, std::nullopt},
+        {"a NUL in a tunnel's host", QByteArray("CONNECT 10.0.0.1") + '\0' + ".x:443 HTTP/1.1\r\n\r\n", nullptr,
+         notAHost, std::nullopt},
+        {"a NUL in a blocked tunnel's host", QByteArray("CONNECT tracker.example") + '\0' + ".x:443 HTTP/1.1\r\n\r\n",
+         blockTracker, notAHost, std::nullopt},
+        {"a space in the host", "GET / HTTP/1.1\r\nHost: origin .test\r\n\r\n", nullptr, notAHost, std::nullopt},
         {"a chunk size below 0", post + "Transfer-Encoding: chunked\r\n\r\n-1\r\n", nullptr, unclear, std::nullopt},
         {"a chunk size of 28 digits", post + "Transfer-Encoding: chunked\r\n\r\n1000000000000000000000000000\r\n",
          nullptr, unclear, std::nullopt},
@@ -308,18 +328,100 @@ TEST(ProxyForwarding, WithCaptureOffRequestsAreRelayedTheSameAndNothingIsReporte
     EXPECT_EQ(rig.updates, 0);
 }
 
-TEST(ProxyForwarding, ASecondRequestBehindTheFirstIsNeverRead)
+TEST(ProxyForwarding, PipelinedRequestsAreAnsweredInTurnOnTheOneConnectionEachRecorded)
 {
     ProxyRig rig;
     rig.start();
-    const QByteArray first("GET http://origin.test/1 HTTP/1.1\r\n\r\n");
-    const auto client = rig.client(first + "GET http://origin.test/2 HTTP/1.1\r\n\r\n");
+    const QByteArray post("POST http://origin.test/2 HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
+    const QByteArray last("GET http://origin.test/3 HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const auto client = rig.client("GET http://origin.test/1 HTTP/1.1\r\n\r\n" + post);
+    client->write(last);
+    rig.run();
+    ASSERT_EQ(rig.originConnections(), 1) << "one request at a time";
     rig.originPeer()->write(okReply);
     rig.run();
-    EXPECT_EQ(client->received(), okReply);
+    ASSERT_EQ(rig.originConnections(), 2);
+    EXPECT_EQ(rig.originPeer()->received(), post);
+    rig.originPeer()->write(okReply);
+    rig.run();
+    ASSERT_EQ(rig.originConnections(), 3);
+    EXPECT_EQ(rig.originPeer()->received(), last);
+    EXPECT_FALSE(client->isEnded());
+    rig.originPeer()->write(okReply);
+    rig.run();
+    const QByteArray closing = okReply.first(okReply.indexOf("\r\n\r\n") + 2) + "Connection: close\r\n\r\n{\"ok\":true}";
+    EXPECT_EQ(client->received(), okReply + okReply + closing);
     EXPECT_TRUE(client->isClosed());
-    EXPECT_EQ(rig.originConnections(), 1);
-    EXPECT_EQ(rig.only().path, "/1");
+    for (const auto& origin : rig.sockets.accepted(ProxyRig::origin, 80))
+        EXPECT_TRUE(origin->isClosed());
+    ASSERT_EQ(rig.store.exchanges.size(), 3);
+    QStringList paths;
+    for (const CapturedExchange& exchange : rig.store.exchanges) {
+        paths.append(exchange.method + u' ' + exchange.path);
+        EXPECT_EQ(exchange.statusCode, 200);
+        EXPECT_EQ(exchange.outcome, Outcome::completed());
+        EXPECT_TRUE(exchange.duration);
+    }
+    EXPECT_EQ(paths, (QStringList{"GET /1", "POST /2", "GET /3"}));
+    EXPECT_EQ(rig.store.exchanges[1].requestBody.data, "hello");
+}
+
+TEST(ProxyForwarding, AConnectionLeftOpenTakesTheNextRequestUntilItsHeadDeadline)
+{
+    ProxyRig rig;
+    rig.start();
+    const auto client = rig.client("GET http://origin.test/1 HTTP/1.1\r\n\r\n");
+    rig.originPeer()->write(okReply);
+    rig.run();
+    rig.sockets.advance(ProxyConnection::headDeadline - std::chrono::seconds(1));
+    client->write("GET http://origin.test/2 HTTP/1.1\r\n\r\n");
+    rig.run();
+    ASSERT_EQ(rig.originConnections(), 2);
+    rig.originPeer()->write(okReply);
+    rig.run();
+    EXPECT_EQ(client->received(), okReply + okReply);
+    rig.sockets.advance(ProxyConnection::headDeadline - std::chrono::milliseconds(1));
+    EXPECT_FALSE(client->isClosed());
+    rig.sockets.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(client->isClosed()) << "idle as long as a head may take";
+    EXPECT_EQ(rig.store.exchanges.size(), 2);
+}
+
+// Where the proxy closes after a reply, that reply says so.
+TEST(ProxyForwarding, WhereTheProxyClosesTheFinalReplySaysConnectionClose)
+{
+    const QByteArray closing = okReply.first(okReply.indexOf("\r\n\r\n") + 2) + "Connection: close\r\n\r\n{\"ok\":true}";
+    const QByteArray saysClose("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok");
+    const struct {
+        const char* name;
+        QByteArray request;
+        QByteArray reply;
+        QByteArray relayed;
+        bool closes;
+    } cases[] = {
+        {"both sides keep it", "GET http://origin.test/ HTTP/1.1\r\n\r\n", okReply, okReply, false},
+        {"an HTTP/1.0 client", "GET http://origin.test/ HTTP/1.0\r\n\r\n", okReply, closing, true},
+        {"an HTTP/1.0 client asking to keep it", "GET http://origin.test/ HTTP/1.0\r\nConnection: keep-alive\r\n\r\n",
+         okReply, closing, true},
+        {"a client that says close", "GET http://origin.test/ HTTP/1.1\r\nConnection: close\r\n\r\n", okReply,
+         closing, true},
+        {"a client that tells the proxy close", "GET http://origin.test/ HTTP/1.1\r\nProxy-Connection: close\r\n\r\n",
+         okReply, closing, true},
+        {"an origin that says close", "GET http://origin.test/ HTTP/1.1\r\n\r\n", saysClose, saysClose, true},
+        {"an HTTP/1.0 origin", "GET http://origin.test/ HTTP/1.1\r\n\r\n", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         "HTTP/1.0 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok", true},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        rig.start();
+        const auto client = rig.client(tried.request);
+        rig.originPeer()->write(tried.reply);
+        rig.run();
+        EXPECT_EQ(client->received(), tried.relayed);
+        EXPECT_EQ(client->isClosed(), tried.closes);
+        EXPECT_EQ(rig.only().statusCode, 200);
+    }
 }
 
 TEST(ProxyForwarding, AProcessNameFollowsTheStartedRecordUnlessAppRulesWaitForIt)

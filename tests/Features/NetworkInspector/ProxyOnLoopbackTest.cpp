@@ -47,11 +47,25 @@ QByteArray largeBodyChunked()
     return chunked + "0\r\n\r\n";
 }
 
+// For a target under "/kept": its method, target and body, with nothing said
+// of the connection.
+QByteArray keptReply(const QByteArray& request)
+{
+    const QList<QByteArray> words = request.split(' ');
+    const QByteArray body = "kept " + words.value(0) + ' ' + words.value(1).sliced(words.value(1).indexOf("/kept"))
+        + ' ' + request.sliced(request.indexOf("\r\n\r\n") + 4);
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\n\r\n" + body;
+}
+
 // The large body for "/large" (with its length), "/large-until-close"
-// (without) and "/large-chunked", else the served target.
+// (without) and "/large-chunked", a kept reply under "/kept", else the
+// served target.
 QByteArray largeOrServed(const QByteArray& head)
 {
     static const QByteArray body = largeBody();
+    if (head.contains("/kept"))
+        return keptReply(head);
     const QByteArray start = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
     if (head.contains("/large-until-close "))
         return start + "\r\n" + body;
@@ -201,6 +215,83 @@ TEST_F(ProxyOnLoopbackTest, CurlReachesALocalOriginThroughTheProxyAndThroughATun
     EXPECT_GT(seen[1].tunnelBytesDown.value_or(0), qint64(QByteArray("served /inside").size()));
 }
 
+// What most scripts use: a second request on the connection the first left open.
+TEST_F(ProxyOnLoopbackTest, PythonsHttpClientSendsItsNextRequestsOnTheConnectionItKept)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed (scripts/setup installs it)";
+    const QString script = QStringLiteral(R"(
+import http.client, sys
+proxy, origin = int(sys.argv[1]), sys.argv[2]
+connection = http.client.HTTPConnection('127.0.0.1', proxy, timeout=10)
+first = None
+for method, path, body in (('GET', '/kept/one', None), ('POST', '/kept/two', b'hello'), ('GET', '/kept/three', None)):
+    connection.request(method, 'http://127.0.0.1:' + origin + path, body=body)
+    reply = connection.getresponse()
+    text = reply.read().decode()
+    first = first or connection.sock.getsockname()
+    print(reply.status, text, connection.sock.getsockname() == first, reply.getheader('Connection'))
+)");
+    const auto ran = Base::Subprocess::run(
+        python, {QStringLiteral("-c"), script, QString::number(m_port), QString::number(m_origin.port())}, 20);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    EXPECT_EQ(ran->standardOut, "200 kept GET /kept/one  True None\n"
+                                "200 kept POST /kept/two hello True None\n"
+                                "200 kept GET /kept/three  True None\n");
+    const QList<CapturedExchange> seen = exchanges(3);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0].path, "/kept/one");
+    EXPECT_EQ(seen[1].method, "POST");
+    EXPECT_EQ(seen[1].requestBody.data, "hello");
+    EXPECT_EQ(seen[2].path, "/kept/three");
+    for (const CapturedExchange& exchange : seen)
+        EXPECT_EQ(exchange.statusCode, 200);
+}
+
+TEST_F(ProxyOnLoopbackTest, CurlReusesTheConnectionForAGetThenAPost)
+{
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(m_origin.port());
+    const QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--max-time"),
+                                QStringLiteral("10"), QStringLiteral("--noproxy"), QString(), QStringLiteral("--proxy"),
+                                QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("--write-out"),
+                                QStringLiteral(" %{num_connects}\n"), origin + QStringLiteral("/kept/get"),
+                                QStringLiteral("--next"), QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                                QStringLiteral("--noproxy"), QString(), QStringLiteral("--proxy"),
+                                QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("--write-out"),
+                                QStringLiteral(" %{num_connects}\n"), QStringLiteral("--data-binary"),
+                                QStringLiteral("hello"), origin + QStringLiteral("/kept/post")};
+    const auto ran = Base::Subprocess::run(m_curl, arguments, 20);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    // A new connection for the first, none for the second.
+    EXPECT_EQ(ran->standardOut, "kept GET /kept/get  1\nkept POST /kept/post hello 0\n");
+    const QList<CapturedExchange> seen = exchanges(2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].requestBody.data, "hello");
+}
+
+// Two requests in one write, answered in order on the connection; the last
+// says close, and its reply says so before the proxy closes.
+TEST_F(ProxyOnLoopbackTest, TwoPipelinedRequestsAreAnsweredInOrderAndEachRecorded)
+{
+    const QByteArray target = "http://127.0.0.1:" + QByteArray::number(m_origin.port());
+    const int client = m_proxy->sent("GET " + target + "/kept/1 HTTP/1.1\r\n\r\nGET " + target
+                                     + "/kept/2 HTTP/1.1\r\nConnection: close\r\n\r\n");
+    ASSERT_GE(client, 0);
+    const QByteArray answer = LoopbackProxy::answer(client);
+    const QByteArray first = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\nkept GET /kept/1 ";
+    const QByteArray second = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n"
+                              "Connection: close\r\n\r\nkept GET /kept/2 ";
+    EXPECT_EQ(answer, first + second);
+    const QList<CapturedExchange> seen = exchanges(2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].path, "/kept/1");
+    EXPECT_EQ(seen[1].path, "/kept/2");
+    EXPECT_EQ(seen[1].statusCode, 200);
+}
+
 TEST_F(ProxyOnLoopbackTest, ALargeReplyPassesWholeAndItsRecordKeepsItsStart)
 {
     const QByteArray body = largeBody();
@@ -240,7 +331,7 @@ TEST_F(ProxyOnLoopbackTest, ALargeRequestBodyReachesTheOriginByteForByte)
     ASSERT_GE(listener, 0);
     const QByteArray target = "127.0.0.1:" + QByteArray::number(originPort);
     const QByteArray start = "POST http://" + target + "/upload HTTP/1.1\r\nHost: " + target
-        + "\r\nContent-Type: text/plain\r\n";
+        + "\r\nConnection: close\r\nContent-Type: text/plain\r\n";
     const QByteArray body = largeBody();
     const struct {
         const char* name;

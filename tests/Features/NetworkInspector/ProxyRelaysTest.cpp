@@ -30,7 +30,7 @@ TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
     ProxyRig rig;
     rig.start({ProxyRig::proxyPort, 1000, 8});
     // Whole with its head: sent in one piece, nothing more read, and what
-    // follows it (another request) never sent on.
+    // follows it (the next request) not sent on with it.
     const QByteArray small("POST http://origin.test/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
     Relayed one = send(rig, small + "GET /after HTTP/1.1\r\n\r\n");
     EXPECT_EQ(one.origin->received(), small);
@@ -65,7 +65,9 @@ TEST(ProxyRelays, AClientThatEndsItsSendingAfterAWholeRequestStillGetsTheReply)
     EXPECT_FALSE(relayed.client->isClosed());
     relayed.origin->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
     rig.run();
-    EXPECT_EQ(relayed.client->received(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    // It sends no further request, so the proxy closes, and says so.
+    EXPECT_EQ(relayed.client->received(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+    EXPECT_TRUE(relayed.client->isClosed());
     EXPECT_EQ(rig.only().outcome, Outcome::completed());
     EXPECT_EQ(rig.only().statusCode, 200);
     // A connection that breaks ends the exchange at once.
@@ -107,7 +109,11 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
         {"chunked with trailers", "GET",
          {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n"}, false, 200,
          "1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n", 21},
-        {"until the origin closes", "GET", {"HTTP/1.1 200 OK\r\n\r\nsome", " more"}, true, 200, "some more", 9},
+        {"until the origin closes, which the client is told", "GET", {"HTTP/1.1 200 OK\r\n\r\nsome", " more"}, true,
+         200, "some more", 9, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nsome more"},
+        {"a last coding other than chunked, until the origin closes", "GET",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nConnection: close\r\n\r\n\x1f\x8b", "\x08"}, true, 200,
+         "\x1f\x8b\x08", 3},
         {"shorter than announced", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nshort"}, true, 200, "short", 5},
         {"interim replies first", "POST",
          {"HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\nHTTP/1.1 201 Created\r\n",
@@ -132,8 +138,10 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
             rig.run();
         }
         EXPECT_EQ(relayed.client->received(), tried.relayed.value_or(all));
-        EXPECT_TRUE(relayed.client->isEnded());
-        EXPECT_TRUE(relayed.client->isClosed());
+        // A reply that ends by its framing leaves the client's connection for its next request.
+        EXPECT_EQ(relayed.client->isEnded(), tried.originCloses);
+        EXPECT_EQ(relayed.client->isClosed(), tried.originCloses);
+        EXPECT_TRUE(relayed.origin->isClosed());
         const CapturedExchange& exchange = rig.only();
         EXPECT_EQ(exchange.outcome, Outcome::completed());
         EXPECT_EQ(exchange.statusCode, tried.statusCode);
@@ -159,7 +167,8 @@ TEST(ProxyRelays, AReplyWhoseEndCannotBeToldIsAnswered502OrCutShort)
         {"two lengths, the head in two reads", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", "Content-Length: 6\r\n\r\n"},
          refused},
         {"a list of two lengths", {"HTTP/1.1 200 OK\r\nContent-Length: 1, 50\r\n\r\nx"}, refused},
-        {"a last coding that is not chunked", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunked\r\n\r\n"}, refused},
+        {"a carriage return alone", {"HTTP/1.1 200 OK\r\nX-A: 1\rContent-Length: 2\r\n\r\nok"}, refused},
+        {"a control character", {"HTTP/1.1 200 OK\r\nX-A: \x01\r\nContent-Length: 2\r\n\r\nok"}, refused},
         {"white space before a colon", {"HTTP/1.1 200 OK\r\nContent-Length : 2\r\n\r\nok"}, refused},
         {"a chunk size of 2^96 with the head", {chunked + "1000000000000000000000000\r\n"}, refused},
         {"a chunk size that is no number once the head has gone", {chunked + "2\r\nok\r\n", "-1\r\n"},
@@ -220,7 +229,9 @@ TEST(ProxyRelays, ARequestWhoseChunksBreakGoesNoFurther)
         EXPECT_EQ(relayed.origin->received(), start);
         EXPECT_TRUE(relayed.origin->isClosed());
         EXPECT_TRUE(relayed.client->isClosed());
-        EXPECT_EQ(relayed.client->received(), replied ? replyHead : ProxyRig::refusal("400 Bad Request", text));
+        // A reply that comes before the request has all gone ends the connection, and says so.
+        const QByteArray closingHead("HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(relayed.client->received(), replied ? closingHead : ProxyRig::refusal("400 Bad Request", text));
         EXPECT_EQ(rig.only().outcome, Outcome::failed(text));
     }
 }
@@ -260,7 +271,8 @@ TEST(ProxyRelays, ALargeReplyIsRelayedWholeAndItsRecordKeepsAtMost16MiB)
         relayed.origin->write(head + QByteArray(size, 'z'));
         rig.run();
         EXPECT_EQ(relayed.client->received().size(), head.size() + size);
-        EXPECT_TRUE(relayed.client->isEnded());
+        EXPECT_TRUE(relayed.origin->isClosed());
+        EXPECT_FALSE(relayed.client->isEnded());
         EXPECT_EQ(rig.only().responseBody.data.size(), std::min(maximum, CapturedBody::largestKept));
         EXPECT_EQ(rig.only().responseBody.totalBytes, size);
         EXPECT_EQ(rig.only().responseBody.kind, BodyKind::binary);
@@ -306,8 +318,9 @@ TEST(ProxyRelays, ReplyBytesPastWhatTheRecordKeepsPassUnseen)
         if (tried.originCloses)
             relayed.origin->closeWrite();
         rig.run();
-        EXPECT_EQ(relayed.client->received(), reply);
-        EXPECT_TRUE(relayed.client->isEnded());
+        const QByteArray closing = tried.head.first(tried.head.size() - 2) + "Connection: close\r\n\r\n" + tried.body;
+        EXPECT_EQ(relayed.client->received(), tried.originCloses ? closing : reply);
+        EXPECT_EQ(relayed.client->isEnded(), tried.originCloses);
         const qint64 firstChunkRest = tried.body.indexOf("\r\n0\r\n") - (ProxyStream::largestRead - tried.head.size());
         const qint64 unseen = tried.seenReads == -1 ? 0
             : tried.seenReads == -2             ? firstChunkRest
@@ -329,7 +342,7 @@ TEST(ProxyRelays, CaptureSwitchedOffBeforeTheReplyEndsSendsNoCompletion)
     relayed.origin->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
     rig.run();
     EXPECT_TRUE(relayed.client->received().endsWith("hi"));
-    EXPECT_TRUE(relayed.client->isClosed());
+    EXPECT_TRUE(relayed.origin->isClosed());
     EXPECT_EQ(rig.only().statusCode, std::nullopt);
     EXPECT_EQ(rig.updates, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Process/LoggedLaunch.h"
+#include "Base/Threads/QueuedWork.h"
 
 #include "Core/Settings/SettingsRules.h"
 #include "Features/DiskImages/AppMenuEntry.h"
@@ -82,6 +83,23 @@ DiskImageInstallWindowController::~DiskImageInstallWindowController()
     m_arrivals.reset();
     m_window.reset();
     m_model.reset();
+}
+
+void DiskImageInstallWindowController::stop()
+{
+    if (m_model)
+        m_model->stop();
+}
+
+void DiskImageInstallWindowController::sweepLeftCopies()
+{
+    if (!m_sweep)
+        m_sweep = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.diskimages.sweep"));
+    m_sweep->run([folder = InstallPlan::applicationsPath(QDir::homePath())] { return Installer::sweepTemporaries(folder); },
+                 [](int removed) {
+                     if (removed > 0)
+                         Base::Log::app().notice("Removed {} hidden copies an install left in Applications", removed);
+                 });
 }
 
 DiskImageInstallModel& DiskImageInstallWindowController::model()

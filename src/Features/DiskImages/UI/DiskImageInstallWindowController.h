@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace Base {
+class QueuedWork;
+}
+
 namespace Core {
 class SettingsRules;
 }
@@ -37,6 +41,10 @@ public:
     ~DiskImageInstallWindowController();
 
     void show();
+    // What a quit must not leave half-made stops: an install's check and copy.
+    void stop();
+    // Off the GUI thread: the hidden copies a killed install left in Applications go.
+    void sweepLeftCopies();
     // Watches while "diskImages.offersInstall" is on; always drops the old
     // watch first.
     void applyWatching();
@@ -56,6 +64,7 @@ private:
     std::unique_ptr<DiskImageInstallModel> m_model;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<DiskImageArrivals> m_arrivals;
+    std::unique_ptr<Base::QueuedWork> m_sweep;
 };
 
 } // namespace Features::DiskImages

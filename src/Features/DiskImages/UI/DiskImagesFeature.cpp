@@ -28,7 +28,11 @@ void DiskImagesFeature::install(UI::FeatureContext& context)
     m_window = std::make_unique<DiskImageInstallWindowController>(m_platform, rules, context.filePicker);
     DiskImageInstallWindowController& window = *m_window;
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("diskImages"), DiskImagesSettings::declarations()});
-    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::applyDiskImageWatching, [&window] { window.applyWatching(); }});
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::applyDiskImageWatching, [&window] {
+        window.sweepLeftCopies();
+        window.applyWatching();
+    }});
+    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopFileWork, [&window] { window.stop(); }});
     context.contributions.add(Shell::Contributions::HubPlace{QStringLiteral("tool.diskImage"), [&window] { window.show(); }});
     context.contributions.add(Shell::Contributions::Control{QStringLiteral("files"), 2, [&rules, &window] {
         return QList<Shell::Control>{Shell::ControlSwitches::settings(

@@ -29,6 +29,8 @@ public:
     void passed(qint64 count);
 
     bool isDone() const;
+    // Only the sender's close ends the body.
+    bool endsAtClose() const { return !m_left && !m_chunks; }
     // The chunked coding broke: where the body ends cannot be told.
     bool isBroken() const { return m_chunks && m_chunks->isMalformed(); }
 

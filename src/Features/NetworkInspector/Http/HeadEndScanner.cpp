@@ -1,23 +1,27 @@
 #include "Features/NetworkInspector/Http/HeadEndScanner.h"
 
-#include <algorithm>
-
 namespace Features::NetworkInspector {
 
 bool HeadEndScanner::grew(QByteArrayView buffer)
 {
-    if (m_strict)
+    if (m_end)
         return false;
-    const qsizetype from = std::max<qsizetype>(m_scanned - 3, 0);
-    m_scanned = buffer.size();
-    if (buffer.sliced(from).indexOf(QByteArrayView("\r\n\r\n")) >= 0) {
-        m_strict = true;
-        return true;
+    for (; m_scanned < buffer.size(); ++m_scanned) {
+        const char byte = buffer[m_scanned];
+        if (byte == '\n') {
+            if (m_line == Line::text) {
+                m_sawText = true;
+            } else if (m_sawText) {
+                m_end = m_scanned + 1;
+                m_scanned = buffer.size();
+                return true;
+            }
+            m_line = Line::empty;
+        } else {
+            m_line = byte == '\r' && m_line == Line::empty ? Line::carriageReturn : Line::text;
+        }
     }
-    if (m_loose || buffer.sliced(from).indexOf(QByteArrayView("\n\n")) < 0)
-        return false;
-    m_loose = true;
-    return true;
+    return false;
 }
 
 } // namespace Features::NetworkInspector

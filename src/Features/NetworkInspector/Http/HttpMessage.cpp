@@ -1,9 +1,11 @@
 #include "Features/NetworkInspector/Http/HttpMessage.h"
 
 #include "Base/Text/SpacesAndTabs.h"
+#include "Features/NetworkInspector/Http/HeadEndScanner.h"
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace Features::NetworkInspector {
@@ -11,22 +13,6 @@ namespace Features::NetworkInspector {
 namespace {
 
 constexpr int longestMethod = 20;
-
-bool breaksHeadLine(char32_t character)
-{
-    switch (character) {
-    case U'\n':
-    case U'\v':
-    case U'\f':
-    case U'\r':
-    case 0x85:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The head's text as UTF-8, or as ISO Latin-1 when it is not.
 QString headText(QByteArrayView head)
@@ -44,14 +30,13 @@ std::optional<QStringList> headLines(QByteArrayView buffer, qsizetype& bodyOffse
         return std::nullopt;
     bodyOffset = *length;
     const QString text = headText(buffer.first(*length));
+    // Lines end as the framing reads them, so that the record shows the fields the peers read.
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !breaksHeadLine(text.at(at).unicode()))
-            continue;
-        if (at > start)
-            lines.append(text.sliced(start, at - start));
-        start = at + 1;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.append(line);
     }
     if (lines.isEmpty())
         return std::nullopt;
@@ -169,6 +154,24 @@ private:
     bool m_endsEarly = false;
 };
 
+// A carriage return ends a line only before a line feed; alone, some peers
+// take it for a line's end and others for a byte of the line.
+bool holdsBareCarriageReturn(QByteArrayView head)
+{
+    for (qsizetype at = head.indexOf('\r'); at >= 0; at = head.indexOf('\r', at + 1)) {
+        if (at + 1 >= head.size() || head[at + 1] != '\n')
+            return true;
+    }
+    return false;
+}
+
+bool holdsControlCharacter(QByteArrayView line)
+{
+    return std::any_of(line.begin(), line.end(), [](char byte) {
+        return (byte >= 0 && byte < 0x20 && byte != '\t') || byte == 0x7f;
+    });
+}
+
 bool isContentLength(QByteArrayView name)
 {
     return name.compare(QByteArrayView("Content-Length"), Qt::CaseInsensitive) == 0;
@@ -227,13 +230,9 @@ bool isHttpVersion(const QString& version)
 
 std::optional<qsizetype> HttpMessage::headLength(QByteArrayView buffer)
 {
-    const qsizetype strict = buffer.indexOf(QByteArrayView("\r\n\r\n"));
-    if (strict >= 0)
-        return strict + 4;
-    const qsizetype loose = buffer.indexOf(QByteArrayView("\n\n"));
-    if (loose >= 0)
-        return loose + 2;
-    return std::nullopt;
+    HeadEndScanner scanner;
+    scanner.grew(buffer);
+    return scanner.end();
 }
 
 std::optional<HttpMessage::Head> HttpMessage::parseRequest(QByteArrayView buffer)
@@ -328,9 +327,13 @@ HttpMessage::Framing HttpMessage::framing(QByteArrayView head)
     using Kind = Framing::Kind;
     QList<QByteArrayView> lengths;
     QList<QByteArrayView> codings;
+    if (holdsBareCarriageReturn(head))
+        return {Kind::faultyHead};
     FieldLines lines(head);
     while (lines.next()) {
         const QByteArrayView line = lines.line();
+        if (holdsControlCharacter(line))
+            return {Kind::faultyHead};
         // A line that starts with white space continues the one before for
         // some peers and stands alone for others.
         if (line.front() == ' ' || line.front() == '\t')
@@ -350,7 +353,7 @@ HttpMessage::Framing HttpMessage::framing(QByteArrayView head)
         return {Kind::faultyHead};
     // A coding rules over a length, which then cannot be trusted to agree.
     if (!codings.isEmpty())
-        return endsChunked(codings) ? Framing{Kind::chunked, 0, !lengths.isEmpty()} : Framing{Kind::faultyLength};
+        return endsChunked(codings) ? Framing{Kind::chunked, 0, !lengths.isEmpty()} : Framing{Kind::codedToTheClose};
     if (lengths.isEmpty())
         return {};
     const std::optional<qint64> length = statedLength(lengths);
@@ -371,6 +374,26 @@ QByteArray HttpMessage::withoutContentLength(QByteArrayView head)
     }
     kept.append(head.sliced(from));
     return kept;
+}
+
+QByteArray HttpMessage::withConnectionClose(QByteArrayView head)
+{
+    const qsizetype emptyLine = std::max<qsizetype>(head.endsWith("\r\n") ? head.size() - 2 : head.size() - 1, 0);
+    return head.first(emptyLine).toByteArray() + "Connection: close\r\n" + head.sliced(emptyLine).toByteArray();
+}
+
+bool HttpMessage::keepsConnection(const QString& version, const Headers& headers)
+{
+    if (version.compare(QLatin1String("HTTP/1.1"), Qt::CaseInsensitive) != 0)
+        return false;
+    for (const QStringView field : {QStringView(u"Connection"), QStringView(u"Proxy-Connection")}) {
+        const QStringList options = header(field, headers).value_or(QString()).split(u',');
+        for (const QString& option : options) {
+            if (Base::trimmedOfSpacesAndTabs(option).compare(QLatin1String("close"), Qt::CaseInsensitive) == 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 HttpMessage::HostPort HttpMessage::splitHostPort(const QString& text, quint16 defaultPort)

@@ -28,11 +28,16 @@ public:
             unstated, // neither a length nor a coding
             length,
             chunked,
-            // White space before a field's colon, or a blank line before the
-            // head's end: a peer could read the head otherwise.
+            // A last transfer coding other than chunked: a reply's body runs
+            // to the close, a request's end cannot be told.
+            codedToTheClose,
+            // White space before a field's colon, a blank line before the
+            // head's end, a carriage return not before a line feed or a
+            // control character other than tab in a field line: a peer could
+            // read the head otherwise.
             faultyHead,
             // A Content-Length that is not one plain number (or a list of the
-            // same one), or a last transfer coding other than chunked.
+            // same one).
             faultyLength,
         };
         Kind kind = Kind::unstated;
@@ -74,8 +79,8 @@ public:
         bool operator==(const HostPort&) const = default;
     };
 
-    // Where the head ends: just past the first CR LF CR LF, or, only when the
-    // buffer holds none, past the first LF LF. None while the head is incomplete.
+    // Where the head ends: just past its first empty line (HeadEndScanner).
+    // None while the head is incomplete.
     static std::optional<qsizetype> headLength(QByteArrayView buffer);
 
     static std::optional<Head> parseRequest(QByteArrayView buffer);
@@ -88,6 +93,12 @@ public:
     static Framing framing(QByteArrayView head);
     // `head` without its Content-Length fields, every other byte as it was.
     static QByteArray withoutContentLength(QByteArrayView head);
+    // `head` with a "Connection: close" line before its empty one.
+    static QByteArray withConnectionClose(QByteArrayView head);
+    // Whether a message with this version and these fields lets its
+    // connection carry another exchange: HTTP/1.1 without a close option in
+    // its Connection or Proxy-Connection field.
+    static bool keepsConnection(const QString& version, const Headers& headers);
 
     static HostPort splitHostPort(const QString& text, quint16 defaultPort);
 };

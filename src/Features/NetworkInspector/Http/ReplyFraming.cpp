@@ -117,7 +117,7 @@ ReplyFraming::Step ReplyFraming::afterHead()
         m_body = BodyFollower::ofLength(framing.length);
     else if (framing.kind == Kind::chunked)
         m_body = BodyFollower::chunked();
-    else if (framing.kind == Kind::unstated)
+    else if (framing.kind == Kind::unstated || framing.kind == Kind::codedToTheClose)
         m_body = BodyFollower::untilClose();
     else
         return Step::refused;
@@ -127,9 +127,19 @@ ReplyFraming::Step ReplyFraming::afterHead()
         return Step::refused;
     m_bodyBytes = *count;
     const qsizetype end = m_bodyStart + *count;
-    if (framing.lengthBeside) {
+    const HttpMessage::Headers& headers = m_head->headers;
+    m_keepsAlive = !m_closeAfter && !m_body->endsAtClose() && HttpMessage::keepsConnection(m_head->statusLine.version, headers);
+    // A close option already written says it; HTTP/1.0 or the close alone does not.
+    const bool saysClose = !HttpMessage::keepsConnection(QStringLiteral("HTTP/1.1"), headers);
+    const bool addsClose = !m_keepsAlive && !saysClose;
+    if (framing.lengthBeside || addsClose) {
+        QByteArray head = collected.sliced(m_headStart, m_bodyStart - m_headStart).toByteArray();
+        if (framing.lengthBeside)
+            head = HttpMessage::withoutContentLength(head);
+        if (addsClose)
+            head = HttpMessage::withConnectionClose(head);
         m_rewritten = collected.sliced(m_heldFrom, m_headStart - m_heldFrom).toByteArray();
-        m_rewritten += HttpMessage::withoutContentLength(collected.sliced(m_headStart, m_bodyStart - m_headStart));
+        m_rewritten += head;
         m_rewritten += collected.sliced(m_bodyStart, *count);
         m_passing = m_rewritten;
     } else {

@@ -15,8 +15,9 @@ namespace Features::NetworkInspector {
 // 103) pass and the next head is read; 101 hands the connection over to
 // whatever protocol was agreed. The final head is held back until it is
 // whole and says for certain where the reply ends; a Content-Length that a
-// chunked coding overrules is dropped from it, bytes past the end are not
-// passed on, and nothing else is changed.
+// chunked coding overrules is dropped from it, one that leaves the client's
+// connection to be closed says "Connection: close", bytes past the end are
+// not passed on, and nothing else is changed.
 class ReplyFraming {
 public:
     // `refused`: where the reply ends cannot be told (from its head, or its
@@ -39,6 +40,13 @@ public:
     Step passed(qint64 count);
     // Whether the client has had the final head: refused before, it can still be answered.
     bool finalHeadPassed() const { return m_finalHeadPassed; }
+    // The client's connection ends after this reply, whatever its head says;
+    // said before the final head passes, that head says so.
+    void closeAfter() { m_closeAfter = true; }
+    // Whether the client's connection may carry another request once this
+    // reply is complete: its final head passed saying so (HTTP/1.1, no close
+    // option, an end that is not the close) and closeAfter() came no sooner.
+    bool keepsAlive() const { return m_keepsAlive; }
 
     // The final head (or the 101), once read.
     const std::optional<HttpMessage::ResponseHead>& head() const { return m_head; }
@@ -70,6 +78,8 @@ private:
     // Once no head is looked for, everything passes as it comes.
     bool m_isHttp = true;
     bool m_finalHeadPassed = false;
+    bool m_closeAfter = false;
+    bool m_keepsAlive = false;
     QByteArrayView m_passing;
     QByteArray m_rewritten;
 };

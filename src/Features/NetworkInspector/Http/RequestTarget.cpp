@@ -1,5 +1,9 @@
 #include "Features/NetworkInspector/Http/RequestTarget.h"
 
+#include <QList>
+
+#include <algorithm>
+
 namespace Features::NetworkInspector {
 
 namespace {
@@ -22,7 +26,42 @@ qsizetype schemeLength(const QString& target)
     return separator;
 }
 
+bool isHexadecimal(char32_t character)
+{
+    return character < 128 && QStringView(u"0123456789abcdefABCDEF").contains(QChar(character));
+}
+
+// Past ASCII, letters, digits and marks as an internationalised name holds them.
+bool isNameCharacter(char32_t character)
+{
+    if (character > 127)
+        return QChar::isLetterOrNumber(character) || QChar::isMark(character);
+    return QChar::isLetterOrNumber(character) || QStringView(u"-._~!$&'()*+,;=").contains(QChar(character));
+}
+
 } // namespace
+
+bool RequestTarget::isHost(QStringView host)
+{
+    if (host.isEmpty())
+        return false;
+    if (host.contains(u':'))
+        return std::all_of(host.begin(), host.end(), [](QChar character) {
+            return isHexadecimal(character.unicode()) || character == u':' || character == u'.';
+        });
+    const QList<uint> characters = host.toUcs4();
+    for (qsizetype at = 0; at < characters.size(); ++at) {
+        if (characters.at(at) == '%') {
+            if (at + 2 >= characters.size() || !isHexadecimal(characters.at(at + 1))
+                || !isHexadecimal(characters.at(at + 2)))
+                return false;
+            at += 2;
+        } else if (!isNameCharacter(characters.at(at))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<RequestTarget> RequestTarget::parse(const QString& target)
 {

@@ -20,6 +20,12 @@ struct RequestTarget {
     // None when the target names an authority that cannot be read (an
     // unclosed bracket, a port that is not a number).
     static std::optional<RequestTarget> parse(const QString& target);
+
+    // Whether `host` (without brackets) is a name or an address as a URL
+    // writes one: an IPv6 address's digits, colons and dots, or a name's
+    // letters, digits and marks, "-._~", "!$&'()*+,;=" and "%" with two hex
+    // digits. A control character, a space or any other character is none.
+    static bool isHost(QStringView host);
 };
 
 } // namespace Features::NetworkInspector

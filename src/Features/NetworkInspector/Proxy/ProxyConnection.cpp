@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
-#include "Features/NetworkInspector/Http/RequestTarget.h"
+#include "Features/NetworkInspector/Http/RequestDestination.h"
 #include "Features/NetworkInspector/Proxy/DestinationAddresses.h"
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
 #include "Features/NetworkInspector/Proxy/ProxyTexts.h"
@@ -20,18 +20,13 @@ using Work = Platform::ProxyEventLoop::Work;
 // to it from this very process is taken for a loop.
 constexpr int mostUpstreamsConnecting = 7;
 
-QString urlHost(const QString& host)
-{
-    return host.contains(u':') ? u'[' + host + u']' : host;
-}
-
 } // namespace
 
 ProxyConnection::ProxyConnection(std::shared_ptr<ProxyContext> context, std::unique_ptr<ProxyStream> client)
     : m_context(std::move(context))
     , m_client(std::move(client))
-    , m_relay(*m_context, *m_client, m_marks, *this)
 {
+    m_relay.emplace(*m_context, *m_client, m_marks, static_cast<ProxyRelay::Owner&>(*this));
 }
 
 ProxyConnection::~ProxyConnection() = default;
@@ -49,13 +44,18 @@ void ProxyConnection::start()
         if (self && state != ProxyStream::State::ready)
             self->finish();
     });
-    m_headTimer = m_context->loop->after(headDeadline, [weak] {
+    armHeadDeadline();
+    readHead();
+}
+
+void ProxyConnection::armHeadDeadline()
+{
+    m_headTimer = m_context->loop->after(headDeadline, [weak = weak_from_this()] {
         if (const std::shared_ptr<ProxyConnection> self = weak.lock()) {
             self->m_headTimer = 0;
             self->finish();
         }
     });
-    readHead();
 }
 
 void ProxyConnection::cancelStreams()
@@ -83,6 +83,11 @@ void ProxyConnection::headRead(QByteArrayView bytes, bool isComplete, int error)
         return;
     }
     m_buffer.append(bytes.data(), bytes.size());
+    takeHead();
+}
+
+void ProxyConnection::takeHead()
+{
     if (!m_headEnd.grew(m_buffer)) {
         if (m_buffer.size() >= largestHead)
             refuse(431, QStringLiteral("Request Header Fields Too Large"), ProxyTexts::requestHeadTooLarge());
@@ -111,28 +116,22 @@ void ProxyConnection::forward(const HttpMessage::Head& received)
         return;
     }
     const HttpMessage::Head& head = *framed;
-    const QString& target = head.requestLine.target;
-    const std::optional<RequestTarget> parsed = RequestTarget::parse(target);
-    HttpMessage::HostPort destination =
-        HttpMessage::splitHostPort(HttpMessage::header(u"Host", head.headers).value_or(QString()), 80);
-    if (parsed && !parsed->host.isEmpty())
-        destination.host = parsed->host;
-    if (parsed && parsed->port) {
-        if (*parsed->port > 65535) {
-            refuse(400, QStringLiteral("Bad Request"), ProxyTexts::portOutOfRange());
-            return;
-        }
-        destination.port = quint16(*parsed->port);
-    }
-    if (destination.host.isEmpty()) {
+    const RequestDestination where = RequestDestination::of(head);
+    switch (where.problem) {
+    case RequestDestination::Problem::portOutOfRange:
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::portOutOfRange());
+        return;
+    case RequestDestination::Problem::noHost:
         finish();
         return;
+    case RequestDestination::Problem::notAHost:
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());
+        return;
+    case RequestDestination::Problem::none:
+        break;
     }
-    const QString path = parsed && !parsed->path.isEmpty()
-        ? parsed->path + (parsed->query ? u'?' + *parsed->query : QString())
-        : target;
-    unlessThisProxy(destination, ProxyTexts::notThroughTheProxy(),
-                    [this, head, destination, path, follower] { forwardTo(head, destination, path, follower); });
+    unlessThisProxy(where.hostPort, ProxyTexts::notThroughTheProxy(),
+                    [this, head, where, follower] { forwardTo(head, where, follower); });
 }
 
 // The one request, as it goes on: its head (without a length that its coding
@@ -144,6 +143,7 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
 {
     using Kind = HttpMessage::Framing::Kind;
     switch (head.framing.kind) {
+    case Kind::codedToTheClose:
     case Kind::faultyHead:
     case Kind::faultyLength:
         return std::nullopt;
@@ -165,27 +165,23 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
     HttpMessage::Head framed = head;
     framed.bodyOffset = kept.size();
     kept += QByteArrayView(m_buffer).sliced(head.bodyOffset, *already);
+    m_pipelined = m_buffer.sliced(head.bodyOffset + *already);
     m_buffer = kept;
     return framed;
 }
 
-void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination,
-                                const QString& path, const BodyFollower& follower)
+void ProxyConnection::forwardTo(const HttpMessage::Head& head, const RequestDestination& where,
+                                const BodyFollower& follower)
 {
-    const QString& target = head.requestLine.target;
-    // Written as the client would reach it: a port other than 80 stays in it.
-    const QString url = target.startsWith(QLatin1String("http"))
-        ? target
-        : QStringLiteral("http://") + urlHost(destination.host)
-            + (destination.port != 80 ? u':' + QString::number(destination.port) : QString()) + path;
     const ExchangeStart exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
-    withProcessName([this, head, destination, path, url, exchange, follower](std::optional<QString> name,
-                                                                             bool awaited) {
+    withProcessName([this, head, where, exchange, follower](std::optional<QString> name, bool awaited) {
+        const HttpMessage::HostPort& destination = where.hostPort;
+        const QString& path = where.path;
         CapturedExchange record;
         record.id = exchange.id;
         record.startedAt = exchange.startedAt;
         record.method = head.requestLine.method;
-        record.url = url;
+        record.url = where.url;
         record.host = destination.host;
         record.path = path;
         record.scheme = QStringLiteral("http");
@@ -195,7 +191,7 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
             return;
         const QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
         const Core::ProxyConfiguration configuration = m_context->configuration();
-        m_relay.begin(exchange, head, initial, follower, configuration.maximumBodyBytes);
+        m_relay->begin(exchange, head, initial, follower, configuration.maximumBodyBytes, !m_pipelined.isEmpty());
         if (isCapturing()) {
             record.requestBody = CapturedBody::make(initial, HttpMessage::header(u"Content-Type", head.headers),
                                                     initial.size(), configuration.maximumBodyBytes);
@@ -205,7 +201,7 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const HttpMessage
         }
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
             withOriginSlot(addresses.value(0), destination, exchange, [this, addresses, destination, exchange] {
-                m_relay.watchOrigin(destination.host);
+                m_relay->watchOrigin(destination.host);
                 connectUpstream(addresses, destination.host, destination.port, exchange, false);
             });
         });
@@ -373,9 +369,9 @@ void ProxyConnection::upstreamReady(bool tunnel)
     if (tunnel) {
         const qsizetype headLength = HttpMessage::headLength(m_buffer).value_or(m_buffer.size());
         // What the client sent without waiting for the answer goes first.
-        m_relay.tunnel(*m_upstream, m_buffer.sliced(headLength));
+        m_relay->tunnel(*m_upstream, m_buffer.sliced(headLength));
     } else {
-        m_relay.forward(*m_upstream, m_buffer);
+        m_relay->forward(*m_upstream, m_buffer);
     }
     m_buffer = QByteArray();
 }
@@ -442,6 +438,46 @@ std::shared_ptr<void> ProxyConnection::keep()
     return shared_from_this();
 }
 
+void ProxyConnection::betweenExchanges()
+{
+    if (!m_headTimer)
+        armHeadDeadline();
+}
+
+// Called from inside the relay, which is made anew for the next exchange:
+// that waits until the call has returned.
+void ProxyConnection::carryOn(QByteArray following)
+{
+    m_context->loop->post([weak = weak_from_this(), following = std::move(following)] {
+        const std::shared_ptr<ProxyConnection> self = weak.lock();
+        if (self && !self->m_finished)
+            self->nextExchange(following);
+    });
+}
+
+// The origin's connection ends without a word to its handlers, so nothing of
+// the exchange before reaches the next one.
+void ProxyConnection::nextExchange(QByteArray following)
+{
+    settleUpstream();
+    giveBackOriginSlot();
+    stopWaitingForSlot();
+    m_relay->stopWatchingOrigin();
+    if (m_upstream) {
+        m_upstream->setStateHandler(nullptr);
+        m_upstream.reset();
+    }
+    m_relay.emplace(*m_context, *m_client, m_marks, static_cast<ProxyRelay::Owner&>(*this));
+    m_marks = ExchangeMarks();
+    m_headEnd = HeadEndScanner();
+    m_buffer = std::exchange(m_pipelined, QByteArray()) + following;
+    betweenExchanges();
+    if (m_buffer.isEmpty())
+        readHead();
+    else
+        takeHead();
+}
+
 // Closes the origin's side at once; the client's follows its answer.
 void ProxyConnection::dropOrigin()
 {
@@ -484,7 +520,7 @@ void ProxyConnection::finish()
     settleUpstream();
     giveBackOriginSlot();
     stopWaitingForSlot();
-    m_relay.stopWatchingOrigin();
+    m_relay->stopWatchingOrigin();
     if (m_headTimer)
         m_context->loop->cancelTimer(std::exchange(m_headTimer, 0));
     if (const std::optional<ExchangeStart> tunnel = std::exchange(m_openTunnel, std::nullopt))
@@ -500,40 +536,46 @@ void ProxyConnection::finish()
 
 void ProxyConnection::tunnel(const HttpMessage::Head& head)
 {
-    const HttpMessage::HostPort destination = HttpMessage::splitHostPort(head.requestLine.target, 443);
-    unlessThisProxy(destination, ProxyTexts::notTunnellingToItself(), [this, head, destination] {
+    const RequestDestination where = RequestDestination::of(head);
+    if (where.problem != RequestDestination::Problem::none) {
+        refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());
+        return;
+    }
+    const HttpMessage::HostPort& destination = where.hostPort;
+    unlessThisProxy(destination, ProxyTexts::notTunnellingToItself(), [this, head, where, destination] {
         const auto& isThisProcess = m_context->attribution.isThisProcess;
         if (m_context->upstreams.count(destination.host, destination.port) <= mostUpstreamsConnecting
             || !m_context->boundPort || !isThisProcess) {
-            tunnelTo(head, destination);
+            tunnelTo(head, where);
             return;
         }
         const quint16 clientPort = m_client->remoteEndpoint().port;
         const quint16 proxyPort = *m_context->boundPort;
-        m_context->loop->offLoop([isThisProcess, clientPort, proxyPort, weak = weak_from_this(), head, destination]() -> Work {
+        m_context->loop->offLoop([isThisProcess, clientPort, proxyPort, weak = weak_from_this(), head, where]() -> Work {
             const bool mine = isThisProcess(clientPort, proxyPort);
-            return [weak, mine, head, destination] {
+            return [weak, mine, head, where] {
                 const std::shared_ptr<ProxyConnection> self = weak.lock();
                 if (!self || self->m_finished)
                     return;
                 if (mine)
-                    self->refuseLoop(destination.host, destination.port);
+                    self->refuseLoop(where.hostPort.host, where.hostPort.port);
                 else
-                    self->tunnelTo(head, destination);
+                    self->tunnelTo(head, where);
             };
         });
     });
 }
 
-void ProxyConnection::tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination)
+void ProxyConnection::tunnelTo(const HttpMessage::Head& head, const RequestDestination& where)
 {
     const ExchangeStart exchange{QUuid::createUuid(), QDateTime::currentDateTimeUtc(), Clock::now()};
-    withProcessName([this, head, destination, exchange](std::optional<QString> name, bool awaited) {
+    withProcessName([this, head, where, exchange](std::optional<QString> name, bool awaited) {
+        const HttpMessage::HostPort& destination = where.hostPort;
         CapturedExchange record;
         record.id = exchange.id;
         record.startedAt = exchange.startedAt;
         record.method = QStringLiteral("CONNECT");
-        record.url = QStringLiteral("https://") + urlHost(destination.host) + u':' + QString::number(destination.port);
+        record.url = where.url;
         record.host = destination.host;
         record.scheme = QStringLiteral("https");
         record.requestHeaders = head.headers;

@@ -23,18 +23,22 @@ class ProxyStream;
 namespace Features::NetworkInspector {
 
 struct ProxyContext;
+struct RequestDestination;
 
 // One client connection of the proxy, from its first byte to the close of
-// both sides: it reads one request head, decides where it goes (refusing
-// what it must: a bad head, a blocked request, this proxy itself, a loop),
-// names the client's program, connects a plain request's origin within its
-// slot or a CONNECT tunnel's destination, hands what follows to its
-// ProxyRelay, and reports the exchange through the server's callbacks.
-// Lives on the server's loop; the server's table and any read in flight
-// keep it.
+// both sides: for each request in turn it reads the head, decides where it
+// goes (refusing what it must: a bad head or host, a blocked request, this
+// proxy itself, a loop), names the client's program, connects a plain
+// request's origin within its slot or a CONNECT tunnel's destination, hands
+// what follows to a ProxyRelay of the exchange's own, and reports the
+// exchange through the server's callbacks. Once a reply is complete and
+// neither side said close, the origin's connection ends and the client's
+// carries the next request. Lives on the server's loop; the server's table
+// and any read in flight keep it.
 class ProxyConnection final : public std::enable_shared_from_this<ProxyConnection>, private ProxyRelay::Owner {
 public:
-    // A client that sends no whole head this long after it connected is closed.
+    // A client that sends no whole head this long after it connected, or after
+    // its last reply, is closed.
     static constexpr std::chrono::seconds headDeadline{30};
     // A head still incomplete at this size is refused.
     static constexpr qsizetype largestHead = 262144;
@@ -49,14 +53,16 @@ public:
 private:
     using Clock = ExchangeMarks::Clock;
 
+    void armHeadDeadline();
     void readHead();
     void headRead(QByteArrayView bytes, bool isComplete, int error);
+    void takeHead();
+    void nextExchange(QByteArray following);
     void forward(const HttpMessage::Head& head);
     std::optional<HttpMessage::Head> framedRequest(const HttpMessage::Head& head, BodyFollower& follower);
-    void forwardTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination, const QString& path,
-                   const BodyFollower& follower);
+    void forwardTo(const HttpMessage::Head& head, const RequestDestination& where, const BodyFollower& follower);
     void tunnel(const HttpMessage::Head& head);
-    void tunnelTo(const HttpMessage::Head& head, const HttpMessage::HostPort& destination);
+    void tunnelTo(const HttpMessage::Head& head, const RequestDestination& where);
     // Runs `then` unless `destination` is this proxy itself, which is refused with `refusal`.
     void unlessThisProxy(const HttpMessage::HostPort& destination, const QString& refusal, std::function<void()> then);
     // The client's process name, awaited when app rules need it; `then` gets it and whether it was awaited.
@@ -84,11 +90,15 @@ private:
     void refuse(int status, const QString& reason, const QString& body) override;
     void dropOrigin() override;
     std::shared_ptr<void> keep() override;
+    void betweenExchanges() override;
+    void carryOn(QByteArray following) override;
 
     std::shared_ptr<ProxyContext> m_context;
     std::unique_ptr<Platform::ProxyStream> m_client;
     std::unique_ptr<Platform::ProxyStream> m_upstream;
     QByteArray m_buffer;
+    // What the client sent past the request in the buffer.
+    QByteArray m_pipelined;
     HeadEndScanner m_headEnd;
     quint64 m_headTimer = 0;
     bool m_finished = false;
@@ -98,7 +108,7 @@ private:
     bool m_isTunnel = false;
     std::optional<QString> m_originSlot;
     quint64 m_slotTimer = 0;
-    ProxyRelay m_relay;
+    std::optional<ProxyRelay> m_relay;
 };
 
 } // namespace Features::NetworkInspector

@@ -36,10 +36,11 @@ bool ProxyRelay::isCapturing() const
 }
 
 void ProxyRelay::begin(const ExchangeStart& exchange, const HttpMessage::Head& head, QByteArrayView initial,
-                       const BodyFollower& follower, qint64 maximumBodyBytes)
+                       const BodyFollower& follower, qint64 maximumBodyBytes, bool followed)
 {
     m_exchange = exchange;
     m_isHeadRequest = head.requestLine.method == u"HEAD";
+    m_clientKeeps = HttpMessage::keepsConnection(head.requestLine.version, head.headers);
     m_requestBody.follower = follower;
     m_requestBody.contentType = HttpMessage::header(u"Content-Type", head.headers);
     m_requestBody.limit = CapturedBody::keptLimit(maximumBodyBytes);
@@ -47,7 +48,7 @@ void ProxyRelay::begin(const ExchangeStart& exchange, const HttpMessage::Head& h
     m_requestBody.received = initial.size();
     using Kind = HttpMessage::Framing::Kind;
     if (head.framing.kind == Kind::unstated)
-        m_requestReading = ClientReading::watch;
+        m_requestReading = followed ? ClientReading::none : ClientReading::watch;
     else if (m_requestBody.follower.isDone())
         m_requestReading = ClientReading::none;
     else
@@ -63,6 +64,8 @@ void ProxyRelay::forward(ProxyStream& upstream, const QByteArray& request)
     });
     m_reply = std::make_unique<ReplyFraming>(
         m_isHeadRequest, CapturedBody::keptLimit(m_context.configuration().maximumBodyBytes));
+    if (!m_clientKeeps)
+        m_reply->closeAfter();
     readReply();
     m_clientReading = m_requestReading;
     if (m_clientReading == ClientReading::watch)
@@ -100,10 +103,13 @@ void ProxyRelay::clientRead(ClientReading reading, QByteArrayView bytes, bool is
         chunkedBodyRead(bytes, isComplete, error);
         return;
     case ClientReading::watch:
-        watchRead(isComplete, error);
+        watchRead(bytes, isComplete, error);
         return;
     case ClientReading::pump:
         pumpClientRead(bytes, isComplete, error);
+        return;
+    case ClientReading::handBack:
+        handBackRead(bytes, isComplete, error);
         return;
     case ClientReading::none:
         return;
@@ -172,6 +178,7 @@ void ProxyRelay::clientHeld(ClientReading reading, qint64 count, bool isComplete
         pumped(m_client, *m_upstream, m_marks.up, error != 0 || count == 0 ? 0 : count);
         return;
     case ClientReading::watch:
+    case ClientReading::handBack:
     case ClientReading::none:
         return;
     }
@@ -179,8 +186,9 @@ void ProxyRelay::clientHeld(ClientReading reading, qint64 count, bool isComplete
 
 void ProxyRelay::bodyRead(QByteArrayView read, bool isComplete, int error)
 {
-    // What follows the body is another request, which this connection never reads.
+    // What follows the body is the next request.
     const QByteArrayView bytes = read.first(m_requestBody.follower.take(read).value_or(0));
+    m_following.append(read.sliced(bytes.size()));
     keepRequestBody(bytes);
     bodyMoved(bytes.size(), error != 0 || isComplete,
               [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
@@ -214,6 +222,7 @@ void ProxyRelay::chunkedBodyRead(QByteArrayView read, bool isComplete, int error
         return;
     }
     const QByteArrayView bytes = read.first(*count);
+    m_following.append(read.sliced(*count));
     keepRequestBody(bytes);
     chunkedBodyMoved(bytes.size(), isComplete, error,
                      [this, bytes](std::function<void()> then) { relay(*m_upstream, bytes, false, std::move(then)); });
@@ -224,6 +233,7 @@ void ProxyRelay::chunkedBodyRead(QByteArrayView read, bool isComplete, int error
 void ProxyRelay::chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn)
 {
     recordRequestBody();
+    m_clientEnded = m_clientEnded || isComplete;
     if (error != 0) {
         m_owner.finish();
     } else if (isComplete || m_requestBody.follower.isDone()) {
@@ -253,15 +263,47 @@ void ProxyRelay::refuseRequestBody()
 }
 
 // A client that ends its sending after a request without a body still waits
-// for the reply: only a broken connection ends the exchange here.
-void ProxyRelay::watchRead(bool isComplete, int error)
+// for the reply: only a broken connection ends the exchange here. What it
+// sends meanwhile is its next request, kept for then and read no further
+// until this one is answered.
+void ProxyRelay::watchRead(QByteArrayView bytes, bool isComplete, int error)
 {
+    m_following.append(bytes);
+    m_clientEnded = m_clientEnded || isComplete;
     if (error != 0)
         m_owner.finish();
-    else if (isComplete)
+    else if (isComplete || !bytes.isEmpty())
         m_clientReading = ClientReading::none;
     else
         readClient();
+}
+
+// A read still asked for when the reply completed: its bytes start the next request.
+void ProxyRelay::handBackRead(QByteArrayView bytes, bool isComplete, int error)
+{
+    m_following.append(bytes);
+    if (error != 0 || (isComplete && m_following.isEmpty()))
+        m_owner.finish();
+    else
+        m_owner.carryOn(std::exchange(m_following, {}));
+}
+
+bool ProxyRelay::carriesOn() const
+{
+    return m_reply->keepsAlive() && m_requestBody.follower.isDone() && !m_clientEnded;
+}
+
+// The origin's part is over: its connection and its slot are free at once,
+// whenever the client's next request comes.
+void ProxyRelay::handBack()
+{
+    abandonOrigin();
+    m_owner.betweenExchanges();
+    if (m_clientReadPending) {
+        m_clientReading = ClientReading::handBack;
+        return;
+    }
+    m_owner.carryOn(std::exchange(m_following, {}));
 }
 
 void ProxyRelay::readReply()
@@ -284,6 +326,9 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
         if (m_context.limits.betweenBytes < m_context.limits.firstByte)
             armOriginDeadline(m_context.limits.betweenBytes);
     }
+    // A reply that comes before the request has all gone ends the connection.
+    if (!m_requestBody.follower.isDone() || m_clientEnded)
+        m_reply->closeAfter();
     const ReplyFraming::Step step = m_reply->take(bytes, isComplete);
     if (error != 0) {
         m_owner.report(*m_exchange, Base::systemErrorText(error));
@@ -305,7 +350,13 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
     if (isComplete || step == ReplyFraming::Step::complete) {
         stopWatchingOrigin();
         complete();
-        relay(m_client, passing, true, [this] { m_owner.finish(); });
+        const bool next = step == ReplyFraming::Step::complete && carriesOn();
+        relay(m_client, passing, !next, [this, next] {
+            if (next)
+                handBack();
+            else
+                m_owner.finish();
+        });
         return;
     }
     relay(m_client, passing, false, [this] { nextReply(); });
@@ -354,13 +405,17 @@ void ProxyRelay::replyHeld(qint64 count, bool isComplete, int error)
         m_owner.finish();
         return;
     }
-    const bool ended = isComplete || m_reply->passed(count) == ReplyFraming::Step::complete;
+    const bool whole = !isComplete && m_reply->passed(count) == ReplyFraming::Step::complete;
+    const bool ended = isComplete || whole;
     if (ended) {
         stopWatchingOrigin();
         complete();
     }
-    passOn(*m_upstream, m_client, count, ended, [this, ended] {
-        if (ended)
+    const bool next = whole && carriesOn();
+    passOn(*m_upstream, m_client, count, ended && !next, [this, ended, next] {
+        if (next)
+            handBack();
+        else if (ended)
             m_owner.finish();
         else
             nextReply();

@@ -45,6 +45,12 @@ public:
         virtual void dropOrigin() = 0;
         // The connection itself: every read, send and timer in flight holds it.
         virtual std::shared_ptr<void> keep() = 0;
+        // The exchange is complete and the client's connection waits for its
+        // next request, as long as a head may take.
+        virtual void betweenExchanges() = 0;
+        // The client's connection carries the next request; `following` is
+        // what the client sent past this one.
+        virtual void carryOn(QByteArray following) = 0;
 
     protected:
         ~Owner() = default;
@@ -54,9 +60,10 @@ public:
     ~ProxyRelay();
 
     // A plain request whose head is read, with the bytes of its body that
-    // came with it; `follower` has taken them.
+    // came with it; `follower` has taken them. `followed`: the next request
+    // has begun to come, and the client is not read until it is wanted.
     void begin(const ExchangeStart& exchange, const HttpMessage::Head& head, QByteArrayView initial,
-               const BodyFollower& follower, qint64 maximumBodyBytes);
+               const BodyFollower& follower, qint64 maximumBodyBytes, bool followed);
     // From now the origin (`host`) has a deadline on its silence.
     void watchOrigin(const QString& host);
     void stopWatchingOrigin();
@@ -69,7 +76,7 @@ public:
 
 private:
     // What the client's reads are for.
-    enum class ClientReading { body, chunkedBody, watch, pump, none };
+    enum class ClientReading { body, chunkedBody, watch, pump, handBack, none };
     struct RequestBody {
         QByteArray kept;
         qint64 received = 0;
@@ -90,7 +97,11 @@ private:
     void chunkedBodyRead(QByteArrayView bytes, bool isComplete, int error);
     void chunkedBodyMoved(qint64 count, bool isComplete, int error, const SendOn& sendOn);
     void refuseRequestBody();
-    void watchRead(bool isComplete, int error);
+    void watchRead(QByteArrayView bytes, bool isComplete, int error);
+    void handBackRead(QByteArrayView bytes, bool isComplete, int error);
+    // Whether the client's connection is free for its next request once the reply is complete.
+    bool carriesOn() const;
+    void handBack();
     void pumpClientRead(QByteArrayView bytes, bool isComplete, int error);
     void keepRequestBody(QByteArrayView bytes);
     void recordRequestBody();
@@ -128,7 +139,12 @@ private:
     ClientReading m_requestReading = ClientReading::none;
     bool m_clientReadPending = false;
     bool m_isHeadRequest = false;
+    // The request lets its connection carry another.
+    bool m_clientKeeps = false;
     RequestBody m_requestBody;
+    // What the client sent past the request: the start of its next one.
+    QByteArray m_following;
+    bool m_clientEnded = false;
     std::unique_ptr<ReplyFraming> m_reply;
     bool m_replyReadPending = false;
     // The origin was given up on: what its cancelled read reports is not news.

@@ -88,6 +88,11 @@ QString ProxyTexts::requestNotHttp()
     return QStringLiteral("The request was not HTTP Tessary could read.");
 }
 
+QString ProxyTexts::hostNotValid()
+{
+    return QStringLiteral("The request names a host that is not a valid name or address, so Tessary did not pass it on.");
+}
+
 QString ProxyTexts::requestEndUnclear()
 {
     return QStringLiteral("Tessary could not tell for certain where the request ends, so it did not pass it on.");

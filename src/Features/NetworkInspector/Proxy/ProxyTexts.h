@@ -25,6 +25,7 @@ public:
     // The origin fell silent for `allowed` in the middle of its reply.
     static QString originStalled(const QString& host, std::chrono::milliseconds allowed);
     static QString requestNotHttp();
+    static QString hostNotValid();
     // Where the request or the reply ends cannot be told for certain from what it says.
     static QString requestEndUnclear();
     static QString replyEndUnclear();

@@ -55,6 +55,9 @@ QList<QByteArray> LinuxProxySockets::resolve(const QString& host)
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
+    // The resolver would look up only the name before it.
+    if (host.contains(QChar(0)))
+        return {};
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found) != 0)
         return {};

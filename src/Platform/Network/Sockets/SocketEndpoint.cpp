@@ -7,6 +7,9 @@ namespace Platform {
 
 QByteArray SocketEndpoint::addressFrom(const QString& text)
 {
+    // The C library would read only the text before it.
+    if (text.contains(QChar(0)))
+        return {};
     const QByteArray latin = text.toLatin1();
     in6_addr six{};
     if (inet_pton(AF_INET6, latin.constData(), &six) == 1)

@@ -35,7 +35,7 @@ TEST(DiskImageInstallView, RowsSayWhatAnInstallWouldDoAndOfferOnlyWhatItCan)
     };
     DiskImageInstallModel::Dependencies dependencies;
     dependencies.mounted = [&] { return QList<MountedImage>{tools, packages}; };
-    dependencies.check = [](const QString&) { return AppSignature::unsignedApp(); };
+    dependencies.check = [](const QString&, const std::function<bool()>&) { return AppSignature::unsignedApp(); };
     dependencies.readInfo = [&](const QString& path) { return infos.value(path); };
     dependencies.isRunning = [](const QString&) { return false; };
     dependencies.applicationsFolder = [&] { return folder; };

@@ -44,7 +44,7 @@ TEST(HttpMessage, RequestLines)
         EXPECT_EQ(requestLine(tried.head), tried.line) << tried.head;
 }
 
-TEST(HttpMessage, AHeadEndsAtTheFirstCrLfBlankLineOrOnlyWithoutOneAtALfBlankLine)
+TEST(HttpMessage, AHeadEndsAtItsFirstEmptyLine)
 {
     QByteArray buffer("GET / HTTP/1.1\r\nHost: a\r\n");
     EXPECT_FALSE(HttpMessage::parseRequest(buffer));
@@ -57,10 +57,10 @@ TEST(HttpMessage, AHeadEndsAtTheFirstCrLfBlankLineOrOnlyWithoutOneAtALfBlankLine
     ASSERT_TRUE(HttpMessage::parseRequest(loose));
     EXPECT_EQ(HttpMessage::parseRequest(loose)->bodyOffset, loose.indexOf("body"));
     const QByteArray looseThenStrict = loose + "\r\n\r\nrest";
-    EXPECT_EQ(HttpMessage::parseRequest(looseThenStrict)->bodyOffset, looseThenStrict.indexOf("rest"));
+    EXPECT_EQ(HttpMessage::parseRequest(looseThenStrict)->bodyOffset, loose.indexOf("body"));
     EXPECT_EQ(HttpMessage::headLength("x\r\n\r\n"), 5);
-    EXPECT_EQ(HttpMessage::headLength("\r\n\r\n"), 4);
-    EXPECT_EQ(HttpMessage::headLength("\n\n"), 2);
+    EXPECT_EQ(HttpMessage::headLength("\r\n\r\n"), std::nullopt) << "empty lines before the first line are skipped";
+    EXPECT_EQ(HttpMessage::headLength("\r\nx\n\n"), 5);
 }
 
 TEST(HttpMessage, StatusLines)
@@ -106,6 +106,7 @@ TEST(HttpMessage, BodyFraming)
     using Framing = HttpMessage::Framing;
     const Framing faultyHead{Kind::faultyHead};
     const Framing faultyLength{Kind::faultyLength};
+    const Framing toTheClose{Kind::codedToTheClose};
     const struct {
         QByteArray fields;
         Framing framing;
@@ -128,19 +129,27 @@ TEST(HttpMessage, BodyFraming)
         {"Transfer-Encoding: gzip, Chunked\r\n", {Kind::chunked}},
         {"Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", {Kind::chunked}},
         {"Transfer-Encoding: chunked\r\nContent-Length: -1\r\n", {Kind::chunked, 0, true}},
-        {"Transfer-Encoding: xchunked\r\n", faultyLength},
-        {"Transfer-Encoding: chunked, gzip\r\nContent-Length: 3\r\n", faultyLength},
-        {"Transfer-Encoding: chunked;x=1\r\n", faultyLength},
-        {"Transfer-Encoding:\r\n", faultyLength},
+        {"Transfer-Encoding: xchunked\r\n", toTheClose},
+        {"Transfer-Encoding: chunked, gzip\r\nContent-Length: 3\r\n", toTheClose},
+        {"Transfer-Encoding: chunked;x=1\r\n", toTheClose},
+        {"Transfer-Encoding: gzip\r\nConnection: close\r\n", toTheClose},
+        {"Transfer-Encoding:\r\n", toTheClose},
         {"Content-Length : 5\r\n", faultyHead},
         {"Transfer-Encoding\t: chunked\r\n", faultyHead},
         {"Accept: a\r\n Content-Length: 5\r\n", faultyHead},
         {"Accept: a\r\n\tb\r\n", faultyHead},
-        // A peer that ends lines at a line feed ends this head at the first blank line.
-        {"Host: a\n\nContent-Length: 5\r\n", faultyHead},
-        {"Host: a\n\r\nContent-Length: 5\r\n", faultyHead},
+        // The head ends at its first empty line, which a bare line feed ends.
+        {"Host: a\n\nContent-Length: 5\r\n", {}},
+        {"Host: a\n\r\nContent-Length: 5\r\n", {}},
         {"Host: a\r\nX-Note: Content-Length: 5\r\n", {}},
-        {"Host: a\rContent-Length: 5\r\n", {}},
+        // A carriage return alone ends a line for some peers and not for others.
+        {"X-A: 1\rContent-Length: 5\r\n", faultyHead},
+        {"X-A: 1\r\r\n", faultyHead},
+        {QByteArray("Host: a\0.b\r\n", 12), faultyHead},
+        {"X-A: \x01\r\n", faultyHead},
+        {"X-A: \x7f\r\n", faultyHead},
+        {"X-A: 1\vContent-Length: 5\r\n", faultyHead},
+        {"X-A: a\tb \xe9\x85\r\n", {}},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.fields.toStdString());
@@ -187,11 +196,42 @@ TEST(HttpMessage, HostAndPort)
             << tried.text;
 }
 
-TEST(HttpMessage, AHeadThatIsNotUtf8IsReadAsLatin1WhereByte85BreaksALine)
+// The record lists the fields the peers read: lines end at line feeds alone.
+TEST(HttpMessage, AHeadIsRecordedWithTheLinesItsFramingReads)
 {
-    const QByteArray head("GET /caf\xe9 HTTP/1.1\r\nX-A: 1\x85X-B: 2\r\n\r\n");
-    const auto parsed = HttpMessage::parseRequest(head);
+    const QByteArray latin("GET /caf\xe9 HTTP/1.1\r\nX-A: 1\x85X-B: 2\r\n\r\n");
+    const auto parsed = HttpMessage::parseRequest(latin);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->requestLine.target, QStringLiteral("/caf\u00e9"));
-    EXPECT_EQ(parsed->headers, (HttpMessage::Headers{{"X-A", "1"}, {"X-B", "2"}}));
+    EXPECT_EQ(parsed->headers, (HttpMessage::Headers{{"X-A", QStringLiteral("1\u0085X-B: 2")}}));
+    const auto bare = HttpMessage::parseRequest("POST / HTTP/1.1\r\nX-A: 1\rContent-Length: 5\r\n\r\nhello");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->headers, (HttpMessage::Headers{{"X-A", "1\rContent-Length: 5"}}));
+    const auto separators =
+        HttpMessage::parseRequest("GET / HTTP/1.1\r\nX-A: 1\vX-B: 2\fX-C: 3\xe2\x80\xa8X-D: 4\r\n\r\n");
+    ASSERT_TRUE(separators);
+    EXPECT_EQ(separators->headers.keys(), QStringList{"X-A"});
+}
+
+// A proxy that closes says so; one that may keep the connection reads both sides' words.
+TEST(HttpMessage, AConnectionCarriesOnOnlyInHttp11WithoutACloseOption)
+{
+    const struct {
+        const char* version;
+        HttpMessage::Headers headers;
+        bool keeps;
+    } cases[] = {
+        {"HTTP/1.1", {}, true},
+        {"http/1.1", {{"Connection", "keep-alive"}}, true},
+        {"HTTP/1.0", {}, false},
+        {"HTTP/1.0", {{"Connection", "keep-alive"}}, false},
+        {"HTTP/1.1", {{"connection", "Upgrade, CLOSE"}}, false},
+        {"HTTP/1.1", {{"Proxy-Connection", "close"}}, false},
+        {"HTTP/1.1", {{"Connection", "closed"}}, true},
+    };
+    for (const auto& tried : cases)
+        EXPECT_EQ(HttpMessage::keepsConnection(tried.version, tried.headers), tried.keeps) << tried.version;
+    EXPECT_EQ(HttpMessage::withConnectionClose("HTTP/1.1 200 OK\r\nA: b\r\n\r\n"),
+              "HTTP/1.1 200 OK\r\nA: b\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(HttpMessage::withConnectionClose("HTTP/1.0 200 OK\n\n"), "HTTP/1.0 200 OK\nConnection: close\r\n\n");
 }

@@ -35,25 +35,69 @@ TEST(RequestTarget, AbsoluteTargetsGiveTheirHostAndPortOriginPathsOnlyTheirPath)
         EXPECT_EQ(RequestTarget::parse(tried.target), tried.parts) << tried.target;
 }
 
-TEST(HeadEndScanner, ChangesWhenTheEndTheHeadReaderFindsChanges)
+TEST(RequestTarget, AHostIsANameOrAnAddressAsAUrlWritesIt)
 {
-    const QByteArray whole("GET / HTTP/1.1\nX: 1\n\nbody\r\n\r\nmore");
-    HeadEndScanner scanner;
-    QList<qsizetype> changedAt;
-    for (qsizetype size = 1; size <= whole.size(); ++size) {
-        if (scanner.grew(QByteArrayView(whole).first(size)))
-            changedAt.append(size);
+    const QString nul = QStringLiteral("localhost") + QChar(0) + QStringLiteral(".blocked.example");
+    const struct {
+        QString host;
+        bool valid;
+    } cases[] = {
+        {"origin.test", true},
+        {"ORIGIN-1.test.", true},
+        {"10.0.0.1", true},
+        {"::1", true},
+        {"fe80::1:a.b", true},
+        {"a%2Db_~!$&'()*+,;=", true},
+        {QString::fromUtf8("b\xc3\xbc" "cher.test"), true},
+        {nul, false},
+        {"", false},
+        {"origin test", false},
+        {"origin.test\t", false},
+        {"a\rb", false},
+        {"a%2", false},
+        {"a%zz", false},
+        {"a/b", false},
+        {"a@b", false},
+        {"::1%eth0", false},
+        {QStringLiteral("a\u0085b"), false},
+        {QStringLiteral("a\u00a0b"), false},
+        {QStringLiteral("a\u2028b"), false},
+    };
+    for (const auto& tried : cases)
+        EXPECT_EQ(RequestTarget::isHost(tried.host), tried.valid) << tried.host.toStdString();
+}
+
+// However the bytes are cut into reads, the head ends where it ends read whole.
+TEST(HeadEndScanner, EndsAtTheFirstEmptyLineHoweverTheBytesAreCut)
+{
+    const struct {
+        QByteArray bytes;
+        std::optional<qsizetype> end;
+    } cases[] = {
+        {"GET / HTTP/1.1\nX: 1\n\nbody\r\n\r\nmore", 21},
+        {"HTTP/ 200\n\n\r\n\r\n", 11},
+        {"GET / HTTP/1.1\r\n\r\n\n\n", 18},
+        {"x\n\r\ny\r\n\r\n", 4},
+        {"x\r\n\n", 4},
+        {"x\r\r\n\r\n", 6},
+        {"\r\n\nGET / HTTP/1.1\r\nA: b\r\n\n", 26},
+        {"\r\n\r\n", std::nullopt},
+        {"GET / HTTP/1.1\r\n\r", std::nullopt},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.bytes.toStdString());
+        EXPECT_EQ(HttpMessage::headLength(tried.bytes), tried.end);
+        HeadEndScanner atOnce;
+        EXPECT_EQ(atOnce.grew(tried.bytes), tried.end.has_value());
+        EXPECT_EQ(atOnce.end(), tried.end);
+        HeadEndScanner byteByByte;
+        QList<qsizetype> grewAt;
+        for (qsizetype size = 1; size <= tried.bytes.size(); ++size) {
+            if (byteByByte.grew(QByteArrayView(tried.bytes).first(size)))
+                grewAt.append(size);
+        }
+        EXPECT_EQ(grewAt, tried.end ? QList<qsizetype>{*tried.end} : QList<qsizetype>{});
     }
-    // At the LF LF, then at the CR LF CR LF that takes its place.
-    EXPECT_EQ(changedAt, (QList<qsizetype>{21, 29}));
-    EXPECT_EQ(HttpMessage::headLength(whole.first(21)), 21);
-    EXPECT_EQ(HttpMessage::headLength(whole.first(29)), 29);
-    HeadEndScanner atOnce;
-    EXPECT_TRUE(atOnce.grew("GET / HTTP/1.1\r\n\r\n"));
-    EXPECT_FALSE(atOnce.grew("GET / HTTP/1.1\r\n\r\n\n\n"));
-    HeadEndScanner blankLine;
-    EXPECT_FALSE(blankLine.grew("\n"));
-    EXPECT_TRUE(blankLine.grew("\n\n")) << "a head that is only an LF blank line ends there";
 }
 
 TEST(UpstreamsInFlight, CountsOwnersByDestinationInAnyCaseAndCallsThemOnALoop)

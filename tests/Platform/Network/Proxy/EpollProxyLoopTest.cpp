@@ -481,6 +481,10 @@ TEST_F(EpollProxyLoopTest, ResolvesNamesInTheResolversOrder)
     EXPECT_EQ(sockets.resolve(QStringLiteral("127.0.0.1")),
               QList<QByteArray>{Platform::SocketEndpoint::addressFrom(QStringLiteral("127.0.0.1"))});
     EXPECT_FALSE(sockets.resolve(QStringLiteral("localhost")).isEmpty());
+    // The C library reads a name to its first NUL: the rest would go unchecked.
+    const QString withNul = QStringLiteral("localhost") + QChar(0) + QStringLiteral(".blocked.example");
+    EXPECT_TRUE(sockets.resolve(withNul).isEmpty());
+    EXPECT_TRUE(Platform::SocketEndpoint::addressFrom(QStringLiteral("127.0.0.1") + QChar(0) + QStringLiteral(".x")).isEmpty());
 }
 
 TEST_F(EpollProxyLoopTest, AListenerOutOfDescriptorsPausesAndTakesTheWaitingClientOnceSomeAreFree)
