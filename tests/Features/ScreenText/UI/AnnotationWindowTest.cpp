@@ -6,7 +6,7 @@
 
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -211,5 +211,5 @@ TEST(AnnotationWindow, ScreenshotWithEveryToolsMark)
     mark(Annotation::Text{{90, 250}, QStringLiteral("Check this total")}, Annotation::Colour::orange);
     window->toolButton(Annotation::Tool::pixelate)->click();
     EXPECT_EQ(document.annotations().size(), 7);
-    saveScreenshot(*window, "annotation-editor.png", QSize(960, 640));
+    shownPicture(*window, QSize(960, 640), "annotation-editor.png");
 }

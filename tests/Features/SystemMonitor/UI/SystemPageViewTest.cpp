@@ -17,6 +17,7 @@
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/PageCard.h"
 
 #include <QApplication>
@@ -184,11 +185,7 @@ TEST_F(SystemPageFixture, EveryCardIsFilledAndTheGridFollowsTheWidthForScreensho
     // The cards of one row are equally tall.
     EXPECT_EQ(page.cards()[0]->height(), page.cards()[3]->height());
 
-    const QImage image = page.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/system-page.png")));
-    }
+    shownPicture(page, QSize(), QStringLiteral("system-page.png"));
 
     page.resize(1600, 1080);
     QCoreApplication::processEvents();
@@ -202,9 +199,7 @@ TEST_F(SystemPageFixture, EveryCardIsFilledAndTheGridFollowsTheWidthForScreensho
     EXPECT_EQ(page.columns(), 2);
     page.setShowingDetail(true);
     EXPECT_TRUE(page.showingDetail());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(page.grab().toImage().save(folder + QStringLiteral("/system-page-narrow.png")));
-    }
+    shownPicture(page, QSize(), QStringLiteral("system-page-narrow.png"));
 }
 
 TEST_F(SystemPageFixture, HidingAndShowingTheWindowIsReportedLaterAndOnlyOnChange)

@@ -17,6 +17,7 @@
 #include "Platform/Hardware/HwmonSensorChip.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -176,13 +177,6 @@ bool showsText(const QWidget& view, const QString& text)
     return false;
 }
 
-void saveSectionScreenshot(QWidget& view, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(view.grab().save(folder + u'/' + name));
-    }
-}
-
 } // namespace
 
 TEST_F(SystemSectionViewTest, EachFormShowsOnlyItsOwnCardsWhateverTheReadings)
@@ -258,7 +252,7 @@ TEST_F(SystemSectionViewTest, BothFormsFilledForScreenshots)
     compact.show();
     for (const char* text : {"CPU", "Memory pressure", "Caution", "Uptime", "2d 5h", "SSD", "41°C"})
         EXPECT_TRUE(showsText(compact, QString::fromUtf8(text))) << text;
-    saveSectionScreenshot(compact, QStringLiteral("system-section-compact.png"));
+    shownPicture(compact, QSize(), QStringLiteral("system-section-compact.png"));
 
     SystemSectionView wide(*monitor, battery, sensors, Form::wide);
     wide.setFixedWidth(820);
@@ -269,5 +263,5 @@ TEST_F(SystemSectionViewTest, BothFormsFilledForScreenshots)
                              "Editor", "Browser", "Swap", "Up for 2d 5h", "Sensors", "2480 RPM"})
         EXPECT_TRUE(showsText(wide, QString::fromUtf8(text))) << text;
     wide.adjustSize();
-    saveSectionScreenshot(wide, QStringLiteral("system-section-wide.png"));
+    shownPicture(wide, QSize(), QStringLiteral("system-section-wide.png"));
 }
