@@ -11,7 +11,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
@@ -139,7 +139,7 @@ TEST(AlertsComposition, WithoutSensorsTheFanCardAndTheCheckSaySoAndTheMachineCar
     features.defaults().rules().write(Features::SystemMonitor::SystemMonitorSettings::sensorsEnabled, true);
     const Shell::Contributions& contributions = features.contributions();
     int published = 0;
-    QObject::connect(&monitor.sensors(), &Features::SystemMonitor::SensorService::changed, [&published] { ++published; });
+    QObject::connect(&monitor.sensors(), &Core::SensorService::changed, [&published] { ++published; });
     contributions.service(Shell::BackgroundService::sensors)->control.start();
     // The start's own change, then the first poll's.
     ASSERT_TRUE(eventually([&] { return published >= 2; }, 5000));

@@ -10,17 +10,17 @@
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Features/Network/PrimaryInterface.h"
-#include "Features/SystemMonitor/Energy/EnergyReader.h"
-#include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Core/Energy/EnergyReader.h"
+#include "Core/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
-#include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Sampling/CPUFrequencyReader.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/SystemHomeTile.h"
-#include "Features/SystemMonitor/Sensors/SensorEngine.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorEngine.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
@@ -82,14 +82,14 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
     Platform::HardwareBackends& hardware = platform.hardware();
     // The performance reports, the frequency tables and the controller are
     // first asked for at the first sample or poll, the sensors' on their queue.
-    m_monitor = std::make_unique<SystemMonitor>(
+    m_monitor = std::make_unique<Core::SystemMonitor>(
         core.beat(), hardware.systemStatistics(),
-        [&core, &hardware] { return CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
-        std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
-    m_sensors = std::make_unique<SensorService>(
+        [&core, &hardware] { return Core::CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
+        std::make_unique<Core::ProcessEnergyReader>(hardware.applicationProcesses()));
+    m_sensors = std::make_unique<Core::SensorService>(
         core.beat(),
-        std::make_shared<SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
-                                       [&core] { return EnergyReader::create(core.performanceReports()); },
+        std::make_shared<Core::SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
+                                       [&core] { return Core::EnergyReader::create(core.performanceReports()); },
                                        [&hardware] { return hardware.sensorChip().isPresent(); }));
     m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{
         [this] { return m_readings && m_readings->isRunning(); },
@@ -133,15 +133,15 @@ MonitorReadings& SystemMonitorFeature::readings()
         if (Shell::PortStopping* stopping = m_portStopping ? m_portStopping->get() : nullptr)
             sources.stopPort = [stopping](const Shell::ListeningPorts::Port& port) { stopping->stopProgram(port); };
         m_readings = std::make_unique<MonitorReadings>(std::move(sources),
-                                                       MachineFacts::from(m_platform.system().machineIdentity()));
+                                                       Core::MachineFacts::from(m_platform.system().machineIdentity()));
     }
     return *m_readings;
 }
 
-ProcessIconCache& SystemMonitorFeature::processIcons()
+Core::ProcessIconCache& SystemMonitorFeature::processIcons()
 {
     if (!m_processIcons)
-        m_processIcons = std::make_unique<ProcessIconCache>(m_platform.hardware().processIdentities());
+        m_processIcons = std::make_unique<Core::ProcessIconCache>(m_platform.hardware().processIdentities());
     return *m_processIcons;
 }
 
@@ -160,8 +160,8 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 return made;
         return nullptr;
     };
-    SystemMonitor& monitor = *m_monitor;
-    SensorService& sensors = *m_sensors;
+    Core::SystemMonitor& monitor = *m_monitor;
+    Core::SensorService& sensors = *m_sensors;
     Core::SettingsRules& rules = context.defaults.rules();
     context.contributions.add(
         Shell::Contributions::Settings{QStringLiteral("systemMonitor"), SystemMonitorSettings::declarations()});
@@ -244,7 +244,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
         },
         .tile = [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
         .watchTile = [&monitor](QObject* receiver, std::function<void()> changed) {
-            QObject::connect(&monitor, &SystemMonitor::changed, receiver, changed);
+            QObject::connect(&monitor, &Core::SystemMonitor::changed, receiver, changed);
         },
     });
 

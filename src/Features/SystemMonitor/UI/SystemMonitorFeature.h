@@ -14,6 +14,9 @@ class QWidget;
 
 namespace Core {
 class CoreServices;
+class ProcessIconCache;
+class SensorService;
+class SystemMonitor;
 }
 
 namespace Platform {
@@ -40,9 +43,6 @@ class NetworkMonitor;
 namespace Features::SystemMonitor {
 
 class MonitorReadings;
-class ProcessIconCache;
-class SensorService;
-class SystemMonitor;
 class SystemPageActivity;
 
 // The machine's load and sensors: owns the system monitor, the sensors'
@@ -59,10 +59,10 @@ public:
 
     void install(UI::FeatureContext& context);
 
-    SystemMonitor& monitor() { return *m_monitor; }
-    SensorService& sensors() { return *m_sensors; }
+    Core::SystemMonitor& monitor() { return *m_monitor; }
+    Core::SensorService& sensors() { return *m_sensors; }
     // Made on first use.
-    ProcessIconCache& processIcons();
+    Core::ProcessIconCache& processIcons();
 
 private:
     // Made when the page first needs them: reading what the machine is takes
@@ -76,10 +76,10 @@ private:
     Network::NetworkMonitor& m_network;
     // What other features add to the page: its cards, run while it is in view.
     const Shell::Contributions* m_contributions = nullptr;
-    std::unique_ptr<SystemMonitor> m_monitor;
-    std::unique_ptr<SensorService> m_sensors;
+    std::unique_ptr<Core::SystemMonitor> m_monitor;
+    std::unique_ptr<Core::SensorService> m_sensors;
     std::unique_ptr<MonitorReadings> m_readings;
-    std::unique_ptr<ProcessIconCache> m_processIcons;
+    std::unique_ptr<Core::ProcessIconCache> m_processIcons;
     std::unique_ptr<SystemPageActivity> m_pageActivity;
     // What other features provide the page: the listening ports, their
     // stopping and the health check; none in a build without them. Made at

@@ -123,7 +123,7 @@ TEST_F(HealthCheckViewTest, AllGoodShowsOnlyCheckMarksAndTheStartupButton)
         office.name = QStringLiteral("Office");
         office.status = Features::Network::VPNConnection::Status::connected;
         published.vpn = {office};
-        Features::SystemMonitor::SensorReading cpu;
+        Core::SensorReading cpu;
         cpu.name = QStringLiteral("CPU package");
         cpu.value = 52;
         published.temperatures = QList{cpu};

@@ -7,9 +7,9 @@
 #include "Features/Processes/UI/ProcessNameDelegate.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Hardware/Fake/FakeProcessIdentities.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
@@ -221,9 +221,9 @@ TEST(ProcessesScreenshots, TheCardsDrawABusyProcessInTheWarningColours)
     sampleABusyMachine(rig);
     Platform::Fake::FakeSystemStatistics statistics;
     Core::SharedTick tick;
-    Features::SystemMonitor::SystemMonitor monitor{tick, statistics, {}, {}};
+    Core::SystemMonitor monitor{tick, statistics, {}, {}};
     Platform::Fake::FakeProcessIdentities identities;
-    Features::SystemMonitor::ProcessIconCache icons(identities);
+    Core::ProcessIconCache icons(identities);
     MonitorProcessesCard card(rig.service, monitor, icons, [] {});
     card.resize(620, card.sizeHint().height());
     card.show();

@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-using Features::SystemMonitor::MachineFacts;
+using Core::MachineFacts;
 using Features::SystemMonitor::MonitorPortsCard;
 using Features::SystemMonitor::MonitorReadings;
 
@@ -78,7 +78,7 @@ struct PortsCardRig {
                               [this] { return ports; },
                               [] { return quint16(40000); },
                               [this](const ListeningPort& port) { service.stopProgram(port); }},
-                             MachineFacts{},
+                             Core::MachineFacts{},
                              [](std::function<void()> work) { work(); }};
 };
 

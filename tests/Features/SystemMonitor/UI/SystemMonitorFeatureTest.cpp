@@ -3,7 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"

@@ -3,10 +3,10 @@
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorEngine.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorEngine.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
@@ -54,9 +54,9 @@ Features::Battery::BatteryInfo laptopBattery()
     return info;
 }
 
-MachineFacts laptopFacts()
+Core::MachineFacts laptopFacts()
 {
-    MachineFacts facts;
+    Core::MachineFacts facts;
     facts.chip = QStringLiteral("AMD Ryzen 7 7840U w/ Radeon 780M Graphics");
     facts.memoryBytes = 32ull << 30;
     facts.operatingSystem = QStringLiteral("Debian GNU/Linux 12");
@@ -127,13 +127,13 @@ struct SystemPageFixture : testing::Test {
     std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
     Platform::Fake::FakeSystemStatistics statistics;
     Core::SharedTick tick;
-    SystemMonitor monitor{tick, statistics, {}, {}};
-    SensorService sensors{tick, std::make_shared<SensorEngine>(
+    Core::SystemMonitor monitor{tick, statistics, {}, {}};
+    Core::SensorService sensors{tick, std::make_shared<Core::SensorEngine>(
         [this] {
             controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
             return Core::SensorChipConnection::open(*controller);
         },
-        SensorEngine::EnergyReaderMaker{})};
+        Core::SensorEngine::EnergyReaderMaker{})};
     Platform::Fake::FakeNetworkBackends network;
     double seconds = 100;
     Features::Network::NetworkMonitor networkMonitor{
