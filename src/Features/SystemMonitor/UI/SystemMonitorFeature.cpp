@@ -3,23 +3,17 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
-#include "Core/Hardware/SensorChipConnection.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryReading.h"
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Features/Network/PrimaryInterface.h"
-#include "Core/Energy/EnergyReader.h"
 #include "Core/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
-#include "Core/Processes/ProcessEnergyReader.h"
-#include "Core/Processes/ProcessIconCache.h"
-#include "Core/Sampling/CPUFrequencyReader.h"
 #include "Core/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/SystemHomeTile.h"
-#include "Core/Sensors/SensorEngine.h"
 #include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
@@ -27,7 +21,6 @@
 #include "Platform/Backends.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Hardware/HardwareBackends.h"
-#include "Platform/Hardware/SensorChip.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
@@ -78,19 +71,9 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
     : m_platform(platform)
     , m_battery(battery)
     , m_network(network)
+    , m_monitor(core.systemMonitor())
+    , m_sensors(core.sensors())
 {
-    Platform::HardwareBackends& hardware = platform.hardware();
-    // The performance reports, the frequency tables and the controller are
-    // first asked for at the first sample or poll, the sensors' on their queue.
-    m_monitor = std::make_unique<Core::SystemMonitor>(
-        core.beat(), hardware.systemStatistics(),
-        [&core, &hardware] { return Core::CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
-        std::make_unique<Core::ProcessEnergyReader>(hardware.applicationProcesses()));
-    m_sensors = std::make_unique<Core::SensorService>(
-        core.beat(),
-        std::make_shared<Core::SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
-                                       [&core] { return Core::EnergyReader::create(core.performanceReports()); },
-                                       [&hardware] { return hardware.sensorChip().isPresent(); }));
     m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{
         [this] { return m_readings && m_readings->isRunning(); },
         [this] { readings().start(pageReadingsInterval); },
@@ -138,13 +121,6 @@ MonitorReadings& SystemMonitorFeature::readings()
     return *m_readings;
 }
 
-Core::ProcessIconCache& SystemMonitorFeature::processIcons()
-{
-    if (!m_processIcons)
-        m_processIcons = std::make_unique<Core::ProcessIconCache>(m_platform.hardware().processIdentities());
-    return *m_processIcons;
-}
-
 void SystemMonitorFeature::install(UI::FeatureContext& context)
 {
     m_contributions = &context.contributions;
@@ -160,8 +136,8 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 return made;
         return nullptr;
     };
-    Core::SystemMonitor& monitor = *m_monitor;
-    Core::SensorService& sensors = *m_sensors;
+    Core::SystemMonitor& monitor = m_monitor;
+    Core::SensorService& sensors = m_sensors;
     Core::SettingsRules& rules = context.defaults.rules();
     context.contributions.add(
         Shell::Contributions::Settings{QStringLiteral("systemMonitor"), SystemMonitorSettings::declarations()});
@@ -177,7 +153,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                  wifiNames = Shell::ServiceRef<Shell::WifiNamePermission>(context.services),
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             return new SystemSettingsPane({.rules = rules,
-                                           .sensors = *m_sensors,
+                                           .sensors = m_sensors,
                                            .network = m_network,
                                            .reconcile = [&launcher] { launcher.reconcile(); },
                                            .wifiNameAllowed = [wifiNames] {
