@@ -87,8 +87,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
-    auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
-    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(), palette.controller());
+    modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
+    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core);
     modules.add<Features::Hub::HubFeature>(platform, defaults);
     modules.add<Features::RadialMenu::RadialMenuFeature>(platform, defaults);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
