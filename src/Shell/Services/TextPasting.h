@@ -7,9 +7,9 @@ namespace Shell {
 // Pastes into the window in front as its own paste keystroke would (Ctrl+V,
 // Ctrl+Shift+V in a terminal), where input may be posted; the clipboard
 // feature provides it.
-class Paster {
+class TextPasting {
 public:
-    virtual ~Paster() = default;
+    virtual ~TextPasting() = default;
 
     // Puts the text on the clipboard and pastes it; false when no keystroke
     // could be posted (the text stays on the clipboard).
