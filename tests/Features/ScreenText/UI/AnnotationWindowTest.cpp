@@ -43,7 +43,7 @@ struct AnnotationWindowTestRig {
             return true;
         };
         hooks.window.pin = [this](const QString& path) { pinned.append(path); };
-        hooks.window.save = [this](const QString& path) -> std::optional<QString> {
+        hooks.window.save = [this](const QString& path) -> Base::Result<QString> {
             saved.append(path);
             return files.filePath("kept.png");
         };
