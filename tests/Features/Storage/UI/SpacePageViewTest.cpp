@@ -7,7 +7,7 @@
 #include "Features/Storage/UI/SpaceTreemap.h"
 #include "UI/Kit/PageEmptyState.h"
 
-#include "Features/Storage/FakeVolumeInfo.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/ShownPicture.h"
@@ -352,8 +352,8 @@ TEST_F(SpacePage, TheInspectorRefusesStandardFoldersAndShowsAFileWithoutOpen)
 
 TEST_F(SpacePage, TheInspectorShowsAShareOfAVolumeWithACapacity)
 {
-    FakeVolumeInfo volumes;
-    volumes.reading = FakeVolumeInfo::Reading{QStringLiteral("Data"), 100'000'000'000, 1};
+    Platform::Fake::FakeVolumeInfo volumes;
+    volumes.reading = Platform::Fake::FakeVolumeInfo::Reading{QStringLiteral("Data"), 100'000'000'000, 1};
     SpacePageModel model(home(), {measure(), &volumes});
     SpaceInspector inspector(model, m_stage, environment());
     model.load();

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
+
+#include <QStringList>
+
+namespace Platform::Fake {
 
 // Mounts and space as a test sets them.
-class FakeVolumeInfo : public Features::Storage::VolumeInfo {
+class FakeVolumeInfo : public VolumeInfo {
 public:
-    Platform::MountTable table;
+    MountTable table;
     std::optional<Reading> reading;
     QString user = QStringLiteral("ana");
     mutable QStringList readPaths;
 
-    Platform::MountTable mountTable() const override { return table; }
+    MountTable mountTable() const override { return table; }
     std::optional<Reading> read(const QString& path) const override
     {
         readPaths.append(path);
@@ -18,3 +22,5 @@ public:
     }
     QString userName() const override { return user; }
 };
+
+} // namespace Platform::Fake

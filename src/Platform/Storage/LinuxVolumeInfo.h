@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 
-namespace Features::Storage {
+namespace Platform::Linux {
 
 // Mounts from /proc/self/mountinfo, space from statvfs ("available" is what
 // an unprivileged user may still write), the name from /dev/disk/by-label.
 class LinuxVolumeInfo : public VolumeInfo {
 public:
-    Platform::MountTable mountTable() const override;
+    MountTable mountTable() const override;
     std::optional<Reading> read(const QString& path) const override;
     QString userName() const override;
 
@@ -16,4 +16,4 @@ public:
     static QString labelFromLinkName(const QString& linkName);
 };
 
-} // namespace Features::Storage
+} // namespace Platform::Linux

@@ -6,10 +6,11 @@
 
 #include <optional>
 
-namespace Features::Storage {
+namespace Platform {
 
-// What the storage scans ask of the mounted file systems. The Linux form
-// reads /proc/self/mountinfo, statvfs and /dev/disk/by-label; tests fake it.
+// What the storage scans ask of the mounted file systems: the mount table,
+// one file system's space and label, and whose removable media count as the
+// person's. Blocking: small file reads and statvfs.
 class VolumeInfo {
 public:
     struct Reading {
@@ -20,11 +21,11 @@ public:
 
     virtual ~VolumeInfo() = default;
 
-    virtual Platform::MountTable mountTable() const = 0;
+    virtual MountTable mountTable() const = 0;
     // The file system that holds `path`, or none when it cannot be read.
     virtual std::optional<Reading> read(const QString& path) const = 0;
     // The login name whose removable-media folders count as the person's.
     virtual QString userName() const = 0;
 };
 
-} // namespace Features::Storage
+} // namespace Platform

@@ -1,4 +1,4 @@
-#include "Features/Storage/Scan/LinuxVolumeInfo.h"
+#include "Platform/Storage/LinuxVolumeInfo.h"
 
 #include "Platform/Storage/UdevDeviceData.h"
 
@@ -10,7 +10,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-namespace Features::Storage {
+namespace Platform::Linux {
 
 namespace {
 
@@ -64,4 +64,4 @@ QString LinuxVolumeInfo::labelFromLinkName(const QString& linkName)
     return Platform::UdevDeviceData::decoded(linkName);
 }
 
-} // namespace Features::Storage
+} // namespace Platform::Linux
