@@ -78,11 +78,4 @@ void KeyboardBacklightService::step(int sixteenths)
     set(std::clamp((from + float(sixteenths)) / 16.0f, 0.0f, 1.0f));
 }
 
-void KeyboardBacklightService::restoreAutomatic()
-{
-    if (!isAvailable())
-        return;
-    refresh();
-}
-
 } // namespace Features::Displays

@@ -20,10 +20,6 @@ public:
     explicit KeyboardBacklightService(Platform::KeyboardBacklight& light, QObject* parent = nullptr);
 
     std::optional<float> level() const { return m_level; }
-    bool isSuppressed() const { return false; }
-    bool isAutomatic() const { return false; }
-    bool switchedAutomaticOff() const { return false; }
-    bool canSwitchAutomatic() const { return false; }
     bool isAvailable();
 
     void refresh();
@@ -32,7 +28,6 @@ public:
     void toggle();
     // `sixteenths` up (positive) or down.
     void step(int sixteenths);
-    void restoreAutomatic();
 
     // A level above this counts as on.
     static constexpr float onAbove = 0.005f;

@@ -29,8 +29,6 @@ public:
     void passed(qint64 count);
 
     bool isDone() const;
-    // The chunked coding broke: where the body ends cannot be told.
-    bool isBroken() const { return m_chunks && m_chunks->isMalformed(); }
 
 private:
     BodyFollower() = default;

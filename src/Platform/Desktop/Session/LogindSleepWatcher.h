@@ -18,7 +18,6 @@ public:
 
     void setWatching(bool watching) override;
     bool isWatching() const override { return m_watching; }
-    bool holdsInhibitor() const { return m_inhibitor.isValid(); }
 
 private slots:
     void prepareForSleep(bool sleeping);
