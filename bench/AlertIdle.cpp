@@ -13,7 +13,7 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothDevice.h"
 #include "Features/Disks/VolumeReader.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Platform/Devices/BluetoothAccessories.h"
 #include "Platform/Devices/SysfsPowerSupplies.h"
@@ -106,7 +106,7 @@ static void AlertIdle(benchmark::State& state)
                 const auto memory = statistics.memory();
                 return memory ? std::optional(int(memory->pressure)) : std::nullopt;
             },
-            [] { return QList<Features::SystemMonitor::SensorReading>(); },
+            [] { return QList<Core::SensorReading>(); },
             monotonicSeconds,
         }};
     const double seconds = idleSecondsPerHalf();

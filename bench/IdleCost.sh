@@ -162,11 +162,11 @@ idle_reasons() {
     cat <<'REASONS'
 Features::MenuBar::MenuBarService|each second, on the shared beat: the CPU, memory and network readouts the tray shows
 Features::MenuBar::MenuBarTitle|the tray's picture of the readouts, painted when what it shows changed (above; the stack was cut short)
-Features::SystemMonitor::SystemMonitor|every 2 s, every second beat: the CPU and memory readouts' figures; every second sample the apps working hardest, whose rates need the one before
+Core::SystemMonitor|every 2 s, every second beat: the CPU and memory readouts' figures; every second sample the apps working hardest, whose rates need the one before
 Features::Network::NetworkMonitor|each second, on the shared beat: the network readout's rates (kernel counters read from kept-open files)
 Features::Disks::DiskService|every 2 s, every second beat, kept by the Disks section: its throughput is a difference of two samples, so it opens with rates; free space read, the mount table and its devices looked at again only when the kernel marks it changed
 Platform::Linux::LinuxMountedVolumes|the disk monitor's volumes (above; the stack was cut short)
-Features::SystemMonitor::Sensor|every 5 s, every fifth beat, kept by the System section with sensors on: temperatures and fans
+Core::Sensor|every 5 s, every fifth beat, kept by the System section with sensors on: temperatures and fans
 Features::Sound::VolumeMixerService|every 2 s, every second beat, kept by the Volume section: the sound server's outputs and streams (nothing sent to its queue while no server is connected)
 Platform::Linux::PulseAudioSoundServer|the sound server's replies to the mixer's reading
 Features::Battery|every 10 s, every tenth beat, kept by the Battery section: the charge and the low-battery notice

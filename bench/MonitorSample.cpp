@@ -4,10 +4,10 @@
 #include "Base/Process/Subprocess.h"
 #include "Core/Hardware/SensorChipConnection.h"
 #include "Core/Services/SharedTick.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorEngine.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Sampling/CPUFrequencyReader.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorEngine.h"
 #include "Platform/Hardware/HwmonSensorChip.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
 #include "Platform/Network/Interfaces/LinuxNetworkInterfaces.h"
@@ -20,11 +20,11 @@ static void MonitorWholeSample(benchmark::State& state)
 {
     Platform::Linux::ProcSystemStatistics statistics;
     Core::SharedTick tick;
-    Features::SystemMonitor::SystemMonitor monitor(tick, statistics, {}, {});
+    Core::SystemMonitor monitor(tick, statistics, {}, {});
     Platform::Linux::LinuxNetworkInterfaces interfaces;
     const QStringList names = QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     Platform::Linux::HwmonSensorChip controller;
-    Features::SystemMonitor::SensorEngine sensors([&] { return Core::SensorChipConnection::open(controller); }, {});
+    Core::SensorEngine sensors([&] { return Core::SensorChipConnection::open(controller); }, {});
     sensors.snapshot(); // discovery happens once per run, not per sample
     for (auto _ : state) {
         monitor.sample();

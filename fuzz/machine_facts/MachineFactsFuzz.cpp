@@ -1,8 +1,8 @@
 #include "FuzzTarget.h"
 
-#include "Features/SystemMonitor/Machine/MachineFactsParser.h"
+#include "Core/Machine/MachineFactsParser.h"
 
-using Features::SystemMonitor::MachineFactsParser;
+using Core::MachineFactsParser;
 
 // The os-release file, the processor listing and the kernel's statistics; one
 // input is fed to every reader of them.

@@ -76,7 +76,6 @@ public:
     // The one termination path: Quit, SIGTERM and any other request.
     void terminate();
 
-    bool hasLaunched() const { return m_launched; }
     bool hasTornDown() const { return m_tornDown; }
     const TerminationSignal* terminationSignal() const { return m_terminationSignal.get(); }
     UI::MenuBarController* menuBar() const { return m_menuBar.get(); }

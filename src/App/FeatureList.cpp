@@ -87,8 +87,8 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Shelf::ShelfFeature>(platform, defaults);
     modules.add<Features::ColorPicker::ColorPickerFeature>(platform);
     modules.add<Features::Camera::CameraFeature>(platform, defaults);
-    auto& palette = modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
-    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core, palette.catalogue(), palette.controller());
+    modules.add<Features::Palette::PaletteFeature>(platform, defaults, core);
+    modules.add<Features::Shortcuts::ShortcutsFeature>(platform, defaults, core);
     modules.add<Features::Hub::HubFeature>(platform, defaults);
     modules.add<Features::RadialMenu::RadialMenuFeature>(platform, defaults);
     auto& storage = modules.add<Features::Storage::StorageFeature>(platform);
@@ -108,15 +108,14 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::Presentation::PresentationFeature>(platform, defaults);
     modules.add<Features::Media::MediaFeature>(platform);
     auto& network = modules.add<Features::Network::NetworkFeature>(platform, core.beat(), defaults);
-    auto& systemMonitor = modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(),
-                                                                                     network.services().monitor());
+    modules.add<Features::SystemMonitor::SystemMonitorFeature>(platform, core, battery.service(), network.services().monitor());
     modules.add<Features::MenuBar::MenuBarFeature>(
         defaults, core.beat(), Features::MenuBar::MenuBarFeature::Sources{
-                      battery.service(), bluetooth.service(), usb.service(), systemMonitor.monitor(), disks.service(),
-                      network.services().monitor(), systemMonitor.sensors()});
+                      battery.service(), bluetooth.service(), usb.service(), core.systemMonitor(), disks.service(),
+                      network.services().monitor(), core.sensors()});
     modules.add<Features::Alerts::AlertsFeature>(
         platform, core.beat(), defaults,
-        Features::Alerts::AlertsFeature::Sources{bluetooth.service(), systemMonitor.monitor(), systemMonitor.sensors(),
+        Features::Alerts::AlertsFeature::Sources{bluetooth.service(), core.systemMonitor(), core.sensors(),
                                                  network.services().vpn(), [&storage] { return storage.storageIfMade(); }});
     modules.add<Features::MenuBarSections::MenuBarSectionsFeature>();
     modules.add<Features::LaunchAtLogin::LaunchAtLoginFeature>(platform.system().applicationLocationFacts());
@@ -125,7 +124,7 @@ void makeFeatures(FeatureModules& modules)
     modules.add<Features::RecentFiles::RecentFilesFeature>(platform, defaults);
     auto& ports = modules.add<Features::Ports::PortsFeature>(platform);
     modules.add<Features::Processes::ProcessesFeature>(
-        platform, systemMonitor.monitor(), [&systemMonitor]() -> auto& { return systemMonitor.processIcons(); });
+        platform, core.systemMonitor(), [&core]() -> auto& { return core.processIcons(); });
     auto& servers = modules.add<Features::Servers::ServersFeature>(platform, defaults, ports.reader(), ports.typedCache());
     // Each PDF job runs in the PDF helper beside the program.
     modules.add<Features::PDF::PDFFeature>(platform.desktop().fileManager(), Features::PDF::PDFHelper::besideProgram());

@@ -401,8 +401,6 @@ public:
     const QList<MenuLine>& menuLines() const { return m_menuLines; }
     const QList<ShortcutOwner>& shortcutOwners() const { return m_shortcutOwners; }
     const QList<Flush>& flushes() const { return m_flushes; }
-    const QList<HubPlace>& hubPlaces() const { return m_hubPlaces; }
-    const QList<PaletteActions>& paletteActions() const { return m_paletteActions; }
     const QList<Settings>& settings() const { return m_settings; }
     const QList<Greeting>& greetings() const { return m_greetings; }
     // The cards added to a section, in the order they were added.

@@ -11,7 +11,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
@@ -50,7 +50,7 @@ struct AlertsRig {
               platform, features.core(), battery.service(), network.services().monitor()))
         , alerts(features.install<Features::Alerts::AlertsFeature>(
               platform, beat, features.defaults(),
-              Features::Alerts::AlertsFeature::Sources{bluetooth.service(), monitor.monitor(), monitor.sensors(),
+              Features::Alerts::AlertsFeature::Sources{bluetooth.service(), features.core().systemMonitor(), features.core().sensors(),
                                                        network.services().vpn(),
                                                        [&storage = storage] { return storage.storageIfMade(); }}))
     {
@@ -134,12 +134,11 @@ TEST(AlertsComposition, WithoutSensorsTheFanCardAndTheCheckSaySoAndTheMachineCar
     chip.setAnswer([&hwmon](const QByteArray& request) { return hwmon.call(request); });
 
     const AlertsRig rig(features);
-    Features::SystemMonitor::SystemMonitorFeature& monitor = rig.monitor;
     Features::Alerts::AlertsFeature& alerts = rig.alerts;
     features.defaults().rules().write(Features::SystemMonitor::SystemMonitorSettings::sensorsEnabled, true);
     const Shell::Contributions& contributions = features.contributions();
     int published = 0;
-    QObject::connect(&monitor.sensors(), &Features::SystemMonitor::SensorService::changed, [&published] { ++published; });
+    QObject::connect(&features.core().sensors(), &Core::SensorService::changed, [&published] { ++published; });
     contributions.service(Shell::BackgroundService::sensors)->control.start();
     // The start's own change, then the first poll's.
     ASSERT_TRUE(eventually([&] { return published >= 2; }, 5000));

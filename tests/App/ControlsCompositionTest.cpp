@@ -6,6 +6,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Support/ControlRows.h"
+#include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 #include "UI/Controls/ControlsView.h"
 
@@ -17,18 +18,6 @@
 #include <memory>
 
 namespace {
-
-QImage controlsScreenshot(QWidget& widget, const QSize& size, const QString& name)
-{
-    widget.resize(size);
-    widget.show();
-    QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + u'/' + name));
-    }
-    return image;
-}
 
 } // namespace
 
@@ -67,13 +56,13 @@ TEST(ControlsComposition, ThePaneAndThePanelSectionShowEveryFeaturesSwitches)
     const int on = Shell::ControlCatalogue::enabledCount(groups);
     EXPECT_TRUE(controls->summary()->text().startsWith(QStringLiteral("%1 of 52 switched on.").arg(on))) << controls->summary()->text().toStdString();
     EXPECT_TRUE(paneView->findChild<QWidget*>(QStringLiteral("quickActionsCard"))) << "the quick actions open the list";
-    controlsScreenshot(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
+    shownPicture(*paneView, {560, 1500}, QStringLiteral("controls-pane.png"));
 
     const Shell::Contributions::PanelSection* section = contributions.panelSection(Core::PanelSection::controls);
     ASSERT_TRUE(section && section->make && section->tile);
     std::unique_ptr<QWidget> sectionView(section->make());
     EXPECT_TRUE(sectionView->findChild<QWidget*>(QStringLiteral("quickActionsCard")));
-    controlsScreenshot(*sectionView, {360, 1400}, QStringLiteral("controls-panel-section.png"));
+    shownPicture(*sectionView, {360, 1400}, QStringLiteral("controls-panel-section.png"));
     // Without the login switch, which only the view shows.
     const int onOutsideTheView = Shell::ControlCatalogue::enabledCount(Shell::ControlCatalogue(contributions).groups(false));
     EXPECT_EQ(section->tile().status,

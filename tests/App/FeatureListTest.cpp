@@ -51,7 +51,7 @@
 #include "Shell/Services/PortStopping.h"
 #include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/PaletteCatalogue.h"
-#include "Shell/Services/Paster.h"
+#include "Shell/Services/TextPasting.h"
 #include "Shell/Services/PortSharing.h"
 #include "Shell/Services/PresentationState.h"
 #include "Shell/Services/ProblemReporting.h"
@@ -231,7 +231,7 @@ TEST(FeatureList, EveryAutomationStepAndLentServiceHasItsFeature)
     EXPECT_TRUE(services.find<Shell::StartAtLogin>());
     EXPECT_TRUE(services.find<Shell::InstalledApps>());
     EXPECT_TRUE(services.find<Shell::Terminal>());
-    EXPECT_TRUE(services.find<Shell::Paster>());
+    EXPECT_TRUE(services.find<Shell::TextPasting>());
     EXPECT_TRUE(services.find<Shell::OwnClipboardWrites>());
     EXPECT_TRUE(services.find<Shell::TextRewrites>());
     EXPECT_TRUE(services.find<Shell::SnippetSaving>());

@@ -28,7 +28,7 @@ struct FeatureRig {
     Features::Palette::PaletteFeature& palette = features.install<Features::Palette::PaletteFeature>(
         features.fakes(), features.defaults(), features.core());
     Features::Shortcuts::ShortcutsFeature& shortcuts = features.install<Features::Shortcuts::ShortcutsFeature>(
-        features.fakes(), features.defaults(), features.core(), palette.catalogue(), palette.controller());
+        features.fakes(), features.defaults(), features.core());
     RadialMenuFeature& radial = features.install<RadialMenuFeature>(features.fakes(), features.defaults());
 
     void launch()

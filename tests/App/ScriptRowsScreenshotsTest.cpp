@@ -13,6 +13,7 @@
 
 #include "Features/Scripts/ScriptFixture.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +45,8 @@ struct ScriptsOnPalette {
 
     void save(const char* name)
     {
-        view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString target = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !target.isEmpty())
-            image.save(target + QStringLiteral("/scripts-") + QString::fromUtf8(name) + QStringLiteral(".png"));
+        shownPicture(view, {Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height},
+                     QStringLiteral("scripts-") + QString::fromUtf8(name) + QStringLiteral(".png"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "Support/ShownPicture.h"
 #include "Support/ShownSettingsPane.h"
 #include "Support/TemporaryHome.h"
 
@@ -70,11 +71,6 @@ TEST(SettingsPanesComposition, EachPaneShowsItsFeaturesSectionsInOrder)
         const std::unique_ptr<QWidget> shown = Tests::shownSettingsPane(contributions, pane);
         const QStringList found = sectionHeaders(*shown);
         EXPECT_TRUE(inOrder(found, headers)) << int(pane) << ": " << found.join(QStringLiteral(", ")).toStdString();
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-            shown->resize(640, shown->sizeHint().height());
-            shown->show();
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(shown->grab().save(folder + QStringLiteral("/settings-pane-%1.png").arg(int(pane))));
-        }
+        shownPicture(*shown, {640, 0}, QStringLiteral("settings-pane-%1.png").arg(int(pane)));
     }
 }

@@ -32,8 +32,8 @@ namespace Architecture {
 class IncludeRules {
 public:
     // One way a source provides or asks for a service of the directory, the
-    // interface as written: provide<Shell::Paster>, ServiceRef<Shell::Paster>,
-    // find<Shell::Paster>.
+    // interface as written: provide<Shell::TextPasting>, ServiceRef<Shell::TextPasting>,
+    // find<Shell::TextPasting>.
     struct ServiceUse {
         enum class Kind { provides, asks };
         Kind kind;

@@ -31,7 +31,7 @@ const QHash<QString, QString> smallTree{
     {"tests/Support/TemporaryHome.h", "#pragma once\n"},
     {"src/Shell/Services/ServiceDirectory.h", "namespace Shell {\nclass ServiceDirectory;\n}\n"},
     {"src/Shell/Services/Terminal.h", "namespace Shell {\nclass Terminal;\n}\n"},
-    {"src/Shell/Services/Paster.h", "namespace Shell {\nclass Paster;\n}\n"},
+    {"src/Shell/Services/TextPasting.h", "namespace Shell {\nclass TextPasting;\n}\n"},
 };
 
 struct Case {
@@ -114,15 +114,15 @@ TEST(IncludeRules, AFeatureUsesOnlyTheServiceInterfacesItsReadmeNames)
         {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/Terminal.h\"", std::nullopt},
         {"src/Features/Trash/UI/TrashFeature.cpp", "\"Shell/Services/Terminal.h\"", std::nullopt},
         {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/Terminal.h\"", std::nullopt},
-        {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/Paster.h\"", Rule::unnamedService},
-        {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/Paster.h\"", Rule::unnamedService},
+        {"src/Features/Trash/TrashEmptier.cpp", "\"Shell/Services/TextPasting.h\"", Rule::unnamedService},
+        {"tests/Features/Trash/TrashEmptierTest.cpp", "\"Shell/Services/TextPasting.h\"", Rule::unnamedService},
         // No README: no service at all; the directory itself is no service.
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Services/Terminal.h\"", Rule::unnamedService},
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Services/ServiceDirectory.h\"", std::nullopt},
         // The rest of the shell, and layers that are no feature, are free to include.
         {"src/Features/Clipboard/ClipboardStore.cpp", "\"Shell/Palette/TypedAnswer.h\"", std::nullopt},
-        {"src/Shell/Hub/HubRegistry.cpp", "\"Shell/Services/Paster.h\"", std::nullopt},
-        {"src/App/FeatureList.cpp", "\"Shell/Services/Paster.h\"", std::nullopt},
+        {"src/Shell/Hub/HubRegistry.cpp", "\"Shell/Services/TextPasting.h\"", std::nullopt},
+        {"src/App/FeatureList.cpp", "\"Shell/Services/TextPasting.h\"", std::nullopt},
     });
 }
 
@@ -180,14 +180,14 @@ TEST(IncludeRules, FeaturesNeverUseEachOtherInACircle)
 TEST(IncludeRules, ServicesAreReadAsWrittenAndCommentsAreSkipped)
 {
     using Use = IncludeRules::ServiceUse;
-    const QString text = QStringLiteral("std::optional<Shell::ServiceRef<Shell::Paster>> m_paster;\n"
+    const QString text = QStringLiteral("std::optional<Shell::ServiceRef<Shell::TextPasting>> m_paster;\n"
                                         "context.services.provide<Shell::Terminal>(*m_terminal);\n"
                                         "// Shell::ServiceRef<Shell::Clock> is asked later.\n"
                                         "const QString note = \"find<Shell::Clock>\";\n"
                                         "services.find< Ports::PortReader >();\n"
                                         "template <typename Interface> class ServiceRef {\n");
     EXPECT_EQ(IncludeRules::servicesIn(text),
-              (QList<Use>{{Use::Kind::asks, "Shell::Paster", "ServiceRef<Shell::Paster>"},
+              (QList<Use>{{Use::Kind::asks, "Shell::TextPasting", "ServiceRef<Shell::TextPasting>"},
                           {Use::Kind::provides, "Shell::Terminal", "provide<Shell::Terminal>"},
                           {Use::Kind::asks, "Ports::PortReader", "find<Ports::PortReader>"}}));
 }
@@ -210,7 +210,7 @@ TEST(IncludeRules, TheDirectoryTakesOnlyTheInterfacesOfShellServicesThatTheReadm
         {"src/Features/Disks/DisksFeature.cpp", "services.find<Shell::Clock>();", Rule::serviceType},
         {"src/Features/Disks/DisksFeature.cpp", "services.find<Shell::ServiceDirectory>();", Rule::serviceType},
         // An interface of Shell/Services that the README does not name.
-        {"src/Features/Trash/TrashEmptier.cpp", "Shell::ServiceRef<Shell::Paster> m_paster;", Rule::unnamedService},
+        {"src/Features/Trash/TrashEmptier.cpp", "Shell::ServiceRef<Shell::TextPasting> m_paster;", Rule::unnamedService},
         // Outside the features, and in tests, the directory is not asked for a feature.
         {"src/App/FeatureList.cpp", "services.find<Disks::DiskService>();", std::nullopt},
         {"tests/Shell/Services/ServiceDirectoryTest.cpp", "directory.provide<Greeter>(greeter);", std::nullopt},

@@ -1,9 +1,11 @@
 #include "Support/DesktopCopy.h"
 
+#include "Support/Eventually.h"
 #include "Support/WindowManagedDisplay.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 DesktopCopy::DesktopCopy(const WindowManagedDisplay& desktop, const QString& testName, const char* variable,
                          const QString& value)
@@ -20,6 +22,22 @@ DesktopCopy::DesktopCopy(const WindowManagedDisplay& desktop, const QString& tes
 bool DesktopCopy::isCopy()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QString DesktopCopy::valueInCopy(const char* variable)
+{
+    return isCopy() ? qEnvironmentVariable(variable) : QString();
+}
+
+QRegularExpressionMatch DesktopCopy::printed(const QString& pattern, int timeoutMs)
+{
+    const QRegularExpression expression(pattern);
+    QRegularExpressionMatch found;
+    eventually([&] {
+        found = expression.match(read());
+        return found.hasMatch();
+    }, timeoutMs);
+    return found;
 }
 
 const QString& DesktopCopy::read()

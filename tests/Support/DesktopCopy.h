@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpressionMatch>
 #include <QString>
 
 class WindowManagedDisplay;
@@ -15,10 +16,15 @@ public:
 
     // Whether this program is such a copy.
     static bool isCopy();
+    // In a copy, the value its desktop test gave `variable`; empty elsewhere.
+    static QString valueInCopy(const char* variable);
 
     // All it has printed by now, after waiting a moment for more.
     const QString& read();
     const QString& output() const { return m_output; }
+    // Waits up to `timeoutMs` for output that `pattern` matches; no match
+    // when none came.
+    QRegularExpressionMatch printed(const QString& pattern, int timeoutMs);
     // Waits for it to end; true when it ran its test and the test passed.
     bool passed(int timeoutMs);
 

@@ -1,12 +1,12 @@
 #include "Support/PaletteShot.h"
 
+#include "Support/ShownPicture.h"
+
 QImage paletteShot(Features::Palette::CommandPaletteView& view, const QString& name)
 {
-    view.resize(Features::Palette::CommandPaletteView::width, Features::Palette::CommandPaletteView::height);
-    const QImage image = view.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/palette-") + name + QStringLiteral(".png"));
-    return image;
+    using Features::Palette::CommandPaletteView;
+    return shownPicture(view, {CommandPaletteView::width, CommandPaletteView::height},
+                        QStringLiteral("palette-") + name + QStringLiteral(".png"));
 }
 
 QStringList PaletteShot::listedIDs() const

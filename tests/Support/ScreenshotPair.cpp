@@ -1,5 +1,7 @@
 #include "Support/ScreenshotPair.h"
 
+#include "Support/ShownPicture.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -8,8 +10,7 @@
 
 void saveScreenshotPair(QWidget& view, QWidget& dialog, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
-    if (folder.isEmpty())
+    if (qEnvironmentVariable("TESSARY_SCREENSHOTS").isEmpty())
         return;
     view.adjustSize();
     const QPixmap behind = view.grab();
@@ -20,5 +21,5 @@ void saveScreenshotPair(QWidget& view, QWidget& dialog, const QString& name)
     painter.drawPixmap(0, 0, behind);
     painter.drawPixmap(behind.width() + 12, 0, asking);
     painter.end();
-    both.save(folder + u'/' + name);
+    keepPicture(both.toImage(), name);
 }

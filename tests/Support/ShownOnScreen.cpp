@@ -30,10 +30,4 @@ QImage grab(const QRect& area)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void save(const QImage& image, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-}
-
 } // namespace ShownOnScreen

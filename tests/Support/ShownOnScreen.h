@@ -13,8 +13,5 @@ namespace ShownOnScreen {
 void fillDesktop(QRgb colour);
 // The screen's pixels in `area`, as RGB32.
 QImage grab(const QRect& area);
-// Saves `image` as `name` in the folder TESSARY_SCREENSHOTS names; nothing
-// without it.
-void save(const QImage& image, const QString& name);
 
 } // namespace ShownOnScreen

@@ -121,15 +121,6 @@ QString rawValue(FoundFileKind kind)
     return {};
 }
 
-std::optional<FoundFileKind> foundFileKind(const QString& rawValue)
-{
-    for (const FoundFileKindName& name : foundFileKindNames) {
-        if (rawValue == QLatin1String(name.raw))
-            return name.kind;
-    }
-    return std::nullopt;
-}
-
 bool matches(FoundFileKind kind, const QStringList& types)
 {
     return matchesMask(kind, contentTypeMask(types));

@@ -14,7 +14,6 @@ enum class FoundFileKind { all, documents, images, videos, archives, code, folde
 
 QList<FoundFileKind> allFoundFileKinds();
 QString rawValue(FoundFileKind kind);
-std::optional<FoundFileKind> foundFileKind(const QString& rawValue);
 // Whether a file with these content types is of this kind.
 bool matches(FoundFileKind kind, const QStringList& contentTypes);
 // Every kind a file with these content types is of, as the bits

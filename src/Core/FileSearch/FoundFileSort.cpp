@@ -27,13 +27,4 @@ QString rawValue(FoundFileSort sort)
     return {};
 }
 
-std::optional<FoundFileSort> foundFileSort(const QString& rawValue)
-{
-    for (const FoundFileSortName& name : foundFileSortNames) {
-        if (rawValue == QLatin1String(name.raw))
-            return name.sort;
-    }
-    return std::nullopt;
-}
-
 } // namespace Core

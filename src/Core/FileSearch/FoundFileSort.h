@@ -10,6 +10,5 @@ namespace Core {
 enum class FoundFileSort { bestMatch, name, size, date };
 
 QString rawValue(FoundFileSort sort);
-std::optional<FoundFileSort> foundFileSort(const QString& rawValue);
 
 } // namespace Core

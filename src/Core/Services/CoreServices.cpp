@@ -5,8 +5,16 @@
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/FileSearch/FileSearch.h"
 #include "Core/FileSearch/GatheringClock.h"
+#include "Core/Energy/EnergyReader.h"
 #include "Core/Hardware/PerformanceChannels.h"
+#include "Core/Hardware/SensorChipConnection.h"
 #include "Core/InputTap/InputTapService.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Sampling/CPUFrequencyReader.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorEngine.h"
+#include "Core/Sensors/SensorService.h"
 #include "Core/Services/SharedTick.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
@@ -18,6 +26,7 @@
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Hardware/HardwareBackends.h"
+#include "Platform/Hardware/SensorChip.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Platform/Search/SearchBackends.h"
@@ -114,6 +123,39 @@ PerformanceChannels* CoreServices::performanceReports()
     std::call_once(m_performanceReportsMade,
                    [this] { m_performanceReports = PerformanceChannels::create(m_platform.hardware().performanceReports()); });
     return m_performanceReports.get();
+}
+
+// The performance reports, the frequency tables and the controller are first
+// asked for at the first sample or poll, the sensors' on their queue.
+SystemMonitor& CoreServices::systemMonitor()
+{
+    if (!m_systemMonitor) {
+        Platform::HardwareBackends& hardware = m_platform.hardware();
+        m_systemMonitor = std::make_unique<SystemMonitor>(
+            beat(), hardware.systemStatistics(),
+            [this, &hardware] { return CPUFrequencyReader::create(performanceReports(), hardware.cpuFrequencyTables()); },
+            std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
+    }
+    return *m_systemMonitor;
+}
+
+SensorService& CoreServices::sensors()
+{
+    if (!m_sensors) {
+        Platform::HardwareBackends& hardware = m_platform.hardware();
+        m_sensors = std::make_unique<SensorService>(
+            beat(), std::make_shared<SensorEngine>([&hardware] { return SensorChipConnection::open(hardware.sensorChip()); },
+                                                   [this] { return EnergyReader::create(performanceReports()); },
+                                                   [&hardware] { return hardware.sensorChip().isPresent(); }));
+    }
+    return *m_sensors;
+}
+
+ProcessIconCache& CoreServices::processIcons()
+{
+    if (!m_processIcons)
+        m_processIcons = std::make_unique<ProcessIconCache>(m_platform.hardware().processIdentities());
+    return *m_processIcons;
 }
 
 } // namespace Core

@@ -17,10 +17,13 @@ class AppIndex;
 class FileSearch;
 class HotKeyCenter;
 class PerformanceChannels;
+class ProcessIconCache;
+class SensorService;
 class InputTapService;
 class SharedTick;
 class ShortcutRunner;
 class ShortcutRegistry;
+class SystemMonitor;
 class SystemShortcuts;
 class SystemStateRecord;
 class WallpaperService;
@@ -49,6 +52,11 @@ public:
     ShortcutRunner& shortcutRunner();
     // Nothing where the machine offers no performance reports. Any thread.
     PerformanceChannels* performanceReports();
+    // The machine's load, sampled on the beat while something started it.
+    SystemMonitor& systemMonitor();
+    // The temperatures, fans and power, polled while something started them.
+    SensorService& sensors();
+    ProcessIconCache& processIcons();
 
 private:
     Platform::Backends& m_platform;
@@ -66,6 +74,10 @@ private:
     std::unique_ptr<ShortcutRunner> m_shortcutRunner;
     std::once_flag m_performanceReportsMade;
     std::unique_ptr<PerformanceChannels> m_performanceReports;
+    // After the performance reports, which their readers use to the end.
+    std::unique_ptr<SystemMonitor> m_systemMonitor;
+    std::unique_ptr<SensorService> m_sensors;
+    std::unique_ptr<ProcessIconCache> m_processIcons;
 };
 
 } // namespace Core

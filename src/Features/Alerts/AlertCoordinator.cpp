@@ -5,7 +5,7 @@
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertService.h"
 #include "Features/Disks/Disk.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 
 
 #include <algorithm>
@@ -95,8 +95,8 @@ void AlertCoordinator::handOver(const AlertSampleReadings& readings)
         m_alerts.report(QStringLiteral("memory.pressure"), *level);
 
     std::optional<double> hottest;
-    for (const SystemMonitor::SensorReading& reading : m_sources.temperatures ? m_sources.temperatures()
-                                                                              : QList<SystemMonitor::SensorReading>()) {
+    for (const Core::SensorReading& reading : m_sources.temperatures ? m_sources.temperatures()
+                                                                              : QList<Core::SensorReading>()) {
         if (isProcessorTemperature(reading.id) && reading.value)
             hottest = std::max(hottest.value_or(*reading.value), *reading.value);
     }

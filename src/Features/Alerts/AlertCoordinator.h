@@ -22,7 +22,7 @@ namespace Features::Disks {
 struct Disk;
 }
 
-namespace Features::SystemMonitor {
+namespace Core {
 struct SensorReading;
 }
 
@@ -47,7 +47,7 @@ public:
         // Read on the GUI thread.
         std::function<std::optional<double>()> latestCPU; // share of 1
         std::function<std::optional<int>()> memoryPressureLevel;
-        std::function<QList<SystemMonitor::SensorReading>()> temperatures;
+        std::function<QList<Core::SensorReading>()> temperatures;
         std::function<double()> now; // seconds, never going back
     };
 

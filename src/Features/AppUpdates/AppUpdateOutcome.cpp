@@ -7,11 +7,6 @@ QString storeDidNotAnswer()
     return QStringLiteral("The Software Centre did not answer");
 }
 
-QString notListedInStore()
-{
-    return QStringLiteral("Not listed in the Software Centre's lookup");
-}
-
 QString noVersion()
 {
     return QStringLiteral("No version in the app");

@@ -21,7 +21,6 @@ using AppUpdateOutcome = std::variant<AppUpdate, UpdatableApp, UncheckedApp>;
 // The reasons an app could not be checked, as shown.
 namespace UncheckedReason {
 QString storeDidNotAnswer();
-QString notListedInStore();
 QString noVersion();
 QString feedDidNotAnswer();
 QString feedListsNothing();

@@ -33,7 +33,6 @@ public:
     void start();
     void stop();
     bool isIdleTimerRunning() const;
-    bool hasCleared() const { return m_hasCleared; }
 
     // The 5-second check; the timer calls it.
     void checkIdle();

@@ -88,7 +88,6 @@ public:
 
     // (Re)binds "clipboard.plainTextPasteShortcut"; there is no built-in one.
     void registerPlainTextPasteShortcut(Core::ShortcutRegistry& registry, Paster& paster);
-    std::optional<uint32_t> plainTextPasteShortcutID() const { return m_plainTextPasteShortcutID; }
 
     // Pinned first, then later `lastUsedAt` first; stable.
     static void sortEntries(QList<ClipboardEntry>& entries);

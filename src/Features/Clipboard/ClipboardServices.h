@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shell/Services/OwnClipboardWrites.h"
-#include "Shell/Services/Paster.h"
+#include "Shell/Services/TextPasting.h"
 #include "Shell/Services/TextRewrites.h"
 
 namespace Platform {
@@ -15,7 +15,7 @@ class Paster;
 
 // What the clipboard feature provides to the others: pasting, the history
 // told of their own writes, and its rewrites and link cleaner.
-class ClipboardServices final : public Shell::Paster, public Shell::OwnClipboardWrites, public Shell::TextRewrites {
+class ClipboardServices final : public Shell::TextPasting, public Shell::OwnClipboardWrites, public Shell::TextRewrites {
 public:
     ClipboardServices(Platform::Pasteboard& pasteboard, Clipboard::Paster& paster, ClipboardMonitor& monitor);
 

@@ -127,9 +127,4 @@ void KeyboardBacklightService::step(int sixteenths)
     });
 }
 
-void KeyboardBacklightService::restoreAutomatic()
-{
-    refresh();
-}
-
 } // namespace Features::Displays

@@ -30,10 +30,6 @@ public:
     ~KeyboardBacklightService() override;
 
     std::optional<float> level() const { return m_level; }
-    bool isSuppressed() const { return false; }
-    bool isAutomatic() const { return false; }
-    bool switchedAutomaticOff() const { return false; }
-    bool canSwitchAutomatic() const { return false; }
     // False until the first answer; asks again while none came.
     bool isAvailable();
     // The service that did not answer the last reading, in a sentence.
@@ -47,7 +43,6 @@ public:
     void toggle();
     // `sixteenths` up (positive) or down.
     void step(int sixteenths);
-    void restoreAutomatic();
 
     // A level above this counts as on.
     static constexpr float onAbove = 0.005f;

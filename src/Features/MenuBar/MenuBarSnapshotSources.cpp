@@ -5,8 +5,8 @@
 #include "Features/Disks/DiskService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/USB/USBDeviceService.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ MenuBarService::SnapshotSource MenuBarSnapshotSources::usb(const USB::USBDeviceS
     };
 }
 
-MenuBarService::SnapshotSource MenuBarSnapshotSources::system(const SystemMonitor::SystemMonitor& monitor)
+MenuBarService::SnapshotSource MenuBarSnapshotSources::system(const Core::SystemMonitor& monitor)
 {
     return [&monitor](MenuBarSnapshot& snapshot) {
         if (!monitor.isRunning())
@@ -100,7 +100,7 @@ MenuBarService::SnapshotSource MenuBarSnapshotSources::network(const Network::Ne
     };
 }
 
-MenuBarService::SnapshotSource MenuBarSnapshotSources::sensors(const SystemMonitor::SensorService& service)
+MenuBarService::SnapshotSource MenuBarSnapshotSources::sensors(const Core::SensorService& service)
 {
     return [&service](MenuBarSnapshot& snapshot) {
         if (service.isRunning())
@@ -111,10 +111,10 @@ MenuBarService::SnapshotSource MenuBarSnapshotSources::sensors(const SystemMonit
 namespace {
 
 template <typename Matches>
-QList<std::optional<double>> sensorValuesWhere(const QList<SystemMonitor::SensorReading>& readings, Matches matches)
+QList<std::optional<double>> sensorValuesWhere(const QList<Core::SensorReading>& readings, Matches matches)
 {
     QList<std::optional<double>> values;
-    for (const SystemMonitor::SensorReading& reading : readings) {
+    for (const Core::SensorReading& reading : readings) {
         if (matches(reading.id))
             values.append(reading.value);
     }
@@ -124,8 +124,8 @@ QList<std::optional<double>> sensorValuesWhere(const QList<SystemMonitor::Sensor
 } // namespace
 
 void MenuBarSnapshotSources::takeSensors(MenuBarSnapshot& snapshot,
-                                         const QList<SystemMonitor::SensorReading>& temperatures,
-                                         const QList<SystemMonitor::SensorReading>& power)
+                                         const QList<Core::SensorReading>& temperatures,
+                                         const QList<Core::SensorReading>& power)
 {
     using Sensor = MenuBarSnapshot::Sensor;
     snapshot.cpuTemperature = Sensor::hottest(sensorValuesWhere(

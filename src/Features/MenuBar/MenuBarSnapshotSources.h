@@ -13,7 +13,7 @@ class BluetoothBatteryService;
 namespace Features::USB {
 class USBDeviceService;
 }
-namespace Features::SystemMonitor {
+namespace Core {
 class SystemMonitor;
 class SensorService;
 struct SensorReading;
@@ -34,15 +34,15 @@ public:
     static MenuBarService::SnapshotSource battery(const Battery::BatteryService& service);
     static MenuBarService::SnapshotSource peripherals(const Bluetooth::BluetoothBatteryService& service);
     static MenuBarService::SnapshotSource usb(const USB::USBDeviceService& service);
-    static MenuBarService::SnapshotSource system(const SystemMonitor::SystemMonitor& monitor);
+    static MenuBarService::SnapshotSource system(const Core::SystemMonitor& monitor);
     static MenuBarService::SnapshotSource startupDisk(const Disks::DiskService& service);
     static MenuBarService::SnapshotSource network(const Network::NetworkMonitor& monitor);
-    static MenuBarService::SnapshotSource sensors(const SystemMonitor::SensorService& service);
+    static MenuBarService::SnapshotSource sensors(const Core::SensorService& service);
 
     // The hottest CPU sensor, the GPU sensor and the whole-system power of
     // one published poll.
-    static void takeSensors(MenuBarSnapshot& snapshot, const QList<SystemMonitor::SensorReading>& temperatures,
-                            const QList<SystemMonitor::SensorReading>& power);
+    static void takeSensors(MenuBarSnapshot& snapshot, const QList<Core::SensorReading>& temperatures,
+                            const QList<Core::SensorReading>& power);
 };
 
 } // namespace Features::MenuBar

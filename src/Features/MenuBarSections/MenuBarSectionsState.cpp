@@ -36,12 +36,6 @@ QString MenuBarSectionsState::toggleSymbol(Visibility visibility)
     return visibility == Visibility::hidden ? QStringLiteral("chevron.compact.left") : QStringLiteral("chevron.compact.right");
 }
 
-QString MenuBarSectionsState::toggleDescription(Visibility visibility)
-{
-    return visibility == Visibility::hidden ? QStringLiteral("Show hidden menu bar icons")
-                                            : QStringLiteral("Hide menu bar icons");
-}
-
 std::optional<double> MenuBarSectionsState::autoHideDelay(std::optional<double> stored)
 {
     if (!stored)

@@ -36,7 +36,6 @@ public:
     static double outerDividerLength(Visibility visibility);
     // "chevron.compact.left" while hidden, "chevron.compact.right" otherwise.
     static QString toggleSymbol(Visibility visibility);
-    static QString toggleDescription(Visibility visibility);
 
     // Seconds until the icons hide by themselves: 10 when nothing is stored,
     // a stored value above 0 clamped to 3...600, never for 0, less or not a

@@ -108,11 +108,6 @@ QList<PortReader::UnheldPort> PortReader::unheldListening() const
     return ports;
 }
 
-std::optional<quint32> PortReader::ownerUID(qint32 pid) const
-{
-    return m_holders.effectiveUser(pid);
-}
-
 quint16 PortReader::firstEphemeralPort() const
 {
     return m_holders.firstEphemeralPort();

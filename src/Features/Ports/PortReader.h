@@ -36,8 +36,6 @@ public:
     };
     // Each port and owner once, sorted by port.
     QList<UnheldPort> unheldListening() const;
-    // The effective user of a process, read now.
-    std::optional<quint32> ownerUID(qint32 pid) const;
     quint16 firstEphemeralPort() const override;
     quint32 ownUser() const { return m_ownUser; }
 

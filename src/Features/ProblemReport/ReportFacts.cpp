@@ -1,7 +1,7 @@
 #include "Features/ProblemReport/ReportFacts.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Core/Machine/MachineFacts.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Controls/ControlGroup.h"
@@ -27,7 +27,7 @@ DiagnosticReport::Facts ReportFacts::current(const QString& appVersion, Platform
         for (const Shell::Control& control : group.controls)
             if (control.isOn && control.isOn())
                 (group.id == reportFactsAlertsGroup ? facts.alertsOn : facts.controlsOn).append(control.title);
-    const SystemMonitor::MachineFacts machine = SystemMonitor::MachineFacts::from(identity);
+    const Core::MachineFacts machine = Core::MachineFacts::from(identity);
     facts.system = machine.operatingSystem;
     facts.model = machine.modelIdentifier.value_or(QStringLiteral("unknown"));
     facts.chip = machine.chip.value_or(QStringLiteral("unknown"));

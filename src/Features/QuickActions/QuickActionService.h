@@ -67,7 +67,6 @@ public:
 
     const std::optional<QString>& lastError() const { return m_lastError; }
     bool isBusy() const { return m_busy; }
-    const std::optional<QString>& ejectRequirement() const { return m_ejectRequirement; }
 
 signals:
     void changed();

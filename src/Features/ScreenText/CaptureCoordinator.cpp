@@ -144,7 +144,7 @@ void CaptureCoordinator::finishRecording(const CaptureResult& result)
         alert({QStringLiteral("The recording was not made"), result.text, {}});
         break;
     case CaptureResult::Kind::captured:
-        if (const std::optional<QString> kept = save(result.text, QStringLiteral("Recording")); kept && m_hooks.reveal)
+        if (const Base::Result<QString> kept = save(result.text, QStringLiteral("Recording")); kept && m_hooks.reveal)
             m_hooks.reveal(*kept);
         break;
     case CaptureResult::Kind::cancelled:
@@ -152,21 +152,18 @@ void CaptureCoordinator::finishRecording(const CaptureResult& result)
     }
 }
 
-std::optional<QString> CaptureCoordinator::save(const QString& path, const QString& kind)
+Base::Result<QString> CaptureCoordinator::save(const QString& path, const QString& kind)
 {
     const std::optional<QString> folder = m_hooks.screenshotFolder ? m_hooks.screenshotFolder() : std::nullopt;
-    if (!folder) {
-        alert({QStringLiteral("It could not be saved"), QStringLiteral("There is no folder for screenshots."), {}});
-        return std::nullopt;
-    }
-    const Base::Result<QString> kept = CaptureFiles::keep(path, kind, *folder, m_hooks.now());
+    const Base::Result<QString> kept = folder ? CaptureFiles::keep(path, kind, *folder, m_hooks.now())
+                                              : Base::failure(QStringLiteral("There is no folder for screenshots."));
     if (!kept) {
         alert({QStringLiteral("It could not be saved"), kept.error(), {}});
-        return std::nullopt;
+        return kept;
     }
     if (m_hooks.saved)
         m_hooks.saved(*kept);
-    return *kept;
+    return kept;
 }
 
 CaptureFollowUp CaptureCoordinator::storedFollowUp() const
@@ -195,7 +192,7 @@ void CaptureCoordinator::route(const QString& path, CaptureFollowUp followUp)
         copyFile(path);
         break;
     case CaptureFollowUp::save:
-        save(path, QStringLiteral("Screenshot"));
+        (void)save(path, QStringLiteral("Screenshot")); // a failure is shown
         break;
     case CaptureFollowUp::pin:
         if (m_hooks.pin)

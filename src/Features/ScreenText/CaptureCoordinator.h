@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/ScreenText/CaptureFollowUp.h"
 #include "Features/ScreenText/CaptureMode.h"
 #include "Features/ScreenText/CaptureResult.h"
@@ -76,7 +77,8 @@ public:
 
     void capture(CaptureMode mode, std::optional<CaptureFollowUp> then = std::nullopt);
     void record();
-    std::optional<QString> save(const QString& path, const QString& kind);
+    // The kept file, or why not, which the person has been shown.
+    Base::Result<QString> save(const QString& path, const QString& kind);
     void route(const QString& path, CaptureFollowUp followUp);
     // One clipboard item: the picture's PNG bytes and its file's address.
     // False when the file is not a readable picture.

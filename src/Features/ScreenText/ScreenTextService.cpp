@@ -94,11 +94,4 @@ void ScreenTextService::finish(const Outcome& outcome)
         emit said(*m_lastError, true);
 }
 
-void ScreenTextService::requestPermission()
-{
-    m_permissions.requestScreenRecording();
-    m_isPermitted = m_permissions.canRecordScreen();
-    emit changed();
-}
-
 } // namespace Features::ScreenText

@@ -35,7 +35,6 @@ public:
     ~ScreenTextService() override;
 
     void copyTextFromScreen();
-    void requestPermission();
 
     bool isPermitted() const { return m_isPermitted; }
     bool isWorking() const { return m_isWorking; }

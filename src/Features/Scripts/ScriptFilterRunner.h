@@ -37,7 +37,6 @@ public:
     void schedule(const UserScript& script, const QString& query, int delayMilliseconds, Completion completion);
     void cancel();
 
-    std::optional<double> lastDuration() const { return m_lastDuration; }
     // How many processes were started, for those that count them.
     int started() const { return m_started; }
 

@@ -24,9 +24,4 @@ MixerLevel::Condition MixerLevel::condition(float level)
     return Condition::unity;
 }
 
-bool MixerLevel::isUnity(float level)
-{
-    return std::abs(level - 1.0f) <= 0.001f;
-}
-
 } // namespace Features::Sound

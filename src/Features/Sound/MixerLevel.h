@@ -15,8 +15,6 @@ public:
     // Held within 0...ceiling (not a number is 0), and within 0.03 of 1 is 1.
     static float set(float requested, float ceiling);
     static Condition condition(float level);
-    // Within 0.001 of 1: needs no change and is not stored.
-    static bool isUnity(float level);
 };
 
 } // namespace Features::Sound

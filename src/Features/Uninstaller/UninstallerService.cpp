@@ -113,17 +113,17 @@ void UninstallerService::quitSelectedApp()
     }
 }
 
-std::optional<QString> UninstallerService::moveOne(const AppLeftover& item)
+Base::Result<void> UninstallerService::moveOne(const AppLeftover& item)
 {
     const QFileInfo place(item.path);
     const auto moved = m_dependencies.trash.moveToTrash(place.absolutePath(), place.fileName());
     if (!moved) {
         Base::Log::uninstaller().error("Could not trash {}: {}", Base::priv(item.path), Base::pub(moved.error()));
-        return place.fileName();
+        return Base::failure(moved.error());
     }
     m_leftovers.removeIf([&item](const AppLeftover& kept) { return kept.id == item.id; });
     Base::Log::uninstaller().notice("Trashed {} leftover", Base::pub(AppLeftover::rawValue(item.kind)));
-    return std::nullopt;
+    return {};
 }
 
 void UninstallerService::moveToTrash(const QList<AppLeftover>& items, std::function<void()> done)
@@ -149,8 +149,8 @@ void UninstallerService::move(const QList<AppLeftover>& items, const std::option
     QStringList failed;
     bool applicationMoved = false;
     for (const AppLeftover& item : plan.toMove) {
-        if (const auto failure = moveOne(item))
-            failed.append(*failure);
+        if (!moveOne(item))
+            failed.append(QFileInfo(item.path).fileName());
         else if (item.kind == AppLeftover::Kind::application)
             applicationMoved = true;
     }

@@ -77,7 +77,7 @@ private:
     bool hasWindow(const InstalledApp& app) const;
     void setSelectedAppIsRunning(bool running);
     void move(const QList<AppLeftover>& items, const std::optional<InstalledApp>& app, bool running);
-    std::optional<QString> moveOne(const AppLeftover& item);
+    Base::Result<void> moveOne(const AppLeftover& item);
 
     Dependencies m_dependencies;
     QList<InstalledApp> m_apps;

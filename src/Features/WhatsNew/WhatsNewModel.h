@@ -15,7 +15,6 @@ public:
     WhatsNewModel(QList<ReleaseNotes> releases, QSet<QString> enabled, QObject* parent = nullptr);
 
     const QList<ReleaseNotes>& releases() const { return m_releases; }
-    bool showsEverything() const { return m_showsEverything; }
     void setShowsEverything(bool everything);
 
     // Every entry but placeholders, release by release.

@@ -5,6 +5,7 @@
 #include "Platform/Storage/LinuxCloneProbe.h"
 #include "Platform/Storage/LinuxMountedVolumes.h"
 #include "Platform/Storage/LinuxTrash.h"
+#include "Platform/Storage/LinuxVolumeInfo.h"
 #include "Platform/Storage/UDisksDiskImages.h"
 #include "Platform/Storage/UDisksVolumeEjector.h"
 
@@ -22,6 +23,11 @@ Trash& LinuxStorageBackends::trash()
 MountedVolumes& LinuxStorageBackends::mountedVolumes()
 {
     return m_mountedVolumes.get();
+}
+
+const VolumeInfo& LinuxStorageBackends::volumeInfo()
+{
+    return m_volumeInfo.get();
 }
 
 BlockDevices& LinuxStorageBackends::blockDevices()

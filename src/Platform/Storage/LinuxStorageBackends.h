@@ -10,6 +10,7 @@ class LinuxBlockDevices;
 class LinuxCloneProbe;
 class LinuxMountedVolumes;
 class LinuxTrash;
+class LinuxVolumeInfo;
 class UDisksVolumeEjector;
 class UDisksDiskImages;
 
@@ -21,6 +22,7 @@ public:
 
     Trash& trash() override;
     MountedVolumes& mountedVolumes() override;
+    const VolumeInfo& volumeInfo() override;
     BlockDevices& blockDevices() override;
     VolumeEjector& volumeEjector() override;
     CloneProbe& cloneProbe() override;
@@ -30,6 +32,7 @@ public:
 private:
     LazyBackend<LinuxTrash> m_trash;
     LazyBackend<LinuxMountedVolumes> m_mountedVolumes;
+    LazyBackend<LinuxVolumeInfo> m_volumeInfo;
     LazyBackend<LinuxBlockDevices> m_blockDevices;
     LazyBackend<UDisksVolumeEjector> m_volumeEjector;
     LazyBackend<LinuxCloneProbe> m_cloneProbe;

@@ -9,9 +9,11 @@ class FileOpeners;
 class MountedVolumes;
 class Trash;
 class VolumeEjector;
+class VolumeInfo;
 
 // The person's files beyond the application's own: the trash, the mounted
-// volumes, the drives behind them and ejecting them, which files share
+// volumes, their space as the storage scans read it, the drives behind them
+// and ejecting them, which files share
 // their blocks, the applications that open a file, and disk images attached
 // as loop devices.
 class StorageBackends {
@@ -20,6 +22,7 @@ public:
 
     virtual Trash& trash() = 0;
     virtual MountedVolumes& mountedVolumes() = 0;
+    virtual const VolumeInfo& volumeInfo() = 0;
     virtual BlockDevices& blockDevices() = 0;
     virtual VolumeEjector& volumeEjector() = 0;
     virtual CloneProbe& cloneProbe() = 0;

@@ -24,11 +24,13 @@ public:
     ServiceDirectory(const ServiceDirectory&) = delete;
     ServiceDirectory& operator=(const ServiceDirectory&) = delete;
 
-    // One provider per interface; a second replaces the first. The
-    // interface is always written out, never deduced from the provider.
+    // One provider per interface: a second is a slip of the composition, so
+    // the first stays and the log names the interface. The interface is
+    // always written out, never deduced from the provider.
     template <ServiceInterface Interface> void provide(std::type_identity_t<Interface>& service)
     {
-        m_services[key<Interface>()] = &service;
+        if (!m_services.try_emplace(key<Interface>(), &service).second)
+            refuseSecondProvider(__PRETTY_FUNCTION__);
     }
 
     // The provider, or nothing when no installed feature provides one.
@@ -43,6 +45,9 @@ public:
     bool isSealed() const { return m_sealed; }
 
 private:
+    // `signature` is the refused provide's, which names its interface.
+    static void refuseSecondProvider(const char* signature);
+
     // One address per interface type, the same in every translation unit.
     template <typename Interface> static const void* key()
     {

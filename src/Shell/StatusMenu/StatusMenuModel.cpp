@@ -220,15 +220,4 @@ QString StatusMenuModel::keyEquivalent(const Core::GlobalShortcut& shortcut)
     return shortcut.displayString();
 }
 
-const QStringList& StatusMenuModel::quickActionIdentifiers()
-{
-    static const QStringList identifiers{
-        QStringLiteral("darkMode"), QStringLiteral("hiddenFiles"), QStringLiteral("desktopIcons"),
-        QStringLiteral("fixedSpaces"), QStringLiteral("keyboardLight"), QStringLiteral("lockScreen"),
-        QStringLiteral("sleepMac"), QStringLiteral("sleepDisplay"), QStringLiteral("screenSaver"),
-        QStringLiteral("ejectAll"),
-    };
-    return identifiers;
-}
-
 } // namespace Shell

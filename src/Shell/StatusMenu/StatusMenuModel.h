@@ -19,8 +19,6 @@ public:
     static QString keyEquivalent(const Core::GlobalShortcut& shortcut);
     static QString vpnStatusText(StatusMenuState::VpnStatus status);
 
-    // The quick actions' identifiers, in their order.
-    static const QStringList& quickActionIdentifiers();
 };
 
 } // namespace Shell

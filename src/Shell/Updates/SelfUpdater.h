@@ -40,7 +40,6 @@ public:
     // it has none), `isBundle` whether it runs from an application bundle.
     SelfUpdater(QVariantMap info, bool isBundle);
 
-    Availability currentAvailability() const { return m_availability; }
     QString currentVersion() const { return version(m_info); }
     // The status menu's "Check for Updates…" shows only when this is true.
     bool isReady() const { return m_availability == Availability::ready; }

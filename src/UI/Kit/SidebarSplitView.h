@@ -21,7 +21,6 @@ public:
 
     SidebarSplitView(QWidget* sidebar, QWidget* content, Width sidebarWidth, bool collapsible, QWidget* parent = nullptr);
 
-    bool isCollapsible() const { return m_collapsible; }
     bool isSidebarVisible() const;
     // Nothing when the sidebar cannot collapse.
     QAction* toggleSidebarAction() const { return m_toggle; }

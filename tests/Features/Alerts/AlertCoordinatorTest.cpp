@@ -7,7 +7,7 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothDevice.h"
 #include "Features/Disks/Disk.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Platform/Desktop/Fake/FakeNotifier.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
@@ -29,9 +29,9 @@ Features::Disks::Disk volume(qint64 total, qint64 free)
     return testVolume("", total, free);
 }
 
-Features::SystemMonitor::SensorReading temperature(const char* id, std::optional<double> value)
+Core::SensorReading temperature(const char* id, std::optional<double> value)
 {
-    Features::SystemMonitor::SensorReading reading;
+    Core::SensorReading reading;
     reading.id = QString::fromLatin1(id);
     reading.value = value;
     return reading;
@@ -67,7 +67,7 @@ protected:
     QList<Features::Disks::Disk> volumes{volume(100, 8), volume(1000, 500)};
     std::optional<double> cpu = 0.95;
     std::optional<int> memoryLevel = 0;
-    QList<Features::SystemMonitor::SensorReading> temperatures{temperature("temperature.cpu.0", 80),
+    QList<Core::SensorReading> temperatures{temperature("temperature.cpu.0", 80),
                                                                temperature("temperature.gpu", 97),
                                                                temperature("temperature.ssd", 120)};
     int passes = 0;

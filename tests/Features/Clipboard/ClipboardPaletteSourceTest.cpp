@@ -2,10 +2,10 @@
 
 #include "Features/Clipboard/ClipboardRig.h"
 #include "Features/Clipboard/Paster.h"
-#include "Features/Palette/Engine/ActionMatcher.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Support/RankedRows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,7 +16,6 @@ using namespace Features::Clipboard;
 using ClipboardTesting::ClipboardRig;
 using Shell::Action;
 using Shell::ActionAlternate;
-using Features::Palette::ActionMatcher;
 
 namespace {
 
@@ -131,7 +130,7 @@ TEST(ClipboardPaletteSource, IsFoundByWhatTheEntryHoldsUpTo2000Characters)
     const Case cases[] = {{"budget", 0}, {"walrus", -1}, {"1920", 2}, {"1080", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
-        const QList<Action> found = ActionMatcher::rank(rig.rows(), QString::fromUtf8(c.query), {});
+        const QList<Action> found = rankedRows(rig.rows(), QString::fromUtf8(c.query));
         if (c.row < 0) {
             EXPECT_TRUE(found.isEmpty());
             continue;

@@ -2,9 +2,9 @@
 
 #include "Features/Clipboard/ClipboardRig.h"
 #include "Features/Clipboard/ClipboardTransform.h"
-#include "Features/Palette/Engine/ActionMatcher.h"
 
 #include "Support/ImageBytes.h"
+#include "Support/RankedRows.h"
 
 #include <QImage>
 
@@ -47,7 +47,7 @@ TEST(TransformPaletteSource, SeventeenRowsAndOnlyTheIdentifierCasesAnswerToRenam
     };
     for (const auto& c : cases) {
         QStringList found;
-        for (const Shell::Action& row : Features::Palette::ActionMatcher::rank(rows, QString::fromUtf8(c.query), {}))
+        for (const Shell::Action& row : rankedRows(rows, QString::fromUtf8(c.query)))
             found.append(row.id());
         std::sort(found.begin(), found.end());
         QStringList wanted = c.ids;

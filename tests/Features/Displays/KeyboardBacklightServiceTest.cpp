@@ -76,7 +76,6 @@ TEST(KeyboardBacklightService, NeverAsksTheLightOnTheGuiThread)
     ASSERT_TRUE(reaches(service, 0.0f));
     service.step(2);
     ASSERT_TRUE(reaches(service, 0.125f));
-    service.restoreAutomatic();
     ASSERT_TRUE(eventually([&] { return light.sent().size() == 2; }));
     EXPECT_EQ(light.askedOnGuiThread, 0);
 }

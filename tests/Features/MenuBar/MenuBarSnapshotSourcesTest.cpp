@@ -2,17 +2,17 @@
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/MenuBarSnapshotSources.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorService.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 
 #include <gtest/gtest.h>
 
 using Features::MenuBar::MenuBarSnapshot;
 using Features::MenuBar::MenuBarSnapshotSources;
-using Features::SystemMonitor::SensorCategory;
-using Features::SystemMonitor::SensorReading;
-using Features::SystemMonitor::SensorUnit;
+using Core::SensorCategory;
+using Core::SensorReading;
+using Core::SensorUnit;
 using Sensor = MenuBarSnapshot::Sensor;
 
 namespace {
@@ -97,7 +97,7 @@ TEST(MenuBarSnapshotSources, SensorsComeFromTheirIdsAndAStoppedServiceLeavesThem
     }
 
     Core::SharedTick tick;
-    Features::SystemMonitor::SensorService stopped(tick, nullptr); // never started, so never polls
+    Core::SensorService stopped(tick, nullptr); // never started, so never polls
     MenuBarSnapshot snapshot;
     MenuBarSnapshotSources::sensors(stopped)(snapshot);
     EXPECT_EQ(snapshot, MenuBarSnapshot{});

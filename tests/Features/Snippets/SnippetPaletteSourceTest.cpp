@@ -1,19 +1,18 @@
 #include "Features/Snippets/SnippetPaletteSource.h"
 
-#include "Features/Palette/Engine/ActionMatcher.h"
 #include "Features/Snippets/SnippetService.h"
 #include "Features/Snippets/SnippetStore.h"
 #include "FakeSnippetExpansion.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/RankedRows.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using Shell::Action;
-using Features::Palette::ActionMatcher;
 using Features::Snippets::Snippet;
 using Features::Snippets::SnippetPaletteSource;
 using Features::Snippets::SnippetService;
@@ -48,11 +47,6 @@ struct SnippetRowsRig {
 Snippet snippet(const QString& trigger, const QString& expansion, bool isEnabled = true)
 {
     return Snippet{QUuid::createUuid(), trigger, expansion, isEnabled};
-}
-
-bool finds(const Action& row, const QString& query)
-{
-    return ActionMatcher::score(row, ActionMatcher::terms(query)).has_value();
 }
 
 } // namespace
@@ -103,9 +97,9 @@ TEST(SnippetPaletteSource, SearchesTheTriggerAndOnlyTheFirst2000CharactersOfTheE
         + QStringLiteral(" narwhal ") + QString(1000, u'.');
     const std::optional<Action> row = SnippetPaletteSource::row(snippet(QStringLiteral(";zoo"), expansion), true, {});
     ASSERT_TRUE(row);
-    EXPECT_TRUE(finds(*row, QStringLiteral(";zoo")));
-    EXPECT_TRUE(finds(*row, QStringLiteral("walrus")));
-    EXPECT_FALSE(finds(*row, QStringLiteral("narwhal")));
+    EXPECT_TRUE(rowMatches(*row, QStringLiteral(";zoo")));
+    EXPECT_TRUE(rowMatches(*row, QStringLiteral("walrus")));
+    EXPECT_FALSE(rowMatches(*row, QStringLiteral("narwhal")));
     EXPECT_EQ(row->haystack().last().characters, 2000);
 }
 

@@ -5,7 +5,7 @@
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/StorageService.h"
 
-#include "FakeVolumeInfo.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 #include "NoAppsRegistry.h"
 #include "Support/FileTree.h"
 
@@ -21,7 +21,7 @@ struct StorageServiceRig {
     FileTree home;
     QTemporaryDir support;
     Features::Storage::DiskActivityLog activityLog{support.filePath(QStringLiteral("disk-activity.json"))};
-    FakeVolumeInfo volumes;
+    Platform::Fake::FakeVolumeInfo volumes;
     NoAppsRegistry registry;
     QStringList applicationFolders;
     QDateTime now;

@@ -1,16 +1,11 @@
 #include "Features/WindowSwitcher/DockPreviewService.h"
 
-#include "Core/InputTap/InputTapService.h"
-#include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
-#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Windows/X11WindowSystem.h"
-#include "Platform/Input/Fake/FakeInputTapMaker.h"
-#include "Platform/Permissions/Fake/FakePermissionProbe.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/FakeInputTapRig.h"
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XcbAtom.h"
 
@@ -36,13 +31,8 @@ TEST(DockPreviewOnADesktop, RestingOnAButtonListsTheWindowsRaisesOneAndClosesAno
                         place.data());
     xcb_flush(desktop.connection());
 
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    defaults.rules().write(WindowSwitcherSettings::dockPreviews, true);
-    Platform::Fake::FakeInputTapMaker maker;
-    Platform::Fake::FakeFrontmostApplication frontmost;
-    Platform::Fake::FakePermissionProbe permissions;
-    Core::InputTapService taps{maker, frontmost, permissions, 10ms};
+    FakeInputTapRig input;
+    input.defaults.rules().write(WindowSwitcherSettings::dockPreviews, true);
     Platform::Linux::X11WindowSystem windows(desktop.name());
     Platform::Fake::FakeRunningApplications running;
     Platform::RunningApplication self;
@@ -51,7 +41,7 @@ TEST(DockPreviewOnADesktop, RestingOnAButtonListsTheWindowsRaisesOneAndClosesAno
     self.isRegular = true;
     running.setApplications({self});
     double clock = 10;
-    DockPreviewService service({defaults.rules(), taps, windows, running, 0, [&] { return clock; }});
+    DockPreviewService service({input.defaults.rules(), input.taps, windows, running, 0, [&] { return clock; }});
     service.apply();
     ASSERT_TRUE(eventually([&] { return service.publishesPlaces() == true; }, 5000));
 

@@ -1,16 +1,11 @@
 #include "Features/WindowSwitcher/DockPreviewService.h"
 
-#include "Core/InputTap/InputTapService.h"
-#include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
-#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
-#include "Platform/Input/Fake/FakeInputTapMaker.h"
-#include "Platform/Permissions/Fake/FakePermissionProbe.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/FakeInputTapRig.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -35,7 +30,7 @@ Platform::RunningApplication previewedApp(qint32 pid, const QString& name, bool 
 
 // A 1000 by 800 display whose task bar keeps 40 pixels at the bottom, with
 // buttons for Mail (pid 200), Notes (300) and a panel applet (400).
-struct PreviewFixture : testing::Test {
+struct PreviewFixture : testing::Test, FakeInputTapRig {
     PreviewFixture()
     {
         windows.screenAreas = {{QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)}};
@@ -89,12 +84,6 @@ struct PreviewFixture : testing::Test {
         return shown;
     }
 
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Platform::Fake::FakeInputTapMaker maker;
-    Platform::Fake::FakeFrontmostApplication frontmost;
-    Platform::Fake::FakePermissionProbe permissions;
-    Core::InputTapService taps{maker, frontmost, permissions, 10ms};
     Platform::Fake::FakeWindowSystem windows;
     Platform::Fake::FakeRunningApplications running;
     double clock = 100;

@@ -1,5 +1,7 @@
 #include "Shell/Services/ServiceDirectory.h"
 
+#include "Platform/Fake/FakeBackends.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,27 @@ TEST(ServiceDirectory, FindsEachInterfaceByItsTypeAndNothingForOneNoFeatureProvi
     ASSERT_NE(directory.find<Greeter>(), nullptr);
     EXPECT_EQ(directory.find<Greeter>()->greet(), 7);
     EXPECT_EQ(directory.find<Counter>(), nullptr);
+}
+
+// Two features lending one interface is a slip: the first provider stays
+// and the log names the interface.
+TEST(ServiceDirectory, ASecondProviderOfOneInterfaceIsRefusedAndLogged)
+{
+    Platform::Fake::FakeLogSink& log = Platform::Fake::FakeBackends::installed().fakeLogSink();
+    log.clear();
+    Shell::ServiceDirectory directory;
+    PlainCounter first;
+    PlainCounter second;
+    first.value = 1;
+    second.value = 2;
+    directory.provide<Counter>(first);
+    EXPECT_TRUE(log.messages().isEmpty());
+    directory.provide<Counter>(second);
+
+    ASSERT_NE(directory.find<Counter>(), nullptr);
+    EXPECT_EQ(directory.find<Counter>()->count(), 1);
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages().first().contains(QStringLiteral("Counter"))) << log.messages().first().toStdString();
 }
 
 TEST(ServiceDirectory, ARefUsedDuringInstallStillFindsAProviderInstalledAfterIt)

@@ -1,4 +1,5 @@
 #include "Support/BuildPaths.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/PageCard.h"
 #include "UI/Kit/PageEmptyState.h"
 #include "UI/Kit/PageHeading.h"
@@ -90,13 +91,7 @@ TEST(PageParts, GalleryRendersOffscreenForScreenshots)
                          0, Qt::AlignLeft);
     grid->addWidget(captioned(QStringLiteral("SelectionChip: text, file, long"), chips, 320, 140), 2, 0);
 
-    gallery.adjustSize();
-    gallery.show();
-    QCoreApplication::processEvents();
-    const QImage image = gallery.grab().toImage();
+    const QImage image = shownPicture(gallery, gallery.sizeHint(), QStringLiteral("page-parts.png"));
     EXPECT_GT(image.width(), 900);
     EXPECT_GT(image.height(), 600);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/page-parts.png")));
-    }
 }

@@ -1,5 +1,6 @@
 #include "Shell/Contributions.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/SidebarSplitView.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
@@ -250,11 +251,9 @@ TEST_F(MainWindowControllerTest, RendersOffscreenForScreenshots)
     for (Shell::MainDestination page : {Shell::MainDestination::system, Shell::MainDestination::find, Shell::MainDestination::servers}) {
         controller->show(page);
         QApplication::processEvents();
-        const QImage image = controller->window()->grab().toImage();
+        const QImage image = shownPicture(*controller->window(), QSize(),
+                                          QStringLiteral("main-window-") + Shell::MainDestinations::rawValue(page) + QStringLiteral(".png"));
         EXPECT_EQ(image.width(), 1040);
-        const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
-        if (!folder.isEmpty())
-            image.save(folder + QStringLiteral("/main-window-") + Shell::MainDestinations::rawValue(page) + QStringLiteral(".png"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/ShownOnScreen.h"
+#include "Support/ShownPicture.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/HUDPanel.h"
 #include "UI/Overlays/HUDPlacement.h"
@@ -145,7 +146,7 @@ TEST(HUDOnDisplayChild, InTheDisplaysOwnProcess)
         return (ShownOnScreen::grab(placed).pixel(placed.width() / 2, placed.height() / 2) & RGB_MASK) != desktop;
     })) << "the capsule never showed";
     const QImage shown = ShownOnScreen::grab(placed.adjusted(-8, -8, 8, 8));
-    ShownOnScreen::save(shown, QStringLiteral("hud-without-compositor.png"));
+    keepPicture(shown, QStringLiteral("hud-without-compositor.png"));
     EXPECT_EQ(shown.pixel(8, 8) & RGB_MASK, desktop) << "top left";
     EXPECT_EQ(shown.pixel(shown.width() - 9, shown.height() - 9) & RGB_MASK, desktop) << "bottom right";
 }

@@ -2,6 +2,7 @@
 #include "UI/Overlays/HUDPlacement.h"
 #include "UI/Overlays/HoldRingHUD.h"
 #include "UI/Overlays/HoldRingPanel.h"
+#include "Support/ShownPicture.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -98,7 +99,5 @@ TEST(HoldRingHUD, RendersPartWayForScreenshots)
     pixmap.fill(Qt::transparent);
     ring.panel()->render(&pixmap);
     const QImage image = pixmap.toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/hold-ring.png")));
-    }
+    keepPicture(image, QStringLiteral("hold-ring.png"));
 }

@@ -2,6 +2,7 @@
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Overlays/LargeTypeLayout.h"
 #include "UI/Overlays/LargeTypeView.h"
+#include "Support/ShownPicture.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -137,7 +138,6 @@ TEST(LargeTypeView, AShortWordIsDrawnAtTheLargestSizeAndAParagraphShrinksToFit)
 
 TEST(LargeTypeView, RendersForScreenshots)
 {
-    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
     const QList<std::pair<QString, QString>> shots{
         {QStringLiteral("large-type-word.png"), QStringLiteral("Gate 42")},
         {QStringLiteral("large-type-paragraph.png"),
@@ -154,8 +154,6 @@ TEST(LargeTypeView, RendersForScreenshots)
         const QColor dimmed = image.pixelColor(5, 5);
         EXPECT_NEAR(dimmed.red(), 0x6a * 45 / 100, 2) << name.toStdString();
         EXPECT_NEAR(dimmed.blue(), 0xaf * 45 / 100, 2) << name.toStdString();
-        if (!folder.isEmpty()) {
-            EXPECT_TRUE(image.save(folder + u'/' + name));
-        }
+        keepPicture(image, name);
     }
 }

@@ -1,6 +1,7 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/QtPrinters.h"
+#include "Support/ShownPicture.h"
 #include "UI/Overlays/RenameFieldPanel.h"
 #include "UI/Overlays/RenameFieldView.h"
 
@@ -159,8 +160,6 @@ TEST_F(RenameFieldPanelTest, RendersOffscreenForScreenshots)
     ASSERT_TRUE(view);
     typeAndReturn(view, "Summary");
     ASSERT_TRUE(eventually([&] { return view->message()->text() == "Something is already called that."; }));
-    const QImage image = view->grab().toImage();
+    const QImage image = shownPicture(*view, QSize(), QStringLiteral("rename-field.png"));
     EXPECT_EQ(image.size(), QSize(380, 110) * view->devicePixelRatio());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/rename-field.png"));
 }

@@ -14,6 +14,7 @@
 #include "Support/AllPanelSections.h"
 #include "Support/Eventually.h"
 #include "Support/QtPrinters.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/PageEmptyState.h"
 #include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/MainPanel.h"
@@ -409,19 +410,6 @@ TEST_F(MainPanelViewTest, TheDisplaySliderDrivesTheChosenDisplayAboveTheSoundSli
     EXPECT_EQ(home().displaySlider(), nullptr);
 }
 
-void savePanelScreenshot(QWidget& widget, const QString& name)
-{
-    widget.show();
-    // Each layout asks its parent's to follow on a later turn.
-    for (int turn = 0; turn < 4; ++turn)
-        QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    EXPECT_EQ(image.width(), 340 * image.devicePixelRatio());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name));
-    }
-}
-
 // The panel as a person opens it: the sound slider and the home grid of the
 // default sections, and then the Network section, which no feature brings
 // yet, with its own empty state.
@@ -432,9 +420,9 @@ TEST_F(MainPanelViewTest, HomeAndASectionRenderOffscreenForScreenshots)
     UI::KeyablePanel* window = panel.controller().panel();
     ASSERT_NE(window, nullptr);
     EXPECT_GT(window->height(), 300);
-    savePanelScreenshot(*window, QStringLiteral("panel-home.png"));
+    EXPECT_EQ(shownPicture(*window, QSize(), QStringLiteral("panel-home.png")).width(), 340 * window->devicePixelRatio());
     panel.model().select(PanelSection::network);
-    savePanelScreenshot(*window, QStringLiteral("panel-section.png"));
+    EXPECT_EQ(shownPicture(*window, QSize(), QStringLiteral("panel-section.png")).width(), 340 * window->devicePixelRatio());
 }
 
 // Opening the panel asks the sections this machine shows for readings

@@ -6,7 +6,7 @@
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "Shell/Panel/PanelStoreFixture.h"
 #include "Support/QtPrinters.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -63,7 +63,7 @@ TEST_F(PresetPickerSectionTest, CancelChangesNothingAndApplyWritesTheSnapshot)
     EXPECT_EQ(summary->shownTexts().mid(0, 3),
               (QStringList{"Sections on", "Sections off", "Switches on"}));
     EXPECT_TRUE(summary->applyButton()->isDefault());
-    saveScreenshot(*sheet, QStringLiteral("preset-sheet"));
+    shownPicture(*sheet, QSize(), QStringLiteral("preset-sheet"));
     sheetButton(sheet, "Cancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(picker->pendingSheet());

@@ -2,6 +2,7 @@
 
 #include "Shell/Contributions.h"
 #include "Support/AllSettingsPanes.h"
+#include "Support/ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -57,15 +58,6 @@ QStringList paneLabelTexts(const QWidget& view)
     return texts;
 }
 
-// Kept where TESSARY_SCREENSHOTS names a folder.
-void saveSettingsScreenshot(QWidget& window, const char* name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = window.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/settings-") + QLatin1StringView(name) + QStringLiteral(".png"));
-}
-
 } // namespace
 
 TEST(SettingsWindowController, OpensOnGeneralWithEveryPaneInItsGroupAndMakesOnlyTheShownPane)
@@ -91,7 +83,7 @@ TEST(SettingsWindowController, OpensOnGeneralWithEveryPaneInItsGroupAndMakesOnly
     EXPECT_EQ(sidebar->currentItem()->text(), QStringLiteral("General"));
     EXPECT_EQ(sidebar->visualItemRect(sidebar->item(1)).height(), 24);
     EXPECT_GE(controller.paneView()->parentWidget()->minimumSize().width(), 480);
-    saveSettingsScreenshot(*window, "sidebar");
+    shownPicture(*window, QSize(), QStringLiteral("settings-sidebar.png"));
 
     // A header cannot be chosen; choosing a row shows that pane alone.
     EXPECT_FALSE(sidebar->item(0)->flags() & Qt::ItemIsSelectable);
@@ -129,12 +121,12 @@ TEST(SettingsWindowController, SearchShowsItsBestMatchSaysWhenNoneAndAnOpeningEl
     search->setText(QStringLiteral("zzqx"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), QStringList{QStringLiteral("No settings match")});
     EXPECT_FALSE(sidebar->item(0)->flags() & Qt::ItemIsSelectable);
-    saveSettingsScreenshot(*controller.window(), "search-no-match");
+    shownPicture(*controller.window(), QSize(), QStringLiteral("settings-search-no-match.png"));
 
     search->setText(QStringLiteral("leftovers"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"System", "Files and Disks"}));
     EXPECT_EQ(controller.currentPane(), QStringLiteral("disks"));
-    saveSettingsScreenshot(*controller.window(), "search");
+    shownPicture(*controller.window(), QSize(), QStringLiteral("settings-search.png"));
 
     // The search and the pane outlive the window's closing; a pane opened
     // from elsewhere lists every pane again.
@@ -172,7 +164,7 @@ TEST(SettingsWindowController, APaneShowsItsOwnViewThenTheSectionsOthersAddAndIt
     EXPECT_FALSE(button->isHidden());
     EXPECT_EQ(button->text(), QStringLiteral("Open Cleanup"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Opens Cleanup in the Tessary window"));
-    saveSettingsScreenshot(*controller.window(), "section-and-button");
+    shownPicture(*controller.window(), QSize(), QStringLiteral("settings-section-and-button.png"));
     button->click();
     EXPECT_EQ(opened, QList<Shell::MainDestination>{Shell::MainDestination::storage});
 

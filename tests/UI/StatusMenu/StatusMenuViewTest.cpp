@@ -1,6 +1,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Shell/StatusMenu/StatusMenuModel.h"
 #include "UI/StatusMenu/StatusMenuView.h"
+#include "Support/ShownPicture.h"
 
 #include <QMenu>
 
@@ -56,7 +57,5 @@ TEST(StatusMenuView, RendersOffscreenForScreenshots)
     for (const char* line : {"CPU\t12%", "Memory\t7.9 GB", "Office\tConnecting", "Quit Tessary\tCtrl+Q"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line;
     menu->popup(QPoint(0, 0));
-    const QImage image = menu->grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/status-menu.png"));
+    shownPicture(*menu, QSize(), QStringLiteral("status-menu.png"));
 }

@@ -256,7 +256,7 @@ HealthFinding HealthCheck::vpn(const QList<Network::VPNConnection>& connections,
     return finding;
 }
 
-HealthFinding HealthCheck::sensors(const std::optional<QList<SystemMonitor::SensorReading>>& temperatures,
+HealthFinding HealthCheck::sensors(const std::optional<QList<Core::SensorReading>>& temperatures,
                                    const QList<Core::Threshold>& thresholds, bool reportsNoSensors)
 {
     HealthFinding finding{QStringLiteral("sensors"), QStringLiteral("Sensors"), Status::notChecked, {}, Remedy::none};
@@ -271,8 +271,8 @@ HealthFinding HealthCheck::sensors(const std::optional<QList<SystemMonitor::Sens
                                         "the sensors switch in Settings under Controls, to include this.");
         return finding;
     }
-    const SystemMonitor::SensorReading* hottest = nullptr;
-    for (const SystemMonitor::SensorReading& reading : *temperatures) {
+    const Core::SensorReading* hottest = nullptr;
+    for (const Core::SensorReading& reading : *temperatures) {
         if (reading.value && (!hottest || *reading.value > *hottest->value))
             hottest = &reading;
     }

@@ -7,7 +7,7 @@
 #include "Features/Disks/Disk.h"
 #include "Features/Network/NetworkDetails.h"
 #include "Features/Network/VPNConnection.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Shell/Services/HealthChecking.h"
 
 #include <QList>
@@ -34,7 +34,7 @@ public:
     // What a run reads on the GUI thread as it starts.
     struct Published {
         QList<Core::Threshold> thresholds;
-        std::optional<QList<SystemMonitor::SensorReading>> temperatures; // none: the sensors are not read
+        std::optional<QList<Core::SensorReading>> temperatures; // none: the sensors are not read
         bool reportsNoSensors = false; // the computer has none to read
         QList<Network::VPNConnection> vpn;
         std::optional<QString> vpnUnavailable; // why no list could be read at all
@@ -78,7 +78,7 @@ public:
     static HealthFinding network(const Network::NetworkDetails& details);
     static HealthFinding vpn(const QList<Network::VPNConnection>& connections,
                              const std::optional<QString>& unavailable = std::nullopt);
-    static HealthFinding sensors(const std::optional<QList<SystemMonitor::SensorReading>>& temperatures,
+    static HealthFinding sensors(const std::optional<QList<Core::SensorReading>>& temperatures,
                                  const QList<Core::Threshold>& thresholds, bool reportsNoSensors = false);
     static HealthFinding startup(const QList<StartupItem>& items);
     static QList<HealthFinding> reclaimable(qint64 safeBytes);

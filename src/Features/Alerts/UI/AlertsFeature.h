@@ -31,7 +31,7 @@ namespace Features::Storage {
 class StorageService;
 }
 
-namespace Features::SystemMonitor {
+namespace Core {
 class SensorService;
 class SystemMonitor;
 }
@@ -52,8 +52,8 @@ public:
     // What other features measure, read as each run or pass needs it.
     struct Sources {
         const Bluetooth::BluetoothBatteryService& bluetooth;
-        const SystemMonitor::SystemMonitor& monitor;
-        const SystemMonitor::SensorService& sensors;
+        const Core::SystemMonitor& monitor;
+        const Core::SensorService& sensors;
         Network::VPNService& vpn;
         // None until the storage pages made it.
         std::function<const Storage::StorageService*()> storage;

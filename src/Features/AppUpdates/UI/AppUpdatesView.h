@@ -30,7 +30,6 @@ public:
     ~AppUpdatesView() override;
 
     UI::RefreshToolbarButton* checkButton() const { return m_check; }
-    bool showsOthers() const { return m_showsOthers; }
     void setShowsOthers(bool shown);
 
 private:

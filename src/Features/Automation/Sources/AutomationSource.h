@@ -8,7 +8,4 @@ namespace Features::Automation {
 // The event sources the coordinator can run.
 enum class AutomationSource { apps, wifi, power, displays, ports, clock, wake };
 
-QString automationSourceName(AutomationSource source);
-const QList<AutomationSource>& allAutomationSources();
-
 } // namespace Features::Automation

@@ -38,7 +38,6 @@ public:
 
     // Nothing between `stop` and `start`.
     AutomationPageModel* model() const { return m_model.get(); }
-    QCheckBox* masterSwitch() const { return m_master; }
     QLabel* noticeLabel() const { return m_noticeText; }
     QPushButton* resumeButton() const { return m_resume; }
     QListWidget* list() const { return m_list; }

@@ -25,7 +25,6 @@ public:
     AutomationRuleEditorModel& model() const { return m_model; }
     QLineEdit* nameField() const { return m_name; }
     QLabel* statusLabel() const { return m_status; }
-    QPushButton* switchOnButton() const { return m_switchOn; }
     QPushButton* runNowButton() const { return m_runNow; }
     QPushButton* deleteButton() const { return m_delete; }
     // The texts and states a change leaves the sections' controls.

@@ -257,7 +257,7 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         }});
 
     setRowHooks(context);
-    context.services.provide<Shell::Paster>(*m_services);
+    context.services.provide<Shell::TextPasting>(*m_services);
     context.services.provide<Shell::OwnClipboardWrites>(*m_services);
     context.services.provide<Shell::TextRewrites>(*m_services);
     contributions.add(Shell::Contributions::PaletteRows{Shell::PaletteSlot::launcherClipboardHistory, m_paletteSource.get()});

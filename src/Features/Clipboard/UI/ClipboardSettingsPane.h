@@ -61,7 +61,6 @@ public:
     QSpinBox* keepStepper() const { return m_keep; }
     UI::SettingsSlider* pollSlider() const { return m_poll; }
     UI::AppListEditor* ignoredApps() const { return m_ignored; }
-    QLabel* keptOut() const { return m_keptOut; }
     QWidget* accessNote() const { return m_accessNote; }
 
     // The ignored apps as stored, named by the installed apps, by name.

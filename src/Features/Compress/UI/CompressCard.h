@@ -11,7 +11,6 @@ public:
     explicit CompressCard(QWidget* parent = nullptr) : QWidget(parent) {}
 
     void setOutlined(bool outlined);
-    bool isOutlined() const { return m_outlined; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

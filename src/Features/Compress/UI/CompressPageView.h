@@ -49,10 +49,8 @@ public:
     QPushButton* actionButton() const { return m_action; }
     QLabel* sentenceLabel() const { return m_sentence; }
     QLabel* fitNoteLabel() const { return m_fitNote; }
-    QLabel* formatNoteLabel() const { return m_formatNote; }
     QWidget* choicesGroup() const { return m_choices; }
     QWidget* emptyState() const;
-    QPushButton* formatCell(int index) const { return m_formatCells.value(index); }
     FitUnderPicker* photoPicker() const { return m_photoPicker; }
     FitUnderPicker* videoPicker() const { return m_videoPicker; }
     UI::DiskFigure* resultFigure() const { return m_figure; }

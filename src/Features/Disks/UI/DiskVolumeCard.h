@@ -34,7 +34,6 @@ public:
     DiskHealthBadge* badge() const { return m_badge; }
     QLabel* storageLabel() const { return m_storage; }
     QLabel* readLabel() const { return m_read; }
-    QLabel* writeLabel() const { return m_write; }
     UI::UsageBar* bar() const { return m_bar; }
     // None while the volume cannot be ejected.
     QAbstractButton* ejectButton() const;

@@ -26,9 +26,6 @@ public:
     void install(UI::FeatureContext& context);
 
     DockerService& service() { return *m_service; }
-    DockerListCache& listCache() { return *m_listCache; }
-    // Made at install.
-    DockerPaletteSearch& paletteSearch() { return *m_paletteSearch; }
 
     // Shown while collapsed.
     static constexpr int collapsedCount = 6;

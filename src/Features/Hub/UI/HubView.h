@@ -42,7 +42,6 @@ public:
     HubView(HubModel& model, Actions actions, QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return m_search; }
-    const QList<HubTileButton*>& tileButtons() const { return m_tiles; }
     // The tiles showing now, in page order.
     QList<HubTileButton*> shownTiles() const;
     bool isShowingEmptyState() const;

@@ -103,8 +103,6 @@ TESSARY_KEYBOARD_OPTION(setQuitOnlyListed, bool, m_quitOnlyListed, quitProtectio
 TESSARY_KEYBOARD_OPTION(setQuitApps, const QList<Shell::IgnoredApp>&, m_quitApps, quitProtectionApps,
                         Shell::IgnoredApp::identifiers(value))
 TESSARY_KEYBOARD_OPTION(setDockAction, const QString&, m_dockAction, taskBarClickAction, value)
-TESSARY_KEYBOARD_OPTION(setGreenExcluded, const QList<Shell::IgnoredApp>&, m_greenExcluded, maximiseButtonExcludedApps,
-                        Shell::IgnoredApp::identifiers(value))
 #undef TESSARY_KEYBOARD_OPTION
 
 void KeyboardInputSettingsModel::turnOffAll()

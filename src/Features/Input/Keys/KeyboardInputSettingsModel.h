@@ -74,7 +74,6 @@ public:
     void setDock(bool on);
     void setDockAction(const QString& name);
     void setGreen(bool on);
-    void setGreenExcluded(const QList<Shell::IgnoredApp>& apps);
 
     // Every input change off; the six switches then read off without being
     // stored again.

@@ -53,7 +53,6 @@ public:
     bool accelerationOff() const;
 
     const std::optional<MouseConfiguration>& applied() const { return m_applied; }
-    bool holdsFingers() const { return m_fingersHeld; }
     bool watchesMice() const { return bool(m_attachWatch); }
     Core::InputConsumers consumers(const FingerSource& fingers) const;
 

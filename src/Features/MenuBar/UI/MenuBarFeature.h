@@ -22,7 +22,7 @@ class BluetoothBatteryService;
 namespace Features::USB {
 class USBDeviceService;
 }
-namespace Features::SystemMonitor {
+namespace Core {
 class SystemMonitor;
 class SensorService;
 }
@@ -48,10 +48,10 @@ public:
         const Battery::BatteryService& battery;
         const Bluetooth::BluetoothBatteryService& bluetooth;
         const USB::USBDeviceService& usb;
-        const SystemMonitor::SystemMonitor& system;
+        const Core::SystemMonitor& system;
         const Disks::DiskService& disks;
         const Network::NetworkMonitor& network;
-        const SystemMonitor::SensorService& sensors;
+        const Core::SensorService& sensors;
     };
 
     MenuBarFeature(Core::Defaults& defaults, Core::SharedTick& tick, Sources sources);

@@ -247,11 +247,6 @@ ExchangeDetailView::Side ExchangeDetailView::side() const
     return Side(m_sides->currentIndex());
 }
 
-void ExchangeDetailView::setSide(Side side)
-{
-    m_sides->setCurrentIndex(int(side));
-}
-
 void ExchangeDetailView::setJsonMode(JsonMode mode)
 {
     if (m_jsonMode == mode)

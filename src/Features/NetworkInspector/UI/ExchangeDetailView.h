@@ -34,8 +34,6 @@ public:
 
     void show(const CapturedExchange& exchange);
     Side side() const;
-    void setSide(Side side);
-    JsonMode jsonMode() const { return m_jsonMode; }
     void setJsonMode(JsonMode mode);
     const CapturedExchange& exchange() const { return m_exchange; }
     // Opens the request editor on a draft of the exchange shown.

@@ -26,7 +26,6 @@ public:
     ~InspectorSettingsView() override;
 
     QLineEdit* field(Field field) const;
-    QPushButton* restartButton() const { return m_restart; }
     bool showsRestart() const;
 
     // The configuration with one field committed: limits raised to their

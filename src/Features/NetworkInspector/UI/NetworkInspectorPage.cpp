@@ -489,11 +489,6 @@ bool NetworkInspectorPage::showsGuide() const
     return m_main->currentIndex() == 0;
 }
 
-QString NetworkInspectorPage::windowSubtitle() const
-{
-    return m_model->subtitle();
-}
-
 void NetworkInspectorPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

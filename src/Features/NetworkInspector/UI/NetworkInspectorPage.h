@@ -49,7 +49,6 @@ public:
     QList<QWidget*> toolbarItems() const { return m_toolbarItems; }
     QTableView* table() const { return m_table; }
     bool showsGuide() const;
-    QString windowSubtitle() const;
     ExchangeDetailView* detailView() const { return m_one; }
     // The comparison sheet while the page compares a pair.
     ComparisonView* comparison() const { return m_comparison; }

@@ -31,7 +31,6 @@ public:
     ~NotificationAppIcon() override;
 
     QIcon icon(const QString& appName);
-    qsizetype cachedCount() const { return m_icons.size(); }
 
 signals:
     // A look-up came back: icons asked for before may now be others.

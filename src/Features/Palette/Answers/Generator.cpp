@@ -47,12 +47,6 @@ QString Generator::rawValue(IDKind kind)
     return QStringLiteral("nanoid");
 }
 
-const QList<Generator::HashKind>& Generator::allHashKinds()
-{
-    static const QList<HashKind> kinds{HashKind::sha512, HashKind::sha384, HashKind::crc32};
-    return kinds;
-}
-
 const QList<Generator::NumberBase>& Generator::allNumberBases()
 {
     static const QList<NumberBase> bases{

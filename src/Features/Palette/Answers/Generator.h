@@ -157,7 +157,6 @@ public:
     static const QHash<QString, HashKind>& hashNames();
 
     static QString rawValue(IDKind kind);
-    static const QList<HashKind>& allHashKinds();
     static const QList<NumberBase>& allNumberBases();
     static int radix(NumberBase base);
     static QString name(NumberBase base);   // "hexadecimal"

@@ -694,11 +694,6 @@ bool ActionMatcher::asksFor(const QStringList& words, const QList<Term>& terms)
     return false;
 }
 
-QList<Shell::Action> ActionMatcher::byRecency(const QList<Shell::Action>& actions, const Recency& recency)
-{
-    return inOrder(actions, recencyOrder(actions, recency, /*listedOnly=*/false));
-}
-
 // Rows are large, so orders are worked out on positions and each row is
 // copied once.
 ActionMatcher::Order ActionMatcher::recencyOrder(const QList<Shell::Action>& actions, const Recency& recency,

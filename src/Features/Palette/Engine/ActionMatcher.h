@@ -89,8 +89,6 @@ public:
                                 MatchKind worthless = MatchKind::none);
     static bool isSubsequence(const QString& term, const QString& text);
     static bool asksFor(const QStringList& words, const QList<Term>& terms);
-    // Rows run before first, newest first; then the rest in their order.
-    static QList<Shell::Action> byRecency(const QList<Shell::Action>& actions, const Recency& recency);
 
 private:
     static QList<Shell::Action> rankTerms(const QList<Shell::Action>& actions, const QList<Term>& terms,

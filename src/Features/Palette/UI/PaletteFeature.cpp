@@ -320,7 +320,6 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
         m_platform.clipboard().pasteboard(), context.contributions);
     m_fileVerbs->contribute(context.contributions);
     m_fileRows = std::make_unique<FileRows>(*m_fileVerbs, QDir::homePath());
-    m_catalogueRows = std::make_unique<CatalogueRows>(*m_catalogue, *m_fileRows);
     m_pathRows = std::make_unique<PathRows>(*m_fileVerbs, QDir::homePath());
     m_pathSource = std::make_unique<PathSource>(
         *m_paths, [rows = m_pathRows.get()](const QList<PathBrowser::Entry>& entries) { return rows->rows(entries); });
@@ -359,6 +358,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
         .prewarmSpelling = [&checker = m_platform.text().spellChecker()] { WordLookup::prewarmSpelling(checker); },
     });
+    m_catalogueRows = std::make_unique<CatalogueRows>(*m_catalogue, *m_fileRows, *m_controller);
     m_bookmarkSource = std::make_unique<BookmarkPaletteSource>(
         [&index = *m_bookmarks](const QSet<Core::BookmarkBrowser>& browsers, BookmarkPaletteSource::Completion done) {
             index.refresh(browsers, std::move(done));

@@ -1,7 +1,7 @@
 #include "Features/Processes/Page/ProcessesCardModel.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/SystemMonitor/Processes/ProcessOwnership.h"
+#include "Core/Processes/ProcessOwnership.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -82,7 +82,7 @@ QList<ProcessesCardModel::Row> ProcessesCardModel::rows(const QList<RunningProce
     QList<Row> rows;
     for (qsizetype index : sorted.first(std::min(sorted.size(), shownRows))) {
         Row row{processes[index], std::nullopt};
-        const auto owner = SystemMonitor::ProcessOwnership::owner(row.process.id, parents, applications, paths);
+        const auto owner = Core::ProcessOwnership::owner(row.process.id, parents, applications, paths);
         if (owner && *owner != row.process.id && byId.contains(*owner))
             row.owner = processes[byId.value(*owner)];
         rows.append(std::move(row));

@@ -1,8 +1,8 @@
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 
 #include "Features/Processes/ProcessService.h"
-#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "UI/Kit/PageCard.h"
 #include "UI/Monitor/MonitorBar.h"
 #include "UI/Monitor/MonitorCardCells.h"
@@ -37,8 +37,8 @@ QWidget* cpuCell(std::optional<double> percent)
 
 } // namespace
 
-MonitorProcessesCard::MonitorProcessesCard(const ProcessService& processes, const SystemMonitor::SystemMonitor& monitor,
-                                           SystemMonitor::ProcessIconCache& icons, std::function<void()> openProcesses,
+MonitorProcessesCard::MonitorProcessesCard(const ProcessService& processes, const Core::SystemMonitor& monitor,
+                                           Core::ProcessIconCache& icons, std::function<void()> openProcesses,
                                            QWidget* parent)
     : QWidget(parent)
     , m_processes(processes)
@@ -49,8 +49,8 @@ MonitorProcessesCard::MonitorProcessesCard(const ProcessService& processes, cons
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&processes, &ProcessService::processesChanged, this, &MonitorProcessesCard::rebuild);
-    connect(&monitor, &SystemMonitor::SystemMonitor::changed, this, &MonitorProcessesCard::rebuild);
-    connect(&icons, &SystemMonitor::ProcessIconCache::iconChanged, this, &MonitorProcessesCard::rebuild);
+    connect(&monitor, &Core::SystemMonitor::changed, this, &MonitorProcessesCard::rebuild);
+    connect(&icons, &Core::ProcessIconCache::iconChanged, this, &MonitorProcessesCard::rebuild);
     rebuild();
 }
 
@@ -140,7 +140,7 @@ void MonitorProcessesCard::rebuild()
         for (const ProcessesCardModel::Row& row : rows)
             column->addWidget(processRow(row));
     } else if (!m_monitor.topEnergyUsers().isEmpty()) {
-        for (const SystemMonitor::EnergyUser& user : m_monitor.topEnergyUsers()) {
+        for (const Core::EnergyUser& user : m_monitor.topEnergyUsers()) {
             auto* line = new QWidget;
             QHBoxLayout* layout = UI::MonitorCardCells::rowLayout(line);
             auto* image = new QLabel;

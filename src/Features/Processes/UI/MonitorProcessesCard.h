@@ -8,7 +8,7 @@
 
 class QVBoxLayout;
 
-namespace Features::SystemMonitor {
+namespace Core {
 class ProcessIconCache;
 class SystemMonitor;
 }
@@ -23,8 +23,8 @@ class ProcessService;
 class MonitorProcessesCard : public QWidget {
     Q_OBJECT
 public:
-    MonitorProcessesCard(const ProcessService& processes, const SystemMonitor::SystemMonitor& monitor,
-                         SystemMonitor::ProcessIconCache& icons, std::function<void()> openProcesses,
+    MonitorProcessesCard(const ProcessService& processes, const Core::SystemMonitor& monitor,
+                         Core::ProcessIconCache& icons, std::function<void()> openProcesses,
                          QWidget* parent = nullptr);
 
     void setOrder(ProcessesCardModel::Order order);
@@ -35,8 +35,8 @@ private:
     QWidget* processRow(const ProcessesCardModel::Row& row);
 
     const ProcessService& m_processes;
-    const SystemMonitor::SystemMonitor& m_monitor;
-    SystemMonitor::ProcessIconCache& m_icons;
+    const Core::SystemMonitor& m_monitor;
+    Core::ProcessIconCache& m_icons;
     std::function<void()> m_openProcesses;
     ProcessesCardModel::Order m_order = ProcessesCardModel::Order::cpu;
     QVBoxLayout* m_layout;

@@ -61,8 +61,8 @@ ProcessService::Environment serviceEnvironment(Platform::Backends& platform)
 
 } // namespace
 
-ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const SystemMonitor::SystemMonitor& monitor,
-                                   std::function<SystemMonitor::ProcessIconCache&()> icons)
+ProcessesFeature::ProcessesFeature(Platform::Backends& platform, const Core::SystemMonitor& monitor,
+                                   std::function<Core::ProcessIconCache&()> icons)
     : m_platform(platform)
     , m_monitor(monitor)
     , m_icons(std::move(icons))

@@ -15,7 +15,7 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::SystemMonitor {
+namespace Core {
 class ProcessIconCache;
 class SystemMonitor;
 }
@@ -32,8 +32,8 @@ class ProcessService;
 // sample every 2 seconds while in view and stop when left.
 class ProcessesFeature : public Shell::FeatureModule {
 public:
-    ProcessesFeature(Platform::Backends& platform, const SystemMonitor::SystemMonitor& monitor,
-                     std::function<SystemMonitor::ProcessIconCache&()> icons);
+    ProcessesFeature(Platform::Backends& platform, const Core::SystemMonitor& monitor,
+                     std::function<Core::ProcessIconCache&()> icons);
     ~ProcessesFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -42,8 +42,8 @@ public:
 
 private:
     Platform::Backends& m_platform;
-    const SystemMonitor::SystemMonitor& m_monitor;
-    std::function<SystemMonitor::ProcessIconCache&()> m_icons;
+    const Core::SystemMonitor& m_monitor;
+    std::function<Core::ProcessIconCache&()> m_icons;
     std::unique_ptr<ProcessService> m_service;
     // What the system monitor's cards ask for; made at install.
     std::unique_ptr<BusiestProcessList> m_busiest;

@@ -35,7 +35,6 @@ public:
     DownloadsInProgressCard(DownloadsMonitor& monitor, Ways ways, QWidget* parent = nullptr);
 
     QList<UI::DraggableRow*> rows() const { return m_rows; }
-    QToolButton* folderMenuButton() const { return m_folders; }
     // The folder menu's items, as it shows them now.
     QStringList folderMenuItems() const;
     void chooseFolder();

@@ -61,7 +61,6 @@ public:
     QLabel* deniedLabel() const { return m_deniedText; }
     DownloadsInProgressCard* downloadsCard() const { return m_downloads; }
     QToolButton* ageMenuButton() const { return m_age; }
-    QToolButton* kindMenuButton() const { return m_kind; }
     QAbstractButton* clearButton() const { return m_clear; }
     // Shown while the list is empty.
     QLabel* emptyLabel() const { return m_empty; }

@@ -255,7 +255,7 @@ void AnnotationWindow::save()
     const std::optional<QString> path = m_document->exportImage();
     if (!path || !m_hooks.save)
         return;
-    if (const std::optional<QString> kept = m_hooks.save(*path); kept && m_hooks.reveal)
+    if (const Base::Result<QString> kept = m_hooks.save(*path); kept && m_hooks.reveal)
         m_hooks.reveal(*kept);
 }
 

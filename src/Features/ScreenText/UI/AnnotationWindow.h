@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/ScreenText/Annotation.h"
 
 #include <QList>
@@ -33,8 +34,8 @@ public:
         // it could not be written.
         std::function<bool(const QString& path)> copy;
         std::function<void(const QString& path)> pin;
-        // The kept file, or nothing after the failure was shown.
-        std::function<std::optional<QString>(const QString& path)> save;
+        // The kept file, or why it was not kept (the person has been told).
+        std::function<Base::Result<QString>(const QString& path)> save;
         std::function<void(const QString& path)> reveal;
     };
 

@@ -150,8 +150,9 @@ ScreenTextFeature::ScreenTextFeature(Platform::Backends& platform, Core::Default
         if (m_annotations)
             m_annotations->open(path);
     };
+    // The coordinator shows a failure itself.
     pinActions.save = [&coordinator = *m_coordinator](const QString& path) {
-        coordinator.save(path, QStringLiteral("Screenshot"));
+        (void)coordinator.save(path, QStringLiteral("Screenshot"));
     };
     m_pins = std::make_unique<PinnedImages>(platform.desktop().ownWindows(), std::move(pinActions));
 

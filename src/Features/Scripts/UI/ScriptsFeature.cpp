@@ -22,7 +22,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Services/ContainerSearch.h"
 #include "Shell/Services/FileOpener.h"
-#include "Shell/Services/Paster.h"
+#include "Shell/Services/TextPasting.h"
 #include "Shell/Services/ScriptOutput.h"
 #include "Shell/Services/ScriptRun.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -95,7 +95,7 @@ void ScriptsFeature::install(UI::FeatureContext& context)
                     QDesktopServices::openUrl(url);
             },
             .copy = [&pasteboard](const QString& text) { pasteboard.writeText(text); },
-            .paste = [&pasteboard, paster = Shell::ServiceRef<Shell::Paster>(context.services)](const QString& text) {
+            .paste = [&pasteboard, paster = Shell::ServiceRef<Shell::TextPasting>(context.services)](const QString& text) {
                 if (paster)
                     paster->pasteText(text);
                 else

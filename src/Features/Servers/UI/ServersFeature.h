@@ -57,8 +57,6 @@ public:
     ServerService& servers() { return *m_servers; }
     TunnelService& tunnels() { return *m_tunnels; }
     PortShareService& shares() { return *m_shares; }
-    // Every way to a public share goes through it; made at install.
-    PortShareConfirmation& shareConfirmation() { return *m_confirmation; }
 
 private:
     void addSection(UI::FeatureContext& context);

@@ -70,11 +70,6 @@ TunnelRow::TunnelRow(const Tunnel& tunnel, const TunnelState& state, bool compac
     row->addWidget(m_switch, 0, Qt::AlignVCenter);
 }
 
-QString TunnelRow::detailText() const
-{
-    return m_detail->text();
-}
-
 bool TunnelRow::isSwitchOn() const
 {
     return m_switch->isChecked();

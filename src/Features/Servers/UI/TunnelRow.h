@@ -25,7 +25,6 @@ public:
     TunnelRow(const Tunnel& tunnel, const TunnelState& state, bool compact, std::function<void()> onToggle,
               QWidget* parent = nullptr);
 
-    QString detailText() const;
     bool isSwitchOn() const;
     void flipSwitch();
 

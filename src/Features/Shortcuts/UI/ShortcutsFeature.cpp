@@ -6,9 +6,6 @@
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Core/Shortcuts/SystemShortcuts.h"
-#include "Features/Palette/CommandPaletteController.h"
-#include "Features/Palette/Engine/ActionCatalogue.h"
-#include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Shortcuts/ActionShortcutBindingsProvider.h"
 #include "Features/Shortcuts/ActionShortcutStore.h"
 #include "Features/Shortcuts/ActionShortcutVerbSource.h"
@@ -25,6 +22,7 @@
 #include "Shell/Contributions.h"
 #include "Shell/Services/ActionPerforming.h"
 #include "Shell/Services/ActionShortcutBindings.h"
+#include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "UI/FeatureContext.h"
 #include "UI/Overlays/HUD.h"
@@ -48,13 +46,9 @@ void runLaterOnGuiThread(int ms, std::function<void()> work)
 
 } // namespace
 
-ShortcutsFeature::ShortcutsFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
-                                   Palette::ActionCatalogue& paletteCatalogue,
-                                   Palette::CommandPaletteController& palette)
+ShortcutsFeature::ShortcutsFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core)
     : m_platform(platform)
     , m_core(core)
-    , m_paletteCatalogue(paletteCatalogue)
-    , m_palette(palette)
     , m_store(std::make_unique<ActionShortcutStore>(ActionShortcutStore::Storage::in(defaults.store())))
 {
     m_catalogue = std::make_unique<ShortcutCatalogue>(ShortcutCatalogue::Collaborators{
@@ -88,19 +82,19 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
                                     parent, m_recorderHooks);
     });
 
-    Palette::CommandPaletteController& palette = m_palette;
-    Palette::ActionCatalogue& rows = m_paletteCatalogue;
+    // None in a build without the palette: no rows, and nothing to open.
+    const Shell::ServiceRef<Shell::PaletteCatalogue> palette(context.services);
     m_actionShortcuts = std::make_unique<ActionShortcuts>(ActionShortcuts::Collaborators{
         .store = *m_store,
         .catalogue = *m_catalogue,
-        .catalogueRows = [&rows] { return rows.all({}); },
-        .openPaletteWithQuery = [&palette](const QString& query) {
-            palette.show();
-            palette.model().setQuery(query);
+        .catalogueRows = [palette] { return palette ? palette->all() : QList<Shell::Action>(); },
+        .openPaletteWithQuery = [palette](const QString& query) {
+            if (palette)
+                palette->openWithQuery(query);
         },
-        .openPaletteForArgument = [&palette](const Shell::Action& action) {
-            palette.show();
-            palette.model().beginArguments(action);
+        .openPaletteForArgument = [palette](const Shell::Action& action) {
+            if (palette)
+                palette->openForArguments(action);
         },
         .showMessage = [&hud = context.hud](const QString& text, const QString& symbol, bool isError) {
             hud.show(text, symbol, isError ? UI::HUD::errorTint : UI::HUD::primaryTint());
@@ -122,7 +116,7 @@ void ShortcutsFeature::install(UI::FeatureContext& context)
         },
     });
     m_verbSource = std::make_unique<ActionShortcutVerbSource>(
-        *m_actionShortcuts, [&rows](const QString& id) { return rows.shownRow(id).has_value(); });
+        *m_actionShortcuts, [palette](const QString& id) { return palette && palette->shows(id); });
 
     m_bindings = std::make_unique<ActionShortcutBindingsProvider>(*m_store, *m_actionShortcuts, *m_catalogue);
     context.services.provide<Shell::ActionPerforming>(*m_actionShortcuts);

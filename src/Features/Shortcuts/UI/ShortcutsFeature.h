@@ -24,11 +24,6 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::Palette {
-class ActionCatalogue;
-class CommandPaletteController;
-}
-
 namespace Features::Shortcuts {
 
 class ActionShortcutBindingsProvider;
@@ -43,8 +38,7 @@ class ShortcutCatalogue;
 // features' shortcuts, the Shortcut window and the Keyboard Shortcuts pane.
 class ShortcutsFeature : public Shell::FeatureModule {
 public:
-    ShortcutsFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core,
-                     Palette::ActionCatalogue& paletteCatalogue, Palette::CommandPaletteController& palette);
+    ShortcutsFeature(Platform::Backends& platform, Core::Defaults& defaults, Core::CoreServices& core);
     ~ShortcutsFeature() override;
 
     // The settings pane, the launch step that registers the action
@@ -60,8 +54,6 @@ private:
 
     Platform::Backends& m_platform;
     Core::CoreServices& m_core;
-    Palette::ActionCatalogue& m_paletteCatalogue;
-    Palette::CommandPaletteController& m_palette;
     const Shell::Contributions* m_contributions = nullptr;
     ShortcutRecorderField::Hooks m_recorderHooks;
     std::unique_ptr<ActionShortcutStore> m_store;

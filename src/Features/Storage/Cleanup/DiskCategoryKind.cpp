@@ -95,9 +95,4 @@ DiskCategoryGroup DiskCategoryKinds::group(DiskCategoryKind kind)
     }
 }
 
-QString DiskCategoryKinds::groupRawValue(DiskCategoryGroup group)
-{
-    return group == DiskCategoryGroup::safe ? QStringLiteral("safe") : QStringLiteral("worthALook");
-}
-
 } // namespace Features::Storage

@@ -35,7 +35,6 @@ public:
     // The short noun naming the category in cleanup summaries.
     static QString activityWord(DiskCategoryKind kind);
     static DiskCategoryGroup group(DiskCategoryKind kind);
-    static QString groupRawValue(DiskCategoryGroup group);
 };
 
 } // namespace Features::Storage

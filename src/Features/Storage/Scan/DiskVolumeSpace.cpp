@@ -1,6 +1,6 @@
 #include "Features/Storage/Scan/DiskVolumeSpace.h"
 
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 
 namespace Features::Storage {
 
@@ -9,7 +9,7 @@ QString DiskVolumeSpace::unnamedVolumeName()
     return QStringLiteral("This computer");
 }
 
-std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path, const VolumeInfo& volumes)
+std::optional<DiskVolumeSpace> DiskVolumeSpace::read(const QString& path, const Platform::VolumeInfo& volumes)
 {
     const auto reading = volumes.read(path);
     if (!reading || reading->total <= 0)

@@ -4,9 +4,12 @@
 
 #include <optional>
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
-class VolumeInfo;
 
 // The size and free space of the file system that holds a folder.
 struct DiskVolumeSpace {
@@ -18,7 +21,7 @@ struct DiskVolumeSpace {
 
     // Nothing when the file system cannot be read or reports no size. A
     // file system without a label is called "This computer".
-    static std::optional<DiskVolumeSpace> read(const QString& path, const VolumeInfo& volumes);
+    static std::optional<DiskVolumeSpace> read(const QString& path, const Platform::VolumeInfo& volumes);
 
     static QString unnamedVolumeName();
 };

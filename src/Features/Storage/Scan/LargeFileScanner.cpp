@@ -1,10 +1,10 @@
 #include "Features/Storage/Scan/LargeFileScanner.h"
 
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 
 namespace Features::Storage {
 
-QList<LargeFileScanner::Root> LargeFileScanner::availableRoots(const QString& home, const VolumeInfo& volumes)
+QList<LargeFileScanner::Root> LargeFileScanner::availableRoots(const QString& home, const Platform::VolumeInfo& volumes)
 {
     QList<Root> roots{{QStringLiteral("Home"), home}};
     for (const Platform::MountTable::Mount& mount : volumes.mountTable().userVisibleMounts(volumes.userName())) {

@@ -4,9 +4,12 @@
 #include <QSet>
 #include <QString>
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
-class VolumeInfo;
 
 // What the whole-folder scans share: the places a scan can start from and
 // the folder names they never enter.
@@ -20,7 +23,7 @@ public:
 
     // "Home" first, then the person's own mounted disks. Reads the mount
     // table only, so a hung network mount cannot block it.
-    static QList<Root> availableRoots(const QString& home, const VolumeInfo& volumes);
+    static QList<Root> availableRoots(const QString& home, const Platform::VolumeInfo& volumes);
 
     static const QSet<QString>& excludedDirectoryNames();
 };

@@ -16,7 +16,7 @@
 #include "Features/Storage/Scan/ProjectArtifactScanner.h"
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
 #include "Features/Storage/Scan/StorageWalkOptions.h"
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 #include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Platform/Storage/BlockDevices.h"
@@ -102,7 +102,7 @@ StorageService::~StorageService()
     m_pool->waitForDone();
 }
 
-StorageService::Environment StorageService::systemEnvironment(DiskActivityLog& activityLog, const VolumeInfo& volumes,
+StorageService::Environment StorageService::systemEnvironment(DiskActivityLog& activityLog, const Platform::VolumeInfo& volumes,
                                                                const AppRegistry& registry,
                                                                const Platform::CloneProbe& clones,
                                                                Platform::BlockDevices& drives)

@@ -28,13 +28,16 @@ class BlockDevices;
 class CloneProbe;
 }
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
 class AppRegistry;
 class CleanupStage;
 struct DuplicateScanResult;
 class DiskActivityLog;
-class VolumeInfo;
 
 // What the storage pages show: the known cache and tool places measured, the
 // build output, old downloads and leftovers of removed apps found, and the
@@ -54,7 +57,7 @@ public:
         QStringList applicationsFolders;
         SnapshotStore snapshotStore;
         DiskActivityLog* activityLog = nullptr; // no full scan is recorded without one
-        const VolumeInfo* volumes = nullptr;
+        const Platform::VolumeInfo* volumes = nullptr;
         const AppRegistry* registry = nullptr;
         Clock now;
         const Platform::CloneProbe* clones = nullptr; // no clone is known without one
@@ -71,7 +74,7 @@ public:
 
     // The person's home folder, Downloads and applications, with what the
     // caller gives to record, read the disks and apps, and fold clones.
-    static Environment systemEnvironment(DiskActivityLog& activityLog, const VolumeInfo& volumes,
+    static Environment systemEnvironment(DiskActivityLog& activityLog, const Platform::VolumeInfo& volumes,
                                          const AppRegistry& registry, const Platform::CloneProbe& clones,
                                          Platform::BlockDevices& drives);
     // The folders summed as the person's applications: /opt, Flatpak's app

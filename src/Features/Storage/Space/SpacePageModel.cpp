@@ -5,7 +5,7 @@
 #include "Features/Storage/Scan/FolderEntry.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 #include "Features/Storage/Space/FolderBreakdown.h"
 
 #include <QElapsedTimer>
@@ -49,7 +49,7 @@ SpacePageModel::~SpacePageModel()
     m_cancelled->set();
 }
 
-SpacePageModel::Environment SpacePageModel::systemEnvironment(QThreadPool& pool, const VolumeInfo& volumes)
+SpacePageModel::Environment SpacePageModel::systemEnvironment(QThreadPool& pool, const Platform::VolumeInfo& volumes)
 {
     return {[&pool, catalogue = ReclaimableCatalogue::all(HomePlaces::current())](
                 const QString& folder, const std::function<bool()>& isCancelled) {

@@ -19,9 +19,12 @@ namespace Base {
 class CancellationFlag;
 }
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
-class VolumeInfo;
 
 // The Space page's state: the trail of folders drilled into from a root, the
 // measured children of the folder shown, the selected child, map or list,
@@ -46,7 +49,7 @@ public:
 
     struct Environment {
         Measure measure;
-        const VolumeInfo* volumes = nullptr; // every volume reads as "Disk" without one
+        const Platform::VolumeInfo* volumes = nullptr; // every volume reads as "Disk" without one
     };
 
     SpacePageModel(const QString& root, Environment environment, QObject* parent = nullptr);
@@ -54,7 +57,7 @@ public:
 
     // Measures with FolderBreakdown on `pool`, the person's catalogue
     // measured apart; both `pool` and `volumes` must outlive the model.
-    static Environment systemEnvironment(QThreadPool& pool, const VolumeInfo& volumes);
+    static Environment systemEnvironment(QThreadPool& pool, const Platform::VolumeInfo& volumes);
 
     static QString rawValue(Mode mode);
     static const QList<Mode>& allModes();

@@ -1,7 +1,7 @@
 #include "Features/Storage/Stage/CleanupRules.h"
 
 #include "Features/Storage/Scan/HomePlaces.h"
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,7 @@ CleanupRules::CleanupRules(QString home, QStringList protectedFolders, QStringLi
 {
 }
 
-CleanupRules CleanupRules::forPerson(const HomePlaces& places, const VolumeInfo& volumes)
+CleanupRules CleanupRules::forPerson(const HomePlaces& places, const Platform::VolumeInfo& volumes)
 {
     QStringList protectedFolders;
     for (const QString& name : protectedHomeFolderNames())

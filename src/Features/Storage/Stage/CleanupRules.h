@@ -6,10 +6,13 @@
 
 #include <sys/types.h>
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
 struct HomePlaces;
-class VolumeInfo;
 
 // Which paths may ever be removed: strictly inside the home folder, but not
 // the standard folders themselves nor anything in the synced Library
@@ -30,7 +33,7 @@ public:
 
     // The person's: the standard folders and their XDG twins, the Library
     // twins ~/.config and ~/.local, and the user-visible mounts.
-    static CleanupRules forPerson(const HomePlaces& places, const VolumeInfo& volumes);
+    static CleanupRules forPerson(const HomePlaces& places, const Platform::VolumeInfo& volumes);
 
     static const QStringList& protectedHomeFolderNames();
     static const QStringList& syncedLibraryFolderNames();

@@ -20,7 +20,6 @@ class CleanupReviewSheet : public QDialog {
 public:
     CleanupReviewSheet(CleanupStage& stage, CleanupStageBar::Confirm confirm, QWidget* parent = nullptr);
 
-    QPushButton* confirmButton() const { return m_confirmButton; }
     QLabel* failureLine() const { return m_failureLine; }
     int rowCount() const;
     // Asks, then moves; closes when nothing stayed staged.

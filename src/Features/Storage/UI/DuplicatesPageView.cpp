@@ -75,7 +75,7 @@ QToolButton* duplicatesSymbolButton(const QString& symbol, const QColor& tint, Q
 } // namespace
 
 DuplicatesPageView::DuplicatesPageView(StorageService& service, CleanupStage& stage, DuplicateStager& stager,
-                                         const VolumeInfo& volumes, Reveal reveal, QWidget* parent)
+                                         const Platform::VolumeInfo& volumes, Reveal reveal, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_stage(stage)

@@ -9,12 +9,15 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
 class CleanupStage;
 class DuplicateStager;
 class StorageService;
-class VolumeInfo;
 struct DuplicateFile;
 struct DuplicateGroup;
 
@@ -28,7 +31,7 @@ public:
     using Reveal = std::function<void(const QString& path)>;
 
     // `volumes` gives the disks the scan may look in besides the home folder.
-    DuplicatesPageView(StorageService& service, CleanupStage& stage, DuplicateStager& stager, const VolumeInfo& volumes,
+    DuplicatesPageView(StorageService& service, CleanupStage& stage, DuplicateStager& stager, const Platform::VolumeInfo& volumes,
                         Reveal reveal, QWidget* parent = nullptr);
 
     // The toolbar's scan button: "Scan", then "Scan Again"; off while scanning.
@@ -57,7 +60,7 @@ private:
     StorageService& m_service;
     CleanupStage& m_stage;
     DuplicateStager& m_stager;
-    const VolumeInfo& m_volumes;
+    const Platform::VolumeInfo& m_volumes;
     Reveal m_reveal;
     QString m_home;
     int m_shown;

@@ -10,7 +10,6 @@
 #include "Features/Storage/Scan/DiskVolumeSpace.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/LargeFileScanner.h"
-#include "Features/Storage/Scan/LinuxVolumeInfo.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Space/SpacePageModel.h"
 #include "Features/Storage/Stage/CleanupRules.h"
@@ -42,7 +41,7 @@ namespace Features::Storage {
 
 StorageFeature::StorageFeature(Platform::Backends& platform)
     : m_platform(platform)
-    , m_volumes(std::make_unique<LinuxVolumeInfo>())
+    , m_volumes(platform.storage().volumeInfo())
 {
 }
 
@@ -60,7 +59,7 @@ StorageService& StorageFeature::storage()
     if (!m_storage) {
         m_apps = std::make_unique<DesktopAppRegistry>(DesktopAppRegistry::defaultFolders());
         m_storage = std::make_unique<StorageService>(
-            StorageService::systemEnvironment(activityLog(), *m_volumes, *m_apps, m_platform.storage().cloneProbe(),
+            StorageService::systemEnvironment(activityLog(), m_volumes, *m_apps, m_platform.storage().cloneProbe(),
                                               m_platform.storage().blockDevices()));
     }
     return *m_storage;
@@ -75,7 +74,7 @@ CleanupStage& StorageFeature::stage()
                 m_storage->forget(paths);
         };
         m_stage = std::make_unique<CleanupStage>(
-            CleanupRules::forPerson(HomePlaces::current(), *m_volumes),
+            CleanupRules::forPerson(HomePlaces::current(), m_volumes),
             CleanupStage::personalEnvironment(m_platform.storage().trash(), activityLog(), forget));
     }
     return *m_stage;
@@ -84,7 +83,7 @@ CleanupStage& StorageFeature::stage()
 DiskCleanupModel& StorageFeature::cleanupModel()
 {
     if (!m_cleanupModel) {
-        m_cleanupModel = std::make_unique<DiskCleanupModel>(&storage(), [&volumes = *m_volumes] {
+        m_cleanupModel = std::make_unique<DiskCleanupModel>(&storage(), [&volumes = m_volumes] {
             return DiskVolumeSpace::read(QDir::homePath(), volumes);
         });
     }
@@ -104,7 +103,7 @@ SpacePageModel& StorageFeature::space()
         m_spacePool = std::make_unique<QThreadPool>();
         Base::giveBackIdleThreads(*m_spacePool);
         m_space = std::make_unique<SpacePageModel>(HomePlaces::current().home,
-                                                    SpacePageModel::systemEnvironment(*m_spacePool, *m_volumes));
+                                                    SpacePageModel::systemEnvironment(*m_spacePool, m_volumes));
     }
     return *m_space;
 }
@@ -151,7 +150,7 @@ void StorageFeature::install(UI::FeatureContext& context)
 
     Shell::Contributions::Page duplicates{Shell::MainDestination::duplicates};
     duplicates.make = [this, reveal] {
-        auto* view = new DuplicatesPageView(storage(), stage(), stager(), *m_volumes, reveal);
+        auto* view = new DuplicatesPageView(storage(), stage(), stager(), m_volumes, reveal);
         view->scanButton()->show();
         return Shell::MainPage{view, {view->scanButton()}};
     };
@@ -178,7 +177,7 @@ void StorageFeature::install(UI::FeatureContext& context)
     spacePage.make = [this, reveal] {
         const QString home = HomePlaces::current().home;
         SpaceInspector::Environment environment{
-            home, [home, &volumes = *m_volumes] { return LargeFileScanner::availableRoots(home, volumes); }, reveal, {}};
+            home, [home, &volumes = m_volumes] { return LargeFileScanner::availableRoots(home, volumes); }, reveal, {}};
         auto* view = new SpacePageView(space(), stage(), environment);
         return Shell::MainPage{view, {view->modePicker(), view->refreshButton()}};
     };

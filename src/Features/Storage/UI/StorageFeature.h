@@ -19,6 +19,10 @@ struct FeatureContext;
 class HUD;
 }
 
+namespace Platform {
+class VolumeInfo;
+}
+
 namespace Features::Storage {
 
 class CleanupStage;
@@ -28,7 +32,6 @@ class DiskCleanupModel;
 class DuplicateStager;
 class SpacePageModel;
 class StorageService;
-class VolumeInfo;
 
 // The storage pages and what they work on: the scans' service, the cleanup
 // stage, the activity log, the Cleanup page's model, the duplicate stager
@@ -58,7 +61,7 @@ private:
     Shell::FilePreview& filePreview(UI::HUD& hud);
 
     Platform::Backends& m_platform;
-    std::unique_ptr<const VolumeInfo> m_volumes;
+    const Platform::VolumeInfo& m_volumes;
     // Made on first use; each after what it refers to, so that it goes first.
     std::unique_ptr<DiskActivityLog> m_activityLog;
     std::unique_ptr<DesktopAppRegistry> m_apps;

@@ -26,7 +26,7 @@ std::optional<Disks::Disk> rootVolume(const QList<Disks::Disk>& volumes)
 
 } // namespace
 
-MonitorReadings::MonitorReadings(Sources sources, MachineFacts machine, Runner background, QObject* parent)
+MonitorReadings::MonitorReadings(Sources sources, Core::MachineFacts machine, Runner background, QObject* parent)
     : QObject(parent)
     , m_sources(std::move(sources))
     , m_machine(std::move(machine))

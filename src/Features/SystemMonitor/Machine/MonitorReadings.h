@@ -4,7 +4,7 @@
 #include "Features/Disks/Disk.h"
 #include "Features/Disks/DiskHealth.h"
 #include "Features/Network/InterfaceKind.h"
-#include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Core/Machine/MachineFacts.h"
 #include "Shell/Services/ListeningPorts.h"
 
 #include <QList>
@@ -46,7 +46,7 @@ public:
     // Runs a background read; by default on the readings queue.
     using Runner = std::function<void(std::function<void()>)>;
 
-    MonitorReadings(Sources sources, MachineFacts machine, Runner background = {}, QObject* parent = nullptr);
+    MonitorReadings(Sources sources, Core::MachineFacts machine, Runner background = {}, QObject* parent = nullptr);
     ~MonitorReadings() override;
 
     // Stops, refreshes with the drive's health, then refreshes without it
@@ -66,7 +66,7 @@ public:
     const std::optional<Disks::DiskHealth>& diskHealth() const { return m_diskHealth; }
     bool diskHealthRead() const { return m_diskHealthRead; }
     std::optional<Network::InterfaceKind> interfaceKind() const { return m_interfaceKind; }
-    const MachineFacts& machine() const { return m_machine; }
+    const Core::MachineFacts& machine() const { return m_machine; }
     const QList<Shell::ListeningPorts::Port>& ports() const { return m_ports; }
     bool portsRead() const { return m_portsRead; }
     // The lowest port the kernel hands to outgoing connections.
@@ -88,7 +88,7 @@ private:
     void receive(qint64 generation, bool includingHealth, const Result& result);
 
     Sources m_sources;
-    const MachineFacts m_machine;
+    const Core::MachineFacts m_machine;
     Runner m_background;
     QTimer* m_timer = nullptr;
     qint64 m_generation = 0;

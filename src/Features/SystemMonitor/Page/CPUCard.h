@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Platform/Hardware/CPU/CPUBreakdown.h"
 #include "Platform/Hardware/LoadAverage.h"
 
@@ -20,7 +20,7 @@ public:
         QList<double> cpuHistory;
         std::optional<Platform::LoadAverage> loadAverage;
         std::optional<Platform::CPUBreakdown> cpuBreakdown;
-        QList<SensorReading> temperatures;
+        QList<Core::SensorReading> temperatures;
     };
 
     static SystemCardFace face(const Readings& readings);

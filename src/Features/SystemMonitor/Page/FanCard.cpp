@@ -37,18 +37,18 @@ void addNoFanContent(SystemCardFace& face, const FanCard::Readings& readings)
 
 } // namespace
 
-std::optional<FanReading> FanCard::fastest(const QList<FanReading>& fans)
+std::optional<Core::FanReading> FanCard::fastest(const QList<Core::FanReading>& fans)
 {
-    std::optional<FanReading> found;
-    const auto speedOf = [](const FanReading& fan) { return isKnownSpeed(fan.currentRPM) ? *fan.currentRPM : -1.0; };
-    for (const FanReading& fan : fans) {
+    std::optional<Core::FanReading> found;
+    const auto speedOf = [](const Core::FanReading& fan) { return isKnownSpeed(fan.currentRPM) ? *fan.currentRPM : -1.0; };
+    for (const Core::FanReading& fan : fans) {
         if (!found || speedOf(fan) > speedOf(*found))
             found = fan;
     }
     return found;
 }
 
-double FanCard::barFraction(const FanReading& fan)
+double FanCard::barFraction(const Core::FanReading& fan)
 {
     if (!isKnownSpeed(fan.currentRPM) || !isKnownSpeed(fan.minimumRPM) || !isKnownSpeed(fan.maximumRPM))
         return 0;
@@ -62,7 +62,7 @@ SystemCardFace FanCard::face(const Readings& readings)
     SystemCardFace face;
     face.title = readings.fans.size() < 2 ? QStringLiteral("Fan") : QStringLiteral("Fans");
     face.symbol = QStringLiteral("fan");
-    const std::optional<FanReading> fan = fastest(readings.fans);
+    const std::optional<Core::FanReading> fan = fastest(readings.fans);
     if (!fan) {
         addNoFanContent(face, readings);
         return face;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
-#include "Features/SystemMonitor/Sensors/FanReading.h"
+#include "Core/Sensors/FanReading.h"
 
 #include <QList>
 
@@ -14,7 +14,7 @@ namespace Features::SystemMonitor {
 class FanCard {
 public:
     struct Readings {
-        QList<FanReading> fans;
+        QList<Core::FanReading> fans;
         bool isAvailable = false; // the last poll read the sensors
         bool isRunning = false;   // the sensor service polls
         bool sensorsEnabled = true;
@@ -24,10 +24,10 @@ public:
     static SystemCardFace face(const Readings& readings);
     // The fan with the greatest current speed, the earlier on a tie; a fan
     // without a speed counts as -1.
-    static std::optional<FanReading> fastest(const QList<FanReading>& fans);
+    static std::optional<Core::FanReading> fastest(const QList<Core::FanReading>& fans);
     // Where the current speed lies between minimum and maximum, 0...1; 0
     // unless all three are known and the range is not empty.
-    static double barFraction(const FanReading& fan);
+    static double barFraction(const Core::FanReading& fan);
 };
 
 } // namespace Features::SystemMonitor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Platform/Hardware/GPU/GPUDetails.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ public:
         std::optional<double> gpuUsage;
         QList<double> gpuHistory;
         std::optional<Platform::GPUDetails> gpu;
-        QList<SensorReading> temperatures;
+        QList<Core::SensorReading> temperatures;
     };
 
     static SystemCardFace face(const Readings& readings);

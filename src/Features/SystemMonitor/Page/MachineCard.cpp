@@ -3,7 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/MinuteClock.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
-#include "Features/SystemMonitor/Sampling/UptimeReader.h"
+#include "Core/Sampling/UptimeReader.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ QString MachineCard::startedLine(const QDateTime& bootedAt, const QLocale& local
 
 SystemCardFace MachineCard::face(const Readings& readings, const QLocale& locale)
 {
-    const MachineFacts& machine = readings.machine;
+    const Core::MachineFacts& machine = readings.machine;
     SystemCardFace face;
     face.title = QStringLiteral("This computer");
     face.symbol = QStringLiteral("desktopcomputer");
@@ -46,7 +46,7 @@ SystemCardFace MachineCard::face(const Readings& readings, const QLocale& locale
     face.chipsHelp = machine.modelIdentifier.value_or(QString());
     const bool knownUptime = readings.uptime && std::isfinite(*readings.uptime);
     face.captions.emplaceBack(QStringLiteral("Up ")
-                              + (knownUptime ? UptimeReader::describe(*readings.uptime) : SystemCardText::dash()));
+                              + (knownUptime ? Core::UptimeReader::describe(*readings.uptime) : SystemCardText::dash()));
     if (machine.bootedAt)
         face.captions.emplaceBack(startedLine(*machine.bootedAt, locale));
     const bool hasReport = readings.health && readings.health->reviewable;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Core/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
 
 #include <QLocale>
@@ -21,7 +21,7 @@ public:
         std::optional<int> reviewable;
     };
     struct Readings {
-        MachineFacts machine;
+        Core::MachineFacts machine;
         std::optional<double> uptime;
         std::optional<Health> health;
     };

@@ -4,11 +4,11 @@
 
 namespace Features::SystemMonitor {
 
-std::optional<SensorReading> MonitorText::hottest(const QStringList& ids, const QList<SensorReading>& readings)
+std::optional<Core::SensorReading> MonitorText::hottest(const QStringList& ids, const QList<Core::SensorReading>& readings)
 {
-    std::optional<SensorReading> first;
-    std::optional<SensorReading> hottestSoFar;
-    for (const SensorReading& reading : readings) {
+    std::optional<Core::SensorReading> first;
+    std::optional<Core::SensorReading> hottestSoFar;
+    for (const Core::SensorReading& reading : readings) {
         if (!ids.contains(reading.id))
             continue;
         if (!first)
@@ -19,14 +19,14 @@ std::optional<SensorReading> MonitorText::hottest(const QStringList& ids, const 
     return hottestSoFar ? hottestSoFar : first;
 }
 
-std::optional<QString> MonitorText::temperatureBadge(const QStringList& ids, const QList<SensorReading>& readings)
+std::optional<QString> MonitorText::temperatureBadge(const QStringList& ids, const QList<Core::SensorReading>& readings)
 {
-    const std::optional<SensorReading> reading = hottest(ids, readings);
+    const std::optional<Core::SensorReading> reading = hottest(ids, readings);
     if (!reading)
         return std::nullopt;
     if (!reading->value)
         return SystemCardText::dash();
-    return SensorUnits::format(reading->unit, *reading->value);
+    return Core::SensorUnits::format(reading->unit, *reading->value);
 }
 
 } // namespace Features::SystemMonitor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,10 +15,10 @@ public:
     // Of the readings whose id is one of `ids`, in the readings' order: the
     // hottest, the earlier on a tie; the first of them when none has a value;
     // nothing when none matches.
-    static std::optional<SensorReading> hottest(const QStringList& ids, const QList<SensorReading>& readings);
+    static std::optional<Core::SensorReading> hottest(const QStringList& ids, const QList<Core::SensorReading>& readings);
     // The hottest as a card's badge: its value in its unit, "—" without a
     // value, nothing without a match.
-    static std::optional<QString> temperatureBadge(const QStringList& ids, const QList<SensorReading>& readings);
+    static std::optional<QString> temperatureBadge(const QStringList& ids, const QList<Core::SensorReading>& readings);
 };
 
 } // namespace Features::SystemMonitor

@@ -2,9 +2,9 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/FixedDecimals.h"
-#include "Features/SystemMonitor/Sampling/ClusterFrequency.h"
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Sampling/ClusterFrequency.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/PercentText.h"
 
 #include <algorithm>
@@ -15,10 +15,10 @@ namespace {
 
 constexpr int batteryLowPercent = 20;
 
-QList<HardwareCardModel::EnergyUserRow> energyUserRows(const QList<EnergyUser>& users)
+QList<HardwareCardModel::EnergyUserRow> energyUserRows(const QList<Core::EnergyUser>& users)
 {
     QList<HardwareCardModel::EnergyUserRow> rows;
-    for (const EnergyUser& user : users)
+    for (const Core::EnergyUser& user : users)
         rows.append({user.pid, user.name, PercentText::of(user.cpuFraction)});
     return rows;
 }
@@ -34,7 +34,7 @@ HardwareCardModel HardwareCardModel::of(const MonitorSnapshot& readings, std::op
         model.breakdown = breakdownShares(*readings.cpuBreakdown);
     if (readings.loadAverage)
         model.load = loadRow(*readings.loadAverage);
-    for (const ClusterFrequency& cluster : readings.clusterFrequencies)
+    for (const Core::ClusterFrequency& cluster : readings.clusterFrequencies)
         model.frequencies.append({kindName(cluster.kind), cluster.label()});
     model.coreGroups = coreGroupsOf(readings.cores);
     if (readings.gpuUsage)
@@ -55,7 +55,7 @@ QList<HardwareCardModel::Ring> HardwareCardModel::ringsOf(const MonitorSnapshot&
     if (readings.gpuUsage)
         result.append({QStringLiteral("GPU"), *readings.gpuUsage, PercentText::of(*readings.gpuUsage), MonitorTint::cyan});
     if (readings.memory) {
-        const double used = SystemMonitor::usedFraction(*readings.memory);
+        const double used = Core::SystemMonitor::usedFraction(*readings.memory);
         result.append({QStringLiteral("Memory"), used, PercentText::of(used), MonitorTint::teal});
     }
     if (batteryPercentage)
@@ -94,13 +94,13 @@ HardwareCardModel::LoadRow HardwareCardModel::loadRow(const Platform::LoadAverag
             QStringLiteral("over 1, 5, 15 min \u00B7 %1 cores").arg(load.coreCount), help};
 }
 
-QList<HardwareCardModel::CoreGroup> HardwareCardModel::coreGroupsOf(const QList<CoreUsage>& cores)
+QList<HardwareCardModel::CoreGroup> HardwareCardModel::coreGroupsOf(const QList<Core::CoreUsage>& cores)
 {
     QList<CoreGroup> groups;
     for (const Platform::CoreKind kind :
          {Platform::CoreKind::performance, Platform::CoreKind::efficiency, Platform::CoreKind::unspecified}) {
         CoreGroup group{kind, std::nullopt, {}};
-        for (const CoreUsage& core : cores) {
+        for (const Core::CoreUsage& core : cores) {
             if (core.kind != kind)
                 continue;
             group.rows.append({core.id, Platform::CoreKinds::label(kind, core.indexWithinKind), core.usage,
@@ -129,7 +129,7 @@ HardwareCardModel::GPUDetailRows HardwareCardModel::gpuDetailRows(const Platform
     if (gpu.memoryInUse)
         rows.memory = Base::ByteFormatting::memorySize(quint64(std::max<qint64>(*gpu.memoryInUse, 0)));
     if (gpu.frequencyMegahertz)
-        rows.frequency = ClusterFrequency{Platform::CoreKind::unspecified, *gpu.frequencyMegahertz, 0}.label();
+        rows.frequency = Core::ClusterFrequency{Platform::CoreKind::unspecified, *gpu.frequencyMegahertz, 0}.label();
     return rows;
 }
 

@@ -14,9 +14,12 @@ struct GPUDetails;
 struct LoadAverage;
 }
 
+namespace Core {
+struct CoreUsage;
+}
+
 namespace Features::SystemMonitor {
 
-struct CoreUsage;
 struct MonitorSnapshot;
 
 // What the System section's hardware card shows, block by block; a block
@@ -107,7 +110,7 @@ struct HardwareCardModel {
     static QList<Share> breakdownShares(const Platform::CPUBreakdown& breakdown);
     static Share share(const QString& title, double fraction, MonitorTint tint);
     static LoadRow loadRow(const Platform::LoadAverage& load);
-    static QList<CoreGroup> coreGroupsOf(const QList<CoreUsage>& cores);
+    static QList<CoreGroup> coreGroupsOf(const QList<Core::CoreUsage>& cores);
     static GPUDetailRows gpuDetailRows(const Platform::GPUDetails& gpu);
     static QString kindName(Platform::CoreKind kind);
 };

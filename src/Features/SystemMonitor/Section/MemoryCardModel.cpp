@@ -1,8 +1,8 @@
 #include "Features/SystemMonitor/Section/MemoryCardModel.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
-#include "Features/SystemMonitor/Sampling/UptimeReader.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
+#include "Core/Sampling/UptimeReader.h"
 #include "Features/SystemMonitor/Section/HardwareCardModel.h"
 
 namespace Features::SystemMonitor {
@@ -37,7 +37,7 @@ std::optional<MemoryCardModel> MemoryCardModel::of(const MonitorSnapshot& readin
         model.swap = SwapRows{sizesJoined(memory.swap->used, memory.swap->total),
                               sizesJoined(memory.swap->pagedIn, memory.swap->pagedOut)};
     if (readings.uptime)
-        model.uptime = QStringLiteral("Up for ") + UptimeReader::describe(*readings.uptime);
+        model.uptime = QStringLiteral("Up for ") + Core::UptimeReader::describe(*readings.uptime);
     return model;
 }
 

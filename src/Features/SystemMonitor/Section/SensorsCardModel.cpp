@@ -1,8 +1,8 @@
 #include "Features/SystemMonitor/Section/SensorsCardModel.h"
 
 #include "Features/SystemMonitor/Section/PercentText.h"
-#include "Features/SystemMonitor/Sensors/FanReading.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/FanReading.h"
+#include "Core/Sensors/SensorReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +14,24 @@ namespace {
 constexpr double hotCelsius = 85;
 constexpr double hottestCelsius = 95;
 
-QString readingText(const SensorReading& reading)
+QString readingText(const Core::SensorReading& reading)
 {
-    return reading.value ? SensorUnits::format(reading.unit, *reading.value) : PercentText::dash();
+    return reading.value ? Core::SensorUnits::format(reading.unit, *reading.value) : PercentText::dash();
 }
 
-QList<SensorsCardModel::Row> valueRows(const QList<SensorReading>& readings)
+QList<SensorsCardModel::Row> valueRows(const QList<Core::SensorReading>& readings)
 {
     QList<SensorsCardModel::Row> rows;
-    for (const SensorReading& reading : readings)
+    for (const Core::SensorReading& reading : readings)
         rows.append({reading.id, reading.name, readingText(reading)});
     return rows;
 }
 
 } // namespace
 
-std::optional<SensorsCardModel> SensorsCardModel::of(bool isAvailable, const QList<SensorReading>& temperatures,
-                                                     const QList<SensorReading>& power,
-                                                     const QList<SensorReading>& voltage, const QList<FanReading>& fans)
+std::optional<SensorsCardModel> SensorsCardModel::of(bool isAvailable, const QList<Core::SensorReading>& temperatures,
+                                                     const QList<Core::SensorReading>& power,
+                                                     const QList<Core::SensorReading>& voltage, const QList<Core::FanReading>& fans)
 {
     if (!isAvailable || (temperatures.isEmpty() && power.isEmpty() && voltage.isEmpty() && fans.isEmpty()))
         return std::nullopt;
@@ -43,21 +43,21 @@ std::optional<SensorsCardModel> SensorsCardModel::of(bool isAvailable, const QLi
     }
     model.power = valueRows(power);
     model.voltage = valueRows(voltage);
-    for (const FanReading& reading : fans)
+    for (const Core::FanReading& reading : fans)
         model.fans.append(fan(reading));
     return model;
 }
 
-SensorsCardModel::Tile SensorsCardModel::tile(const SensorReading& reading)
+SensorsCardModel::Tile SensorsCardModel::tile(const Core::SensorReading& reading)
 {
     return {reading.id, reading.name, readingText(reading), colour(reading), helpText(reading)};
 }
 
-MonitorTint SensorsCardModel::colour(const SensorReading& reading)
+MonitorTint SensorsCardModel::colour(const Core::SensorReading& reading)
 {
     if (!reading.value)
         return MonitorTint::secondary;
-    if (reading.unit != SensorUnit::celsius)
+    if (reading.unit != Core::SensorUnit::celsius)
         return MonitorTint::primary;
     if (*reading.value >= hottestCelsius)
         return MonitorTint::red;
@@ -66,7 +66,7 @@ MonitorTint SensorsCardModel::colour(const SensorReading& reading)
     return MonitorTint::primary;
 }
 
-QString SensorsCardModel::helpText(const SensorReading& reading)
+QString SensorsCardModel::helpText(const Core::SensorReading& reading)
 {
     if (!reading.value)
         return reading.name + QStringLiteral(", not reporting");
@@ -75,7 +75,7 @@ QString SensorsCardModel::helpText(const SensorReading& reading)
     return reading.name + QStringLiteral(", hottest of %1").arg(reading.sourceCount);
 }
 
-SensorsCardModel::Fan SensorsCardModel::fan(const FanReading& reading)
+SensorsCardModel::Fan SensorsCardModel::fan(const Core::FanReading& reading)
 {
     Fan result{reading.id, reading.name, speed(reading.currentRPM), std::nullopt, std::nullopt};
     if (reading.minimumRPM && reading.maximumRPM) {
@@ -94,7 +94,7 @@ QString SensorsCardModel::speed(std::optional<double> rpm)
 {
     if (!rpm || !std::isfinite(*rpm))
         return PercentText::dash();
-    return SensorUnits::format(SensorUnit::rpm, *rpm);
+    return Core::SensorUnits::format(Core::SensorUnit::rpm, *rpm);
 }
 
 } // namespace Features::SystemMonitor

@@ -8,10 +8,13 @@
 #include <optional>
 #include <utility>
 
-namespace Features::SystemMonitor {
-
+namespace Core {
 struct FanReading;
 struct SensorReading;
+}
+
+namespace Features::SystemMonitor {
+
 
 // What the sensors card shows: the temperatures as rows of three tiles
 // coloured by heat, power and voltage as value rows, and the fans with their
@@ -52,13 +55,13 @@ struct SensorsCardModel {
     QList<Fan> fans;
 
     // Nothing when the sensors are not available or there is nothing to show.
-    static std::optional<SensorsCardModel> of(bool isAvailable, const QList<SensorReading>& temperatures,
-                                              const QList<SensorReading>& power, const QList<SensorReading>& voltage,
-                                              const QList<FanReading>& fans);
-    static Tile tile(const SensorReading& reading);
-    static MonitorTint colour(const SensorReading& reading);
-    static QString helpText(const SensorReading& reading);
-    static Fan fan(const FanReading& reading);
+    static std::optional<SensorsCardModel> of(bool isAvailable, const QList<Core::SensorReading>& temperatures,
+                                              const QList<Core::SensorReading>& power, const QList<Core::SensorReading>& voltage,
+                                              const QList<Core::FanReading>& fans);
+    static Tile tile(const Core::SensorReading& reading);
+    static MonitorTint colour(const Core::SensorReading& reading);
+    static QString helpText(const Core::SensorReading& reading);
+    static Fan fan(const Core::FanReading& reading);
     // The nearest whole number of RPM, "—" when unknown or not a number.
     static QString speed(std::optional<double> rpm);
 };

@@ -1,11 +1,11 @@
 #include "Features/SystemMonitor/Section/SystemGlanceModel.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
-#include "Features/SystemMonitor/Sampling/UptimeReader.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
+#include "Core/Sampling/UptimeReader.h"
 #include "Features/SystemMonitor/Section/MemoryCardModel.h"
 #include "Features/SystemMonitor/Section/PercentText.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/SensorReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ std::optional<QString> percentIfKnown(std::optional<double> fraction)
 
 } // namespace
 
-SystemGlanceModel SystemGlanceModel::of(const MonitorSnapshot& readings, const QList<SensorReading>& temperatures)
+SystemGlanceModel SystemGlanceModel::of(const MonitorSnapshot& readings, const QList<Core::SensorReading>& temperatures)
 {
     SystemGlanceModel model;
     model.bars.append(bar(QStringLiteral("CPU"), readings.cpuUsage, percentIfKnown(readings.cpuUsage)));
@@ -40,7 +40,7 @@ SystemGlanceModel SystemGlanceModel::of(const MonitorSnapshot& readings, const Q
         model.status.append({QStringLiteral("Memory pressure"), pressure.label, pressure.tint});
     }
     if (readings.uptime)
-        model.status.append({QStringLiteral("Uptime"), UptimeReader::describe(*readings.uptime), MonitorTint::secondary});
+        model.status.append({QStringLiteral("Uptime"), Core::UptimeReader::describe(*readings.uptime), MonitorTint::secondary});
     model.tiles = temperatureTiles(temperatures);
     return model;
 }
@@ -52,7 +52,7 @@ SystemGlanceModel::Bar SystemGlanceModel::bar(const QString& title, std::optiona
     return {title, share, value.value_or(PercentText::dash())};
 }
 
-QList<SystemGlanceModel::Tile> SystemGlanceModel::temperatureTiles(const QList<SensorReading>& temperatures)
+QList<SystemGlanceModel::Tile> SystemGlanceModel::temperatureTiles(const QList<Core::SensorReading>& temperatures)
 {
     QList<Tile> tiles;
     for (const auto& [title, ids] :
@@ -61,15 +61,15 @@ QList<SystemGlanceModel::Tile> SystemGlanceModel::temperatureTiles(const QList<S
           std::pair{QStringLiteral("GPU"), QStringList{QStringLiteral("temperature.gpu")}},
           std::pair{QStringLiteral("SSD"), QStringList{QStringLiteral("temperature.drive")}}}) {
         if (const auto reading = hottest(temperatures, ids))
-            tiles.append({title, SensorUnits::format(reading->unit, *reading->value)});
+            tiles.append({title, Core::SensorUnits::format(reading->unit, *reading->value)});
     }
     return tiles;
 }
 
-std::optional<SensorReading> SystemGlanceModel::hottest(const QList<SensorReading>& readings, const QStringList& ids)
+std::optional<Core::SensorReading> SystemGlanceModel::hottest(const QList<Core::SensorReading>& readings, const QStringList& ids)
 {
-    std::optional<SensorReading> best;
-    for (const SensorReading& reading : readings) {
+    std::optional<Core::SensorReading> best;
+    for (const Core::SensorReading& reading : readings) {
         if (!reading.value || !ids.contains(reading.id))
             continue;
         if (!best || *reading.value > *best->value)

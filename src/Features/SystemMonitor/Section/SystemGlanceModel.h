@@ -8,10 +8,13 @@
 
 #include <optional>
 
+namespace Core {
+struct SensorReading;
+}
+
 namespace Features::SystemMonitor {
 
 struct MonitorSnapshot;
-struct SensorReading;
 
 // The panel's System glance: labelled bars for CPU, memory and GPU, the
 // memory pressure and uptime, and up to three temperature tiles.
@@ -38,12 +41,12 @@ struct SystemGlanceModel {
     QList<StatusRow> status;
     QList<Tile> tiles;
 
-    static SystemGlanceModel of(const MonitorSnapshot& readings, const QList<SensorReading>& temperatures);
+    static SystemGlanceModel of(const MonitorSnapshot& readings, const QList<Core::SensorReading>& temperatures);
     // CPU, GPU, SSD in that order, each the hottest reading of its families.
-    static QList<Tile> temperatureTiles(const QList<SensorReading>& temperatures);
+    static QList<Tile> temperatureTiles(const QList<Core::SensorReading>& temperatures);
     // The reading with the largest value among those of `ids`; the first of
     // equals wins. Readings without a value are never chosen.
-    static std::optional<SensorReading> hottest(const QList<SensorReading>& readings, const QStringList& ids);
+    static std::optional<Core::SensorReading> hottest(const QList<Core::SensorReading>& readings, const QStringList& ids);
     static Bar bar(const QString& title, std::optional<double> fraction, std::optional<QString> value);
 };
 

@@ -3,31 +3,24 @@
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
-#include "Core/Hardware/SensorChipConnection.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryReading.h"
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Features/Network/PrimaryInterface.h"
-#include "Features/SystemMonitor/Energy/EnergyReader.h"
-#include "Features/SystemMonitor/Machine/MachineFacts.h"
+#include "Core/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
-#include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/SystemHomeTile.h"
-#include "Features/SystemMonitor/Sensors/SensorEngine.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 #include "Platform/Backends.h"
 #include "Platform/Devices/DevicesBackends.h"
 #include "Platform/Hardware/HardwareBackends.h"
-#include "Platform/Hardware/SensorChip.h"
 #include "Platform/Network/NetworkBackends.h"
 #include "Platform/Storage/StorageBackends.h"
 #include "Platform/System/SystemBackends.h"
@@ -78,19 +71,9 @@ SystemMonitorFeature::SystemMonitorFeature(Platform::Backends& platform, Core::C
     : m_platform(platform)
     , m_battery(battery)
     , m_network(network)
+    , m_monitor(core.systemMonitor())
+    , m_sensors(core.sensors())
 {
-    Platform::HardwareBackends& hardware = platform.hardware();
-    // The performance reports, the frequency tables and the controller are
-    // first asked for at the first sample or poll, the sensors' on their queue.
-    m_monitor = std::make_unique<SystemMonitor>(
-        core.beat(), hardware.systemStatistics(),
-        [&core, &hardware] { return CPUFrequencyReader::create(core.performanceReports(), hardware.cpuFrequencyTables()); },
-        std::make_unique<ProcessEnergyReader>(hardware.applicationProcesses()));
-    m_sensors = std::make_unique<SensorService>(
-        core.beat(),
-        std::make_shared<SensorEngine>([&hardware] { return Core::SensorChipConnection::open(hardware.sensorChip()); },
-                                       [&core] { return EnergyReader::create(core.performanceReports()); },
-                                       [&hardware] { return hardware.sensorChip().isPresent(); }));
     m_pageActivity = std::make_unique<SystemPageActivity>(SystemPageActivity::Hooks{
         [this] { return m_readings && m_readings->isRunning(); },
         [this] { readings().start(pageReadingsInterval); },
@@ -133,16 +116,9 @@ MonitorReadings& SystemMonitorFeature::readings()
         if (Shell::PortStopping* stopping = m_portStopping ? m_portStopping->get() : nullptr)
             sources.stopPort = [stopping](const Shell::ListeningPorts::Port& port) { stopping->stopProgram(port); };
         m_readings = std::make_unique<MonitorReadings>(std::move(sources),
-                                                       MachineFacts::from(m_platform.system().machineIdentity()));
+                                                       Core::MachineFacts::from(m_platform.system().machineIdentity()));
     }
     return *m_readings;
-}
-
-ProcessIconCache& SystemMonitorFeature::processIcons()
-{
-    if (!m_processIcons)
-        m_processIcons = std::make_unique<ProcessIconCache>(m_platform.hardware().processIdentities());
-    return *m_processIcons;
 }
 
 void SystemMonitorFeature::install(UI::FeatureContext& context)
@@ -160,8 +136,8 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                 return made;
         return nullptr;
     };
-    SystemMonitor& monitor = *m_monitor;
-    SensorService& sensors = *m_sensors;
+    Core::SystemMonitor& monitor = m_monitor;
+    Core::SensorService& sensors = m_sensors;
     Core::SettingsRules& rules = context.defaults.rules();
     context.contributions.add(
         Shell::Contributions::Settings{QStringLiteral("systemMonitor"), SystemMonitorSettings::declarations()});
@@ -177,7 +153,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
                  wifiNames = Shell::ServiceRef<Shell::WifiNamePermission>(context.services),
                  opening = UI::PermissionNote::opening(context.settingsWindow)]() -> QWidget* {
             return new SystemSettingsPane({.rules = rules,
-                                           .sensors = *m_sensors,
+                                           .sensors = m_sensors,
                                            .network = m_network,
                                            .reconcile = [&launcher] { launcher.reconcile(); },
                                            .wifiNameAllowed = [wifiNames] {
@@ -244,7 +220,7 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
         },
         .tile = [&monitor] { return SystemHomeTile::state(monitor.memory(), monitor.cpuUsage()); },
         .watchTile = [&monitor](QObject* receiver, std::function<void()> changed) {
-            QObject::connect(&monitor, &SystemMonitor::changed, receiver, changed);
+            QObject::connect(&monitor, &Core::SystemMonitor::changed, receiver, changed);
         },
     });
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace Core {
 class CoreServices;
+class SensorService;
+class SystemMonitor;
 }
 
 namespace Platform {
@@ -40,17 +42,14 @@ class NetworkMonitor;
 namespace Features::SystemMonitor {
 
 class MonitorReadings;
-class ProcessIconCache;
-class SensorService;
-class SystemMonitor;
 class SystemPageActivity;
 
-// The machine's load and sensors: owns the system monitor, the sensors'
-// service, the System page's slow readings and the process icons, and brings
-// the shell its settings, both monitors as background services (the monitor
-// sampled every 2 seconds, the sensors polled at "sensors.pollInterval")
-// stopped with the other monitors at teardown, the panel's System section
-// and the main window's System page, with the cards other features add to it.
+// The machine's load and sensors as the person sees them: owns the System
+// page's slow readings, and brings the shell its settings, the core's system
+// monitor and sensors' service as background services (the monitor sampled
+// every 2 seconds, the sensors polled at "sensors.pollInterval") stopped with
+// the other monitors at teardown, the panel's System section and the main
+// window's System page, with the cards other features add to it.
 class SystemMonitorFeature : public Shell::FeatureModule {
 public:
     SystemMonitorFeature(Platform::Backends& platform, Core::CoreServices& core, const Battery::BatteryService& battery,
@@ -58,11 +57,6 @@ public:
     ~SystemMonitorFeature() override;
 
     void install(UI::FeatureContext& context);
-
-    SystemMonitor& monitor() { return *m_monitor; }
-    SensorService& sensors() { return *m_sensors; }
-    // Made on first use.
-    ProcessIconCache& processIcons();
 
 private:
     // Made when the page first needs them: reading what the machine is takes
@@ -76,10 +70,9 @@ private:
     Network::NetworkMonitor& m_network;
     // What other features add to the page: its cards, run while it is in view.
     const Shell::Contributions* m_contributions = nullptr;
-    std::unique_ptr<SystemMonitor> m_monitor;
-    std::unique_ptr<SensorService> m_sensors;
+    Core::SystemMonitor& m_monitor;
+    Core::SensorService& m_sensors;
     std::unique_ptr<MonitorReadings> m_readings;
-    std::unique_ptr<ProcessIconCache> m_processIcons;
     std::unique_ptr<SystemPageActivity> m_pageActivity;
     // What other features provide the page: the listening ports, their
     // stopping and the health check; none in a build without them. Made at

@@ -12,8 +12,8 @@
 #include "Features/SystemMonitor/Page/StartupDiskCard.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
 #include "Features/SystemMonitor/Page/SystemPageLayout.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Shell/Services/HealthChecking.h"
@@ -105,8 +105,8 @@ SystemPageView::SystemPageView(Sources sources, QWidget* parent)
         stack->addWidget(detailGroup());
     stack->addStretch(1);
 
-    connect(&m_sources.monitor, &SystemMonitor::changed, this, &SystemPageView::refreshCards);
-    connect(&m_sources.sensors, &SensorService::changed, this, &SystemPageView::refreshCards);
+    connect(&m_sources.monitor, &Core::SystemMonitor::changed, this, &SystemPageView::refreshCards);
+    connect(&m_sources.sensors, &Core::SensorService::changed, this, &SystemPageView::refreshCards);
     connect(&m_sources.network, &Network::NetworkMonitor::readingsChanged, this, &SystemPageView::refreshCards);
     connect(&m_sources.network, &Network::NetworkMonitor::runningChanged, this, &SystemPageView::refreshCards);
     connect(&m_sources.readings, &MonitorReadings::changed, this, &SystemPageView::refreshCards);
@@ -172,8 +172,8 @@ void SystemPageView::arrangeCards(int columns)
 
 void SystemPageView::refreshCards()
 {
-    const SystemMonitor& monitor = m_sources.monitor;
-    const SensorService& sensors = m_sources.sensors;
+    const Core::SystemMonitor& monitor = m_sources.monitor;
+    const Core::SensorService& sensors = m_sources.sensors;
     const MonitorReadings& readings = m_sources.readings;
     const std::optional<MachineCard::Health> health =
         m_sources.health ? std::optional(MachineCard::Health{m_sources.health->isRunning(), m_sources.health->reviewableCount()})

@@ -20,12 +20,15 @@ class HealthChecking;
 class PortStopping;
 }
 
+namespace Core {
+class SensorService;
+class SystemMonitor;
+}
+
 namespace Features::SystemMonitor {
 
 class MonitorReadings;
-class SensorService;
 class SystemCardView;
-class SystemMonitor;
 class SystemPageActivity;
 
 // The main window's System page: a scrolling column, at most 1100 wide and
@@ -38,8 +41,8 @@ class SystemPageActivity;
 class SystemPageView : public QWidget {
 public:
     struct Sources {
-        SystemMonitor& monitor;
-        SensorService& sensors;
+        Core::SystemMonitor& monitor;
+        Core::SensorService& sensors;
         Network::NetworkMonitor& network;
         MonitorReadings& readings;
         // The cards other features add, made with the page.

@@ -1,13 +1,13 @@
 #include "Features/SystemMonitor/UI/SystemSectionView.h"
 
 #include "Features/Battery/BatteryService.h"
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/HardwareCardModel.h"
 #include "Features/SystemMonitor/Section/MemoryCardModel.h"
 #include "Features/SystemMonitor/Section/SensorsCardModel.h"
 #include "Features/SystemMonitor/Section/SystemGlanceModel.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/HardwareCardView.h"
 #include "Features/SystemMonitor/UI/MemoryCardView.h"
 #include "Features/SystemMonitor/UI/SensorsCardView.h"
@@ -33,8 +33,8 @@ QVBoxLayout* sectionColumn()
 
 } // namespace
 
-SystemSectionView::SystemSectionView(SystemMonitor& monitor, const Battery::BatteryService& battery,
-                                     SensorService& sensors, Form form, StrainCard strainCard, QWidget* parent)
+SystemSectionView::SystemSectionView(Core::SystemMonitor& monitor, const Battery::BatteryService& battery,
+                                     Core::SensorService& sensors, Form form, StrainCard strainCard, QWidget* parent)
     : QWidget(parent)
     , m_monitor(monitor)
     , m_battery(battery)
@@ -45,8 +45,8 @@ SystemSectionView::SystemSectionView(SystemMonitor& monitor, const Battery::Batt
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(glanceSpacing);
-    connect(&m_monitor, &SystemMonitor::changed, this, &SystemSectionView::refresh);
-    connect(&m_sensors, &SensorService::changed, this, &SystemSectionView::refresh);
+    connect(&m_monitor, &Core::SystemMonitor::changed, this, &SystemSectionView::refresh);
+    connect(&m_sensors, &Core::SensorService::changed, this, &SystemSectionView::refresh);
     if (m_form == Form::wide)
         connect(&m_battery, &Battery::BatteryService::infoChanged, this, &SystemSectionView::refresh);
     rebuild();

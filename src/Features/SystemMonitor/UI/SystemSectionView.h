@@ -10,10 +10,13 @@ namespace Features::Battery {
 class BatteryService;
 }
 
-namespace Features::SystemMonitor {
-
+namespace Core {
 class SensorService;
 class SystemMonitor;
+}
+
+namespace Features::SystemMonitor {
+
 
 // The machine's live readings in one of two forms: compact, the panel's
 // glance; wide, two columns for the System page (hardware and memory cards
@@ -31,7 +34,7 @@ public:
 
     using StrainCard = std::function<QWidget*()>;
 
-    SystemSectionView(SystemMonitor& monitor, const Battery::BatteryService& battery, SensorService& sensors, Form form,
+    SystemSectionView(Core::SystemMonitor& monitor, const Battery::BatteryService& battery, Core::SensorService& sensors, Form form,
                       StrainCard strainCard = {}, QWidget* parent = nullptr);
 
     // Redraws now, or at the next show while off screen.
@@ -50,9 +53,9 @@ private:
     QWidget* wideForm();
     QWidget* compactForm();
 
-    SystemMonitor& m_monitor;
+    Core::SystemMonitor& m_monitor;
     const Battery::BatteryService& m_battery;
-    SensorService& m_sensors;
+    Core::SensorService& m_sensors;
     const Form m_form;
     StrainCard m_strainCard;
     QVBoxLayout* m_layout;

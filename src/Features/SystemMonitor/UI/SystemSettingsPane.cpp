@@ -3,7 +3,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/NetworkSettings.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 #include "UI/Settings/SettingsGroup.h"

@@ -7,6 +7,7 @@
 class QCheckBox;
 
 namespace Core {
+class SensorService;
 class SettingsRules;
 }
 
@@ -20,7 +21,6 @@ class NetworkMonitor;
 
 namespace Features::SystemMonitor {
 
-class SensorService;
 
 // The System pane: whether the sensors are read, and how often the sensors
 // and the network counters are. A changed interval starts the reader again
@@ -31,7 +31,7 @@ class SystemSettingsPane : public QWidget {
 public:
     struct Parts {
         Core::SettingsRules& rules;
-        SensorService& sensors;
+        Core::SensorService& sensors;
         Network::NetworkMonitor& network;
         std::function<void()> reconcile = {};
         // The Wi-Fi network's name may be read; asked when the pane is made.

@@ -55,7 +55,6 @@ public:
     void dismiss();
     bool isShowing() const { return m_panel != nullptr; }
     bool isPreview() const { return m_preview; }
-    bool menuIsOpen() const { return m_menuIsOpen; }
     const WaterPerformance& performance() const { return m_performance; }
     const WaterCharacterPose& pose() const { return m_pose; }
     const QRectF& visible() const { return m_visible; }

@@ -34,7 +34,6 @@ public:
     QComboBox* intervalPicker() const { return m_interval; }
     QComboBox* startPicker() const { return m_start; }
     QComboBox* endPicker() const { return m_end; }
-    QCheckBox* breakSwitch() const { return m_waits; }
     QPushButton* showNowButton() const { return m_showNow; }
     QLabel* footer() const { return m_footer; }
 

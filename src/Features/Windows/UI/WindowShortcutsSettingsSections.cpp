@@ -133,11 +133,6 @@ QStringList WindowShortcutsSettingsSections::labels()
             QStringLiteral("Move to the next display"), QStringLiteral("Move to the previous display")};
 }
 
-QString WindowShortcutsSettingsSections::refusalText() const
-{
-    return m_refused->text();
-}
-
 QString WindowShortcutsSettingsSections::errorText() const
 {
     return m_error->text();

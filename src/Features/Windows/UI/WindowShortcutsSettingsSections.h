@@ -30,7 +30,6 @@ public:
 
     QPushButton* suggestButton() const { return m_suggest; }
     QPushButton* clearButton() const { return m_clear; }
-    QString refusalText() const;
     QString errorText() const;
     QString displaysFooterText() const;
 

@@ -35,12 +35,6 @@ std::optional<QString> FakeApplicationCatalogue::defaultEntry(const QString& mim
     return std::nullopt;
 }
 
-void FakeApplicationCatalogue::setDefaultEntry(const QString& mimeType, const QString& entryFile)
-{
-    QMutexLocker lock(&m_mutex);
-    m_defaults.insert(mimeType, entryFile);
-}
-
 Base::Result<void> FakeApplicationCatalogue::launch(const QString& entryFile)
 {
     QMutexLocker lock(&m_mutex);
@@ -93,12 +87,6 @@ QStringList FakeApplicationCatalogue::launched() const
 {
     QMutexLocker lock(&m_mutex);
     return m_launched;
-}
-
-QList<std::pair<QString, QUrl>> FakeApplicationCatalogue::launchedOn() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_launchedOn;
 }
 
 int FakeApplicationCatalogue::nameReads() const

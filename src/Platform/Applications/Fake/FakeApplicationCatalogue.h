@@ -22,15 +22,12 @@ public:
     Base::Result<void> launchOn(const QString& entryFile, const QUrl& address) override;
 
     void setFolders(const QStringList& folders);
-    void setDefaultEntry(const QString& mimeType, const QString& entryFile);
     void setName(const QString& entryFile, const QString& name);
     void hide(const QString& entryFile);
     void setFileManagerEntry(const std::optional<QString>& entryFile);
     void failLaunches(const QString& sentence);
 
     QStringList launched() const;
-    // Each launch on an address: the entry and the address.
-    QList<std::pair<QString, QUrl>> launchedOn() const;
     int nameReads() const;
     // The threads entries were read on.
     QSet<QThread*> nameReadThreads() const;

@@ -22,11 +22,6 @@ public:
         else
             answer(locked);
     }
-    void answerHeld()
-    {
-        for (const Locked& answer : std::exchange(heldAnswers, {}))
-            answer(locked);
-    }
 
     std::optional<double> idle;
     bool asleep = false;

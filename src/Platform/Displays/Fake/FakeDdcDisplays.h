@@ -22,7 +22,6 @@ public:
     void setDisplays(QList<QByteArray> edids);
     void setLevel(int display, uint8_t code, DdcReply reply);
     void setWriteTime(std::chrono::milliseconds time) { m_writeTime = time; }
-    void setFailsWrites(bool fails) { m_failsWrites = fails; }
     QList<Write> writes() const;
     int queries() const;
     // How often the bus was scanned for displays.

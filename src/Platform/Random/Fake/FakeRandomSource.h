@@ -27,7 +27,6 @@ public:
 
     void queue(std::initializer_list<uint64_t> words) { m_queued.append(QList<uint64_t>(words)); }
     void queue(uint64_t word) { m_queued.append(word); }
-    void reseed(uint64_t seed) { m_state = seed; }
     // Words handed out so far, queued or not.
     int drawn() const { return m_drawn; }
 

@@ -15,15 +15,6 @@ QString FakeBlockDevices::driveName(const QString& deviceName)
     return m_drives.value(deviceName, deviceName);
 }
 
-void FakeBlockDevices::setCounters(const QString& deviceName, std::optional<Counters> counters)
-{
-    const QMutexLocker lock(&m_mutex);
-    if (counters)
-        m_counters.insert(deviceName, *counters);
-    else
-        m_counters.remove(deviceName);
-}
-
 void FakeBlockDevices::setDrive(const QString& deviceName, const QString& driveName)
 {
     const QMutexLocker lock(&m_mutex);

@@ -14,7 +14,6 @@ public:
     std::optional<Counters> counters(const QString& deviceName) override;
     QString driveName(const QString& deviceName) override;
 
-    void setCounters(const QString& deviceName, std::optional<Counters> counters);
     void setDrive(const QString& deviceName, const QString& driveName);
 
 private:

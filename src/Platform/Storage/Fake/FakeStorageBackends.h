@@ -7,6 +7,7 @@
 #include "Platform/Storage/Fake/FakeMountedVolumes.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 #include "Platform/Storage/Fake/FakeVolumeEjector.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 #include "Platform/Storage/StorageBackends.h"
 
 namespace Platform::Fake {
@@ -17,6 +18,7 @@ class FakeStorageBackends : public StorageBackends {
 public:
     FakeTrash& trash() override { return m_trash; }
     FakeMountedVolumes& mountedVolumes() override { return m_mountedVolumes; }
+    FakeVolumeInfo& volumeInfo() override { return m_volumeInfo; }
     FakeBlockDevices& blockDevices() override { return m_blockDevices; }
     FakeVolumeEjector& volumeEjector() override { return m_volumeEjector; }
     FakeCloneProbe& cloneProbe() override { return m_cloneProbe; }
@@ -26,6 +28,7 @@ public:
 private:
     FakeTrash m_trash;
     FakeMountedVolumes m_mountedVolumes;
+    FakeVolumeInfo m_volumeInfo;
     FakeBlockDevices m_blockDevices;
     FakeVolumeEjector m_volumeEjector;
     FakeCloneProbe m_cloneProbe;

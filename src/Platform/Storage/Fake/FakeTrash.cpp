@@ -42,18 +42,6 @@ void FakeTrash::keepOnEmptying(int count, const QString& error)
     m_keptError = error;
 }
 
-void FakeTrash::failEmptying(const QString& error)
-{
-    QMutexLocker lock(&m_mutex);
-    m_emptyingFailure = error;
-}
-
-void FakeTrash::addWhileEmptying(const QList<std::optional<qint64>>& sizes)
-{
-    QMutexLocker lock(&m_mutex);
-    m_addedWhileEmptying = sizes;
-}
-
 int FakeTrash::measureCount() const
 {
     QMutexLocker lock(&m_mutex);

@@ -26,10 +26,6 @@ public:
     void setUnreadable(const QString& error);
     // Emptying leaves the first `count` items and reports `error`.
     void keepOnEmptying(int count, const QString& error);
-    // Emptying cannot open the Trash at all.
-    void failEmptying(const QString& error);
-    // Items that appear while emptying runs.
-    void addWhileEmptying(const QList<std::optional<qint64>>& sizes);
 
     int measureCount() const;
     int emptyCount() const;

@@ -16,10 +16,4 @@ void FakeWordDictionary::setDefinition(const QString& word, const QString& defin
     m_definitions.insert(word, definition);
 }
 
-QStringList FakeWordDictionary::askedWords() const
-{
-    const std::lock_guard guard(m_lock);
-    return m_asked;
-}
-
 } // namespace Platform::Fake

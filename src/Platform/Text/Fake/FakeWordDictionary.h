@@ -15,7 +15,6 @@ public:
     std::optional<QString> definition(const QString& word) override;
 
     void setDefinition(const QString& word, const QString& definition);
-    QStringList askedWords() const;
 
 private:
     mutable std::mutex m_lock;

@@ -1,7 +1,7 @@
 #include "Features/AIUsage/UI/AIPlanLimitsView.h"
 
 #include "Features/AIUsage/UI/AIUsageBar.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/CapsuleBadge.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +96,6 @@ TEST(AIPlanLimitsView, AskingCardsScreenshot)
     auto* asking = new AIPlanLimitsView(AITool::claudeCode, std::nullopt, true, &page);
     column->addWidget(asking);
     column->addWidget(new AIPlanLimitsView(AITool::codex, std::nullopt, false, &page));
-    saveScreenshot(page, "ai-plan-limits-asking.png", {420, 0});
+    shownPicture(page, {420, 0}, "ai-plan-limits-asking.png");
     EXPECT_EQ(planCardText(*asking, "status"), "Asking Claude Code…");
 }

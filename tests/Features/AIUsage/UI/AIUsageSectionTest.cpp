@@ -3,7 +3,7 @@
 #include "Features/AIUsage/AIUsageService.h"
 #include "Features/AIUsage/UI/AIPlanLimitsView.h"
 #include "Support/Eventually.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Panel/PanelSpinner.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST(AIUsageSection, ReadingNothingFoundAndFigures)
     EXPECT_EQ(section.face(), AIUsageSection::Face::reading);
     EXPECT_TRUE(section.findChild<QWidget*>("reading"));
     EXPECT_EQ(home.service.watcherCount(), 0);
-    saveScreenshot(section, "ai-usage-section-reading.png", {360, 0});
+    shownPicture(section, {360, 0}, "ai-usage-section-reading.png");
 
     ASSERT_TRUE(sectionOnScreen(section));
     EXPECT_EQ(home.service.watcherCount(), 1);
@@ -147,7 +147,7 @@ TEST(AIUsageSection, ReadingNothingFoundAndFigures)
     const auto* working = section.findChild<QWidget*>("workingNow");
     ASSERT_TRUE(working);
     EXPECT_TRUE(working->findChild<QLabel*>() != nullptr);
-    saveScreenshot(section, "ai-usage-section-figures.png", {360, 0});
+    shownPicture(section, {360, 0}, "ai-usage-section-figures.png");
     section.hide();
 }
 

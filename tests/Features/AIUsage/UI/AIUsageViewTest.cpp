@@ -8,7 +8,7 @@
 #include "Shell/MainWindow/MainPage.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,14 +64,14 @@ TEST(AIUsageView, ReadingNothingFoundAndFigures)
     EXPECT_EQ(view.shownState(), AIUsageView::State::reading);
     EXPECT_TRUE(view.findChild<QLabel*>("footnote"));
     EXPECT_FALSE(view.findChild<QWidget*>("tiles"));
-    saveScreenshot(view, "ai-usage-reading.png", {640, 300});
+    shownPicture(view, {640, 300}, "ai-usage-reading.png");
 
     page.service.start(false);
     ASSERT_TRUE(page.settled());
     EXPECT_EQ(view.shownState(), AIUsageView::State::nothingFound);
     EXPECT_FALSE(view.findChild<QWidget*>("tiles"));
     EXPECT_TRUE(view.findChild<QLabel*>("footnote")->text().contains("on this computer"));
-    saveScreenshot(view, "ai-usage-nothing-found.png", {640, 300});
+    shownPicture(view, {640, 300}, "ai-usage-nothing-found.png");
     page.service.stop(false);
 
     // Eight models, two live sessions, Claude Code's limits and Codex's reason.
@@ -109,7 +109,7 @@ TEST(AIUsageView, ReadingNothingFoundAndFigures)
     EXPECT_LT(plans->layout()->indexOf(const_cast<QWidget*>(claude)), plans->layout()->indexOf(const_cast<QWidget*>(codex)));
     EXPECT_EQ(codex->findChild<QLabel*>("status")->text(), "Codex did not report limits. It may not be signed in.");
     EXPECT_EQ(claude->findChild<QWidget*>("plan") != nullptr, true);
-    saveScreenshot(view, "ai-usage-page.png", {640, 1180});
+    shownPicture(view, {640, 1180}, "ai-usage-page.png");
     page.service.stop(true);
 }
 

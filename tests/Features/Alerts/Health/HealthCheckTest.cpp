@@ -47,9 +47,9 @@ VPNConnection vpn(const char* name, VPNConnection::Status status)
     return connection;
 }
 
-Features::SystemMonitor::SensorReading sensor(const char* name, std::optional<double> value)
+Core::SensorReading sensor(const char* name, std::optional<double> value)
 {
-    Features::SystemMonitor::SensorReading reading;
+    Core::SensorReading reading;
     reading.name = QString::fromLatin1(name);
     reading.value = value;
     return reading;

@@ -2,6 +2,7 @@
 
 #include "Features/Alerts/Health/HealthCheck.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 #include "../TestVolume.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
@@ -67,12 +68,7 @@ protected:
 
     void screenshot(HealthCheckView& view, const char* name)
     {
-        view.resize(560, 620);
-        view.show();
-        const QImage image = view.grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QLatin1Char('/') + QString::fromLatin1(name));
+        shownPicture(view, {560, 620}, QString::fromLatin1(name));
     }
 
     std::atomic<bool> release = false;
@@ -127,7 +123,7 @@ TEST_F(HealthCheckViewTest, AllGoodShowsOnlyCheckMarksAndTheStartupButton)
         office.name = QStringLiteral("Office");
         office.status = Features::Network::VPNConnection::Status::connected;
         published.vpn = {office};
-        Features::SystemMonitor::SensorReading cpu;
+        Core::SensorReading cpu;
         cpu.name = QStringLiteral("CPU package");
         cpu.value = 52;
         published.temperatures = QList{cpu};

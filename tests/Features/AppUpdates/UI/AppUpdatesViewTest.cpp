@@ -4,7 +4,7 @@
 #include "Features/AppUpdates/AppUpdateDownloader.h"
 #include "Features/AppUpdates/AppUpdateService.h"
 #include "Support/Eventually.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
 #include <QCoreApplication>
@@ -93,7 +93,7 @@ TEST(AppUpdatesView, BeforeACheckEachSourceAndAllClear)
     EXPECT_EQ(view->windowTitle(), "Not checked yet");
     EXPECT_EQ(view->checkButton()->button()->text(), "Check");
     EXPECT_TRUE(updatesViewLabels(*view).first().startsWith("Checks the installed apps"));
-    saveScreenshot(*view, QStringLiteral("app-updates-before.png"), {560, 460});
+    shownPicture(*view, {560, 460}, QStringLiteral("app-updates-before.png"));
 
     apps = {cask, gimp, own, tool};
     view->checkButton()->button()->click();
@@ -108,7 +108,7 @@ TEST(AppUpdatesView, BeforeACheckEachSourceAndAllClear)
     EXPECT_LT(at("Software Centre"), at("Developer"));
     EXPECT_GE(at("2.10.32-1 \u2192 2.10.34-1"), 0);
     EXPECT_GE(at("1.0 \u2192 2.0"), 0);
-    saveScreenshot(*view, QStringLiteral("app-updates-sources.png"), {560, 460});
+    shownPicture(*view, {560, 460}, QStringLiteral("app-updates-sources.png"));
 
     QPushButton* upgrade = updatesViewButton(*view, cask.path, "Upgrade");
     ASSERT_TRUE(upgrade);
@@ -136,5 +136,5 @@ TEST(AppUpdatesView, BeforeACheckEachSourceAndAllClear)
     ASSERT_TRUE(eventually([&] { return !service.isChecking(); }, 10000));
     EXPECT_TRUE(view->windowTitle().startsWith("No updates, checked "));
     EXPECT_TRUE(updatesViewLabels(*view).contains("Everything that could be checked is up to date."));
-    saveScreenshot(*view, QStringLiteral("app-updates-all-clear.png"), {560, 460});
+    shownPicture(*view, {560, 460}, QStringLiteral("app-updates-all-clear.png"));
 }

@@ -6,6 +6,7 @@
 #include "Features/Automation/UI/AutomationActionEditor.h"
 #include "Features/Automation/UI/AutomationActivityView.h"
 #include "Features/Automation/UI/AutomationRuleEditor.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +67,6 @@ struct AutomationPageWidgetRig : AutomationPageRig {
                 action->trigger();
     }
 };
-
-void saveAutomationScreenshot(QWidget& widget, const QString& name)
-{
-    AutomationPageRig::settle();
-    const QImage image = widget.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-}
 
 AutomationRule automationPageTimeRule()
 {
@@ -187,19 +179,19 @@ TEST(AutomationPageScreenshots, EmptyListEditorStepsAndActivity)
 {
     {
         AutomationPageWidgetRig rig;
-        saveAutomationScreenshot(*rig.page, QStringLiteral("automation-empty.png"));
+        shownPicture(*rig.page, QSize(), QStringLiteral("automation-empty.png"));
     }
     {
         AutomationPageWidgetRig rig({AutomationPageRig::rule(T::AppLaunched{}, {A::AllowSleep{}}, QStringLiteral("Needs an app"), false)});
         rig.pause();
         EXPECT_FALSE(rig.page->resumeButton()->isHidden());
         EXPECT_FALSE(rig.page->list()->item(0)->flags() & Qt::ItemIsUserCheckable);
-        saveAutomationScreenshot(*rig.page, QStringLiteral("automation-paused-problem.png"));
+        shownPicture(*rig.page, QSize(), QStringLiteral("automation-paused-problem.png"));
     }
     {
         AutomationPageWidgetRig rig({automationPageTimeRule()});
         rig.clickRow(0);
-        saveAutomationScreenshot(*rig.page, QStringLiteral("automation-time-rule.png"));
+        shownPicture(*rig.page, QSize(), QStringLiteral("automation-time-rule.png"));
     }
     {
         AutomationRule every = AutomationPageRig::rule(T::Manual{}, {}, QStringLiteral("Every step"));
@@ -209,7 +201,7 @@ TEST(AutomationPageScreenshots, EmptyListEditorStepsAndActivity)
         AutomationPageWidgetRig rig({every});
         rig.page->resize(900, 3600);
         rig.clickRow(0);
-        saveAutomationScreenshot(*rig.page, QStringLiteral("automation-every-step.png"));
+        shownPicture(*rig.page, QSize(), QStringLiteral("automation-every-step.png"));
     }
     {
         AutomationRule ok = AutomationPageRig::rule(T::Manual{}, {A::Wait{0}, A::AllowSleep{}}, QStringLiteral("Quiet hours"));
@@ -230,7 +222,7 @@ TEST(AutomationPageScreenshots, EmptyListEditorStepsAndActivity)
         rig.page->activityButton()->click();
         ASSERT_NE(rig.page->activityView(), nullptr);
         EXPECT_EQ(rig.page->activityView()->entries().size(), 4);
-        saveAutomationScreenshot(*rig.page, QStringLiteral("automation-activity.png"));
+        shownPicture(*rig.page, QSize(), QStringLiteral("automation-activity.png"));
 
         // Cleared while running: the run does not come back when it ends.
         rig.page->activityView()->clearButton()->click();

@@ -7,6 +7,7 @@
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,7 @@ TEST_F(BatterySectionViewTest, ShowsTheCardAndForgetsTheHistoryForScreenshots)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     ASSERT_EQ(view.findChildren<PowerHistoryChart*>().size(), 1);
     EXPECT_TRUE(view.findChildren<PowerHistoryChart*>().first()->showsChart());
-    if (const QString shots = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !shots.isEmpty())
-        view.grab().save(shots + QStringLiteral("/battery-section.png"));
+    shownPicture(view, QSize(), QStringLiteral("battery-section.png"));
 
     service.forgetHistory();
     ASSERT_EQ(view.findChildren<PowerHistoryChart*>().size(), 1);

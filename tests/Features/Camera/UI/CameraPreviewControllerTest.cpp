@@ -8,7 +8,7 @@
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Platform/Settings/SettingsValue.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QMenu>
 
@@ -124,14 +124,14 @@ TEST(CameraPreviewWindow, MirrorsThePictureIntoItsShapeAndSaysWhyItHasNone)
     EXPECT_EQ(drawn.pixelColor(65, 130), QColor(Qt::blue)) << "the left of the picture shows on the right";
     EXPECT_EQ(drawn.pixelColor(195, 130), QColor(Qt::red));
     EXPECT_NE(drawn.pixelColor(2, 2), QColor(Qt::red)) << "the corner lies outside the circle";
-    saveScreenshot(window, QStringLiteral("camera-preview-running.png"), {260, 260});
+    shownPicture(window, {260, 260}, QStringLiteral("camera-preview-running.png"));
 
     window.showState({Phase::denied, {}});
     EXPECT_TRUE(window.frame().isNull()) << "no stale picture once the camera stops";
     window.showFrame(cameraTwoHalves());
     EXPECT_TRUE(window.frame().isNull());
     EXPECT_EQ(window.state().text(), QStringLiteral("Tessary may not open the camera here."));
-    saveScreenshot(window, QStringLiteral("camera-preview-denied.png"), {260, 260});
+    shownPicture(window, {260, 260}, QStringLiteral("camera-preview-denied.png"));
 
     window.setShape(CameraPreviewShape::rounded);
     window.resize(260, 195);

@@ -14,6 +14,7 @@
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Support/ImageBytes.h"
+#include "Support/ShownPicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -362,8 +363,6 @@ TEST(ClipboardPanelView, RendersOffscreenForScreenshots)
     ASSERT_TRUE(eventually([&] { return !rig.controller.thumbnails().isDecoding(QStringLiteral("screenshot.png")); }));
     const QImage rows = rig.controller.panel()->grab().toImage();
     EXPECT_EQ(rows.size(), QSize(560, 420));
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        empty.save(folder + QStringLiteral("/clipboard-panel-empty.png"));
-        rows.save(folder + QStringLiteral("/clipboard-panel.png"));
-    }
+    keepPicture(empty, QStringLiteral("clipboard-panel-empty.png"));
+    keepPicture(rows, QStringLiteral("clipboard-panel.png"));
 }

@@ -1,6 +1,6 @@
 #include "Features/ColorPicker/UI/ColourLoupe.h"
 #include "Platform/Capture/Fake/FakeCaptureBackends.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(ColourLoupe, AClickPicksThePixelUnderThePointerAndEscapeCancels)
     loupe->follow({50, 40});
     EXPECT_EQ(grabber.grabbedAreas.last(), QRect(45, 35, 11, 11));
     EXPECT_EQ(loupe->middle(), QColor(255, 0, 255));
-    saveScreenshot(*loupe, QStringLiteral("colour-loupe"));
+    shownPicture(*loupe, QSize(), QStringLiteral("colour-loupe"));
     QTest::mouseClick(loupe, Qt::LeftButton, Qt::NoModifier, loupe->mapFromGlobal(QPoint(50, 40)));
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ((*answer)->formatted(Core::PickedColor::Format::hex), QStringLiteral("#FF00FF"));

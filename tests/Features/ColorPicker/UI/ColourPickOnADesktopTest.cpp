@@ -4,7 +4,7 @@
 
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
-#include "Support/WindowManagedDisplay.h"
+#include "Support/OnADesktop.h"
 #include "Support/XcbWindowPlace.h"
 
 #include <QCoreApplication>
@@ -47,8 +47,7 @@ bool colourPickPointerIsFree(xcb_connection_t* connection, xcb_window_t root)
 // test below starts (the test program draws offscreen).
 TEST(ColourPickOnADesktopChild, TheLoupeOfTheCopy)
 {
-    if (qEnvironmentVariable(colourPickCopyVariable) != QLatin1String("1")
-        || !DesktopCopy::isCopy())
+    if (DesktopCopy::valueInCopy(colourPickCopyVariable).isEmpty())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     const QByteArray display = qgetenv("DISPLAY");
     Platform::Linux::X11WindowSystem windows(display);
@@ -68,32 +67,26 @@ TEST(ColourPickOnADesktopChild, TheLoupeOfTheCopy)
     std::fflush(stdout);
 }
 
+using ColourPickOnADesktop = OnADesktop;
+
 // An XTest click on a fixture window's pixel picks its colour, and the
 // pointer is free again afterwards.
-TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
+TEST_F(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
 {
-    if (DesktopCopy::isCopy())
-        GTEST_SKIP() << "This is the copy.";
-    WindowManagedDisplay desktop;
-    if (!desktop.problem().isEmpty())
-        GTEST_SKIP() << desktop.problem().toStdString();
-    xcb_connection_t* connection = desktop.connection();
-    const xcb_window_t swatch = desktop.addWindow("Swatch", 0x3c78b4, true, 240, 160);
-    const QRect shown = xcbWindowPlace(connection, desktop.root(), swatch);
+    xcb_connection_t* connection = desktop().connection();
+    const xcb_window_t swatch = desktop().addWindow("Swatch", 0x3c78b4, true, 240, 160);
+    const QRect shown = xcbWindowPlace(connection, desktop().root(), swatch);
     ASSERT_FALSE(shown.isEmpty());
     // The pointer starts away from the swatch: the loupe must follow it there.
-    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), 2, 2, 0);
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop().root(), 2, 2, 0);
     xcb_flush(connection);
 
-    DesktopCopy copy(desktop, QStringLiteral("ColourPickOnADesktopChild.TheLoupeOfTheCopy"), colourPickCopyVariable, QStringLiteral("1"));
+    DesktopCopy copy(desktop(), QStringLiteral("ColourPickOnADesktopChild.TheLoupeOfTheCopy"), colourPickCopyVariable, QStringLiteral("1"));
     const QString& output = copy.output();
-    ASSERT_TRUE(eventually([&] {
-        copy.read();
-        return output.contains(QLatin1String("LOUPE READY"));
-    }, 30000)) << qPrintable(output);
-    EXPECT_FALSE(colourPickPointerIsFree(connection, desktop.root())) << "the loupe holds the pointer";
+    ASSERT_TRUE(copy.printed(QStringLiteral("LOUPE READY"), 30000).hasMatch()) << qPrintable(output);
+    EXPECT_FALSE(colourPickPointerIsFree(connection, desktop().root())) << "the loupe holds the pointer";
 
-    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(shown.center().x()),
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop().root(), int16_t(shown.center().x()),
                         int16_t(shown.center().y()), 0);
     xcb_flush(connection);
     QThread::msleep(200);
@@ -102,5 +95,5 @@ TEST(ColourPickOnADesktop, AClickPicksTheFixturePixelAndFreesThePointer)
     xcb_flush(connection);
     EXPECT_TRUE(copy.passed(30000)) << qPrintable(output);
     EXPECT_TRUE(output.contains(QLatin1String("PICKED #3C78B4"))) << qPrintable(output);
-    EXPECT_TRUE(colourPickPointerIsFree(connection, desktop.root()));
+    EXPECT_TRUE(colourPickPointerIsFree(connection, desktop().root()));
 }

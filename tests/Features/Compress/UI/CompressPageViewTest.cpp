@@ -15,6 +15,7 @@
 #include "Support/FakeFilePicker.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/MappedLibrary.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/DiskFigure.h"
 #include "Base/Text/ByteFormatting.h"
 #include <QProgressBar>
@@ -34,16 +35,6 @@
 namespace Compress = Features::Compress;
 
 namespace {
-
-void saveShot(QWidget& page, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = page.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/") + name));
-    }
-}
 
 void makeEmptyFile(const QString& path)
 {
@@ -87,7 +78,7 @@ TEST_F(CompressPage, EmptyItOffersTheOpenPanelAndNothingToCompress)
     EXPECT_TRUE(m_page.nothingYetLabel()->isVisible());
     EXPECT_FALSE(m_page.sentenceLabel()->isVisible());
     EXPECT_EQ(m_page.fitNoteLabel()->text(), "Off: the quality above decides the size.");
-    saveShot(m_page, "compress-empty.png");
+    shownPicture(m_page, QSize(), "compress-empty.png");
 
     // Only files that are neither photo nor video: the empty state stays.
     makeEmptyFile(path("notes.txt"));
@@ -140,11 +131,11 @@ TEST_F(CompressPage, ABatchShowsEachJobsStateThenTheResult)
     EXPECT_EQ(m_page.row(job(3).id)->statusText(), "Compressing…");
     EXPECT_FALSE(m_page.choicesGroup()->isEnabled());
     EXPECT_EQ(m_page.actionButton()->text(), "Stop");
-    saveShot(m_page, "compress-photo-working.png");
+    shownPicture(m_page, QSize(), "compress-photo-working.png");
     ASSERT_TRUE(eventually([&] { return job(4).state == Compress::CompressionJob::State::working && job(4).progress > 0.2; },
                            60'000));
     EXPECT_TRUE(m_page.row(job(4).id)->progressBar()->isVisible());
-    saveShot(m_page, "compress-running.png");
+    shownPicture(m_page, QSize(), "compress-running.png");
     m_page.actionButton()->click();
     EXPECT_FALSE(m_engine.isRunning());
     EXPECT_EQ(job(4).state, Compress::CompressionJob::State::waiting);
@@ -156,7 +147,7 @@ TEST_F(CompressPage, ABatchShowsEachJobsStateThenTheResult)
     const UI::DiskFigure::Parts shown{m_page.resultFigure()->value(), m_page.resultFigure()->unit()};
     EXPECT_EQ(shown, UI::DiskFigure::split(Base::ByteFormatting::size(static_cast<quint64>(totals.saved))));
     EXPECT_DOUBLE_EQ(m_page.afterBar()->fraction(), static_cast<double>(totals.after) / totals.before);
-    saveShot(m_page, "compress-result.png");
+    shownPicture(m_page, QSize(), "compress-result.png");
 }
 
 TEST_F(CompressPage, CustomFitUnderFieldsSetTheTargetInTheirUnit)
@@ -174,7 +165,7 @@ TEST_F(CompressPage, CustomFitUnderFieldsSetTheTargetInTheirUnit)
     emit photos->field()->textEdited("abc");
     EXPECT_EQ(m_engine.photoTarget(), 1500);
     EXPECT_TRUE(m_page.fitNoteLabel()->text().startsWith("Photos get the best quality"));
-    saveShot(m_page, "compress-custom-fit.png");
+    shownPicture(m_page, QSize(), "compress-custom-fit.png");
     emit photos->menu()->activated(0);
     EXPECT_FALSE(photos->field()->isVisible());
     EXPECT_EQ(m_engine.photoTarget(), std::nullopt);

@@ -2,7 +2,7 @@
 #include "Features/DiskImages/UI/DiskImageInstallView.h"
 #include "Support/Eventually.h"
 #include "Support/QtPrinters.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,5 +54,5 @@ TEST(DiskImageInstallView, RowsSayWhatAnInstallWouldDoAndOfferOnlyWhatItCan)
         if (button->isVisibleTo(&view))
             buttons.append(button->text() + (button->isEnabled() ? "" : " (off)"));
     EXPECT_EQ(buttons, (QStringList{"Choose a Disk Image…", "Install", "Update", "Install (off)", "Open in Installer", "Eject"}));
-    saveScreenshot(view, QStringLiteral("disk-image-install.png"), {520, 380});
+    shownPicture(view, {520, 380}, QStringLiteral("disk-image-install.png"));
 }

@@ -14,6 +14,7 @@
 #include "Support/FeatureTestContext.h"
 #include "Support/PrivateBus.h"
 #include "Support/RequireServer.h"
+#include "Support/ShownPicture.h"
 #include "UI/FeatureContext.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
@@ -167,9 +168,7 @@ TEST_F(DisksSectionEject, ARefusedEjectShowsTheDaemonsReasonLastWhileVolumesUpda
     EXPECT_TRUE(badge->toolTip().startsWith("3 media errors\n"));
     EXPECT_EQ(section.volumeCards()[1]->temperatureLabel()->text(), "41°C");
 
-    section.adjustSize();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        section.grab().save(folder + QStringLiteral("/disks-section.png"));
+    shownPicture(section, section.sizeHint(), QStringLiteral("disks-section.png"));
 }
 
 // "Look" leaves through the panel's way to the cleanup page; "Choose" opens

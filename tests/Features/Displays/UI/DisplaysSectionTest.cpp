@@ -7,7 +7,7 @@
 #include "Platform/Devices/Fake/FakeKeyboardBacklight.h"
 #include "Support/DisplaysGround.h"
 #include "Support/Eventually.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Panel/Sliders/PanelLevelSlider.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST(DisplaysSection, RowsMarksSpeakersAndTheSoftwareNote)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(visibleIn<QWidget>(view, QStringLiteral("offRow")).size(), 1);
     EXPECT_EQ(visibleIn<QWidget>(view, QStringLiteral("powerRefusal")).size(), 1);
-    saveScreenshot(view, QStringLiteral("displays.png"), QSize(360, 0));
+    shownPicture(view, QSize(360, 0), QStringLiteral("displays.png"));
 }
 
 TEST(DisplaysSection, SwitchingOffShowsTheOffRowsAndKeepsARefusal)

@@ -3,7 +3,7 @@
 #include "Features/Docker/DockerService.h"
 #include "Support/Eventually.h"
 #include "Support/FakeDockerEngine.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "Support/ScopedEnvironment.h"
 #include "UI/Panel/PanelSpinner.h"
 
@@ -115,9 +115,9 @@ TEST(DockerCardView, ListsCollapsedActsOnContainersAndShowsTheirLogThroughTheRea
     auto* log = card.logPopover()->findChild<QPlainTextEdit*>();
     ASSERT_TRUE(log && log->isReadOnly());
     ASSERT_TRUE(eventually([&] { return log->toPlainText().contains(QStringLiteral("listening on :80")); }, 20000));
-    saveScreenshot(*card.logPopover(), QStringLiteral("containers-log"));
+    shownPicture(*card.logPopover(), QSize(), QStringLiteral("containers-log"));
     card.logPopover()->close();
-    saveScreenshot(card, QStringLiteral("containers"), QSize(360, 0));
+    shownPicture(card, QSize(360, 0), QStringLiteral("containers"));
 }
 
 TEST(DockerCardView, WithoutAClientSaysWhereItLooked)

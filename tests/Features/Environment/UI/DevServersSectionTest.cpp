@@ -9,7 +9,7 @@
 #include "Platform/Network/Sockets/ProcSocketHolders.h"
 #include "Support/Eventually.h"
 #include "Support/ListeningChild.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "Support/ScreenshotPair.h"
 #include "UI/Panel/HoverRow.h"
 #include "UI/Panel/PanelWarningLine.h"
@@ -150,7 +150,7 @@ TEST(DevServersSection, ServicesCardSaysWhatItIsDoing)
     ASSERT_TRUE(eventually([&] { return !environment.service.services().isEmpty(); }, 5000));
     EXPECT_TRUE(visibleTexts().contains(QStringLiteral(":5432")));
     EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Redis")));
-    saveScreenshot(section, QStringLiteral("dev-servers-services"), QSize(360, 0));
+    shownPicture(section, QSize(360, 0), QStringLiteral("dev-servers-services"));
 }
 
 TEST(DevServersSection, StopsARealListenerAfterAskingAndNeverOffersToStopItself)
@@ -208,7 +208,7 @@ TEST(DevServersSection, StopsARealListenerAfterAskingAndNeverOffersToStopItself)
     EXPECT_TRUE(buttons->testAttribute(Qt::WA_TransparentForMouseEvents)) << "hidden until hovered";
     childRow->setHovering(true);
     EXPECT_FALSE(buttons->testAttribute(Qt::WA_TransparentForMouseEvents));
-    saveScreenshot(section, QStringLiteral("dev-servers-ports"), QSize(360, 0));
+    shownPicture(section, QSize(360, 0), QStringLiteral("dev-servers-ports"));
 
     stop->click();
     QMessageBox* question = section.stopConfirmation();

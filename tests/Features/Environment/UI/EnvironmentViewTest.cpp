@@ -3,7 +3,7 @@
 #include "Features/Environment/EnvironmentService.h"
 #include "Features/Environment/PathInspector.h"
 #include "Support/Eventually.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/CapsuleBadge.h"
 
 #include <QAbstractButton>
@@ -119,7 +119,7 @@ TEST_F(EnvironmentViewFixture, ShowsTheToolsWithTheFallbackWarningAndCopiesAndRe
     EXPECT_EQ(buttonTitled(*view, QStringLiteral("Reveal"), 2), nullptr);
     EXPECT_EQ(copied, QStringList{QStringLiteral("2.39.5")});
     EXPECT_EQ(revealed, QStringList{QStringLiteral("/usr/local/go/bin/go")});
-    saveScreenshot(*view, QStringLiteral("environment-tools.png"), {640, 460});
+    shownPicture(*view, {640, 460}, QStringLiteral("environment-tools.png"));
 }
 
 TEST_F(EnvironmentViewFixture, PathModeBadgesEveryIssueAndCopiesThePath)
@@ -138,7 +138,7 @@ TEST_F(EnvironmentViewFixture, PathModeBadgesEveryIssueAndCopiesThePath)
     EXPECT_TRUE(texts.contains(QStringLiteral("6 entries")));
     buttonTitled(*view, QStringLiteral("Copy PATH"))->click();
     EXPECT_EQ(copied, QStringList{*service.resolvedPath()});
-    saveScreenshot(*view, QStringLiteral("environment-path.png"), {640, 460});
+    shownPicture(*view, {640, 460}, QStringLiteral("environment-path.png"));
 }
 
 TEST_F(EnvironmentViewFixture, ServicesModeActsOnBrewsOwnOneAtATimeAndFollowsTheNavigation)
@@ -157,7 +157,7 @@ TEST_F(EnvironmentViewFixture, ServicesModeActsOnBrewsOwnOneAtATimeAndFollowsThe
     ASSERT_NE(buttonTitled(*view, QStringLiteral("Stop")), nullptr);
     EXPECT_EQ(buttonTitled(*view, QStringLiteral("Stop"), 1), nullptr);
     ASSERT_NE(buttonTitled(*view, QStringLiteral("Start")), nullptr);
-    saveScreenshot(*view, QStringLiteral("environment-services.png"), {640, 460});
+    shownPicture(*view, {640, 460}, QStringLiteral("environment-services.png"));
 
     buttonTitled(*view, QStringLiteral("Stop"))->click();
     // Rebuilt at once; the old rows go on the next turn of the loop.

@@ -9,7 +9,7 @@
 #include "Shell/MainWindow/MainPage.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
 #include <QCoreApplication>
@@ -84,7 +84,7 @@ TEST(HomebrewView, WithoutBrewOnlyThePlaceItLookedShows)
     for (QWidget* item : items)
         EXPECT_FALSE(item->isVisibleTo(view.get()));
     EXPECT_EQ(view->windowTitle(), QString());
-    saveScreenshot(*view, QStringLiteral("homebrew-not-installed.png"), {640, 420});
+    shownPicture(*view, {640, 420}, QStringLiteral("homebrew-not-installed.png"));
 }
 
 TEST(HomebrewView, ListsFiltersAndRunsWithTheOutputBelow)
@@ -112,7 +112,7 @@ TEST(HomebrewView, ListsFiltersAndRunsWithTheOutputBelow)
     view->setSearch("scan");
     EXPECT_EQ(homebrewButtonsOf(*view, "Remove"), (QStringList{"formula:awk"}));
     view->setSearch("");
-    saveScreenshot(*view, QStringLiteral("homebrew-outdated-pinned.png"), {700, 480});
+    shownPicture(*view, {700, 480}, QStringLiteral("homebrew-outdated-pinned.png"));
 
     // Refreshing with a list keeps the list: no placeholder, a count as subtitle.
     service.reload();
@@ -141,7 +141,7 @@ TEST(HomebrewView, ListsFiltersAndRunsWithTheOutputBelow)
     auto* upgradeAll = qobject_cast<QToolButton*>(items.last());
     ASSERT_TRUE(upgradeAll);
     EXPECT_FALSE(upgradeAll->isEnabled());
-    saveScreenshot(*view, QStringLiteral("homebrew-running.png"), {700, 480});
+    shownPicture(*view, {700, 480}, QStringLiteral("homebrew-running.png"));
 
     service.stop();
     ASSERT_TRUE(eventually([&] { return !service.running(); }, 5000));

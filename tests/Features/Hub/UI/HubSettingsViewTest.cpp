@@ -4,6 +4,7 @@
 #include "../StagedActionBindings.h"
 #include "Shell/Favourites/FavouriteEntry.h"
 #include "Support/DrawnColours.h"
+#include "Support/ShownPicture.h"
 #include "UI/Panel/DraggableRow.h"
 
 #include <QAbstractButton>
@@ -107,12 +108,7 @@ TEST(HubSettingsView, RowsMoveAndRemoveTheirFavouriteAndTheSuggestionsReportShow
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view.reportText(), QStringLiteral("Bound: Timer Ctrl+Alt+Super+T, Notes Ctrl+Alt+Super+N."));
     // The pane as shown, with the report drawn under the button.
-    view.resize(560, view.sizeHint().height());
-    view.show();
-    QCoreApplication::processEvents();
-    const QImage picture = view.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        picture.save(folder + QStringLiteral("/hub-pane-report.png"));
+    const QImage picture = shownPicture(view, {560, 0}, QStringLiteral("hub-pane-report.png"));
     const QLabel* report = nullptr;
     for (const QLabel* label : view.findChildren<QLabel*>())
         if (label->text() == view.reportText() && label->isVisibleTo(&view))

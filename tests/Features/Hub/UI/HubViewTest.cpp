@@ -3,6 +3,7 @@
 #include "Features/Hub/HubModel.h"
 #include "Features/Hub/UI/HubTileButton.h"
 #include "Support/DrawnColours.h"
+#include "Support/ShownPicture.h"
 #include "UI/Panel/Buttons/PanelButton.h"
 
 #include <QAbstractButton>
@@ -25,18 +26,6 @@ QList<HubTile> hubViewTiles(int count)
         tiles.append(HubTile{QStringLiteral("t%1").arg(i), QStringLiteral("Tile %1").arg(i), QStringLiteral("square"), {},
                              std::nullopt, std::nullopt, std::nullopt});
     return tiles;
-}
-
-// The picture of the view as shown, saved when screenshots are asked for.
-QImage hubViewPicture(HubView& view, const QString& name)
-{
-    view.resize(HubView::panelWidth, HubView::panelHeight);
-    view.show();
-    QCoreApplication::processEvents();
-    const QImage image = view.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-    return image;
 }
 
 struct HubViewFixture {
@@ -130,7 +119,7 @@ TEST(HubView, PicturesShowTitlesTheSelectionThePagerTheEmptyStateAndTheFix)
     all[4].fixTitle = QStringLiteral("Open Settings");
     hub.model.reload(all.mid(0, 3), all);
 
-    QImage picture = hubViewPicture(hub.view, QStringLiteral("hub-favourites.png"));
+    QImage picture = shownPicture(hub.view, {HubView::panelWidth, HubView::panelHeight}, QStringLiteral("hub-favourites.png"));
     ASSERT_EQ(hub.view.shownTiles().size(), 3);
     const QColor highlight = hub.view.palette().color(QPalette::Highlight);
     for (int index = 0; index < 3; ++index) {
@@ -148,14 +137,14 @@ TEST(HubView, PicturesShowTitlesTheSelectionThePagerTheEmptyStateAndTheFix)
               picture.copy(secondTitle.left(), secondTitle.top(), secondTitle.width(), 18));
 
     hub.model.setScope(HubModel::Scope::all);
-    picture = hubViewPicture(hub.view, QStringLiteral("hub-all-pager.png"));
+    picture = shownPicture(hub.view, {HubView::panelWidth, HubView::panelHeight}, QStringLiteral("hub-all-pager.png"));
     ASSERT_TRUE(hub.view.isPagerShown());
     EXPECT_EQ(hub.view.shownTiles().size(), 15);
     for (QAbstractButton* dot : hub.view.pageDots())
         EXPECT_GT(coloursIn(picture, drawnRect(hub.view, *dot, picture)), 1) << "a page dot is not drawn";
 
     hub.model.setQuery(QStringLiteral("nothing like it"));
-    picture = hubViewPicture(hub.view, QStringLiteral("hub-no-match.png"));
+    picture = shownPicture(hub.view, {HubView::panelWidth, HubView::panelHeight}, QStringLiteral("hub-no-match.png"));
     ASSERT_TRUE(hub.view.isShowingEmptyState());
     const QLabel* empty = nullptr;
     for (const QLabel* label : hub.view.findChildren<QLabel*>())
@@ -166,7 +155,7 @@ TEST(HubView, PicturesShowTitlesTheSelectionThePagerTheEmptyStateAndTheFix)
 
     hub.model.setQuery(QString());
     hub.model.select(QStringLiteral("t4"));
-    picture = hubViewPicture(hub.view, QStringLiteral("hub-blocked-tile.png"));
+    picture = shownPicture(hub.view, {HubView::panelWidth, HubView::panelHeight}, QStringLiteral("hub-blocked-tile.png"));
     ASSERT_FALSE(hub.view.fixButton()->isHidden());
     EXPECT_EQ(hub.view.footerText(), QStringLiteral("Tile 4: Needs Accessibility"));
     EXPECT_GT(coloursIn(picture, drawnRect(hub.view, *hub.view.fixButton(), picture)), 4);

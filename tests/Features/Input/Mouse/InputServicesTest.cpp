@@ -1,5 +1,3 @@
-#include "Core/InputTap/InputTapService.h"
-#include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Input/Keys/CapsLockMapping.h"
@@ -11,14 +9,12 @@
 #include "Features/Input/Mouse/TouchpadMiddleClick.h"
 #include "Platform/Input/Fake/FakeTouchpadClickMethod.h"
 #include "Platform/Input/Fake/FakeTouchpadContacts.h"
-#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Platform/Input/Fake/FakeInputRemapping.h"
-#include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakePointerAcceleration.h"
-#include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/FakeInputTapRig.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -42,7 +38,7 @@ SystemInputEvent keyAt(uint32_t type, int64_t code, double ms)
     return event;
 }
 
-class InputServicesTest : public ::testing::Test {
+class InputServicesTest : public ::testing::Test, protected FakeInputTapRig {
 protected:
     Core::SettingsRules& rules() { return defaults.rules(); }
     // Delivered at the hid tap; false when swallowed.
@@ -52,12 +48,6 @@ protected:
     }
     bool tapsRun() { return eventually([&] { return !taps.status().empty(); }); }
 
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Platform::Fake::FakeInputTapMaker maker;
-    Platform::Fake::FakeFrontmostApplication frontmost;
-    Platform::Fake::FakePermissionProbe permissions;
-    Core::InputTapService taps{maker, frontmost, permissions, 10ms};
     Platform::Fake::FakeInputRemapping remapping;
     Platform::Fake::FakePointerAcceleration pointers;
     Platform::Fake::FakeWindowSystem windows;

@@ -22,7 +22,7 @@
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +74,7 @@ TEST_F(InputPanesTest, KeyboardSectionsShowTheAccessNoteAndTheWayOutAsTheChanges
             EXPECT_FALSE(box->text().contains(QStringLiteral("Cut and paste"))) << box->text().toStdString();
         EXPECT_EQ(sections.wayOut().accessNote()->isVisibleTo(&sections), !access);
         EXPECT_TRUE(sections.wayOut().turnOffButton()->isEnabled());
-        saveScreenshot(sections, access ? "keyboard-pane.png" : "keyboard-pane-without-access.png");
+        shownPicture(sections, QSize(), access ? "keyboard-pane.png" : "keyboard-pane-without-access.png");
         sections.wayOut().turnOffButton()->click();
         EXPECT_FALSE(sections.model().debounce());
         EXPECT_FALSE(sections.wayOut().turnOffButton()->isEnabled()) << "nothing left on";
@@ -95,7 +95,7 @@ TEST_F(InputPanesTest, MousePaneDisablesWhatThisComputerCannotDoAndTurnsOffThrou
             disabled += each->isEnabled() ? 0 : 1;
         EXPECT_EQ(disabled, 1) << "the three-finger click";
         EXPECT_EQ(view.wayOut().accessNote()->isVisibleTo(&view), !access);
-        saveScreenshot(view, access ? "mouse-pane.png" : "mouse-pane-without-access.png");
+        shownPicture(view, QSize(), access ? "mouse-pane.png" : "mouse-pane-without-access.png");
         view.wayOut().turnOffButton()->click();
         EXPECT_FALSE(view.wayOut().turnOffButton()->isEnabled());
     }
@@ -133,7 +133,7 @@ TEST_F(InputPanesTest, TaskBarClicksStoreTheSwitchAndTheActionAndOfferAccessWhen
         EXPECT_EQ(defaults.rules().read(InputSettings::taskBarClickAction), "cycle");
         EXPECT_EQ(reconciles, 2);
         if (access)
-            saveScreenshot(section, "task-bar-clicks-section.png");
+            shownPicture(section, QSize(), "task-bar-clicks-section.png");
         section.toggle()->setChecked(false);
         EXPECT_FALSE(section.actionRow()->isVisibleTo(&section));
         EXPECT_EQ(defaults.rules().read(InputSettings::taskBarClickAction), "cycle") << "the action stays stored";
@@ -181,7 +181,7 @@ TEST_F(InputPanesTest, TheOverlayCoversEachScreenOnceAndCountsDownWithTheService
     EXPECT_EQ(windows.first()->hintText(), "Ctrl+Alt+K also unlocks. Quitting Tessary always restores the keyboard.");
     service.tick();
     EXPECT_EQ(windows.first()->timeText(), "1:29");
-    saveScreenshot(*windows.first(), "keyboard-cleaning-overlay.png", {1280, 900});
+    shownPicture(*windows.first(), {1280, 900}, "keyboard-cleaning-overlay.png");
     bool unlocked = false;
     overlay.onUnlock = [&unlocked] { unlocked = true; };
     windows.first()->findChild<QPushButton*>(QStringLiteral("unlock"))->click();

@@ -15,7 +15,7 @@
 #include "Shell/Panel/PanelSettingsModel.h"
 #include "Support/ContributedRows.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -90,7 +90,7 @@ TEST(KeyboardSection, ReadsTheTimeoutAndShortcutAtEachDraw)
     EXPECT_TRUE(view.shortcut()->isVisibleTo(&view));
     EXPECT_EQ(view.shortcut()->text(), QStringLiteral("Ctrl+Alt+K"));
     input.cleaning().start();
-    saveScreenshot(view, QStringLiteral("keyboard-section.png"), QSize(360, 0));
+    shownPicture(view, QSize(360, 0), QStringLiteral("keyboard-section.png"));
     input.cleaning().stop();
 }
 

@@ -5,7 +5,7 @@
 #include "Features/KeepAwake/UI/KeepAwakeCard.h"
 #include "Platform/Desktop/Fake/FakeIdleInhibitor.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(KeepAwakeCard, TheChooserStartsAtTheNextHourAndStartGivesTheServiceItsLengt
     card.setTime(QTime(16, 30));
     EXPECT_EQ(card.untilNote()->text(), QStringLiteral("2h 30m"));
     EXPECT_TRUE(card.startButton()->isEnabled());
-    saveScreenshot(card, QStringLiteral("keep-awake-chooser.png"), QSize(340, 0));
+    shownPicture(card, QSize(340, 0), QStringLiteral("keep-awake-chooser.png"));
 
     card.startButton()->click();
     EXPECT_FALSE(card.choosesTime());

@@ -8,6 +8,7 @@
 #include "Features/MenuBar/MenuBarService.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +68,8 @@ TEST_F(MenuBarModulesSectionTest, RendersOffscreenForScreenshots)
     model.toggleModule(MenuBarModule::network, true);
     model.toggleModule(MenuBarModule::peripheralBattery, true);
     MenuBarModulesSection section(model, bluetooth);
-    section.resize(620, 760);
-    const QImage image = section.grab().toImage();
+    const QImage image = shownPicture(section, {620, 760}, QStringLiteral("readout-settings.png"));
     EXPECT_EQ(image.width(), 620);
-    if (const QString shots = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !shots.isEmpty())
-        image.save(shots + QStringLiteral("/readout-settings.png"));
 }
 
 } // namespace

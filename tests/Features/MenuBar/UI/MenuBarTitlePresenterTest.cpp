@@ -8,6 +8,7 @@
 #include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Shell/Contributions.h"
 #include "UI/StatusMenu/MenuBarController.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,7 @@ TEST(MenuBarTitlePresenter, PaintsTheReadoutsToTheTraysSlotForScreenshots)
     EXPECT_TRUE(item.toolTip.contains(QStringLiteral("CPU: 37%")));
     EXPECT_TRUE(item.toolTip.contains(QStringLiteral("Battery: 82%  On battery")));
     EXPECT_EQ(MenuBarTitlePresenter::freshLines(service).size(), 3);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.scaled(image.size() * 8).save(folder + QStringLiteral("/tray-readouts.png"));
+    keepPicture(image.scaled(image.size() * 8), QStringLiteral("tray-readouts.png"));
 
     // A smaller slot holds fewer rows; a resized one is painted again.
     item.slot = QSize(16, 16);

@@ -9,6 +9,7 @@
 #include "Features/Network/WiFiNameAuthorization.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -307,6 +308,5 @@ TEST_F(NetworkSectionTest, EveryCardFilledForScreenshots)
     EXPECT_TRUE(section.graph()->isVisibleTo(&section));
     EXPECT_NE(section.detailsCard()->checkStrip(), nullptr);
     EXPECT_EQ(section.vpnList()->switches().size(), 3);
-    if (const QString shots = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !shots.isEmpty())
-        section.grab().save(shots + QStringLiteral("/network-section.png"));
+    shownPicture(section, QSize(), QStringLiteral("network-section.png"));
 }

@@ -2,6 +2,7 @@
 #include "Features/Network/SpeedTestServer.h"
 #include "Features/Network/UI/SpeedTestView.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,15 +24,6 @@ bool speedTestViewShows(const QWidget& view, const QString& text)
     return false;
 }
 
-void saveSpeedTestScreenshot(QWidget& view, const QString& name)
-{
-    QCoreApplication::processEvents(); // lets the layouts take the new texts
-    const QImage image = view.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-}
-
 } // namespace
 
 TEST(SpeedTestView, FollowsTheEngineAndRendersOffscreenForScreenshots)
@@ -51,7 +43,7 @@ TEST(SpeedTestView, FollowsTheEngineAndRendersOffscreenForScreenshots)
     EXPECT_TRUE(speedTestViewShows(view, "A test sends traffic to 127.0.0.1. Tessary sends nothing else unless you ask."));
     EXPECT_EQ(button->text(), "Start Test");
     EXPECT_TRUE(button->isDefault());
-    saveSpeedTestScreenshot(view, "speed-test-idle.png");
+    shownPicture(view, QSize(), "speed-test-idle.png");
 
     button->click();
     ASSERT_TRUE(eventually([&] { return engine.phase() == SpeedTest::Phase::download && engine.liveBytesPerSecond() > 0; }, 5000));
@@ -59,7 +51,7 @@ TEST(SpeedTestView, FollowsTheEngineAndRendersOffscreenForScreenshots)
     EXPECT_TRUE(speedTestViewShows(view, "current, not the result"));
     EXPECT_EQ(button->text(), "Stop");
     EXPECT_FALSE(button->isDefault());
-    saveSpeedTestScreenshot(view, "speed-test-running.png");
+    shownPicture(view, QSize(), "speed-test-running.png");
 
     button->click();
     EXPECT_EQ(engine.phase(), SpeedTest::Phase::idle);
@@ -81,5 +73,5 @@ TEST(SpeedTestView, ShowsTheFourFiguresOfAFinishedRun)
     EXPECT_TRUE(speedTestViewShows(view, "Measured against 127.0.0.1 FRA"));
     EXPECT_FALSE(speedTestViewShows(view, "No result yet"));
     EXPECT_EQ(view.findChild<QPushButton*>()->text(), "Start Test");
-    saveSpeedTestScreenshot(view, "speed-test-result.png");
+    shownPicture(view, QSize(), "speed-test-result.png");
 }

@@ -19,6 +19,7 @@
 #include "Support/Eventually.h"
 #include "Support/FakeFilePicker.h"
 #include "Support/LoopbackOrigin.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -91,17 +92,6 @@ CapturedExchange inspectorExchange(int second, const QString& host, std::optiona
                                {ExchangeTiming::Phase::receive, 0.2212, 0.0288}},
                               0.25};
     return e;
-}
-
-QImage inspectorPicture(QWidget& widget, const QSize& size, const char* name)
-{
-    widget.resize(size);
-    widget.show();
-    QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + QString::fromLatin1(name));
-    return image;
 }
 
 bool inspectorShows(const QImage& image, const QColor& colour)
@@ -318,7 +308,7 @@ TEST(NetworkInspectorScreenshots, GuideTrafficAndTiming)
 {
     InspectorPageRig rig;
     NetworkInspectorPage page(rig.service, rig.pasteboard, rig.files);
-    inspectorPicture(page, {980, 620}, "network-inspector-guide.png");
+    shownPicture(page, {980, 620}, QStringLiteral("network-inspector-guide.png"));
 
     QList<CapturedExchange> traffic;
     for (int i = 0; i < 6; ++i)
@@ -328,11 +318,11 @@ TEST(NetworkInspectorScreenshots, GuideTrafficAndTiming)
     traffic.append(failed);
     ASSERT_TRUE(rig.load(traffic));
     page.table()->selectRow(1);
-    const QImage overview = inspectorPicture(page, {980, 620}, "network-inspector-traffic.png");
+    const QImage overview = shownPicture(page, {980, 620}, QStringLiteral("network-inspector-traffic.png"));
     EXPECT_TRUE(inspectorShows(overview, QColor(0xff, 0x3b, 0x30))) << "the failure insight's red dot";
 
     TimingView timing(traffic[2]);
-    const QImage bars = inspectorPicture(timing, {360, 260}, "network-inspector-timing.png");
+    const QImage bars = shownPicture(timing, {360, 260}, QStringLiteral("network-inspector-timing.png"));
     EXPECT_TRUE(inspectorShows(bars, QColor(0x00, 0x7a, 0xff))) << "the download bar";
     EXPECT_TRUE(inspectorShows(bars, QColor(0x34, 0xc7, 0x59))) << "the waiting bar";
 }
@@ -671,12 +661,12 @@ TEST(NetworkInspectorScreenshots, SheetsTreeAndPopovers)
 
     const auto parsed = Base::JsonFormatter::parse(ExchangeDetailView::bodyText(later.responseBody));
     JsonTreeView tree(std::get<Base::JsonValue>(parsed), rig.pasteboard);
-    const QImage treePicture = inspectorPicture(tree, {380, 240}, "network-inspector-json-tree.png");
+    const QImage treePicture = shownPicture(tree, {380, 240}, QStringLiteral("network-inspector-json-tree.png"));
     EXPECT_TRUE(inspectorShows(treePicture, QColor(0x00, 0x7a, 0xff))) << "a number in blue";
 
     ComparisonView comparison(rig.service, earlier.id, later.id, [] {});
     comparison.setPart(ComparisonView::Part::responseBody);
-    const QImage sheet = inspectorPicture(comparison, {760, 560}, "network-inspector-comparison.png");
+    const QImage sheet = shownPicture(comparison, {760, 560}, QStringLiteral("network-inspector-comparison.png"));
     // The marker's stroke is thinner than a pixel at the comparison's 10
     // pixels: red, half covering the row's pink.
     const auto reddish = [&] {
@@ -690,17 +680,17 @@ TEST(NetworkInspectorScreenshots, SheetsTreeAndPopovers)
 
     RequestEditorView editor(RequestDraft(earlier), [](const RequestDraft&) {}, [] {});
     editor.urlField()->setText(QStringLiteral("ftp://api.example.com/"));
-    const QImage problem = inspectorPicture(editor, {620, 520}, "network-inspector-editor-problem.png");
+    const QImage problem = shownPicture(editor, {620, 520}, QStringLiteral("network-inspector-editor-problem.png"));
     EXPECT_TRUE(inspectorShows(problem, QColor(0xff, 0x95, 0x00))) << "the problem's orange symbol";
 
     const auto stats = TrafficStatistics::compute(rig.service.store().exchanges, later.startedAt);
     TrafficStatisticsView statistics(stats, 500, [](const QString&) {});
-    inspectorPicture(statistics, {380, 520}, "network-inspector-statistics.png");
+    shownPicture(statistics, {380, 520}, QStringLiteral("network-inspector-statistics.png"));
     BlockRulesView rules(rig.service);
     rules.patternField()->setText(QStringLiteral("ads.example.com/banner"));
-    inspectorPicture(rules, rules.sizeHint(), "network-inspector-block-rules.png");
+    shownPicture(rules, rules.sizeHint(), QStringLiteral("network-inspector-block-rules.png"));
     EXPECT_TRUE(rules.showsPathWarning());
     InspectorSettingsView settings(rig.service);
-    inspectorPicture(settings, settings.sizeHint(), "network-inspector-settings.png");
+    shownPicture(settings, settings.sizeHint(), QStringLiteral("network-inspector-settings.png"));
     EXPECT_EQ(settings.field(InspectorSettingsView::Field::port)->text(), "8888");
 }

@@ -9,6 +9,7 @@
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/ShownOnScreen.h"
+#include "Support/ShownPicture.h"
 #include "UI/Overlays/HUD.h"
 
 #include <QApplication>
@@ -368,7 +369,7 @@ TEST(NotchHubOnDisplayChild, InTheDisplaysOwnProcess)
         return colour(image, image.width() / 2, image.height() / 2) == 0;
     })) << "the pill never showed";
     const QImage image = shown();
-    ShownOnScreen::save(ShownOnScreen::grab(placed.adjusted(-8, 0, 8, 8)), QStringLiteral("notch-pill-without-compositor.png"));
+    keepPicture(ShownOnScreen::grab(placed.adjusted(-8, 0, 8, 8)), QStringLiteral("notch-pill-without-compositor.png"));
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
     EXPECT_EQ(colour(image, 0, 0), 0u) << "square top corners";

@@ -4,7 +4,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Features/NotchHub/NotchHubSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Settings/SettingsGroup.h"
 
 #include <QCheckBox>
@@ -110,7 +110,7 @@ TEST(NotchHubSettingsSection, AFourthSwitchFillsItAndALongStoredListIsCutAtTheNe
     EXPECT_FALSE(six->addMenu()->isEnabled());
     EXPECT_TRUE(six->group()->footerText().endsWith(
         QStringLiteral("The X server did not keep it above every other window, so it may hide in full-screen apps.")));
-    saveScreenshot(*six, QStringLiteral("notch-hub-settings-pane.png"), {560, 0});
+    shownPicture(*six, {560, 0}, QStringLiteral("notch-hub-settings-pane.png"));
     six->remove(QStringLiteral("gone"));
     EXPECT_EQ(rig.defaults.rules().read(NotchHubSettings::controls), (QStringList{"shelf", "hub", "sensors", "automation"}));
 }

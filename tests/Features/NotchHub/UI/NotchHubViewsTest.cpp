@@ -5,7 +5,7 @@
 #include "Features/NotchHub/UI/NotchHubContent.h"
 #include "Features/NotchHub/UI/NotchHubView.h"
 #include "Features/NotchHub/UI/NotchTimerBlock.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -95,11 +95,11 @@ TEST(NotchHubViews, ThePillsCornersFollowThePhase)
     EXPECT_EQ(idle.pixelColor(0, 0), QColor(Qt::black)); // square top
     EXPECT_NE(idle.pixelColor(0, 23), QColor(Qt::black)); // rounded bottom
     EXPECT_FALSE(rig.view->phaseContent());
-    saveScreenshot(*rig.view, QStringLiteral("notch-hub-idle.png"), {130, 24});
+    shownPicture(*rig.view, {130, 24}, QStringLiteral("notch-hub-idle.png"));
 
     rig.model.setPhase(NotchHubPhase::hover);
     EXPECT_FALSE(rig.view->phaseContent());
-    saveScreenshot(*rig.view, QStringLiteral("notch-hub-hover.png"), {146, 28});
+    shownPicture(*rig.view, {146, 28}, QStringLiteral("notch-hub-hover.png"));
 
     // The badge: one 30-high line under the band; none without a badge.
     rig.model.setPhase(NotchHubPhase::hud);
@@ -110,7 +110,7 @@ TEST(NotchHubViews, ThePillsCornersFollowThePhase)
     EXPECT_EQ(badge->height(), 30);
     const QImage hud = rig.shown({280, 54});
     EXPECT_EQ(hud.pixelColor(140, 5), QColor(Qt::black));
-    saveScreenshot(*rig.view, QStringLiteral("notch-hub-badge.png"), {280, 54});
+    shownPicture(*rig.view, {280, 54}, QStringLiteral("notch-hub-badge.png"));
 }
 
 // Assistive technologies see one element named "Notch Hub" whose press is a click.
@@ -158,7 +158,7 @@ TEST(NotchHubViews, TheOpenPillShowsChipsTimersSwitchesAndTheDropHint)
     EXPECT_FALSE(content->dropHint()->isVisibleTo(content));
 
     const int height = content->sizeHint().height();
-    saveScreenshot(*rig.view, QStringLiteral("notch-hub-expanded.png"), {380, 24 + height});
+    shownPicture(*rig.view, {380, 24 + height}, QStringLiteral("notch-hub-expanded.png"));
 
     // A click on a tile sets it and every tile reads its switch again.
     content->tiles().at(0)->click();
@@ -171,7 +171,7 @@ TEST(NotchHubViews, TheOpenPillShowsChipsTimersSwitchesAndTheDropHint)
     EXPECT_TRUE(content->dropHint()->isVisibleTo(content));
     const QImage targeted = rig.shown({380, 24 + content->sizeHint().height()});
     EXPECT_EQ(targeted.pixelColor(1, 40), QApplication::palette().color(QPalette::Highlight));
-    saveScreenshot(*rig.view, QStringLiteral("notch-hub-drop-targeted.png"), {380, 24 + content->sizeHint().height()});
+    shownPicture(*rig.view, {380, 24 + content->sizeHint().height()}, QStringLiteral("notch-hub-drop-targeted.png"));
 }
 
 TEST(NotchHubViews, WithNothingRunningOnlyTheChipsShow)

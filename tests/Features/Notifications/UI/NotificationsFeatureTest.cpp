@@ -13,6 +13,7 @@
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/ShownPicture.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -34,15 +35,6 @@ Platform::NotifyCall featureCall(const QString& summary, const QString& body = Q
 class NotificationsFeatureTest : public ::testing::Test {
 protected:
     void reconcile() { features.context().launcher.reconcile(); }
-
-    void saveScreenshot(QWidget* widget, const QString& name)
-    {
-        widget->adjustSize();
-        const QImage image = widget->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
-    }
 
     std::unique_ptr<NotificationMirrorSettingsSection> makeSection()
     {
@@ -102,7 +94,7 @@ TEST_F(NotificationsFeatureTest, TheSectionShowsItsRowsByTheSwitchAndTheBusAnswe
         EXPECT_FALSE(section->mirrorSwitch()->isChecked());
         EXPECT_FALSE(section->showsWarning());
         EXPECT_FALSE(section->showsPanelButton());
-        saveScreenshot(section.get(), QStringLiteral("notifications-section-off"));
+        shownPicture(*section, section->sizeHint(), QStringLiteral("notifications-section-off"));
     }
 
     source.setAllowed(false);
@@ -112,7 +104,7 @@ TEST_F(NotificationsFeatureTest, TheSectionShowsItsRowsByTheSwitchAndTheBusAnswe
     EXPECT_TRUE(mirror.service().isRunning());
     EXPECT_TRUE(section->showsWarning());
     EXPECT_TRUE(section->showsPanelButton());
-    saveScreenshot(section.get(), QStringLiteral("notifications-section-refused"));
+    shownPicture(*section, section->sizeHint(), QStringLiteral("notifications-section-refused"));
 
     source.setAllowed(true);
     mirror.service().checkAgain();
@@ -150,18 +142,18 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
         EXPECT_EQ(view.buttonTitles(), buttons);
     };
     shows("Recent Notifications", "Switched off.", {"Settings…"});
-    saveScreenshot(view.window(), QStringLiteral("notifications-panel-off"));
+    shownPicture(*view.window(), view.window()->sizeHint(), QStringLiteral("notifications-panel-off"));
 
     source.setAllowed(false);
     settings.write(NotificationsSettings::mirrorEnabled, true);
     reconcile();
     shows("Recent Notifications", "This session's message bus does not let", {"Check Again"});
-    saveScreenshot(view.window(), QStringLiteral("notifications-panel-refused"));
+    shownPicture(*view.window(), view.window()->sizeHint(), QStringLiteral("notifications-panel-refused"));
 
     source.setAllowed(true);
     mirror.service().checkAgain();
     shows("Recent Notifications", "Nothing yet.", {});
-    saveScreenshot(view.window(), QStringLiteral("notifications-panel-nothing-yet"));
+    shownPicture(*view.window(), view.window()->sizeHint(), QStringLiteral("notifications-panel-nothing-yet"));
 
     // After a check the first call is recorded at once; rows show markup as text.
     source.send(featureCall("<b>Lunch</b>", "At <i>one</i> &amp; two <a href='https://example.org'>link</a>"));
@@ -180,7 +172,7 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     EXPECT_EQ(rows.first()->toolTip(), "<qt>Open &lt;b&gt;Builds&lt;/b&gt;</qt>");
     view.copy(lunch);
     EXPECT_EQ(fakes.clipboard().pasteboard().text(), "<b>Lunch</b>\nAt one & two link");
-    saveScreenshot(view.window(), QStringLiteral("notifications-panel-entries"));
+    shownPicture(*view.window(), view.window()->sizeHint(), QStringLiteral("notifications-panel-entries"));
 
     // Moved by the person, hidden and shown again: where it was left.
     window->move(window->pos() - QPoint(100, 0));

@@ -11,6 +11,7 @@
 #include "Features/Palette/UI/ScriptOutputView.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/PaletteShot.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -98,11 +99,8 @@ protected:
 
     void saveScreenshot(const char* name)
     {
-        view.resize(CommandPaletteView::width, CommandPaletteView::height);
-        const QImage image = view.grab().toImage();
+        const QImage image = paletteShot(view, QString::fromUtf8(name));
         EXPECT_EQ(image.size(), QSize(CommandPaletteView::width, CommandPaletteView::height) * view.devicePixelRatio());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + QStringLiteral("/palette-") + QString::fromUtf8(name) + QStringLiteral(".png"));
     }
 
     void openOnFavourites()

@@ -14,6 +14,7 @@
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
+#include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -147,4 +148,30 @@ TEST(PaletteFeature, TakesInTheRowsFeaturesContributeAtTheirSlots)
     const Shell::PaletteSource::Rows answered = palette.catalogue().commands(QStringLiteral("2+2"));
     ASSERT_EQ(answered.size(), 1);
     EXPECT_EQ(answered.first().id(), "early.answer") << "a step before the calculator answers first";
+}
+
+// What other features ask of the palette's rows: whether a row is shown, and
+// the palette opened on a typed query or on a row's arguments.
+TEST(PaletteFeature, LendsItsRowsAndOpensForAQueryOrARowsArguments)
+{
+    TemporaryHome home;
+    FeatureTestContext features;
+    PaletteFeature& palette = features.install<PaletteFeature>(features.fakes(), features.defaults(), features.core());
+    Shell::PaletteCatalogue* lent = features.context().services.find<Shell::PaletteCatalogue>();
+    ASSERT_NE(lent, nullptr);
+    const QList<Shell::Action> rows = lent->all();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(lent->shows(rows.first().id()));
+    EXPECT_FALSE(lent->shows(QStringLiteral("no.such.row")));
+
+    lent->openWithQuery(QStringLiteral("calc"));
+    EXPECT_EQ(palette.controller().model().query(), QStringLiteral("calc"));
+    EXPECT_FALSE(palette.controller().model().isEnteringArguments());
+
+    Shell::ActionArgumentPrompt prompt{QStringLiteral("Name")};
+    prompt.isRequired = true;
+    const Shell::Action row({.id = QStringLiteral("asks"), .title = QStringLiteral("Asks"), .symbol = QStringLiteral("text.cursor"),
+                             .group = QStringLiteral("Test"), .run = [] {}, .argumentPrompt = prompt});
+    lent->openForArguments(row);
+    EXPECT_TRUE(palette.controller().model().isEnteringArguments());
 }

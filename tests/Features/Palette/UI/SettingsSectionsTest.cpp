@@ -10,6 +10,7 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
 
@@ -116,9 +117,6 @@ TEST_F(PaletteSettingsSectionsTest, RendersOffscreenForScreenshots)
     window.show();
     ASSERT_TRUE(eventually([&] { return statusOf(*bookmarks, BookmarkBrowser::chrome) == QLatin1String("1 bookmark"); }));
     contacts->findChild<QCheckBox*>(QStringLiteral("switch"))->click();
-    window.adjustSize();
-    const QImage image = window.grab().toImage();
+    const QImage image = shownPicture(window, window.sizeHint(), QStringLiteral("palette-bookmark-and-contacts-settings.png"));
     EXPECT_GT(image.height(), 200);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/palette-bookmark-and-contacts-settings.png"));
 }

@@ -4,6 +4,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Palette/PaletteSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,6 +136,5 @@ TEST_F(WebSearchSection, RendersOffscreenForScreenshots)
     painter.drawImage(20, section.height() + 10, dialog);
     painter.end();
     EXPECT_GT(section.height(), 150);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        picture.save(folder + QStringLiteral("/palette-web-searches.png"));
+    keepPicture(picture, QStringLiteral("palette-web-searches.png"));
 }

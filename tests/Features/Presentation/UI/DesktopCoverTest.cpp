@@ -1,6 +1,7 @@
 #include "Features/Presentation/UI/DesktopCover.h"
 #include "Features/Presentation/UI/DesktopCoverWindow.h"
 #include "Platform/Desktop/Fake/FakeOwnWindows.h"
+#include "Support/ShownPicture.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,9 +35,7 @@ TEST(DesktopCover, CoversEveryScreenWithTheWallpaperFilledAndCropped)
     EXPECT_EQ(window.geometry(), screen);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnBottomHint);
 
-    const QImage shot = window.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        shot.save(folder + QStringLiteral("/desktop-cover.png"));
+    const QImage shot = shownPicture(window, QSize(), QStringLiteral("desktop-cover.png"));
     ASSERT_EQ(shot.size(), screen.size());
     // Scaled to the taller ratio, the picture's sides fall off the screen:
     // a quarter in from each edge is still red or blue, the top is green.

@@ -6,7 +6,7 @@
 #include "Features/Presentation/PresentationSettings.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 
 #include <QCheckBox>
@@ -111,5 +111,5 @@ TEST(PresentationSettingsSection, NamesWarnOnlyOnceAListedLibraryArrivesAndWitho
     ASSERT_TRUE(eventually([&] { return view.footerText().contains(Core::ShortcutRunner::noToolSentence()); }));
     EXPECT_FALSE(view.footerText().contains(QStringLiteral("Name two of your scripts")));
     EXPECT_TRUE(shownWarnings(view).isEmpty());
-    saveScreenshot(view, QStringLiteral("presentation-pane.png"), {520, 0});
+    shownPicture(view, {520, 0}, QStringLiteral("presentation-pane.png"));
 }

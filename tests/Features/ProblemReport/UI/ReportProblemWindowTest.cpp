@@ -2,7 +2,7 @@
 
 #include "Features/ProblemReport/ReportProblemModel.h"
 #include "Support/Eventually.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,5 +58,5 @@ TEST(ReportProblemWindow, ShowsTheReportAndWaitsForTheLog)
     window.copyButton()->click();
     EXPECT_EQ(copied, model.report());
     EXPECT_EQ(window.noticeLabel()->text(), "Copied.");
-    saveScreenshot(window, "report-problem-window.png", {620, 600});
+    shownPicture(window, {620, 600}, "report-problem-window.png");
 }

@@ -1,9 +1,9 @@
 #include "Core/Services/SharedTick.h"
 #include "Features/Processes/ProcessRig.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Platform/Hardware/Fake/FakeProcessIdentities.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Support/QtPrinters.h"
@@ -42,9 +42,9 @@ TEST(MonitorProcessesCard, MeasuresUntilSampledThenListsTheBusiestWithTheirCells
     ProcessRig rig;
     Platform::Fake::FakeSystemStatistics statistics;
     Core::SharedTick tick;
-    Features::SystemMonitor::SystemMonitor monitor{tick, statistics, {}, {}};
+    Core::SystemMonitor monitor{tick, statistics, {}, {}};
     Platform::Fake::FakeProcessIdentities identities;
-    Features::SystemMonitor::ProcessIconCache icons(identities);
+    Core::ProcessIconCache icons(identities);
     int opened = 0;
     MonitorProcessesCard card(rig.service, monitor, icons, [&opened] { ++opened; });
     EXPECT_TRUE(cardTexts(card).contains("Apps by CPU"));

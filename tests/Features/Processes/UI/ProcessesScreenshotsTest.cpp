@@ -7,14 +7,14 @@
 #include "Features/Processes/UI/ProcessNameDelegate.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Processes/ProcessIconCache.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Sampling/SystemMonitor.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Hardware/Fake/FakeProcessIdentities.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"
 #include "Support/DrawnColours.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "Support/ScreenshotPair.h"
 #include "UI/Monitor/MonitorBar.h"
 
@@ -143,7 +143,7 @@ TEST(ProcessesScreenshots, TheFlatListDrawsTheSelectedRowInTheSelectionColourOnl
     shown.page.select(30);
     QCoreApplication::processEvents();
     const QImage picture = shown.page.grab().toImage();
-    saveScreenshot(shown.page, QStringLiteral("processes-flat.png"), QSize(900, 640));
+    shownPicture(shown.page, QSize(900, 640), QStringLiteral("processes-flat.png"));
 
     const QColor highlight = shown.table->palette().color(QPalette::Active, QPalette::Highlight);
     const QRect selectedRow = shown.rowRect(selected);
@@ -166,7 +166,7 @@ TEST(ProcessesScreenshots, TheTreeIndentsChildrenUnderTheirParentAndShowsTheSele
     shown.page.select(21);
     QCoreApplication::processEvents();
     const QImage picture = shown.page.grab().toImage();
-    saveScreenshot(shown.page, QStringLiteral("processes-tree-detail.png"), QSize(900, 640));
+    shownPicture(shown.page, QSize(900, 640), QStringLiteral("processes-tree-detail.png"));
 
     const int parent = shown.rowOf(20);
     const int child = shown.rowOf(21);
@@ -221,15 +221,15 @@ TEST(ProcessesScreenshots, TheCardsDrawABusyProcessInTheWarningColours)
     sampleABusyMachine(rig);
     Platform::Fake::FakeSystemStatistics statistics;
     Core::SharedTick tick;
-    Features::SystemMonitor::SystemMonitor monitor{tick, statistics, {}, {}};
+    Core::SystemMonitor monitor{tick, statistics, {}, {}};
     Platform::Fake::FakeProcessIdentities identities;
-    Features::SystemMonitor::ProcessIconCache icons(identities);
+    Core::ProcessIconCache icons(identities);
     MonitorProcessesCard card(rig.service, monitor, icons, [] {});
     card.resize(620, card.sizeHint().height());
     card.show();
     QCoreApplication::processEvents();
     const QImage cardPicture = card.grab().toImage();
-    saveScreenshot(card, QStringLiteral("system-processes-card.png"), QSize(620, 0));
+    shownPicture(card, QSize(620, 0), QStringLiteral("system-processes-card.png"));
     // The compiler at about 95% draws its bar in the warning colour; no one else does.
     int warningBars = 0;
     for (const QWidget* widget : card.findChildren<QWidget*>()) // the bar declares no meta-object
@@ -243,7 +243,7 @@ TEST(ProcessesScreenshots, TheCardsDrawABusyProcessInTheWarningColours)
     strain.show();
     QCoreApplication::processEvents();
     const QImage strainPicture = strain.grab().toImage();
-    saveScreenshot(strain, QStringLiteral("panel-strain-card.png"), QSize(360, 0));
+    shownPicture(strain, QSize(360, 0), QStringLiteral("panel-strain-card.png"));
     int orangeVerdicts = 0;
     for (const QLabel* label : strain.findChildren<QLabel*>())
         if (label->text().startsWith(QStringLiteral("⚠ ")))

@@ -5,7 +5,7 @@
 #include "Platform/Displays/Fake/FakeDisplaySleep.h"
 #include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/TrashEmptying.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(QuickActionsCard, TwelveTilesInOrderWithTheirStatesAndRequirements)
         EXPECT_EQ(tile->toolTip(), requirement.value_or(QuickActions::summary(action)));
     }
     EXPECT_TRUE(rig.service.displayedRequirement(QuickAction::keyboardLight)) << "no keyboard light was lent";
-    saveScreenshot(card, QStringLiteral("quick-actions.png"), QSize(340, 0));
+    shownPicture(card, QSize(340, 0), QStringLiteral("quick-actions.png"));
 
     // A click runs the action; no confirmation, as nothing here restarts the file manager.
     int asked = 0;

@@ -4,7 +4,7 @@
 #include "Features/RadialMenu/UI/RadialMenuSettingsSection.h"
 #include "Features/RadialMenu/UI/RadialMenuView.h"
 #include "Support/FakeFilePicker.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -47,11 +47,11 @@ TEST(RadialMenuScreenshots, TheRingHoldingAndClicking)
     model.setHovered(2);
     view.resize(view.sizeHint());
     const QImage holding = view.grab().toImage();
-    saveScreenshot(view, QStringLiteral("radial-ring-holding.png"), view.sizeHint());
+    shownPicture(view, view.sizeHint(), QStringLiteral("radial-ring-holding.png"));
     model.setMode(RadialMenuState::Mode::clicking);
     model.setHovered(std::nullopt);
     const QImage clicking = view.grab().toImage();
-    saveScreenshot(view, QStringLiteral("radial-ring-clicking.png"), view.sizeHint());
+    shownPicture(view, view.sizeHint(), QStringLiteral("radial-ring-clicking.png"));
     // Wedge 2 lies to the right of the centre.
     EXPECT_NE(holding.pixelColor(164 + 120, 164), clicking.pixelColor(164 + 120, 164));
 }
@@ -68,7 +68,7 @@ TEST(RadialMenuScreenshots, TheSettingsSectionAndTheChooser)
                                               .lookIcon = {}});
     EXPECT_EQ(section.findChild<RadialMenuView*>()->size(), QSize(203, 203));
     EXPECT_EQ(section.rowTexts().at(7), QStringLiteral("8. Top left Projects"));
-    saveScreenshot(section, QStringLiteral("radial-settings.png"), {560, 900});
+    shownPicture(section, {560, 900}, QStringLiteral("radial-settings.png"));
 
     QList<Shell::Action> rows;
     for (const std::optional<RadialWedge>& wedge : shotWedges())
@@ -77,5 +77,5 @@ TEST(RadialMenuScreenshots, TheSettingsSectionAndTheChooser)
                                                       .symbol = wedge->symbol, .group = QStringLiteral("Tools")});
     RadialActionChooser chooser(rows, {});
     EXPECT_EQ(chooser.list()->count(), rows.size());
-    saveScreenshot(chooser, QStringLiteral("radial-chooser.png"));
+    shownPicture(chooser, QSize(), QStringLiteral("radial-chooser.png"));
 }

@@ -20,6 +20,7 @@
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/OpenedUrls.h"
+#include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -288,7 +289,5 @@ TEST(ScratchpadWindow, RendersOffscreenForScreenshots)
     const QString rendered = view.preview()->toPlainText();
     EXPECT_TRUE(rendered.contains(QStringLiteral("Budget for Q3"))) << rendered.toStdString();
     EXPECT_FALSE(rendered.contains(u'*'));
-    const QImage image = view.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/scratchpad.png"));
+    shownPicture(view, QSize(), QStringLiteral("scratchpad.png"));
 }

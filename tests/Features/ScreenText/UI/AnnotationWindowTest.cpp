@@ -6,7 +6,7 @@
 
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +43,7 @@ struct AnnotationWindowTestRig {
             return true;
         };
         hooks.window.pin = [this](const QString& path) { pinned.append(path); };
-        hooks.window.save = [this](const QString& path) -> std::optional<QString> {
+        hooks.window.save = [this](const QString& path) -> Base::Result<QString> {
             saved.append(path);
             return files.filePath("kept.png");
         };
@@ -211,5 +211,5 @@ TEST(AnnotationWindow, ScreenshotWithEveryToolsMark)
     mark(Annotation::Text{{90, 250}, QStringLiteral("Check this total")}, Annotation::Colour::orange);
     window->toolButton(Annotation::Tool::pixelate)->click();
     EXPECT_EQ(document.annotations().size(), 7);
-    saveScreenshot(*window, "annotation-editor.png", QSize(960, 640));
+    shownPicture(*window, QSize(960, 640), "annotation-editor.png");
 }

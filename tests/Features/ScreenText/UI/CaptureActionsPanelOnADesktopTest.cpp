@@ -3,7 +3,7 @@
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "Support/WindowManagedDisplay.h"
+#include "Support/OnADesktop.h"
 
 #include <QFile>
 #include <QImage>
@@ -41,8 +41,8 @@ void captureCardSay(const char* line)
 // is read, as when a click comes just as the 8 s run out.
 TEST(CaptureActionsPanelOnADesktopChild, TheCardOfTheCopy)
 {
-    const QString folder = qEnvironmentVariable(captureCardFolderVariable);
-    if (folder.isEmpty() || !DesktopCopy::isCopy())
+    const QString folder = DesktopCopy::valueInCopy(captureCardFolderVariable);
+    if (folder.isEmpty())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     FileTree files;
     QImage picture(400, 200, QImage::Format_RGB32);
@@ -68,36 +68,26 @@ TEST(CaptureActionsPanelOnADesktopChild, TheCardOfTheCopy)
     ASSERT_TRUE(eventually([&] { return QFile::exists(folder + QStringLiteral("/stop")); }, 50000));
 }
 
+using CaptureActionsPanelOnADesktop = OnADesktop;
+
 // A click straight onto the card's button does what the button says, even
 // when the card's wait ends as the pointer arrives.
-TEST(CaptureActionsPanelOnADesktop, AClickStraightOnAButtonDoesWhatItSays)
+TEST_F(CaptureActionsPanelOnADesktop, AClickStraightOnAButtonDoesWhatItSays)
 {
-    if (DesktopCopy::isCopy())
-        GTEST_SKIP() << "This is the copy.";
-    WindowManagedDisplay desktop;
-    if (!desktop.problem().isEmpty())
-        GTEST_SKIP() << desktop.problem().toStdString();
-    xcb_connection_t* connection = desktop.connection();
-    desktop.addWindow("Front", 0x336699);
-    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), 20, 20, 0);
+    xcb_connection_t* connection = desktop().connection();
+    desktop().addWindow("Front", 0x336699);
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop().root(), 20, 20, 0);
     xcb_flush(connection);
 
     FileTree files;
-    DesktopCopy copy(desktop, QStringLiteral("CaptureActionsPanelOnADesktopChild.TheCardOfTheCopy"),
+    DesktopCopy copy(desktop(), QStringLiteral("CaptureActionsPanelOnADesktopChild.TheCardOfTheCopy"),
                      captureCardFolderVariable, files.path());
     const QString& output = copy.output();
-    QRect button;
-    ASSERT_TRUE(eventually([&] {
-        copy.read();
-        const QRegularExpressionMatch found =
-            QRegularExpression(QStringLiteral("BUTTON (-?\\d+) (-?\\d+) (\\d+) (\\d+)")).match(output);
-        if (found.hasMatch())
-            button = QRect(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(),
-                           found.captured(4).toInt());
-        return !button.isNull();
-    }, 30000)) << qPrintable(output);
+    const QRegularExpressionMatch found = copy.printed(QStringLiteral("BUTTON (-?\\d+) (-?\\d+) (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(found.hasMatch()) << qPrintable(output);
+    const QRect button(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(), found.captured(4).toInt());
 
-    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(button.center().x()),
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop().root(), int16_t(button.center().x()),
                         int16_t(button.center().y()), 0);
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); // the server moved it
     files.write("pointed", "");

@@ -3,7 +3,7 @@
 
 #include "Platform/Capture/RecordingStopControl.h"
 #include "Support/FileTree.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -40,7 +40,7 @@ TEST(CaptureActionsPanel, ButtonsHideTheCardFirstAndActOnTheLatestCapture)
     EXPECT_EQ(panel.dismissTimer().interval(), 8000);
     EXPECT_TRUE(panel.dismissTimer().isActive());
     EXPECT_FALSE(panel.button(CaptureFollowUp::pin)->isEnabled());
-    saveScreenshot(panel, "capture-actions-card.png", QSize(300, 236));
+    shownPicture(panel, QSize(300, 236), "capture-actions-card.png");
 
     panel.button(CaptureFollowUp::copy)->click();
     EXPECT_FALSE(visibleWhenChosen);
@@ -55,7 +55,7 @@ TEST(CaptureActionsPanel, HoveringHoldsTheCardAndLeavingStartsTheFullWaitAgain)
     CaptureActionsPanel panel({}, {}, false, false);
     panel.showCapture(files.filePath("broken.png"));
     EXPECT_FALSE(panel.hasThumbnail());
-    saveScreenshot(panel, "capture-actions-card-without-thumbnail.png", QSize(300, 236));
+    shownPicture(panel, QSize(300, 236), "capture-actions-card-without-thumbnail.png");
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&panel, &enter);
     EXPECT_FALSE(panel.dismissTimer().isActive());
@@ -77,7 +77,7 @@ TEST(RecentCapturesMenu, ShowsTenThenTheWayToThePaletteOrSaysNoneYet)
     QStringList titles;
     for (QAction* action : menu.actions())
         titles.append(action->isSeparator() ? "—" : action->text());
-    saveScreenshot(menu, "recent-captures-menu.png", menu.sizeHint());
+    shownPicture(menu, menu.sizeHint(), "recent-captures-menu.png");
     ASSERT_EQ(titles.size(), 12);
     EXPECT_EQ(titles.front(), "Screenshot, 10m ago");
     EXPECT_EQ(titles.mid(10), QStringList({"—", "Show All in the Palette"}));
@@ -100,7 +100,7 @@ TEST(RecordingStopControl, CountsMinutesAndSecondsAndStopsOnItsButton)
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(control->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_LT(control->geometry().bottom(), 100) << "above the recorded area when there is room";
-    saveScreenshot(*control, "recording-stop-control.png", control->sizeHint());
+    shownPicture(*control, control->sizeHint(), "recording-stop-control.png");
     control->findChild<QPushButton*>()->click();
     EXPECT_TRUE(stopped);
     control->close();

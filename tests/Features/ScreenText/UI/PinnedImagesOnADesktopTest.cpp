@@ -4,7 +4,7 @@
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "Support/WindowManagedDisplay.h"
+#include "Support/OnADesktop.h"
 #include "Support/XcbWindowPlace.h"
 #include "Support/XcbAtom.h"
 
@@ -55,8 +55,8 @@ bool pinnedDesktopStaysActive(WindowManagedDisplay& desktop, xcb_window_t window
 // test below starts (the test program draws offscreen).
 TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
 {
-    const QString stop = qEnvironmentVariable(pinnedDesktopStopVariable);
-    if (stop.isEmpty() || !DesktopCopy::isCopy())
+    const QString stop = DesktopCopy::valueInCopy(pinnedDesktopStopVariable);
+    if (stop.isEmpty())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     FileTree files;
     QImage picture(300, 150, QImage::Format_RGB32);
@@ -73,43 +73,35 @@ TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
     EXPECT_EQ(pins.pins().size(), 1);
 }
 
+using PinnedImagesOnADesktop = OnADesktop;
+
 // Under a window manager: the pin shows without taking the front, a click
 // on it leaves the front window active, and a resize the window manager
 // makes keeps the picture's proportions.
-TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
+TEST_F(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
 {
-    if (DesktopCopy::isCopy())
-        GTEST_SKIP() << "This is the copy.";
-    WindowManagedDisplay desktop;
-    if (!desktop.problem().isEmpty())
-        GTEST_SKIP() << desktop.problem().toStdString();
-    xcb_connection_t* connection = desktop.connection();
-    const xcb_window_t front = desktop.addWindow("Front", 0x336699);
-    ASSERT_TRUE(eventually([&] { return desktop.activeWindow() == front; }, 5000));
+    xcb_connection_t* connection = desktop().connection();
+    const xcb_window_t front = desktop().addWindow("Front", 0x336699);
+    ASSERT_TRUE(eventually([&] { return desktop().activeWindow() == front; }, 5000));
 
     FileTree files;
-    DesktopCopy copy(desktop, QStringLiteral("PinnedImagesOnADesktopChild.ThePinOfTheCopy"), pinnedDesktopStopVariable, files.filePath("stop"));
+    DesktopCopy copy(desktop(), QStringLiteral("PinnedImagesOnADesktopChild.ThePinOfTheCopy"), pinnedDesktopStopVariable, files.filePath("stop"));
     const QString& output = copy.output();
-    xcb_window_t pin = XCB_WINDOW_NONE;
-    ASSERT_TRUE(eventually([&] {
-        copy.read();
-        const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("PIN (\\d+)")).match(output);
-        if (found.hasMatch())
-            pin = xcb_window_t(found.captured(1).toULongLong());
-        return pin != XCB_WINDOW_NONE;
-    }, 30000)) << qPrintable(output);
+    const QRegularExpressionMatch shownPin = copy.printed(QStringLiteral("PIN (\\d+)"), 30000);
+    ASSERT_TRUE(shownPin.hasMatch()) << qPrintable(output);
+    const auto pin = xcb_window_t(shownPin.captured(1).toULongLong());
     ASSERT_TRUE(eventually([&] { return pinnedDesktopIsViewable(connection, pin); }, 5000));
-    const QRect shown = xcbWindowPlace(connection, desktop.root(), pin);
+    const QRect shown = xcbWindowPlace(connection, desktop().root(), pin);
     EXPECT_EQ(shown.size(), QSize(300, 150));
-    EXPECT_TRUE(pinnedDesktopStaysActive(desktop, front)) << "showing the pin took the front";
+    EXPECT_TRUE(pinnedDesktopStaysActive(desktop(), front)) << "showing the pin took the front";
 
-    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(shown.center().x()),
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop().root(), int16_t(shown.center().x()),
                         int16_t(shown.center().y()), 0);
     xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection);
     QThread::msleep(200);
-    EXPECT_TRUE(pinnedDesktopStaysActive(desktop, front)) << "a click on the pin took the front";
+    EXPECT_TRUE(pinnedDesktopStaysActive(desktop(), front)) << "a click on the pin took the front";
 
     // As a pager or a keyboard resize asks: 500 × 500 for a 2:1 picture.
     xcb_client_message_event_t resize{};
@@ -120,13 +112,13 @@ TEST(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized)
     resize.data.data32[0] = (1u << 10) | (1u << 11) | (2u << 12); // width, height; from a pager
     resize.data.data32[3] = 500;
     resize.data.data32[4] = 500;
-    xcb_send_event(connection, 0, desktop.root(),
+    xcb_send_event(connection, 0, desktop().root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&resize));
     xcb_flush(connection);
     QRect resized;
     const bool settled = eventually([&] {
-        resized = xcbWindowPlace(connection, desktop.root(), pin);
+        resized = xcbWindowPlace(connection, desktop().root(), pin);
         return resized.size() != shown.size() && resized.height() > 0
             && std::abs(double(resized.width()) / resized.height() - 2.0) < 0.02;
     }, 5000);

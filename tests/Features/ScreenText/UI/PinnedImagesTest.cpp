@@ -3,7 +3,7 @@
 #include "Platform/Desktop/Fake/FakeOwnWindows.h"
 
 #include "Support/FileTree.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,7 +127,7 @@ TEST(PinnedImages, TheMenuActsOnThePinnedFileAndOpacityFadesThePicture)
     QApplication::sendEvent(pin, &enter);
     EXPECT_TRUE(pin->closeButton()->isVisibleTo(pin));
     EXPECT_EQ(pin->closeButton()->accessibleName(), "Close the pin");
-    saveScreenshot(*pin, "pinned-image-hover.png", pin->size());
+    shownPicture(*pin, pin->size(), "pinned-image-hover.png");
     pin->closeButton()->click();
     EXPECT_TRUE(pins.pins().isEmpty());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,7 +2,7 @@
 #include "Features/ScreenText/UI/ScrollingCaptureBar.h"
 #include "Features/ScreenText/UI/ScrollingCaptureOutline.h"
 
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ TEST(ScrollingCaptureBar, ShowsTheCountsTheWarningAndCaptureOnlyByHand)
     EXPECT_TRUE(capture.isAutomatic());
     EXPECT_FALSE(bar.captureButton()->isEnabled());
     EXPECT_GE(bar.width(), ScrollingCaptureBar::barWidth);
-    saveScreenshot(bar, "scrolling-capture-bar.png", bar.sizeHint());
+    shownPicture(bar, bar.sizeHint(), "scrolling-capture-bar.png");
     // Shown at the size it asks for, in its style's fonts: the summary whole
     // and clear of the switch beside it.
     bar.resize(bar.sizeHint());

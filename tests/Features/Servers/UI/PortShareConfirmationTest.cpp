@@ -12,6 +12,7 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Overlays/HUD.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,16 +88,6 @@ struct ConfirmationRig {
         return all;
     }
 };
-
-QImage picture(QWidget& widget, const QString& name)
-{
-    widget.show();
-    QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-    return image;
-}
 
 } // namespace
 
@@ -203,7 +194,7 @@ TEST(PortShareQuestion, ScreenshotsOfEachRelayAndLength)
     for (const ShareProvider provider : ShareProviders::all()) {
         for (const ShareLength length : ShareLengths::all()) {
             PortShareQuestion question({5173, provider, length, QStringLiteral("Vite (node)")}, relays);
-            const QImage image = picture(question.alert(), QStringLiteral("port-share-%1-%2.png")
+            const QImage image = shownPicture(question.alert(), QSize(), QStringLiteral("port-share-%1-%2.png")
                                                                .arg(ShareProviders::rawValue(provider),
                                                                     ShareLengths::rawValue(length)));
             EXPECT_GT(image.width(), 360);

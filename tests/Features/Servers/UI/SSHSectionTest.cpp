@@ -8,7 +8,7 @@
 #include "Features/Servers/Sharing/TestRelays.h"
 #include "Features/Servers/TunnelService.h"
 #include "Features/Servers/UI/SharedPortRow.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -130,7 +130,7 @@ TEST(SSHSection, WithoutServersPointsToThePageAndStillShowsTheSharedPortsCard)
     EXPECT_FALSE(section.findChild<QWidget*>(QStringLiteral("serverError"))->isVisibleTo(&section));
     sshButtonCalled(section, QStringLiteral("Open Servers & Tunnels"))->click();
     EXPECT_EQ(rig.managed, 1);
-    saveScreenshot(section, QStringLiteral("ssh-empty"), QSize(360, 0));
+    shownPicture(section, QSize(360, 0), QStringLiteral("ssh-empty"));
 }
 
 TEST(SSHSection, ListsEightServersUntilAllAreAskedForWithTheirDestinations)
@@ -209,7 +209,11 @@ TEST(SSHSection, ShareRowsFollowTheirStatesAndOpenOnlyHttps)
     EXPECT_EQ(ended->findChild<QLabel*>(QStringLiteral("status"))->text(), QStringLiteral("Ended"));
     EXPECT_FALSE(ended->findChild<QLabel*>(QStringLiteral("address")));
     EXPECT_FALSE(sshButtonCalled(*ended, QStringLiteral("Stop")));
-    saveScreenshot(section, QStringLiteral("ssh-shares"), QSize(360, 0));
+    // Showing it handles the events pending, which may make the rows anew.
+    shownPicture(section, QSize(360, 0), QStringLiteral("ssh-shares"));
+    up = section.findChild<QWidget*>(QStringLiteral("share:3000"));
+    ended = section.findChild<QWidget*>(QStringLiteral("share:5000"));
+    ASSERT_TRUE(up && ended);
 
     sshButtonCalled(*up, QStringLiteral("Copy"))->click();
     sshButtonCalled(*up, QStringLiteral("Open"))->click();

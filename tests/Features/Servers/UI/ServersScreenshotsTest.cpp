@@ -6,6 +6,7 @@
 #include "Features/Servers/UI/TunnelEditor.h"
 #include "Features/Servers/UI/TunnelsCardView.h"
 #include "Features/Servers/FakeTunnelProcess.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,6 @@ bool shows(const QImage& image, const QColor& colour)
         }
     }
     return false;
-}
-
-QImage picture(QWidget& widget, const QSize& size, const char* name)
-{
-    widget.resize(size);
-    widget.show();
-    QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + QString::fromLatin1(name));
-    return image;
 }
 
 const QColor green(0x34, 0xc7, 0x59);
@@ -108,7 +98,7 @@ TEST(ServersScreenshots, TheEmptyPage)
 {
     ScreenRig rig;
     ServersPage page(rig.servers, rig.tunnels);
-    const QImage image = picture(page, {760, 520}, "servers-empty.png");
+    const QImage image = shownPicture(page, {760, 520}, QStringLiteral("servers-empty.png"));
     EXPECT_TRUE(page.showsEmptyState());
     EXPECT_FALSE(shows(image, green));
 }
@@ -119,7 +109,7 @@ TEST(ServersScreenshots, AServerWithAnUpAndARetryingTunnel)
     const SSHServer server = rig.populate();
     ServersPage page(rig.servers, rig.tunnels);
     page.model().select(server.id);
-    const QImage image = picture(page, {760, 720}, "servers-tunnels.png");
+    const QImage image = shownPicture(page, {760, 720}, QStringLiteral("servers-tunnels.png"));
     EXPECT_TRUE(shows(image, green));
     EXPECT_TRUE(shows(image, yellow));
 }
@@ -130,7 +120,7 @@ TEST(ServersScreenshots, TheTunnelEditorWithAProblem)
                   .kind = Tunnel::Kind::local, .localPort = 80, .targetHost = QStringLiteral("localhost"),
                   .remotePort = 8080};
     TunnelEditor editor(tunnel, [](const Tunnel&) {}, [] {});
-    const QImage image = picture(editor, {400, 460}, "tunnel-editor.png");
+    const QImage image = shownPicture(editor, {400, 460}, QStringLiteral("tunnel-editor.png"));
     EXPECT_FALSE(editor.problemText().isEmpty());
     EXPECT_TRUE(shows(image, orange));
 }
@@ -140,7 +130,7 @@ TEST(ServersScreenshots, TheTunnelsCard)
     ScreenRig rig;
     rig.populate();
     TunnelsCardView card(rig.tunnels, false);
-    const QImage image = picture(card, {320, 110}, "tunnels-card.png");
+    const QImage image = shownPicture(card, {320, 110}, QStringLiteral("tunnels-card.png"));
     EXPECT_EQ(card.rowCount(), 2);
     EXPECT_TRUE(shows(image, green));
     EXPECT_TRUE(shows(image, yellow));

@@ -6,7 +6,7 @@
 #include "Platform/Settings/SettingsDocument.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "Support/FakeFilePicker.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST(SettingsTransferSection, ImportAsksToReopenAndCancellingKeepsOnlyTheBackup)
     EXPECT_EQ(alert->informativeText(),
               "1 settings\nReplaces: Servers and tunnels\nImported tunnels and automation rules arrive switched off.\n"
               "Your current settings were saved to Before import 2025-03-09 at 14.05.09.tessarysettings first.");
-    saveScreenshot(*alert, "settings-import-alert.png");
+    shownPicture(*alert, QSize(), "settings-import-alert.png");
     EXPECT_TRUE(QFile::exists(world.folder.filePath("pending-import.tessarysettings")));
     alertButton(*alert, "Cancel")->click();
     EXPECT_EQ(section->message(), "Not imported. The backup was kept in Settings Backups.");
@@ -149,5 +149,5 @@ TEST(GeneralPane, ShowsTheLoginEntryAndItsFailure)
         if (candidate->text() == "Report a Problem…")
             candidate->click();
     EXPECT_EQ(reports, 1);
-    saveScreenshot(pane, "general-pane.png", {560, 900});
+    shownPicture(pane, {560, 900}, "general-pane.png");
 }

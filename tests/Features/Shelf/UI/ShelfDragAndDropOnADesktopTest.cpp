@@ -11,7 +11,7 @@
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
-#include "Support/WindowManagedDisplay.h"
+#include "Support/OnADesktop.h"
 #include "Support/XcbSelectionAnswer.h"
 #include "Support/XcbWindowPlace.h"
 #include "Support/XcbAtom.h"
@@ -229,8 +229,8 @@ private:
 // shelf holds at every change and whether a drag out was taken.
 TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
 {
-    const QString stop = qEnvironmentVariable(shelfDndStopVariable);
-    if (stop.isEmpty() || !DesktopCopy::isCopy())
+    const QString stop = DesktopCopy::valueInCopy(shelfDndStopVariable);
+    if (stop.isEmpty())
         GTEST_SKIP() << "Runs in the copy that the desktop test starts.";
     QTemporaryDir folder;
     Platform::Fake::FakeUserDefaults store;
@@ -279,15 +279,12 @@ TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
     ASSERT_TRUE(eventually([&] { return QFile::exists(stop); }, 60000));
 }
 
+using ShelfDragAndDropOnADesktop = OnADesktop;
+
 // A file and a PNG dropped on the panel over XDND go on the shelf; the file's
 // tile dragged onto another client hands it the file's address.
-TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
+TEST_F(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
 {
-    if (DesktopCopy::isCopy())
-        GTEST_SKIP() << "This is the copy.";
-    WindowManagedDisplay desktop;
-    if (!desktop.problem().isEmpty())
-        GTEST_SKIP() << desktop.problem().toStdString();
     FileTree files;
     const QString document = files.filePath("report.txt");
     {
@@ -304,21 +301,16 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
         ASSERT_TRUE(picture.save(&buffer, "PNG"));
     }
 
-    DesktopCopy copy(desktop, QStringLiteral("ShelfDragAndDropOnADesktopChild.ThePanelOfTheCopy"), shelfDndStopVariable, files.filePath("stop"));
+    DesktopCopy copy(desktop(), QStringLiteral("ShelfDragAndDropOnADesktopChild.ThePanelOfTheCopy"), shelfDndStopVariable, files.filePath("stop"));
     const QString& output = copy.output();
     const auto read = [&] { copy.read(); };
-    xcb_window_t panel = XCB_WINDOW_NONE;
-    ASSERT_TRUE(eventually([&] {
-        read();
-        const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("PANEL (\\d+)")).match(output);
-        if (found.hasMatch())
-            panel = xcb_window_t(found.captured(1).toULongLong());
-        return panel != XCB_WINDOW_NONE;
-    }, 30000)) << qPrintable(output);
+    const QRegularExpressionMatch shownPanel = copy.printed(QStringLiteral("PANEL (\\d+)"), 30000);
+    ASSERT_TRUE(shownPanel.hasMatch()) << qPrintable(output);
+    const auto panel = xcb_window_t(shownPanel.captured(1).toULongLong());
     QThread::msleep(300);
 
-    ShelfDndClient client(desktop.name());
-    const QRect shown = xcbWindowPlace(client.connection(), desktop.root(), panel);
+    ShelfDndClient client(desktop().name());
+    const QRect shown = xcbWindowPlace(client.connection(), desktop().root(), panel);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(client.drop(panel, shown.center(), {{"text/uri-list", QUrl::fromLocalFile(document).toEncoded() + "\r\n"}}))
         << qPrintable(output);
@@ -357,7 +349,7 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
         auto* attributes = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, client.window()), nullptr);
         const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
-        const QRect place = xcbWindowPlace(connection, desktop.root(), client.window());
+        const QRect place = xcbWindowPlace(connection, desktop().root(), client.window());
         if (place != std::exchange(landing, place) || !steady.isValid())
             steady.start();
         return viewable && !landing.isEmpty() && !landing.intersects(shown) && steady.elapsed() >= 200;
@@ -365,9 +357,9 @@ TEST(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
 
     QByteArray uriList;
     const auto target = client.acceptingTarget(uriList);
-    xcb_connection_t* pointer = desktop.connection();
+    xcb_connection_t* pointer = desktop().connection();
     const auto moveTo = [&](QPoint where) {
-        xcb_test_fake_input(pointer, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop.root(), int16_t(where.x()),
+        xcb_test_fake_input(pointer, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, desktop().root(), int16_t(where.x()),
                             int16_t(where.y()), 0);
         xcb_flush(pointer);
         client.pump(target, 60);

@@ -9,7 +9,7 @@
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/ImageBytes.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(ShelfPanel, ShowsTheEmptyStateUntilSomethingIsDroppedOnIt)
     EXPECT_FALSE(panel.countBadge().isVisibleTo(&panel));
     EXPECT_FALSE(panel.clearButton().isEnabled());
     EXPECT_FALSE(panel.shareButton().isEnabled());
-    saveScreenshot(panel, QStringLiteral("shelf-empty"));
+    shownPicture(panel, QSize(), QStringLiteral("shelf-empty"));
 
     QMimeData blank;
     blank.setText(QStringLiteral("  \n "));
@@ -190,5 +190,5 @@ TEST(ShelfPanel, ShowsATileForEveryKindWithTheSelectedAndTheVanished)
     rig.controller.model().setSelection(ShelfSelection{{items.at(1).id}, items.at(1).id});
     EXPECT_FALSE(items.at(3).exists()) << "drawn faded";
     EXPECT_EQ(panel.tiles().model()->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Link, example.org"));
-    saveScreenshot(panel, QStringLiteral("shelf-tiles"), QSize(420, 300));
+    shownPicture(panel, QSize(420, 300), QStringLiteral("shelf-tiles"));
 }

@@ -2,6 +2,7 @@
 #include "Features/Shortcuts/UI/ActionShortcutWindowController.h"
 #include "Features/Shortcuts/UI/ShortcutRecorder.h"
 #include "Features/Shortcuts/ShortcutsTestRig.h"
+#include "Support/ShownPicture.h"
 
 #include <QTest>
 
@@ -82,8 +83,7 @@ TEST_F(ActionShortcutWindowTest, ARefusalPutsTheOldKeysBackUntilASuccessClearsIt
     EXPECT_EQ(rig.store.binding(QStringLiteral("keep.awake"))->shortcut, commandK); // and it still works
     EXPECT_TRUE(rig.desktop.isGrabbed(commandK.keyCode, commandK.carbonModifiers));
 
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        window->grab().save(folder + QStringLiteral("/shortcut-window-refusal.png"));
+    shownPicture(*window, QSize(), QStringLiteral("shortcut-window-refusal.png"));
 
     record(*window, Qt::Key_L);
     EXPECT_EQ(window->problem(), std::nullopt);

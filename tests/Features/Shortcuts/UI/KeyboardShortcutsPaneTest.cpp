@@ -1,5 +1,6 @@
 #include "Features/Shortcuts/UI/KeyboardShortcutsPane.h"
 #include "Features/Shortcuts/ShortcutsTestRig.h"
+#include "Support/ShownPicture.h"
 
 #include <QCoreApplication>
 
@@ -24,14 +25,6 @@ protected:
             Features::Shortcuts::ShortcutRecorderField::Hooks{});
         pane->resize(640, 900);
         return pane;
-    }
-    static void save(KeyboardShortcutsPane& pane, const char* name)
-    {
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-            pane.show();
-            QCoreApplication::processEvents();
-            pane.grab().save(folder + u'/' + QString::fromUtf8(name));
-        }
     }
 
     Rig rig;
@@ -85,8 +78,8 @@ TEST_F(KeyboardShortcutsPaneTest, RendersOffscreenForScreenshots)
     EXPECT_TRUE(rig.store.set(optionCommandT, QStringLiteral("keep.awake"), QStringLiteral("Keep Awake"), {}));
     auto pane = makePane();
     EXPECT_EQ(pane->summaryText(), QStringLiteral("3 set, 1 need attention."));
-    save(*pane, "keyboard-shortcuts-pane.png");
+    shownPicture(*pane, QSize(), QStringLiteral("keyboard-shortcuts-pane.png"));
     pane->setQuery(QStringLiteral("shelf"));
-    save(*pane, "keyboard-shortcuts-pane-search.png");
+    shownPicture(*pane, QSize(), QStringLiteral("keyboard-shortcuts-pane-search.png"));
     EXPECT_EQ(pane->sectionTitles(), QStringList{QStringLiteral("Shelf")});
 }

@@ -9,6 +9,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,5 @@ TEST(AlfredImportSheetScreenshots, APlanWithEveryKindOfRow)
     sheet.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.importButton()->text(), QStringLiteral("Import 4"));
-    const QImage image = sheet.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + QStringLiteral("/alfred-import-sheet.png"));
+    shownPicture(sheet, QSize(), QStringLiteral("alfred-import-sheet.png"));
 }

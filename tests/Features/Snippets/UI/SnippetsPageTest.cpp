@@ -9,6 +9,7 @@
 #include "Features/Snippets/UI/SnippetEditor.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +66,6 @@ void pressSnippetDialogButton(QMessageBox* dialog, const QString& title)
         if (button->text() == title)
             button->click();
     }
-}
-
-void saveSnippetsScreenshot(QWidget& widget, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
 }
 
 const Snippet pageSignature{QUuid::createUuid(), QStringLiteral(";sig"), QStringLiteral("Best regards,\nAda"), true};
@@ -163,12 +155,12 @@ TEST(SnippetsPageScreenshots, ValidClashingAndSwitchedOffSnippetsAndAProblem)
     SnippetsPageRig rig({pageSignature, pageAddress, pageAddressTwin, pageDateOff});
     rig.choose(0);
     EXPECT_EQ(rig.page->editor()->statusLabel()->text(), QStringLiteral("Typing ;sig will become this text."));
-    saveSnippetsScreenshot(*rig.page, QStringLiteral("snippets-page.png"));
+    shownPicture(*rig.page, QSize(), QStringLiteral("snippets-page.png"));
 
     rig.choose(2);
     EXPECT_EQ(rig.page->editor()->statusLabel()->text(),
               QStringLiteral(";addr starts with this, so this would always fire first"));
-    saveSnippetsScreenshot(*rig.page, QStringLiteral("snippet-editor-problem.png"));
+    shownPicture(*rig.page, QSize(), QStringLiteral("snippet-editor-problem.png"));
 }
 
 TEST(SnippetsPage, TheSwitchStoresExpansionAndFollowsTheSetting)

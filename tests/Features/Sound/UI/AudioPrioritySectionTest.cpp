@@ -4,6 +4,7 @@
 #include "Platform/Audio/Fake/FakeSoundServer.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +80,7 @@ TEST(AudioPrioritySection, ListsAbsentDevicesHintsAtEmptyListsAndSavesEachEdit)
     EXPECT_EQ(adds[0]->menu()->actions()[0]->text(), QStringLiteral("Screen"));
     EXPECT_FALSE(adds[1]->isEnabled()) << "no input is connected";
 
-    section.resize(520, 420);
-    section.show();
-    QCoreApplication::processEvents();
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(section.grab().save(folder + QStringLiteral("/sound-device-priority.png")));
-    }
+    shownPicture(section, {520, 420}, QStringLiteral("sound-device-priority.png"));
 
     adds[0]->menu()->actions()[0]->trigger();
     EXPECT_EQ(settings.priorityList(false).last().uid, QStringLiteral("hdmi"));

@@ -11,7 +11,7 @@
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Panel/HomeSoundSlider/PanelSoundModel.h"
 #include "Support/Eventually.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/Sliders/PanelLevelSlider.h"
 #include "UI/Panel/Buttons/PillMenu.h"
@@ -159,7 +159,7 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     VolumeMixerSection view(*rig.mixer, rig.outputs);
     view.resize(360, 900);
     view.show();
-    saveScreenshot(view, QStringLiteral("mixer.png"), QSize(360, 0));
+    shownPicture(view, QSize(360, 0), QStringLiteral("mixer.png"));
 
     // The default output's slider, then the pickers: one system-sound line beside Output.
     ASSERT_EQ(shown<UI::SliderModule>(view, QStringLiteral("soundSlider")).size(), 1);

@@ -2,7 +2,7 @@
 #include "Features/Storage/Cleanup/DiskTicks.h"
 #include "Features/Storage/Scan/DiskVolumeSpace.h"
 
-#include "../FakeVolumeInfo.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +82,13 @@ TEST(DiskTicks, UntickingAKindKeepsItsExclusionsUntilTickedWithItsCategory)
 
 TEST(DiskVolumeSpace, ReadsSizeAndLabelOrNothing)
 {
-    FakeVolumeInfo volumes;
+    Platform::Fake::FakeVolumeInfo volumes;
     EXPECT_FALSE(DiskVolumeSpace::read(QStringLiteral("/home/ana"), volumes));
-    volumes.reading = VolumeInfo::Reading{std::nullopt, 0, 5};
+    volumes.reading = Platform::VolumeInfo::Reading{std::nullopt, 0, 5};
     EXPECT_FALSE(DiskVolumeSpace::read(QStringLiteral("/home/ana"), volumes));
-    volumes.reading = VolumeInfo::Reading{std::nullopt, 1000, std::nullopt};
+    volumes.reading = Platform::VolumeInfo::Reading{std::nullopt, 1000, std::nullopt};
     EXPECT_EQ(DiskVolumeSpace::read(QStringLiteral("/home/ana"), volumes), (DiskVolumeSpace{QStringLiteral("This computer"), 1000, 0}));
-    volumes.reading = VolumeInfo::Reading{QStringLiteral("Data"), 1000, 400};
+    volumes.reading = Platform::VolumeInfo::Reading{QStringLiteral("Data"), 1000, 400};
     EXPECT_EQ(DiskVolumeSpace::read(QStringLiteral("/home/ana"), volumes), (DiskVolumeSpace{QStringLiteral("Data"), 1000, 400}));
 }
 

@@ -1,8 +1,7 @@
 #include "Features/Storage/Scan/LargeFileScanner.h"
 #include "Features/Storage/Scan/LargeOldFile.h"
-#include "Features/Storage/Scan/LinuxVolumeInfo.h"
 
-#include "../FakeVolumeInfo.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,7 @@ TEST(MountTable, ReadsTheKernelsLinesAndUnescapesPaths)
 
 TEST(LargeFileScanner, OffersHomeThenThePersonsOwnLocalDisks)
 {
-    FakeVolumeInfo volumes;
+    Platform::Fake::FakeVolumeInfo volumes;
     EXPECT_EQ(LargeFileScanner::availableRoots(QStringLiteral("/home/ana"), volumes),
               (QList<LargeFileScanner::Root>{{QStringLiteral("Home"), QStringLiteral("/home/ana")}}));
 
@@ -66,10 +65,4 @@ TEST(LargeOldFile, IsEqualOnlyWhenEveryFieldIs)
     EXPECT_EQ(file, file);
     EXPECT_NE(file, (LargeOldFile{file.path, file.bytes + 1, date}));
     EXPECT_NE(file, (LargeOldFile{file.path, file.bytes, date.addSecs(1)}));
-}
-
-TEST(LinuxVolumeInfo, DecodesUdevLabelEscapes)
-{
-    EXPECT_EQ(LinuxVolumeInfo::labelFromLinkName(QStringLiteral("My\\x20Disk")), QStringLiteral("My Disk"));
-    EXPECT_EQ(LinuxVolumeInfo::labelFromLinkName(QStringLiteral("plain")), QStringLiteral("plain"));
 }

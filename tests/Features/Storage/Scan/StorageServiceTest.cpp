@@ -31,7 +31,7 @@ protected:
         setLongAgo(QStringLiteral("Downloads/tool.iso"));
         home.write(QStringLiteral(".var/app/org.sample.Tool/config/state"), "state");
         home.write(QStringLiteral("Applications/App.AppImage"), QByteArray(12'000, 'a'));
-        volumes.reading = VolumeInfo::Reading{QStringLiteral("Data"), 1'000'000'000, 500'000'000};
+        volumes.reading = Platform::VolumeInfo::Reading{QStringLiteral("Data"), 1'000'000'000, 500'000'000};
         applicationFolders = {home.filePath(QStringLiteral("Applications"))};
         now = QDateTime(QDate(2026, 4, 1), QTime(10, 0), QTimeZone::utc());
     }

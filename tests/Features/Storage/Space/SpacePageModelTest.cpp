@@ -2,7 +2,7 @@
 
 #include "Features/Storage/Space/FolderBreakdown.h"
 
-#include "../FakeVolumeInfo.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
@@ -99,10 +99,10 @@ protected:
         };
     }
 
-    static FakeVolumeInfo dataVolume()
+    static Platform::Fake::FakeVolumeInfo dataVolume()
     {
-        FakeVolumeInfo volumes;
-        volumes.reading = FakeVolumeInfo::Reading{QStringLiteral("Data"), 1000, 400};
+        Platform::Fake::FakeVolumeInfo volumes;
+        volumes.reading = Platform::Fake::FakeVolumeInfo::Reading{QStringLiteral("Data"), 1000, 400};
         return volumes;
     }
 
@@ -120,7 +120,7 @@ protected:
     }
 
     FakeMeasurements m_measurements;
-    FakeVolumeInfo m_volumes = dataVolume();
+    Platform::Fake::FakeVolumeInfo m_volumes = dataVolume();
     SpacePageModel m_model{QStringLiteral("/r"), {m_measurements.measure(), &m_volumes}};
 };
 
@@ -140,17 +140,17 @@ TEST_F(SpaceModel, StartsEmptyOnItsRootWithTheRootsVolumeAndMeasuresNothing)
 TEST(SpaceModelVolume, ReadsDiskWithoutANameAndNoCapacityWhenTheReadFails)
 {
     struct Case {
-        std::optional<VolumeInfo::Reading> reading;
+        std::optional<Platform::VolumeInfo::Reading> reading;
         SpacePageModel::Volume expected;
     };
     const QList<Case> cases{
         {std::nullopt, {QStringLiteral("Disk"), std::nullopt}},
-        {VolumeInfo::Reading{std::nullopt, 500, 10}, {QStringLiteral("Disk"), 500}},
-        {VolumeInfo::Reading{QString(), 0, std::nullopt}, {QStringLiteral("Disk"), std::nullopt}},
-        {VolumeInfo::Reading{QStringLiteral("Backup"), 2000, 1}, {QStringLiteral("Backup"), 2000}},
+        {Platform::VolumeInfo::Reading{std::nullopt, 500, 10}, {QStringLiteral("Disk"), 500}},
+        {Platform::VolumeInfo::Reading{QString(), 0, std::nullopt}, {QStringLiteral("Disk"), std::nullopt}},
+        {Platform::VolumeInfo::Reading{QStringLiteral("Backup"), 2000, 1}, {QStringLiteral("Backup"), 2000}},
     };
     for (const Case& test : cases) {
-        FakeVolumeInfo volumes;
+        Platform::Fake::FakeVolumeInfo volumes;
         volumes.reading = test.reading;
         const SpacePageModel model(QStringLiteral("/r"), {{}, &volumes});
         EXPECT_EQ(model.volume(), test.expected) << test.expected.name.toStdString();
@@ -301,7 +301,7 @@ TEST_F(SpaceModel, SetRootIgnoresTheCurrentRootAndStartsOverAtAnother)
     EXPECT_EQ(m_model.path().size(), 4);
     EXPECT_EQ(m_volumes.readPaths, QStringList{"/r"});
 
-    m_volumes.reading = FakeVolumeInfo::Reading{QStringLiteral("Stick"), 64, 1};
+    m_volumes.reading = Platform::Fake::FakeVolumeInfo::Reading{QStringLiteral("Stick"), 64, 1};
     m_model.setRoot("/v");
     EXPECT_EQ(m_model.path(), QStringList{"/v"});
     EXPECT_EQ(m_model.volume(), (SpacePageModel::Volume{QStringLiteral("Stick"), 64}));

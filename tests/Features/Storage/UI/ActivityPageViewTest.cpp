@@ -9,6 +9,7 @@
 #include "Features/Storage/UI/RowOrGrid.h"
 #include "UI/Kit/DiskFigure.h"
 #include "UI/Kit/PageEmptyState.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +61,6 @@ protected:
         return view.findChild<QScrollArea*>()->widget()->findChild<Widget*>(name);
     }
 
-    static void save(const ActivityPageView& view, const QString& file)
-    {
-        const QImage image = const_cast<ActivityPageView&>(view).grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-            EXPECT_TRUE(image.save(folder + u'/' + file));
-        }
-    }
 
     QTemporaryDir m_folder;
     DiskActivityLog m_log{m_folder.filePath(QStringLiteral("disk-activity.json"))};
@@ -103,7 +96,7 @@ TEST_F(ActivityPageLog, AnEmptyLogShowsOnlyTheEmptyStateAndForgetsNothing)
     EXPECT_TRUE(dynamic_cast<UI::PageEmptyState*>(view->findChild<QScrollArea*>()->widget()));
     EXPECT_FALSE(view->forgetButton()->isEnabled());
     EXPECT_EQ(view->subtitle(), QStringLiteral("Nothing moved to the Trash yet"));
-    save(*view, QStringLiteral("cleanup-history-empty.png"));
+    shownPicture(*view, QSize(), QStringLiteral("cleanup-history-empty.png"));
 }
 
 TEST_F(ActivityPageLog, ALogOfScansAloneShowsNothingMovedAndTheNewestScan)
@@ -191,7 +184,7 @@ TEST_F(ActivityPageLog, CleanupHistoryFullRendersOffscreenForScreenshots)
               QStringLiteral("Jan 5: 3.2 GB from cleanups; Feb 9: 900 MB from uninstalls; This week: 1.2 GB from cleanups, 450 MB from uninstalls"));
     view->resize(1100, 1500);
     QCoreApplication::processEvents();
-    save(*view, QStringLiteral("cleanup-history.png"));
+    shownPicture(*view, QSize(), QStringLiteral("cleanup-history.png"));
 
     view->resize(700, 900);
     QCoreApplication::processEvents();

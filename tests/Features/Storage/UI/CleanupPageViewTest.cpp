@@ -19,6 +19,7 @@
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -291,13 +292,7 @@ TEST_F(CleanupPageHome, CleanupWithCategoriesRendersOffscreenForScreenshots)
     auto view = page(1100);
     part<QToolButton>(*view, QStringLiteral("category:projectBuildOutput"), QStringLiteral("fold"))->click();
     QCoreApplication::processEvents();
-    view->resize(1100, 1250);
-    QCoreApplication::processEvents();
-    const QImage image = view->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/cleanup-page.png")));
-    }
+    shownPicture(*view, {1100, 1250}, QStringLiteral("cleanup-page.png"));
 }
 
 TEST_F(CleanupPageHome, WhileAScanRunsTheToolbarLoadsAndTheFooterOffersToStopIt)

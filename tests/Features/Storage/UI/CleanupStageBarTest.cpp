@@ -5,6 +5,7 @@
 #include "Platform/Storage/LinuxTrash.h"
 
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,6 @@
 using namespace Features::Storage;
 
 namespace {
-
-void saveScreenshot(QWidget* widget, const QString& name)
-{
-    // Rows added to a shown sheet appear once the events are handled.
-    QCoreApplication::processEvents();
-    widget->adjustSize();
-    const QImage image = widget->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-}
 
 // A stage over a temporary home with its own Trash.
 class CleanupStageBarHome : public testing::Test {
@@ -75,7 +65,7 @@ TEST_F(CleanupStageBarHome, ShowsWhatIsStagedAndMovesItAfterTheConfirmation)
                                      QStringLiteral("Nothing rebuilds this file."))));
     EXPECT_TRUE(bar->failures()->isHidden());
     EXPECT_TRUE(bar->reviewButton()->isEnabled());
-    saveScreenshot(bar, QStringLiteral("cleanup-stage-bar.png"));
+    shownPicture(*bar, bar->sizeHint(), QStringLiteral("cleanup-stage-bar.png"));
 
     bar->review();
     ASSERT_TRUE(bar->sheet());
@@ -104,14 +94,14 @@ TEST_F(CleanupStageBarHome, TheSheetStaysOpenWithWhatCouldNotBeMovedForScreensho
     std::unique_ptr<QMessageBox> alert(CleanupStageBar::confirmationAlert(CleanupConfirmation(m_stage.items()), sheet, &move));
     EXPECT_EQ(alert->text(), CleanupConfirmation(m_stage.items()).title());
     EXPECT_EQ(alert->informativeText(), CleanupConfirmation(m_stage.items()).message());
-    saveScreenshot(alert.get(), QStringLiteral("cleanup-review-alert.png"));
+    shownPicture(*alert, alert->sizeHint(), QStringLiteral("cleanup-review-alert.png"));
 
     sheet->confirmMove();
     ASSERT_EQ(bar->sheet(), sheet);
     EXPECT_EQ(sheet->rowCount(), 1);
     EXPECT_FALSE(sheet->failureLine()->isHidden());
     EXPECT_EQ(sheet->failureLine()->text(), QStringLiteral("Could not move: shortcut"));
-    saveScreenshot(sheet, QStringLiteral("cleanup-review-sheet.png"));
+    shownPicture(*sheet, sheet->sizeHint(), QStringLiteral("cleanup-review-sheet.png"));
 }
 
 TEST_F(CleanupStageBarHome, FailuresAloneShowTheBarWithReviewOffUntilCleared)
@@ -140,7 +130,7 @@ TEST_F(CleanupStageBarHome, FailuresAloneShowTheBarWithReviewOffUntilCleared)
     EXPECT_TRUE(bar->clearButton()->isEnabled());
     EXPECT_FALSE(bar->reviewButton()->isEnabled());
     EXPECT_TRUE(QFileInfo::exists(files + QStringLiteral("/a")));
-    saveScreenshot(bar, QStringLiteral("cleanup-stage-bar-failures.png"));
+    shownPicture(*bar, bar->sizeHint(), QStringLiteral("cleanup-stage-bar-failures.png"));
     bar->clearButton()->click();
     EXPECT_TRUE(bar->isHidden());
 }

@@ -5,6 +5,7 @@
 #include "UI/Kit/PageSplit.h"
 #include "UI/Kit/SafetyBadge.h"
 #include "UI/Kit/DiskFigure.h"
+#include "Support/ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -147,12 +148,5 @@ TEST(DiskParts, GalleryRendersOffscreenForScreenshots)
         second->addWidget(split);
     }
     rows->addLayout(second);
-    gallery.resize(1100, 320);
-    gallery.show();
-    QCoreApplication::processEvents();
-    const QImage image = gallery.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/disk-parts.png")));
-    }
+    shownPicture(gallery, {1100, 320}, QStringLiteral("disk-parts.png"));
 }

@@ -6,6 +6,7 @@
 
 #include "../StorageServiceRig.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +86,5 @@ TEST_F(DuplicatesPageHome, RendersGroupsForScreenshots)
     const DuplicateGroup group = m_service.duplicates().first();
     m_stage.stage({group.files.last().path, QStringLiteral("~"), group.bytes, ReclaimableItem::Safety::losesState, {}, {}});
     QCoreApplication::processEvents();
-    m_view.resize(860, 560);
-    m_view.show();
-    QCoreApplication::processEvents();
-    const QImage image = m_view.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/duplicates-groups.png")));
-    }
+    shownPicture(m_view, {860, 560}, QStringLiteral("duplicates-groups.png"));
 }

@@ -11,6 +11,7 @@
 #include "Features/Storage/UI/KindChip.h"
 #include "Platform/Search/Fake/FakeMetadataSearch.h"
 #include "Support/Eventually.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/PageEmptyState.h"
 
 #include <gtest/gtest.h>
@@ -201,12 +202,7 @@ TEST_F(FindPage, RendersResultsForScreenshots)
     clock.advance(FindPageModel::typingDelay);
     ASSERT_TRUE(eventually([&] { return !view.model().isSearching(); }));
     view.model().setSelection(view.model().shown().at(1).url.path());
-    QCoreApplication::processEvents();
-    const QImage image = view.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folderPath = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folderPath.isEmpty()) {
-        EXPECT_TRUE(image.save(folderPath + QStringLiteral("/find-results.png")));
-    }
+    shownPicture(view, QSize(), QStringLiteral("find-results.png"));
 }
 
 // A search the index cannot answer at all says why and what to do, not that

@@ -7,9 +7,10 @@
 #include "Features/Storage/UI/SpaceTreemap.h"
 #include "UI/Kit/PageEmptyState.h"
 
-#include "Features/Storage/FakeVolumeInfo.h"
+#include "Platform/Storage/Fake/FakeVolumeInfo.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,6 @@
 using namespace Features::Storage;
 
 namespace {
-
-void saveSpaceScreenshot(QWidget& widget, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-        image.save(folder + u'/' + name);
-}
 
 // A home folder on disk, so the stage's rules and the check for children
 // that went have something real to look at; sizes are made up.
@@ -360,8 +352,8 @@ TEST_F(SpacePage, TheInspectorRefusesStandardFoldersAndShowsAFileWithoutOpen)
 
 TEST_F(SpacePage, TheInspectorShowsAShareOfAVolumeWithACapacity)
 {
-    FakeVolumeInfo volumes;
-    volumes.reading = FakeVolumeInfo::Reading{QStringLiteral("Data"), 100'000'000'000, 1};
+    Platform::Fake::FakeVolumeInfo volumes;
+    volumes.reading = Platform::Fake::FakeVolumeInfo::Reading{QStringLiteral("Data"), 100'000'000'000, 1};
     SpacePageModel model(home(), {measure(), &volumes});
     SpaceInspector inspector(model, m_stage, environment());
     model.load();
@@ -383,12 +375,12 @@ TEST_F(SpacePage, RendersTheMapTheLargestListAndTheInspectorForScreenshots)
     m_model.load();
     settle();
     m_model.setSelection(home() + "/.cache");
-    saveSpaceScreenshot(view, QStringLiteral("space-map.png"));
+    shownPicture(view, QSize(), QStringLiteral("space-map.png"));
 
     m_model.setMode(SpacePageModel::Mode::largest);
     m_model.setSelection(home() + "/Documents");
-    saveSpaceScreenshot(view, QStringLiteral("space-largest.png"));
+    shownPicture(view, QSize(), QStringLiteral("space-largest.png"));
 
     m_model.setSelection(std::nullopt);
-    saveSpaceScreenshot(*view.inspector(), QStringLiteral("space-inspector-summary.png"));
+    shownPicture(*view.inspector(), QSize(), QStringLiteral("space-inspector-summary.png"));
 }

@@ -10,7 +10,7 @@ using Features::Battery::BatteryInfo;
 using Features::Disks::Disk;
 using Features::Disks::DiskHealth;
 using Features::Network::InterfaceKind;
-using Features::SystemMonitor::MachineFacts;
+using Core::MachineFacts;
 using Features::SystemMonitor::MonitorReadings;
 
 namespace {
@@ -69,7 +69,7 @@ struct ReadingsFixture {
                 [] { return quint16(40000); },
                 [this](const Shell::ListeningPorts::Port& port) { stopped.append(port.number); },
             },
-            MachineFacts{}, reads.runner());
+            Core::MachineFacts{}, reads.runner());
     }
 };
 

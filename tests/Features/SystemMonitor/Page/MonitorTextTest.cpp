@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 using Features::SystemMonitor::MonitorText;
-using Features::SystemMonitor::SensorReading;
+using Core::SensorReading;
 
 namespace {
 
-SensorReading temperature(const QString& id, std::optional<double> value)
+Core::SensorReading temperature(const QString& id, std::optional<double> value)
 {
-    SensorReading reading;
+    Core::SensorReading reading;
     reading.id = id;
     reading.name = id;
     reading.value = value;
@@ -26,7 +26,7 @@ TEST(MonitorText, HottestPicksTheGreatestMatchEarlierOnATieAndFirstWhenNoneHasAV
 {
     struct Case {
         const char* what;
-        QList<SensorReading> readings;
+        QList<Core::SensorReading> readings;
         std::optional<QString> expectedId;
         std::optional<double> expectedValue;
     };

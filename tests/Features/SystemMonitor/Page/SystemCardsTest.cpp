@@ -17,9 +17,9 @@ namespace {
 
 const QString dash(QChar(0x2014));
 
-SensorReading sensor(const QString& id, std::optional<double> value)
+Core::SensorReading sensor(const QString& id, std::optional<double> value)
 {
-    SensorReading reading;
+    Core::SensorReading reading;
     reading.id = id;
     reading.value = value;
     return reading;
@@ -33,7 +33,7 @@ QStringList captionTexts(const SystemCardFace& face)
     return texts;
 }
 
-FanReading fan(int id, std::optional<double> current, std::optional<double> minimum = 1200,
+Core::FanReading fan(int id, std::optional<double> current, std::optional<double> minimum = 1200,
                std::optional<double> maximum = 6000)
 {
     return {id, QStringLiteral("Fan %1").arg(id), current, minimum, maximum};
@@ -188,13 +188,13 @@ TEST(MemoryCard, PressureBadgeFigureAndSwapLines)
 
 TEST(FanCard, FastestBarRangeAndBadges)
 {
-    const QList<FanReading> twoEqual{fan(1, 2000), fan(2, 2000)};
+    const QList<Core::FanReading> twoEqual{fan(1, 2000), fan(2, 2000)};
     EXPECT_EQ(FanCard::fastest(twoEqual)->id, 1);
     EXPECT_EQ(FanCard::fastest({fan(1, std::nullopt), fan(2, 0)})->id, 2);
     EXPECT_FALSE(FanCard::fastest({}));
 
     const struct {
-        FanReading fan;
+        Core::FanReading fan;
         double fraction;
     } bars[] = {
         {fan(1, 1000), 0},
@@ -439,14 +439,14 @@ TEST(MachineCard, HealthBadgeButtonsAndLines)
         {Health{false, 3}, QStringLiteral("3 to review"), MonitorTint::orange, "Check Again", true},
     };
     for (const auto& entry : cases) {
-        const SystemCardFace face = MachineCard::face({MachineFacts{}, std::nullopt, entry.health});
+        const SystemCardFace face = MachineCard::face({Core::MachineFacts{}, std::nullopt, entry.health});
         EXPECT_EQ(face.badge, entry.badge);
         EXPECT_EQ(face.badgeTint, entry.tint);
         EXPECT_EQ(face.healthButtons->runTitle, QString::fromUtf8(entry.run));
         EXPECT_EQ(face.healthButtons->runEnabled, entry.runEnabled);
     }
 
-    MachineFacts facts;
+    Core::MachineFacts facts;
     facts.operatingSystem = QStringLiteral("Debian GNU/Linux 12");
     SystemCardFace face = MachineCard::face({facts, std::nullopt, std::nullopt});
     EXPECT_EQ(face.title, QStringLiteral("This computer"));

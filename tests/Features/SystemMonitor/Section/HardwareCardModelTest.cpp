@@ -1,11 +1,11 @@
 #include "Features/SystemMonitor/Section/HardwareCardModel.h"
 
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-using Features::SystemMonitor::CoreUsage;
+using Core::CoreUsage;
 using Features::SystemMonitor::HardwareCardModel;
 using Features::SystemMonitor::MonitorSnapshot;
 using Features::SystemMonitor::MonitorTint;
@@ -105,7 +105,7 @@ TEST(HardwareCardModel, TheLoadRowTurnsOrangeOnlyAboveTheCoreCount)
 TEST(HardwareCardModel, CoresAreGroupedByKindWithHeadingsOnlyOnMixedMachines)
 {
     // Efficiency cores listed first still come after the performance ones.
-    const QList<CoreUsage> mixed{{0, CoreKind::efficiency, 0, 0.1},
+    const QList<Core::CoreUsage> mixed{{0, CoreKind::efficiency, 0, 0.1},
                                  {1, CoreKind::efficiency, 1, 0.2},
                                  {2, CoreKind::performance, 0, 0.755},
                                  {3, CoreKind::performance, 1, 0.3}};

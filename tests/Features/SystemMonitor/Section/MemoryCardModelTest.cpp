@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/Section/MemoryCardModel.h"
 
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,33 +1,33 @@
 #include "Features/SystemMonitor/Section/SensorsCardModel.h"
 
-#include "Features/SystemMonitor/Sensors/FanReading.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Core/Sensors/FanReading.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-using Features::SystemMonitor::FanReading;
+using Core::FanReading;
 using Features::SystemMonitor::MonitorTint;
-using Features::SystemMonitor::SensorCategory;
-using Features::SystemMonitor::SensorReading;
+using Core::SensorCategory;
+using Core::SensorReading;
 using Features::SystemMonitor::SensorsCardModel;
-using Features::SystemMonitor::SensorUnit;
+using Core::SensorUnit;
 
 namespace {
 
-SensorReading celsius(const QString& id, std::optional<double> value, int sourceCount = 1)
+Core::SensorReading celsius(const QString& id, std::optional<double> value, int sourceCount = 1)
 {
-    return {id, QStringLiteral("CPU cores"), value, SensorUnit::celsius, SensorCategory::temperature, sourceCount};
+    return {id, QStringLiteral("CPU cores"), value, Core::SensorUnit::celsius, Core::SensorCategory::temperature, sourceCount};
 }
 
 } // namespace
 
 TEST(SensorsCardModel, NoCardWithoutSensorsOrWithoutAnythingToShow)
 {
-    const QList<SensorReading> temperatures{celsius(QStringLiteral("t"), 50)};
+    const QList<Core::SensorReading> temperatures{celsius(QStringLiteral("t"), 50)};
     EXPECT_FALSE(SensorsCardModel::of(true, {}, {}, {}, {}));
     EXPECT_FALSE(SensorsCardModel::of(false, temperatures, {}, {}, {}));
-    const auto onlyFans = SensorsCardModel::of(true, {}, {}, {}, {FanReading{0, QStringLiteral("Fan"), 1200, {}, {}}});
+    const auto onlyFans = SensorsCardModel::of(true, {}, {}, {}, {Core::FanReading{0, QStringLiteral("Fan"), 1200, {}, {}}});
     ASSERT_TRUE(onlyFans);
     EXPECT_TRUE(onlyFans->tileRows.isEmpty());
     EXPECT_EQ(onlyFans->fans.size(), 1);
@@ -37,7 +37,7 @@ TEST(SensorsCardModel, TemperaturesAreCutIntoRowsOfThree)
 {
     for (const auto& [count, rows] : {std::pair{3, QList<qsizetype>{3}}, std::pair{4, QList<qsizetype>{3, 1}},
                                       std::pair{8, QList<qsizetype>{3, 3, 2}}}) {
-        QList<SensorReading> temperatures;
+        QList<Core::SensorReading> temperatures;
         for (int at = 0; at < count; ++at)
             temperatures.append(celsius(QString::number(at), 40 + at));
         const auto model = SensorsCardModel::of(true, temperatures, {}, {}, {});
@@ -52,7 +52,7 @@ TEST(SensorsCardModel, TemperaturesAreCutIntoRowsOfThree)
 TEST(SensorsCardModel, TileColoursAndHelpTextsFollowTheReading)
 {
     const struct {
-        SensorReading reading;
+        Core::SensorReading reading;
         const char* value;
         MonitorTint tint;
         const char* help;
@@ -62,7 +62,7 @@ TEST(SensorsCardModel, TileColoursAndHelpTextsFollowTheReading)
         {celsius("a", 94.9, 8), "95°C", MonitorTint::orange, "CPU cores, hottest of 8"},
         {celsius("a", 95.0), "95°C", MonitorTint::red, "CPU cores"},
         {celsius("a", std::nullopt, 3), "\u2014", MonitorTint::secondary, "CPU cores, not reporting"},
-        {{"p", "System", 120, SensorUnit::watts, SensorCategory::power, 1}, "120.0 W", MonitorTint::primary, "System"},
+        {{"p", "System", 120, Core::SensorUnit::watts, Core::SensorCategory::power, 1}, "120.0 W", MonitorTint::primary, "System"},
     };
     for (const auto& c : cases) {
         const auto tile = SensorsCardModel::tile(c.reading);
@@ -75,7 +75,7 @@ TEST(SensorsCardModel, TileColoursAndHelpTextsFollowTheReading)
 TEST(SensorsCardModel, FanRowsShowSpeedRangeAndLimitsWhenKnown)
 {
     const struct {
-        FanReading fan;
+        Core::FanReading fan;
         const char* speed;
         std::optional<double> range;
         std::optional<std::pair<QString, QString>> limits;

@@ -1,19 +1,19 @@
 #include "Features/SystemMonitor/Section/SystemGlanceModel.h"
 
-#include "Features/SystemMonitor/Sampling/MonitorSnapshot.h"
-#include "Features/SystemMonitor/Sensors/SensorReading.h"
+#include "Features/SystemMonitor/Section/MonitorSnapshot.h"
+#include "Core/Sensors/SensorReading.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using Features::SystemMonitor::MonitorSnapshot;
 using Features::SystemMonitor::MonitorTint;
-using Features::SystemMonitor::SensorReading;
+using Core::SensorReading;
 using Features::SystemMonitor::SystemGlanceModel;
 
 namespace {
 
-SensorReading temperature(const char* id, std::optional<double> value, const char* name = "Sensor")
+Core::SensorReading temperature(const char* id, std::optional<double> value, const char* name = "Sensor")
 {
     return {QString::fromUtf8(id), QString::fromUtf8(name), value};
 }
@@ -67,7 +67,7 @@ TEST(SystemGlanceModel, BarsAndStatusRowsFollowWhatHasBeenRead)
 TEST(SystemGlanceModel, TemperatureTilesTakeTheHottestOfTheirFamiliesInAFixedOrder)
 {
     const struct {
-        QList<SensorReading> readings;
+        QList<Core::SensorReading> readings;
         QList<SystemGlanceModel::Tile> tiles;
     } cases[] = {
         {{}, {}},
@@ -83,7 +83,7 @@ TEST(SystemGlanceModel, TemperatureTilesTakeTheHottestOfTheirFamiliesInAFixedOrd
     for (const auto& c : cases)
         EXPECT_EQ(SystemGlanceModel::temperatureTiles(c.readings), c.tiles) << c.readings.size();
 
-    const QList<SensorReading> tied{temperature("temperature.cpu.efficiency", 70, "First"),
+    const QList<Core::SensorReading> tied{temperature("temperature.cpu.efficiency", 70, "First"),
                                     temperature("temperature.cpu.performance", 70, "Second")};
     const auto hottest = SystemGlanceModel::hottest(
         tied, {QStringLiteral("temperature.cpu.performance"), QStringLiteral("temperature.cpu.efficiency")});

@@ -3,7 +3,7 @@
 #include "Shell/Services/PortStopping.h"
 #include "Support/DrawnColours.h"
 #include "Support/QtPrinters.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/DiskBadge.h"
 #include "UI/Kit/ElidedLabel.h"
 
@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-using Features::SystemMonitor::MachineFacts;
+using Core::MachineFacts;
 using Features::SystemMonitor::MonitorPortsCard;
 using Features::SystemMonitor::MonitorReadings;
 
@@ -78,7 +78,7 @@ struct PortsCardRig {
                               [this] { return ports; },
                               [] { return quint16(40000); },
                               [this](const ListeningPort& port) { service.stopProgram(port); }},
-                             MachineFacts{},
+                             Core::MachineFacts{},
                              [](std::function<void()> work) { work(); }};
 };
 
@@ -201,7 +201,7 @@ TEST(MonitorPortsCard, DrawsTheNetworkReachInOrangeAndTheLocalOneWithout)
     card.show();
     QCoreApplication::processEvents();
     const QImage picture = card.grab().toImage();
-    saveScreenshot(card, QStringLiteral("system-ports-card.png"), QSize(560, 0));
+    shownPicture(card, QSize(560, 0), QStringLiteral("system-ports-card.png"));
 
     const auto orangePixels = [&](const QString& text) {
         // The badge declares no meta-object of its own.

@@ -3,7 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
@@ -69,7 +69,7 @@ struct SystemMonitorFeatureTest : testing::Test {
 
 TEST_F(SystemMonitorFeatureTest, TheSensorsStartAtTheStoredIntervalAndTellTheDemandWhetherTheySwitchedOn)
 {
-    SystemMonitorFeature& module = install();
+    install();
     ASSERT_EQ(features.contributions().settings().size(), 1);
     EXPECT_EQ(features.contributions().settings()[0].settings,
               (QList<Core::SettingDeclaration>{{QStringLiteral("sensors.enabled")}, {QStringLiteral("sensors.pollInterval")}}));
@@ -80,14 +80,14 @@ TEST_F(SystemMonitorFeatureTest, TheSensorsStartAtTheStoredIntervalAndTellTheDem
 
     features.defaults().rules().write(SystemMonitorSettings::sensorsPollInterval, 45.0);
     features.contributions().service(Shell::BackgroundService::sensors)->control.start();
-    ASSERT_TRUE(module.sensors().isRunning());
+    ASSERT_TRUE(features.core().sensors().isRunning());
     // Its samples are the only ones on the beat the composition hands out here.
     const Core::SharedTick& beat = features.core().beat();
     ASSERT_EQ(beat.subscriberCount(), 1);
     EXPECT_EQ(beat.period(), std::chrono::milliseconds(30'000));
     for (const Shell::Contributions::Teardown& step : features.contributions().teardownSteps())
         step.run();
-    EXPECT_FALSE(module.sensors().isRunning());
+    EXPECT_FALSE(features.core().sensors().isRunning());
 }
 
 // A card another feature adds shows below the page's own and runs only while
@@ -124,11 +124,11 @@ TEST_F(SystemMonitorFeatureTest, ThePageShowsAddedCardsRunningThemOnlyWhileInVie
 
 TEST_F(SystemMonitorFeatureTest, TheSystemPaneSavesIntervalsAndRestartsOnlyWhatRuns)
 {
-    SystemMonitorFeature& feature = install();
+    install();
     int reconciled = 0;
     Core::SettingsRules& rules = features.defaults().rules();
     Features::SystemMonitor::SystemSettingsPane pane({.rules = rules,
-                                                      .sensors = feature.sensors(),
+                                                      .sensors = features.core().sensors(),
                                                       .network = network,
                                                       .reconcile = [&reconciled] { ++reconciled; },
                                                       .wifiNameAllowed = [] { return true; }});
@@ -161,6 +161,6 @@ TEST_F(SystemMonitorFeatureTest, TheSystemPaneSavesIntervalsAndRestartsOnlyWhatR
     }
 
     Features::SystemMonitor::SystemSettingsPane refused(
-        {.rules = rules, .sensors = feature.sensors(), .network = network, .wifiNameAllowed = [] { return false; }});
+        {.rules = rules, .sensors = features.core().sensors(), .network = network, .wifiNameAllowed = [] { return false; }});
     EXPECT_TRUE(refused.locationNote());
 }

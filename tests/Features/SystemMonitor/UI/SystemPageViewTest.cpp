@@ -3,10 +3,10 @@
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/SystemMonitor/Machine/MonitorReadings.h"
 #include "Features/SystemMonitor/Page/SystemPageActivity.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorEngine.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorEngine.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/MonitorPortsCard.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"
@@ -17,6 +17,7 @@
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 #include "UI/Kit/PageCard.h"
 
 #include <QApplication>
@@ -53,9 +54,9 @@ Features::Battery::BatteryInfo laptopBattery()
     return info;
 }
 
-MachineFacts laptopFacts()
+Core::MachineFacts laptopFacts()
 {
-    MachineFacts facts;
+    Core::MachineFacts facts;
     facts.chip = QStringLiteral("AMD Ryzen 7 7840U w/ Radeon 780M Graphics");
     facts.memoryBytes = 32ull << 30;
     facts.operatingSystem = QStringLiteral("Debian GNU/Linux 12");
@@ -126,13 +127,13 @@ struct SystemPageFixture : testing::Test {
     std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
     Platform::Fake::FakeSystemStatistics statistics;
     Core::SharedTick tick;
-    SystemMonitor monitor{tick, statistics, {}, {}};
-    SensorService sensors{tick, std::make_shared<SensorEngine>(
+    Core::SystemMonitor monitor{tick, statistics, {}, {}};
+    Core::SensorService sensors{tick, std::make_shared<Core::SensorEngine>(
         [this] {
             controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
             return Core::SensorChipConnection::open(*controller);
         },
-        SensorEngine::EnergyReaderMaker{})};
+        Core::SensorEngine::EnergyReaderMaker{})};
     Platform::Fake::FakeNetworkBackends network;
     double seconds = 100;
     Features::Network::NetworkMonitor networkMonitor{
@@ -184,11 +185,7 @@ TEST_F(SystemPageFixture, EveryCardIsFilledAndTheGridFollowsTheWidthForScreensho
     // The cards of one row are equally tall.
     EXPECT_EQ(page.cards()[0]->height(), page.cards()[3]->height());
 
-    const QImage image = page.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/system-page.png")));
-    }
+    shownPicture(page, QSize(), QStringLiteral("system-page.png"));
 
     page.resize(1600, 1080);
     QCoreApplication::processEvents();
@@ -202,9 +199,7 @@ TEST_F(SystemPageFixture, EveryCardIsFilledAndTheGridFollowsTheWidthForScreensho
     EXPECT_EQ(page.columns(), 2);
     page.setShowingDetail(true);
     EXPECT_TRUE(page.showingDetail());
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(page.grab().toImage().save(folder + QStringLiteral("/system-page-narrow.png")));
-    }
+    shownPicture(page, QSize(), QStringLiteral("system-page-narrow.png"));
 }
 
 TEST_F(SystemPageFixture, HidingAndShowingTheWindowIsReportedLaterAndOnlyOnChange)

@@ -3,11 +3,11 @@
 #include "Core/Hardware/PerformanceChannels.h"
 #include "Core/Services/SharedTick.h"
 #include "Features/Battery/BatteryService.h"
-#include "Features/SystemMonitor/Processes/ProcessEnergyReader.h"
-#include "Features/SystemMonitor/Sampling/CPUFrequencyReader.h"
-#include "Features/SystemMonitor/Sampling/SystemMonitor.h"
-#include "Features/SystemMonitor/Sensors/SensorEngine.h"
-#include "Features/SystemMonitor/Sensors/SensorService.h"
+#include "Core/Processes/ProcessEnergyReader.h"
+#include "Core/Sampling/CPUFrequencyReader.h"
+#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Sensors/SensorEngine.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/UI/DisclosureGroup.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
 #include "Platform/Hardware/Fake/FakeApplicationProcesses.h"
@@ -17,6 +17,7 @@
 #include "Platform/Hardware/HwmonSensorChip.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,9 @@ protected:
         supplies.setSupplies({Platform::PowerSupply::fromUevent(
             QStringLiteral("BAT0"), "POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_STATUS=Discharging\nPOWER_SUPPLY_CAPACITY=64\n")});
         battery.takeReading();
-        monitor = std::make_unique<Features::SystemMonitor::SystemMonitor>(
-            tick, statistics, [this] { return Features::SystemMonitor::CPUFrequencyReader::create(channels.get(), frequencyTables); },
-            std::make_unique<Features::SystemMonitor::ProcessEnergyReader>(applications, [this] { return clock; }));
+        monitor = std::make_unique<Core::SystemMonitor>(
+            tick, statistics, [this] { return Core::CPUFrequencyReader::create(channels.get(), frequencyTables); },
+            std::make_unique<Core::ProcessEnergyReader>(applications, [this] { return clock; }));
     }
 
     static Platform::PerformanceReports::Reading clusterReading(qint64 busy)
@@ -133,16 +134,16 @@ protected:
     QHash<qint32, quint64> cpuTimes;
     std::chrono::steady_clock::time_point clock{};
     // Made once the machine is described: the monitor reads the topology at once.
-    std::unique_ptr<Features::SystemMonitor::SystemMonitor> monitor;
+    std::unique_ptr<Core::SystemMonitor> monitor;
 
     FileTree hwmon;
     std::unique_ptr<Platform::Linux::HwmonSensorChip> controller;
-    Features::SystemMonitor::SensorService sensors{tick, std::make_shared<Features::SystemMonitor::SensorEngine>(
+    Core::SensorService sensors{tick, std::make_shared<Core::SensorEngine>(
         [this] {
             controller = std::make_unique<Platform::Linux::HwmonSensorChip>(hwmon.path());
             return Core::SensorChipConnection::open(*controller);
         },
-        Features::SystemMonitor::SensorEngine::EnergyReaderMaker{})};
+        Core::SensorEngine::EnergyReaderMaker{})};
 
     QTemporaryDir folder;
     Platform::Fake::FakePowerSupplies supplies;
@@ -174,13 +175,6 @@ bool showsText(const QWidget& view, const QString& text)
         if (label->text() == text)
             return true;
     return false;
-}
-
-void saveSectionScreenshot(QWidget& view, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(view.grab().save(folder + u'/' + name));
-    }
 }
 
 } // namespace
@@ -258,7 +252,7 @@ TEST_F(SystemSectionViewTest, BothFormsFilledForScreenshots)
     compact.show();
     for (const char* text : {"CPU", "Memory pressure", "Caution", "Uptime", "2d 5h", "SSD", "41°C"})
         EXPECT_TRUE(showsText(compact, QString::fromUtf8(text))) << text;
-    saveSectionScreenshot(compact, QStringLiteral("system-section-compact.png"));
+    shownPicture(compact, QSize(), QStringLiteral("system-section-compact.png"));
 
     SystemSectionView wide(*monitor, battery, sensors, Form::wide);
     wide.setFixedWidth(820);
@@ -269,5 +263,5 @@ TEST_F(SystemSectionViewTest, BothFormsFilledForScreenshots)
                              "Editor", "Browser", "Swap", "Up for 2d 5h", "Sensors", "2480 RPM"})
         EXPECT_TRUE(showsText(wide, QString::fromUtf8(text))) << text;
     wide.adjustSize();
-    saveSectionScreenshot(wide, QStringLiteral("system-section-wide.png"));
+    shownPicture(wide, QSize(), QStringLiteral("system-section-wide.png"));
 }

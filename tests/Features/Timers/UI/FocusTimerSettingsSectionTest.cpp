@@ -6,6 +6,7 @@
 #include "Features/Timers/TimersSettings.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,5 @@ TEST(FocusTimerSettingsSection, WithoutAShortcutsToolTheLinuxSentenceStandsForTh
     every->setCurrentIndex(every->findText(QStringLiteral("4 sessions")));
     view.findChildren<QLineEdit*>().last()->setText(QStringLiteral(" Focus Off "));
     EXPECT_EQ(rig.rules().read(FocusDeclared::focusEndShortcutName), QStringLiteral(" Focus Off "));
-    if (const QString shots = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !shots.isEmpty())
-        view.grab().save(shots + QStringLiteral("/focus-timer-pane.png"));
+    shownPicture(view, QSize(), QStringLiteral("focus-timer-pane.png"));
 }

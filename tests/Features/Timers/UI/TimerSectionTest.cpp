@@ -15,7 +15,7 @@
 #include "Features/Timers/UI/TimerRow.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "Support/StoreFolder.h"
 #include "Support/TemporaryHome.h"
 #include "UI/Panel/Buttons/PanelButton.h"
@@ -136,7 +136,7 @@ TEST(TimerSection, EntryMessageStaysUntilTheNextSubmit)
     EXPECT_EQ(sectionLabel(rows[1], "clock")->text(), "23:59");
     entry->setText(QStringLiteral("tea"));
     QTest::keyClick(entry, Qt::Key_Return);
-    saveScreenshot(rig.section, "timer-section-countdowns.png", {360, 0});
+    shownPicture(rig.section, {360, 0}, "timer-section-countdowns.png");
 
     rows[1]->findChild<QAbstractButton*>("cancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -180,7 +180,7 @@ TEST(TimerSection, StopwatchTicksOnlyWhileRunningAndShown)
     rig.service.tick();
     EXPECT_EQ(sectionLabel(&card, "elapsed")->text(), "2:35.4");
     EXPECT_TRUE(sectionButton(&card, "Resume"));
-    saveScreenshot(rig.section, "timer-section-stopwatch.png", {360, 0});
+    shownPicture(rig.section, {360, 0}, "timer-section-stopwatch.png");
     sectionButton(&card, "Reset")->click();
     EXPECT_EQ(sectionLabel(&card, "elapsed")->text(), "0:00.0");
     EXPECT_FALSE(card.findChild<QWidget*>("laps")->isVisibleTo(&card));
@@ -228,7 +228,7 @@ TEST(TimerSection, FocusLengthsControlsAndForgetting)
     EXPECT_EQ(sectionLabel(&week, "total")->text(), "1 h 25 min in 7 days, 1 session");
     menu.reset(week.menu(nullptr));
     EXPECT_TRUE(menu->actions().value(0)->isEnabled());
-    saveScreenshot(rig.section, "timer-section-focus-break.png", {360, 0});
+    shownPicture(rig.section, {360, 0}, "timer-section-focus-break.png");
 
     // The action for assistive technologies forgets, and is offered with or without history.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&week);

@@ -10,7 +10,7 @@
 #include "Platform/Storage/Fake/FakeTrash.h"
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -114,7 +114,7 @@ TEST(ApplicationsPageView, FollowsTheNavigationsTabAndDrivesTheAppsFromTheToolba
             toolbar->addWidget(item);
         window.setCentralWidget(&page);
         window.setWindowTitle(QStringLiteral("Applications \u2014 ") + page.windowTitle());
-        saveScreenshot(window, QStringLiteral("applications-apps-measured.png"), {1000, 600});
+        shownPicture(window, {1000, 600}, QStringLiteral("applications-apps-measured.png"));
         window.takeCentralWidget();
     }
 }

@@ -10,7 +10,7 @@
 #include "UI/Kit/NonActivatingPanel.h"
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ TEST(LeftoverOffer, ANewerOfferReplacesTheOldAndReviewRunsOnce)
     EXPECT_TRUE(!firstPanel || !firstPanel->isVisible()) << "the first offer is off screen at once";
     ASSERT_TRUE(offer.panel());
     EXPECT_TRUE(offer.panel()->isVisible());
-    saveScreenshot(*offer.panel(), QStringLiteral("leftover-offer.png"), offer.panel()->size());
+    shownPicture(*offer.panel(), offer.panel()->size(), QStringLiteral("leftover-offer.png"));
     offer.reviewButton()->click();
     EXPECT_EQ(reviews, 10);
     EXPECT_FALSE(offer.panel());

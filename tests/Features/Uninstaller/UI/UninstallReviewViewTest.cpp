@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -97,5 +97,5 @@ TEST(UninstallReviewView, ListsWhatGoesWithAnAppImageBesideItAndLeavesALastPartM
     EXPECT_FALSE(view.ticks().isChosen(QStringLiteral("/home/p/.config/Shots")));
     view.moveButton()->click();
     EXPECT_EQ(asked, QStringLiteral("Move 4 items to the Trash?"));
-    saveScreenshot(view, QStringLiteral("uninstall-review-companions.png"), view.size());
+    shownPicture(view, view.size(), QStringLiteral("uninstall-review-companions.png"));
 }

@@ -13,6 +13,7 @@
 #include "Support/Eventually.h"
 #include "Support/FakeFilePicker.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/ShownPicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,14 +65,6 @@ protected:
         return pictures.path();
     }
 
-    void saveScreenshot(QWidget* widget, const QString& name)
-    {
-        const QImage image = widget->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty())
-            image.save(folder + u'/' + name + QStringLiteral(".png"));
-    }
-
     QTemporaryDir pictures;
     // Its own fakes: the settings start empty whatever ran before.
     Platform::Fake::FakeBackends fakes;
@@ -94,7 +87,7 @@ TEST_F(WallpaperFeatureTest, WithoutAFolderEverythingButChoosingWaits)
     EXPECT_FALSE(view.shuffleNowButton()->isEnabled());
     EXPECT_FALSE(view.restoreButton()->isEnabled());
     EXPECT_TRUE(view.intervalPicker()->isEnabled());
-    saveScreenshot(window, QStringLiteral("wallpaper-no-folder"));
+    shownPicture(*window, QSize(), QStringLiteral("wallpaper-no-folder"));
 
     features.filePicker().answer = {};
     view.chooseFolder();
@@ -138,7 +131,7 @@ TEST_F(WallpaperFeatureTest, OneAndTwoPicturesAClickedTileAndAFailureInTheFooter
     EXPECT_EQ(view.footerNote()->text(), QStringLiteral("The desktop did not change the wallpaper on 1 screen."));
     EXPECT_TRUE(view.restoreButton()->isEnabled()) << "what the screen showed was recorded";
     ASSERT_TRUE(eventually([&] { return !grid->model()->index(0, 0).data(Qt::DecorationRole).isNull(); }));
-    saveScreenshot(wallpaper.window()->window(), QStringLiteral("wallpaper-grid"));
+    shownPicture(*wallpaper.window()->window(), QSize(), QStringLiteral("wallpaper-grid"));
 
     desktop().setRefusing(featureScreen, false);
     view.restoreButton()->click();

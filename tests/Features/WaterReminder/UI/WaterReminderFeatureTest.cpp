@@ -17,7 +17,7 @@
 #include "Shell/Services/ServiceDirectory.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 
 #include <QCheckBox>
@@ -145,11 +145,11 @@ TEST(WaterReminderFeature, ThePaneStoresWholeHoursAndTellsTheScheduler)
     EXPECT_EQ(rules.read(WaterReminderSettings::startMinute), 1320);
     EXPECT_EQ(rules.read(WaterReminderSettings::endMinute), 360);
     EXPECT_TRUE(section->footer()->text().endsWith(QStringLiteral("These hours run past midnight.")));
-    saveScreenshot(*section, QStringLiteral("water-reminder-pane-past-midnight.png"), QSize(560, 0));
+    shownPicture(*section, QSize(560, 0), QStringLiteral("water-reminder-pane-past-midnight.png"));
     section->startPicker()->setCurrentIndex(8);
     section->endPicker()->setCurrentIndex(8);
     EXPECT_TRUE(section->footer()->text().endsWith(QStringLiteral("The same hour for both means all day.")));
-    saveScreenshot(*section, QStringLiteral("water-reminder-pane-all-day.png"), QSize(560, 0));
+    shownPicture(*section, QSize(560, 0), QStringLiteral("water-reminder-pane-all-day.png"));
 
     // "Show It Now" previews even while off, and not over a figure on screen.
     section->showNowButton()->click();
@@ -186,6 +186,6 @@ TEST(WaterCharacterView, ScreenshotsOfTheFigure)
                 drawn += qAlpha(image.pixel(x, y)) > 0;
         EXPECT_GT(drawn, image.width() * image.height() / 10) << frame.name;
         EXPECT_LT(drawn, image.width() * image.height()) << frame.name;
-        saveScreenshot(view, QString::fromLatin1(frame.name), frame.size);
+        shownPicture(view, frame.size, QString::fromLatin1(frame.name));
     }
 }

@@ -14,7 +14,7 @@
 #include "Shell/Services/WifiNamePermission.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/QtPrinters.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/ShortcutRecorders.h"
@@ -71,10 +71,10 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     EXPECT_EQ(window->size(), QSize(600, 600));
     EXPECT_FALSE(view().primaryButton()->isEnabled());
     EXPECT_FALSE(view().backButton()->isVisible());
-    saveScreenshot(*window, QStringLiteral("welcome-purpose"));
+    shownPicture(*window, QSize(), QStringLiteral("welcome-purpose"));
 
     view().pick(Shell::SetupPreset::essential());
-    saveScreenshot(*window, QStringLiteral("welcome-purpose-picked"));
+    shownPicture(*window, QSize(), QStringLiteral("welcome-purpose-picked"));
     view().pressPrimary();
     EXPECT_EQ(view().flow().step(), 2);
     // Three steps walked, three dots: the second, the shortcut's, lit.
@@ -85,7 +85,7 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
         if (entry.isEnabled)
             on.append(entry.section);
     EXPECT_EQ(QSet<Core::PanelSection>(on.cbegin(), on.cend()), Shell::SetupPreset::essential().sections);
-    saveScreenshot(*window, QStringLiteral("welcome-shortcut"));
+    shownPicture(*window, QSize(), QStringLiteral("welcome-shortcut"));
 
     view().pressBack();
     EXPECT_EQ(view().flow().step(), 0);
@@ -93,7 +93,7 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     view().pressPrimary();
     EXPECT_EQ(view().flow().step(), 1);
     EXPECT_EQ(welcomeDots(view()), QStringList({"dim", "lit", "dim", "dim"}));
-    saveScreenshot(*window, QStringLiteral("welcome-sections"));
+    shownPicture(*window, QSize(), QStringLiteral("welcome-sections"));
     view().pressPrimary();
     EXPECT_FALSE(view().pollsPermissions());
     view().pressPrimary();
@@ -111,7 +111,7 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     EXPECT_GE(view().primaryButton()->width(),
               view().primaryButton()->fontMetrics().horizontalAdvance(view().primaryButton()->text()) + 32)
         << "its title clear of the border";
-    saveScreenshot(*window, QStringLiteral("welcome-permissions"));
+    shownPicture(*window, QSize(), QStringLiteral("welcome-permissions"));
 
     EXPECT_FALSE(completed());
     view().pressPrimary();
@@ -217,7 +217,7 @@ TEST_F(WelcomeWindowTest, WithoutATraySaysHowToGetOneAndWhereTessaryIsMeanwhile)
     ASSERT_TRUE(hint);
     EXPECT_FALSE(hint->text().contains(QStringLiteral("lives in your tray"))) << hint->text().toStdString();
     EXPECT_EQ(hint->text(), Features::Welcome::WelcomeTrayHint::text(false, qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
-    saveScreenshot(*welcome->window().window(), QStringLiteral("welcome-purpose-without-a-tray"));
+    shownPicture(*welcome->window().window(), QSize(), QStringLiteral("welcome-purpose-without-a-tray"));
 
     // Nor does the sections step point under an icon that is not there.
     view().pick(std::nullopt);
@@ -267,7 +267,7 @@ TEST(WelcomeShortcutStep, WarnsWhileThePaletteShortcutIsTaken)
     EXPECT_FALSE(warned());
     write(held);
     EXPECT_TRUE(warned());
-    saveScreenshot(*welcome.window().window(), QStringLiteral("welcome-shortcut-taken"));
+    shownPicture(*welcome.window().window(), QSize(), QStringLiteral("welcome-shortcut-taken"));
     write(std::nullopt);
     EXPECT_FALSE(warned()) << "nothing set is nothing taken";
     write(free);

@@ -4,7 +4,7 @@
 
 #include "Support/AllPanelSections.h"
 #include "Support/QtPrinters.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -41,12 +41,12 @@ TEST(WhatsNewWindowTest, HiddenEntriesShowBehindTheCheckboxAndTheWindowIsReused)
     EXPECT_EQ(view->rowTitles(), (QStringList{"Faster sensors", "Quieter updates"}));
     ASSERT_TRUE(view->hiddenCheckbox());
     EXPECT_EQ(view->hiddenCheckbox()->text(), QStringLiteral("2 more about sections you have off"));
-    saveScreenshot(*window, QStringLiteral("whats-new"));
+    shownPicture(*window, QSize(), QStringLiteral("whats-new"));
 
     view->hiddenCheckbox()->setChecked(true);
     EXPECT_EQ(view->rowTitles().size(), 4);
     EXPECT_EQ(view->hiddenCheckbox()->text(), QStringLiteral("Showing everything"));
-    saveScreenshot(*window, QStringLiteral("whats-new-everything"));
+    shownPicture(*window, QSize(), QStringLiteral("whats-new-everything"));
 
     view->doneButton()->click();
     EXPECT_FALSE(window->isVisible());

@@ -1,19 +1,14 @@
 #include "Features/WindowSwitcher/UI/DockPreviewPanelController.h"
 
-#include "Core/InputTap/InputTapService.h"
-#include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/WindowSwitcher/DockPreviewPlacement.h"
 #include "Features/WindowSwitcher/DockPreviewService.h"
 #include "Features/WindowSwitcher/UI/DockPreviewView.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
-#include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
-#include "Platform/Input/Fake/FakeInputTapMaker.h"
-#include "Platform/Permissions/Fake/FakePermissionProbe.h"
-#include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/FakeInputTapRig.h"
 #include "UI/Kit/NonActivatingPanel.h"
 
 #include <QGuiApplication>
@@ -26,12 +21,7 @@ using namespace std::chrono_literals;
 
 TEST(DockPreviewPanelController, ShowsThePreviewAboveItsButtonAndHidesWithIt)
 {
-    Platform::Fake::FakeUserDefaults store;
-    Core::Defaults defaults{store};
-    Platform::Fake::FakeInputTapMaker maker;
-    Platform::Fake::FakeFrontmostApplication frontmost;
-    Platform::Fake::FakePermissionProbe permissions;
-    Core::InputTapService taps{maker, frontmost, permissions, 10ms};
+    FakeInputTapRig input;
     Platform::Fake::FakeWindowSystem windows;
     Platform::Fake::FakeRunningApplications running;
     Platform::RunningApplication mail;
@@ -44,9 +34,9 @@ TEST(DockPreviewPanelController, ShowsThePreviewAboveItsButtonAndHidesWithIt)
     windows.screenAreas = {{screen, screen.adjusted(0, 0, 0, -40)}};
     windows.setTaskBarButtons({{2001, 200, button}});
     windows.setWindows({{200, {{2001, 200, 0, QStringLiteral("Inbox"), false, QRect(10, 10, 800, 600)}}}});
-    defaults.rules().write(WindowSwitcherSettings::dockPreviews, true);
+    input.defaults.rules().write(WindowSwitcherSettings::dockPreviews, true);
     double clock = 10;
-    DockPreviewService service({defaults.rules(), taps, windows, running, 999, [&] { return clock; }});
+    DockPreviewService service({input.defaults.rules(), input.taps, windows, running, 999, [&] { return clock; }});
     DockPreviewPanelController controller(service);
     controller.attach();
     controller.attach();

@@ -2,7 +2,7 @@
 
 #include "Features/WindowSwitcher/UI/DockPreviewCard.h"
 #include "Features/WindowSwitcher/UI/DockPreviewRow.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,7 +71,7 @@ TEST(DockPreviewView, CardsRunAlongTheTaskBarWithTheirPicturesOrTheAppsIcon)
     EXPECT_NE(shot.pixelColor(wellCentre(cards.at(1)) * shot.devicePixelRatio()), pictured);
     EXPECT_TRUE(static_cast<DockPreviewCard*>(cards.at(0))->hasPicture());
     EXPECT_FALSE(static_cast<DockPreviewCard*>(cards.at(1))->hasPicture());
-    saveScreenshot(along, QStringLiteral("dock-preview-cards.png"), along.size());
+    shownPicture(along, along.size(), QStringLiteral("dock-preview-cards.png"));
 }
 
 TEST(DockPreviewView, RowsAreNamedAndCloseOnlyByTheirControlOrAMiddleClickInside)
@@ -128,5 +128,5 @@ TEST(DockPreviewView, RowsAreNamedAndCloseOnlyByTheirControlOrAMiddleClickInside
     EXPECT_EQ(closed, (QList<QString>{"200.0", "200.2", "200.1"}));
     drafts->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(raised, (QList<QString>{"200.1", "200.1"}));
-    saveScreenshot(view, QStringLiteral("dock-preview-rows.png"), view.size());
+    shownPicture(view, view.size(), QStringLiteral("dock-preview-rows.png"));
 }

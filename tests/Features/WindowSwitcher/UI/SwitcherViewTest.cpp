@@ -1,6 +1,7 @@
 #include "Features/WindowSwitcher/UI/SwitcherView.h"
 
 #include "Features/WindowSwitcher/UI/SwitcherTile.h"
+#include "Support/ShownPicture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -34,14 +35,6 @@ QImage grabbed(QWidget& widget)
     return image;
 }
 
-// Kept for a person to look at only when TESSARY_SCREENSHOTS names a folder.
-void keepScreenshot(const QImage& image, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
-    if (!folder.isEmpty())
-        image.save(folder + u'/' + name);
-}
-
 } // namespace
 
 TEST(SwitcherView, PicturesIconsAndNothingMatches)
@@ -61,11 +54,11 @@ TEST(SwitcherView, PicturesIconsAndNothingMatches)
     const QPoint inPicture = view.tiles().at(0)->geometry().topLeft() + QPoint(104, 60);
     const QPoint mapped = view.tiles().at(0)->parentWidget()->mapTo(&view, inPicture);
     EXPECT_EQ(pictures.pixelColor(mapped), QColor(Qt::red));
-    keepScreenshot(pictures, QStringLiteral("switcher-pictures.png"));
+    keepPicture(pictures, QStringLiteral("switcher-pictures.png"));
 
     view.show({viewState(), {}, false, 1000});
     EXPECT_EQ(view.width(), 2 * 16 + 3 * 124 - 8);
-    keepScreenshot(grabbed(view), QStringLiteral("switcher-icons.png"));
+    keepPicture(grabbed(view), QStringLiteral("switcher-icons.png"));
 
     SwitcherState filtered = viewState();
     filtered.setFilter(QStringLiteral("zzz"));
@@ -73,7 +66,7 @@ TEST(SwitcherView, PicturesIconsAndNothingMatches)
     EXPECT_TRUE(view.tiles().isEmpty());
     EXPECT_EQ(view.emptyText(), QStringLiteral("Nothing matches \u201Czzz\u201D"));
     EXPECT_EQ(view.footerText(), SwitcherView::footer(false));
-    keepScreenshot(grabbed(view), QStringLiteral("switcher-no-match.png"));
+    keepPicture(grabbed(view), QStringLiteral("switcher-no-match.png"));
 }
 
 // A tile shown again in a look already drawn comes from the painting kept,

@@ -7,7 +7,7 @@
 #include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -108,7 +108,7 @@ TEST_F(QuitOnCloseSectionFixture, WithoutAWindowManagerTheSwitchWarnsInsteadOfCo
     EXPECT_TRUE(section->showsWarning());
     EXPECT_EQ(section->shownStatus(), QString());
     EXPECT_EQ(section->shownApps(), (QStringList{"Editor", "org.example.Gone"}));
-    saveScreenshot(*section, QStringLiteral("quit-on-close-warning-and-list.png"), {520, 0});
+    shownPicture(*section, {520, 0}, QStringLiteral("quit-on-close-warning-and-list.png"));
 }
 
 TEST_F(QuitOnCloseSectionFixture, AddingAndRemovingSaveTheListAndRetellTheService)

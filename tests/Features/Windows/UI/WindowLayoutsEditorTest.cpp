@@ -10,7 +10,7 @@
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
-#include "Support/SavedScreenshot.h"
+#include "Support/ShownPicture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +77,7 @@ TEST_F(LayoutsEditorFixture, CapturesATrimmedNameAndEmptiesTheField)
     EXPECT_EQ(editor.nameField()->text(), QString());
     EXPECT_FALSE(editor.showsEmptyState());
     EXPECT_EQ(editor.shownRows(), QStringList{QStringLiteral("Work|Editor left half")});
-    saveScreenshot(editor, QStringLiteral("window-layouts-one.png"), {460, 0});
+    shownPicture(editor, {460, 0}, QStringLiteral("window-layouts-one.png"));
 }
 
 TEST_F(LayoutsEditorFixture, AtTwelveCaptureWaitsAndRemovingOneFreesIt)
@@ -89,7 +89,7 @@ TEST_F(LayoutsEditorFixture, AtTwelveCaptureWaitsAndRemovingOneFreesIt)
     EXPECT_FALSE(editor.captureButton()->isEnabled());
     EXPECT_TRUE(editor.showsLimit());
     EXPECT_EQ(editor.shownRows().size(), 12);
-    saveScreenshot(editor, QStringLiteral("window-layouts-at-the-limit.png"), {460, 0});
+    shownPicture(editor, {460, 0}, QStringLiteral("window-layouts-at-the-limit.png"));
 
     editor.rowButtons(QStringLiteral("Remove")).at(2)->click();
     EXPECT_EQ(service.layouts().size(), 11);

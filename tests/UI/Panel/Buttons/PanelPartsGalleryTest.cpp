@@ -6,6 +6,7 @@
 #include "UI/Panel/Buttons/PanelMenuRow.h"
 #include "UI/Panel/PanelSectionTitle.h"
 #include "UI/Panel/Sliders/SliderModule.h"
+#include "Support/ShownPicture.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -92,10 +93,7 @@ TEST(PanelParts, GalleryRendersOffscreenForScreenshots)
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(hovered, &enter);
     QCoreApplication::processEvents();
-    const QImage image = gallery.grab().toImage();
+    const QImage image = shownPicture(gallery, QSize(), QStringLiteral("panel-parts.png"));
     EXPECT_EQ(image.width(), 340 * image.devicePixelRatio());
     EXPECT_GT(image.height(), 400);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/panel-parts.png")));
-    }
 }

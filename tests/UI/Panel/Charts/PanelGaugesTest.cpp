@@ -3,6 +3,7 @@
 #include "UI/Panel/Charts/Sparkline.h"
 #include "UI/Panel/Charts/StackedBar.h"
 #include "UI/Panel/Charts/UsageBar.h"
+#include "Support/ShownPicture.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -136,12 +137,6 @@ TEST(PanelGauges, GalleryRendersOffscreenForScreenshots)
     stack->addWidget(new UI::UsageBar(0.4, orange));
     stack->addWidget(new UI::UsageBar(1.2, gaugeRed));
 
-    gallery.adjustSize();
-    gallery.show();
-    QCoreApplication::processEvents();
-    const QImage image = gallery.grab().toImage();
+    const QImage image = shownPicture(gallery, gallery.sizeHint(), QStringLiteral("panel-gauges.png"));
     EXPECT_GT(image.height(), 200);
-    if (const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/panel-gauges.png")));
-    }
 }
