@@ -6,6 +6,7 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Panel/PanelTileDrag.h"
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/Panel/PanelScreens.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,20 +18,6 @@
 namespace UI {
 
 namespace {
-
-QList<Shell::PanelPlacement::Screen> desktopScreens()
-{
-    QList<Shell::PanelPlacement::Screen> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append({screen->geometry(), screen->availableGeometry()});
-    return screens;
-}
-
-std::optional<qsizetype> primaryScreenIndex()
-{
-    const qsizetype index = QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen());
-    return index < 0 ? std::nullopt : std::optional(index);
-}
 
 // A window of the panel's own that keeps it open: a menu or dialog it opened.
 bool belongsToPanel(const QWidget* window, const QWidget* panel)
@@ -121,8 +108,8 @@ void MainPanelController::show(const QRect& anchor, bool keepingDetail)
     if (m_hooks.refreshSections)
         m_hooks.refreshSections();
     if (m_hooks.fitToWorkArea) {
-        if (const auto screen = Shell::PanelPlacement::screenFor(m_anchor, desktopScreens(), primaryScreenIndex()))
-            m_hooks.fitToWorkArea(screen->available);
+        if (const QRect room = PanelScreens::room(m_anchor); !room.isEmpty())
+            m_hooks.fitToWorkArea(room);
     }
     m_panel->adjustSize();
     place();
@@ -179,9 +166,7 @@ void MainPanelController::makePanel()
 
 void MainPanelController::place()
 {
-    const std::optional<QPoint> origin = Shell::PanelPlacement::origin(m_anchor, m_panel->size(), desktopScreens(),
-                                                                       primaryScreenIndex());
-    if (origin)
+    if (const std::optional<QPoint> origin = PanelScreens::origin(m_anchor, m_panel->size()))
         m_panel->move(*origin);
 }
 
