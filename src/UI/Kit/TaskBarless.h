@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace UI {
 
@@ -23,8 +25,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit TaskBarless(QWidget& window);
-    static void writeStates(QWidget& window);
+    TaskBarless(QWidget& window, Kind kind);
+    static QList<quint32> skippedStates(xcb_connection_t* connection);
+    static QList<quint32> presentStates(xcb_connection_t* connection, quint32 window);
+    void writeProperties(QWidget& window) const;
+    static void askIfDropped(QWidget& window);
+
+    Kind m_kind;
+    bool m_askOnceShown = false;
 };
 
 } // namespace UI
