@@ -155,7 +155,7 @@ void AppDelegate::createStatusItem()
     }
     hooks.actions.insert(Shell::StatusMenuAction::quit, [this](const QVariant&) { terminate(); });
     if (UI::MainPanelController* panel = env.panel) {
-        hooks.togglePanel = [panel](const QPoint& anchor) { panel->toggle(QRect(anchor, QSize())); };
+        hooks.togglePanel = [panel](const QRect& anchor) { panel->toggle(anchor); };
         hooks.actions.insert(Shell::StatusMenuAction::openPanel,
                              [panel](const QVariant&) { panel->show(panel->currentAnchor(), false); });
     }

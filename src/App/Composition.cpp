@@ -154,7 +154,7 @@ UI::MainPanel::Hosts panelHosts(UI::MainWindowController& mainWindow, UI::Settin
     hosts.quit = [] { QCoreApplication::quit(); };
     hosts.reconcile = [&launcher] { launcher.reconcile(); };
     hosts.tell = [&hud](const QString& text, const QString& symbol) { hud.show(text, symbol, UI::HUD::primaryTint()); };
-    hosts.anchor = [&statusItem] { return QRect(statusItem.anchor(), QSize()); };
+    hosts.anchor = [&statusItem] { return statusItem.anchor(); };
     hosts.heldKeys = &heldKeys;
     return hosts;
 }

@@ -82,7 +82,9 @@ QStringList lastingFaults(const std::function<QStringList()>& faultsNow)
 const char* const smallScreenVariable = "TESSARY_SMALL_SCREEN_DISPLAY";
 
 // The desktop's tray strip, 24 high, along one edge of the screen: the work
-// area it leaves (_NET_WORKAREA) and the status item in it, near the right.
+// area it leaves (_NET_WORKAREA) and the status item in it, near the right;
+// and a tray at trayer's defaults, 26 high along the bottom with its icons
+// centred, which reserves nothing.
 struct TrayStrip {
     const char* edge;
     QRect workArea;
@@ -92,9 +94,12 @@ struct TrayStrip {
 QList<TrayStrip> trayStrips(const QRect& screen)
 {
     constexpr int strip = 24;
+    constexpr int trayerHeight = 26;
     const QRect icon(screen.right() - 60, 0, strip, strip);
     return {{"top", screen.adjusted(0, strip, 0, 0), icon},
-            {"bottom", screen.adjusted(0, 0, 0, -strip), icon.translated(0, screen.height() - strip)}};
+            {"bottom", screen.adjusted(0, 0, 0, -strip), icon.translated(0, screen.height() - strip)},
+            {"bottom, reserving nothing", screen,
+             QRect(screen.center().x() - strip / 2, screen.height() - trayerHeight, strip, trayerHeight)}};
 }
 
 // What a window manager writes on the root for the struts of its panels.
@@ -185,7 +190,7 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
 
 // On a small screen with the desktop's tray along its top or its bottom,
 // the panel opened from the status item stays inside the work area the tray
-// leaves, at its home page and at every section, a section taller than the
+// leaves and clear of the status item, at its home page and at every section, a section taller than the
 // room scrolling in it.
 TEST(LaidOutViews, EveryPanelSectionStaysInsideTheWorkAreaAt1366x768)
 {
@@ -236,12 +241,15 @@ TEST(LaidOutViewsOnDisplay, EveryPanelSectionInsideTheWorkArea)
         const auto faultsNow = [&] {
             QStringList faults = Tests::layoutFaults(*controller.panel());
             const QRect frame = controller.panel()->frameGeometry();
+            const QString placed = QStringLiteral("the panel at %1,%2 %3×%4")
+                                       .arg(frame.x())
+                                       .arg(frame.y())
+                                       .arg(frame.width())
+                                       .arg(frame.height());
             if (!room.contains(frame))
-                faults.append(QStringLiteral("the panel at %1,%2 %3×%4 leaves the work area")
-                                  .arg(frame.x())
-                                  .arg(frame.y())
-                                  .arg(frame.width())
-                                  .arg(frame.height()));
+                faults.append(placed + QStringLiteral(" leaves the work area"));
+            if (frame.intersects(strip.icon))
+                faults.append(placed + QStringLiteral(" covers the status item"));
             return faults;
         };
         const QStringList homeFaults = lastingFaults(faultsNow);

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace Platform {
@@ -23,8 +23,10 @@ public:
     virtual void hide() = 0;
     virtual void setIcon(const QIcon& icon) = 0;
     virtual void setToolTip(const QString& text) = 0;
-    // Where a menu or panel opened by a click should appear.
-    virtual QPoint anchor() const = 0;
+    // What a menu or panel opened by a click drops from: the icon where the
+    // tray tells its place, else an empty rectangle at the point it should
+    // appear.
+    virtual QRect anchor() const = 0;
     // The slot the tray shows the icon in, in device-independent pixels;
     // empty while not known. Trays scale an icon into a square slot, so
     // readouts are painted at this size rather than shrunk into it.

@@ -80,21 +80,21 @@ void TrayStatusItem::setToolTip(const QString& text)
     m_tray->setToolTip(text);
 }
 
-QPoint TrayStatusItem::anchor() const
+QRect TrayStatusItem::anchor() const
 {
-    // Under the icon where the tray says where it is (XEmbed), so a panel
-    // opened by a shortcut or the welcome appears there too. A
-    // StatusNotifierItem host does not say: where the icon was last clicked,
-    // and before any click under the X11 tray that host shows its icons in.
+    // The icon where the tray says where it is (XEmbed), so a panel opened by
+    // a shortcut or the welcome appears there too. A StatusNotifierItem host
+    // does not say: where the icon was last clicked, and before any click
+    // under the X11 tray that host shows its icons in.
     const QRect icon = m_tray->geometry();
     if (icon.isValid() && !icon.isEmpty())
-        return QPoint(icon.center().x(), icon.bottom() + 1);
+        return icon;
     if (m_clickedAt)
-        return *m_clickedAt;
+        return QRect(*m_clickedAt, QSize());
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (const std::optional<QRect> tray = x11 ? x11TrayArea(x11->connection(), 0) : std::nullopt)
-        return QPoint(tray->center().x(), tray->bottom() + 1);
-    return QCursor::pos();
+        return *tray;
+    return QRect(QCursor::pos(), QSize());
 }
 
 } // namespace Platform::Linux

@@ -24,7 +24,7 @@ public:
     void hide() override;
     void setIcon(const QIcon& icon) override;
     void setToolTip(const QString& text) override;
-    QPoint anchor() const override;
+    QRect anchor() const override;
     QSize iconSize() const override;
 
 protected:

@@ -26,6 +26,19 @@ std::optional<PanelPlacement::Screen> PanelPlacement::screenFor(const QRect& anc
     return std::nullopt;
 }
 
+QRect PanelPlacement::room(const QRect& anchor, const Screen& screen)
+{
+    const QRect& usable = screen.available;
+    if (anchor.isEmpty() || !anchor.intersects(screen.frame))
+        return usable;
+    QRect room = usable;
+    if (anchor.center().y() < screen.frame.center().y())
+        room.setTop(std::max(usable.top(), anchor.y() + anchor.height()));
+    else
+        room.setBottom(std::min(usable.bottom(), anchor.y() - 1));
+    return room;
+}
+
 std::optional<QPoint> PanelPlacement::origin(const QRect& anchor, const QSize& panel, const QList<Screen>& screens,
                                              std::optional<qsizetype> primary)
 {
@@ -33,7 +46,7 @@ std::optional<QPoint> PanelPlacement::origin(const QRect& anchor, const QSize& p
     if (!screen)
         return std::nullopt;
 
-    const QRect& usable = screen->available;
+    const QRect usable = room(anchor, *screen);
     const int usableRight = usable.x() + usable.width();
     const int usableBottom = usable.y() + usable.height();
     const int anchorBottom = anchor.y() + anchor.height();

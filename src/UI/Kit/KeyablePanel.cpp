@@ -1,6 +1,7 @@
 #include "UI/Kit/KeyablePanel.h"
 
 #include "UI/Kit/RoundedWindowShape.h"
+#include "UI/Kit/TaskBarless.h"
 #include "UI/Kit/WindowActivation.h"
 
 #include "Platform/Desktop/ApplicationX11Connection.h"
@@ -23,6 +24,7 @@ KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
     connect(&m_focusWait, &QTimer::timeout, this, &KeyablePanel::takeHeldKeys);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
+    TaskBarless::keep(*this, TaskBarless::Kind::utility);
 }
 
 KeyablePanel::~KeyablePanel() = default;

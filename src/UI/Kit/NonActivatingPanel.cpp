@@ -1,6 +1,7 @@
 #include "UI/Kit/NonActivatingPanel.h"
 
 #include "UI/Kit/RoundedWindowShape.h"
+#include "UI/Kit/TaskBarless.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,7 @@ NonActivatingPanel::NonActivatingPanel(bool seeThroughShows, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground, seeThroughShows);
+    TaskBarless::keep(*this, TaskBarless::Kind::popup);
 }
 
 QRegion NonActivatingPanel::cornerShape() const

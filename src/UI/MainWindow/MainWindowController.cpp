@@ -4,6 +4,7 @@
 #include "Shell/Contributions.h"
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/SidebarSplitView.h"
+#include "UI/Kit/WholeOnScreen.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
 #include "UI/MainWindow/MainWindow.h"
@@ -94,6 +95,7 @@ void MainWindowController::build()
     }
     if (m_closedWithoutSidebar)
         m_window->split()->toggleSidebar();
+    WholeOnScreen::keep(*m_window);
 }
 
 void MainWindowController::dropWindow()

@@ -1,6 +1,7 @@
 #include "UI/Overlays/HUDPanel.h"
 
 #include "UI/Kit/RoundedWindowShape.h"
+#include "UI/Kit/TaskBarless.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Overlays/OverlayCapsule.h"
 
@@ -24,6 +25,7 @@ HUDPanel::HUDPanel()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground, m_seeThrough);
     setFocusPolicy(Qt::NoFocus);
+    TaskBarless::keep(*this, TaskBarless::Kind::notification);
 
     m_symbol->setFixedSize(symbolSize, symbolSize);
     m_text->setTextFormat(Qt::PlainText); // messages carry names from outside

@@ -1,5 +1,6 @@
 #include "UI/Overlays/HoldRingPanel.h"
 
+#include "UI/Kit/TaskBarless.h"
 #include "UI/Kit/TextStyle.h"
 #include "UI/Overlays/OverlayCapsule.h"
 
@@ -23,6 +24,7 @@ HoldRingPanel::HoldRingPanel()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    TaskBarless::keep(*this, TaskBarless::Kind::notification);
     TextStyle::setPixelSize(this, 13, QFont::Medium);
 }
 

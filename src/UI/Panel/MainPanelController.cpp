@@ -6,31 +6,23 @@
 #include "Shell/Panel/PanelSectionAvailability.h"
 #include "Shell/Panel/PanelTileDrag.h"
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/Panel/PanelScreens.h"
+
+#include "Platform/Desktop/ApplicationX11Connection.h"
+#include "Platform/Desktop/Windows/X11PointerGrab.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace UI {
 
 namespace {
-
-QList<Shell::PanelPlacement::Screen> desktopScreens()
-{
-    QList<Shell::PanelPlacement::Screen> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append({screen->geometry(), screen->availableGeometry()});
-    return screens;
-}
-
-std::optional<qsizetype> primaryScreenIndex()
-{
-    const qsizetype index = QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen());
-    return index < 0 ? std::nullopt : std::optional(index);
-}
 
 // A window of the panel's own that keeps it open: a menu or dialog it opened.
 bool belongsToPanel(const QWidget* window, const QWidget* panel)
@@ -121,14 +113,20 @@ void MainPanelController::show(const QRect& anchor, bool keepingDetail)
     if (m_hooks.refreshSections)
         m_hooks.refreshSections();
     if (m_hooks.fitToWorkArea) {
-        if (const auto screen = Shell::PanelPlacement::screenFor(m_anchor, desktopScreens(), primaryScreenIndex()))
-            m_hooks.fitToWorkArea(screen->available);
+        if (const QRect room = PanelScreens::room(m_anchor); !room.isEmpty())
+            m_hooks.fitToWorkArea(room);
     }
     m_panel->adjustSize();
     place();
     stopButtonWait();
     m_hadFocus = m_panel->isActiveWindow();
     m_panel->present();
+    // Tried now and at each exposure until held: the grab fails while the
+    // window manager has not yet mapped the window.
+    if (QWindow* window = m_panel->windowHandle()) {
+        window->installEventFilter(this);
+        holdPointer();
+    }
     if (m_hooks.visibilityChanged)
         m_hooks.visibilityChanged(true);
 }
@@ -138,6 +136,7 @@ void MainPanelController::hide()
     if (m_model.tiles().isDragging())
         m_model.tiles().reset(m_clock());
     stopButtonWait();
+    letPointerGo();
     if (m_panel) {
         if (m_panel->isVisible()) {
             m_lastDetail = m_model.detail();
@@ -179,9 +178,7 @@ void MainPanelController::makePanel()
 
 void MainPanelController::place()
 {
-    const std::optional<QPoint> origin = Shell::PanelPlacement::origin(m_anchor, m_panel->size(), desktopScreens(),
-                                                                       primaryScreenIndex());
-    if (origin)
+    if (const std::optional<QPoint> origin = PanelScreens::origin(m_anchor, m_panel->size()))
         m_panel->move(*origin);
 }
 
@@ -196,7 +193,15 @@ bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
     // The event's type first: a panel being destroyed still sends events,
     // and is then no longer a panel to compare with.
     const QEvent::Type type = event->type();
-    if (type != QEvent::Resize && type != QEvent::WindowActivate && type != QEvent::WindowDeactivate)
+    if (type == QEvent::Expose && m_panel && watched == m_panel->windowHandle()) {
+        if (m_holdsPointer)
+            watched->removeEventFilter(this);
+        else if (m_panel->windowHandle()->isExposed())
+            holdPointer();
+        return QObject::eventFilter(watched, event);
+    }
+    if (type != QEvent::Resize && type != QEvent::WindowActivate && type != QEvent::WindowDeactivate
+        && type != QEvent::MouseButtonPress)
         return QObject::eventFilter(watched, event);
     const KeyablePanel* panel = qobject_cast<KeyablePanel*>(watched);
     if (!panel || panel != m_panel)
@@ -208,6 +213,10 @@ bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowActivate:
         m_hadFocus = true;
+        holdPointer();
+        break;
+    case QEvent::MouseButtonPress:
+        pressed(static_cast<const QMouseEvent&>(*event));
         break;
     case QEvent::WindowDeactivate:
         // Only a panel that had the focus can lose it; a late notice
@@ -248,6 +257,38 @@ void MainPanelController::decideAfterResign()
         return;
     if (belongsToPanel(QApplication::activeModalWidget(), m_panel) || belongsToPanel(QApplication::activePopupWidget(), m_panel)
         || belongsToPanel(QApplication::activeWindow(), m_panel))
+        return;
+    m_lostFocusAt = m_clock();
+    hide();
+}
+
+// A click elsewhere takes no focus from the panel where it lands on what
+// takes none, such as a desktop panel's empty part: the panel holds the
+// pointer while it has the focus, as a menu does, and sees that click.
+// A menu of its own takes the pointer over, and it is held again once the
+// panel has the focus back.
+void MainPanelController::holdPointer()
+{
+    if (!m_panel || !m_panel->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_holdsPointer = Platform::grabPointerFor(Platform::applicationX11Connection(), quint32(m_panel->winId()));
+}
+
+void MainPanelController::letPointerGo()
+{
+    if (m_panel && m_panel->windowHandle())
+        m_panel->windowHandle()->removeEventFilter(this);
+    if (!m_holdsPointer)
+        return;
+    m_holdsPointer = false;
+    Platform::letPointerGo(Platform::applicationX11Connection());
+}
+
+void MainPanelController::pressed(const QMouseEvent& press)
+{
+    // The wheel's steps come as presses of buttons of their own.
+    const Qt::MouseButtons clicks = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+    if (!isVisible() || !(press.button() & clicks) || m_panel->rect().contains(press.position().toPoint()))
         return;
     m_lostFocusAt = m_clock();
     hide();

@@ -26,6 +26,8 @@ namespace Shell {
 class MainPanelModel;
 }
 
+class QMouseEvent;
+
 namespace UI {
 
 class KeyablePanel;
@@ -102,6 +104,9 @@ private:
     void resignedKey();
     void decideAfterResign();
     void stopButtonWait();
+    void holdPointer();
+    void letPointerGo();
+    void pressed(const QMouseEvent& press);
 
     Shell::MainPanelModel& m_model;
     const Core::Defaults& m_defaults;
@@ -115,6 +120,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_hiddenAt;
     std::optional<std::chrono::steady_clock::time_point> m_lostFocusAt;
     bool m_hadFocus = false;
+    bool m_holdsPointer = false;
 };
 
 } // namespace UI

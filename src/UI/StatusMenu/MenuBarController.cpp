@@ -3,6 +3,7 @@
 #include "Base/Log/Log.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuModel.h"
+#include "UI/Panel/PanelScreens.h"
 #include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/StatusMenu/StatusMenuView.h"
 #include "UI/StatusMenu/TrayHostWatcher.h"
@@ -96,7 +97,10 @@ void MenuBarController::showMenu()
     m_openMenu = buildMenu();
     // Dropped once closed, so the next click builds it afresh.
     connect(m_openMenu, &QMenu::aboutToHide, m_openMenu, &QObject::deleteLater);
-    m_openMenu->popup(m_item.anchor());
+    // Placed as the panel is, so that it keeps clear of the icon too.
+    const QRect anchor = m_item.anchor();
+    const std::optional<QPoint> origin = PanelScreens::origin(anchor, m_openMenu->sizeHint());
+    m_openMenu->popup(origin.value_or(anchor.topLeft()));
 }
 
 void MenuBarController::perform(Shell::StatusMenuAction action, const QVariant& representedObject)

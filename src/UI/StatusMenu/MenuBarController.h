@@ -39,7 +39,7 @@ public:
         // What the shell's own menu items do, given their represented object.
         QHash<Shell::StatusMenuAction, std::function<void(const QVariant&)>> actions;
         // Toggles the drop-down panel at a point; absent until the panel exists.
-        std::function<void(const QPoint& anchor)> togglePanel;
+        std::function<void(const QRect& anchor)> togglePanel;
     };
 
     MenuBarController(Platform::StatusItem& item, const Shell::Contributions& contributions, Hooks hooks,

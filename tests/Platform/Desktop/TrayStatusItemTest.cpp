@@ -46,8 +46,11 @@ TEST(TrayStatusItemOnDisplayChild, InTheDisplaysOwnProcess)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCursor::setPos(screen.center());
     // Trayer sits on the top edge at the right.
-    EXPECT_TRUE(eventually([&] { return item.anchor().y() <= 40 && item.anchor().x() > screen.center().x(); }, 10000))
-        << "anchored at " << item.anchor().x() << "," << item.anchor().y();
+    EXPECT_TRUE(eventually([&] {
+        const QRect icon = item.anchor();
+        return !icon.isEmpty() && icon.bottom() <= 40 && icon.center().x() > screen.center().x();
+    }, 10000)) << "anchored at " << item.anchor().x() << "," << item.anchor().y() << " " << item.anchor().width() << "×"
+               << item.anchor().height();
     item.hide();
     tray.kill();
     tray.waitForFinished(3000);

@@ -41,6 +41,38 @@ TEST(PanelPlacement, HangsUnderTheAnchorAndStaysInsideTheUsableArea)
         EXPECT_EQ(PanelPlacement::origin(row.anchor, row.panel, screens, 0), row.origin) << row.name;
 }
 
+// A tray that reserves no strip leaves the whole screen usable: the panel
+// keeps clear of the status item's rows all the same, and its room is only
+// what lies beside them.
+TEST(PanelPlacement, KeepsClearOfAnIconInATrayThatReservesNoStrip)
+{
+    const QList<PanelPlacement::Screen> whole{{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768)}};
+    const QRect bottomIcon(671, 742, 24, 26);
+    const QRect topIcon(1300, 0, 24, 26);
+    struct RoomCase {
+        const char* name;
+        QRect anchor;
+        QSize panel;
+        QRect room;
+        QPoint origin;
+    };
+    const RoomCase rows[] = {
+        {"at the bottom", bottomIcon, panel, QRect(0, 0, 1366, 742), QPoint(513, 742 - 480 - 8)},
+        {"at the bottom, grown to the room", bottomIcon, QSize(340, PanelPlacement::tallestPanel(742)),
+         QRect(0, 0, 1366, 742), QPoint(513, 2)},
+        {"at the top", topIcon, panel, QRect(0, 26, 1366, 742), QPoint(1366 - 340 - 8, 28)},
+        {"at the pointer", QRect(600, 700, 0, 0), panel, QRect(0, 0, 1366, 768), QPoint(430, 768 - 480 - 8)},
+    };
+    for (const RoomCase& row : rows) {
+        EXPECT_EQ(PanelPlacement::room(row.anchor, whole.first()), row.room) << row.name;
+        const std::optional<QPoint> origin = PanelPlacement::origin(row.anchor, row.panel, whole, 0);
+        EXPECT_EQ(origin, row.origin) << row.name;
+        if (origin && !row.anchor.isEmpty()) {
+            EXPECT_FALSE(QRect(*origin, row.panel).intersects(row.anchor)) << row.name;
+        }
+    }
+}
+
 TEST(PanelPlacement, AnAnchorOnNoScreenUsesThePrimaryAndNoScreenMovesNothing)
 {
     EXPECT_EQ(PanelPlacement::origin(QRect(-500, -500, 0, 0), panel, screens, 1), QPoint(1920 + 8, 2));

@@ -40,7 +40,7 @@ TEST(MenuBarController, ClickMappingFollowsTheStoredChoice)
 TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
 {
     Platform::Fake::FakeStatusItem item;
-    QList<QPoint> panelToggles;
+    QList<QRect> panelToggles;
     int menuBuilds = 0;
     int quits = 0;
     UI::MenuBarController::Hooks hooks;
@@ -48,14 +48,14 @@ TEST(MenuBarController, ClicksOpenThePanelOrAFreshMenu)
         ++menuBuilds;
         return Shell::StatusMenuState{};
     };
-    hooks.togglePanel = [&](const QPoint& anchor) { panelToggles.append(anchor); };
+    hooks.togglePanel = [&](const QRect& anchor) { panelToggles.append(anchor); };
     hooks.actions.insert(Shell::StatusMenuAction::quit, [&](const QVariant&) { ++quits; });
     const Shell::Contributions contributions;
     UI::MenuBarController controller(item, contributions, hooks);
     EXPECT_TRUE(item.shown);
 
     item.click(Click::primary);
-    EXPECT_EQ(panelToggles, QList<QPoint>{item.anchorPoint});
+    EXPECT_EQ(panelToggles, QList<QRect>{item.anchorRect});
     EXPECT_EQ(menuBuilds, 0);
 
     item.click(Click::secondary);

@@ -2,6 +2,7 @@
 
 #include "Features/NotchHub/UI/NotchHubView.h"
 #include "Platform/Desktop/Windows/OwnWindows.h"
+#include "UI/Kit/TaskBarless.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@ NotchHubPanel::NotchHubPanel(Platform::OwnWindows& windows, bool seeThroughShows
 {
     setWindowTitle(QStringLiteral("Notch Hub"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    UI::TaskBarless::keep(*this, UI::TaskBarless::Kind::dock);
     resize(200, 32);
 }
 

@@ -37,7 +37,9 @@ QRect RecentNotificationsPanelController::firstPlace(const QRect& workArea, QSiz
 
 void RecentNotificationsPanelController::makePanel()
 {
-    m_panel = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    // An ordinary window: other windows may cover it, and it has its button in
+    // the task bar.
+    m_panel = new QWidget(nullptr, Qt::Window);
     m_panel->setWindowTitle(QStringLiteral("Recent Notifications"));
     m_panel->setAttribute(Qt::WA_ShowWithoutActivating);
     m_panel->setMinimumSize(280, 200);

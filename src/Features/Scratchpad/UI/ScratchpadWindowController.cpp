@@ -40,6 +40,8 @@ void ScratchpadWindowController::show()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // Keys typed straight after opening go to the note.
+    m_window->editor()->setFocus();
 }
 
 void ScratchpadWindowController::toggle()

@@ -17,7 +17,7 @@ public:
         ++iconChanges;
     }
     void setToolTip(const QString& text) override { toolTip = text; }
-    QPoint anchor() const override { return anchorPoint; }
+    QRect anchor() const override { return anchorRect; }
     QSize iconSize() const override { return slot; }
 
     void click(Click kind) { emit clicked(kind); }
@@ -27,7 +27,7 @@ public:
     QIcon icon;
     int iconChanges = 0;
     QString toolTip;
-    QPoint anchorPoint{100, 10};
+    QRect anchorRect{88, 0, 24, 10};
     QSize slot;
 };
 

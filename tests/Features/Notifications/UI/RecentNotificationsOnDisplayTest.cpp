@@ -9,6 +9,7 @@
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XcbAtom.h"
 #include "Support/XcbWindowPlace.h"
+#include "Support/XcbWindowWords.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -33,15 +34,7 @@ template <typename T> using NotificationsReply = std::unique_ptr<T, decltype(&st
 
 QList<uint32_t> rootWords(xcb_connection_t* connection, const char* name, uint32_t type)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    NotificationsReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, internedAtom(connection, name), type, 0, 1024),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return QList<uint32_t>(words, words + xcb_get_property_value_length(reply.get()) / 4);
+    return xcbWindowWords(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, name, type);
 }
 
 // The window manager's frame around `window`: its ancestor just under the root.
@@ -133,9 +126,13 @@ TEST(RecentNotificationsOnDisplayChild, OpensMappedRaisedAndInsideTheWorkArea)
     EXPECT_TRUE(eventually(placed)) << "the frame, title bar included, 12 under the tray and 16 in from the edge: "
                                     << frame.x() << "," << frame.y() << " " << frame.width() << "×" << frame.height();
     EXPECT_TRUE(work.contains(frame));
-    EXPECT_TRUE(eventually([&] {
-        const QList<uint32_t> stacking = rootWords(connection, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
-        return !stacking.isEmpty() && stacking.last() == id;
-    })) << "raised over the other program's window";
+    // Above the other program's window, below the tray's dock: an ordinary
+    // window, which another may cover, listed in the task bar.
+    EXPECT_TRUE(eventually([&] { return xcbTopWindowBesideDocks(connection) == id; })) << "raised over the other program's window";
+    EXPECT_EQ(xcbWindowWords(connection, id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM),
+              QList<uint32_t>{internedAtom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")});
+    const QList<uint32_t> states = xcbWindowWords(connection, id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_FALSE(states.contains(internedAtom(connection, state))) << state;
     xcb_disconnect(connection);
 }

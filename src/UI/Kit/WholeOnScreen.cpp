@@ -1,0 +1,49 @@
+#include "UI/Kit/WholeOnScreen.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace UI {
+
+void WholeOnScreen::keep(QWidget& window)
+{
+    window.installEventFilter(new WholeOnScreen(&window));
+}
+
+QRect WholeOnScreen::fitted(const QRect& window, const QRect& frame, const QRect& workArea)
+{
+    const int extraWidth = frame.width() - window.width();
+    const int extraHeight = frame.height() - window.height();
+    const QSize size(std::min(window.width(), workArea.width() - extraWidth),
+                     std::min(window.height(), workArea.height() - extraHeight));
+    const QSize frameSize = size + QSize(extraWidth, extraHeight);
+    const int x = std::clamp(frame.x(), workArea.x(), workArea.x() + workArea.width() - frameSize.width());
+    const int y = std::clamp(frame.y(), workArea.y(), workArea.y() + workArea.height() - frameSize.height());
+    return QRect(QPoint(x, y) + (window.topLeft() - frame.topLeft()), size);
+}
+
+bool WholeOnScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    auto* window = qobject_cast<QWidget*>(watched);
+    if ((type == QEvent::Move || type == QEvent::Resize) && window == parent() && window->isVisible()
+        && window->frameGeometry() != window->geometry()) {
+        window->removeEventFilter(this);
+        if (const QScreen* screen = window->screen()) {
+            const QRect work = screen->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            if (!work.contains(frame)) {
+                const QRect placed = fitted(window->geometry(), frame, work);
+                window->resize(placed.size());
+                window->move(placed.topLeft() - (window->geometry().topLeft() - frame.topLeft()));
+            }
+        }
+        deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace UI

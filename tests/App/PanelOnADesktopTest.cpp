@@ -1,0 +1,79 @@
+#include "App/Composition.h"
+#include "Platform/Desktop/Windows/X11InputFocus.h"
+#include "Platform/Fake/FakeBackends.h"
+#include "Support/DisplayProcess.h"
+#include "Support/Eventually.h"
+#include "Support/TemporaryHome.h"
+#include "Support/WindowManagedDisplay.h"
+#include "Support/XcbWindowWords.h"
+#include "UI/Kit/KeyablePanel.h"
+#include "UI/Panel/MainPanel.h"
+#include "UI/Panel/MainPanelController.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const panelDesktopVariable = "TESSARY_PANEL_DESKTOP_DISPLAY";
+
+void panelClickAt(xcb_connection_t* connection, QPoint at)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(at.x()), int16_t(at.y()), 0);
+    xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection);
+}
+
+} // namespace
+
+// trayer at its defaults: 26 high along the bottom of the screen, its icons
+// centred, the rest of it empty, which takes no focus from the panel when
+// clicked.
+TEST(PanelOnADesktop, ClosesOnAClickOnATraysEmptyPart)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        GTEST_SKIP() << "This is the display's own process.";
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        GTEST_SKIP() << "trayer is not installed (scripts/setup installs it)";
+    WindowManagedDisplay desktop({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")});
+    if (!desktop.problem().isEmpty())
+        GTEST_SKIP() << desktop.problem().toStdString();
+    QProcess tray;
+    tray.setProcessEnvironment(desktop.environment());
+    tray.start(QStringLiteral("trayer"), {});
+    ASSERT_TRUE(tray.waitForStarted(eventuallyTimeoutMs));
+    ASSERT_TRUE(eventually([&] { return xcbWindowWords(desktop.connection(), desktop.root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).size() == 1; }))
+        << "trayer's window is managed";
+    DisplayProcess::runOn(desktop.name(), desktop.environment(), QStringLiteral("PanelOnADesktopChild.ClosesOnAClickOutside"),
+                          panelDesktopVariable);
+    tray.kill();
+    tray.waitForFinished(3000);
+}
+
+TEST(PanelOnADesktopChild, ClosesOnAClickOutside)
+{
+    if (!DisplayProcess::isTheCopy(panelDesktopVariable))
+        GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    UI::MainPanelController& panel = composition.panel().controller();
+    xcb_connection_t* connection = xcb_connect(qgetenv(panelDesktopVariable).constData(), nullptr);
+    const QRect icon(671, 742, 24, 26);
+    const QPoint trayEmptyPart(100, 755);
+    panel.show(icon, false);
+    ASSERT_TRUE(panel.panel());
+    ASSERT_TRUE(eventually([&] { return Platform::hasInputFocus(connection, quint32(panel.panel()->winId())); }))
+        << "the panel took the keys";
+    ASSERT_FALSE(panel.panel()->frameGeometry().contains(trayEmptyPart));
+    panelClickAt(connection, trayEmptyPart);
+    EXPECT_TRUE(eventually([&] { return !panel.isVisible(); })) << "a click on the tray's empty part closed the panel";
+    xcb_disconnect(connection);
+}
