@@ -202,14 +202,17 @@ QWidget* SettingsWindowController::buildSidebar()
     m_bottomButton->setStyleSheet(QStringLiteral("text-align: left; padding: 10px 16px;"));
     layout->addWidget(m_bottomButton);
 
-    // The best match shows as the person types; with none, the sidebar says so.
+    // The best match shows as the person types; with none, the sidebar says
+    // so and no pane shows, which beside it would read as a match.
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_navigation.search = text;
         const QList<Shell::SettingsPane> found = m_panes->index.ranked(text);
-        if (!Shell::SettingsPanes::words(text).isEmpty() && !found.isEmpty() && found.first() != m_navigation.pane)
+        const bool searching = !Shell::SettingsPanes::words(text).isEmpty();
+        if (searching && !found.isEmpty() && found.first() != m_navigation.pane)
             select(found.first());
         else
             fillSidebar();
+        showPaneView(!searching || !found.isEmpty());
     });
     // A click on a header or on nothing leaves the selected pane as it is.
     connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -313,6 +316,16 @@ void SettingsWindowController::showPane()
     m_content->addWidget(m_paneView);
     m_window->setWindowTitle(pane->title());
     showBottomButton();
+}
+
+void SettingsWindowController::showPaneView(bool shown)
+{
+    if (m_paneView)
+        m_paneView->setVisible(shown);
+    if (shown)
+        showBottomButton();
+    else
+        m_bottomButton->hide();
 }
 
 void SettingsWindowController::showBottomButton()

@@ -84,6 +84,8 @@ private:
     void clearSearch();
     void select(Shell::SettingsPane pane);
     void showPane();
+    // The pane and its way to the main window, or neither while the search finds no pane.
+    void showPaneView(bool shown);
     void showBottomButton();
 
     Hooks m_hooks;
