@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -359,6 +361,31 @@ void SettingsWindowController::show(const std::optional<QString>& pane)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void SettingsWindowController::show(const QString& pane, const QString& setting)
+{
+    show(pane);
+    if (currentPane() == pane)
+        revealSetting(setting);
+}
+
+void SettingsWindowController::revealSetting(const QString& title)
+{
+    auto* scroll = qobject_cast<QScrollArea*>(m_paneView);
+    if (!scroll || !scroll->widget())
+        return;
+    for (QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if ((button ? button->text() : label ? label->text() : QString()) != title)
+            continue;
+        // Laid out now, so that the scroll reaches where the setting will be.
+        scroll->widget()->layout()->activate();
+        scroll->ensureWidgetVisible(widget);
+        widget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 } // namespace UI
