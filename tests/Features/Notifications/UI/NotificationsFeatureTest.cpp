@@ -14,7 +14,7 @@
 #include "Support/AllSettingsPanes.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
-#include "App/Composition.h"
+#include "UI/FeatureContext.h"
 #include "UI/Settings/SettingsWindowController.h"
 
 #include <QCheckBox>
@@ -218,7 +218,7 @@ TEST_F(NotificationsFeatureTest, SettingsOpensTheNotificationsPaneAtKeepRecentNo
         };
         features.contributions().add(pane);
     }
-    UI::SettingsWindowController& settingsWindow = features.composition().settingsWindow();
+    UI::SettingsWindowController& settingsWindow = features.context().settingsWindow;
     settingsWindow.addPanes(features.contributions());
 
     features.contributions().hubPlace(QStringLiteral("tool.notifications"))->open();
