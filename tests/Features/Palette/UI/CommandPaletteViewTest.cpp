@@ -444,6 +444,7 @@ TEST_F(PaletteView, BadgesAreDrawnWholeWhereTheyHaveRoomAndCutOnAWordWhereNot)
     for (const Tests::DrawnText& text : Tests::drawnTexts(*view.list()))
         drawn << text.text;
     const QString among = drawn.join(" | ");
+    saveScreenshot("badges");
     for (const QString& requirement : requirements)
         EXPECT_TRUE(drawn.contains(requirement)) << requirement.toStdString() << " among " << among.toStdString();
     EXPECT_TRUE(std::any_of(drawn.cbegin(), drawn.cend(), [&](const QString& text) {
