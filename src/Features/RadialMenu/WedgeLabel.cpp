@@ -20,8 +20,9 @@ QStringList WedgeLabel::fitted(const QString& label, const QList<double>& widths
         QString line = words.at(next++);
         while (next < words.size() && widthOf(line + u' ' + words.at(next)) <= width)
             line += u' ' + words.at(next++);
+        // The last line takes the rest, cut after a word where it does not fit.
         const bool isLast = lines.size() == widths.size() - 1;
-        if (widthOf(line) > width || (isLast && next < words.size()))
+        if (isLast || widthOf(line) > width)
             return lines << Base::WordCut::fitted(words.mid(start).join(u' '), width, widthOf);
         lines << line;
     }

@@ -20,6 +20,7 @@ TEST(WordCut, CutsAfterTheLastWholeWordThatFitsAndBetweenCharactersOnlyInALoneWo
         {"Supercalifragilistic", 66, "Supercalif…"},
         {"Supercalifragilistic", 65.9, "Supercali…"},
         {"Supercalifragilistic words", 66, "Supercalif…"},
+        {"Supercalifragilistic", 12, "S…"},
         {"Anything", 6, "…"},
     };
     for (const auto& c : cases)

@@ -16,6 +16,8 @@ TEST(WedgeLabel, ALabelTakesASecondLineBeforeItIsCutAndIsCutOnlyAtAWord)
         {"Processes", {66}, {"Processes"}},
         {"Exactly Elev", {72}, {"Exactly Elev"}},
         {"Exactly Elev", {71.9}, {"Exactly…"}},
+        // A label that fits is kept as typed, its spaces too.
+        {"Two  spaces", {66}, {"Two  spaces"}},
         {"Clipboard History", {66}, {"Clipboard…"}},
         {"Clipboard History", {66, 66}, {"Clipboard", "History"}},
         {"Copy Text from Screen", {66, 66}, {"Copy Text", "from Screen"}},
