@@ -38,6 +38,11 @@ const QList<ListedWord>& listedWords()
         {QStringLiteral("App Store"), QRegularExpression(QStringLiteral("\\bApp Store\\b"))},
         {QStringLiteral("Core Audio"), QRegularExpression(QStringLiteral("\\bCore Audio\\b"))},
         {QStringLiteral("Core Image"), QRegularExpression(QStringLiteral("\\bCore Image\\b"))},
+        // A home folder here has no Library, and Docker here runs no Colima.
+        {QStringLiteral("Library folder"), QRegularExpression(QStringLiteral("\\bLibrary(, hidden| folders?\\b)"))},
+        {QStringLiteral("Colima"), QRegularExpression(QStringLiteral("\\bColima\\b"))},
+        // The panel's section is Recent Files.
+        {QStringLiteral("Files section"), QRegularExpression(QStringLiteral("\\b(the|under) Files\\b(?! and)"))},
     };
     return words;
 }

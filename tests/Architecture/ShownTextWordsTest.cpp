@@ -55,6 +55,10 @@ auto e = R"x(raw "this Mac")x";
                            "IOReport", "Mac"}));
     EXPECT_EQ(ShownTextWords::wordsIn(QStringLiteral("Move it to another Mac; ask the App Store; Core Audio refused")),
               (QStringList{"Mac", "App Store", "Core Audio"}));
+    EXPECT_EQ(ShownTextWords::wordsIn(QStringLiteral("Include Library, hidden and build folders; start Colima; they "
+                                                     "appear under Files")),
+              (QStringList{"Library folder", "Colima", "Files section"}));
+    EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("the Files and Disks pane, Recent Files, Photos Library")).isEmpty());
     EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("fixedSpaces, workspaces, loginItems, IOReportBridge")).isEmpty());
     EXPECT_TRUE(ShownTextWords::wordsIn(QStringLiteral("dockPreviews, Finders, iterm, MacBook, Mac OS Extended")).isEmpty());
 }

@@ -58,7 +58,7 @@ QList<Shell::Control> ClipboardControls::make(const Parts& parts, const Shell::P
                             QStringLiteral("doc.on.clipboard")},
                            {rules, Declared::historyEnabled, [reconcile = parts.reconcile](bool) { reconcile(); },
                             Shell::ControlRequirement::section(availability, Core::PanelSection::clipboard)}),
-        Switches::shortcut({QStringLiteral("clipboard.plainText"), QStringLiteral("Paste as plain text"),
+        Switches::shortcut({QStringLiteral("clipboard.plainText"), QStringLiteral("Plain-text paste shortcut"),
                             QStringLiteral("One shortcut pastes what you copied with its formatting removed."),
                             QStringLiteral("textformat")},
                            {parts.settings.defaults(), parts.contributions, parts.registry,

@@ -123,7 +123,7 @@ QString DockerOutput::explain(const QString& errorText)
     const QString lowered = errorText.toLower();
     if (lowered.contains(QLatin1String("cannot connect to the docker daemon"))
         || lowered.contains(QLatin1String("is the docker daemon running")))
-        return QStringLiteral("Docker is installed but not running. Start its service, Docker Desktop or Colima.");
+        return QStringLiteral("Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed.");
     if (lowered.contains(QLatin1String("permission denied")))
         return QStringLiteral("Docker refused the request: permission denied on its socket.");
     for (const QString& line : errorText.split(u'\n')) {

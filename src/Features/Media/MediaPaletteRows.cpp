@@ -43,6 +43,20 @@ QString mediaStateText(PlayerState state)
     return QStringLiteral("stopped");
 }
 
+// The row's title reads as the player's state: a paused song is not playing.
+QString mediaRowTitleStart(PlayerState state)
+{
+    switch (state) {
+    case PlayerState::playing:
+        return QStringLiteral("Now playing: ");
+    case PlayerState::paused:
+        return QStringLiteral("Paused: ");
+    case PlayerState::stopped:
+        break;
+    }
+    return QStringLiteral("Stopped: ");
+}
+
 } // namespace
 
 QString MediaPaletteRows::nothingToControl(MediaKeyReach keys)
@@ -119,7 +133,7 @@ QList<Shell::Action> MediaPaletteRows::nowPlaying(QList<NowPlaying> items, const
         };
         rows.append(Shell::ActionFields{
             .id = QStringLiteral("media.nowPlaying.") + MediaPlayers::rawValue(item.player),
-            .title = QStringLiteral("Now playing: ") + *text,
+            .title = mediaRowTitleStart(item.state) + *text,
             .symbol = item.state == PlayerState::playing ? QStringLiteral("music.note") : QStringLiteral("pause.circle"),
             .group = QStringLiteral("Music"),
             .run = [copy = runs.copy, text = *text] {

@@ -38,7 +38,7 @@ void PresentationMode::start()
         m_surroundings.runShortcut(name);
     m_on = true;
     Base::Log::app().notice("Presentation mode on");
-    m_surroundings.showOverlay(QStringLiteral("Presenting"), QStringLiteral("rectangle.on.rectangle"));
+    m_surroundings.showOverlay(QStringLiteral("Presenting"), QStringLiteral("videoprojector"));
     emit changed();
 }
 

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 namespace Features::RadialMenu {
 
 QJsonObject RadialWedge::toJson() const
@@ -86,6 +88,11 @@ QString RadialWedge::shortLabel(const QString& title, int limit)
     if (label.size() <= limit)
         return label;
     return label.left(std::max(limit - 1, 0)).trimmed() + QChar(0x2026);
+}
+
+QString RadialWedge::shownLabel() const
+{
+    return label == shortLabel(title, labelLimit) ? shortLabel(title, std::numeric_limits<int>::max()) : label;
 }
 
 RadialWedge RadialWedge::forAction(const Shell::Action& action, const std::optional<QString>& label)

@@ -46,6 +46,10 @@ struct RadialWedge {
     // upper-cased, cut to `limit` characters with "…".
     static QString shortLabel(const QString& title, int limit);
 
+    // What the ring shows: the label, or where it is the title's label cut
+    // at `labelLimit`, that label whole, which the ring fits over its lines.
+    QString shownLabel() const;
+
     // A palette row's wedge; the label is made from the title unless given.
     static RadialWedge forAction(const Shell::Action& action, const std::optional<QString>& label = std::nullopt);
     // A pinned file's or folder's wedge, labelled by its name less the extension.

@@ -1,43 +1,32 @@
 #include "Features/RadialMenu/WedgeLabel.h"
 
+#include "Base/Text/WordCut.h"
+
 namespace Features::RadialMenu {
 
-namespace {
-
-constexpr QChar labelEllipsis(0x2026);
-// A cut after a word may keep this many characters fewer than one between
-// characters and still be preferred.
-constexpr qsizetype wordCutAllowance = 3;
-
-QString cutLabelAt(const QString& stem, qsizetype keep)
+QStringList WedgeLabel::fitted(const QString& label, const QList<double>& widths, const WidthOf& widthOf)
 {
-    return stem.left(keep).trimmed() + labelEllipsis;
-}
-
-} // namespace
-
-QString WedgeLabel::fitted(const QString& label, double width, const WidthOf& widthOf)
-{
-    if (widthOf(label) <= width)
-        return label;
-    QString stem = label;
-    if (stem.endsWith(labelEllipsis))
-        stem.chop(1);
-    stem = stem.trimmed();
-    QString byCharacter(labelEllipsis);
-    for (qsizetype keep = stem.size() - 1; keep > 0; --keep) {
-        if (const QString cut = cutLabelAt(stem, keep); widthOf(cut) <= width) {
-            byCharacter = cut;
+    if (widths.isEmpty())
+        return {};
+    if (widthOf(label) <= widths.first())
+        return {label};
+    const QStringList words = label.split(u' ', Qt::SkipEmptyParts);
+    QStringList lines;
+    qsizetype next = 0;
+    for (const double width : widths) {
+        if (next == words.size())
             break;
-        }
+        const qsizetype start = next;
+        QString line = words.at(next++);
+        while (next < words.size() && widthOf(line + u' ' + words.at(next)) <= width)
+            line += u' ' + words.at(next++);
+        // The last line takes the rest, cut after a word where it does not fit.
+        const bool isLast = lines.size() == widths.size() - 1;
+        if (isLast || widthOf(line) > width)
+            return lines << Base::WordCut::fitted(words.mid(start).join(u' '), width, widthOf);
+        lines << line;
     }
-    for (qsizetype end = stem.lastIndexOf(u' '); end > 0; end = stem.lastIndexOf(u' ', end - 1)) {
-        const QString cut = cutLabelAt(stem, end);
-        if (widthOf(cut) > width)
-            continue;
-        return cut.size() + wordCutAllowance >= byCharacter.size() ? cut : byCharacter;
-    }
-    return byCharacter;
+    return lines;
 }
 
 } // namespace Features::RadialMenu

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace Features::RadialMenu {
 
-// A wedge's label on one line within its width. The stored labels are cut at
-// 14 characters, which the desktop's usual sans type draws wider than eight
-// wedges allow, so a label that does not fit ends after its last whole word
-// that does, unless that drops much more than a cut between characters would.
+// A wedge's label on as many lines as it is given widths for, each within its
+// width. A label that fits the first line keeps it; else its words are broken
+// over the lines, and one that still does not fit ends after the last whole
+// word that does, with "…". Only a word wider than a line by itself is cut
+// between characters.
 struct WedgeLabel {
     using WidthOf = std::function<double(const QString&)>;
 
-    static QString fitted(const QString& label, double width, const WidthOf& widthOf);
+    static QStringList fitted(const QString& label, const QList<double>& widths, const WidthOf& widthOf);
 };
 
 } // namespace Features::RadialMenu

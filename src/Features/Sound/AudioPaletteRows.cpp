@@ -60,7 +60,12 @@ QList<Shell::Action> AudioPaletteRows::rows(const State& state, const Runs& runs
                      QStringLiteral("next")},
         .supersedes = {Shell::Control::paletteRowID(QStringLiteral("sound.cycleOutput"))},
     };
-    if (state.outputs.size() < 2)
+    // No device and no default output: no sound server answered.
+    if (state.outputs.isEmpty() && !state.defaultOutput)
+        cycle.requirement = QStringLiteral("No sound server answers");
+    else if (state.outputs.isEmpty())
+        cycle.requirement = QStringLiteral("No output device");
+    else if (state.outputs.size() < 2)
         cycle.requirement = QStringLiteral("Only one output device");
     rows.append(cycle);
     return rows;

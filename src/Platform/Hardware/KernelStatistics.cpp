@@ -60,9 +60,12 @@ std::optional<CPUTicks> ticksOf(const TextScan::Words& fields)
 }
 
 // The meminfo lines read at every sample, in the order kilobyteFields gives them.
-enum MeminfoField { anonPages, unevictable, sUnreclaim, kernelStack, pageTables, zswap, memTotal, swapTotal, swapFree };
-constexpr std::array<QByteArrayView, 9> meminfoFields{"AnonPages",  "Unevictable", "SUnreclaim", "KernelStack", "PageTables",
-                                                      "Zswap",      "MemTotal",    "SwapTotal",  "SwapFree"};
+enum MeminfoField {
+    anonPages, unevictable, sUnreclaim, kernelStack, pageTables, zswap, memTotal, memAvailable, swapTotal, swapFree
+};
+constexpr std::array<QByteArrayView, 10> meminfoFields{"AnonPages",  "Unevictable", "SUnreclaim",   "KernelStack",
+                                                       "PageTables", "Zswap",       "MemTotal",     "MemAvailable",
+                                                       "SwapTotal",  "SwapFree"};
 
 // "Key:   1234 kB" lines, in bytes, in the order of `wanted`; a value that
 // would not fit is left out. Read every second, so nothing is allocated.
@@ -188,8 +191,11 @@ std::optional<MemoryUsage> KernelStatistics::memory(QByteArrayView meminfo, cons
     usage.app = value(anonPages);
     usage.wired = saturatingSum({value(unevictable), value(sUnreclaim), value(kernelStack), value(pageTables)});
     usage.compressed = value(zswap);
-    usage.used = saturatingSum({usage.app, usage.wired, usage.compressed});
     usage.total = value(memTotal);
+    // Counted as `free` counts it, so the two agree at the same moment.
+    usage.used = fields[memTotal] && fields[memAvailable]
+                     ? usage.total - std::min(value(memAvailable), usage.total)
+                     : saturatingSum({usage.app, usage.wired, usage.compressed});
     usage.pressure = psi ? pressure(*psi) : MemoryUsage::Pressure::normal;
     if (fields[swapTotal] && fields[swapFree]) {
         const quint64 swapTotalBytes = value(swapTotal);

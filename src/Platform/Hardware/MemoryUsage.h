@@ -6,8 +6,10 @@
 
 namespace Platform {
 
-// One memory reading, in bytes: `used` is `app` + `wired` + `compressed`;
-// `total` is 0 when the installed memory cannot be read.
+// One memory reading, in bytes: `used` is the total less what the kernel
+// counts available, as `free` has it (`app` + `wired` + `compressed` where
+// the kernel gives no such count); `total` is 0 when the installed memory
+// cannot be read.
 struct MemoryUsage {
     enum class Pressure { normal, caution, critical };
 

@@ -84,7 +84,7 @@ const ToolDescription toolDescriptions[] = {
      "captures.recent"},
     {"tool.keyboardCleaning", "Clean the Keyboard", "keyboard", "wipe, lock keys, block, keyboard cleaning",
      "keyboard.clean", "keyboardCleaning.shortcut", ToolNeed::accessibility},
-    {"tool.presentation", "Presentation Mode", "rectangle.on.rectangle", "present, screen share, meeting, demo",
+    {"tool.presentation", "Presentation Mode", "videoprojector", "present, screen share, meeting, demo",
      "presentation.toggle", "presentation.shortcut"},
     {"tool.notchHub", "Notch Hub", "capsule.portrait", "notch, dynamic island, island, pill", "notchHub.toggle"},
     {"tool.appUpdates", "App Updates", "arrow.down.app", "update, outdated, upgrade", "window.appUpdates", nullptr,

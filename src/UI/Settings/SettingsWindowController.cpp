@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -202,14 +204,17 @@ QWidget* SettingsWindowController::buildSidebar()
     m_bottomButton->setStyleSheet(QStringLiteral("text-align: left; padding: 10px 16px;"));
     layout->addWidget(m_bottomButton);
 
-    // The best match shows as the person types; with none, the sidebar says so.
+    // The best match shows as the person types; with none, the sidebar says
+    // so and no pane shows, which beside it would read as a match.
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_navigation.search = text;
         const QList<Shell::SettingsPane> found = m_panes->index.ranked(text);
-        if (!Shell::SettingsPanes::words(text).isEmpty() && !found.isEmpty() && found.first() != m_navigation.pane)
+        const bool searching = !Shell::SettingsPanes::words(text).isEmpty();
+        if (searching && !found.isEmpty() && found.first() != m_navigation.pane)
             select(found.first());
         else
             fillSidebar();
+        showPaneView(!searching || !found.isEmpty());
     });
     // A click on a header or on nothing leaves the selected pane as it is.
     connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -315,6 +320,16 @@ void SettingsWindowController::showPane()
     showBottomButton();
 }
 
+void SettingsWindowController::showPaneView(bool shown)
+{
+    if (m_paneView)
+        m_paneView->setVisible(shown);
+    if (shown)
+        showBottomButton();
+    else
+        m_bottomButton->hide();
+}
+
 void SettingsWindowController::showBottomButton()
 {
     const auto page = m_navigation.pane ? mainPageFor(*m_navigation.pane) : std::nullopt;
@@ -346,6 +361,31 @@ void SettingsWindowController::show(const std::optional<QString>& pane)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void SettingsWindowController::show(const QString& pane, const QString& setting)
+{
+    show(pane);
+    if (currentPane() == pane)
+        revealSetting(setting);
+}
+
+void SettingsWindowController::revealSetting(const QString& title)
+{
+    auto* scroll = qobject_cast<QScrollArea*>(m_paneView);
+    if (!scroll || !scroll->widget())
+        return;
+    for (QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if ((button ? button->text() : label ? label->text() : QString()) != title)
+            continue;
+        // Laid out now, so that the scroll reaches where the setting will be.
+        scroll->widget()->layout()->activate();
+        scroll->ensureWidgetVisible(widget);
+        widget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 } // namespace UI

@@ -60,6 +60,9 @@ public:
     // makes the window the first time, and brings it to the front. A pane
     // this build does not have keeps the pane last shown.
     void show(const std::optional<QString>& pane = std::nullopt);
+    // As show(pane), then scrolls to the setting titled `setting` in it and
+    // gives it the focus; where the pane is not listed, only shows.
+    void show(const QString& pane, const QString& setting);
 
     // Lists the contributed panes and sections. Before the window is first
     // shown; later panes wait for the next window.
@@ -84,6 +87,9 @@ private:
     void clearSearch();
     void select(Shell::SettingsPane pane);
     void showPane();
+    // The pane and its way to the main window, or neither while the search finds no pane.
+    void showPaneView(bool shown);
+    void revealSetting(const QString& title);
     void showBottomButton();
 
     Hooks m_hooks;

@@ -28,7 +28,7 @@ TEST(DockerClient, ListsWithStatsAndSaysWhyItCannot)
     docker.write("ps) echo 'Cannot connect to the Docker daemon at unix:///var/run/docker.sock. Is the docker daemon running?' >&2; exit 1 ;;");
     EXPECT_EQ(docker.client().readList(),
               (DockerListing{DockerListing::Kind::notRunning, {},
-                             QStringLiteral("Docker is installed but not running. Start its service, Docker Desktop or Colima.")}));
+                             QStringLiteral("Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed.")}));
     EXPECT_EQ(DockerClient(QStringList()).readList(), DockerListing{});
 }
 

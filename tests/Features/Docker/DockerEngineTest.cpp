@@ -91,5 +91,5 @@ TEST(DockerEngine, TheRealClientWithTheEngineGoneSaysDockerIsNotRunning)
     RealClient real("unix://" + nowhere.filePath(QStringLiteral("docker.sock")).toUtf8());
     EXPECT_EQ(real.client.readList(),
               (DockerListing{DockerListing::Kind::notRunning, {},
-                             QStringLiteral("Docker is installed but not running. Start its service, Docker Desktop or Colima.")}));
+                             QStringLiteral("Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed.")}));
 }

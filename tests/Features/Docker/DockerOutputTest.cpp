@@ -63,9 +63,9 @@ TEST(DockerOutput, FillsUsageByTheShortIdAndExplainsFailures)
         const char* expected;
     } cases[] = {
         {"Cannot connect to the Docker daemon at unix:///var/run/docker.sock. Is the docker daemon running?",
-         "Docker is installed but not running. Start its service, Docker Desktop or Colima."},
-        {"Cannot connect to the Docker daemon at tcp://127.0.0.1:2375", "Docker is installed but not running. Start its service, Docker Desktop or Colima."},
-        {"error during connect: Is the docker daemon running?", "Docker is installed but not running. Start its service, Docker Desktop or Colima."},
+         "Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed."},
+        {"Cannot connect to the Docker daemon at tcp://127.0.0.1:2375", "Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed."},
+        {"error during connect: Is the docker daemon running?", "Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed."},
         {"permission denied while trying to connect to the Docker daemon socket at unix:///var/run/docker.sock",
          "Docker refused the request: permission denied on its socket."},
         {"Got Permission Denied on /var/run/docker.sock", "Docker refused the request: permission denied on its socket."},

@@ -62,7 +62,7 @@ TEST(DockerService, RefreshesWithStatsOnlyWhileSomethingRunsAndSaysWhyItCannot)
     ASSERT_TRUE(eventually([&] { return settled(service); }));
     EXPECT_EQ(service.availability(),
               (DockerAvailability{DockerAvailability::Kind::notRunning,
-                                  QStringLiteral("Docker is installed but not running. Start its service, Docker Desktop or Colima.")}));
+                                  QStringLiteral("Docker is installed but not running. Start the Docker service (systemctl start docker), or Docker Desktop where it is installed.")}));
     EXPECT_TRUE(service.containers().isEmpty());
 }
 

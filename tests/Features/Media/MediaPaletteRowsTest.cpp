@@ -60,7 +60,7 @@ TEST(MediaPaletteRows, NowPlayingRowsPutThePlayingFirstAndCopyTheirText)
     EXPECT_EQ(rows.at(0).title(), QStringLiteral("Now playing: Song by Band"));
     EXPECT_EQ(rows.at(0).subtitle(), QStringLiteral("Spotify · playing   Return copies it"));
     EXPECT_EQ(rows.at(0).symbol(), QStringLiteral("music.note"));
-    EXPECT_EQ(rows.at(1).title(), QStringLiteral("Now playing: Intro"));
+    EXPECT_EQ(rows.at(1).title(), QStringLiteral("Paused: Intro"));
     EXPECT_EQ(rows.at(1).subtitle(), QStringLiteral("Rhythmbox · paused · Debut   Return copies it"));
     EXPECT_EQ(rows.at(1).id(), QStringLiteral("media.nowPlaying.music"));
     EXPECT_EQ(rows.at(1).symbol(), QStringLiteral("pause.circle"));

@@ -4,25 +4,38 @@
 
 using Features::RadialMenu::WedgeLabel;
 
-// Six pixels a character: 71 pixels hold eleven.
-TEST(WedgeLabel, ALabelTooWideEndsAfterItsLastWholeWordUnlessThatDropsMuchMore)
+// Six pixels a character ("…" one too): a 66-pixel line holds eleven.
+TEST(WedgeLabel, ALabelTakesASecondLineBeforeItIsCutAndIsCutOnlyAtAWord)
 {
     const auto widthOf = [](const QString& text) { return 6.0 * text.size(); };
     const struct {
         const char* label;
-        const char* shown;
+        QList<double> widths;
+        QStringList lines;
     } cases[] = {
-        {"Processes", "Processes"},
-        {"Keep awake…", "Keep awake…"},
-        {"Clipboard His…", "Clipboard…"},
-        {"Copy Text fro…", "Copy Text…"},
-        {"Screenshot an…", "Screenshot…"},
-        // "Pick a…" would keep four characters fewer than "Pick a Col…".
-        {"Pick a Colour…", "Pick a Col…"},
-        {"Supercalifragilistic", "Supercalif…"},
-        {"A Supercalifragilistic", "A Supercal…"},
+        {"Processes", {66}, {"Processes"}},
+        {"Exactly Elev", {72}, {"Exactly Elev"}},
+        {"Exactly Elev", {71.9}, {"Exactly…"}},
+        // A label that fits is kept as typed, its spaces too.
+        {"Two  spaces", {66}, {"Two  spaces"}},
+        {"Clipboard History", {66}, {"Clipboard…"}},
+        {"Clipboard History", {66, 66}, {"Clipboard", "History"}},
+        {"Copy Text from Screen", {66, 66}, {"Copy Text", "from Screen"}},
+        {"Pick a Colour…", {66, 66}, {"Pick a", "Colour…"}},
+        // Two words that each fill a line exactly.
+        {"Abcdefghijk Lmnopqrstuv", {66, 66}, {"Abcdefghijk", "Lmnopqrstuv"}},
+        {"Screenshot an Area of the Screen", {66, 66}, {"Screenshot", "an Area of…"}},
+        {"Screenshot an Area of the Screen", {66, 48}, {"Screenshot", "an Area…"}},
+        // One word wider than its line is the only cut between characters:
+        // it keeps as many as fit, "…" included, to the pixel.
+        {"Supercalifragilistic", {66, 66}, {"Supercalif…"}},
+        {"Supercalifragilistic", {65.9, 66}, {"Supercali…"}},
+        {"A Supercalifragilistic", {66, 66}, {"A", "Supercalif…"}},
+        {"Abcdefghijk Lmnopqrstuvw", {66, 66}, {"Abcdefghijk", "Lmnopqrstu…"}},
+        {"Anything", {3}, {"…"}},
+        {"Anything", {}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WedgeLabel::fitted(QString::fromUtf8(c.label), 71, widthOf), QString::fromUtf8(c.shown)) << c.label;
-    EXPECT_EQ(WedgeLabel::fitted(QStringLiteral("Anything"), 3, widthOf), QStringLiteral("…"));
+        EXPECT_EQ(WedgeLabel::fitted(QString::fromUtf8(c.label), c.widths, widthOf), c.lines)
+            << c.label << " in " << c.widths.size() << " lines";
 }

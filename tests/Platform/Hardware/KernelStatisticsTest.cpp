@@ -1,5 +1,9 @@
 #include "Platform/Hardware/KernelStatistics.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 using Platform::CoreKind;
@@ -59,6 +63,44 @@ TEST(KernelStatisticsTest, MemoryFiguresFromMeminfo)
     EXPECT_EQ(bare->total, 0u);
     EXPECT_FALSE(bare->swap);
     EXPECT_FALSE(KernelStatistics::memory("MemTotal: 5 kB\n", readVmstat, std::nullopt, 4096));
+}
+
+// Used memory is what `free` calls used: the total less what is available.
+TEST(KernelStatisticsTest, UsedMemoryIsCountedAsFreeCountsIt)
+{
+    const QByteArray meminfo = "MemTotal: 1000 kB\nMemAvailable: 600 kB\nAnonPages: 300 kB\nUnevictable: 1 kB\n";
+    const auto memory = KernelStatistics::memory(meminfo, {}, std::nullopt, 4096);
+    ASSERT_TRUE(memory);
+    EXPECT_EQ(memory->used, 400u * 1024);
+    EXPECT_EQ(memory->app, 300u * 1024);
+    const auto overAvailable = KernelStatistics::memory(QByteArray(meminfo).replace("600", "1200"), {}, std::nullopt, 4096);
+    ASSERT_TRUE(overAvailable);
+    EXPECT_EQ(overAvailable->used, 0u);
+
+    // And the real `free`, read between two readings of this machine's own.
+    const QString free = QStandardPaths::findExecutable(QStringLiteral("free"));
+    if (free.isEmpty())
+        GTEST_SKIP() << "no free to compare with";
+    const auto usedNow = [] {
+        QFile file(QStringLiteral("/proc/meminfo"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return KernelStatistics::memory(file.readAll(), {}, std::nullopt, 4096).value_or(MemoryUsage{}).used;
+    };
+    const quint64 before = usedNow();
+    QProcess process;
+    process.start(free, {QStringLiteral("-b")});
+    ASSERT_TRUE(process.waitForFinished());
+    const quint64 after = usedNow();
+    quint64 counted = 0;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Mem:"))
+            counted = line.simplified().split(' ').value(2).toULongLong();
+    ASSERT_NE(counted, 0u);
+    // free reads a moment after the first reading and before the second;
+    // a few megabytes either side are what its own start allocates.
+    constexpr quint64 slack = 32ull << 20;
+    EXPECT_GE(counted + slack, std::min(before, after));
+    EXPECT_LE(counted, std::max(before, after) + slack);
 }
 
 TEST(KernelStatisticsTest, PressureFromTheTenSecondStallFigures)

@@ -44,7 +44,7 @@ TEST(ProcSystemStatisticsTest, ADesktopWithAnAmdGpu)
     const auto memory = statistics.memory();
     ASSERT_TRUE(memory);
     EXPECT_EQ(memory->total, 32768000ull * 1024);
-    EXPECT_EQ(memory->used, (6000000ull + 300000) * 1024);
+    EXPECT_EQ(memory->used, (32768000ull - 20000000) * 1024) << "the total less what is available, as free counts";
     ASSERT_TRUE(memory->swap);
     EXPECT_EQ(memory->swap->used, 1048574ull * 1024);
 }

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,27 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
     EXPECT_TRUE(UI::Symbols::themeName("no.such.symbol").isEmpty());
 }
 
+// Every symbol in use draws a figure as the theme renders it at 16 pixels,
+// not nothing and not a dot of a few pixels.
+TEST(Symbols, EverySymbolInUseRendersAFigure)
+{
+    const Architecture::SymbolNames::Found found = Architecture::SymbolNames::inFolder(sourceRoot() + QStringLiteral("/src"));
+    QStringList blank;
+    for (auto name = found.names.cbegin(); name != found.names.cend(); ++name) {
+        const QImage picture = UI::Symbols::tinted(name.key(), Qt::black, 16).toImage();
+        QRect drawn;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 64)
+                    drawn |= QRect(x, y, 1, 1);
+        if (std::max(drawn.width(), drawn.height()) < 8)
+            blank.append(name.key() + QStringLiteral(" (") + UI::Symbols::themeName(name.key()) + QStringLiteral(", ")
+                         + QString::number(drawn.width()) + u'x' + QString::number(drawn.height()) + QStringLiteral(", ")
+                         + name.value().first() + u')');
+    }
+    EXPECT_TRUE(blank.isEmpty()) << blank.size() << " drawn as nothing or a dot:\n" << blank.join(u'\n').toStdString();
+}
+
 // A line the table cannot read would drop its symbol without a word.
 TEST(Symbols, EveryLineOfTheTableIsOneSymbolWithItsThemeName)
 {
@@ -166,7 +189,7 @@ TEST(Symbols, NoIconStandsForTwoMeanings)
         {"computermouse", "cursorarrow.motionlines"},
         {"cylinder.split.1x2", "server.rack"},                 // a server
         {"display", "rectangle.on"},
-        {"dock", "macwindow"},                                 // windows
+        {"dock", "macwindow", "rectangle.on"},                  // windows
         {"equal", "number"},                                   // calculating
         {"externaldrive", "externaldrive.badge.plus", "externaldrive.badge.person.crop"},
         {"eyedropper", "paintpalette"},                        // colour

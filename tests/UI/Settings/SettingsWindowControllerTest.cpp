@@ -118,10 +118,21 @@ TEST(SettingsWindowController, SearchShowsItsBestMatchSaysWhenNoneAndAnOpeningEl
     search->setText(QStringLiteral("network"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"Tessary", "Menu Bar", "System", "System"}));
 
+    // Typed a letter at a time, the first letters find a pane; the whole
+    // word finds none, and no pane stays beside the note that says so.
+    for (const auto& [first, whole] : {std::pair{"z", "zzqx"}, std::pair{"q", "qqzzv"}}) {
+        search->setText(QString::fromLatin1(first));
+        ASSERT_TRUE(controller.paneView() && controller.paneView()->isVisibleTo(controller.window())) << first;
+        search->setText(QString::fromLatin1(whole));
+        EXPECT_EQ(sidebarRowTexts(*sidebar), QStringList{QStringLiteral("No settings match")});
+        EXPECT_FALSE(controller.paneView()->isVisibleTo(controller.window())) << whole;
+    }
     search->setText(QStringLiteral("zzqx"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), QStringList{QStringLiteral("No settings match")});
     EXPECT_FALSE(sidebar->item(0)->flags() & Qt::ItemIsSelectable);
     shownPicture(*controller.window(), QSize(), QStringLiteral("settings-search-no-match.png"));
+    search->setText(QStringLiteral("keep awake"));
+    EXPECT_TRUE(controller.paneView()->isVisibleTo(controller.window()));
 
     search->setText(QStringLiteral("leftovers"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"System", "Files and Disks"}));

@@ -162,6 +162,9 @@ void DevServersSection::showPorts()
     }
 
     m_nothingListening->setVisible(list.shown.isEmpty());
+    // Beside a link to the ephemeral ports, "nothing" would be untrue.
+    m_nothingListening->setText(list.ephemeralCount > 0 ? QStringLiteral("Only ephemeral ports are listening")
+                                                        : QStringLiteral("Nothing is listening"));
     m_allButton->setVisible(list.hiddenCount > 0 || m_showsAll);
     m_allButton->setText(m_showsAll ? QStringLiteral("Show Fewer")
                                     : QStringLiteral("Show All ") + QString::number(list.regularCount));

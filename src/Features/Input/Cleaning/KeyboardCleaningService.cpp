@@ -56,6 +56,11 @@ void KeyboardCleaningService::start()
     m_countdown.start();
 }
 
+bool KeyboardCleaningService::hasDeviceAccess() const
+{
+    return m_blocker.isPermitted();
+}
+
 void KeyboardCleaningService::stop()
 {
     if (!m_active)

@@ -43,6 +43,8 @@ public:
 
     bool isActive() const { return m_active; }
     bool isCleaning() const override { return m_active; }
+    // Whether starting may reach the keyboard devices now.
+    bool hasDeviceAccess() const;
     // Swallowed presses as of the last tick of the countdown.
     int blockedKeyCount() const { return m_blockedKeyCount; }
     int secondsRemaining() const { return m_secondsRemaining; }

@@ -42,6 +42,8 @@ public:
     void setExitShortcut(const std::optional<Core::GlobalShortcut>& shortcut);
     void setBlocksMediaKeys(bool blocks);
     bool isBlocking() const { return m_tap != nullptr; }
+    // Whether the keyboard devices may be reached now, as asked afresh.
+    bool isPermitted() const { return m_permitted && m_permitted(); }
 
     // Takes the keyboard; nothing when it now blocks (also when it already did).
     std::optional<StartFailure> start();

@@ -20,16 +20,25 @@ namespace Features::Input {
 
 namespace {
 
-QWidget* keyboardNoteRow(QLabel* text, const QColor& colour)
+// A note with its marks before it; the first mark shows unless drawn otherwise.
+QWidget* keyboardNoteRow(QLabel* text, const QList<QLabel*>& marks)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(UI::PanelStyle::symbol(QStringLiteral("checkmark.circle"), colour, 10), 0, Qt::AlignTop);
+    for (QLabel* mark : marks) {
+        layout->addWidget(mark, 0, Qt::AlignTop);
+        mark->setVisible(mark == marks.first());
+    }
     text->setWordWrap(true);
     layout->addWidget(text, 1);
     return row;
+}
+
+QLabel* keyboardTick(const QColor& colour)
+{
+    return UI::PanelStyle::symbol(QStringLiteral("checkmark.circle"), colour, 10);
 }
 
 } // namespace
@@ -83,13 +92,18 @@ KeyboardSection::KeyboardSection(KeyboardCleaningService& service, const Core::D
     rows->setSpacing(4);
     m_timeout = UI::PanelStyle::label(QString(), 11, colours.secondary);
     m_timeout->setObjectName(QStringLiteral("timeoutNote"));
-    rows->addWidget(keyboardNoteRow(m_timeout, colours.secondary));
+    rows->addWidget(keyboardNoteRow(m_timeout, {keyboardTick(colours.secondary)}));
     rows->addWidget(keyboardNoteRow(
         UI::PanelStyle::label(QStringLiteral("The touchpad and mouse keep working"), 11, colours.secondary),
-        colours.secondary));
-    rows->addWidget(keyboardNoteRow(
-        UI::PanelStyle::label(QStringLiteral("Needs access to the keyboard devices"), 11, colours.secondary),
-        colours.secondary));
+        {keyboardTick(colours.secondary)}));
+    // Ticked only while the access is given.
+    m_accessNote = UI::PanelStyle::label(QString(), 11, colours.secondary);
+    m_accessNote->setObjectName(QStringLiteral("accessNote"));
+    m_accessGiven = keyboardTick(colours.secondary);
+    m_accessGiven->setObjectName(QStringLiteral("accessGiven"));
+    m_accessMissing = UI::PanelStyle::symbol(QStringLiteral("exclamationmark.triangle"), UI::PanelStyle::orange(), 10);
+    m_accessMissing->setObjectName(QStringLiteral("accessMissing"));
+    rows->addWidget(keyboardNoteRow(m_accessNote, {m_accessGiven, m_accessMissing}));
     layout->addWidget(new UI::PanelCard(notes));
     layout->addStretch(1);
 
@@ -115,6 +129,11 @@ void KeyboardSection::draw()
     const int seconds =
         KeyboardCleaningService::timeoutSeconds(m_defaults.rules().read(InputSettings::keyboardCleaningTimeout));
     m_timeout->setText(KeyboardCleaningTexts::unlockNote(seconds));
+    const bool given = m_service.hasDeviceAccess();
+    m_accessGiven->setVisible(given);
+    m_accessMissing->setVisible(!given);
+    m_accessNote->setText(given ? QStringLiteral("Needs access to the keyboard devices")
+                                : QStringLiteral("Needs access to the keyboard devices, which is not given yet"));
 }
 
 } // namespace Features::Input

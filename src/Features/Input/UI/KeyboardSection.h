@@ -43,6 +43,9 @@ private:
     UI::PanelButton* m_button;
     QLabel* m_shortcut;
     QLabel* m_timeout;
+    QLabel* m_accessNote;
+    QLabel* m_accessGiven;
+    QLabel* m_accessMissing;
 };
 
 } // namespace Features::Input

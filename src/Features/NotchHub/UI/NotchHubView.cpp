@@ -103,6 +103,10 @@ void NotchHubView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = cornerRadius(m_model.phase(), m_model.bandHeight());
     painter.fillPath(pillPath(QRectF(rect()), radius), Qt::black);
+    // A light hairline along the sides and the bottom, so that the black
+    // pill shows on a dark desktop too; its top is the screen's edge.
+    const QRectF inner = QRectF(rect()).adjusted(0.5, -1, -0.5, -0.5);
+    painter.strokePath(pillPath(inner, std::max<qreal>(0, radius - 0.5)), QPen(QColor(255, 255, 255, pillEdgeAlpha), 1));
     if (m_model.dropTargeted()) {
         // Drawn inside the edge.
         const QPainterPath outline = pillPath(QRectF(rect()).adjusted(1, 0, -1, -1), std::max<qreal>(0, radius - 1));

@@ -23,6 +23,9 @@ class NotchHubView : public QWidget {
 public:
     NotchHubView(NotchHubModel& model, std::function<QWidget*()> expandedContent, QWidget* parent = nullptr);
 
+    // The opacity of the pill's light edge, out of 255.
+    static constexpr int pillEdgeAlpha = 90;
+
     static qreal cornerRadius(NotchHubPhase phase, double bandHeight);
     static QPainterPath pillPath(const QRectF& rect, qreal radius);
 

@@ -23,7 +23,7 @@ NotificationMirrorSettingsSection::NotificationMirrorSettingsSection(Notificatio
     , m_service(service)
 {
     auto* layout = new QVBoxLayout(this);
-    m_switch = new QCheckBox(QStringLiteral("Keep recent notifications"), this);
+    m_switch = new QCheckBox(switchTitle(), this);
     m_switch->setChecked(settings.read(NotificationsSettings::mirrorEnabled));
     layout->addWidget(m_switch);
 
@@ -65,9 +65,14 @@ NotificationMirrorSettingsSection::NotificationMirrorSettingsSection(Notificatio
     showState();
 }
 
+QString NotificationMirrorSettingsSection::switchTitle()
+{
+    return QStringLiteral("Keep recent notifications");
+}
+
 QStringList NotificationMirrorSettingsSection::labels()
 {
-    return {QStringLiteral("Recent notifications"), QStringLiteral("Keep recent notifications"),
+    return {QStringLiteral("Recent notifications"), switchTitle(),
             QStringLiteral("Show Recent Notifications"), QStringLiteral("Check Again")};
 }
 

@@ -29,6 +29,8 @@ public:
                                       QWidget* parent = nullptr);
 
     static QStringList labels();
+    // The switch's title, by which the pane is opened at it.
+    static QString switchTitle();
 
     QCheckBox* mirrorSwitch() const { return m_switch; }
     bool showsWarning() const;

@@ -17,6 +17,7 @@
 #include "Shell/Settings/SettingsPanes.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
+#include "UI/Settings/SettingsWindowController.h"
 
 namespace Features::Notifications {
 
@@ -46,8 +47,9 @@ void NotificationsFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     Core::SettingsRules& settings = context.defaults.rules();
     NotificationMirrorService& service = *m_service;
-    m_openSettings = [open = context.openSettings] {
-        open(Shell::SettingsPanes::id(Shell::SettingsPane::alerts));
+    // At the switch that turns the list on, which is what the way in is for.
+    m_openSettings = [&window = context.settingsWindow] {
+        window.show(Shell::SettingsPanes::id(Shell::SettingsPane::alerts), NotificationMirrorSettingsSection::switchTitle());
     };
     contributions.add(Shell::Contributions::Settings{QStringLiteral("notifications"),
                                                      NotificationsSettings::declarations()});

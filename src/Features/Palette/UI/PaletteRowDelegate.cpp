@@ -1,6 +1,7 @@
 #include "Features/Palette/UI/PaletteRowDelegate.h"
 
 #include "Base/Text/KeyNames.h"
+#include "Base/Text/WordCut.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/PaletteListModel.h"
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Features::Palette {
 
@@ -42,8 +44,10 @@ int paletteBadgeWidth(const QFont& base, const QString& badgeText, bool isRequir
 {
     if (badgeText.isEmpty())
         return 0;
-    return QFontMetrics(paletteBadgeFont(base, badgeText, isRequirement)).horizontalAdvance(badgeText)
-           + (isRequirement ? 12 : 0);
+    // Rounded up: a badge given its advance rounded to the nearest pixel
+    // is cut though it has the room.
+    const double advance = QFontMetricsF(paletteBadgeFont(base, badgeText, isRequirement)).horizontalAdvance(badgeText);
+    return int(std::ceil(advance)) + (isRequirement ? 12 : 0);
 }
 
 // The subtitle's height when it wraps at `width`.
@@ -188,8 +192,10 @@ void PaletteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         }
         painter->setPen(selected ? withAlpha(Qt::white, 0.8) : option.palette.color(QPalette::PlaceholderText));
         const int inset = isRequirement ? 6 : 0;
+        const QFontMetricsF badgeMetrics(badgeFont);
+        const auto widthOf = [&badgeMetrics](const QString& text) { return badgeMetrics.horizontalAdvance(text); };
         painter->drawText(badgeRect.adjusted(inset, 0, -inset, 0), Qt::AlignCenter,
-                          QFontMetrics(badgeFont).elidedText(badgeText, Qt::ElideMiddle, badgeRect.width() - 2 * inset));
+                          Base::WordCut::fitted(badgeText, badgeRect.width() - 2 * inset, widthOf));
         content.setRight(badgeRect.left() - 8);
     }
 

@@ -88,7 +88,7 @@ void PresentationFeature::install(UI::FeatureContext& context)
             .title = QStringLiteral("Presentation mode"),
             .summary = QStringLiteral("Hides desktop icons, keeps the screen on and pauses Clipboard History while "
                                       "you share your screen."),
-            .symbol = QStringLiteral("rectangle.on.rectangle"),
+            .symbol = QStringLiteral("videoprojector"),
         };
         control.isOn = [&mode] { return mode.isOn(); };
         control.setOn = [&mode](bool on) {
@@ -105,7 +105,7 @@ void PresentationFeature::install(UI::FeatureContext& context)
         return Shell::PaletteSource::Rows{Shell::ActionFields{
             .id = QStringLiteral("presentation.toggle"),
             .title = mode.isOn() ? QStringLiteral("Stop presenting") : QStringLiteral("Start presenting"),
-            .symbol = QStringLiteral("rectangle.on.rectangle"),
+            .symbol = QStringLiteral("videoprojector"),
             .group = QString::fromLatin1(Shell::PaletteGroup::ownProduct),
             .run = [&mode] {
                 if (mode.isOn())
@@ -128,7 +128,7 @@ void PresentationFeature::addSettingsPane(UI::FeatureContext& context)
         .pane = Shell::SettingsPane::presentation,
         .rawValue = QStringLiteral("Presentation"),
         .navigationTitle = {},
-        .symbol = QStringLiteral("rectangle.on.rectangle"),
+        .symbol = QStringLiteral("videoprojector"),
         .tint = Core::Tint::orange,
         .group = Shell::SettingsPaneGroup::computer,
         .position = 7,

@@ -87,8 +87,10 @@ void SystemStrainCardView::rebuild()
     }
     const std::optional<SystemStrain>& strain = m_service.strain();
     if (!strain) {
-        m_body->addWidget(UI::TextStyle::label(QStringLiteral("Measured while Processes is open."), 11, nullptr,
-                                               UI::TextStyle::Tone::secondary, QFont::Normal));
+        // Processes are sampled only while their page is open.
+        const QString why = m_service.isStarted() ? QStringLiteral("Measuring; the list follows the next reading.")
+                                                  : QStringLiteral("Open All Processes to measure it.");
+        m_body->addWidget(UI::TextStyle::label(why, 11, nullptr, UI::TextStyle::Tone::secondary, QFont::Normal));
         return;
     }
     m_body->addWidget(strain->verdict ? tintedLabel(QStringLiteral("⚠ ") + *strain->verdict, "orange")

@@ -16,6 +16,8 @@ namespace Features::RadialMenu {
 namespace {
 
 constexpr double iconSide = 30;
+// A label takes a second line before any of it is cut.
+constexpr int labelLines = 2;
 
 // An invisible button per filled wedge, for screen readers only: checked
 // while its wedge is highlighted.
@@ -83,9 +85,9 @@ void RadialMenuView::setTranslucentBackdrop(bool translucent)
     update();
 }
 
-QFont RadialMenuView::labelFont() const
+QFont RadialMenuView::labelFont(double scale) const
 {
-    return UI::TextStyle::font(font(), 10.5, QFont::Medium);
+    return UI::TextStyle::font(font(), 10.5 * scale, QFont::Medium);
 }
 
 void RadialMenuView::rebuildElements()
@@ -164,21 +166,56 @@ void RadialMenuView::paintWedgeContent(QPainter& painter, int index, QPointF at)
     }
     const bool hovered = m_model.hovered() == index;
     const QColor colour = hovered ? QColor(Qt::white) : primary;
-    const QFont labelFont = this->labelFont();
-    const QFontMetricsF metrics(labelFont);
-    const double stackHeight = iconSide + 3 + metrics.height();
-    const QRectF iconBox(at.x() - iconSide / 2, at.y() - stackHeight / 2, iconSide, iconSide);
-    const int pixels = int(std::ceil(iconSide * painter.device()->devicePixelRatioF() * painter.transform().m11()));
+    // Type is measured and drawn at the size it reaches the screen, where a
+    // scaled-down ring's glyphs are not its full-size glyphs shrunk.
+    const double scale = painter.transform().m11();
+    const QFont drawnFont = labelFont(scale);
+    const QFontMetricsF metrics(drawnFont, painter.device());
+    const double lineHeight = metrics.height() / scale;
+    const auto widthOf = [&metrics, scale](const QString& text) { return metrics.horizontalAdvance(text) / scale; };
+    const RadialGeometry& geometry = m_model.geometry();
+    const QPointF centre(m_model.side() / 2, m_model.side() / 2);
+    const QString label = wedge->shownLabel();
+    QStringList lines;
+    QList<QRectF> lineRooms;
+    double iconTop = 0;
+    for (int count = 1; count <= labelLines; ++count) {
+        iconTop = at.y() - (iconSide + 3 + count * lineHeight) / 2;
+        lineRooms.clear();
+        QList<double> widths;
+        for (int line = 0; line < count; ++line) {
+            const double top = iconTop + iconSide + 3 + line * lineHeight;
+            lineRooms << RadialRingShapes::roomAcross(geometry, index, centre, at.x(), top, top + lineHeight)
+                             .adjusted(1, 0, -1, 0);
+            // One line keeps to the label width; two may take the wedge's room across.
+            const double room = lineRooms.last().width();
+            widths << (count == 1 ? std::min(RadialMenuModel::labelWidth(geometry), room) : room);
+        }
+        lines = WedgeLabel::fitted(label, widths, widthOf);
+        if (lines.join(u' ') == label.simplified())
+            break;
+    }
+    const QRectF iconBox(at.x() - iconSide / 2, iconTop, iconSide, iconSide);
+    const int pixels = int(std::ceil(iconSide * painter.device()->devicePixelRatioF() * scale));
     if (const auto icon = m_model.icons().constFind(index); icon != m_model.icons().cend())
         painter.drawPixmap(iconBox, icon->pixmap(pixels, pixels), QRectF(0, 0, pixels, pixels));
     else
         painter.drawPixmap(iconBox.adjusted(4, 4, -4, -4), UI::Symbols::tinted(wedge->symbol, colour, pixels), QRectF(0, 0, pixels, pixels));
-    const double width = RadialMenuModel::labelWidth(m_model.geometry());
-    painter.setFont(labelFont);
+    painter.save();
+    const QTransform transform = painter.transform();
+    painter.setTransform(QTransform::fromTranslate(transform.dx(), transform.dy()));
+    painter.setFont(drawnFont);
     painter.setPen(colour);
-    const QRectF labelBox(at.x() - width / 2, iconBox.bottom() + 3, width, metrics.height());
-    const auto widthOf = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-    painter.drawText(labelBox, Qt::AlignCenter, WedgeLabel::fitted(wedge->label, width, widthOf));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        // Under the icon where the wedge leaves room there, else moved as
+        // little as keeps it inside.
+        const QRectF room = lineRooms.at(line);
+        const double textWidth = std::min(widthOf(lines.at(line)), room.width());
+        const double middle = std::clamp(at.x(), room.left() + textWidth / 2, room.right() - textWidth / 2);
+        const QRectF box(middle - room.width() / 2, room.top(), room.width(), room.height());
+        painter.drawText(QRectF(box.topLeft() * scale, box.size() * scale), Qt::AlignCenter, lines.at(line));
+    }
+    painter.restore();
 }
 
 void RadialMenuView::paintCentre(QPainter& painter, QPointF centre) const

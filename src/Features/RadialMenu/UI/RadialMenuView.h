@@ -22,8 +22,8 @@ public:
     QSize sizeHint() const override;
     // Whether the backdrop is see-through at its edge (a compositor runs).
     void setTranslucentBackdrop(bool translucent);
-    // A wedge's label: 10.5 pixels, medium, cut to the model's label width.
-    QFont labelFont() const;
+    // A wedge's label: 10.5 pixels at a scale of 1, medium.
+    QFont labelFont(double scale = 1) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -50,4 +50,27 @@ QPointF RadialRingShapes::contentPosition(const RadialGeometry& geometry, int in
     return pointAt(centre, index * wedgeWidth(geometry), (geometry.innerRadius + geometry.outerRadius) / 2);
 }
 
+QRectF RadialRingShapes::roomAcross(const RadialGeometry& geometry, int index, QPointF centre, double middle,
+                                    double top, double bottom)
+{
+    const QPainterPath shape = wedge(geometry, index, centre);
+    const auto holds = [&](double left, double right) { return shape.contains(QRectF(left, top, right - left, bottom - top)); };
+    if (!holds(middle - 0.5, middle + 0.5))
+        return QRectF(middle, top, 0, bottom - top);
+    // Halving to a hundredth of a pixel each way: the wedge is whole across
+    // a strip, so a shorter reach from `middle` fits where a longer one does.
+    const auto reach = [&](const auto& fitsAt) {
+        double least = 0.5;
+        double most = 2 * geometry.outerRadius;
+        while (most - least > 0.01) {
+            const double length = (least + most) / 2;
+            (fitsAt(length) ? least : most) = length;
+        }
+        return least;
+    };
+    const double left = reach([&](double length) { return holds(middle - length, middle + 0.5); });
+    const double right = reach([&](double length) { return holds(middle - 0.5, middle + length); });
+    return QRectF(middle - left, top, left + right, bottom - top);
+}
+
 } // namespace Features::RadialMenu

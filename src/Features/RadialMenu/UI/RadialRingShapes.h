@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 namespace Features::RadialMenu {
 
@@ -22,6 +23,10 @@ struct RadialRingShapes {
     static QPainterPath separator(const RadialGeometry& geometry, int index, QPointF centre);
     // Where wedge `index`'s icon and label are centred.
     static QPointF contentPosition(const RadialGeometry& geometry, int index, QPointF centre);
+    // The widest a strip from `top` to `bottom` that holds `middle` across
+    // may be and still lie inside wedge `index`: the room a line of text has.
+    static QRectF roomAcross(const RadialGeometry& geometry, int index, QPointF centre, double middle, double top,
+                             double bottom);
 };
 
 } // namespace Features::RadialMenu

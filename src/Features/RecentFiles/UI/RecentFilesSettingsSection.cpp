@@ -22,7 +22,7 @@ UI::SettingsGroup* RecentFilesSettingsSection::make(Core::SettingsRules& rules, 
             rescan();
     });
     group->addRow(QStringLiteral("Show"), stepper);
-    group->setFooter(QStringLiteral("Your downloads and new screenshots, ready to drag out of the Files section."));
+    group->setFooter(QStringLiteral("Your downloads and new screenshots, ready to drag out of the Recent Files section."));
     return group;
 }
 

@@ -40,7 +40,7 @@ ScreenshotsSettingsPane::ScreenshotsSettingsPane(const Parts& parts, QWidget* pa
             QStringLiteral("Every screenshot needs Screen Recording. Reading text from an image you already have does not."),
             parts.openPermissions, screenshots));
     screenshots->setFooter(QStringLiteral("Saved captures go to the folder the desktop saves screenshots to, so they "
-                                          "appear under Files ready to drag out."));
+                                          "appear under Recent Files ready to drag out."));
     column->addWidget(screenshots);
 
     auto* shortcuts = new UI::SettingsGroup(QStringLiteral("Shortcuts"), this);

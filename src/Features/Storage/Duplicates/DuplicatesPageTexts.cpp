@@ -35,9 +35,12 @@ QString DuplicatesPageTexts::summaryLine(int files, int groups, int clones)
 
 QString DuplicatesPageTexts::outcomeLine(const DuplicateStager::Outcome& outcome)
 {
-    QStringList parts{QStringLiteral("Added ") + QString::number(outcome.staged)
-                      + (outcome.staged == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies"))
-                      + QStringLiteral(" to Cleanup")};
+    if (outcome == DuplicateStager::Outcome{})
+        return {};
+    QStringList parts{outcome.staged == 0 ? QStringLiteral("Nothing added to Cleanup")
+                                          : QStringLiteral("Added ") + QString::number(outcome.staged)
+                                                + (outcome.staged == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies"))
+                                                + QStringLiteral(" to Cleanup")};
     if (outcome.skipped > 0)
         parts.append(QStringLiteral("skipped ") + QString::number(outcome.skipped)
                      + QStringLiteral(" that would free nothing"));

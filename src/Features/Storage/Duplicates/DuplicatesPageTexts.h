@@ -10,6 +10,7 @@ namespace Features::Storage {
 class DuplicatesPageTexts {
 public:
     static QString summaryLine(int files, int groups, int clones);
+    // Empty for a run that added, skipped and left out nothing.
     static QString outcomeLine(const DuplicateStager::Outcome& outcome);
     static QString noneFoundMessage(int clonesLeftAlone, const QString& rootName);
     static QString copiesLine(int files, qint64 bytesEach);

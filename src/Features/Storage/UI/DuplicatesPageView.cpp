@@ -296,7 +296,7 @@ QWidget* DuplicatesPageView::makeSummary()
         row->addWidget(stop);
         row->addStretch(1);
         column->addLayout(row);
-    } else if (m_stager.outcome()) {
+    } else if (m_stager.outcome() && !DuplicatesPageTexts::outcomeLine(*m_stager.outcome()).isEmpty()) {
         m_stagerLine = UI::TextStyle::label(DuplicatesPageTexts::outcomeLine(*m_stager.outcome()), 11, summary,
                                             UI::TextStyle::Tone::secondary);
         m_stagerLine->setWordWrap(true);

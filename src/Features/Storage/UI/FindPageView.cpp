@@ -150,8 +150,8 @@ FindPageView::FindPageView(Services services, CleanupStage& stage, std::optional
     m_idle = new UI::PageEmptyState(
         QStringLiteral("magnifyingglass"), QStringLiteral("Find anything by name"),
         QStringLiteral("Searches plocate's index of file names, so it answers in milliseconds without walking the disk. "
-                       "The daily updatedb refreshes it. Library, hidden and build folders are left out unless you ask "
-                       "for them in the scope menu."),
+                       "The daily updatedb refreshes it. Hidden folders and build folders (node_modules, build, dist, "
+                       "target and the like) are left out unless you ask for them in the scope menu."),
         std::nullopt, this);
     m_results = makeResults();
     m_nothingAll = new UI::PageEmptyState(
@@ -296,7 +296,7 @@ QToolButton* FindPageView::makeScopeMenu()
         connect(action, &QAction::triggered, this, [this, scope] { m_model->setScope(scope); });
     }
     menu->addSeparator();
-    QAction* hidden = menu->addAction(QStringLiteral("Include Library, hidden and build folders"));
+    QAction* hidden = menu->addAction(QStringLiteral("Include hidden and build folders"));
     hidden->setCheckable(true);
     connect(hidden, &QAction::triggered, this, [this](bool on) { m_model->setIncludeHidden(on); });
     connect(menu, &QMenu::aboutToShow, this, [this, group, hidden] {

@@ -1,15 +1,16 @@
 #include "Features/SystemMonitor/UI/SystemSettingsPane.h"
 
 #include "Core/Settings/SettingsRules.h"
+#include "Core/Sensors/SensorService.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/NetworkSettings.h"
-#include "Core/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 #include "UI/Settings/SettingsGroup.h"
 #include "UI/Settings/SettingsSlider.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace Features::SystemMonitor {
@@ -66,6 +67,19 @@ SystemSettingsPane::SystemSettingsPane(Parts parts, QWidget* parent)
         if (reconcile)
             reconcile();
     });
+    // A computer that reports no sensors is not offered to read them, as
+    // the Fan card says; known once a reading has been tried.
+    const auto showWhetherSensorsExist = [this, sensors, &service = parts.sensors] {
+        if (!service.reportsNoSensors())
+            return;
+        const QSignalBlocker quiet(m_sensorsSwitch);
+        m_sensorsSwitch->setChecked(false);
+        m_sensorsSwitch->setEnabled(false);
+        m_sensorsSlider->setEnabled(false);
+        sensors->setFooter(QStringLiteral("This computer reports no sensors."));
+    };
+    showWhetherSensorsExist();
+    connect(&parts.sensors, &Core::SensorService::changed, this, showWhetherSensorsExist);
     connect(m_networkSlider, &UI::SettingsSlider::valueChanged, this,
             [&rules](double seconds) { rules.write(Network::NetworkSettings::pollInterval, seconds); });
     connect(m_networkSlider, &UI::SettingsSlider::settled, this, [&network = parts.network, reconcile](double) {

@@ -334,7 +334,7 @@ QWidget* WelcomeView::choosePurpose()
         ++index;
     }
     grid->addWidget(purposeCard(QStringLiteral("I will choose myself"), QStringLiteral("Section by section"),
-                                QStringLiteral("slider.horizontal.3"), m_flow.isPicked(std::nullopt),
+                                QStringLiteral("checklist"), m_flow.isPicked(std::nullopt),
                                 [this] { pick(std::nullopt); }),
                     index / 2, index % 2);
     column->addLayout(grid);

@@ -46,7 +46,7 @@ TEST(ClipboardControls, TheClipboardGroupHoldsItsSixSwitchesAsTheTableHasThem)
     const QList<ControlRow> expected{
         {"clipboard.history", "Clipboard history", "Keeps what you copy, on this computer, so you can get it back.",
          "doc.on.clipboard"},
-        {"clipboard.plainText", "Paste as plain text", "One shortcut pastes what you copied with its formatting removed.",
+        {"clipboard.plainText", "Plain-text paste shortcut", "One shortcut pastes what you copied with its formatting removed.",
          "textformat"},
         {"clipboard.autoClear", "Empty the clipboard after a while",
          "For the password still sitting there an hour later. Five minutes here; Clipboard settings have the other "

@@ -81,6 +81,16 @@ QList<DevServerPortRow*> devServersRows(DevServersSection& section)
     return section.findChildren<DevServerPortRow*>();
 }
 
+// The notes shown in the ports card.
+QStringList devServersNotes(DevServersSection& section)
+{
+    QStringList notes;
+    for (const QLabel* label : section.findChildren<QLabel*>())
+        if (label->isVisibleTo(&section) && label->text().contains(QStringLiteral("listening")))
+            notes << label->text();
+    return notes;
+}
+
 } // namespace
 
 TEST(DevServersSection, ListsEightRegularPortsUntilAllAreAskedForAndEphemeralOnesOnRequest)
@@ -123,6 +133,10 @@ TEST(DevServersSection, ListsEightRegularPortsUntilAllAreAskedForAndEphemeralOne
     ephemeral->click();
     EXPECT_TRUE(devServersRows(section).isEmpty());
     EXPECT_EQ(ephemeral->text(), QStringLiteral("1 Ephemeral"));
+    // The note above the link says the same as the link.
+    EXPECT_EQ(devServersNotes(section), QStringList{QStringLiteral("Only ephemeral ports are listening")});
+    ports.publish({});
+    EXPECT_EQ(devServersNotes(section), QStringList{QStringLiteral("Nothing is listening")});
 }
 
 TEST(DevServersSection, ServicesCardSaysWhatItIsDoing)

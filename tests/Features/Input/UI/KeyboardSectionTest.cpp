@@ -144,3 +144,20 @@ TEST(KeyboardSection, APresetThatBringsItNamesTheInputDevicesWhileTheyAreNotGive
     }
     EXPECT_TRUE(InputTexts::presetNote().contains(QStringLiteral("tessary-grant-input-access")));
 }
+
+// The note on the keyboard devices is ticked only while the access is given.
+TEST(KeyboardSection, TheDeviceNoteIsTickedOnlyWhileTheAccessIsGiven)
+{
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    InputFeature& input = features.install<InputFeature>(fakes, features.core(), features.defaults());
+    for (const bool given : {false, true}) {
+        fakes.input().inputRemapping().access = given;
+        KeyboardSection section(input.cleaning(), features.defaults(), [] {});
+        section.show();
+        EXPECT_EQ(section.findChild<QLabel*>(QStringLiteral("accessGiven"))->isVisibleTo(&section), given);
+        EXPECT_EQ(section.findChild<QLabel*>(QStringLiteral("accessMissing"))->isVisibleTo(&section), !given);
+        EXPECT_EQ(section.findChild<QLabel*>(QStringLiteral("accessNote"))->text().contains(QStringLiteral("not given")),
+                  !given);
+    }
+}

@@ -372,15 +372,17 @@ TEST(NotchHubOnDisplayChild, InTheDisplaysOwnProcess)
     keepPicture(ShownOnScreen::grab(placed.adjusted(-8, 0, 8, 8)), QStringLiteral("notch-pill-without-compositor.png"));
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
-    EXPECT_EQ(colour(image, 0, 0), 0u) << "square top corners";
-    EXPECT_EQ(colour(image, right, 0), 0u);
+    // The pill is black inside its light grey edge; nothing else of it shows.
+    const auto isPill = [](QRgb seen) { return qRed(seen) == qGreen(seen) && qGreen(seen) == qBlue(seen); };
+    EXPECT_TRUE(isPill(colour(image, 0, 0)) && colour(image, 0, 0) != 0u) << "the edge at the square top corners";
+    EXPECT_TRUE(isPill(colour(image, right, 0)) && colour(image, right, 0) != 0u);
     EXPECT_EQ(colour(image, 0, bottom), desktop) << "the desktop at the rounded ones";
     EXPECT_EQ(colour(image, right, bottom), desktop);
     QStringList others;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb seen = colour(image, x, y);
-            if (seen != 0 && seen != desktop)
+            if (!isPill(seen) && seen != desktop)
                 others.append(QStringLiteral("%1,%2 #%3").arg(x).arg(y).arg(seen, 6, 16, QLatin1Char('0')));
         }
     }

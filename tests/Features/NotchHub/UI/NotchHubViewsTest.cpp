@@ -92,8 +92,13 @@ TEST(NotchHubViews, ThePillsCornersFollowThePhase)
     rig.model.setBandHeight(24);
     QImage idle = rig.shown({130, 24});
     EXPECT_EQ(idle.pixelColor(65, 12), QColor(Qt::black));
-    EXPECT_EQ(idle.pixelColor(0, 0), QColor(Qt::black)); // square top
+    EXPECT_EQ(idle.pixelColor(65, 0), QColor(Qt::black)) << "no edge along the screen's";
+    EXPECT_LT(idle.pixelColor(0, 0).lightness(), 128); // square top
     EXPECT_NE(idle.pixelColor(0, 23), QColor(Qt::black)); // rounded bottom
+    // Collapsed, the pill has a light edge at its sides and bottom that shows
+    // on a black desktop, where its body does not.
+    for (const QPoint edge : {QPoint(0, 12), QPoint(129, 12), QPoint(65, 23)})
+        EXPECT_GE(idle.pixelColor(edge).lightness(), 60) << edge.x() << "," << edge.y();
     EXPECT_FALSE(rig.view->phaseContent());
     shownPicture(*rig.view, {130, 24}, QStringLiteral("notch-hub-idle.png"));
 

@@ -11,11 +11,17 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
+#include "Support/AllSettingsPanes.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/ShownPicture.h"
+#include "UI/FeatureContext.h"
+#include "UI/Settings/SettingsWindowController.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -188,4 +194,45 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     EXPECT_EQ(view.rowCount(), 1);
     mirror.service().clear();
     shows("Recent Notifications", "Nothing yet.", {});
+}
+
+// The switched-off list's "Settings…" opens the Notifications pane at the
+// switch that turns the list on, scrolled to it below a long view and focused.
+TEST_F(NotificationsFeatureTest, SettingsOpensTheNotificationsPaneAtKeepRecentNotifications)
+{
+    for (Shell::Contributions::SettingsPane pane : Tests::allSettingsPanes()) {
+        if (pane.pane != Shell::SettingsPane::alerts)
+            continue;
+        pane.make = [] {
+            auto* tall = new QWidget;
+            tall->setMinimumHeight(1500);
+            return tall;
+        };
+        features.contributions().add(pane);
+    }
+    UI::SettingsWindowController& settingsWindow = features.context().settingsWindow;
+    settingsWindow.addPanes(features.contributions());
+
+    features.contributions().hubPlace(QStringLiteral("tool.notifications"))->open();
+    RecentNotificationsView& view = *mirror.panel().view();
+    QCoreApplication::processEvents();
+    QPushButton* open = nullptr;
+    for (QPushButton* button : view.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Settings…"))
+            open = button;
+    ASSERT_TRUE(open);
+    open->click();
+
+    EXPECT_EQ(settingsWindow.currentPane(), QStringLiteral("alerts"));
+    QCheckBox* keep = nullptr;
+    for (QCheckBox* box : settingsWindow.paneView()->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("Keep recent notifications"))
+            keep = box;
+    ASSERT_TRUE(keep);
+    EXPECT_EQ(settingsWindow.window()->focusWidget(), keep);
+    const auto* scroll = qobject_cast<QScrollArea*>(settingsWindow.paneView());
+    ASSERT_TRUE(scroll);
+    const QRect shown(keep->mapTo(scroll->viewport(), QPoint(0, 0)), keep->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << shown.y();
+    settingsWindow.window()->close();
 }

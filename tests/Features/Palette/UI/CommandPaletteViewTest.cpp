@@ -10,6 +10,7 @@
 #include "Features/Palette/UI/PaletteRowDelegate.h"
 #include "Features/Palette/UI/ScriptOutputView.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Support/DrawnTexts.h"
 #include "Support/Eventually.h"
 #include "Support/PaletteShot.h"
 
@@ -416,4 +417,35 @@ TEST(PaletteRowBadge, GivesWayToTheTitle)
     };
     for (const auto& row : cases)
         EXPECT_EQ(PaletteRowDelegate::badgeWidthBeside(row.room, row.title, row.badge), row.shown) << row.title;
+}
+
+// Requirements beside short titles, in the palette's own fonts at its own
+// width: each badge is drawn whole, read from the text the list drew; one
+// beside a long title is cut at its end, after a whole word.
+TEST_F(PaletteView, BadgesAreDrawnWholeWhereTheyHaveRoomAndCutOnAWordWhereNot)
+{
+    const QStringList requirements{"No index", "No sound server answers", "Only one display",
+                                   "No focus session is running", "Needs a shortcut", "No image on the clipboard",
+                                   "Not available on this computer"};
+    QList<Action> rows;
+    for (const QString& requirement : requirements)
+        rows << viewRow(("row." + requirement).toUtf8().constData(), "Cycle output", "speaker",
+                        [&](ActionFields& row) { row.requirement = requirement; });
+    const QString longRequirement = QStringLiteral("Needs access to the keyboard and mouse devices (run tessary-grant-input-access)");
+    rows << viewRow("row.long", "Cycle the keyboard's backlight through each of its levels", "keyboard",
+                    [&](ActionFields& row) { row.requirement = longRequirement; });
+    model.reload(rows);
+    model.setQuery(QStringLiteral("cycle"));
+    view.resize(CommandPaletteView::width, CommandPaletteView::height);
+    view.show();
+    QStringList drawn;
+    for (const Tests::DrawnText& text : Tests::drawnTexts(*view.list()))
+        drawn << text.text;
+    const QString among = drawn.join(" | ");
+    saveScreenshot("badges");
+    for (const QString& requirement : requirements)
+        EXPECT_TRUE(drawn.contains(requirement)) << requirement.toStdString() << " among " << among.toStdString();
+    EXPECT_TRUE(std::any_of(drawn.cbegin(), drawn.cend(), [&](const QString& text) {
+        return text.endsWith(QChar(0x2026)) && longRequirement.startsWith(text.chopped(1) + u' ');
+    })) << among.toStdString();
 }

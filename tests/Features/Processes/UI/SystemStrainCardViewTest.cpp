@@ -38,7 +38,7 @@ TEST(SystemStrainCardView, WaitsForTheSecondSampleThenNamesTheWorst)
     SystemStrainCardView card(rig.service, [&opened] { ++opened; });
     rig.set({identity(7), identity(8)}, {{7, {0, 0, 0, 0}}, {8, {0, 0, 0, 0}}}, 1000);
     rig.sample();
-    EXPECT_TRUE(strainTexts(card).contains("Measured while Processes is open."));
+    EXPECT_TRUE(strainTexts(card).contains("Open All Processes to measure it.")) << "not sampling on its own";
 
     rig.set({identity(7), identity(8)}, {{7, {0, 0, 0, 0}}, {8, {0, 0, 0, 0}}}, 1002);
     rig.sample();

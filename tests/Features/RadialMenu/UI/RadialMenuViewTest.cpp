@@ -1,16 +1,26 @@
+#include "Core/Settings/Defaults.h"
+#include "Features/RadialMenu/RadialMenuLauncher.h"
 #include "Features/RadialMenu/RadialMenuModel.h"
+#include "Features/RadialMenu/RadialMenuStore.h"
 #include "Features/RadialMenu/UI/RadialMenuView.h"
 #include "Features/RadialMenu/UI/RadialRingShapes.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Platform/Settings/Fake/FakeUserDefaults.h"
+#include "Shell/Contributions.h"
+#include "Shell/Favourites/FavouritesStore.h"
+#include "Shell/Hub/HubRegistry.h"
+#include "Support/DrawnTexts.h"
 
 #include <QAbstractButton>
-#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
+using Features::RadialMenu::RadialMenuLauncher;
 using Features::RadialMenu::RadialMenuModel;
+using Features::RadialMenu::RadialMenuStore;
 using Features::RadialMenu::RadialMenuState;
 using Features::RadialMenu::RadialMenuView;
 using Features::RadialMenu::RadialRingShapes;
@@ -61,16 +71,46 @@ TEST(RadialMenuView, HighlightsTheHoveredWedgeAndNamesOnlyFilledOnes)
     }));
 }
 
-// Eight wedges leave each label about 71 pixels, which the usual labels fit
-// whole at the ring's 10.5-pixel type.
-TEST(RadialMenuView, LabelsOfEightWedgesFitTheirWidth)
+// The ring as it first opens, on the favourites' built-in seed, and the six
+// suggested wedges: each label is drawn whole, over two lines where one is
+// too narrow, each line inside its wedge, in the ring and in the settings'
+// small copy, read from the text the view really drew in the type it drew.
+TEST(RadialMenuView, EveryDefaultLabelIsDrawnWholeInsideItsWedgeAtEightWedges)
 {
-    RadialMenuModel model;
-    model.load({}, 8);
-    RadialMenuView view(model);
-    const double width = RadialMenuModel::labelWidth(model.geometry());
-    EXPECT_NEAR(width, 71.01, 0.01);
-    const QFontMetricsF metrics(view.labelFont());
-    for (const char* label : {"Clipboard", "Screenshot", "Copy Text", "Scratchpad", "Keep awake", "Dark mode"})
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(label)), width) << label;
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    Platform::Fake::FakePermissionProbe permissions;
+    const Shell::Contributions contributions;
+    const Shell::HubRegistry hub{contributions, defaults, permissions, {}};
+    const QList<RadialWedge> favourites = RadialMenuLauncher::favouriteWedges(
+        Shell::FavouritesStore::entries(Shell::FavouritesStore::seedFromHub(hub, false), hub.all(), {}));
+    ASSERT_GE(favourites.size(), 8);
+    QList<RadialWedge> suggested;
+    for (const RadialMenuStore::Suggestion& suggestion : RadialMenuStore::suggested)
+        suggested << RadialWedge{suggestion.actionID, suggestion.label, suggestion.label, QStringLiteral("star"), std::nullopt};
+
+    for (const QList<RadialWedge>& wedges : {favourites.mid(0, 8), favourites.mid(8) + suggested}) {
+        RadialMenuModel model;
+        model.load({wedges.cbegin(), wedges.cend()}, 8);
+        RadialMenuView view(model);
+        for (const int side : {328, 203}) {
+            view.resize(side, side);
+            const double scale = side / model.side();
+            const QList<Tests::DrawnText> texts = Tests::drawnTexts(view);
+            for (int index = 0; index < wedges.size(); ++index) {
+                const QString whole = RadialWedge::shortLabel(wedges.at(index).title, 1000);
+                const QPainterPath shape = QTransform::fromScale(scale, scale)
+                                               .map(RadialRingShapes::wedge(model.geometry(), index, {164, 164}));
+                QStringList lines;
+                for (const Tests::DrawnText& text : texts) {
+                    if (!shape.contains(text.box.center()))
+                        continue;
+                    lines << text.text;
+                    EXPECT_TRUE(shape.contains(text.box)) << text.text.toStdString() << " sticks out at " << side;
+                }
+                EXPECT_LE(lines.size(), 2) << whole.toStdString();
+                EXPECT_EQ(lines.join(u' '), whole) << "at " << side;
+            }
+        }
+    }
 }

@@ -44,7 +44,8 @@ TEST(DuplicatesPageTexts, OutcomeLineNamesAtMostThreeRefusedCopies)
         const char* line;
     } cases[] = {
         {{1, {}, 0}, "Added 1 copy to Cleanup."},
-        {{0, {}, 2}, "Added 0 copies to Cleanup, skipped 2 that would free nothing."},
+        {{0, {}, 0}, ""},
+        {{0, {}, 2}, "Nothing added to Cleanup, skipped 2 that would free nothing."},
         {{3, {"a", "b", "c"}, 0},
          "Added 3 copies to Cleanup, left out a, b, c, which no longer matched the copy being kept or could not be "
          "added. Scan again."},

@@ -65,7 +65,8 @@ TEST_F(DuplicatesPageHome, ScansOnlyWhenAskedAndListsTheGroups)
 TEST_F(DuplicatesPageHome, AddingAllExtrasStagesThemAfterComparingAndSaysSo)
 {
     scanned();
-    m_stager.run({}, m_service, m_stage); // settles an outcome line first
+    m_stager.run({}, m_service, m_stage); // settles an outcome that added nothing, which says nothing
+    EXPECT_EQ(m_view.stagerLine(), nullptr);
     QPushButton* addAll = nullptr;
     for (QPushButton* button : m_view.findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("Add All Extras to Cleanup"))

@@ -23,6 +23,7 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 
 #include <QLabel>
@@ -163,4 +164,28 @@ TEST_F(SystemMonitorFeatureTest, TheSystemPaneSavesIntervalsAndRestartsOnlyWhatR
     Features::SystemMonitor::SystemSettingsPane refused(
         {.rules = rules, .sensors = features.core().sensors(), .network = network, .wifiNameAllowed = [] { return false; }});
     EXPECT_TRUE(refused.locationNote());
+}
+
+// Where a reading found no sensors, the pane does not offer to read them
+// ticked, and says what the Fan card says.
+TEST_F(SystemMonitorFeatureTest, TheSystemPaneSaysWhenTheComputerReportsNoSensors)
+{
+    fakes.hardware().sensorChip().setPresent(false);
+    install();
+    Core::SensorService& sensors = features.core().sensors();
+    Core::SettingsRules& rules = features.defaults().rules();
+    rules.write(SystemMonitorSettings::sensorsEnabled, true);
+    Features::SystemMonitor::SystemSettingsPane pane({.rules = rules, .sensors = sensors, .network = network});
+    EXPECT_TRUE(pane.sensorsSwitch()->isChecked()) << "nothing read yet";
+
+    sensors.start(5);
+    ASSERT_TRUE(eventually([&] { return sensors.reportsNoSensors(); }, 5000));
+    EXPECT_FALSE(pane.sensorsSwitch()->isChecked());
+    EXPECT_FALSE(pane.sensorsSwitch()->isEnabled());
+    QStringList texts;
+    for (const QLabel* label : pane.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("This computer reports no sensors."))) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(rules.read(SystemMonitorSettings::sensorsEnabled)) << "the stored choice is left as it is";
+    sensors.stop();
 }

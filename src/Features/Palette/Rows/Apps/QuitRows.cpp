@@ -97,8 +97,9 @@ Shell::Action QuitRows::othersRow(const Inputs& inputs, const Close& close)
                 for (const Platform::RunningApplication& app : targets)
                     close(app.windows);
             },
-        .subtitle = named > 0 ? std::optional<QString>(QStringLiteral("%1 apps, each asked to save first").arg(named))
-                              : std::nullopt,
+        .subtitle = named == 1  ? std::optional<QString>(QStringLiteral("1 app, asked to save first"))
+                    : named > 1 ? std::optional<QString>(QStringLiteral("%1 apps, each asked to save first").arg(named))
+                                : std::nullopt,
         .keywords = {QStringLiteral("quit all"), QStringLiteral("close all"), QStringLiteral("quit others"),
                      QStringLiteral("clean up"), QStringLiteral("apps")},
         .requirement = named == 0 ? std::optional<QString>(QStringLiteral("Nothing else is open")) : std::nullopt,

@@ -83,7 +83,7 @@ QList<Shell::Action> SystemCommandRows::rows(const State& state, const Runs& run
 
     Shell::ActionFields others = systemRowFields(
         QStringLiteral("system.hideOthers"), QStringLiteral("Minimise every app but ") + front,
-        QStringLiteral("eye.slash.circle"), system,
+        QStringLiteral("rectangle.stack.badge.minus"), system,
         {QStringLiteral("hide others"), QStringLiteral("hide all"), QStringLiteral("minimise others"),
          QStringLiteral("minimize others"), QStringLiteral("focus"), QStringLiteral("clean up")},
         // The app recorded at opening, not whatever holds the focus when it runs.

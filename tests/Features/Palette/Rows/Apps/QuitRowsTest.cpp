@@ -75,7 +75,7 @@ TEST(QuitRows, TheFileManagerInFrontIsOfferedButSparedByQuittingTheOthers)
     EXPECT_FALSE(rows[1].remembers());
 
     EXPECT_EQ(quitOthersRow(rows).title(), "Quit every app but Files");
-    EXPECT_EQ(quitOthersRow(rows).subtitle(), "1 apps, each asked to save first");
+    EXPECT_EQ(quitOthersRow(rows).subtitle(), "1 app, asked to save first");
     EXPECT_EQ(quitOthersRow(rows).requirement(), std::nullopt);
     EXPECT_EQ(quitOthersRow(rows).symbol(), "xmark.rectangle.portrait");
     EXPECT_EQ(quitOthersRow(rows).keywords(), (QStringList{"quit all", "close all", "quit others", "clean up", "apps"}));
@@ -102,15 +102,18 @@ TEST(QuitRows, QuittingTheOthersFollowsWhatIsInFrontAndRunning)
         {"only this program and the file manager", {}, QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"),
          "Quit every app but Files", std::nullopt, QStringLiteral("Nothing else is open"), {}},
         {"nothing in front", {textEditor()}, std::nullopt, std::nullopt, "Quit every app but the one in front",
-         QStringLiteral("1 apps, each asked to save first"), std::nullopt, {{31}}},
+         QStringLiteral("1 app, asked to save first"), std::nullopt, {{31}}},
         {"an app without a name is asked but not counted",
          {textEditor(), runningApp(std::nullopt, std::nullopt, 50, {51})}, QStringLiteral("org.gnome.TextEditor"),
          QStringLiteral("Text Editor"), "Quit every app but Text Editor", std::nullopt,
          QStringLiteral("Nothing else is open"), {{51}}},
+        {"two apps", {textEditor(), runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 60, {61})},
+         std::nullopt, std::nullopt, "Quit every app but the one in front",
+         QStringLiteral("2 apps, each asked to save first"), std::nullopt, {{31}, {61}}},
         {"two instances of one app", {textEditor(), runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 60, {61}),
                                       runningApp(QStringLiteral("firefox"), QStringLiteral("Firefox"), 70, {71})},
          QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), "Quit every app but Text Editor",
-         QStringLiteral("1 apps, each asked to save first"), std::nullopt, {{61, 71}}},
+         QStringLiteral("1 app, asked to save first"), std::nullopt, {{61, 71}}},
     };
     for (const auto& example : cases) {
         QuitRows::Inputs inputs = desktop();
