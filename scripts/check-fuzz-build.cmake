@@ -7,14 +7,15 @@
 # fails here. The checks are edges of a small ninja file, so a run after a
 # change redoes only what the change touched.
 #
-# Each library's compilations share a precompiled header of the standard and
-# Qt Core headers they all include, and so do the targets' (with the fuzz
-# helpers): parsing those, and instantiating their templates, was most of a
-# target's compilation and a third to a half of a batch's parse. A source
-# whose first include is a C library's parses without it, since those
-# define names Qt's headers use. The targets compile without optimisation
-# or the sanitizers' instrumentation; libFuzzer's main links them, and
-# nothing runs.
+# Most of a parse is instantiating the templates the sources use, so the
+# work shared is done once: each library's compilations share a precompiled
+# header of the standard, Qt Core and widget headers they include (a source
+# whose first include is a C library's parses without it, since those define
+# names Qt's headers use), and a library's unity batches are parsed several
+# to a compilation. The targets compile without optimisation or the
+# sanitizers' instrumentation, each entry point under its target's name;
+# the targets with the same link line are linked as one program, with one
+# entry point that calls them all, by libFuzzer's main; nothing runs.
 #
 #   cmake -DBUILD_DIR=<build> -DCOMPILER=<the build's compiler> -DCLANG=clang++
 #         -DTARGETS=a,b "-DOPTIONS=-x -y" -P check-fuzz-build.cmake
@@ -35,10 +36,13 @@ string(JSON count LENGTH "${commands}")
 string(REPLACE "," "|" target_pattern "${TARGETS}")
 string(REGEX REPLACE "([.+])" "\\\\\\1" compiler_pattern "${COMPILER}")
 set(check_folder ${BUILD_DIR}/fuzz-build-check)
+# Unity batches parsed in one compilation.
+set(batches_per_check 8)
 # clang does not know every gcc warning the build names.
 set(clang_command "${clang_program} -Wno-unknown-warning-option")
 set(edges "rule check\n  command = ${clang_command} $flags ${OPTIONS} $prefix -fsyntax-only -MD -MF $out.d -MT $out $in && touch $out\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} -fsyntax-only $in\n")
-string(APPEND edges "rule compile\n  command = ${clang_command} $flags -O0 $prefix -MD -MF $out.d -MT $out -c $in -o $out\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} -c $in\n")
+string(APPEND edges "rule check_merged\n  command = (${clang_command} $flags ${OPTIONS} $prefix -fsyntax-only -MD -MF $out.d -MT $out $in >/dev/null 2>&1 || ($alone)) && touch $out\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} -fsyntax-only $in\n")
+string(APPEND edges "rule compile\n  command = ${clang_command} $flags -O0 -DTESSARY_FUZZ_REPLAY $prefix -MD -MF $out.d -MT $out -c $in -o $out\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} -c $in\n")
 string(APPEND edges "rule prefix\n  command = ${clang_command} $flags -fpch-instantiate-templates -x c++-header -MD -MF $out.d -MT $out -o $out $in\n  depfile = $out.d\n  deps = gcc\n  description = ${CLANG} precompiling $in for $out\n")
 # The program is linked and then removed: only whether it links is kept.
 string(APPEND edges "rule link\n  command = cd ${BUILD_DIR} && $link_line && rm $program && touch ${check_folder}/$out\n  description = ${CLANG} linking $out\n")
@@ -48,6 +52,11 @@ string(APPEND edges "rule link\n  command = cd ${BUILD_DIR} && $link_line && rm 
 set(common_includes optional functional algorithm memory vector array utility cmath variant QString QStringList
   QList QHash QSet QMap QByteArray QObject QDateTime QTimer QPointer QDir QFile QFileInfo QUrl QVariant QJsonObject
   QJsonArray QJsonDocument QRegularExpression QProcess QLocale QTimeZone QUuid QTemporaryDir)
+# The libraries' prefix also holds the widget headers most of their sources
+# include, where a library can reach them. (Not the project's own: a name of
+# theirs, such as the UI namespace, may be a C library's too.)
+set(widget_includes QWidget QLabel QVBoxLayout QHBoxLayout QPainter QPainterPath QPushButton QToolButton QCheckBox
+  QLineEdit QMenu QFrame QGuiApplication QApplication QScreen QFontDatabase QImage QPixmap QIcon QColor QFont)
 file(MAKE_DIRECTORY ${check_folder})
 foreach(prefix library fuzz)
   set(includes ${common_includes})
@@ -56,6 +65,11 @@ foreach(prefix library fuzz)
   endif()
   list(TRANSFORM includes REPLACE "(.+)" "#include <\\1>\n")
   list(JOIN includes "" text)
+  if(prefix STREQUAL "library")
+    foreach(header ${widget_includes})
+      string(APPEND text "#if __has_include(<${header}>)\n#include <${header}>\n#endif\n")
+    endforeach()
+  endif()
   file(CONFIGURE OUTPUT ${check_folder}/${prefix}-prefix.h CONTENT "${text}")
 endforeach()
 
@@ -151,6 +165,9 @@ function(shared_header key flags prefix_result input_result)
       string(APPEND header_flags " -O0")
     endif()
     string(REGEX REPLACE " -DTESSARY_[^ ]+" "" header_flags "${header_flags}")
+    if(kind STREQUAL "fuzz")
+      string(APPEND header_flags " -DTESSARY_FUZZ_REPLAY")
+    endif()
     string(APPEND edges "build ${pch}: prefix ${kind}-prefix.h\n  flags = ${header_flags}\n")
     set(edges "${edges}" PARENT_SCOPE)
     set(headers ${headers} ${key} PARENT_SCOPE)
@@ -159,13 +176,57 @@ function(shared_header key flags prefix_result input_result)
   set(${input_result} " | ${pch}" PARENT_SCOPE)
 endfunction()
 
+# A library's unity batches of the same flags are parsed together, a few to
+# a compilation, so that what they share is instantiated once. The batches
+# were never built together, so where two collide, each is parsed alone:
+# then only a fault of its own fails it.
+set(merge_count 0)
+set(merged_flags "")
 foreach(index ${checks})
-  shared_header("${check_key_${index}}" "${check_flags_${index}}" prefix input)
-  string(MAKE_C_IDENTIFIER "${check_object_${index}}" stamp)
-  string(APPEND edges "build ${stamp}: check ${check_source_${index}}${input}\n  flags = ${check_flags_${index}}\n  prefix = ${prefix}\n")
+  if(NOT check_key_${index} OR NOT check_source_${index} MATCHES "/Unity/unity_[0-9]+_cxx\\.cxx$")
+    shared_header("${check_key_${index}}" "${check_flags_${index}}" prefix input)
+    string(MAKE_C_IDENTIFIER "${check_object_${index}}" stamp)
+    string(APPEND edges "build ${stamp}: check ${check_source_${index}}${input}\n  flags = ${check_flags_${index}}\n  prefix = ${prefix}\n")
+    continue()
+  endif()
+  string(MD5 flags_key "${check_flags_${index}}")
+  if(NOT flags_key IN_LIST merged_flags)
+    list(APPEND merged_flags ${flags_key})
+    set(merged_key_${flags_key} "${check_key_${index}}")
+    set(merged_first_${flags_key} ${index})
+    set(merged_sources_${flags_key} "")
+  endif()
+  list(APPEND merged_sources_${flags_key} ${check_source_${index}})
+endforeach()
+foreach(flags_key ${merged_flags})
+  set(index ${merged_first_${flags_key}})
+  shared_header("${merged_key_${flags_key}}" "${check_flags_${index}}" prefix input)
+  set(pending ${merged_sources_${flags_key}})
+  while(pending)
+    set(part "")
+    foreach(each RANGE 1 ${batches_per_check})
+      if(pending)
+        list(POP_FRONT pending source)
+        list(APPEND part ${source})
+      endif()
+    endforeach()
+    math(EXPR merge_count "${merge_count} + 1")
+    set(stamp merged_${merge_count})
+    set(text "")
+    set(alone "")
+    set(number 0)
+    foreach(source ${part})
+      string(APPEND text "#include \"${source}\"\n")
+      math(EXPR number "${number} + 1")
+      string(APPEND alone " && ${clang_command} ${check_flags_${index}} ${OPTIONS} ${prefix} -fsyntax-only -MD -MF ${stamp}.d.${number} -MT ${stamp} ${source}")
+    endforeach()
+    file(CONFIGURE OUTPUT ${check_folder}/${stamp}.cxx CONTENT "${text}")
+    string(APPEND edges "build ${stamp}: check_merged ${check_folder}/${stamp}.cxx${input}\n  flags = ${check_flags_${index}}\n  prefix = ${prefix}\n  alone = rm -f ${stamp}.d.*${alone} && cat ${stamp}.d.* >${stamp}.d\n")
+  endwhile()
 endforeach()
 
 # Each target's link, as this build would run it, with clang and the check's objects.
+set(shapes "")
 set(program_files ${programs})
 list(TRANSFORM program_files PREPEND fuzz/)
 execute_process(COMMAND ${ninja_program} -C ${BUILD_DIR} -t commands -s ${program_files}
@@ -182,7 +243,7 @@ foreach(link ${links})
   string(REGEX REPLACE "^: && " "" link "${link}")
   string(REGEX REPLACE " && :$" "" link "${link}")
   string(REGEX REPLACE "(^|[ ])${compiler_pattern} " "\\1${clang_program} -fsanitize=fuzzer " link "${link}")
-  string(REPLACE " -o fuzz/${program} " " -o ${check_folder}/${program} " link "${link}")
+  string(REPLACE " -o fuzz/${program} " " -o @program@ " link "${link}")
   set(objects "")
   foreach(object source key flags IN ZIP_LISTS program_objects_${program} program_sources_${program}
       program_keys_${program} program_flags_${program})
@@ -190,9 +251,59 @@ foreach(link ${links})
     get_filename_component(name ${source} NAME_WE)
     set(checked ${program}_${name}.o)
     string(APPEND edges "build ${checked}: compile ${source}${input}\n  flags = ${flags}\n  prefix = ${prefix}\n")
-    string(REPLACE " ${object} " " ${check_folder}/${checked} " link "${link}")
+    if(objects)
+      string(REPLACE " ${object} " " " link "${link}")
+    else()
+      string(REPLACE " ${object} " " @objects@ " link "${link}")
+    endif()
     list(APPEND objects ${checked})
+    file(STRINGS ${source} entry REGEX "^TESSARY_FUZZ_TARGET\\([A-Za-z0-9_]+\\)")
+    if(entry)
+      string(REGEX REPLACE "^TESSARY_FUZZ_TARGET\\(([A-Za-z0-9_]+)\\).*" "\\1FuzzInput" entry "${entry}")
+      set(entry_${program} ${entry})
+    endif()
   endforeach()
+  if(NOT DEFINED entry_${program})
+    message(FATAL_ERROR "check-fuzz-build: ${program} names no TESSARY_FUZZ_TARGET")
+  endif()
+  # Targets linked alike are linked as one program: each target's objects,
+  # with its entry point under its own name, and one entry point calling all.
+  string(MD5 shape "${link}")
+  if(NOT shape IN_LIST shapes)
+    list(APPEND shapes ${shape})
+    set(shape_link_${shape} "${link}")
+    set(shape_programs_${shape} "")
+    set(shape_objects_${shape} "")
+  endif()
+  list(APPEND shape_programs_${shape} ${program})
+  list(APPEND shape_objects_${shape} ${objects})
+endforeach()
+set(group 0)
+foreach(shape ${shapes})
+  math(EXPR group "${group} + 1")
+  set(declarations "#include <cstddef>\n#include <cstdint>\n\n")
+  set(calls "")
+  foreach(program ${shape_programs_${shape}})
+    string(APPEND declarations "int ${entry_${program}}(const uint8_t* data, size_t size);\n")
+    string(APPEND calls "    result |= ${entry_${program}}(data, size);\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${check_folder}/linked_${group}.cpp CONTENT "${declarations}
+extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    int result = 0;
+${calls}    return result;
+}
+")
+  list(GET shape_programs_${shape} 0 first)
+  list(GET program_flags_${first} 0 flags)
+  string(APPEND edges "build linked_${group}.o: compile ${check_folder}/linked_${group}.cpp\n  flags = ${flags}\n  prefix =\n")
+  set(objects ${shape_objects_${shape}} linked_${group}.o)
+  set(link "${shape_link_${shape}}")
+  set(listed ${objects})
+  list(TRANSFORM listed PREPEND ${check_folder}/)
+  list(JOIN listed " " listed)
+  string(REPLACE "@objects@" "${listed}" link "${link}")
+  string(REPLACE "@program@" "${check_folder}/linked_${group}" link "${link}")
   string(REPLACE "$" "$$" link "${link}")
   # Linked again when a library it links changes.
   string(REGEX MATCHALL "[^ ]+\\.a( |$)" archives "${link}")
@@ -200,7 +311,7 @@ foreach(link ${links})
   list(TRANSFORM archives PREPEND ${BUILD_DIR}/)
   list(JOIN archives " " archives)
   list(JOIN objects " " objects)
-  string(APPEND edges "build ${program}.linked: link ${objects} | ${archives}\n  link_line = ${link}\n  program = ${check_folder}/${program}\n")
+  string(APPEND edges "build linked_${group}.linked: link ${objects} | ${archives}\n  link_line = ${link}\n  program = ${check_folder}/linked_${group}\n")
 endforeach()
 file(WRITE ${check_folder}/build.ninja "${edges}")
 

@@ -194,17 +194,17 @@ TEST(LaidOutViews, EveryPanelSectionAndTheHomeGridFitThePanel)
 // room scrolling in it.
 TEST(LaidOutViews, EveryPanelSectionStaysInsideTheWorkAreaAt1366x768)
 {
-    DisplayProcess::run(QStringLiteral("LaidOutViewsOnDisplay.EveryPanelSectionInsideTheWorkArea"), smallScreenVariable,
+    DisplayProcess::run(QStringLiteral("LaidOutViewsOnDisplayChild.EveryPanelSectionInsideTheWorkArea"), smallScreenVariable,
                         {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")});
 }
 
 TEST(LaidOutViews, EveryPanelSectionStaysInsideTheWorkAreaAt1280x720)
 {
-    DisplayProcess::run(QStringLiteral("LaidOutViewsOnDisplay.EveryPanelSectionInsideTheWorkArea"), smallScreenVariable,
+    DisplayProcess::run(QStringLiteral("LaidOutViewsOnDisplayChild.EveryPanelSectionInsideTheWorkArea"), smallScreenVariable,
                         {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x720x24")});
 }
 
-TEST(LaidOutViewsOnDisplay, EveryPanelSectionInsideTheWorkArea)
+TEST(LaidOutViewsOnDisplayChild, EveryPanelSectionInsideTheWorkArea)
 {
     if (!DisplayProcess::isTheCopy(smallScreenVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";

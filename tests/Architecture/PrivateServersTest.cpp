@@ -1,9 +1,13 @@
 #include "Support/PrivateBus.h"
+#include "Support/PrivateSoundServer.h"
 #include "Support/RequireServer.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -24,6 +28,25 @@ QStringList activatableNames(const QString& address)
     names.sort();
     return names;
 }
+
+// A folder, first in PATH, of servers that are installed and broken: each
+// prints a line and exits 1 at once.
+struct BrokenServers {
+    QTemporaryDir folder;
+
+    BrokenServers()
+    {
+        for (const char* name : {"dbus-daemon", "pulseaudio"}) {
+            QFile program(folder.filePath(QLatin1String(name)));
+            program.open(QIODevice::WriteOnly);
+            program.write("#!/bin/sh\necho \"broken on purpose\" >&2\nexit 1\n");
+            program.close();
+            program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    QString path() const { return folder.path() + u':' + qEnvironmentVariable("PATH"); }
+};
 
 } // namespace
 
@@ -61,4 +84,43 @@ TEST(PrivateServers, TheSuiteRunsOnAMachineOfItsOwn)
     EXPECT_FALSE(QDBusConnection::sessionBus().isConnected());
     EXPECT_TRUE(qgetenv("PULSE_SERVER").startsWith("unix:" + QDir::homePath().section(u'/', 0, -2).toUtf8()));
     EXPECT_EQ(QLocale::system().name(), u"C");
+}
+
+// A server that exits at once says so, with its status and what it printed.
+TEST(PrivateServers, OneThatExitsSaysItExitedWithItsStatusAndOutput)
+{
+    BrokenServers broken;
+    ScopedEnvironment environment;
+    environment.set("PATH", broken.path().toUtf8());
+    const PrivateBus bus;
+    EXPECT_TRUE(bus.isInstalled());
+    EXPECT_FALSE(bus.isRunning());
+    EXPECT_EQ(bus.problem(), u"dbus-daemon exited with status 1 before it gave an address: broken on purpose");
+    const PrivateSoundServer sound;
+    EXPECT_FALSE(sound.isRunning());
+    EXPECT_EQ(sound.problem(), u"pulseaudio exited before it listened on its socket: status 1: broken on purpose");
+}
+
+// Where a bus or a sound server is installed and broken, the tests that
+// need one fail rather than skip.
+TEST(PrivateServers, OnesInstalledAndBrokenFailTheirTests)
+{
+    BrokenServers broken;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), broken.path());
+    const QStringList tests{
+        QStringLiteral("PrivateServers.ABusActivatesOnlyWhatTheTestPutThere"),
+        QStringLiteral("LinuxFileManager.ReadsTheSelectionOfGtk4ListAndGridViewsFromTheirSelectedRows"),
+        QStringLiteral("LinuxFileManager.FollowsAFileManagerThatQuitsAndComesBackWhenAWorkerAsks"),
+        QStringLiteral("VolumeMixerSectionOnServer.TheSoundSliderFollowsTheOutputsLevelSetFromOutside"),
+    };
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + tests.join(u':')});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString output = QString::fromUtf8(run.readAll());
+    for (const QString& test : tests)
+        EXPECT_TRUE(output.contains(QStringLiteral("[  FAILED  ] ") + test)) << output.toStdString();
+    EXPECT_FALSE(output.contains(QLatin1String("[  SKIPPED ]"))) << output.toStdString();
 }

@@ -7,6 +7,11 @@
 #include <QDirIterator>
 #include <QFile>
 
+void PrintTo(const FuzzReplayTarget& target, std::ostream* out)
+{
+    *out << target.folder;
+}
+
 namespace {
 
 class FuzzReplay : public testing::TestWithParam<FuzzReplayTarget> {};
@@ -59,4 +64,11 @@ TEST(FuzzReplayTable, NamesEveryTargetFolder)
         listed.append(QLatin1String(target.folder));
     listed.sort();
     EXPECT_EQ(folders, listed);
+}
+
+// A replay's parameter reads as its target's folder wherever it is listed.
+TEST(FuzzReplayTable, PrintsATargetAsItsFolder)
+{
+    const FuzzReplayTarget& target = fuzzReplayTargets().front();
+    EXPECT_EQ(testing::PrintToString(target), std::string(target.folder));
 }

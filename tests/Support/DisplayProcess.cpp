@@ -33,8 +33,12 @@ void DisplayProcess::runOn(const QByteArray& displayName, const QProcessEnvironm
                {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + test});
     ASSERT_TRUE(copy.waitForFinished(60000));
     const QString output = QString::fromUtf8(copy.readAll());
-    EXPECT_EQ(copy.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    // A child that skipped, for whatever reason, did not test what its parent claims.
+    const bool passed = copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0
+                        && output.contains(QLatin1String("[  PASSED  ] 1 test"));
+    EXPECT_TRUE(passed) << "The child " << test.toStdString() << " did not pass (status " << copy.exitCode()
+                        << "):\n"
+                        << output.toStdString();
 }
 
 bool DisplayProcess::isTheCopy(const char* variable)

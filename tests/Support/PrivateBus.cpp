@@ -86,9 +86,15 @@ PrivateBus::PrivateBus(const QString& serviceFolder)
         return;
     }
     m_daemon.waitForFinished(100);
-    m_problem = QStringLiteral("dbus-daemon gave no address within %1 ms: %2")
-                    .arg(eventuallyTimeoutMs)
-                    .arg(QString::fromLocal8Bit(m_daemon.readAllStandardError()).trimmed());
+    const QString said = QString::fromLocal8Bit(printed + m_daemon.readAllStandardOutput()
+                                                + m_daemon.readAllStandardError())
+                             .trimmed();
+    if (m_daemon.state() == QProcess::NotRunning)
+        m_problem = QStringLiteral("dbus-daemon exited with status %1 before it gave an address: %2")
+                        .arg(m_daemon.exitCode())
+                        .arg(said);
+    else
+        m_problem = QStringLiteral("dbus-daemon gave no address within %1 ms: %2").arg(eventuallyTimeoutMs).arg(said);
 }
 
 PrivateBus::~PrivateBus()

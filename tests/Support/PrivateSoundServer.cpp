@@ -97,9 +97,12 @@ PrivateSoundServer::PrivateSoundServer(const QByteArray& configuration)
     }
     if (!eventually([&] { return acceptsConnections(socketPath()) || m_server.state() == QProcess::NotRunning; })
         || !acceptsConnections(socketPath())) {
-        m_failure = "pulseaudio started but never listened on its socket";
-        m_server.waitForFinished(100);
+        const bool exited = m_server.state() == QProcess::NotRunning;
+        m_failure = exited ? "pulseaudio exited before it listened on its socket"
+                           : "pulseaudio started but never listened on its socket";
         m_printed = QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed();
+        if (exited)
+            m_printed = QStringLiteral("status %1: %2").arg(m_server.exitCode()).arg(m_printed);
     }
 }
 

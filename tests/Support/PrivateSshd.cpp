@@ -185,11 +185,19 @@ bool PrivateSshd::start()
             break;
         QThread::msleep(10);
     }
+    if (m_server->hasExited()) {
+        m_server->reap();
+        m_failure = QStringLiteral("sshd exited with status %1 before it listened on 127.0.0.1:%2: %3")
+                        .arg(m_server->status().value_or(-1))
+                        .arg(m_port)
+                        .arg(readText(log.fileName()));
+    } else {
+        m_failure = QStringLiteral("sshd did not listen on 127.0.0.1:%1 within %2 ms: %3")
+                        .arg(m_port)
+                        .arg(eventuallyTimeoutMs)
+                        .arg(readText(log.fileName()));
+    }
     m_server.reset();
-    m_failure = QStringLiteral("sshd did not listen on 127.0.0.1:%1 within %2 ms: %3")
-                    .arg(m_port)
-                    .arg(eventuallyTimeoutMs)
-                    .arg(readText(log.fileName()));
     return false;
 }
 

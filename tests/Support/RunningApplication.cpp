@@ -4,9 +4,12 @@
 
 #include "Platform/Settings/FileUserDefaults.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <csignal>
@@ -47,15 +50,35 @@ RunningApplication::RunningApplication(const QString& home, const QProcessEnviro
     m_process.start();
 }
 
-// A test that failed half way leaves no application behind.
+// A test that failed half way leaves no application behind. The quit is
+// judged too: an application that crashed on it, or whose sanitizers
+// reported a fault at any time (leaks are reported at exit), fails the test.
 RunningApplication::~RunningApplication()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    ::kill(pid_t(m_process.processId()), SIGTERM);
-    if (!m_process.waitForFinished(10000))
-        m_process.kill();
-    m_process.waitForFinished(1000);
+    if (m_process.state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        if (m_process.waitForFinished(10000)) {
+            EXPECT_TRUE(m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
+                << "The application did not quit cleanly on SIGTERM (status " << m_process.exitCode() << "):\n"
+                << output().toStdString();
+        } else {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+    const QString report = sanitizerReport(output());
+    EXPECT_TRUE(report.isEmpty()) << "The application's sanitizers reported:\n" << report.toStdString();
+}
+
+QString RunningApplication::sanitizerReport(const QString& output)
+{
+    // AddressSanitizer's and LeakSanitizer's reports open with "==pid==ERROR:",
+    // UndefinedBehaviorSanitizer's with "file:line:column: runtime error:".
+    static const QRegularExpression opening(
+        QStringLiteral("^(==\\d+==ERROR: \\w+Sanitizer|\\S+:\\d+:\\d+: runtime error: )"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = opening.match(output);
+    return match.hasMatch() ? output.mid(match.capturedStart()) : QString();
 }
 
 bool RunningApplication::waitForOutput(const QString& text, int timeoutMs)

@@ -29,6 +29,9 @@ public:
     bool waitForOutput(const QString& text, int timeoutMs);
     QProcess& process() { return m_process; }
     QString output();
+    // The first sanitizer report in `output` and all that follows it; empty
+    // where there is none.
+    static QString sanitizerReport(const QString& output);
 
 private:
     QProcess m_process;

@@ -149,26 +149,27 @@ TEST_F(VideoFiles, AnExportKilledHalfWayLeavesOnlyItsHiddenTemporaryFile)
 
 TEST_F(VideoFiles, FittingUnderASizeTakesOneToThreePassesOrSaysWhyNot)
 {
-    ASSERT_TRUE(CompressMedia::writeClip(path("clip.mp4"), 640, 360, 2));
+    // Clips of a few frames: how long encoding takes is no part of the rules.
+    ASSERT_TRUE(CompressMedia::writeClip(path("clip.mp4"), 320, 180, 1));
     const CompressionOutcome roomy = TargetVideoTranscode::run(path("clip.mp4"), 10'000'000, ignoreProgress, never);
     ASSERT_TRUE(roomy.succeeded()) << roomy.error->description().toStdString();
     EXPECT_LE(QFileInfo(roomy.path).size(), 10'000'000);
     EXPECT_EQ(QFileInfo(roomy.path).fileName(), "clip.mp4");
 
-    const CompressionOutcome tooLong = TargetVideoTranscode::run(path("clip.mp4"), 50'000, ignoreProgress, never);
+    const CompressionOutcome tooLong = TargetVideoTranscode::run(path("clip.mp4"), 30'000, ignoreProgress, never);
     EXPECT_EQ(tooLong.error,
-              CompressionError::cannotFit("Too long to fit under 50 KB and still be watchable"));
+              CompressionError::cannotFit("Too long to fit under 30 KB and still be watchable"));
 
     // Grain compresses badly: the first pass overshoots, so the rate is
     // corrected and the frame shrinks. (Which pass ends it is the encoder's;
     // the three-pass rules are held by TargetPasses' own test.)
-    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "nullsrc=s=960x540:r=25,geq=128+random(1)*20:128:128", "-f",
-                                       "lavfi", "-i", "sine", "-t", "1", "-c:v", "libx264", "-crf", "10", "-pix_fmt",
+    ASSERT_TRUE(CompressMedia::ffmpeg({"-f", "lavfi", "-i", "nullsrc=s=960x540:r=25,geq=128+random(1)*30:128:128", "-f",
+                                       "lavfi", "-i", "sine", "-t", "0.4", "-c:v", "libx264", "-crf", "10", "-pix_fmt",
                                        "yuv420p", "-c:a", "aac", path("noise.mov")}));
     int passes = 0;
     double last = 1;
     const CompressionOutcome over = TargetVideoTranscode::run(
-        path("noise.mov"), 166'667,
+        path("noise.mov"), 66'667,
         [&](double fraction) {
             if (fraction < last - 0.2 || passes == 0)
                 ++passes;
@@ -178,10 +179,10 @@ TEST_F(VideoFiles, FittingUnderASizeTakesOneToThreePassesOrSaysWhyNot)
     EXPECT_GE(passes, 2);
     EXPECT_LE(passes, 3);
     if (over.succeeded()) {
-        EXPECT_LE(QFileInfo(over.path).size(), 166'667);
+        EXPECT_LE(QFileInfo(over.path).size(), 66'667);
         QFile::remove(over.path);
     } else {
-        EXPECT_EQ(over.error, CompressionError::cannotFit("Came out over 167 KB, so it was not kept"));
+        EXPECT_EQ(over.error, CompressionError::cannotFit("Came out over 67 KB, so it was not kept"));
     }
     EXPECT_EQ(compressedFiles(m_folder.path()), QStringList({"clip.mp4"}));
 }

@@ -1,4 +1,5 @@
 #include "Platform/Audio/CanberraEventSounds.h"
+#include "Platform/Audio/CanberraFunctions.h"
 #include "Support/Eventually.h"
 #include "Support/PrivateSoundServer.h"
 #include "Support/RequireServer.h"
@@ -6,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +28,18 @@ QString playingOn(const PrivateSoundServer& server)
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
     pactl.waitForFinished(2000);
     return QString::fromUtf8(pactl.readAllStandardOutput());
+}
+
+// Whether the peer still holds its end: what it sent is read and dropped.
+bool stillOpen(int connection)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t read = ::recv(connection, buffer, sizeof(buffer), MSG_DONTWAIT);
+        if (read > 0)
+            continue;
+        return read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
 }
 
 } // namespace
@@ -41,15 +63,33 @@ TEST(CanberraEventSounds, PlaysTheThemesSoundAsTessaryAndNothingForANameTheTheme
     EXPECT_FALSE(playing.contains(QStringLiteral("no-such-sound"))) << playing.toStdString();
 }
 
-TEST(CanberraEventSounds, WithoutASoundServerPlayingNeitherWaitsNorFails)
+// A sound server that takes the connection and never answers: playing has
+// returned all the same, while the sound still waits for the server, and it
+// gives up without harm once the server goes.
+TEST(CanberraEventSounds, PlayingNeverWaitsForTheSoundServer)
 {
+    if (!Platform::Linux::CanberraFunctions::loaded())
+        GTEST_SKIP() << "libcanberra is not installed (scripts/setup installs it)";
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("silent")));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
     ScopedEnvironment environment;
-    environment.set("PULSE_SERVER", "unix:/nonexistent/tessary-pulse");
-    QElapsedTimer clock;
-    clock.start();
+    environment.set("PULSE_SERVER", "unix:" + path);
     {
         Platform::Linux::CanberraEventSounds sounds;
         sounds.play(QStringLiteral("complete"));
-        EXPECT_LT(clock.elapsed(), 50);
+        int connection = -1;
+        ASSERT_TRUE(eventually([&] {
+            connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            return connection >= 0;
+        }));
+        EXPECT_TRUE(stillOpen(connection));
+        ::close(connection);
+        ::close(listener);
     }
 }

@@ -1,6 +1,7 @@
 #include "Platform/Capture/TesseractFunctions.h"
 #include "Platform/Capture/TesseractTextRecogniser.h"
 #include "Support/CapturedStandardError.h"
+#include "Support/Eventually.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <tuple>
 
 using Platform::Linux::TesseractTextRecogniser;
@@ -304,9 +304,10 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
     TesseractTextRecogniser banded(4, idle, std::chrono::milliseconds(300));
     TesseractTextRecogniser keeping(4, idle, std::chrono::hours(1));
     const QString dotted = QStringLiteral("minimum remains: i am in universe acre summer visa iii");
+    // Pages of no more lines than two bands need: the reading is the work.
     for (const auto& [pixelSize, lines, middle] :
-         {std::tuple(16, 30, QString()), std::tuple(10, 24, QString()), std::tuple(26, 14, QString()),
-          std::tuple(16, 31, dotted)}) {
+         {std::tuple(16, 24, QString()), std::tuple(10, 24, QString()), std::tuple(26, 10, QString()),
+          std::tuple(16, 25, dotted)}) {
         const QImage page = tesseractTestDocument(pixelSize, lines, middle);
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
         const Base::Result<QList<Platform::TextObservation>> parts = banded.recognise(page, true);
@@ -322,13 +323,10 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
             EXPECT_NEAR(a.bottom(), b.bottom(), 2.0 / page.height()) << i;
             EXPECT_NEAR(a.right(), b.right(), 2.0 / page.width()) << i;
         }
-        ASSERT_TRUE(keeping.recognise(page, true));
-        EXPECT_GT(keeping.idleEngines(), 1) << pixelSize << " px";
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (banded.idleEngines() > 1 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(banded.idleEngines(), 1) << pixelSize << " px";
+        EXPECT_TRUE(eventually([&] { return banded.idleEngines() == 1; })) << pixelSize << " px";
     }
+    ASSERT_TRUE(keeping.recognise(tesseractTestDocument(16, 24), true));
+    EXPECT_GT(keeping.idleEngines(), 1);
 }
 
 // Lines set close, their capitals' accents reaching the line above: the

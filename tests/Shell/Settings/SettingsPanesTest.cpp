@@ -105,6 +105,8 @@ TEST(SettingsPanes, RanksWhatTheSearchFindsByWhereEachWordIs)
     EXPECT_EQ(titles("keep").size(), 4) << "the panes the sidebar lists";
     EXPECT_EQ(titles("sound").first(), "Sound") << "before Sections' \"Sound slider\"";
     EXPECT_EQ(titles("key").first(), "Keyboard Shortcuts") << "a title's start, the first in the sidebar";
+    EXPECT_EQ(titles("hide").mid(0, 2), (QStringList{"Sections", "Apps and Dock"}))
+        << "their synonyms before Menu Bar's and Presentation's labels";
     EXPECT_TRUE(titles("zzqx").isEmpty());
     EXPECT_EQ(titles("").size(), 27);
     EXPECT_EQ(panes.score(SettingsPane::keepAwake, {}), 0);

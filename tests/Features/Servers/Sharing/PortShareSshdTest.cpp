@@ -6,6 +6,7 @@
 #include "Features/Servers/TunnelService.h"
 #include "Platform/Network/Sockets/LinuxSocketTable.h"
 #include "Platform/Network/Sockets/ProcSocketHolders.h"
+#include "Support/Eventually.h"
 #include "Support/LoopbackSockets.h"
 #include "Support/SshSessionsRig.h"
 
@@ -19,11 +20,23 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace Features::Servers;
 
 namespace {
+
+// Running, not a zombie left for a parent to reap.
+bool isRunning(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = status.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state < line.size() && line.at(state) != 'Z';
+}
 
 // A keyed relay of the test's own: a private sshd whose forced command
 // prints an address under a test domain and keeps the session open.
@@ -37,9 +50,38 @@ struct RelayRig : SshSessionsRig {
         const QString script = sshd.folder() + QStringLiteral("/relay.sh");
         QFile file(script);
         if (file.open(QIODevice::WriteOnly))
-            file.write("#!/bin/sh\nprintf '\\033[32mYour address: https://me.keys.test\\033[0m\\r\\n'\nexec sleep 3600\n");
+            file.write(QStringLiteral("#!/bin/sh\necho $$ >>%1\n"
+                                      "printf '\\033[32mYour address: https://me.keys.test\\033[0m\\r\\n'\n"
+                                      "exec sleep 3600\n")
+                           .arg(sessionsFile())
+                           .toUtf8());
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         sshd.addConfiguration(QStringLiteral("ForceCommand %1").arg(script));
+    }
+
+    // Without a terminal, a session's command outlives the ssh that ended
+    // and the sshd that ran it; the rig's end with it.
+    ~RelayRig()
+    {
+        service.reset();
+        sshd.stop();
+        for (const pid_t session : sessions()) {
+            ::kill(session, SIGKILL);
+            EXPECT_TRUE(eventually([session] { return !isRunning(session); })) << "relay session " << session;
+        }
+    }
+
+    QString sessionsFile() const { return sshd.folder() + QStringLiteral("/sessions"); }
+
+    QList<pid_t> sessions() const
+    {
+        QFile file(sessionsFile());
+        QList<pid_t> pids;
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    pids.append(pid_t(line.toInt()));
+        return pids;
     }
 
     PortShareService& start(double localPortGrace = 60)

@@ -140,8 +140,7 @@ TEST(VolumeMixerSectionOnServer, SliderMuteAndOutputMenuChangeTheStreamOnTheServ
 TEST(VolumeMixerSectionOnServer, TheSoundSliderFollowsTheOutputsLevelSetFromOutside)
 {
     PrivateSoundServer server;
-    if (server.failure())
-        GTEST_SKIP() << "No sound server for this test: " << server.failure();
+    REQUIRE_SERVER(server);
     ScopedEnvironment environment;
     server.becomeTheServerOf(environment);
     const auto connection = std::make_shared<Platform::Linux::PulseAudioConnection>();

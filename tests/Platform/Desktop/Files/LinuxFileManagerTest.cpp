@@ -279,8 +279,7 @@ constexpr uint roleTableRow = 90;
 TEST(LinuxFileManager, ReadsTheSelectionOfGtk4ListAndGridViewsFromTheirSelectedRows)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a file manager on";
+    REQUIRE_SERVER(bus);
     QTemporaryDir files;
     for (const char* name : {"a.png", "b.txt", "c d.txt"})
         QFile(files.filePath(name)).open(QIODevice::WriteOnly);
@@ -356,8 +355,7 @@ TEST(LinuxFileManager, ReadsTheSelectionOfGtk4ListAndGridViewsFromTheirSelectedR
 TEST(LinuxFileManager, FollowsAFileManagerThatQuitsAndComesBackWhenAWorkerAsks)
 {
     PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon could not be started, so there is no bus to serve a file manager on";
+    REQUIRE_SERVER(bus);
     QTemporaryDir files;
     ServedFileManager served(bus.address(), files.path());
     ASSERT_TRUE(served.connected());
