@@ -45,11 +45,19 @@ QStringList TemporaryRecord::readFolders()
     const std::optional<QByteArray> bytes = m_store->read();
     if (!bytes)
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-    if (!document.isArray()) {
+    std::optional<QStringList> folders = foldersIn(*bytes);
+    if (!folders) {
         m_store->keepAside(QStringLiteral("it is not a list of folders"));
         return {};
     }
+    return *std::move(folders);
+}
+
+std::optional<QStringList> TemporaryRecord::foldersIn(const QByteArray& bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isArray())
+        return std::nullopt;
     QStringList folders;
     for (const QJsonValue& value : document.array()) {
         if (value.isString() && QDir::isAbsolutePath(value.toString()))

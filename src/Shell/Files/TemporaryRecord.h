@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Base {
 class StoreFile;
@@ -34,6 +35,9 @@ public:
     // Removes the regular files of ours in every recorded folder (never a
     // link or a folder), then clears the record; how many went.
     int sweep();
+
+    // The absolute folders a record's bytes name; nothing when they are not a list.
+    static std::optional<QStringList> foldersIn(const QByteArray& bytes);
 
 private:
     QStringList readFolders();
