@@ -3,9 +3,11 @@
 #include "Base/SystemError.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/FileOperations/ZipWriter.h"
+#include "Shell/Files/TemporaryRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 
@@ -208,12 +210,32 @@ int FileOperations::copyInside(const QString& from, const QString& to, int& skip
     return EIO;
 }
 
-Base::Result<FileOperations::Compressed> FileOperations::compress(const QStringList& items)
+bool FileOperations::isTemporaryName(const QString& fileName)
+{
+    // ".tessary-", a lower-case UUID as QUuid writes it, ".zip".
+    static const QRegularExpression ours(
+        QStringLiteral("^\\.tessary-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.zip$"));
+    return ours.match(fileName).hasMatch();
+}
+
+Base::Result<FileOperations::Compressed> FileOperations::compress(const QStringList& items, const std::function<bool()>& stopped,
+                                                                  Shell::TemporaryRecord* record)
 {
     if (items.isEmpty())
         return Base::failure(nothingToCompress);
+    const QString folder = operationFolderOf(QDir::cleanPath(items.first()));
+    if (record)
+        record->enter(folder);
+    Base::Result<Compressed> result = compressInto(folder, items, stopped);
+    if (record)
+        record->leave(folder);
+    return result;
+}
+
+Base::Result<FileOperations::Compressed> FileOperations::compressInto(const QString& folder, const QStringList& items,
+                                                                      const std::function<bool()>& stopped)
+{
     const QString first = QDir::cleanPath(items.first());
-    const QString folder = operationFolderOf(first);
     const bool single = items.size() == 1;
     const QString archiveName = single ? operationFileName(first) + QStringLiteral(".zip") : QStringLiteral("Archive.zip");
 
@@ -227,7 +249,7 @@ Base::Result<FileOperations::Compressed> FileOperations::compress(const QStringL
     int skipped = 0;
     std::optional<QString> failure;
     {
-        const std::unique_ptr<ZipWriter> zip = ZipWriter::open(descriptor);
+        const std::unique_ptr<ZipWriter> zip = ZipWriter::open(descriptor, stopped);
         if (!zip) {
             failure = QStringLiteral("libarchive could not be loaded");
         } else {

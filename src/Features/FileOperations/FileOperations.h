@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+namespace Shell {
+class TemporaryRecord;
+}
 
 namespace Features::FileOperations {
 
@@ -66,10 +71,16 @@ public:
 
     Transfer transfer(const QStringList& items, const QString& folder, bool moving);
     // One item as "<name>.zip" beside it, several as "Archive.zip" beside the
-    // first with their entries under "Archive/"; numbered when taken.
-    Base::Result<Compressed> compress(const QStringList& items);
+    // first with their entries under "Archive/"; numbered when taken. The
+    // hidden archive's folder is in `record` while it lives. Once `stopped`
+    // says so, the archive stops within a read and its hidden file goes.
+    Base::Result<Compressed> compress(const QStringList& items, const std::function<bool()>& stopped = {},
+                                      Shell::TemporaryRecord* record = nullptr);
+    // Whether a file name is that of a hidden archive being written.
+    static bool isTemporaryName(const QString& fileName);
 
 private:
+    Base::Result<Compressed> compressInto(const QString& folder, const QStringList& items, const std::function<bool()>& stopped);
     struct Placed {
         int error = 0;
         QString path;

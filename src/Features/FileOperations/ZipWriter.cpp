@@ -70,7 +70,12 @@ constexpr int zipBlock = 1 << 16;
 
 } // namespace
 
-std::unique_ptr<ZipWriter> ZipWriter::open(int descriptor)
+QString ZipWriter::stoppedReason()
+{
+    return QStringLiteral("The archive was stopped");
+}
+
+std::unique_ptr<ZipWriter> ZipWriter::open(int descriptor, Stopped stopped)
 {
     const ZipLibrary* library = zipLibrary();
     if (!library)
@@ -78,7 +83,7 @@ std::unique_ptr<ZipWriter> ZipWriter::open(int descriptor)
     archive* writer = library->writeNew();
     if (!writer)
         return nullptr;
-    std::unique_ptr<ZipWriter> zip(new ZipWriter(writer));
+    std::unique_ptr<ZipWriter> zip(new ZipWriter(writer, std::move(stopped)));
     // Whole blocks for speed, but the last one is not padded: a zip ends at its directory.
     if (library->setFormatZip(writer) != ARCHIVE_OK || library->setBytesPerBlock(writer, zipBlock) != ARCHIVE_OK
         || library->setBytesInLastBlock(writer, 1) != ARCHIVE_OK || library->writeOpenFd(writer, descriptor) != ARCHIVE_OK)
@@ -86,7 +91,7 @@ std::unique_ptr<ZipWriter> ZipWriter::open(int descriptor)
     return zip;
 }
 
-ZipWriter::ZipWriter(archive* writer) : m_writer(writer) {}
+ZipWriter::ZipWriter(archive* writer, Stopped stopped) : m_writer(writer), m_stopped(std::move(stopped)) {}
 
 ZipWriter::~ZipWriter()
 {
@@ -148,6 +153,10 @@ void ZipWriter::addFile(const QString& entry, const QString& path)
     const ZipLibrary& library = *zipLibrary();
     std::vector<char> buffer(std::size_t(1) << 18);
     for (;;) {
+        if (m_stopped && m_stopped()) {
+            fail(stoppedReason());
+            return;
+        }
         const std::ptrdiff_t got = Base::FileDescriptor::readAll(source.number, buffer);
         if (got == 0)
             break;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,8 +15,13 @@ namespace Features::FileOperations {
 // failure ends the archive: later calls do nothing and `error` says why.
 class ZipWriter {
 public:
+    // Whether the archive is to stop where it is; asked between reads.
+    using Stopped = std::function<bool()>;
+
     // The descriptor stays the caller's; nothing when libarchive is missing.
-    static std::unique_ptr<ZipWriter> open(int descriptor);
+    // Once `stopped` says so the archive fails with `stoppedReason`.
+    static std::unique_ptr<ZipWriter> open(int descriptor, Stopped stopped = {});
+    static QString stoppedReason();
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
@@ -29,11 +35,12 @@ public:
     const std::optional<QString>& error() const { return m_error; }
 
 private:
-    explicit ZipWriter(archive* writer);
+    ZipWriter(archive* writer, Stopped stopped);
     bool header(const QString& entry, const QString& path, const QString* linkTarget);
     void fail(const QString& sentence);
 
     archive* m_writer;
+    Stopped m_stopped;
     std::optional<QString> m_error;
 };
 

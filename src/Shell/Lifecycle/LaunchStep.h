@@ -15,6 +15,8 @@ enum class LaunchStep {
     startAutomation,
     registerCaptureShortcuts,
     sweepTemporaryCaptures,
+    // Hidden temporaries a killed run left beside the person's files.
+    sweepLeftTemporaries,
     installTerminationSignal,
     installNotificationDelegate,
     logAccessibilityTrust,

@@ -1,8 +1,10 @@
 #include "CompressMedia.h"
+#include "Features/Compress/Engine/CompressedFolder.h"
 #include "Features/Compress/Engine/CompressionEngine.h"
 #include "Features/Compress/Page/CompressPageTexts.h"
 #include "Features/Compress/Photo/PhotoSource.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Shell/Files/TemporaryRecord.h"
 #include "Support/Eventually.h"
 
 #include <QDir>
@@ -50,7 +52,7 @@ protected:
     QTemporaryDir m_store;
     Features::Storage::DiskActivityLog m_log{m_store.filePath("disk-activity.json")};
     CompressionEngine m_engine{{[this]() -> Features::Storage::DiskActivityLog& { return m_log; },
-                                [] { return PhotoSource::writableTypes(); }}};
+                                [] { return PhotoSource::writableTypes(); }, {}}};
 };
 
 TEST_F(CompressionEngineFiles, AddingFindsPhotosAndVideosAndSaysWhatItLeftOut)
@@ -232,4 +234,45 @@ TEST_F(CompressionEngineFiles, APipeNamedLikeAPhotoOrVideoFailsRatherThanWaiting
     EXPECT_EQ(m_engine.jobs()[0].message, "Could not be read as a photo or video.");
     EXPECT_EQ(m_engine.jobs()[1].state, CompressionJob::State::failed);
     EXPECT_FALSE(QFileInfo::exists(path("Compressed")));
+}
+
+TEST(CompressedFolderNames, OnlyTheTemporariesCopiesAreWrittenUnderNameAsOurs)
+{
+    const QString made = QFileInfo(CompressedFolder::temporaryPath(QStringLiteral("/tmp"), QStringLiteral("jpg"))).fileName();
+    EXPECT_TRUE(CompressedFolder::isTemporaryName(made)) << made.toStdString();
+    const char* others[] = {".tessary-holiday.jpg", ".tessary-", "copy of .tessary-0F8E2C1A-3B4D-4E5F-8A9B-0C1D2E3F4A5B.jpg",
+                            ".tessary-0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.jpg", ".tessary-0F8E2C1A-3B4D-4E5F-8A9B-0C1D2E3F4A5B"};
+    for (const char* other : others)
+        EXPECT_FALSE(CompressedFolder::isTemporaryName(QString::fromUtf8(other))) << other;
+}
+
+TEST_F(CompressionEngineFiles, AStoppedVideoLeavesNoTemporaryAndItsFolderLeavesTheRecord)
+{
+    ASSERT_TRUE(CompressMedia::writeClip(path("clip.mp4"), 1280, 720, 20));
+    QFile clip(path("clip.mp4"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    const QByteArray original = clip.readAll();
+    const QString recordPath = m_store.filePath("compress-temporaries.json");
+    const auto recorded = [&recordPath] {
+        QFile file(recordPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    auto record = std::make_shared<Shell::TemporaryRecord>(recordPath, &CompressedFolder::isTemporaryName);
+    const auto temporaries = [this] {
+        return QDir(path("Compressed")).entryList(QDir::Files | QDir::Hidden).filter(".tessary-");
+    };
+    {
+        CompressionEngine engine{{[this]() -> Features::Storage::DiskActivityLog& { return m_log; }, {}, record}};
+        engine.add({path("clip.mp4")});
+        engine.start();
+        ASSERT_TRUE(eventually([&] { return temporaries().size() == 1; }, 60'000));
+        EXPECT_EQ(recorded(), QByteArray("[\"") + QFile::encodeName(path("Compressed")) + "\"]");
+        engine.stop();
+        EXPECT_FALSE(engine.isRunning());
+        EXPECT_TRUE(temporaries().isEmpty());
+    }
+    EXPECT_EQ(recorded(), "[]");
+    QFile kept(path("clip.mp4"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original);
 }

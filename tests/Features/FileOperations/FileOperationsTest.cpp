@@ -1,5 +1,7 @@
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
+#include "Features/FileOperations/ZipWriter.h"
+#include "Shell/Files/TemporaryRecord.h"
 #include "Support/FileTree.h"
 
 #include <QDir>
@@ -101,6 +103,22 @@ TEST(FileOperationsNames, NumberedNamesFollowTheExtensionRule)
         EXPECT_EQ(FileOperations::numberedName(QString::fromUtf8(test.name), test.attempt, test.keeps),
                   QString::fromUtf8(test.expected))
             << test.name << " " << test.attempt;
+}
+
+TEST(FileOperationsNames, OnlyOurHiddenArchivesNameAsOurs)
+{
+    const struct {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {".tessary-0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.zip", true},
+        {".tessary-notes.zip", false},
+        {".tessary-0F8E2C1A-3B4D-4E5F-8A9B-0C1D2E3F4A5B.zip", false},
+        {"x.tessary-0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.zip", false},
+        {".tessary-0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.zip.txt", false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(FileOperations::isTemporaryName(QString::fromUtf8(test.name)), test.ours) << test.name;
 }
 
 class FileOperationsTest : public ::testing::Test {
@@ -283,6 +301,34 @@ TEST_F(FileOperationsTest, OneItemZipsBesideItUnderItsOwnNameAndSocketsAreSkippe
     const Base::Result<FileOperations::Compressed> none = operations.compress({});
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error(), FileOperations::nothingToCompress);
+}
+
+TEST_F(FileOperationsTest, AStoppedZipLeavesNoHiddenArchiveAndTheFilesAsTheyWere)
+{
+    tree.write(QStringLiteral("A/one.txt"), "first");
+    tree.write(QStringLiteral("A/two.txt"), QByteArray(1 << 20, 'x'));
+    tree.write(QStringLiteral("Support/.keep"), "");
+    const QString recordPath = path(QStringLiteral("Support/archive-temporaries.json"));
+    Shell::TemporaryRecord record(recordPath, &FileOperations::isTemporaryName);
+    int asked = 0;
+    QByteArray recordWhileWorking;
+    const auto stopped = [&] {
+        recordWhileWorking = readFile(recordPath);
+        return ++asked > 1; // the second file is never read
+    };
+
+    const Base::Result<FileOperations::Compressed> zipped = operations.compress(
+        {path(QStringLiteral("A/one.txt")), path(QStringLiteral("A/two.txt"))}, stopped, &record);
+    ASSERT_FALSE(zipped);
+    EXPECT_EQ(zipped.error(), Features::FileOperations::ZipWriter::stoppedReason());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(QDir(path(QStringLiteral("A"))).entryList(QDir::Hidden | QDir::Files | QDir::System),
+              QStringList({"one.txt", "two.txt"}));
+    EXPECT_EQ(readFile(path(QStringLiteral("A/one.txt"))), "first");
+    EXPECT_EQ(readFile(path(QStringLiteral("A/two.txt"))), QByteArray(1 << 20, 'x'));
+    // The folder was held in the record while the hidden archive lived, and no longer is.
+    EXPECT_EQ(recordWhileWorking, QByteArray("[\"") + QFile::encodeName(path(QStringLiteral("A"))) + "\"]");
+    EXPECT_EQ(readFile(recordPath), "[]");
 }
 
 } // namespace

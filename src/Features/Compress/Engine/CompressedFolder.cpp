@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
@@ -55,7 +56,10 @@ QString CompressedFolder::temporaryPath(const QString& folder, const QString& ex
 
 bool CompressedFolder::isTemporaryName(const QString& fileName)
 {
-    return fileName.startsWith(QLatin1String(".tessary-"));
+    // ".tessary-", an upper-case UUID as temporaryPath writes it, an extension.
+    static const QRegularExpression ours(QStringLiteral(
+        "^\\.tessary-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.[A-Za-z0-9]+$"));
+    return ours.match(fileName).hasMatch();
 }
 
 bool CompressedFolder::writeNew(const QString& path, const QByteArray& bytes)

@@ -15,6 +15,7 @@
 #include "Features/Compress/Video/VideoExport.h"
 #include "Features/Compress/Video/VideoTranscoder.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Shell/Files/TemporaryRecord.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -34,6 +35,19 @@ QImage photoThumbnail(const QString& path)
         return {};
     const std::optional<QByteArray> png = VipsLibrary::thumbnail(path, CompressionEngine::thumbnailSide);
     return png ? QImage::fromData(*png, "PNG") : QImage();
+}
+
+// The copy of `original`, its "Compressed" folder in `record` while it is made.
+CompressionOutcome recorded(Shell::TemporaryRecord* record, const QString& original,
+                            const std::function<CompressionOutcome()>& make)
+{
+    if (!record)
+        return make();
+    const QString folder = CompressedFolder::folderFor(original);
+    record->enter(folder);
+    CompressionOutcome outcome = make();
+    record->leave(folder);
+    return outcome;
 }
 
 } // namespace
@@ -164,6 +178,16 @@ void CompressionEngine::start()
     next(m_generation);
 }
 
+void CompressionEngine::stop()
+{
+    // Dropped here, not retired: the worker is not the caller.
+    if (m_video) {
+        m_video->cancel();
+        m_video.reset();
+    }
+    cancel();
+}
+
 void CompressionEngine::cancel()
 {
     if (!m_running)
@@ -216,12 +240,14 @@ void CompressionEngine::compressPhoto(const CompressionJob& job, quint64 generat
         next(generation);
         return;
     }
+    // A quit lets this finish (see stop): one photo, within the loader's frame-size bound.
     m_queue->run(
         [path = job.path, format = m_photoFormat, quality = photoQuality(m_quality), target = m_photoTarget,
-         writable = m_writableTypes, known = m_writableKnown, types = m_environment.writableTypes] {
+         writable = m_writableTypes, known = m_writableKnown, types = m_environment.writableTypes,
+         record = m_environment.record] {
             // A batch started before the types were worked out works them out here.
             const QSet<QString> writableTypes = known || !types ? writable : types();
-            return PhotoCopy::make(path, format, quality, target, writableTypes);
+            return recorded(record.get(), path, [&] { return PhotoCopy::make(path, format, quality, target, writableTypes); });
         },
         [this, id = job.id, path = job.path, generation](const CompressionOutcome& outcome) {
             if (generation != m_generation) {
@@ -242,12 +268,14 @@ void CompressionEngine::compressVideo(const CompressionJob& job, quint64 generat
     }
     VideoCompression::Work work;
     if (m_videoTarget) {
-        work = [path = job.path, target = *m_videoTarget](const auto& progress, const auto& cancelled) {
-            return TargetVideoTranscode::run(path, target, progress, cancelled);
+        work = [path = job.path, target = *m_videoTarget, record = m_environment.record](const auto& progress,
+                                                                                          const auto& cancelled) {
+            return recorded(record.get(), path, [&] { return TargetVideoTranscode::run(path, target, progress, cancelled); });
         };
     } else {
-        work = [path = job.path, presets = videoPresets(m_quality)](const auto& progress, const auto& cancelled) {
-            return VideoExport::run(path, presets, progress, cancelled);
+        work = [path = job.path, presets = videoPresets(m_quality), record = m_environment.record](const auto& progress,
+                                                                                                const auto& cancelled) {
+            return recorded(record.get(), path, [&] { return VideoExport::run(path, presets, progress, cancelled); });
         };
     }
     const auto progress = [this, id = job.id, generation](double fraction) {

@@ -20,6 +20,10 @@ namespace Base {
 class QueuedWork;
 }
 
+namespace Shell {
+class TemporaryRecord;
+}
+
 namespace Features::Storage {
 class DiskActivityLog;
 }
@@ -47,6 +51,8 @@ public:
         std::function<Storage::DiskActivityLog&()> activityLog;
         // The photo types this computer can write, worked out off the GUI thread.
         std::function<QSet<QString>()> writableTypes;
+        // Holds each "Compressed" folder while a copy's temporary may be in it.
+        std::shared_ptr<Shell::TemporaryRecord> record;
     };
 
     // What one add left out.
@@ -81,6 +87,10 @@ public:
     JobTotals totals() const { return JobTotals::of(m_jobs); }
     void start();
     void cancel();
+    // Cancels, and waits for the video's worker, which ends within a packet
+    // and removes its temporary. A photo's piece is let finish: it is
+    // encoded in memory and its temporary lives only while it is written.
+    void stop();
 
 signals:
     void changed();

@@ -7,8 +7,16 @@
 #include <functional>
 #include <memory>
 
+namespace Base {
+class QueuedWork;
+}
+
 namespace Platform {
 class Backends;
+}
+
+namespace Shell {
+class TemporaryRecord;
 }
 
 namespace UI {
@@ -40,10 +48,17 @@ public:
     CompressionEngine* engineIfMade() const { return m_engine.get(); }
 
 private:
+    // Where copies are being made, so what a killed run left can be swept.
+    std::shared_ptr<Shell::TemporaryRecord> record();
+    // Off the GUI thread: the temporaries a killed run left go.
+    void sweepLeftCopies();
+
     Platform::Backends& m_platform;
     std::function<Storage::DiskActivityLog&()> m_activityLog;
     QString m_photoTypesHelper;
+    std::shared_ptr<Shell::TemporaryRecord> m_record;
     std::unique_ptr<CompressionEngine> m_engine;
+    std::unique_ptr<Base::QueuedWork> m_sweep;
 };
 
 } // namespace Features::Compress

@@ -292,6 +292,9 @@ void PaletteFeature::makeFiles(UI::FeatureContext& context)
         .fileSystem = std::make_unique<FileOperations::FileSystem>(),
     });
     PaletteFileActions* actions = m_fileActions.get();
+    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopFileWork, [actions] { actions->stop(); }});
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::sweepLeftTemporaries,
+                                                           [actions] { actions->sweepLeftArchives(); }});
     m_fileVerbs = std::make_unique<FileVerbs>(
         FileVerbs::Actions{
             .open = [opener](const QString& path) {

@@ -1,11 +1,14 @@
 #include "Features/Palette/UI/PaletteFileActions.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
+#include "Base/Threads/CancellationFlag.h"
 #include "Base/Threads/SerialQueue.h"
 #include "Features/FileOperations/FileOperations.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/Palette/Rows/Files/FileActionReport.h"
 #include "Platform/Desktop/Files/FileManager.h"
+#include "Shell/Files/TemporaryRecord.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/ShareSheet.h"
@@ -24,11 +27,32 @@ PaletteFileActions::PaletteFileActions(Collaborators collaborators, QObject* par
     , m_fileManager(collaborators.fileManager)
     , m_sharing(collaborators.sharing)
     , m_fileSystem(std::move(collaborators.fileSystem))
+    , m_stopping(std::make_shared<Base::CancellationFlag>())
+    , m_record(std::make_shared<Shell::TemporaryRecord>(
+          Base::ApplicationSupport::directory() + QStringLiteral("/archive-temporaries.json"),
+          &FileOperations::FileOperations::isTemporaryName))
     , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.palette.fileActions")))
 {
 }
 
-PaletteFileActions::~PaletteFileActions() = default;
+// The queue waits for its running piece, which ends within a read once stopped.
+PaletteFileActions::~PaletteFileActions()
+{
+    stop();
+}
+
+void PaletteFileActions::stop()
+{
+    m_stopping->set();
+}
+
+void PaletteFileActions::sweepLeftArchives()
+{
+    m_queue->async([record = m_record] {
+        if (const int removed = record->sweep(); removed > 0)
+            Base::Log::files().notice("Removed {} hidden archives a zip left beside the files it zipped", removed);
+    });
+}
 
 void PaletteFileActions::onFileQueue(std::function<std::function<void()>()> work)
 {
@@ -77,11 +101,13 @@ void PaletteFileActions::transfer(const QStringList& paths, bool moving)
 void PaletteFileActions::compress(const QStringList& paths)
 {
     show(QStringLiteral("Compressing…"), QStringLiteral("doc.zipper"), false);
-    onFileQueue([this, fileSystem = m_fileSystem, paths]() -> std::function<void()> {
+    onFileQueue([this, fileSystem = m_fileSystem, paths, record = m_record,
+                 stopped = Base::CancellationFlag::question(m_stopping)]() -> std::function<void()> {
         QElapsedTimer clock;
         clock.start();
         FileOperations::FileOperations operations(*fileSystem);
-        const Base::Result<FileOperations::FileOperations::Compressed> result = operations.compress(paths);
+        const Base::Result<FileOperations::FileOperations::Compressed> result =
+            operations.compress(paths, stopped, record.get());
         const qint64 ms = clock.elapsed();
         return [this, result, count = int(paths.size()), ms] {
             if (!result) {

@@ -8,7 +8,12 @@
 #include <memory>
 
 namespace Base {
+class CancellationFlag;
 class SerialQueue;
+}
+
+namespace Shell {
+class TemporaryRecord;
 }
 
 namespace Platform {
@@ -51,6 +56,12 @@ public:
     void compress(const QStringList& paths);
     void getInfo(const QStringList& paths);
     void share(const QStringList& paths);
+    // A zip being written, or queued, stops within a read and its hidden
+    // archive goes.
+    void stop();
+    // On the file queue: the hidden archives a killed run left beside the
+    // files it zipped go.
+    void sweepLeftArchives();
 
 private:
     // The work on the file queue, then its answer here, unless this is gone.
@@ -62,6 +73,8 @@ private:
     Platform::FileManager& m_fileManager;
     Platform::FileSharing& m_sharing;
     std::shared_ptr<FileOperations::FileSystem> m_fileSystem;
+    std::shared_ptr<Base::CancellationFlag> m_stopping;
+    std::shared_ptr<Shell::TemporaryRecord> m_record;
     std::unique_ptr<Base::SerialQueue> m_queue;
     std::unique_ptr<UI::ShareSheet> m_shareSheet;
 };

@@ -63,7 +63,7 @@ protected:
     QTemporaryDir m_store;
     Features::Storage::DiskActivityLog m_log{m_store.filePath("disk-activity.json")};
     Compress::CompressionEngine m_engine{{[this]() -> Features::Storage::DiskActivityLog& { return m_log; },
-                                          [] { return Compress::PhotoSource::writableTypes(); }}};
+                                          [] { return Compress::PhotoSource::writableTypes(); }, {}}};
     FakeFilePicker m_picker;
     QStringList m_revealed;
     Compress::CompressPageView m_page{m_engine, m_picker, [this](const QString& path) { m_revealed.append(path); }};

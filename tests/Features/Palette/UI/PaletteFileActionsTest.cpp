@@ -1,3 +1,5 @@
+#include "Base/Files/ApplicationSupport.h"
+#include "Base/Files/AtomicFile.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/Palette/UI/PaletteFileActions.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
@@ -7,6 +9,7 @@
 #include "Support/FileTree.h"
 #include "UI/Overlays/HUD.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -94,4 +97,26 @@ TEST(PaletteFileActions, CompressingSaysSoFirstAndGetInfoSaysWhenNoFileManagerTo
     ASSERT_TRUE(eventually([&] { return !desk.said.isEmpty(); }));
     EXPECT_EQ(desk.said, QStringList{"The file manager did not open Get Info exclamationmark.triangle.fill error"});
     EXPECT_EQ(desk.fileManager.propertiesShown().size(), 2);
+}
+
+// As a zip killed midway leaves it: the hidden archive beside the files and
+// its folder in the record; a file of the person's named alike stays.
+TEST(PaletteFileActions, TheLaunchSweepRemovesTheHiddenArchiveAKilledZipLeft)
+{
+    FileTree tree;
+    const QString left = QStringLiteral(".tessary-0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.zip");
+    tree.write(left, "half an archive");
+    tree.write(QStringLiteral(".tessary-notes.zip"), "the person's");
+    tree.write(QStringLiteral("Notes.txt"), "notes");
+    const QString record = Base::ApplicationSupport::directory() + QStringLiteral("/archive-temporaries.json");
+    ASSERT_TRUE(Base::AtomicFile::write(record, "[\"" + QFile::encodeName(tree.path()) + "\"]"));
+
+    FileActionsDesk desk;
+    desk.actions.sweepLeftArchives();
+    ASSERT_TRUE(eventually([&] { return !QFileInfo::exists(tree.filePath(left)); }));
+    EXPECT_TRUE(QFileInfo::exists(tree.filePath(QStringLiteral(".tessary-notes.zip"))));
+    EXPECT_TRUE(QFileInfo::exists(tree.filePath(QStringLiteral("Notes.txt"))));
+    QFile cleared(record);
+    ASSERT_TRUE(cleared.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cleared.readAll(), "[]");
 }
