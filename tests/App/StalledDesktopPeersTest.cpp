@@ -1,6 +1,5 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
-#include "Base/Threads/SerialQueue.h"
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
@@ -38,6 +37,7 @@ using Peer = DesktopPeers::Peer;
 // How long quitting may wait for a desktop service that does not answer, as
 // the README says.
 constexpr qint64 quitBoundMs = 5000;
+constexpr qint64 launchBoundMs = 500;
 
 // The application composed on its Linux backends, on an Xfce desktop whose
 // services are the peers' stand-ins, one of them stalled from the start.
@@ -59,11 +59,11 @@ protected:
 
     // Runs the step from the event loop and fails it where the loop stood
     // still for the watchdog's bound.
-    void expectTurning(const char* step, const std::function<void()>& run)
+    void expectTurning(const char* step, const std::function<void()>& run, qint64 boundMs = GuiThreadWatchdog::boundMs)
     {
         const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring(run);
         const qint64 blocked = gap.blockedNs() / 1'000'000;
-        EXPECT_LT(blocked, GuiThreadWatchdog::boundMs)
+        EXPECT_LT(blocked, boundMs)
             << step << " held the GUI thread waiting for " << blocked << " ms (of " << gap.wallNs / 1'000'000
             << " ms without a turn) with "
             << (GetParam() ? DesktopPeers::nameOf(*GetParam()).toStdString() : std::string("no peer")) << " stalled";
@@ -103,9 +103,10 @@ std::vector<std::optional<Peer>> everyPeerAndNone()
 // the README says.
 TEST_P(StalledDesktopPeer, TheGuiThreadNeverWaitsOnIt)
 {
-    // Launching reads the disk at first use, beyond any peer's say.
-    delegate->applicationDidFinishLaunching();
-    GuiThreadWatchdog::pauseDuring([] {});
+    // Launching first reads much of the program from disk, which counts as
+    // blocked too on a busy machine: a looser bound, still short of the
+    // second a stalled call takes to give up.
+    expectTurning("Launching", [&] { delegate->applicationDidFinishLaunching(); }, launchBoundMs);
 
     auto& palette = feature<Features::Palette::PaletteFeature>().controller();
     expectTurning("Opening the palette", [&] { palette.show(); });
@@ -148,13 +149,16 @@ TEST_P(StalledDesktopPeer, TheGuiThreadNeverWaitsOnIt)
     expectTurning("Opening Recent Notifications", [&] { notifications.panel().show(); });
     notifications.panel().hide();
 
+    // Without the application's bound on a queue still running at the end:
+    // it ends the process as if it had passed, so here every piece must end.
     QElapsedTimer quitting;
     quitting.start();
     delegate->applicationWillTerminate();
-    Base::SerialQueue::quitting();
     delegate.reset();
     composition.reset();
     EXPECT_LE(quitting.elapsed(), quitBoundMs) << "quitting waited " << quitting.elapsed() << " ms";
+    if (GetParam() && *GetParam() != Peer::xfconf)
+        RecordProperty("callsToTheStalledPeer", peers.callsTo(*GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInTurn, StalledDesktopPeer, ::testing::ValuesIn(everyPeerAndNone()), peerName);

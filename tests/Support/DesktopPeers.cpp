@@ -128,3 +128,12 @@ void DesktopPeers::stall(Peer peer)
             served.object->stall();
     }
 }
+
+int DesktopPeers::callsTo(Peer peer) const
+{
+    for (const Served& served : m_served) {
+        if (served.peer == peer)
+            return served.object->callCount();
+    }
+    return 0;
+}

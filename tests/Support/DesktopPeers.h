@@ -53,6 +53,8 @@ public:
 
     PrivateXfconfd& xfconfd() { return *m_xfconfd; }
     void stall(Peer peer);
+    // How many calls reached a stand-in (none for xfconfd, which is real).
+    int callsTo(Peer peer) const;
 
 private:
     struct Served {

@@ -20,7 +20,7 @@ class GuiThreadWatchdog {
 public:
     static constexpr qint64 boundMs = 100;
 
-    static LongestEventLoopPause::Gap pauseDuring(const std::function<void()>& step, int settleMs = 40)
+    static LongestEventLoopPause::Gap pauseDuring(const std::function<void()>& step, int settleMs = 10)
     {
         LongestEventLoopPause pause(2);
         bool ran = false;

@@ -110,6 +110,15 @@ std::optional<QString> DesktopSwitches::counterpartTheme(const QString& theme, c
     return std::nullopt;
 }
 
+std::optional<DesktopSwitches::XfceSwitch> DesktopSwitches::xfceSwitchOf(const QString& channel, const QString& property)
+{
+    if (channel == xsettingsChannel && property == themeProperty)
+        return XfceSwitch::theme;
+    if (channel == xfceDesktopChannel && property == iconStyleProperty)
+        return XfceSwitch::desktopIcons;
+    return std::nullopt;
+}
+
 bool DesktopSwitches::runs(const char* desktop) const
 {
     return m_desktops.contains(QLatin1String(desktop), Qt::CaseInsensitive);

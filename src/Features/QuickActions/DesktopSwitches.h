@@ -60,6 +60,9 @@ public:
     // "Adwaita-dark" (or "-Dark") each other's; the installed one, else none.
     static std::optional<QString> counterpartTheme(const QString& theme, const ThemeExists& exists);
     static bool isDarkTheme(const QString& theme);
+    // Which switch an xfconf property is, for a write the daemon refused.
+    enum class XfceSwitch { theme, desktopIcons };
+    static std::optional<XfceSwitch> xfceSwitchOf(const QString& channel, const QString& property);
 
 private:
     std::optional<Key> hiddenFilesKey() const;

@@ -12,6 +12,8 @@ namespace Features::QuickActions {
 namespace {
 
 const QString notAvailableHere = QStringLiteral("Not available on this computer");
+const QString appearanceFailure = QStringLiteral("Could not switch the appearance.");
+const QString desktopIconsFailure = QStringLiteral("Could not write the desktop preference.");
 
 } // namespace
 
@@ -104,12 +106,11 @@ void QuickActionService::perform(QuickAction action)
     case QuickAction::darkMode:
         if (m_switches.switchesDarkLater()) {
             const bool dark = !m_switches.isDark().value_or(false);
-            request([this, dark](auto done) { m_switches.setDarkLater(dark, std::move(done)); },
-                    QStringLiteral("Could not switch the appearance."), true);
+            request([this, dark](auto done) { m_switches.setDarkLater(dark, std::move(done)); }, appearanceFailure, true);
             return;
         }
         if (const Base::Result<void> switched = m_switches.setDark(!m_switches.isDark().value_or(false)); !switched)
-            fail(QStringLiteral("Could not switch the appearance."), QStringLiteral("dark mode: ") + switched.error());
+            fail(appearanceFailure, QStringLiteral("dark mode: ") + switched.error());
         refresh();
         return;
     case QuickAction::hiddenFiles:
@@ -122,7 +123,7 @@ void QuickActionService::perform(QuickAction action)
     case QuickAction::desktopIcons:
         if (const Base::Result<void> written = m_switches.setShowsDesktopIcons(!m_switches.showsDesktopIcons().value_or(true));
             !written)
-            fail(QStringLiteral("Could not write the desktop preference."), written.error());
+            fail(desktopIconsFailure, written.error());
         refresh();
         return;
     case QuickAction::keyboardLight:
@@ -150,6 +151,21 @@ void QuickActionService::perform(QuickAction action)
             m_volumes.ejectAll();
         return;
     case QuickAction::fixedSpaces:
+        return;
+    }
+}
+
+void QuickActionService::xfceWriteRefused(const QString& channel, const QString& property, const QString& why)
+{
+    const std::optional<DesktopSwitches::XfceSwitch> written = DesktopSwitches::xfceSwitchOf(channel, property);
+    if (!written)
+        return;
+    switch (*written) {
+    case DesktopSwitches::XfceSwitch::theme:
+        fail(appearanceFailure, QStringLiteral("dark mode: ") + why);
+        return;
+    case DesktopSwitches::XfceSwitch::desktopIcons:
+        fail(desktopIconsFailure, why);
         return;
     }
 }

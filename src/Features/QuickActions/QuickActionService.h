@@ -57,6 +57,9 @@ public:
     std::optional<QString> displayedRequirement(QuickAction action) const;
     // Runs the action unless it has a requirement.
     void perform(QuickAction action);
+    // Xfce's daemon did not take a switch written before: its failure, as
+    // if the write had failed at once.
+    void xfceWriteRefused(const QString& channel, const QString& property, const QString& why);
     // Whether running it restarts the file manager, closing its windows, so
     // that the person is asked first. None does here: the file managers and
     // the desktops read their hidden-files and desktop-icons keys as they change.

@@ -123,13 +123,19 @@ void BusXfconfSettings::keep(const QString& channel, const QString& property, co
     emit changed();
 }
 
+std::optional<BusXfconfSettings::Change> BusXfconfSettings::changeIn(const QVariantList& arguments)
+{
+    if (arguments.size() != 3 || arguments.at(0).typeId() != QMetaType::QString
+        || arguments.at(1).typeId() != QMetaType::QString)
+        return std::nullopt;
+    return Change{arguments.at(0).toString(), arguments.at(1).toString(), valueOf(arguments.at(2))};
+}
+
 void BusXfconfSettings::propertyChanged(const QDBusMessage& message)
 {
-    const QVariantList arguments = message.arguments();
-    const QString channel = arguments.value(0).toString();
-    const QString property = arguments.value(1).toString();
-    if (arguments.size() == 3 && m_known.contains(xfconfKey(channel, property)))
-        keep(channel, property, valueOf(arguments.at(2)));
+    const std::optional<Change> change = changeIn(message.arguments());
+    if (change && m_known.contains(xfconfKey(change->channel, change->property)))
+        keep(change->channel, change->property, change->value);
 }
 
 void BusXfconfSettings::propertyRemoved(const QDBusMessage& message)
@@ -160,10 +166,14 @@ Base::Result<void> BusXfconfSettings::write(const QString& channel, const QStrin
         const QDBusMessage reply = done->reply();
         if (reply.type() == QDBusMessage::ReplyMessage)
             return;
+        const QString why = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                                ? QStringLiteral("Xfce's settings service does not answer.")
+                                : (reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         Base::Log::settings().error("Xfce's settings service did not take {}: {}", Base::pub(xfconfKey(channel, property)),
-                               Base::pub(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()));
+                                    Base::pub(why));
         m_known.remove(xfconfKey(channel, property));
         ask(channel, property);
+        emit refused(channel, property, why);
     });
     keep(channel, property, valueOf(value));
     return {};

@@ -32,6 +32,15 @@ public:
     // only; none for anything else.
     static std::optional<QVariant> valueOf(const QVariant& answer);
 
+    // PropertyChanged's arguments (channel, property, value); none unless
+    // they are two texts and a value.
+    struct Change {
+        QString channel;
+        QString property;
+        std::optional<QVariant> value;
+    };
+    static std::optional<Change> changeIn(const QVariantList& arguments);
+
 private slots:
     void propertyChanged(const QDBusMessage& message);
     void propertyRemoved(const QDBusMessage& message);

@@ -22,12 +22,15 @@ public:
     ~XfconfSettings() override = default;
 
     virtual std::optional<QVariant> read(const QString& channel, const QString& property) = 0;
-    // Handed to the daemon; a refusal that comes later is logged and the
-    // property read again.
+    // Handed to the daemon; a refusal that comes later is told by `refused`
+    // and the property read again.
     virtual Base::Result<void> write(const QString& channel, const QString& property, const QVariant& value) = 0;
 
 signals:
     void changed();
+    // A write the daemon did not take, or did not answer in time; `why` in
+    // a sentence.
+    void refused(const QString& channel, const QString& property, const QString& why);
 };
 
 } // namespace Platform

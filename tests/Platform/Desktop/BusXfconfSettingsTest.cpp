@@ -21,6 +21,7 @@ class StandInXfconf : public QDBusVirtualObject {
 public:
     QHash<QString, QVariant> properties;
     QStringList calls;
+    bool refusing = false;
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
@@ -28,7 +29,9 @@ public:
         const QVariantList arguments = message.arguments();
         const QString name = arguments.value(0).toString() + u' ' + arguments.value(1).toString();
         calls.append(message.member() + u' ' + name);
-        if (message.member() == "SetProperty") {
+        if (message.member() == "SetProperty" && refusing) {
+            connection.send(message.createErrorReply("org.xfce.Xfconf.Error.PermissionDenied", "locked"));
+        } else if (message.member() == "SetProperty") {
             properties.insert(name, arguments.value(2).value<QDBusVariant>().variant());
             connection.send(message.createReply());
         } else if (!properties.contains(name)) {
@@ -75,6 +78,18 @@ TEST(BusXfconfSettings, ReadsWithoutWaitingAndKeepsUpWithTheDaemon)
     EXPECT_EQ(settings.read("xfce4-desktop", "/desktop-icons/style"), QVariant(0));
     EXPECT_TRUE(eventually([&] { return xfconf.properties.value("xfce4-desktop /desktop-icons/style") == QVariant(0); }));
     EXPECT_EQ(xfconf.properties.value("xfce4-desktop /desktop-icons/style").typeId(), QMetaType::Int);
+
+    // Refused: told, and the daemon's own value read again.
+    QStringList refused;
+    QObject::connect(&settings, &Platform::XfconfSettings::refused,
+                     [&](const QString& channel, const QString& property, const QString& why) {
+                         refused.append(channel + u' ' + property + u' ' + why);
+                     });
+    xfconf.refusing = true;
+    EXPECT_TRUE(settings.write("xfce4-desktop", "/desktop-icons/style", 2).ok());
+    EXPECT_TRUE(eventually([&] { return settings.read("xfce4-desktop", "/desktop-icons/style") == QVariant(0); }));
+    EXPECT_EQ(refused, QStringList{"xfce4-desktop /desktop-icons/style locked"});
+    xfconf.refusing = false;
 
     // Changed by someone else: the daemon tells, and the value follows.
     QDBusMessage told = QDBusMessage::createSignal("/org/xfce/Xfconf", "org.xfce.Xfconf", "PropertyChanged");

@@ -69,6 +69,8 @@ QuickActionsFeature::QuickActionsFeature(Platform::Backends& platform, Disks::Di
     // Xfce's settings come as the daemon answers, and as they change.
     QObject::connect(&platform.desktop().xfconfSettings(), &Platform::XfconfSettings::changed, m_service.get(),
                      &QuickActionService::refresh);
+    QObject::connect(&platform.desktop().xfconfSettings(), &Platform::XfconfSettings::refused, m_service.get(),
+                     &QuickActionService::xfceWriteRefused);
 }
 
 QuickActionsFeature::~QuickActionsFeature() = default;
@@ -128,6 +130,8 @@ void QuickActionsFeature::install(UI::FeatureContext& context)
                 }
             },
         });
+        // Xfce's settings are asked now, so the first opening shows them.
+        service.refresh();
     }});
     contributions.add(Shell::Contributions::MenuLine{
         Shell::StatusMenuAction::runQuickAction,

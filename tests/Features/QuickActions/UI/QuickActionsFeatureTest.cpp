@@ -10,6 +10,7 @@
 #include "Support/ContributedSteps.h"
 #include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,38 @@ TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALig
         EXPECT_EQ(tile, present ? std::nullopt : std::optional(QStringLiteral("Not available on this computer")))
             << "with a light: " << present;
     }
+}
+
+// On Xfce the desktop icons are asked at launch and follow xfconf as it
+// tells of a change, with no opening or tap to read them again.
+TEST(QuickActionsFeature, XfceSettingsAreReadAgainWhenXfconfTellsOfAChange)
+{
+    ScopedEnvironment environment;
+    environment.set("XDG_CURRENT_DESKTOP", "XFCE");
+    Platform::Fake::FakeBackends fakes;
+    FeatureTestContext features{fakes};
+    Features::Disks::DiskService disks(features.core().beat(), fakes.storage(), fakes.hardware().driveSMART());
+    Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
+    auto& quick = features.install<Features::QuickActions::QuickActionsFeature>(fakes, disks, light);
+    Features::QuickActions::QuickActionService& service = quick.service();
+    for (const Shell::Contributions::Launch& launch : features.contributions().launchSteps())
+        launch.run();
+    using Features::QuickActions::QuickAction;
+    EXPECT_EQ(service.states().value(QuickAction::desktopIcons), true) << "asked at launch: xfdesktop's own default";
+
+    Platform::Fake::FakeXfconfSettings& xfconf = fakes.desktop().xfconfSettings();
+    xfconf.values.insert(QStringLiteral("xfce4-desktop /desktop-icons/style"), 0);
+    emit xfconf.changed();
+    EXPECT_EQ(service.states().value(QuickAction::desktopIcons), false);
+
+    // A switch the daemon did not take after all is said where it was run.
+    QStringList said;
+    QObject::connect(&service, &Features::QuickActions::QuickActionService::failed,
+                     [&](const QString& sentence) { said.append(sentence); });
+    emit xfconf.refused(QStringLiteral("xsettings"), QStringLiteral("/Net/ThemeName"),
+                        QStringLiteral("Xfce's settings service does not answer."));
+    emit xfconf.refused(QStringLiteral("xfce4-desktop"), QStringLiteral("/desktop-icons/style"), QStringLiteral("Locked."));
+    emit xfconf.refused(QStringLiteral("xfwm4"), QStringLiteral("/general/theme"), QStringLiteral("Locked."));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("Could not switch the appearance."),
+                                 QStringLiteral("Could not write the desktop preference.")}));
 }
