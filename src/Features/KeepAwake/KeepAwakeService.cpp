@@ -4,6 +4,7 @@
 #include "Platform/Desktop/Session/IdleInhibitor.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -54,14 +55,6 @@ void KeepAwakeService::activate(std::optional<double> seconds, bool keepsDisplay
 {
     deactivate();
     const bool displayOn = keepsDisplayOn || !m_settings.allowsDisplaySleep();
-    const Base::Result<void> held = m_inhibitor.hold(displayOn);
-    if (!held) {
-        Base::Log::power().error("Could not hold an idle inhibitor: {}", Base::pub(held.error()));
-        m_lastError = held.error();
-        emit changed();
-        emit failed(m_lastError);
-        return;
-    }
     m_lastError.clear();
     m_active = true;
     if (seconds) {
@@ -76,10 +69,29 @@ void KeepAwakeService::activate(std::optional<double> seconds, bool keepsDisplay
                             Base::pub(m_secondsRemaining ? QString::number(*m_secondsRemaining)
                                                          : QStringLiteral("indefinitely")));
     emit changed();
+    // On as asked from now; a refusal that comes later ends the period.
+    const int request = ++m_holdRequest;
+    m_inhibitor.hold(displayOn, [self = QPointer(this), request](const Base::Result<void>& held) {
+        if (self && !held && request == self->m_holdRequest)
+            self->refuse(held.error());
+    });
+}
+
+void KeepAwakeService::refuse(const QString& sentence)
+{
+    Base::Log::power().error("Could not hold an idle inhibitor: {}", Base::pub(sentence));
+    m_countdown.stop();
+    m_endsAt.reset();
+    m_secondsRemaining.reset();
+    m_active = false;
+    m_lastError = sentence;
+    emit changed();
+    emit failed(m_lastError);
 }
 
 void KeepAwakeService::deactivate()
 {
+    ++m_holdRequest;
     m_countdown.stop();
     m_endsAt.reset();
     m_secondsRemaining.reset();

@@ -35,7 +35,8 @@ public:
     ~KeepAwakeService() override;
 
     // Replaces any running period. A duration is held within a minute to a
-    // day; none lasts until switched off.
+    // day; none lasts until switched off. On at once: a hold the inhibitor
+    // refuses later ends it, with `failed`.
     void activate(std::optional<double> seconds, bool keepsDisplayOn) override;
     void deactivate() override;
     // Ends a running period, or starts one of the stored default length.
@@ -62,6 +63,8 @@ signals:
     void failed(const QString& sentence);
 
 private:
+    void refuse(const QString& sentence);
+
     Platform::IdleInhibitor& m_inhibitor;
     KeepAwakeSettings m_settings;
     Clock m_now;
@@ -69,6 +72,8 @@ private:
     QTimer m_countdown;
     qint64 m_deadline = 0;
     bool m_active = false;
+    // The hold last asked for; an answer to an earlier one is stale.
+    int m_holdRequest = 0;
     std::optional<int> m_secondsRemaining;
     std::optional<QDateTime> m_endsAt;
     QString m_lastError;

@@ -4,7 +4,7 @@
 #include "Base/Files/PrivateFolder.h"
 #include "Base/Log/Log.h"
 #include "Base/Process/ChildProcess.h"
-#include "Base/Process/Subprocess.h"
+#include "Platform/Desktop/DesktopSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,20 +25,13 @@ const QString systemTerminalPath = QStringLiteral("/usr/bin/x-terminal-emulator"
 const QByteArray scriptHeader = "#!/bin/sh\n# Written by Tessary to open a connection. Safe to delete.\n";
 constexpr double scriptLifetime = 20;
 
-// GNOME's choice: gsettings prints the text quoted ('kgx').
-std::optional<QString> gnomeTerminal()
+// GNOME's choice, read in-process from the settings store: asking the
+// gsettings program would wait on it.
+std::optional<QString> gnomeTerminal(Platform::DesktopSettings& settings)
 {
-    const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (gsettings.isEmpty())
-        return std::nullopt;
-    const auto output = Base::Subprocess::run(
-        gsettings, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.default-applications.terminal"),
-                    QStringLiteral("exec")}, 1);
-    if (!output || output->status != 0)
-        return std::nullopt;
-    QString name = output->standardOut.trimmed();
-    if (name.size() >= 2 && name.startsWith(u'\'') && name.endsWith(u'\''))
-        name = name.mid(1, name.size() - 2);
+    const std::optional<QVariant> value =
+        settings.read(QStringLiteral("org.gnome.desktop.default-applications.terminal"), QStringLiteral("exec"));
+    const QString name = value ? value->toString().trimmed() : QString();
     if (name.isEmpty() || name.contains(u' '))
         return std::nullopt;
     const QString path = name.startsWith(u'/') ? name : QStandardPaths::findExecutable(name);
@@ -51,7 +44,7 @@ std::optional<QString> gnomeTerminal()
 
 TerminalLauncher::TerminalLauncher(Environment environment) : m_environment(std::move(environment)) {}
 
-TerminalLauncher TerminalLauncher::system(std::function<TerminalChoice::App()> choice)
+TerminalLauncher TerminalLauncher::system(std::function<TerminalChoice::App()> choice, Platform::DesktopSettings& settings)
 {
     return TerminalLauncher(Environment{
         .choice = std::move(choice),
@@ -60,7 +53,7 @@ TerminalLauncher TerminalLauncher::system(std::function<TerminalChoice::App()> c
                 return systemTerminalPath;
             return std::nullopt;
         },
-        .desktopTerminal = gnomeTerminal,
+        .desktopTerminal = [&settings] { return gnomeTerminal(settings); },
         .resolvedProgram = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); },
         .startDetached = [](const QString& program, const QStringList& arguments, const QString& folder) {
             Base::ChildProcess::Launch launch;

@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace Platform {
+class DesktopSettings;
+}
+
 namespace Features::Servers {
 
 // Runs a shell line in a new terminal window in front of the person, or opens
@@ -38,8 +42,9 @@ public:
     };
 
     explicit TerminalLauncher(Environment environment);
-    // The real terminals, the "Launch" private folder and Qt's timers.
-    static TerminalLauncher system(std::function<TerminalChoice::App()> choice);
+    // The real terminals, the desktop's named one read from `settings`, the
+    // "Launch" private folder and Qt's timers.
+    static TerminalLauncher system(std::function<TerminalChoice::App()> choice, Platform::DesktopSettings& settings);
 
     // The line runs in a new window; nothing when the terminal was asked.
     std::optional<Failure> run(const QString& command) const;

@@ -20,7 +20,8 @@ public:
 
     using QObject::QObject;
 
-    // GUI thread; never prompts.
+    // Never prompts; may wait on the address-book service, so callers ask
+    // from a worker thread.
     virtual Access access() = 0;
     // Asks for access where the system asks the person; `answered` runs on
     // any thread with whether access was granted.

@@ -2,6 +2,7 @@
 
 #include "Core/Settings/Defaults.h"
 #include "Features/Servers/TerminalLauncher.h"
+#include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/VirtualDisplay.h"
@@ -20,7 +21,8 @@ TEST(ChosenTerminal, NamesTheStoredChoiceAndStoresTheExactRawValueOfAnother)
 {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
-    TerminalLauncher launcher = TerminalLauncher::system([] { return TerminalChoice::App::terminal; });
+    Platform::Fake::FakeDesktopSettings settings;
+    TerminalLauncher launcher = TerminalLauncher::system([] { return TerminalChoice::App::terminal; }, settings);
     bool terminalInstalled = true;
     ChosenTerminal terminal(launcher, defaults, [&](TerminalChoice::App app) {
         return app == TerminalChoice::App::terminal ? terminalInstalled : TerminalChoice::isInstalled(app);
@@ -95,7 +97,8 @@ TEST(ChosenTerminal, ARealTerminalRunsTheCommandWithItsQuotesIntact)
     const QString target = folder.filePath(QStringLiteral("it's done.txt"));
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
-    TerminalLauncher launcher = TerminalLauncher::system([] { return TerminalChoice::App::terminal; });
+    Platform::Fake::FakeDesktopSettings settings;
+    TerminalLauncher launcher = TerminalLauncher::system([] { return TerminalChoice::App::terminal; }, settings);
     ChosenTerminal terminal(launcher, defaults);
     QString quoted = target;
     quoted.replace(u'\'', QStringLiteral("'\\''"));

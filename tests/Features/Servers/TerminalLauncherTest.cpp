@@ -1,6 +1,7 @@
 #include "Features/Servers/TerminalLauncher.h"
 
 #include "Features/Servers/ServerService.h"
+#include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Support/Eventually.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/StoreFolder.h"
@@ -205,4 +206,34 @@ TEST(TerminalLauncher, AConnectionRunsInTheTerminal)
     ASSERT_TRUE(eventually([&] { return !StoreFolder::read(seen).isEmpty(); }));
     EXPECT_EQ(StoreFolder::read(seen), "-p\n2222\n--\n-oProxyCommand=touch pwned; $(id)\n");
     EXPECT_TRUE(servers.servers().first().lastConnected.has_value());
+}
+
+// The desktop's terminal is read from its settings store in-process: a
+// gsettings program on the path, slow or not, is never run for it.
+TEST(TerminalLauncher, TheDesktopsTerminalComesFromItsSettingsNotAProgram)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString ran = bin.filePath(QStringLiteral("gsettings ran"));
+    const auto writeProgram = [&](const QString& name, const QByteArray& body) {
+        QFile program(bin.filePath(name));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n" + body);
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    writeProgram(QStringLiteral("gsettings"), "touch '" + ran.toUtf8() + "'\necho \"'other-term'\"\n");
+    writeProgram(QStringLiteral("chosen-term"), "");
+    ScopedEnvironment environment;
+    environment.set("PATH", bin.path().toUtf8() + ':' + qgetenv("PATH"));
+
+    Platform::Fake::FakeDesktopSettings settings;
+    const TerminalLauncher launcher = TerminalLauncher::system([] { return TerminalChoice::App::defaultHandler; }, settings);
+    const std::optional<QString> unnamed = launcher.terminalFor(TerminalChoice::App::defaultHandler);
+    settings.values.insert(QStringLiteral("org.gnome.desktop.default-applications.terminal exec"), QStringLiteral("chosen-term"));
+    const std::optional<QString> named = launcher.terminalFor(TerminalChoice::App::defaultHandler);
+
+    EXPECT_NE(unnamed, bin.filePath(QStringLiteral("other-term")));
+    EXPECT_EQ(named, bin.filePath(QStringLiteral("chosen-term")));
+    EXPECT_FALSE(QFileInfo::exists(ran));
 }

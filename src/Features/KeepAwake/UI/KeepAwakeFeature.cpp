@@ -113,7 +113,8 @@ void KeepAwakeFeature::install(UI::FeatureContext& context)
 }
 
 // A rule's keep-awake step runs for its length, the display as the settings
-// say; allowing sleep ends any period, whoever started it.
+// say; allowing sleep ends any period, whoever started it. The step says the
+// hold was asked; a refusal that comes later is said on the overlay.
 void KeepAwakeFeature::addAutomationSteps(Shell::Contributions& contributions)
 {
     KeepAwakeService& service = *m_service;

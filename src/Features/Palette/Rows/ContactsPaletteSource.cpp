@@ -20,7 +20,7 @@ ContactsPaletteSource::~ContactsPaletteSource()
 Shell::PaletteSource::Rows ContactsPaletteSource::rows(const Shell::PaletteOpening&)
 {
     const std::optional<Shell::Action> placeholder = ContactRows::placeholder(
-        m_searchesContacts(), m_directory.access() == Platform::AddressBook::Access::unavailable);
+        m_searchesContacts(), m_directory.lastAccess() == Platform::AddressBook::Access::unavailable);
     return placeholder ? Rows{*placeholder} : Rows{};
 }
 

@@ -22,19 +22,22 @@ void ContactDirectory::load(Callback callback)
         callback(*m_cards);
         return;
     }
-    if (m_source.access() != Platform::AddressBook::Access::authorized) {
-        callback({});
-        return;
-    }
     m_waiting.append(std::move(callback));
     if (m_waiting.size() > 1)
         return;
-    watchForChanges();
+    // Connected before the read, so a change meanwhile keeps its result out.
+    if (!m_connected) {
+        m_connected = true;
+        connect(&m_source, &Platform::AddressBook::changed, this, &ContactDirectory::forget);
+    }
     const int generation = ++m_generation;
     m_work.run(
         [source = &m_source] {
             QElapsedTimer clock;
             clock.start();
+            const Platform::AddressBook::Access access = source->access();
+            if (access != Platform::AddressBook::Access::authorized)
+                return Fetched{access, std::nullopt, clock.elapsed()};
             const auto fetched = source->fetch();
             std::optional<QList<ContactCard>> read;
             if (fetched) {
@@ -46,7 +49,7 @@ void ContactDirectory::load(Callback callback)
             } else {
                 Base::Log::contacts().error("Contacts could not be read: {}", Base::priv(fetched.error()));
             }
-            return Fetched{read, clock.elapsed()};
+            return Fetched{access, read, clock.elapsed()};
         },
         [this, generation](const Fetched& fetched) { finish(fetched, generation); });
 }
@@ -72,7 +75,6 @@ void ContactDirectory::watchForChanges()
     if (m_watching)
         return;
     m_watching = true;
-    connect(&m_source, &Platform::AddressBook::changed, this, &ContactDirectory::forget);
     m_source.watchForChanges();
 }
 
@@ -80,6 +82,9 @@ void ContactDirectory::finish(const Fetched& fetched, int generation)
 {
     const std::optional<QList<ContactCard>>& read = fetched.cards;
     const QList<Callback> waiting = std::exchange(m_waiting, {});
+    m_lastAccess = fetched.access;
+    if (fetched.access == Platform::AddressBook::Access::authorized)
+        watchForChanges();
     // A failed read is not kept: the next load tries again.
     if (read && generation == m_generation)
         m_cards = read;

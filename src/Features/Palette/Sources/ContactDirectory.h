@@ -26,9 +26,12 @@ public:
     ~ContactDirectory() override;
 
 
+    // Asks the address book on the GUI thread, which may wait on its service.
     Platform::AddressBook::Access access() const { return m_source.access(); }
-    // The kept cards, at once; without access, an empty list at once;
-    // otherwise the cards once the read in flight (started if none) ends.
+    // The access the last read found, asked on the queue with the cards.
+    Platform::AddressBook::Access lastAccess() const { return m_lastAccess; }
+    // The kept cards, at once; otherwise the cards once the read in flight
+    // (started if none) ends, an empty list without access.
     void load(Callback callback);
     // `answered` runs later on the GUI thread with whether access was granted.
     void requestAccess(std::function<void(bool granted)> answered);
@@ -41,7 +44,8 @@ public:
 private:
     void watchForChanges();
     struct Fetched {
-        std::optional<QList<ContactCard>> cards; // nothing when the read failed
+        Platform::AddressBook::Access access = Platform::AddressBook::Access::notDetermined;
+        std::optional<QList<ContactCard>> cards; // nothing when the read failed or was not allowed
         qint64 elapsedMs = 0;
     };
     void finish(const Fetched& fetched, int generation);
@@ -49,8 +53,10 @@ private:
     Platform::AddressBook& m_source;
     std::optional<QList<ContactCard>> m_cards;
     int m_generation = 0;
+    Platform::AddressBook::Access m_lastAccess = Platform::AddressBook::Access::notDetermined;
     QList<Callback> m_waiting;
     bool m_watching = false;
+    bool m_connected = false;
     Base::QueuedWork m_work{QStringLiteral("com.tessary.contacts")};
 };
 

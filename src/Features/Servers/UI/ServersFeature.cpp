@@ -71,7 +71,7 @@ ServersFeature::ServersFeature(Platform::Backends& platform, Core::Defaults& def
                                Ports::ListeningPortCache& typedPorts)
     : m_clock(std::make_unique<Core::GatheringClock>())
     , m_terminal(std::make_unique<TerminalLauncher>(
-          TerminalLauncher::system([&defaults] { return TerminalChoice::stored(defaults); })))
+          TerminalLauncher::system([&defaults] { return TerminalChoice::stored(defaults); }, platform.desktop().settings())))
     , m_chosenTerminal(std::make_unique<ChosenTerminal>(*m_terminal, defaults))
     , m_ports(ports)
     , m_typedPorts(typedPorts)

@@ -61,6 +61,14 @@ void MonitorReadings::stop()
     m_pendingHealth.reset();
 }
 
+void MonitorReadings::end()
+{
+    stop();
+    // Waits at most for a ports read under way, a few file reads.
+    const std::lock_guard lock(m_portsGate->mutex);
+    m_portsGate->open = false;
+}
+
 void MonitorReadings::refresh(bool includingHealth)
 {
     const qint64 generation = ++m_generation;
@@ -88,16 +96,19 @@ void MonitorReadings::launchRead(qint64 generation, bool includingHealth)
 {
     m_readInFlight = true;
     // The queue ends before the readings do, so `this` outlives every read.
-    m_background([this, sources = m_sources, generation, includingHealth] {
+    m_background([this, sources = m_sources, gate = m_portsGate, generation, includingHealth] {
         Result result;
         result.startupDisk = rootVolume(sources.volumes ? sources.volumes() : QList<Disks::Disk>());
         if (includingHealth && result.startupDisk && sources.health)
             result.health = sources.health(result.startupDisk->id);
         result.interfaceKind = sources.interfaceKind ? sources.interfaceKind() : std::nullopt;
-        if (sources.ports)
-            result.ports = sources.ports();
-        if (sources.firstEphemeralPort)
-            result.firstEphemeralPort = sources.firstEphemeralPort();
+        {
+            const std::lock_guard lock(gate->mutex);
+            if (gate->open && sources.ports)
+                result.ports = sources.ports();
+            if (gate->open && sources.firstEphemeralPort)
+                result.firstEphemeralPort = sources.firstEphemeralPort();
+        }
         QMetaObject::invokeMethod(
             this, [this, generation, includingHealth, result] { receive(generation, includingHealth, result); },
             Qt::QueuedConnection);

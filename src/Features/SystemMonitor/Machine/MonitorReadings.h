@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QTimer;
@@ -38,6 +39,8 @@ public:
         std::function<QList<Disks::Disk>()> volumes;
         std::function<std::optional<Disks::DiskHealth>(const QString& deviceName)> health;
         std::function<std::optional<Network::InterfaceKind>()> interfaceKind;
+        // These two may reach another feature's service: never called once
+        // the readings have ended.
         std::function<QList<Shell::ListeningPorts::Port>()> ports = {};
         std::function<quint16()> firstEphemeralPort = {};
         // GUI thread: asks the port's program to stop.
@@ -54,6 +57,9 @@ public:
     void start(double seconds);
     // Keeps every reading as it is.
     void stop();
+    // Stops for good, before what the ports' sources reach goes away: a read
+    // under way or still queued reads no ports from then on.
+    void end();
     bool isRunning() const { return m_timer != nullptr; }
     void refresh(bool includingHealth);
     // Asks the port's program to stop, then reads the ports again a moment
@@ -84,12 +90,19 @@ private:
         std::optional<quint16> firstEphemeralPort;
     };
 
+    // Whether the ports' sources may still be called; shared with the reads.
+    struct PortsGate {
+        std::mutex mutex;
+        bool open = true;
+    };
+
     void launchRead(qint64 generation, bool includingHealth);
     void receive(qint64 generation, bool includingHealth, const Result& result);
 
     Sources m_sources;
     const Core::MachineFacts m_machine;
     Runner m_background;
+    std::shared_ptr<PortsGate> m_portsGate = std::make_shared<PortsGate>();
     QTimer* m_timer = nullptr;
     qint64 m_generation = 0;
     bool m_readInFlight = false;

@@ -203,9 +203,13 @@ void SystemMonitorFeature::install(UI::FeatureContext& context)
             launcher.reconcile();
         },
     });
-    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [&monitor, &sensors] {
+    // The readings end here, before the Ports feature that serves their ports
+    // goes: a read late on another service must not reach it after.
+    context.contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopMonitors, [this, &monitor, &sensors] {
                                                                  monitor.stop();
                                                                  sensors.stop();
+                                                                 if (m_readings)
+                                                                     m_readings->end();
                                                              }});
 
     context.contributions.add(Shell::Contributions::PanelSection{

@@ -8,17 +8,20 @@
 
 namespace Platform::Fake {
 
-// Holds what it is asked to, or refuses with the test's sentence.
+// Holds what it is asked to, or refuses with the test's sentence, and
+// answers at once.
 class FakeIdleInhibitor : public IdleInhibitor {
 public:
-    Base::Result<void> hold(bool keepsDisplayOn) override
+    void hold(bool keepsDisplayOn, std::function<void(const Base::Result<void>&)> done) override
     {
         held.reset();
-        if (!refusal.isEmpty())
-            return Base::failure(refusal);
+        if (!refusal.isEmpty()) {
+            done(Base::failure(refusal));
+            return;
+        }
         held = keepsDisplayOn;
         holds.append(keepsDisplayOn);
-        return {};
+        done({});
     }
     void release() override { held.reset(); }
 

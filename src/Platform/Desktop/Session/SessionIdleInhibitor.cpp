@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Session/SessionIdleInhibitor.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/SerialQueue.h"
 
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -36,17 +37,34 @@ SessionIdleInhibitor::SessionIdleInhibitor()
 SessionIdleInhibitor::SessionIdleInhibitor(QDBusConnection system, QDBusConnection session)
     : m_system(std::move(system))
     , m_session(std::move(session))
+    , m_queue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.app.keepawake.inhibitor")))
 {
 }
 
 SessionIdleInhibitor::~SessionIdleInhibitor()
 {
-    release();
+    // A dropped queue discards what waits: the hold under way ends first, and
+    // letting go waits on nobody.
+    m_queue.reset();
+    releaseNow();
 }
 
-Base::Result<void> SessionIdleInhibitor::hold(bool keepsDisplayOn)
+void SessionIdleInhibitor::hold(bool keepsDisplayOn, std::function<void(const Base::Result<void>&)> done)
 {
-    release();
+    m_queue->async([this, keepsDisplayOn, done = std::move(done)] {
+        const Base::Result<void> held = holdNow(keepsDisplayOn);
+        QMetaObject::invokeMethod(&m_answers, [done, held] { done(held); }, Qt::QueuedConnection);
+    });
+}
+
+void SessionIdleInhibitor::release()
+{
+    m_queue->async([this] { releaseNow(); });
+}
+
+Base::Result<void> SessionIdleInhibitor::holdNow(bool keepsDisplayOn)
+{
+    releaseNow();
     const std::optional<QString> logindRefusal = takeLogindInhibitor();
     m_cookie = takeSessionInhibitor(keepsDisplayOn);
     if (logindRefusal && !m_cookie) {
@@ -57,7 +75,7 @@ Base::Result<void> SessionIdleInhibitor::hold(bool keepsDisplayOn)
     return {};
 }
 
-void SessionIdleInhibitor::release()
+void SessionIdleInhibitor::releaseNow()
 {
     // Closing our copy of the descriptor ends logind's inhibitor.
     m_logind = QDBusUnixFileDescriptor();

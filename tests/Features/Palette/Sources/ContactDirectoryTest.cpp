@@ -3,7 +3,12 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using Access = Platform::AddressBook::Access;
 using Features::Palette::ContactCard;
@@ -84,14 +89,15 @@ TEST_F(ContactDirectoryTest, AChangeDuringAReadKeepsItsResultOutOfTheCache)
     EXPECT_TRUE(directory.cards());
 }
 
-TEST_F(ContactDirectoryTest, WithoutAccessAnswersEmptyAtOnceAndWatchesNothing)
+TEST_F(ContactDirectoryTest, WithoutAccessAnswersEmptyAndWatchesNothing)
 {
     for (const Access access : {Access::denied, Access::restricted, Access::notDetermined, Access::unavailable}) {
         source.currentAccess = access;
         std::optional<QList<ContactCard>> received;
         loadInto(received);
-        ASSERT_TRUE(received);
+        ASSERT_TRUE(eventually([&] { return received.has_value(); }));
         EXPECT_TRUE(received->isEmpty());
+        EXPECT_EQ(directory.lastAccess(), access);
     }
     EXPECT_EQ(source.fetchCount(), 0);
     EXPECT_EQ(source.watchCalls, 0);
@@ -142,4 +148,26 @@ TEST_F(ContactDirectoryTest, AnAccessAnswerArrivesLaterOnTheGuiThread)
     ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
     EXPECT_FALSE(*answer);
     EXPECT_EQ(directory.access(), Access::denied);
+}
+
+// The address book's service may not answer: whether contacts may be read
+// is asked with the read, never on the GUI thread.
+TEST_F(ContactDirectoryTest, AccessIsAskedOffTheGuiThread)
+{
+    struct CountingBook : Platform::Fake::FakeAddressBook {
+        Access access() override
+        {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                ++onGuiThread;
+            return FakeAddressBook::access();
+        }
+        std::atomic<int> onGuiThread = 0;
+    } book;
+    book.currentAccess = Access::unavailable;
+    Features::Palette::ContactDirectory watched(book);
+    bool answered = false;
+    watched.load([&](const QList<ContactCard>&) { answered = true; });
+    ASSERT_TRUE(eventually([&] { return answered; }));
+    EXPECT_EQ(watched.lastAccess(), Access::unavailable);
+    EXPECT_EQ(book.onGuiThread, 0);
 }

@@ -196,3 +196,33 @@ TEST(MonitorReadings, ReadsThePortsInTheBackgroundAndReadsAgainSoonAfterAStop)
     QTest::qWait(700);
     EXPECT_TRUE(fixture.reads.waiting.isEmpty());
 }
+
+// At quit the Ports feature goes before the readings: a read still queued,
+// or under way on a slow service, must not reach its ports afterwards.
+TEST(MonitorReadings, AReadLeftAtTheEndReadsNoPorts)
+{
+    ReadingsFixture fixture;
+    int portReads = 0;
+    MonitorReadings readings(
+        {
+            [] { return std::optional<BatteryInfo>(); },
+            [&] { return fixture.volumes; },
+            [](const QString&) { return std::optional<DiskHealth>(); },
+            [] { return std::optional<InterfaceKind>(); },
+            [&] {
+                ++portReads;
+                return QList<Shell::ListeningPorts::Port>();
+            },
+            [&] {
+                ++portReads;
+                return quint16(40000);
+            },
+        },
+        MachineFacts{}, fixture.reads.runner());
+    readings.start(5);
+    readings.end();
+    EXPECT_FALSE(readings.isRunning());
+    fixture.reads.finishOne();
+    EXPECT_EQ(portReads, 0);
+    EXPECT_FALSE(readings.portsRead());
+}

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <mutex>
 #include <poll.h>
 #include <unistd.h>
@@ -40,6 +41,9 @@ public:
         calls.append(message.interface().section(u'.', -1) + u' ' + message.member() + u' '
                      + message.arguments().value(0).toString());
         if (message.member() == QStringLiteral("Inhibit") && message.path() == QStringLiteral("/org/freedesktop/login1")) {
+            if (stallsLogind)
+                return true; // taken, never answered, as a stopped logind does
+
             int ends[2];
             if (::pipe(ends) != 0)
                 return false;
@@ -69,6 +73,7 @@ public:
     }
 
     std::atomic<bool> stallsRelease = false;
+    std::atomic<bool> stallsLogind = false;
 
 private:
     std::mutex mutex;
@@ -101,6 +106,15 @@ protected:
         ASSERT_TRUE(server.registerService("org.freedesktop.ScreenSaver"));
     }
 
+    // Asks for a hold and waits for its answer.
+    static Base::Result<void> held(SessionIdleInhibitor& inhibitor, bool keepsDisplayOn)
+    {
+        std::optional<Base::Result<void>> answer;
+        inhibitor.hold(keepsDisplayOn, [&answer](const Base::Result<void>& result) { answer = result; });
+        EXPECT_TRUE(eventually([&] { return answer.has_value(); }));
+        return answer.value_or(Base::failure(QStringLiteral("no answer")));
+    }
+
     PrivateBus bus;
     QThread thread;
     StandInInhibitors standIn;
@@ -115,11 +129,11 @@ TEST_F(SessionIdleInhibitorTest, HoldsLogindsIdleLockAndTheScreenSaversUntilRele
     serveScreenSaver();
     {
         SessionIdleInhibitor inhibitor(client, client);
-        ASSERT_TRUE(inhibitor.hold(true).ok());
+        ASSERT_TRUE(held(inhibitor, true).ok());
         EXPECT_TRUE(standIn.lastHeld());
         inhibitor.release();
-        EXPECT_FALSE(standIn.lastHeld());
-        ASSERT_TRUE(inhibitor.hold(true).ok());
+        EXPECT_TRUE(eventually([&] { return !standIn.lastHeld(); }));
+        ASSERT_TRUE(held(inhibitor, true).ok());
         EXPECT_TRUE(standIn.lastHeld());
     }
     // The holder gone, its descriptor is closed with it.
@@ -133,10 +147,10 @@ TEST_F(SessionIdleInhibitorTest, HoldsLogindsIdleLockAndTheScreenSaversUntilRele
 TEST_F(SessionIdleInhibitorTest, LogindAloneKeepsItAwakeAndNothingAtAllIsARefusal)
 {
     SessionIdleInhibitor inhibitor(client, client);
-    EXPECT_TRUE(inhibitor.hold(false).ok());
+    EXPECT_TRUE(held(inhibitor, false).ok());
     EXPECT_TRUE(standIn.lastHeld());
     server.unregisterService("org.freedesktop.login1");
-    const Base::Result<void> refused = inhibitor.hold(true);
+    const Base::Result<void> refused = held(inhibitor, true);
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), QStringLiteral("Nothing here can keep this computer awake: neither logind nor the "
                                               "desktop's screen saver or power manager answers."));
@@ -149,9 +163,25 @@ TEST_F(SessionIdleInhibitorTest, ReleasingNeverWaitsForTheScreenSaver)
     serveScreenSaver();
     standIn.stallsRelease = true;
     SessionIdleInhibitor inhibitor(client, client);
-    ASSERT_TRUE(inhibitor.hold(true).ok());
+    ASSERT_TRUE(held(inhibitor, true).ok());
     const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring([&] { inhibitor.release(); });
     EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs);
-    EXPECT_FALSE(standIn.lastHeld());
+    EXPECT_TRUE(eventually([&] { return !standIn.lastHeld(); }));
     EXPECT_TRUE(eventually([&] { return standIn.seen().contains(QStringLiteral("ScreenSaver UnInhibit 7")); }));
+}
+
+// A logind that does not answer keeps nobody waiting for the hold, and the
+// screen saver holds it once logind's call gives up.
+TEST_F(SessionIdleInhibitorTest, HoldingNeverWaitsForLogind)
+{
+    serveScreenSaver();
+    standIn.stallsLogind = true;
+    SessionIdleInhibitor inhibitor(client, client);
+    std::optional<Base::Result<void>> answer;
+    const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring(
+        [&] { inhibitor.hold(true, [&answer](const Base::Result<void>& result) { answer = result; }); });
+    EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs);
+    ASSERT_TRUE(eventually([&] { return answer.has_value(); }, 5000));
+    EXPECT_TRUE(answer->ok());
+    EXPECT_TRUE(standIn.seen().contains(QStringLiteral("ScreenSaver Inhibit Tessary")));
 }
