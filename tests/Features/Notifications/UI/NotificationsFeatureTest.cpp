@@ -131,8 +131,9 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     QWidget* window = panel.panel();
     EXPECT_EQ(window->windowTitle(), "Recent Notifications");
     EXPECT_EQ(window->size(), QSize(340, 460));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // An ordinary window, which others may cover.
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window->frameGeometry(), RecentNotificationsPanelController::firstPlace(work, window->frameGeometry().size()));
