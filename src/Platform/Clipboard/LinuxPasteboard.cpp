@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -194,11 +195,23 @@ template <typename T> T LinuxPasteboard::onGuiThread(std::function<T(const QMime
             handoff->done.release();
         },
         Qt::QueuedConnection);
-    if (!handoff->done.tryAcquire(1, m_deadlineMs)) {
-        Base::Log::clipboard().notice("The clipboard was not read within {} ms", Base::pub(m_deadlineMs));
-        return T{};
+    // In slices, so that a quit does not wait out the deadline.
+    QElapsedTimer waited;
+    waited.start();
+    while (!handoff->done.tryAcquire(1, 50)) {
+        if (m_readsStopped->load())
+            return T{};
+        if (waited.hasExpired(m_deadlineMs)) {
+            Base::Log::clipboard().notice("The clipboard was not read within {} ms", Base::pub(m_deadlineMs));
+            return T{};
+        }
     }
     return std::move(handoff->result);
+}
+
+void LinuxPasteboard::stopReads()
+{
+    m_readsStopped->store(true);
 }
 
 void LinuxPasteboard::limitReads(qsizetype longestText, qint64 largestImage)
@@ -230,7 +243,7 @@ std::unique_ptr<XSelectionReader> LinuxPasteboard::ownConnectionReader() const
             || QGuiApplication::platformName() != QLatin1String("xcb")))
         return nullptr;
     const QByteArray selection = m_source == Source::clipboard ? QByteArrayLiteral("CLIPBOARD") : QByteArrayLiteral("PRIMARY");
-    return XSelectionReader::open(m_xDisplay, selection, m_deadlineMs);
+    return XSelectionReader::open(m_xDisplay, selection, m_deadlineMs, m_readsStopped);
 }
 
 std::optional<PasteboardReading> LinuxPasteboard::readOverOwnConnection(

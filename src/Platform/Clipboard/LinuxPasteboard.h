@@ -34,6 +34,7 @@ public:
 
     PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const override;
     void limitReads(qsizetype longestText, qint64 largestImage) override;
+    void stopReads() override;
     // Off the GUI thread, from the selection's owner window: its _NET_WM_PID
     // and WM_CLASS; ours when this program's QClipboard holds it.
     std::optional<PasteboardHolder> holder() const override;
@@ -63,6 +64,8 @@ private:
         const std::function<bool(const QStringList& types)>& contentsWanted) const;
 
     int m_deadlineMs;
+    // Shared with the readers, which may outlive a quit that abandoned them.
+    std::shared_ptr<std::atomic<bool>> m_readsStopped = std::make_shared<std::atomic<bool>>(false);
     Source m_source;
     QByteArray m_xDisplay;
     std::atomic<qint64> m_longestText = 0;

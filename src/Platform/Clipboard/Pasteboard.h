@@ -36,6 +36,10 @@ public:
         Q_UNUSED(longestText);
         Q_UNUSED(largestImage);
     }
+    // Reads in flight and to come give up at once: at quit, an owner that
+    // does not answer (this process's own GUI thread among them) must not
+    // hold the queue that reads.
+    virtual void stopReads() {}
     // Who holds what the clipboard offers now, where the desktop tells;
     // nothing where it does not, or when nobody holds anything. Blocking.
     virtual std::optional<PasteboardHolder> holder() const { return std::nullopt; }

@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <poll.h>
 
 #include <cstdlib>
@@ -51,29 +52,33 @@ XEvent xWaitFor(xcb_connection_t* connection, const std::function<qint64()>& mil
         if (xcb_connection_has_error(connection) || left <= 0)
             return {nullptr, std::free};
         pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
-        ::poll(&readable, 1, int(left));
+        // In slices, so that a stop is seen while the owner stays silent.
+        ::poll(&readable, 1, int(std::min<qint64>(left, 50)));
     }
 }
 
 } // namespace
 
 std::unique_ptr<XSelectionReader> XSelectionReader::open(const QByteArray& display, const QByteArray& selection,
-                                                         int deadlineMs)
+                                                         int deadlineMs,
+                                                         std::shared_ptr<const std::atomic<bool>> stopped)
 {
     xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return nullptr;
     }
-    std::unique_ptr<XSelectionReader> reader(new XSelectionReader(connection, deadlineMs));
+    std::unique_ptr<XSelectionReader> reader(new XSelectionReader(connection, deadlineMs, std::move(stopped)));
     if (!reader->prepare(selection))
         return nullptr;
     return reader;
 }
 
-XSelectionReader::XSelectionReader(xcb_connection_t* connection, int deadlineMs)
+XSelectionReader::XSelectionReader(xcb_connection_t* connection, int deadlineMs,
+                                   std::shared_ptr<const std::atomic<bool>> stopped)
     : m_connection(connection)
     , m_deadlineMs(deadlineMs)
+    , m_stopped(std::move(stopped))
 {
     m_clock.start();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +31,9 @@ public:
 
     // Nothing when the display cannot be reached. An empty name is the
     // session's display.
-    static std::unique_ptr<XSelectionReader> open(const QByteArray& display, const QByteArray& selection, int deadlineMs);
+    // Once `stopped` is set, every wait ends at once.
+    static std::unique_ptr<XSelectionReader> open(const QByteArray& display, const QByteArray& selection, int deadlineMs,
+                                                  std::shared_ptr<const std::atomic<bool>> stopped = {});
     ~XSelectionReader();
     XSelectionReader(const XSelectionReader&) = delete;
     XSelectionReader& operator=(const XSelectionReader&) = delete;
@@ -53,18 +56,19 @@ public:
     Transfer fetch(const QByteArray& target, qint64 limit);
 
 private:
-    XSelectionReader(xcb_connection_t* connection, int deadlineMs);
+    XSelectionReader(xcb_connection_t* connection, int deadlineMs, std::shared_ptr<const std::atomic<bool>> stopped);
 
     bool prepare(const QByteArray& selection);
     uint32_t atom(const QByteArray& name) const;
     // The property the owner answered into, or 0 when it refused or was silent.
     uint32_t convert(uint32_t target);
     Transfer incremental(qint64 announced, qint64 limit);
-    qint64 millisecondsLeft() const { return m_deadlineMs - m_clock.elapsed(); }
+    qint64 millisecondsLeft() const { return m_stopped && m_stopped->load() ? 0 : m_deadlineMs - m_clock.elapsed(); }
 
     xcb_connection_t* m_connection;
     QElapsedTimer m_clock;
     int m_deadlineMs;
+    std::shared_ptr<const std::atomic<bool>> m_stopped;
     uint32_t m_window = 0;
     uint32_t m_selection = 0;
     uint32_t m_property = 0;

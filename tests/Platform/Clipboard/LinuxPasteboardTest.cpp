@@ -44,6 +44,20 @@ TEST(LinuxPasteboard, ABusyGuiThreadCostsTheCallerOnlyTheDeadline)
     EXPECT_EQ(pasteboard.text(), QStringLiteral("waiting"));
 }
 
+// At quit the GUI thread serves no more events: a read waiting on it gives
+// up once reads are stopped, not at its deadline ten minutes on.
+TEST(LinuxPasteboard, AReadGivesUpOnceReadsAreStopped)
+{
+    Platform::Linux::LinuxPasteboard pasteboard(600000);
+    QGuiApplication::clipboard()->setText(QStringLiteral("waiting"));
+    std::optional<QString> text = QStringLiteral("unset");
+    std::thread worker([&] { text = pasteboard.text(); });
+    pasteboard.stopReads();
+    worker.join(); // this thread serves no events meanwhile
+    EXPECT_EQ(text, std::nullopt);
+    QCoreApplication::processEvents();
+}
+
 TEST(LinuxPasteboard, LendsTheClipboardForATransientTextAndPutsEveryTypeBack)
 {
     Platform::Linux::LinuxPasteboard pasteboard;

@@ -182,10 +182,12 @@ void ClipboardFeature::install(UI::FeatureContext& context)
         Shell::Contributions::ShortcutOwner{QStringLiteral("clipboardPlainTextPasteShortcut"), registerPlainTextPaste});
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopSnippetsAudioAndTunnels,
                                                      [&autoClear = *m_autoClear] { autoClear.stop(); }});
-    // Stops recording, then writes the history before quitting.
+    // Stops recording, and a read still waiting on a silent owner, then
+    // writes the history before quitting.
     contributions.add(Shell::Contributions::Teardown{Shell::TeardownStep::stopClipboardAndFlush,
-                                                     [&history, &store = *m_store] {
+                                                     [&history, &store = *m_store, &pasteboard = m_monitor->pasteboard()] {
                                                          history.stop();
+                                                         pasteboard.stopReads();
                                                          history.finishLoading();
                                                          store.flush();
                                                      }});
