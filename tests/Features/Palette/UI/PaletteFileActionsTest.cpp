@@ -116,7 +116,9 @@ TEST(PaletteFileActions, TheLaunchSweepRemovesTheHiddenArchiveAKilledZipLeft)
     ASSERT_TRUE(eventually([&] { return !QFileInfo::exists(tree.filePath(left)); }));
     EXPECT_TRUE(QFileInfo::exists(tree.filePath(QStringLiteral(".tessary-notes.zip"))));
     EXPECT_TRUE(QFileInfo::exists(tree.filePath(QStringLiteral("Notes.txt"))));
-    QFile cleared(record);
-    ASSERT_TRUE(cleared.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cleared.readAll(), "[]");
+    // The record is cleared after the files go, on the same queue.
+    EXPECT_TRUE(eventually([&] {
+        QFile cleared(record);
+        return cleared.open(QIODevice::ReadOnly) && cleared.readAll() == "[]";
+    }));
 }
