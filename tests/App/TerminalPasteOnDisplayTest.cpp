@@ -124,10 +124,12 @@ TEST(TerminalPasteOnDisplayChild, InTheDisplaysOwnProcess)
         ASSERT_TRUE(paster.copy(Core::Payload::text(QStringLiteral("git log --oneline -3")), images));
         ASSERT_TRUE(paster.pasteWhateverIsOnThePasteboard(std::nullopt));
         ASSERT_TRUE(eventually([&] { return pastes == pastesBefore + 1; }));
+        // The window asks for the text in its own time; it has it once the
+        // lent selection is given back, and only then is Return pressed.
+        EXPECT_TRUE(eventually([&] { return primary.snapshot() == selected; })) << "the PRIMARY selection is given back";
         if (pressReturn)
             keyboard.typeEach({XK_Return});
         EXPECT_TRUE(eventually([&] { return received() == afterPaste; })) << received().constData();
-        EXPECT_TRUE(eventually([&] { return primary.snapshot() == selected; })) << "the PRIMARY selection is given back";
     };
 
     // A shell reading lines as an interactive one does, through readline
