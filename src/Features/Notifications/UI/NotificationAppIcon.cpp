@@ -31,7 +31,16 @@ QIcon NotificationAppIcon::themeIcon(const std::optional<QString>& name)
     } else if (name && QIcon::hasThemeIcon(*name)) {
         return QIcon::fromTheme(*name);
     }
-    return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    return genericIcon();
+}
+
+QIcon NotificationAppIcon::genericIcon()
+{
+    // A notification's own icon, not the theme's executable file: that one
+    // draws as a blue diamond that names no app.
+    if (const QIcon bell = UI::Symbols::themeIcon(QStringLiteral("preferences-system-notifications")); !bell.isNull())
+        return bell;
+    return UI::Symbols::icon(QStringLiteral("bell"));
 }
 
 QIcon NotificationAppIcon::icon(const QString& appName)

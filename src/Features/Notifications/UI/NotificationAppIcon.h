@@ -21,8 +21,8 @@ namespace Features::Notifications {
 
 // The icon of the app a banner names: the Icon= of its desktop entry (the
 // running app's, else the installed one of that Name), cached by name for
-// as long as Tessary runs. A name not yet looked up shows the generic
-// application icon until its look-up, off the GUI thread, comes back.
+// as long as Tessary runs. A name without an entry, or not yet looked up
+// (off the GUI thread), shows the theme's notification icon.
 class NotificationAppIcon : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ public:
     ~NotificationAppIcon() override;
 
     QIcon icon(const QString& appName);
+    // What an app without an icon of its own shows.
+    static QIcon genericIcon();
 
 signals:
     // A look-up came back: icons asked for before may now be others.
