@@ -91,7 +91,8 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
 }
 
 // Every symbol in use draws a figure as the theme renders it at 16 pixels,
-// not nothing and not a dot of a few pixels.
+// not nothing, not a dot of a few pixels and not the plain filled square of
+// a drawing Qt cannot render (dark mode's appearance icon).
 TEST(Symbols, EverySymbolInUseRendersAFigure)
 {
     const Architecture::SymbolNames::Found found = Architecture::SymbolNames::inFolder(sourceRoot() + QStringLiteral("/src"));
@@ -103,7 +104,13 @@ TEST(Symbols, EverySymbolInUseRendersAFigure)
             for (int x = 0; x < picture.width(); ++x)
                 if (qAlpha(picture.pixel(x, y)) > 64)
                     drawn |= QRect(x, y, 1, 1);
-        if (std::max(drawn.width(), drawn.height()) < 8)
+        int inked = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 64;
+        // A drawing Qt cannot render (masks) inks the whole square.
+        const bool block = drawn == picture.rect() && inked * 10 >= picture.width() * picture.height() * 9;
+        if (std::max(drawn.width(), drawn.height()) < 8 || block)
             blank.append(name.key() + QStringLiteral(" (") + UI::Symbols::themeName(name.key()) + QStringLiteral(", ")
                          + QString::number(drawn.width()) + u'x' + QString::number(drawn.height()) + QStringLiteral(", ")
                          + name.value().first() + u')');
@@ -122,12 +129,16 @@ TEST(Symbols, EveryLineOfTheTableIsOneSymbolWithItsThemeName)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
-        ASSERT_EQ(fields.size(), 2) << line.constData();
+        ASSERT_GE(fields.size(), 2) << line.constData();
         const QString symbol = QString::fromLatin1(fields[0]);
         EXPECT_FALSE(listed.contains(symbol)) << "listed twice: " << line.constData();
         listed.insert(symbol);
-        EXPECT_EQ(UI::Symbols::themeName(symbol), QString::fromLatin1(fields[1]));
-        EXPECT_TRUE(inTheme(QString::fromLatin1(fields[1]), adwaita)) << "not in the theme: " << line.constData();
+        QStringList themeNames;
+        for (qsizetype index = 1; index < fields.size(); ++index) {
+            themeNames.append(QString::fromLatin1(fields[index]));
+            EXPECT_TRUE(inTheme(themeNames.last(), adwaita)) << "not in the theme: " << line.constData();
+        }
+        EXPECT_TRUE(themeNames.contains(UI::Symbols::themeName(symbol))) << line.constData();
     }
     EXPECT_GT(listed.size(), 100);
 }
