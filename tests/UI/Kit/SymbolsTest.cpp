@@ -251,3 +251,62 @@ TEST(Symbols, NoIconStandsForTwoMeanings)
     }
     EXPECT_TRUE(twice.isEmpty()) << twice.size() << " icons drawn for two meanings:\n" << twice.join(u'\n').toStdString();
 }
+
+namespace {
+
+// The source around a use, "Features/Sound/X.cpp:12": its path and the
+// lines of its statement, lower-cased.
+QString useContext(const QString& use)
+{
+    const qsizetype colon = use.lastIndexOf(u':');
+    const QString path = use.left(colon);
+    const int line = use.mid(colon + 1).toInt();
+    QFile file(sourceRoot() + QStringLiteral("/src/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return path.toLower();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList around{path};
+    for (int index = std::max(0, line - 4); index < std::min(int(lines.size()), line + 3); ++index)
+        around.append(lines.at(index));
+    return around.join(u'\n').toLower();
+}
+
+} // namespace
+
+// A symbol of one plain meaning stands for that meaning wherever it is used,
+// in any feature: every use names it, by a word of its title, its texts, its
+// names or its feature's folder. A speaker for "I will choose myself", a moon
+// for something that is not sleep or a magnifying glass for showing a file in
+// its folder is flagged.
+TEST(Symbols, ASymbolOfOneMeaningIsUsedForItAlone)
+{
+    struct Meaning {
+        const char* symbol;
+        QStringList words;
+    };
+    const QList<Meaning> meanings{
+        {"speaker.wave.2", {"sound", "volume", "speaker", "audio", "mute"}},
+        {"speaker.slash", {"sound", "volume", "speaker", "audio", "mute"}},
+        {"bell", {"alert", "notif", "bell", "remind", "sound"}},
+        {"moon", {"sleep", "night"}},
+        {"trash", {"trash", "remove", "delete", "uninstall", "bin"}},
+        {"gearshape", {"settings", "preferences", "options"}},
+        {"lock", {"lock", "secure", "denied", "vpn", "private"}},
+        {"magnifyingglass", {"search", "find", "look", "scan", "magnifier", "glass", "palette"}},
+        {"folder", {"folder", "file", "reveal", "path", "directory", "storage"}},
+        {"keyboard", {"keyboard", "key", "typ", "shortcut", "input"}},
+    };
+    const Architecture::SymbolNames::Found found = Architecture::SymbolNames::inFolder(sourceRoot() + QStringLiteral("/src"));
+    QStringList astray;
+    for (const Meaning& meaning : meanings) {
+        const QStringList uses = found.names.value(QString::fromLatin1(meaning.symbol));
+        EXPECT_FALSE(uses.isEmpty()) << meaning.symbol << " is no longer used: drop it here";
+        for (const QString& use : uses) {
+            const QString context = useContext(use);
+            if (std::none_of(meaning.words.cbegin(), meaning.words.cend(),
+                             [&context](const QString& word) { return context.contains(word); }))
+                astray.append(QString::fromLatin1(meaning.symbol) + QStringLiteral(" at ") + use);
+        }
+    }
+    EXPECT_TRUE(astray.isEmpty()) << astray.size() << " used for another meaning:\n" << astray.join(u'\n').toStdString();
+}
