@@ -1,5 +1,10 @@
 #include "Features/Notifications/UI/NotificationAppIcon.h"
 
+#include "Features/Notifications/NotificationBannerParser.h"
+#include "Features/Notifications/NotifyCallBanner.h"
+#include "Features/Notifications/RecentNotifications.h"
+#include "Platform/Desktop/Notifications/NotifyCall.h"
+
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Support/Eventually.h"
@@ -35,10 +40,20 @@ Drawn drawnPixels(const QIcon& icon)
     return drawn;
 }
 
+// The desktop's window of banners holding this one call's.
+Features::Notifications::AXNodeSnapshot bannerWindow(const Platform::NotifyCall& call)
+{
+    Features::Notifications::AXNodeSnapshot window;
+    window.role = QStringLiteral("AXWindow");
+    window.children.push_back(Features::Notifications::NotifyCallBanner::node(call, {}));
+    return window;
+}
+
 } // namespace
 
-// A banner's app is drawn with its entry's icon; an app without one (a
-// script's notify-send) with the theme's notification icon, which draws a
+// A banner's app is drawn with its entry's icon, found by the entry the
+// banner names, else by the app's name; an app without one (a script's
+// notify-send) with the theme's notification icon, which draws a
 // figure, rather than the executable file's blue diamond.
 TEST(NotificationAppIcon, AnAppWithoutAnEntryShowsTheNotificationIcon)
 {
@@ -54,10 +69,25 @@ TEST(NotificationAppIcon, AnAppWithoutAnEntryShowsTheNotificationIcon)
     Features::Notifications::NotificationAppIcon icons(catalogue, running);
     QSignalSpy answered(&icons, &Features::Notifications::NotificationAppIcon::iconsChanged);
 
+    // A script sends for the app under its own name, naming the app's entry.
+    Platform::NotifyCall call;
+    call.appName = QStringLiteral("notify-send");
+    call.summary = QStringLiteral("New mail");
+    call.desktopEntry = QStringLiteral("org.example.Mail");
+    Features::Notifications::RecentNotifications recent;
+    recent.record(Features::Notifications::NotificationBannerParser::banners({bannerWindow(call)}),
+                  QDateTime::currentDateTime(), [] { return QUuid::createUuid(); });
+    ASSERT_EQ(recent.entries.size(), 1);
+    const Features::Notifications::MirroredNotification& sent = recent.entries.first();
+    EXPECT_EQ(sent.appName, QStringLiteral("notify-send"));
+
     icons.icon(QStringLiteral("Mail"));
+    icons.icon(sent.appName, sent.desktopEntry);
     icons.icon(QStringLiteral("backup-script"));
-    ASSERT_TRUE(eventually([&] { return answered.size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return answered.size() == 3; }));
     EXPECT_EQ(icons.icon(QStringLiteral("Mail")).name(), QStringLiteral("audio-headphones"));
+    EXPECT_EQ(icons.icon(sent.appName, sent.desktopEntry).name(), QStringLiteral("audio-headphones")) << "by its entry";
+    EXPECT_NE(icons.icon(sent.appName).name(), QStringLiteral("audio-headphones")) << "no entry is called notify-send";
     const QIcon generic = icons.icon(QStringLiteral("backup-script"));
     EXPECT_EQ(generic.name(), QStringLiteral("preferences-system-notifications"));
     const Drawn drawn = drawnPixels(generic);
