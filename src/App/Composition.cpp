@@ -217,7 +217,7 @@ struct Composition::Parts {
                       .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
                   hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, taskBarPresence, filePicker,
-                  shortcutRecorders}
+                  shortcutRecorders, consentQueries}
         , installedApps(core.appIndex())
         , fileOpening(platform.storage().fileOpeners(), [this](const QString& sentence) { sayFailure(sentence); })
         , modules(context)
@@ -256,8 +256,8 @@ struct Composition::Parts {
     UI::FilePicker& filePicker;
     Shell::Contributions contributions;
     Shell::ServiceDirectory services;
-    // The permissions pane's consent queries, finished before the platform
-    // they ask goes (on Linux each answers at once).
+    // The permissions pane's and the welcome's consent queries, finished
+    // before the platform they ask goes (on Linux each answers at once).
     QThreadPool consentQueries;
     Core::Defaults defaults;
     Core::CoreServices core;

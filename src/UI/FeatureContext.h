@@ -2,6 +2,8 @@
 
 #include "Shell/FeatureContext.h"
 
+class QThreadPool;
+
 namespace UI {
 
 class TaskBarPresence;
@@ -32,6 +34,9 @@ struct FeatureContext : Shell::FeatureContext {
     FilePicker& filePicker;
     // How a pane makes a shortcut recorder, once the shortcuts feature provides it.
     ShortcutRecorders& shortcutRecorders;
+    // Where a view asks the platform whether a desktop service runs, as the
+    // Permissions pane does: it outlives every view, which can go unanswered.
+    QThreadPool& consentQueries;
 };
 
 } // namespace UI

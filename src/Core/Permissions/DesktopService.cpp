@@ -30,4 +30,23 @@ PermissionState DesktopService::state(const DesktopService& service, Platform::P
     return *runs ? PermissionState::allowed() : PermissionState::notAllowed();
 }
 
+QString DesktopService::stateText(const PermissionState& state)
+{
+    switch (state.kind()) {
+    case PermissionState::Case::allowed: return QStringLiteral("Running");
+    case PermissionState::Case::notAllowed: return QStringLiteral("Not running");
+    case PermissionState::Case::notAsked:
+    case PermissionState::Case::unknown: break;
+    }
+    return state.text();
+}
+
+std::optional<DesktopService> DesktopService::withBusName(const QString& busName)
+{
+    for (const DesktopService& service : all())
+        if (service.busName == busName)
+            return service;
+    return std::nullopt;
+}
+
 } // namespace Core

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Platform {
 class PermissionProbe;
 }
@@ -27,6 +29,11 @@ struct DesktopService {
     // Allowed while it runs, not allowed while it does not, unknown when the
     // bus cannot be reached. May wait for the bus: never on the GUI thread.
     static PermissionState state(const DesktopService& service, Platform::PermissionProbe& probe);
+    // That state in a word or two: "Running", "Not running", else its reason
+    // ("No system bus", "Checking").
+    static QString stateText(const PermissionState& state);
+    // The one listed under that bus name.
+    static std::optional<DesktopService> withBusName(const QString& busName);
 };
 
 } // namespace Core

@@ -18,6 +18,9 @@ struct AXNodeSnapshot {
     std::optional<QString> value;
     std::optional<QString> description;
     std::vector<AXNodeSnapshot> children;
+    // The sender's desktop-file id, where its banner came with one (the
+    // desktop-entry hint); never part of the outline's shape.
+    std::optional<QString> desktopEntry = {};
 
     bool operator==(const AXNodeSnapshot&) const = default;
 

@@ -17,6 +17,8 @@ struct MirroredNotification {
     std::optional<QString> subtitle;
     QString body;
     std::optional<QString> key;
+    // The sender's desktop-file id, for its icon, when the banner named it.
+    std::optional<QString> desktopEntry = {};
 
     bool operator==(const MirroredNotification&) const = default;
 };

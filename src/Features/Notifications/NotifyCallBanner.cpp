@@ -50,6 +50,7 @@ AXNodeSnapshot NotifyCallBanner::node(const Platform::NotifyCall& call, const En
     banner.subrole = QStringLiteral("AXNotificationCenterBanner");
     banner.identifier = key(call);
     banner.description = description;
+    banner.desktopEntry = call.desktopEntry;
     banner.children.push_back(staticText(QStringLiteral("title"), summary));
     banner.children.push_back(staticText(QStringLiteral("body"), body));
     return banner;

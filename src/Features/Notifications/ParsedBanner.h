@@ -15,6 +15,8 @@ struct ParsedBanner {
     QString title;   // never empty
     std::optional<QString> subtitle; // never empty when present
     QString body;
+    // The sender's desktop-file id, when the banner named it.
+    std::optional<QString> desktopEntry = {};
 
     bool operator==(const ParsedBanner&) const = default;
 };

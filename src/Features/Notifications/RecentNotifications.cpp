@@ -21,7 +21,8 @@ int RecentNotifications::record(const QList<ParsedBanner>& banners, const QDateT
     for (const ParsedBanner& banner : banners) {
         if (isDuplicate(banner, at))
             continue;
-        entries.prepend({makeID(), at, banner.appName, banner.title, banner.subtitle, banner.body, banner.key});
+        entries.prepend(
+            {makeID(), at, banner.appName, banner.title, banner.subtitle, banner.body, banner.key, banner.desktopEntry});
         if (banner.key)
             seenKeys.append(*banner.key);
         ++count;

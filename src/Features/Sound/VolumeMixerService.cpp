@@ -24,7 +24,7 @@ QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, co
                                      Platform::ProcessIdentities* identities)
 {
     QHash<quint32, QString> owners;
-    if (apps.isEmpty() || !identities)
+    if (!identities)
         return owners;
     QHash<qint32, QString> ownIds;
     for (const Platform::SoundStream& stream : snapshot.streams)
@@ -42,10 +42,17 @@ QHash<quint32, QString> streamOwners(const Platform::SoundSnapshot& snapshot, co
             return process ? std::optional(process->parentPid) : std::nullopt;
         },
     };
-    for (const Platform::SoundStream& stream : snapshot.streams)
-        if (stream.pid)
-            if (const std::optional<QString> owner = AudioProcessOwnership::owner(*stream.pid, world))
-                owners.insert(stream.index, *owner);
+    for (const Platform::SoundStream& stream : snapshot.streams) {
+        if (!stream.pid)
+            continue;
+        if (const std::optional<QString> owner = apps.isEmpty() ? std::nullopt
+                                                                : AudioProcessOwnership::owner(*stream.pid, world))
+            owners.insert(stream.index, *owner);
+        // A program with no window of its own (a player in a terminal,
+        // paplay) is the entry that claims its executable.
+        else if (const auto application = identities->application(*stream.pid))
+            owners.insert(stream.index, application->desktopId);
+    }
     return owners;
 }
 

@@ -48,7 +48,8 @@ public:
         QString key;
         QString name;
         // Its desktop entry, for its icon: the running app that owns the
-        // stream's process, else the id the stream gives, else its program.
+        // stream's process, else the entry that runs the process's
+        // executable, else the id the stream gives, else its program.
         QString desktopId;
         // The icon the stream names, for an app without an entry.
         QString iconName;
@@ -59,7 +60,8 @@ public:
     // Whose streams they are, for the apps' desktop entries: the running
     // apps with windows of their own, pid to desktop id, read on the GUI
     // thread at each refresh; and who each process is, asked on the mixer's
-    // queue. Without them an app's entry is the one its stream names.
+    // queue (also for the entry of a process no app owns). Without them an
+    // app's entry is the one its stream names.
     struct Owners {
         std::function<QHash<qint32, QString>()> runningApps = {};
         Platform::ProcessIdentities* identities = nullptr;

@@ -1,5 +1,6 @@
 #include "Features/Welcome/WelcomePermissions.h"
 
+#include "Core/Permissions/DesktopService.h"
 #include "Core/Permissions/SystemGate.h"
 
 #include <QString>
@@ -62,6 +63,20 @@ QString WelcomePermissions::subtitle(bool nothingNeeded)
     return QStringLiteral("Some features need your system to give them something first. Each is optional: a feature "
                           "without it says so and the rest of Tessary works. Settings, Permissions shows how to give "
                           "each one.");
+}
+
+QString WelcomePermissions::wifiNameService()
+{
+    return QStringLiteral("org.freedesktop.NetworkManager");
+}
+
+std::optional<QString> WelcomePermissions::wifiNameBlocked(const Core::PermissionState& networkManager)
+{
+    if (networkManager.kind() == Core::PermissionState::Case::allowed)
+        return std::nullopt;
+    const std::optional<Core::DesktopService> service = Core::DesktopService::withBusName(wifiNameService());
+    return (service ? service->name : wifiNameService()) + QStringLiteral(": ")
+           + Core::DesktopService::stateText(networkManager);
 }
 
 } // namespace Features::Welcome

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Core/Permissions/PermissionState.h"
 #include "Core/Permissions/TessaryPermission.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 
 #include <QList>
+
+#include <optional>
 
 namespace Features::Welcome {
 
@@ -28,6 +31,13 @@ public:
     static QString explanation(WelcomePermission permission);
     // The step's subtitle for that needed set.
     static QString subtitle(bool nothingNeeded);
+
+    // The desktop service that tells the Wi-Fi name.
+    static QString wifiNameService();
+    // What the Wi-Fi row says in place of asking while that service does not
+    // run or cannot be reached ("NetworkManager: No system bus"), as
+    // Settings, Permissions says it; nothing once it runs.
+    static std::optional<QString> wifiNameBlocked(const Core::PermissionState& networkManager);
 };
 
 } // namespace Features::Welcome

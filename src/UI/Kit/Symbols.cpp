@@ -2,25 +2,33 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace UI {
 
 namespace {
 
-// Symbol name to the freedesktop icon-theme name that shows the same thing,
-// from the table compiled in as a resource; read once, on the first look-up.
-const QHash<QString, QString>& table()
+// Symbol name to the freedesktop icon-theme names that show the same thing,
+// the first choice first, from the table compiled in as a resource; read
+// once, on the first look-up.
+const QHash<QString, QStringList>& table()
 {
-    static const QHash<QString, QString> names = [] {
-        QHash<QString, QString> read;
+    static const QHash<QString, QStringList> names = [] {
+        QHash<QString, QStringList> read;
         QFile file(QStringLiteral(":/UI/Kit/symbols.txt"));
         if (!file.open(QIODevice::ReadOnly))
             return read;
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() == 2 && !fields[0].startsWith('#'))
-                read.insert(QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]));
+            if (fields.size() < 2 || fields[0].startsWith('#'))
+                continue;
+            QStringList themeNames;
+            for (qsizetype index = 1; index < fields.size(); ++index)
+                themeNames.append(QString::fromLatin1(fields[index]));
+            read.insert(QString::fromLatin1(fields[0]), themeNames);
         }
         return read;
     }();
@@ -50,10 +58,47 @@ void useDesktopIconTheme()
     Q_UNUSED(done);
 }
 
-QString symbolicName(const QString& name)
+// Whether the icon shows a figure at 16 pixels: a drawing Qt cannot render
+// (an SVG made of masks) comes out as nothing or as the whole square inked.
+bool drawsAFigure(const QIcon& icon)
 {
-    const QString theme = table().value(name);
-    return theme.isEmpty() ? QString() : theme + QStringLiteral("-symbolic");
+    const QImage picture = icon.pixmap(16).toImage();
+    QRect drawn;
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 64) {
+                drawn |= QRect(x, y, 1, 1);
+                ++inked;
+            }
+    const int area = picture.width() * picture.height();
+    return !drawn.isEmpty() && !(drawn == picture.rect() && inked * 10 >= area * 9);
+}
+
+// The theme's icon for a symbol: of its theme names, the first the theme
+// has, its one-colour form before its full-colour one; where a name has
+// more than one, the first of those that draws. Null where the theme has none.
+QIcon themeIconOf(const QString& name)
+{
+    static QHash<QString, QIcon> chosen;
+    if (const auto known = chosen.constFind(name); known != chosen.cend())
+        return *known;
+    const QStringList themeNames = table().value(name);
+    QList<QIcon> candidates;
+    for (const QString& theme : themeNames)
+        for (const QString& form : {theme + QStringLiteral("-symbolic"), theme})
+            if (QIcon::hasThemeIcon(form)) {
+                candidates.append(QIcon::fromTheme(form));
+                break;
+            }
+    QIcon icon = candidates.isEmpty() ? QIcon() : candidates.first();
+    if (themeNames.size() > 1) {
+        const auto drawing = std::find_if(candidates.cbegin(), candidates.cend(), drawsAFigure);
+        if (drawing != candidates.cend())
+            icon = *drawing;
+    }
+    chosen.insert(name, icon);
+    return icon;
 }
 
 QIcon placeholder()
@@ -78,16 +123,21 @@ QIcon placeholder()
 
 QString Symbols::themeName(const QString& name)
 {
-    return table().value(name);
+    const QStringList themeNames = table().value(name);
+    if (themeNames.size() < 2)
+        return themeNames.value(0);
+    useDesktopIconTheme();
+    QString shown = themeIconOf(name).name();
+    if (shown.endsWith(QLatin1String("-symbolic")))
+        shown.chop(int(qstrlen("-symbolic")));
+    return shown.isEmpty() ? themeNames.first() : shown;
 }
 
 QIcon Symbols::icon(const QString& name)
 {
     useDesktopIconTheme();
-    if (const QString symbolic = symbolicName(name); !symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic))
-        return QIcon::fromTheme(symbolic);
-    if (const QString theme = themeName(name); !theme.isEmpty() && QIcon::hasThemeIcon(theme))
-        return QIcon::fromTheme(theme);
+    if (const QIcon themed = themeIconOf(name); !themed.isNull())
+        return themed;
     static const QIcon drawn = placeholder();
     return drawn;
 }

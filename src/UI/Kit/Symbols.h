@@ -9,8 +9,9 @@ namespace UI {
 
 // Icons for the system symbol names the views use ("trash", "gearshape"):
 // the desktop icon theme's icon for that name, its one-colour "-symbolic"
-// variant where the theme has one, or a small drawn placeholder where it has
-// none. GUI thread only.
+// variant where the theme has one, the next theme name listed where the
+// first does not render as a figure, or a small drawn placeholder where the
+// theme has none. GUI thread only.
 class Symbols {
 public:
     static QIcon icon(const QString& name);
@@ -18,7 +19,7 @@ public:
     // colour; a full-colour icon keeps its own colours, which a tint would
     // wipe out.
     static QPixmap tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio = 1);
-    // The theme icon name behind a symbol, or an empty string when unknown.
+    // The theme icon name behind a symbol as drawn, or an empty string when unknown.
     static QString themeName(const QString& name);
     // The desktop theme's icon of that icon-theme name (not a symbol name),
     // as a program names its own; null where the theme has none.

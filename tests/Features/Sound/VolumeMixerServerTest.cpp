@@ -5,6 +5,7 @@
 #include "Features/Sound/VolumeMixerService.h"
 #include "Platform/Audio/PulseAudioConnection.h"
 #include "Platform/Audio/PulseAudioSoundServer.h"
+#include "Platform/Hardware/Processes/ProcProcessIdentities.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
 #include "Support/PlayingStream.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using Features::Sound::VolumeMixerService;
@@ -103,4 +107,25 @@ TEST_F(TwoNamedStreams, TheMixerShowsAndSetsTheServersOwnLevelsAndNeverWritesOne
 
     mixer.releaseNow();
     EXPECT_EQ(serverPercent(QStringLiteral("Radio")), 70) << "nothing put back at stop";
+}
+
+// A program with no window of its own and no icon on its stream, as pacat
+// plays here, is drawn from the desktop entry that runs its executable,
+// found through the process the stream names.
+TEST_F(TwoNamedStreams, AProgramWithoutAWindowIsTheEntryThatRunsItsExecutable)
+{
+    const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + QStringLiteral("/org.example.Player.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Player\nExec=pacat %U\nIcon=audio-headphones\n");
+    entry.close();
+    Platform::Linux::ProcProcessIdentities identities;
+    VolumeMixerService mixer(tick, *sound, settings, record, {.identities = &identities});
+    mixer.start(0.1);
+    ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 2; }, 5000)) << mixer.apps().size();
+    for (const VolumeMixerService::App& app : mixer.apps()) {
+        EXPECT_EQ(app.desktopId, QStringLiteral("org.example.Player")) << app.key.toStdString();
+        EXPECT_TRUE(app.iconName.isEmpty()) << "pacat names no icon";
+    }
 }

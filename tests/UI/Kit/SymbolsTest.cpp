@@ -91,7 +91,8 @@ TEST(Symbols, EverySymbolInUseHasAThemeIcon)
 }
 
 // Every symbol in use draws a figure as the theme renders it at 16 pixels,
-// not nothing and not a dot of a few pixels.
+// not nothing, not a dot of a few pixels and not the plain filled square of
+// a drawing Qt cannot render (dark mode's appearance icon).
 TEST(Symbols, EverySymbolInUseRendersAFigure)
 {
     const Architecture::SymbolNames::Found found = Architecture::SymbolNames::inFolder(sourceRoot() + QStringLiteral("/src"));
@@ -103,7 +104,13 @@ TEST(Symbols, EverySymbolInUseRendersAFigure)
             for (int x = 0; x < picture.width(); ++x)
                 if (qAlpha(picture.pixel(x, y)) > 64)
                     drawn |= QRect(x, y, 1, 1);
-        if (std::max(drawn.width(), drawn.height()) < 8)
+        int inked = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 64;
+        // A drawing Qt cannot render (masks) inks the whole square.
+        const bool block = drawn == picture.rect() && inked * 10 >= picture.width() * picture.height() * 9;
+        if (std::max(drawn.width(), drawn.height()) < 8 || block)
             blank.append(name.key() + QStringLiteral(" (") + UI::Symbols::themeName(name.key()) + QStringLiteral(", ")
                          + QString::number(drawn.width()) + u'x' + QString::number(drawn.height()) + QStringLiteral(", ")
                          + name.value().first() + u')');
@@ -122,12 +129,16 @@ TEST(Symbols, EveryLineOfTheTableIsOneSymbolWithItsThemeName)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
-        ASSERT_EQ(fields.size(), 2) << line.constData();
+        ASSERT_GE(fields.size(), 2) << line.constData();
         const QString symbol = QString::fromLatin1(fields[0]);
         EXPECT_FALSE(listed.contains(symbol)) << "listed twice: " << line.constData();
         listed.insert(symbol);
-        EXPECT_EQ(UI::Symbols::themeName(symbol), QString::fromLatin1(fields[1]));
-        EXPECT_TRUE(inTheme(QString::fromLatin1(fields[1]), adwaita)) << "not in the theme: " << line.constData();
+        QStringList themeNames;
+        for (qsizetype index = 1; index < fields.size(); ++index) {
+            themeNames.append(QString::fromLatin1(fields[index]));
+            EXPECT_TRUE(inTheme(themeNames.last(), adwaita)) << "not in the theme: " << line.constData();
+        }
+        EXPECT_TRUE(themeNames.contains(UI::Symbols::themeName(symbol))) << line.constData();
     }
     EXPECT_GT(listed.size(), 100);
 }
@@ -239,4 +250,63 @@ TEST(Symbols, NoIconStandsForTwoMeanings)
                     twice.append(icon.key() + QStringLiteral(": ") + meanings[one] + QStringLiteral(" and ") + meanings[other]);
     }
     EXPECT_TRUE(twice.isEmpty()) << twice.size() << " icons drawn for two meanings:\n" << twice.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The source around a use, "Features/Sound/X.cpp:12": its path and the
+// lines of its statement, lower-cased.
+QString useContext(const QString& use)
+{
+    const qsizetype colon = use.lastIndexOf(u':');
+    const QString path = use.left(colon);
+    const int line = use.mid(colon + 1).toInt();
+    QFile file(sourceRoot() + QStringLiteral("/src/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return path.toLower();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList around{path};
+    for (int index = std::max(0, line - 4); index < std::min(int(lines.size()), line + 3); ++index)
+        around.append(lines.at(index));
+    return around.join(u'\n').toLower();
+}
+
+} // namespace
+
+// A symbol of one plain meaning stands for that meaning wherever it is used,
+// in any feature: every use names it, by a word of its title, its texts, its
+// names or its feature's folder. A speaker for "I will choose myself", a moon
+// for something that is not sleep or a magnifying glass for showing a file in
+// its folder is flagged.
+TEST(Symbols, ASymbolOfOneMeaningIsUsedForItAlone)
+{
+    struct Meaning {
+        const char* symbol;
+        QStringList words;
+    };
+    const QList<Meaning> meanings{
+        {"speaker.wave.2", {"sound", "volume", "speaker", "audio", "mute"}},
+        {"speaker.slash", {"sound", "volume", "speaker", "audio", "mute"}},
+        {"bell", {"alert", "notif", "bell", "remind", "sound"}},
+        {"moon", {"sleep", "night"}},
+        {"trash", {"trash", "remove", "delete", "uninstall", "bin"}},
+        {"gearshape", {"settings", "preferences", "options"}},
+        {"lock", {"lock", "secure", "denied", "vpn", "private"}},
+        {"magnifyingglass", {"search", "find", "look", "scan", "magnifier", "glass", "palette"}},
+        {"folder", {"folder", "file", "reveal", "path", "directory", "storage"}},
+        {"keyboard", {"keyboard", "key", "typ", "shortcut", "input"}},
+    };
+    const Architecture::SymbolNames::Found found = Architecture::SymbolNames::inFolder(sourceRoot() + QStringLiteral("/src"));
+    QStringList astray;
+    for (const Meaning& meaning : meanings) {
+        const QStringList uses = found.names.value(QString::fromLatin1(meaning.symbol));
+        EXPECT_FALSE(uses.isEmpty()) << meaning.symbol << " is no longer used: drop it here";
+        for (const QString& use : uses) {
+            const QString context = useContext(use);
+            if (std::none_of(meaning.words.cbegin(), meaning.words.cend(),
+                             [&context](const QString& word) { return context.contains(word); }))
+                astray.append(QString::fromLatin1(meaning.symbol) + QStringLiteral(" at ") + use);
+        }
+    }
+    EXPECT_TRUE(astray.isEmpty()) << astray.size() << " used for another meaning:\n" << astray.join(u'\n').toStdString();
 }

@@ -31,15 +31,26 @@ QIcon NotificationAppIcon::themeIcon(const std::optional<QString>& name)
     } else if (name && QIcon::hasThemeIcon(*name)) {
         return QIcon::fromTheme(*name);
     }
-    return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    return genericIcon();
 }
 
-QIcon NotificationAppIcon::icon(const QString& appName)
+QIcon NotificationAppIcon::genericIcon()
 {
-    if (const auto known = m_icons.constFind(appName); known != m_icons.cend())
+    // A notification's own icon, not the theme's executable file: that one
+    // draws as a blue diamond that names no app.
+    if (const QIcon bell = UI::Symbols::themeIcon(QStringLiteral("preferences-system-notifications")); !bell.isNull())
+        return bell;
+    return UI::Symbols::icon(QStringLiteral("bell"));
+}
+
+QIcon NotificationAppIcon::icon(const QString& appName, const std::optional<QString>& desktopEntry)
+{
+    // An id and a name cannot be taken for one another: an id holds no space and a name no slash.
+    const QString asked = desktopEntry ? QStringLiteral("/") + *desktopEntry : appName;
+    if (const auto known = m_icons.constFind(asked); known != m_icons.cend())
         return *known;
-    if (!m_asked.contains(appName)) {
-        m_asked.insert(appName);
+    if (!m_asked.contains(asked)) {
+        m_asked.insert(asked);
         std::optional<QString> runningEntry;
         for (const Platform::RunningApplication& app : m_running.applications()) {
             if (app.name == appName) {
@@ -49,13 +60,15 @@ QIcon NotificationAppIcon::icon(const QString& appName)
         }
         Platform::ApplicationCatalogue& catalogue = m_catalogue;
         m_lookUps->run(
-            [&catalogue, appName, runningEntry] {
-                const std::optional<QString> entry = runningEntry ? runningEntry
-                                                                  : NotificationApplications::entryNamed(catalogue, appName);
+            [&catalogue, appName, desktopEntry, runningEntry] {
+                std::optional<QString> entry =
+                    desktopEntry ? NotificationApplications::entryWithId(catalogue, *desktopEntry) : std::nullopt;
+                if (!entry)
+                    entry = runningEntry ? runningEntry : NotificationApplications::entryNamed(catalogue, appName);
                 return entry ? NotificationApplications::iconName(*entry) : std::nullopt;
             },
-            [this, appName](const std::optional<QString>& iconName) {
-                m_icons.insert(appName, themeIcon(iconName));
+            [this, asked](const std::optional<QString>& iconName) {
+                m_icons.insert(asked, themeIcon(iconName));
                 emit iconsChanged();
             });
     }

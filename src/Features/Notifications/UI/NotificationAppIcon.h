@@ -20,9 +20,10 @@ class RunningApplications;
 namespace Features::Notifications {
 
 // The icon of the app a banner names: the Icon= of its desktop entry (the
-// running app's, else the installed one of that Name), cached by name for
-// as long as Tessary runs. A name not yet looked up shows the generic
-// application icon until its look-up, off the GUI thread, comes back.
+// one the banner named by its id, else the running app's, else the installed
+// one of that Name), cached by entry or name for
+// as long as Tessary runs. A name without an entry, or not yet looked up
+// (off the GUI thread), shows the theme's notification icon.
 class NotificationAppIcon : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +31,10 @@ public:
                         QObject* parent = nullptr);
     ~NotificationAppIcon() override;
 
-    QIcon icon(const QString& appName);
+    // By the desktop entry the banner named, else by the app's name.
+    QIcon icon(const QString& appName, const std::optional<QString>& desktopEntry = std::nullopt);
+    // What an app without an icon of its own shows.
+    static QIcon genericIcon();
 
 signals:
     // A look-up came back: icons asked for before may now be others.

@@ -249,7 +249,7 @@ UI::DraggableRow* RecentFilesSection::makeRow(const RecentFile& file)
     auto* reveal = new QToolButton;
     reveal->setAutoRaise(true);
     reveal->setFixedSize(16, 16);
-    reveal->setIcon(QIcon(UI::Symbols::tinted(QStringLiteral("magnifyingglass"), colours.secondary, 10, devicePixelRatioF())));
+    reveal->setIcon(QIcon(UI::Symbols::tinted(QStringLiteral("folder"), colours.secondary, 10, devicePixelRatioF())));
     reveal->setToolTip(QStringLiteral("Show in the file manager"));
     reveal->setAccessibleName(QStringLiteral("Show ") + file.name + QStringLiteral(" in the file manager"));
     connect(reveal, &QToolButton::clicked, this, [this, path = file.url] {

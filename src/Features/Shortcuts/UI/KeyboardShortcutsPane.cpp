@@ -251,7 +251,7 @@ void KeyboardShortcutsPane::addRow(const KeyboardShortcutsModel::Row& row,
         message->setSpacing(4);
         const QColor colour = row.isProblem ? paneOrange : UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary);
         message->addWidget(symbolLabel(row.isProblem ? QStringLiteral("exclamationmark.triangle.fill")
-                                                     : QStringLiteral("moon.zzz"),
+                                                     : QStringLiteral("info.circle"),
                                        colour, 11, line));
         QLabel* text = UI::TextStyle::label(*row.message, 11, line, UI::TextStyle::Tone::secondary);
         if (row.isProblem)

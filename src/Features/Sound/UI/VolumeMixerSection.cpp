@@ -319,7 +319,7 @@ protected:
     }
 };
 
-// The app's icon, or a faint rounded square without one.
+// The app's icon, or a faint rounded square while it has none.
 class AppIconView : public QWidget {
 public:
     explicit AppIconView(QIcon icon)
@@ -543,7 +543,14 @@ QIcon VolumeMixerSection::iconOf(const QString& desktopId, const QString& iconNa
         if (const QIcon icon = fromEntry(desktopId); !icon.isNull())
             return icon;
     }
-    return AppDesktopEntry::isPlainName(iconName) ? UI::Symbols::themeIcon(iconName) : QIcon();
+    if (AppDesktopEntry::isPlainName(iconName))
+        if (const QIcon named = UI::Symbols::themeIcon(iconName); !named.isNull())
+            return named;
+    // Neither an entry nor an icon of its own: the theme's sound file, as
+    // the desktop's mixers show such a program.
+    if (const QIcon generic = UI::Symbols::themeIcon(QStringLiteral("audio-x-generic")); !generic.isNull())
+        return generic;
+    return UI::Symbols::icon(QStringLiteral("music.note"));
 }
 
 void VolumeMixerSection::showEvent(QShowEvent* event)

@@ -56,7 +56,7 @@ public:
 
     // The icon an app's block shows: its desktop entry's, else the theme's
     // icon its stream names (a plain name only: any program sets it), else
-    // none, which draws a faint square.
+    // the theme's generic sound icon.
     static QIcon iconOf(const QString& desktopId, const QString& iconName, const AppIcon& fromEntry);
 
 protected:

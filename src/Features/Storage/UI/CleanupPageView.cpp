@@ -515,7 +515,7 @@ QWidget* CleanupPageView::itemRow(const DiskCandidate& candidate, const DiskCate
     if (mixed)
         line->addWidget(new UI::SafetyBadge(candidate.safety, std::nullopt, row));
     line->addWidget(UI::TextStyle::label(CleanupPageRules::size(candidate.bytes), 11, row, UI::TextStyle::Tone::secondary));
-    auto* reveal = plainSymbolButton(QStringLiteral("magnifyingglass"), UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary),
+    auto* reveal = plainSymbolButton(QStringLiteral("folder"), UI::TextStyle::colour(this, UI::TextStyle::Tone::secondary),
                                      10, row);
     reveal->setToolTip(QStringLiteral("Show in the file manager"));
     reveal->setAccessibleName(QStringLiteral("Show ") + candidate.name + QStringLiteral(" in the file manager"));

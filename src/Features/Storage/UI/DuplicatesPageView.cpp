@@ -387,7 +387,7 @@ QWidget* DuplicatesPageView::makeRow(const DuplicateFile& file, const DuplicateG
     age->setFixedWidth(80);
     age->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(age);
-    QToolButton* reveal = duplicatesSymbolButton(QStringLiteral("magnifyingglass"), secondary, row);
+    QToolButton* reveal = duplicatesSymbolButton(QStringLiteral("folder"), secondary, row);
     reveal->setToolTip(QStringLiteral("Reveal in the file manager"));
     reveal->setAccessibleName(QStringLiteral("Show ") + fileName + QStringLiteral(" in the file manager"));
     connect(reveal, &QToolButton::clicked, this, [this, path = file.path] { m_reveal(path); });

@@ -1,6 +1,7 @@
 #include "Features/Welcome/UI/WelcomeFeature.h"
 
 #include "Base/Log/Log.h"
+#include "Core/Permissions/DesktopService.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsKeys.h"
@@ -26,6 +27,7 @@
 #include "UI/FeatureContext.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/Permissions/DesktopServiceReadings.h"
 #include "UI/Settings/ShortcutRecorders.h"
 #include "Shell/Palette/PaletteGroup.h"
 
@@ -44,7 +46,8 @@ void WelcomeFeature::install(UI::FeatureContext& context)
     const auto parts = [this, &defaults = context.defaults, &panel, &statusItem, &contributions = context.contributions,
                         &launcher = context.launcher, &registry = context.core.shortcutRegistry(),
                         &permissions = context.platform.permissions().permissionProbe(), &startAtLogin,
-                        &wifi, &recorders = context.shortcutRecorders](QObject* owner) {
+                        &wifi, &recorders = context.shortcutRecorders,
+                        &queries = context.consentQueries](QObject* owner) {
         // The window's own models, kept as long as the window.
         auto* sections = new Shell::PanelSettingsModel(defaults, panel.model(), panel.sectionStore(),
                                                        [&launcher] { launcher.reconcile(); }, owner);
@@ -57,7 +60,11 @@ void WelcomeFeature::install(UI::FeatureContext& context)
                 if (use.wanted && use.wanted())
                     choices.wantedByOthers.append(use.permission);
         };
-        WelcomeView::Parts made{*sections, *m_presets, permissions, m_login.get(), wifi.get(), {}, otherChoices};
+        WelcomeView::Parts made{*sections, *m_presets, permissions, m_login.get(), wifi.get()};
+        made.otherChoices = otherChoices;
+        if (const auto networkManager = Core::DesktopService::withBusName(WelcomePermissions::wifiNameService()))
+            made.networkManager = new UI::DesktopServiceReadings(permissions, queries, std::chrono::seconds(2),
+                                                                 {*networkManager}, owner);
         made.hasTray = [&item = statusItem] { return item.isAvailable(); };
         // Asked when the window is made, once the shortcuts feature has provided it.
         if (const UI::ShortcutRecorderMaker& recorder = recorders.maker()) {

@@ -10,6 +10,7 @@
 #include "Shell/Services/WifiNamePermission.h"
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
+#include "UI/Settings/Permissions/DesktopServiceReadings.h"
 #include "UI/Settings/Presets/PresetSummaryView.h"
 #include "UI/StatusMenu/StatusItemIcon.h"
 
@@ -126,9 +127,17 @@ WelcomeView::WelcomeView(Parts parts, std::function<void()> onFinish, QWidget* p
 
     m_poll.setInterval(1000);
     connect(&m_poll, &QTimer::timeout, this, [this] {
-        if (m_flow.step() == 3)
-            rebuild();
+        if (m_flow.step() != 3)
+            return;
+        if (m_parts.networkManager)
+            m_parts.networkManager->refresh();
+        rebuild();
     });
+    if (m_parts.networkManager)
+        connect(m_parts.networkManager, &UI::DesktopServiceReadings::changed, this, [this] {
+            if (m_flow.step() == 3)
+                rebuild();
+        });
     connect(&m_parts.sections, &Shell::PanelSettingsModel::changed, this, [this] {
         // The purpose step's preview and the sections step follow the model.
         if (m_flow.step() <= 1)
@@ -184,8 +193,11 @@ void WelcomeView::hideEvent(QHideEvent* event)
 void WelcomeView::updatePolling()
 {
     const bool wanted = m_flow.step() == 3 && isVisible();
-    if (wanted && !m_poll.isActive())
+    if (wanted && !m_poll.isActive()) {
         m_poll.start();
+        if (m_parts.networkManager)
+            m_parts.networkManager->refresh();
+    }
     if (!wanted)
         m_poll.stop();
 }
@@ -539,6 +551,14 @@ QWidget* WelcomeView::permissionsStep()
             missing = QStringLiteral("Settings, Permissions shows how");
             break;
         case WelcomePermission::wifiName: {
+            // Without NetworkManager there is nothing to allow: say why, as Permissions does.
+            if (const std::optional<QString> blocked =
+                    m_parts.networkManager ? WelcomePermissions::wifiNameBlocked(m_parts.networkManager->state(
+                                                 WelcomePermissions::wifiNameService()))
+                                           : std::nullopt) {
+                missing = *blocked;
+                break;
+            }
             using State = Shell::WifiNamePermission::State;
             const State state = m_parts.wifi ? m_parts.wifi->state() : State::allowed;
             granted = state == State::allowed;

@@ -24,6 +24,10 @@ class PresetModel;
 class WifiNamePermission;
 }
 
+namespace UI {
+class DesktopServiceReadings;
+}
+
 namespace Features::LaunchAtLogin {
 class LaunchAtLoginSetting;
 }
@@ -44,6 +48,9 @@ public:
         // None where the build has no such feature.
         LaunchAtLogin::LaunchAtLoginSetting* launchAtLogin = nullptr;
         Shell::WifiNamePermission* wifi = nullptr;
+        // Whether NetworkManager runs, asked off the GUI thread as Settings,
+        // Permissions asks it; none leaves the Wi-Fi row to `wifi` alone.
+        UI::DesktopServiceReadings* networkManager = nullptr;
         // The palette shortcut's recorder, under the palette's owner;
         // `written` runs after each change it saved.
         std::function<QWidget*(QWidget* parent, std::function<void()> written)> paletteRecorder = {};

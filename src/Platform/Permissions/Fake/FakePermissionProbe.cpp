@@ -46,10 +46,12 @@ void FakePermissionProbe::waitWhileHeld(const QString& name)
     m_released.wakeAll();
 }
 
-std::optional<bool> FakePermissionProbe::serviceRuns(const QString& busName, bool)
+std::optional<bool> FakePermissionProbe::serviceRuns(const QString& busName, bool systemBus)
 {
     QMutexLocker lock(&m_mutex);
     waitWhileHeld(busName);
+    if (systemBus && !systemBusReachable)
+        return std::nullopt;
     return m_services.value(busName, false);
 }
 

@@ -57,6 +57,8 @@ public:
     Authorization fullDisk = Authorization::notDetermined;
     bool inputDevices = false;
     std::optional<bool> cameraConnected;
+    // False: every question to the system bus goes unanswered, as without one.
+    bool systemBusReachable = true;
     // When set, no page opens and this is the sentence given back.
     std::optional<QString> settingsUnavailable;
 

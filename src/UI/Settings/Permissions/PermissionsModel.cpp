@@ -2,12 +2,10 @@
 
 #include "Core/Permissions/DesktopService.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "UI/Settings/Permissions/DesktopServiceReadings.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QThreadPool>
-#include <QTimer>
 
 namespace UI {
 
@@ -30,8 +28,13 @@ QString shellWord(const QString& path)
 } // namespace
 
 PermissionsModel::PermissionsModel(Platform::PermissionProbe& probe, PermissionsModelOptions options, QObject* parent)
-    : QObject(parent), m_probe(probe), m_options(std::move(options))
+    : QObject(parent)
+    , m_probe(probe)
+    , m_options(std::move(options))
+    , m_services(std::make_unique<DesktopServiceReadings>(probe, m_options.serviceQueue, m_options.serviceTimeLimit,
+                                                          Core::DesktopService::all()))
 {
+    connect(m_services.get(), &DesktopServiceReadings::changed, this, &PermissionsModel::servicesChanged);
     // Coming back from a terminal refreshes the rows.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -46,9 +49,14 @@ Core::PermissionState PermissionsModel::state(Core::SystemGate gate) const
     return m_states.value(gate, checking);
 }
 
+const QHash<QString, Core::PermissionState>& PermissionsModel::services() const
+{
+    return m_services->states();
+}
+
 Core::PermissionState PermissionsModel::serviceState(const QString& busName) const
 {
-    return m_services.value(busName, checking);
+    return m_services->state(busName);
 }
 
 QString PermissionsModel::fix(Core::SystemGate gate) const
@@ -77,47 +85,7 @@ void PermissionsModel::refresh()
     m_lastChecked = m_options.now();
     emit lastCheckedChanged();
 
-    const int generation = ++m_generation;
-    for (const Core::DesktopService& service : Core::DesktopService::all()) {
-        // A query still running is neither started again nor given a second limit.
-        if (m_inFlight.contains(service.busName))
-            continue;
-        queryService(service.busName, service.systemBus, generation);
-    }
-}
-
-void PermissionsModel::queryService(const QString& busName, bool systemBus, int generation)
-{
-    m_inFlight.insert(busName);
-    QPointer<PermissionsModel> model(this);
-    Platform::PermissionProbe* probe = &m_probe;
-    m_options.serviceQueue.start([model, probe, busName, systemBus] {
-        const Core::PermissionState answer = Core::DesktopService::state({busName, systemBus, {}, {}}, *probe);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [model, busName, answer] {
-                if (!model)
-                    return;
-                model->m_inFlight.remove(busName);
-                model->setService(busName, answer);
-            },
-            Qt::QueuedConnection);
-    });
-    QTimer::singleShot(m_options.serviceTimeLimit, this, [this, busName, generation] {
-        if (!m_inFlight.contains(busName))
-            return;
-        // A newer refresh's reading is not covered up by an older limit.
-        if (m_services.contains(busName) && m_generation != generation)
-            return;
-        // The query stays in flight: a late answer still replaces the mark.
-        setService(busName, Core::PermissionState::unknown(QStringLiteral("Did not answer")));
-    });
-}
-
-void PermissionsModel::setService(const QString& busName, const Core::PermissionState& state)
-{
-    m_services.insert(busName, state);
-    emit servicesChanged();
+    m_services->refresh();
 }
 
 void PermissionsModel::act(Core::SystemGate gate)

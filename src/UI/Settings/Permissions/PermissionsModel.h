@@ -6,12 +6,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 
 class QThreadPool;
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -19,6 +19,8 @@ class PermissionProbe;
 }
 
 namespace UI {
+
+class DesktopServiceReadings;
 
 // What the model needs besides the system's gates.
 struct PermissionsModelOptions {
@@ -46,7 +48,7 @@ public:
     ~PermissionsModel() override;
 
     const QHash<Core::SystemGate, Core::PermissionState>& states() const { return m_states; }
-    const QHash<QString, Core::PermissionState>& services() const { return m_services; }
+    const QHash<QString, Core::PermissionState>& services() const;
     const std::optional<QDateTime>& lastChecked() const { return m_lastChecked; }
     // What the last button press did, for the person; empty before any.
     const QString& notice() const { return m_notice; }
@@ -71,17 +73,13 @@ signals:
     void noticeChanged();
 
 private:
-    void queryService(const QString& busName, bool systemBus, int generation);
-    void setService(const QString& busName, const Core::PermissionState& state);
     void setNotice(const QString& notice);
 
     Platform::PermissionProbe& m_probe;
     PermissionsModelOptions m_options;
     QHash<Core::SystemGate, Core::PermissionState> m_states;
-    QHash<QString, Core::PermissionState> m_services;
+    std::unique_ptr<DesktopServiceReadings> m_services;
     std::optional<QDateTime> m_lastChecked;
-    int m_generation = 0;
-    QSet<QString> m_inFlight;
     QString m_notice;
 };
 

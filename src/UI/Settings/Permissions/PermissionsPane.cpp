@@ -68,17 +68,6 @@ QString PermissionsPane::stateText(const Core::PermissionState& state)
     return state.text();
 }
 
-QString PermissionsPane::serviceText(const Core::PermissionState& state)
-{
-    switch (state.kind()) {
-    case Core::PermissionState::Case::allowed: return QStringLiteral("Running");
-    case Core::PermissionState::Case::notAllowed: return QStringLiteral("Not running");
-    case Core::PermissionState::Case::notAsked:
-    case Core::PermissionState::Case::unknown: break;
-    }
-    return state.text();
-}
-
 QColor PermissionsPane::stateColour(const Core::PermissionState& state, const QPalette& palette)
 {
     switch (state.kind()) {
@@ -260,7 +249,7 @@ void PermissionsPane::showServices()
 {
     for (auto it = m_serviceStates.begin(); it != m_serviceStates.end(); ++it) {
         const Core::PermissionState state = m_model.serviceState(it.key());
-        setStateLabel(it.value(), serviceText(state), state);
+        setStateLabel(it.value(), Core::DesktopService::stateText(state), state);
     }
 }
 

@@ -24,8 +24,6 @@ public:
     static QStringList searchLabels();
     // A state's label text and colour.
     static QString stateText(const Core::PermissionState& state);
-    // A desktop service's label: whether it runs.
-    static QString serviceText(const Core::PermissionState& state);
     static QColor stateColour(const Core::PermissionState& state, const QPalette& palette);
 
     PermissionsModel& model() { return m_model; }

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -314,8 +315,9 @@ TEST(PillMenu, CutsALongTitleKeepsItsHeightEmptyAndShowsSeparators)
 }
 
 // An app without a desktop entry shows the icon its stream names, a theme
-// icon by a plain name only; with neither it gets the faint square.
-TEST(VolumeMixerSection, AnAppsIconComesFromItsEntryElseFromItsStream)
+// icon by a plain name only; with neither it gets the theme's generic sound
+// icon, never the faint square of an app with no icon at all.
+TEST(VolumeMixerSection, AnAppsIconComesFromItsEntryElseFromItsStreamElseIsTheGenericSoundIcon)
 {
     QPixmap drawn(16, 16);
     drawn.fill(Qt::red);
@@ -323,11 +325,18 @@ TEST(VolumeMixerSection, AnAppsIconComesFromItsEntryElseFromItsStream)
     const VolumeMixerSection::AppIcon fromEntry = [&entry](const QString& desktopId) {
         return desktopId == QStringLiteral("org.example.Listed") ? entry : QIcon();
     };
-    const QString streamIcon = QStringLiteral("audio-x-generic");
+    const QString streamIcon = QStringLiteral("audio-headphones");
     EXPECT_EQ(VolumeMixerSection::iconOf(QStringLiteral("org.example.Listed"), streamIcon, fromEntry).cacheKey(), entry.cacheKey());
     EXPECT_TRUE(VolumeMixerSection::iconOf(QStringLiteral("paplay"), streamIcon, fromEntry).name().startsWith(streamIcon));
-    EXPECT_FALSE(VolumeMixerSection::iconOf(QString(), streamIcon, {}).isNull());
-    for (const char* unusable : {"", "../../icons/audio-x-generic", "no-such-icon-anywhere"})
-        EXPECT_TRUE(VolumeMixerSection::iconOf(QStringLiteral("paplay"), QString::fromLatin1(unusable), fromEntry).isNull())
-            << unusable;
+    EXPECT_TRUE(VolumeMixerSection::iconOf(QString(), streamIcon, {}).name().startsWith(streamIcon));
+    for (const char* unusable : {"", "../../icons/audio-headphones", "no-such-icon-anywhere"}) {
+        const QIcon shown = VolumeMixerSection::iconOf(QStringLiteral("paplay"), QString::fromLatin1(unusable), fromEntry);
+        EXPECT_EQ(shown.name(), QStringLiteral("audio-x-generic")) << unusable;
+        const QImage picture = shown.pixmap(20).toImage();
+        int opaque = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                opaque += qAlpha(picture.pixel(x, y)) > 64;
+        EXPECT_GT(opaque, 40) << unusable << ": draws a figure";
+    }
 }

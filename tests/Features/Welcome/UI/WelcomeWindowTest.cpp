@@ -8,10 +8,12 @@
 #include "Core/Settings/SettingsKeys.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Platform/Permissions/Fake/FakePermissionProbe.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/ServiceDirectory.h"
 #include "Shell/Services/StartAtLogin.h"
 #include "Shell/Services/WifiNamePermission.h"
+#include "Support/Eventually.h"
 #include "Support/FeatureTestContext.h"
 #include "Support/QtPrinters.h"
 #include "Support/ShownPicture.h"
@@ -121,6 +123,15 @@ TEST_F(WelcomeWindowTest, APurposeAppliesItsPresetSkipsToTheShortcutAndFinishing
     EXPECT_TRUE(features.context().panel.controller().isVisible());
 }
 
+// The panel shows the network section alone, whose Wi-Fi name the last step asks for.
+void onlyTheNetworkSection(Core::Defaults& defaults)
+{
+    QList<Core::PanelSectionPreference> sections = defaults.panelSections();
+    for (Core::PanelSectionPreference& entry : sections)
+        entry.isEnabled = entry.section == Core::PanelSection::network;
+    defaults.setPanelSections(sections);
+}
+
 // What the start-at-login and network features would lend.
 struct WelcomeStandIns : Shell::StartAtLogin, Shell::WifiNamePermission {
     bool enabled = false;
@@ -151,10 +162,7 @@ TEST(WelcomeLentServices, TheLoginSwitchTheWifiRowAndTheWantedPermissionsComeFro
     features.contributions().add(
         Shell::Contributions::PermissionUse{Core::TessaryPermission::screenRecording, [&] { return captureShortcut; }});
     features.contributions().add(Shell::Contributions::PermissionUse{Core::TessaryPermission::camera, [] { return true; }});
-    QList<Core::PanelSectionPreference> sections = features.defaults().panelSections();
-    for (Core::PanelSectionPreference& entry : sections)
-        entry.isEnabled = entry.section == Core::PanelSection::network;
-    features.defaults().setPanelSections(sections);
+    onlyTheNetworkSection(features.defaults());
     auto& welcome = features.install<WelcomeFeature>();
     welcome.show();
     Features::Welcome::WelcomeView& view = *welcome.window().view();
@@ -170,15 +178,21 @@ TEST(WelcomeLentServices, TheLoginSwitchTheWifiRowAndTheWantedPermissionsComeFro
     login->click();
     EXPECT_TRUE(others.enabled);
 
+    features.fakes().permissions().permissionProbe().setServiceRuns(QStringLiteral("org.freedesktop.NetworkManager"),
+                                                                    true);
     view.pressPrimary();
     view.pressPrimary();
     ASSERT_EQ(view.flow().step(), 3);
     EXPECT_EQ(view.shownPermissions(), (QList<WelcomePermission>{WelcomePermission::x11Session,
                                                                   WelcomePermission::wifiName}));
     QPushButton* openSettings = nullptr;
-    for (QPushButton* button : view.findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("Open Settings…"))
-            openSettings = button;
+    // Once NetworkManager has answered that it runs.
+    eventually([&] {
+        for (QPushButton* button : view.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Open Settings…") && !button->isHidden())
+                openSettings = button;
+        return openSettings != nullptr;
+    });
     ASSERT_TRUE(openSettings) << "a refused Wi-Fi name opens the settings";
     openSettings->click();
     EXPECT_EQ(others.asked, 1);
@@ -228,6 +242,54 @@ TEST_F(WelcomeWindowTest, WithoutATraySaysHowToGetOneAndWhereTessaryIsMeanwhile)
         texts.append(label->text());
     EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("under the tray icon")));
     EXPECT_TRUE(texts.join(u'\n').contains(Features::Welcome::WelcomeTrayHint::sectionsLead(false)));
+}
+
+// The Wi-Fi row says what Settings, Permissions says of NetworkManager, asked
+// off the GUI thread: a neutral line until it answers, then the true one.
+TEST(WelcomeWifiRow, SaysWhatPermissionsSaysOfNetworkManager)
+{
+    struct Case {
+        const char* machine;
+        bool systemBus;
+        bool runs;
+        QString line;
+    };
+    const QList<Case> cases{
+        {"no system bus", false, false, QStringLiteral("NetworkManager: No system bus")},
+        {"NetworkManager stopped", true, false, QStringLiteral("NetworkManager: Not running")},
+        {"NetworkManager running", true, true, QStringLiteral("Allowed")},
+    };
+    for (const Case& machine : cases) {
+        SCOPED_TRACE(machine.machine);
+        FeatureTestContext features;
+        WelcomeStandIns network;
+        network.wifi = Shell::WifiNamePermission::State::allowed;
+        features.context().services.provide<Shell::WifiNamePermission>(network);
+        Platform::Fake::FakePermissionProbe& probe = features.fakes().permissions().permissionProbe();
+        const QString networkManager = QStringLiteral("org.freedesktop.NetworkManager");
+        probe.systemBusReachable = machine.systemBus;
+        probe.setServiceRuns(networkManager, machine.runs);
+        probe.hold(networkManager);
+        onlyTheNetworkSection(features.defaults());
+        auto& welcome = features.install<WelcomeFeature>();
+        welcome.show();
+        Features::Welcome::WelcomeView& view = *welcome.window().view();
+        view.pick(std::nullopt);
+        for (int step = 0; step < 3; ++step)
+            view.pressPrimary();
+        ASSERT_EQ(view.shownPermissions(), QList<WelcomePermission>{WelcomePermission::wifiName});
+        const auto shown = [&view] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<QLabel*> states = view.findChildren<QLabel*>(QStringLiteral("permissionState"));
+            return states.size() == 1 ? states.first()->text() : QString::number(states.size()) + " rows";
+        };
+        // The bus has not answered: the row neither claims nor denies.
+        EXPECT_EQ(shown(), QStringLiteral("NetworkManager: Checking"));
+        probe.release(networkManager);
+        EXPECT_TRUE(eventually([&] { return shown() == machine.line; })) << shown().toStdString();
+        if (!machine.systemBus)
+            shownPicture(*welcome.window().window(), QSize(), QStringLiteral("welcome-wifi-without-a-system-bus"));
+    }
 }
 
 // The shortcut step warns exactly while the palette's owner could not bind
