@@ -46,6 +46,11 @@ void QuickActionService::refresh()
         m_ejectRequirement = eject;
         changedNow = true;
     }
+    const std::optional<QString> light = keyboardLightRequirement();
+    if (light != m_keyboardLightRequirement) {
+        m_keyboardLightRequirement = light;
+        changedNow = true;
+    }
     if (changedNow)
         emit changed();
 }
@@ -53,6 +58,17 @@ void QuickActionService::refresh()
 bool QuickActionService::hasKeyboardLight() const
 {
     return m_keyboardLight.toggle && m_keyboardLight.isAvailable && m_keyboardLight.isAvailable();
+}
+
+std::optional<QString> QuickActionService::keyboardLightRequirement() const
+{
+    if (hasKeyboardLight())
+        return std::nullopt;
+    if (m_keyboardLight.unanswered) {
+        if (std::optional<QString> unanswered = m_keyboardLight.unanswered())
+            return unanswered;
+    }
+    return notAvailableHere;
 }
 
 std::optional<QString> QuickActionService::countedEjectRequirement() const
@@ -76,7 +92,7 @@ std::optional<QString> QuickActionService::requirement(QuickAction action) const
     case QuickAction::fixedSpaces:
         return notAvailableHere;
     case QuickAction::keyboardLight:
-        return hasKeyboardLight() ? std::nullopt : std::optional(notAvailableHere);
+        return keyboardLightRequirement();
     case QuickAction::ejectAll:
         return countedEjectRequirement();
     case QuickAction::lockScreen:
