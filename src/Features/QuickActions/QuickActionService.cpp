@@ -4,6 +4,7 @@
 #include "Base/Result.h"
 #include "Platform/Desktop/Session/SessionActions.h"
 #include "Platform/Displays/DisplaySleep.h"
+#include "Platform/ServiceSilence.h"
 
 #include <QPointer>
 
@@ -197,8 +198,10 @@ void QuickActionService::request(const std::function<void(std::function<void(Bas
             return;
         if (busy)
             setBusy(false);
+        // A service that did not answer is named rather than the action
+        // said to be missing.
         if (!result)
-            fail(failureText, result.error());
+            fail(Platform::ServiceSilence::isSentence(result.error()) ? result.error() : failureText, result.error());
         refresh();
     });
 }
