@@ -6,6 +6,9 @@
 #include "Features/Notifications/UI/RecentNotificationsPanelController.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/UI/PaletteFeature.h"
+#include "Features/QuickActions/QuickAction.h"
+#include "Features/QuickActions/QuickActionService.h"
+#include "Features/QuickActions/UI/QuickActionsFeature.h"
 #include "Features/Timers/TimerService.h"
 #include "Features/Timers/UI/TimersFeature.h"
 #include "Platform/Fake/FakeBackends.h"
@@ -148,6 +151,34 @@ TEST_P(StalledDesktopPeer, TheGuiThreadNeverWaitsOnIt)
     auto& notifications = feature<Features::Notifications::NotificationsFeature>();
     expectTurning("Opening Recent Notifications", [&] { notifications.panel().show(); });
     notifications.panel().hide();
+
+    // Where the stalled service's answer would have shown, it is named, once:
+    // on the quick action's tile, or as the failure of the action run.
+    using Features::QuickActions::QuickAction;
+    auto& quick = feature<Features::QuickActions::QuickActionsFeature>().service();
+    const struct {
+        Peer peer;
+        QuickAction action;
+        bool runs;
+        QString sentence;
+    } named[] = {
+        {Peer::upower, QuickAction::keyboardLight, false, QStringLiteral("The power service (UPower) did not answer.")},
+        {Peer::logind, QuickAction::lockScreen, true, QStringLiteral("The login manager (logind) did not answer.")},
+        {Peer::screenSaver, QuickAction::screenSaver, true, QStringLiteral("The screen saver did not answer.")},
+    };
+    for (const auto& n : named) {
+        if (GetParam() != n.peer)
+            continue;
+        if (n.runs) {
+            expectTurning("Running a quick action", [&] { quick.perform(n.action); });
+            EXPECT_TRUE(eventually([&] { return said.contains(n.sentence); })) << said.join(u'\n').toStdString();
+            EXPECT_EQ(said.count(n.sentence), 1);
+            EXPECT_EQ(quick.lastError(), n.sentence);
+        } else {
+            EXPECT_TRUE(eventually([&] { return quick.displayedRequirement(n.action) == n.sentence; }))
+                << quick.displayedRequirement(n.action).value_or(QStringLiteral("none")).toStdString();
+        }
+    }
 
     // Without the application's bound on a queue still running at the end:
     // it ends the process as if it had passed, so here every piece must end.

@@ -4,6 +4,7 @@
 #include "Base/Result.h"
 #include "Platform/Desktop/Session/SessionActions.h"
 #include "Platform/Displays/DisplaySleep.h"
+#include "Platform/ServiceSilence.h"
 
 #include <QPointer>
 
@@ -46,6 +47,11 @@ void QuickActionService::refresh()
         m_ejectRequirement = eject;
         changedNow = true;
     }
+    const std::optional<QString> light = keyboardLightRequirement();
+    if (light != m_keyboardLightRequirement) {
+        m_keyboardLightRequirement = light;
+        changedNow = true;
+    }
     if (changedNow)
         emit changed();
 }
@@ -53,6 +59,17 @@ void QuickActionService::refresh()
 bool QuickActionService::hasKeyboardLight() const
 {
     return m_keyboardLight.toggle && m_keyboardLight.isAvailable && m_keyboardLight.isAvailable();
+}
+
+std::optional<QString> QuickActionService::keyboardLightRequirement() const
+{
+    if (hasKeyboardLight())
+        return std::nullopt;
+    if (m_keyboardLight.unanswered) {
+        if (std::optional<QString> unanswered = m_keyboardLight.unanswered())
+            return unanswered;
+    }
+    return notAvailableHere;
 }
 
 std::optional<QString> QuickActionService::countedEjectRequirement() const
@@ -76,7 +93,7 @@ std::optional<QString> QuickActionService::requirement(QuickAction action) const
     case QuickAction::fixedSpaces:
         return notAvailableHere;
     case QuickAction::keyboardLight:
-        return hasKeyboardLight() ? std::nullopt : std::optional(notAvailableHere);
+        return keyboardLightRequirement();
     case QuickAction::ejectAll:
         return countedEjectRequirement();
     case QuickAction::lockScreen:
@@ -181,8 +198,10 @@ void QuickActionService::request(const std::function<void(std::function<void(Bas
             return;
         if (busy)
             setBusy(false);
+        // A service that did not answer is named rather than the action
+        // said to be missing.
         if (!result)
-            fail(failureText, result.error());
+            fail(Platform::ServiceSilence::isSentence(result.error()) ? result.error() : failureText, result.error());
         refresh();
     });
 }

@@ -38,6 +38,8 @@ public:
         std::function<void()> toggle;
         // The test the light's own rows use, so that every row agrees.
         std::function<bool()> isAvailable;
+        // The service that did not answer for the light, in a sentence.
+        std::function<std::optional<QString>()> unanswered;
     };
 
     QuickActionService(DesktopSwitches switches, Platform::SessionActions& session,
@@ -76,6 +78,7 @@ signals:
 private:
     std::optional<QString> countedEjectRequirement() const;
     bool hasKeyboardLight() const;
+    std::optional<QString> keyboardLightRequirement() const;
     // Runs a session request; its failure becomes `failureText`.
     void request(const std::function<void(std::function<void(Base::Result<void>)>)>& send, const QString& failureText,
                  bool busy);
@@ -90,6 +93,7 @@ private:
     QHash<QuickAction, bool> m_states;
     std::optional<QString> m_lastError;
     std::optional<QString> m_ejectRequirement;
+    std::optional<QString> m_keyboardLightRequirement;
     bool m_busy = false;
 };
 

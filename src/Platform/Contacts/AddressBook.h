@@ -30,7 +30,7 @@ public:
     // worker thread.
     virtual Base::Result<QList<AddressBookEntry>> fetch() = 0;
     // From now on `changed` follows every change of the contacts. GUI
-    // thread; a second call does nothing.
+    // thread, and waits on nothing; a second call does nothing.
     virtual void watchForChanges() = 0;
 
 signals:

@@ -94,6 +94,22 @@ Base::Result<void> openSources(const EvolutionLibrary& eds, EvolutionSources& so
 
 const QString libraryMissing = QStringLiteral("The address-book library is not installed.");
 
+// Asks the bus whether the service runs or can be started: may wait.
+AddressBook::Access evolutionAccess()
+{
+    using Access = AddressBook::Access;
+    if (!EvolutionLibrary::load())
+        return Access::unavailable;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
+    if (!daemon)
+        return Access::unavailable;
+    if (daemon->isServiceRegistered(evolutionSourcesService).value())
+        return Access::authorized;
+    return daemon->activatableServiceNames().value().contains(evolutionSourcesService) ? Access::authorized
+                                                                                       : Access::unavailable;
+}
+
 } // namespace
 
 struct EvolutionAddressBook::Watch {
@@ -152,6 +168,9 @@ struct EvolutionAddressBook::Watch {
 
     void run()
     {
+        // Asked here rather than on the caller's thread, as it may wait.
+        if (evolutionAccess() != Access::authorized)
+            return;
         g_main_context_push_thread_default(context);
         EvolutionSources sources;
         if (const auto opened = openSources(eds, sources); opened) {
@@ -191,16 +210,7 @@ EvolutionAddressBook::~EvolutionAddressBook()
 
 AddressBook::Access EvolutionAddressBook::access()
 {
-    if (!EvolutionLibrary::load())
-        return Access::unavailable;
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
-    if (!daemon)
-        return Access::unavailable;
-    if (daemon->isServiceRegistered(evolutionSourcesService).value())
-        return Access::authorized;
-    return daemon->activatableServiceNames().value().contains(evolutionSourcesService) ? Access::authorized
-                                                                                       : Access::unavailable;
+    return evolutionAccess();
 }
 
 void EvolutionAddressBook::requestAccess(std::function<void(bool granted)> answered)
@@ -266,9 +276,10 @@ std::optional<AddressBookEntry> EvolutionAddressBook::entryOfVcard(const QByteAr
 
 void EvolutionAddressBook::watchForChanges()
 {
-    if (m_watch || access() != Access::authorized)
+    const EvolutionLibrary* library = EvolutionLibrary::load();
+    if (m_watch || !library)
         return;
-    m_watch = std::make_unique<Watch>(*EvolutionLibrary::load());
+    m_watch = std::make_unique<Watch>(*library);
     m_watch->owner = this;
     m_watch->context = g_main_context_new();
     m_watch->loop = g_main_loop_new(m_watch->context, FALSE);

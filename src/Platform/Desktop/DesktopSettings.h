@@ -17,7 +17,8 @@ public:
     virtual ~DesktopSettings() = default;
 
     virtual std::optional<QVariant> read(const QString& schema, const QString& key) = 0;
-    // Written and handed to the settings service before this returns.
+    // Reads back at once and is handed to the settings service, without
+    // waiting for it to answer.
     virtual Base::Result<void> write(const QString& schema, const QString& key, const QVariant& value) = 0;
 };
 

@@ -169,7 +169,8 @@ Base::Result<void> GioDesktopSettings::write(const QString& schema, const QStrin
     if (!g_settings_schema_key_range_check(schemaKey.get(), variant)
         || !g_settings_set_value(settings, name.constData(), variant))
         return Base::failure(QStringLiteral("The desktop's setting %1 %2 does not take that value.").arg(schema, key));
-    g_settings_sync();
+    // Not synced: that waits for dconf's writer, which may not answer. The
+    // value reads back at once and the writer is sent it meanwhile.
     return {};
 }
 

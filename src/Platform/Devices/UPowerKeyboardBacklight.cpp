@@ -1,6 +1,7 @@
 #include "Platform/Devices/UPowerKeyboardBacklight.h"
 
 #include "Base/Files/SmallFile.h"
+#include "Platform/ServiceSilence.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -26,14 +27,14 @@ std::optional<int> keyboardLightNumber(const QString& path)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-const QString upowerUnanswered = QStringLiteral("The power service (UPower) did not answer.");
+const QString upowerUnanswered = ServiceSilence::sentence(QStringLiteral("The power service (UPower)"));
 
 Base::Result<std::optional<int>> upowerInteger(const QDBusConnection& bus, const QString& method)
 {
     const QDBusMessage reply = bus.call(
         QDBusMessage::createMethodCall(upowerService, upowerLightPath, upowerLightInterface, method), QDBus::Block,
         upowerTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage && QDBusError(reply).type() == QDBusError::NoReply)
+    if (reply.type() == QDBusMessage::ErrorMessage && ServiceSilence::isSilence(QDBusError(reply)))
         return Base::failure(upowerUnanswered);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::optional<int>();

@@ -2,6 +2,7 @@
 
 #include "Base/Files/FileDescriptor.h"
 #include "Platform/BusManagedObjects.h"
+#include "Platform/ServiceSilence.h"
 #include "Platform/Storage/UDisksImageChanges.h"
 
 #include <QDBusArgument>
@@ -29,9 +30,9 @@ const QString udisksPartitionInterface = QStringLiteral("org.freedesktop.UDisks2
 QString udisksImagesReason(const QDBusMessage& reply)
 {
     const QDBusError error(reply);
-    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply || error.type() == QDBusError::Disconnected
-        || error.type() == QDBusError::Timeout)
-        return QStringLiteral("The disk service (udisks) did not answer.");
+    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected
+        || ServiceSilence::isSilence(error))
+        return ServiceSilence::sentence(QStringLiteral("The disk service (udisks)"));
     const QString message = error.message().trimmed();
     if (message.isEmpty())
         return QStringLiteral("The disk service refused.");

@@ -1,5 +1,7 @@
 #include "Platform/Storage/UDisksVolumeEjector.h"
 
+#include "Platform/ServiceSilence.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -19,8 +21,9 @@ using Done = std::function<void(Base::Result<void>)>;
 
 QString reasonOf(const QDBusError& error)
 {
-    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply
-        || error.type() == QDBusError::Disconnected)
+    if (ServiceSilence::isSilence(error))
+        return ServiceSilence::sentence(QStringLiteral("The disk service (udisks)"));
+    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected)
         return QStringLiteral("The disk service (udisks) is not running.");
     const QString message = error.message().trimmed();
     if (message.isEmpty())

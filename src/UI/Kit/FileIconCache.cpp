@@ -1,5 +1,8 @@
 #include "UI/Kit/FileIconCache.h"
 
+#include "Base/Files/RegularFile.h"
+#include "Core/Wallpaper/PictureFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,7 +14,7 @@ namespace UI {
 
 namespace {
 
-// A desktop entry worth reading is small; anything longer is not read on.
+// A desktop entry worth reading is small; a longer file is not read.
 constexpr qint64 desktopEntryReadLimit = 64 * 1024;
 
 QIcon themeIcon(const QStringList& names)
@@ -37,12 +40,14 @@ QIcon drawnDocumentIcon()
     return QIcon(pixmap);
 }
 
+// Drawn on the GUI thread: a FIFO or a device that merely carries the name
+// is refused rather than waited on.
 std::optional<QString> iconOfDesktopEntryFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const Base::Result<std::optional<QByteArray>> entry = Base::RegularFile::read(path, desktopEntryReadLimit);
+    if (!entry || !*entry)
         return std::nullopt;
-    return FileIconCache::desktopEntryIcon(file.read(desktopEntryReadLimit));
+    return FileIconCache::desktopEntryIcon(**entry);
 }
 
 } // namespace
@@ -70,7 +75,11 @@ void FileIconCache::drawContents(const QString& path)
 
 QIcon FileIconCache::pictureIcon(const QString& path)
 {
-    QImageReader reader(path);
+    const std::optional<Base::FileDescriptor> descriptor = Core::PictureFile::open(path);
+    QFile file;
+    if (!descriptor || !file.open(descriptor->get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     // Only the small picture is decoded where the format can.

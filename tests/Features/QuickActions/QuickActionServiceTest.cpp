@@ -127,6 +127,14 @@ TEST(QuickActionService, SessionRequestsReportTheirFailureUntilTheNextAction)
         const QStringList requested = c.request.isEmpty() ? QStringList() : QStringList({c.request, c.request});
         EXPECT_EQ(rig.session.requests, requested);
         EXPECT_EQ(rig.displaySleep.requests, c.request.isEmpty() ? 2 : 0);
+
+        // A service that did not answer is named, not the action taken for missing.
+        const QString silence = QStringLiteral("The login manager (logind) did not answer.");
+        rig.session.failure = rig.displaySleep.failure = silence;
+        rig.service.perform(c.action);
+        EXPECT_EQ(rig.service.lastError(), silence);
+        rig.session.failure.clear();
+        rig.displaySleep.failure.clear();
     }
 }
 

@@ -35,7 +35,7 @@ TEST(QuickPaletteSource, TenRowsTitledByTheStateReadAtOpening)
     rig.settings.values.insert(QStringLiteral("org.gnome.desktop.interface color-scheme"), QStringLiteral("prefer-dark"));
     rig.settings.values.insert(QStringLiteral("org.gtk.Settings.FileChooser show-hidden"), true);
     rig.service.setVolumes({[] { return 0; }, [] {}});
-    rig.service.setKeyboardLight({[] { return std::optional(0.0); }, [] {}, [] { return true; }});
+    rig.service.setKeyboardLight({[] { return std::optional(0.0); }, [] {}, [] { return true; }, {}});
     const QList<Shell::Action> rows = rig.source.rows({});
     EXPECT_EQ(quickTitles(rows),
               (QStringList{

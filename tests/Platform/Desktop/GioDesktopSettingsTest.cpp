@@ -1,10 +1,20 @@
 #include "Platform/Desktop/GioDesktopSettings.h"
 
 #include "Support/CompiledSchemas.h"
+#include "Support/DesktopPeers.h"
+#include "Support/Eventually.h"
+#include "Support/GuiThreadWatchdog.h"
+#include "Support/RequireServer.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 using Platform::Linux::GioDesktopSettings;
 
@@ -66,4 +76,41 @@ TEST(GioDesktopSettings, AMissingSchemaOrKeyReadsAbsentAndWritesAreCheckedAgains
             EXPECT_EQ(settings.read(schema, key), before) << w.key;
     }
     EXPECT_FALSE(settings.write(QStringLiteral("org.test.absent"), QStringLiteral("x"), true).ok());
+}
+
+// The hidden-files switch writes through dconf, whose writer may not answer:
+// the write is handed to it and the GUI thread goes on, reading the value
+// written, rather than waiting for the writer to say it is stored.
+TEST(GioDesktopSettings, AWriteDoesNotWaitForDconfsWriter)
+{
+    DesktopPeers peers;
+    REQUIRE_SERVER(peers);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    if (!compileDesktopSchema(folder.path()))
+        GTEST_SKIP() << "glib-compile-schemas (libglib2.0-bin) is not installed, so no test schema can be made";
+    peers.useInThisProcess();
+    peers.stall(DesktopPeers::Peer::dconf);
+    ScopedEnvironment environment;
+    environment.set("GSETTINGS_BACKEND", "dconf");
+    environment.set("GSETTINGS_SCHEMA_DIR", folder.path().toUtf8());
+    GioDesktopSettings settings;
+    const QString schema = QStringLiteral("org.test.interface");
+    const QString key = QStringLiteral("show-hidden");
+    ASSERT_EQ(settings.read(schema, key), QVariant(false));
+
+    Base::Result<void> written = Base::failure(QStringLiteral("not written"));
+    const LongestEventLoopPause::Gap gap =
+        GuiThreadWatchdog::pauseDuring([&] { written = settings.write(schema, key, true); });
+    EXPECT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs);
+    EXPECT_EQ(settings.read(schema, key), QVariant(true));
+    EXPECT_TRUE(eventually([&] { return peers.callsTo(DesktopPeers::Peer::dconf) > 0; }))
+        << "the write never reached dconf's writer";
+
+    // GIO ends the process when its session bus goes, as the test's does next.
+    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+        g_dbus_connection_set_exit_on_close(bus, FALSE);
+        g_object_unref(bus);
+    }
 }

@@ -16,7 +16,9 @@ bool FakeNetworkManagerService::handleMessage(const QDBusMessage& message, const
         return true;
     }
     if (const auto handler = methods.find(message.member()); handler != methods.end()) {
-        connection.send(handler.value()(message));
+        // A handler that makes no message takes the call and never answers.
+        if (const QDBusMessage reply = handler.value()(message); reply.type() != QDBusMessage::InvalidMessage)
+            connection.send(reply);
         return true;
     }
     connection.send(message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("Not served")));

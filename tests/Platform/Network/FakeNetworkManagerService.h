@@ -8,8 +8,9 @@
 #include <functional>
 
 // NetworkManager as a test serves it on a private bus: properties by object
-// path and interface, and methods answered by handlers the test sets. Every
-// call is recorded as "Member path".
+// path and interface, and methods answered by handlers the test sets (one
+// that makes no message never answers). Every call is recorded as "Member
+// path".
 class FakeNetworkManagerService : public QDBusVirtualObject {
 public:
     using Handler = std::function<QDBusMessage(const QDBusMessage& call)>;

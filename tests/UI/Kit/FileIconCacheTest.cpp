@@ -1,5 +1,8 @@
 #include "UI/Kit/FileIconCache.h"
 
+#include "Support/GuiThreadWatchdog.h"
+#include "Support/UnwrittenFifo.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -81,4 +84,23 @@ TEST(FileIconCache, ReadsTheIconOfADesktopEntry)
     };
     for (const auto& [entry, expected] : cases)
         EXPECT_EQ(FileIconCache::desktopEntryIcon(entry), expected) << entry;
+}
+
+// A path in the palette may name a FIFO nobody writes to, under a desktop
+// entry's or a picture's name: its icon is drawn without opening it to wait
+// for a writer.
+TEST(FileIconCache, AFifoUnderAFilesNameIsNeverWaitedOn)
+{
+    QTemporaryDir folder;
+    const UnwrittenFifo entry(folder.filePath("held.desktop"));
+    const UnwrittenFifo picture(folder.filePath("held.png"));
+    ASSERT_TRUE(entry.isMade() && picture.isMade());
+    FileIconCache cache;
+    cache.drawContents(picture.path());
+    for (const QString& fifo : {entry.path(), picture.path()}) {
+        QIcon icon;
+        const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring([&] { icon = cache.icon(fifo); });
+        EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs) << fifo.toStdString();
+        EXPECT_FALSE(icon.isNull()) << "the icon of its type, or a drawn page";
+    }
 }

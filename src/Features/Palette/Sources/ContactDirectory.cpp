@@ -54,13 +54,24 @@ void ContactDirectory::load(Callback callback)
         [this, generation](const Fetched& fetched) { finish(fetched, generation); });
 }
 
+void ContactDirectory::askAccess(std::function<void(Platform::AddressBook::Access)> answered)
+{
+    m_work.run([source = &m_source] { return source->access(); },
+               [this, answered = std::move(answered)](Platform::AddressBook::Access access) {
+                   m_lastAccess = access;
+                   answered(access);
+               });
+}
+
 void ContactDirectory::requestAccess(std::function<void(bool granted)> answered)
 {
     const QPointer<ContactDirectory> self(this);
-    m_source.requestAccess([self, answered = std::move(answered)](bool granted) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [answered, granted] { answered(granted); }, Qt::QueuedConnection);
+    m_work.run([source = &m_source, self, answered = std::move(answered)] {
+        source->requestAccess([self, answered](bool granted) {
+            QMetaObject::invokeMethod(
+                self.data(),
+                [answered, granted] { answered(granted); }, Qt::QueuedConnection);
+        });
     });
 }
 

@@ -25,15 +25,16 @@ public:
     explicit ContactDirectory(Platform::AddressBook& source, QObject* parent = nullptr);
     ~ContactDirectory() override;
 
-
-    // Asks the address book on the GUI thread, which may wait on its service.
-    Platform::AddressBook::Access access() const { return m_source.access(); }
-    // The access the last read found, asked on the queue with the cards.
+    // Whether contacts may be read, asked on the queue, since the address
+    // book's service may not answer; `answered` runs later on the GUI thread.
+    void askAccess(std::function<void(Platform::AddressBook::Access)> answered);
+    // The access the last read or question found.
     Platform::AddressBook::Access lastAccess() const { return m_lastAccess; }
     // The kept cards, at once; otherwise the cards once the read in flight
     // (started if none) ends, an empty list without access.
     void load(Callback callback);
-    // `answered` runs later on the GUI thread with whether access was granted.
+    // Asked on the queue too; `answered` runs later on the GUI thread with
+    // whether access was granted.
     void requestAccess(std::function<void(bool granted)> answered);
     // Drops the kept cards and discards the result of a read in flight.
     void forget();

@@ -23,22 +23,34 @@ void ContactsSettingsModel::apply(bool on)
     m_problem.reset();
     m_offersSystemSettings = false;
     m_isOn = on;
+    const int generation = ++m_generation;
     if (!on) {
         store(false);
         m_directory.forget();
-        emit changed();
-        return;
+    } else {
+        const QPointer<ContactsSettingsModel> self(this);
+        m_directory.askAccess([self, generation](Access access) {
+            if (self)
+                self->answered(access, generation);
+        });
     }
-    switch (m_directory.access()) {
+    emit changed();
+}
+
+void ContactsSettingsModel::answered(Access access, int generation)
+{
+    if (generation != m_generation)
+        return;
+    switch (access) {
     case Access::restricted:
     case Access::denied: turnBackOff(notAllowedSentence(), true); break;
     case Access::unavailable: turnBackOff(noAddressBookSentence(), false); break;
     case Access::authorized: store(true); break;
     case Access::notDetermined: {
-        // The switch shows on while the question is open; nothing is stored yet.
+        // The switch stays on while the question is open; nothing is stored yet.
         const QPointer<ContactsSettingsModel> self(this);
-        m_directory.requestAccess([self](bool granted) {
-            if (!self)
+        m_directory.requestAccess([self, generation](bool granted) {
+            if (!self || generation != self->m_generation)
                 return;
             if (granted)
                 self->store(true);
@@ -46,7 +58,7 @@ void ContactsSettingsModel::apply(bool on)
                 self->turnBackOff(notAllowedSentence(), true);
             emit self->changed();
         });
-        break;
+        return;
     }
     }
     emit changed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Contacts/AddressBook.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,7 +16,9 @@ namespace Features::Palette {
 class ContactDirectory;
 
 // The switch that lets the palette search the person's contacts, and why it
-// went back off. GUI thread.
+// went back off. Switched on, it shows on while the address book is asked on
+// the contacts queue, and goes back off when the answer forbids it. GUI
+// thread.
 class ContactsSettingsModel : public QObject {
     Q_OBJECT
 public:
@@ -41,12 +45,15 @@ signals:
 private:
     void store(bool on);
     void turnBackOff(const QString& sentence, bool offersSystemSettings);
+    void answered(Platform::AddressBook::Access access, int generation);
 
     ContactDirectory& m_directory;
     Core::SettingsRules& m_settings;
     bool m_isOn;
     std::optional<QString> m_problem;
     bool m_offersSystemSettings = false;
+    // Raised by every change of the switch, so an answer to an earlier one is dropped.
+    int m_generation = 0;
 };
 
 } // namespace Features::Palette

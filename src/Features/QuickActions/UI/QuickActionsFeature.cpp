@@ -116,7 +116,11 @@ void QuickActionsFeature::install(UI::FeatureContext& context)
             },
             .toggle = [&light] { light.toggle(); },
             .isAvailable = [&light] { return light.isAvailable(); },
+            .unanswered = [&light] { return light.unanswered(); },
         });
+        // The first answer, or a power service that did not give one, redraws the tile.
+        QObject::connect(&light, &Displays::KeyboardBacklightService::levelChanged, &service,
+                         &QuickActionService::refresh, Qt::UniqueConnection);
         service.setVolumes({
             .ejectableCount = [&disks] {
                 return int(std::count_if(disks.disks().cbegin(), disks.disks().cend(),

@@ -1,13 +1,13 @@
 #include "Features/SettingsTransfer/UI/SettingsTransferSection.h"
 
 #include "Base/Files/AtomicFile.h"
+#include "Base/Files/RegularFile.h"
 #include "Base/Log/Log.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "UI/Kit/FilePicker.h"
 #include "UI/Kit/TextStyle.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,14 +112,17 @@ void SettingsTransferSection::importSettings()
     const QStringList chosen = m_dependencies.filePicker.openFiles(this, request);
     if (chosen.isEmpty())
         return;
-    QFile file(chosen.first());
-    if (!file.open(QIODevice::ReadOnly))
+    // Read on the GUI thread: a FIFO or a device picked in its place is
+    // refused rather than waited on.
+    const Base::Result<std::optional<QByteArray>> bytes =
+        Base::RegularFile::read(chosen.first(), SettingsArchive::largestArchive);
+    if (!bytes) {
+        setMessage(QStringLiteral("The settings could not be imported: ") + bytes.error());
         return;
-    // One byte past the limit is enough for the archive to refuse it.
-    const QByteArray bytes = file.read(SettingsArchive::largestArchive + 1);
-    if (file.error() != QFileDevice::NoError)
+    }
+    if (!*bytes)
         return;
-    const Base::Result<SettingsImport::Staged> staged = m_import->stage(bytes, m_dependencies.now());
+    const Base::Result<SettingsImport::Staged> staged = m_import->stage(**bytes, m_dependencies.now());
     if (!staged) {
         setMessage(staged.error());
         return;

@@ -1,9 +1,19 @@
 #include "Platform/Contacts/Fake/FakeAddressBook.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace Platform::Fake {
+
+AddressBook::Access FakeAddressBook::access()
+{
+    noteThread();
+    return currentAccess;
+}
 
 void FakeAddressBook::requestAccess(std::function<void(bool granted)> answered)
 {
+    noteThread();
     ++requestCalls;
     currentAccess = grantsRequests ? Access::authorized : Access::denied;
     answered(grantsRequests);
@@ -28,6 +38,12 @@ void FakeAddressBook::setFailure(const QString& error)
 {
     const QMutexLocker lock(&m_mutex);
     m_failure = error;
+}
+
+void FakeAddressBook::noteThread()
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        ++askedOnGuiThread;
 }
 
 int FakeAddressBook::fetchCount() const

@@ -4,14 +4,17 @@
 
 #include <QMutex>
 
+#include <atomic>
+
 namespace Platform::Fake {
 
 // An address book in memory: tests set the access, what a request answers,
-// and what `fetch` gives, and announce changes.
+// and what `fetch` gives, and announce changes. Counts the questions asked
+// of it on the GUI thread, where the real one may wait for its service.
 class FakeAddressBook : public AddressBook {
     Q_OBJECT
 public:
-    Access access() override { return currentAccess; }
+    Access access() override;
     // Answers at once with `grantsRequests`, changing the access to match.
     void requestAccess(std::function<void(bool granted)> answered) override;
     Base::Result<QList<AddressBookEntry>> fetch() override;
@@ -23,12 +26,15 @@ public:
     int fetchCount() const;
     void announceChange() { emit changed(); }
 
-    Access currentAccess = Access::authorized;
-    bool grantsRequests = true;
-    int requestCalls = 0;
+    std::atomic<Access> currentAccess = Access::authorized;
+    std::atomic<bool> grantsRequests = true;
+    std::atomic<int> requestCalls = 0;
     int watchCalls = 0;
+    std::atomic<int> askedOnGuiThread = 0;
 
 private:
+    void noteThread();
+
     mutable QMutex m_mutex;
     QList<AddressBookEntry> m_entries;
     QString m_failure;

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/Session/BusSessionActions.h"
 
+#include "Platform/ServiceSilence.h"
+
 #include <QDBusMessage>
 #include <QDBusError>
 #include <QDBusPendingCallWatcher>
@@ -11,8 +13,18 @@ namespace {
 
 constexpr int sessionActionTimeoutMs = 5000;
 
-void callSessionAction(const QDBusConnection& bus, QDBusMessage message, SessionActions::Done done,
-                       std::function<void(const QDBusMessage&)> otherwise = {})
+const QString logindName = QStringLiteral("The login manager (logind)");
+const QString screenSaverName = QStringLiteral("The screen saver");
+const QString sessionManagerName = QStringLiteral("The session manager");
+
+QString sessionActionError(const QDBusMessage& reply)
+{
+    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+}
+
+// `service` names who is asked, should it not answer.
+void callSessionAction(const QDBusConnection& bus, QDBusMessage message, const QString& service,
+                       SessionActions::Done done, std::function<void(const QDBusMessage&)> otherwise = {})
 {
     // A call on a bus that never connected is never answered: say so now,
     // from the event loop, as an answer would come.
@@ -25,16 +37,18 @@ void callSessionAction(const QDBusConnection& bus, QDBusMessage message, Session
     }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, sessionActionTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [done = std::move(done), otherwise = std::move(otherwise)](QDBusPendingCallWatcher* finished) {
+                     [service, done = std::move(done),
+                      otherwise = std::move(otherwise)](QDBusPendingCallWatcher* finished) {
                          finished->deleteLater();
                          const QDBusMessage reply = finished->reply();
                          if (reply.type() == QDBusMessage::ReplyMessage)
                              done({});
+                         else if (ServiceSilence::isSilence(QDBusError(reply)))
+                             done(Base::failure(ServiceSilence::sentence(service)));
                          else if (otherwise)
                              otherwise(reply);
                          else
-                             done(Base::failure(reply.errorMessage().isEmpty() ? reply.errorName()
-                                                                               : reply.errorMessage()));
+                             done(Base::failure(sessionActionError(reply)));
                      });
 }
 
@@ -61,11 +75,6 @@ QDBusMessage xfceLogoutDialog()
     return message;
 }
 
-QString sessionActionError(const QDBusMessage& reply)
-{
-    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-}
-
 } // namespace
 
 BusSessionActions::BusSessionActions()
@@ -86,7 +95,7 @@ void BusSessionActions::lockScreen(Done done)
                                                      QStringLiteral("/org/freedesktop/login1/session/auto"),
                                                      QStringLiteral("org.freedesktop.login1.Session"),
                                                      QStringLiteral("Lock")),
-                      std::move(done));
+                      logindName, std::move(done));
 }
 
 void BusSessionActions::suspend(Done done)
@@ -96,7 +105,7 @@ void BusSessionActions::suspend(Done done)
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Suspend"));
     // Interactive: the person may be asked to confirm through polkit.
     message << true;
-    callSessionAction(m_system, message, std::move(done));
+    callSessionAction(m_system, message, logindName, std::move(done));
 }
 
 void BusSessionActions::startScreenSaver(Done done)
@@ -105,7 +114,7 @@ void BusSessionActions::startScreenSaver(Done done)
         QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
         QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("SetActive"));
     message << true;
-    callSessionAction(m_session, message, std::move(done));
+    callSessionAction(m_session, message, screenSaverName, std::move(done));
 }
 
 void BusSessionActions::showDialog(SessionDialog dialog, Done done)
@@ -119,17 +128,17 @@ void BusSessionActions::showDialog(SessionDialog dialog, Done done)
     // Logout's mode 0 asks the person first.
     if (dialog == SessionDialog::logOut)
         gnome << 0u;
-    callSessionAction(m_session, gnome, done, [session = m_session, dialog, done](const QDBusMessage& reply) {
+    callSessionAction(m_session, gnome, sessionManagerName, done, [session = m_session, dialog, done](const QDBusMessage& reply) {
         if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
             done(Base::failure(sessionActionError(reply)));
             return;
         }
-        callSessionAction(session, kdeLogoutPrompt(dialog), done, [session, done](const QDBusMessage& kde) {
+        callSessionAction(session, kdeLogoutPrompt(dialog), sessionManagerName, done, [session, done](const QDBusMessage& kde) {
             if (kde.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")) {
                 done(Base::failure(sessionActionError(kde)));
                 return;
             }
-            callSessionAction(session, xfceLogoutDialog(), done, [done](const QDBusMessage& xfce) {
+            callSessionAction(session, xfceLogoutDialog(), sessionManagerName, done, [done](const QDBusMessage& xfce) {
                 if (xfce.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
                     done(Base::failure(QStringLiteral("This desktop shows no dialog before the session ends.")));
                 else

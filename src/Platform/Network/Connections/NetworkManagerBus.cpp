@@ -1,7 +1,10 @@
 #include "Platform/Network/Connections/NetworkManagerBus.h"
 
+#include "Platform/ServiceSilence.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -50,7 +53,9 @@ void NetworkManagerBus::call(const QString& path, const QString& interface, cons
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done = std::move(done)] {
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
-        if (reply.type() == QDBusMessage::ErrorMessage)
+        if (reply.type() == QDBusMessage::ErrorMessage && ServiceSilence::isSilence(QDBusError(reply)))
+            done({}, ServiceSilence::sentence(QStringLiteral("The network service (NetworkManager)")));
+        else if (reply.type() == QDBusMessage::ErrorMessage)
             done({}, reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         else
             done(reply.arguments(), {});

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Process/LoggedLaunch.h"
+#include "Platform/ServiceSilence.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
@@ -83,10 +84,13 @@ void NetworkManagerVpnConnections::read(QObject* context, std::function<void(QLi
 {
     m_bus.call(settingsPath, settingsInterface, QStringLiteral("ListConnections"), {}, context,
                [this, context, done = std::move(done)](const QVariantList& reply, const QString& error) {
-                   // Without NetworkManager nothing lists VPNs, which is not the same as none.
+                   // Without NetworkManager nothing lists VPNs, which is not the same
+                   // as none; one that did not answer is said as such.
                    m_unavailable = error.isEmpty() ? std::nullopt
-                                                   : std::optional(QStringLiteral(
-                                                         "NetworkManager is not running, so no VPN can be listed."));
+                                   : ServiceSilence::isSentence(error)
+                                       ? std::optional(error)
+                                       : std::optional(QStringLiteral(
+                                             "NetworkManager is not running, so no VPN can be listed."));
                    const QStringList paths = reply.isEmpty() ? QStringList() : NetworkManagerBus::objectPaths(reply.first());
                    auto gathering = std::make_shared<Gathering<Configuration>>();
                    gathering->answers.resize(paths.size());

@@ -147,27 +147,27 @@ TEST_F(ContactDirectoryTest, AnAccessAnswerArrivesLaterOnTheGuiThread)
     EXPECT_FALSE(answer) << "never before requestAccess returns";
     ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
     EXPECT_FALSE(*answer);
-    EXPECT_EQ(directory.access(), Access::denied);
+    std::optional<Access> access;
+    directory.askAccess([&](Access asked) { access = asked; });
+    EXPECT_FALSE(access) << "never before askAccess returns";
+    ASSERT_TRUE(eventually([&] { return access.has_value(); }));
+    EXPECT_EQ(*access, Access::denied);
+    EXPECT_EQ(directory.lastAccess(), Access::denied);
 }
 
 // The address book's service may not answer: whether contacts may be read
-// is asked with the read, never on the GUI thread.
+// is asked with the read or on its own, and requested, never on the GUI thread.
 TEST_F(ContactDirectoryTest, AccessIsAskedOffTheGuiThread)
 {
-    struct CountingBook : Platform::Fake::FakeAddressBook {
-        Access access() override
-        {
-            if (QThread::currentThread() == QCoreApplication::instance()->thread())
-                ++onGuiThread;
-            return FakeAddressBook::access();
-        }
-        std::atomic<int> onGuiThread = 0;
-    } book;
-    book.currentAccess = Access::unavailable;
-    Features::Palette::ContactDirectory watched(book);
+    source.currentAccess = Access::unavailable;
     bool answered = false;
-    watched.load([&](const QList<ContactCard>&) { answered = true; });
+    directory.load([&](const QList<ContactCard>&) { answered = true; });
     ASSERT_TRUE(eventually([&] { return answered; }));
-    EXPECT_EQ(watched.lastAccess(), Access::unavailable);
-    EXPECT_EQ(book.onGuiThread, 0);
+    EXPECT_EQ(directory.lastAccess(), Access::unavailable);
+    int asked = 0;
+    directory.askAccess([&](Access) { ++asked; });
+    directory.requestAccess([&](bool) { ++asked; });
+    ASSERT_TRUE(eventually([&] { return asked == 2; }));
+    EXPECT_EQ(source.requestCalls, 1);
+    EXPECT_EQ(source.askedOnGuiThread, 0);
 }

@@ -28,6 +28,8 @@ protected:
 
 } // namespace
 
+// Access is asked on the contacts queue, since the address book's service
+// may not answer; the switch shows on meanwhile.
 TEST_F(ContactsSettingsModelTest, StartsOffAndTurnsOnWhenAccessWasGranted)
 {
     ContactsSettingsModel model(directory, rules);
@@ -35,8 +37,10 @@ TEST_F(ContactsSettingsModelTest, StartsOffAndTurnsOnWhenAccessWasGranted)
     EXPECT_FALSE(model.problem());
     model.apply(true);
     EXPECT_TRUE(model.isOn());
-    EXPECT_EQ(stored(), true);
+    ASSERT_TRUE(eventually([&] { return stored() == true; }));
+    EXPECT_TRUE(model.isOn());
     EXPECT_EQ(source.requestCalls, 0);
+    EXPECT_EQ(source.askedOnGuiThread, 0);
     EXPECT_TRUE(ContactsSettingsModel(directory, rules).isOn());
 }
 
@@ -55,7 +59,8 @@ TEST_F(ContactsSettingsModelTest, GoesBackOffWithASentenceWhenContactsCannotBeRe
         source.currentAccess = c.access;
         ContactsSettingsModel model(directory, rules);
         model.apply(true);
-        EXPECT_FALSE(model.isOn());
+        EXPECT_TRUE(model.isOn()) << "on while access is asked";
+        ASSERT_TRUE(eventually([&] { return !model.isOn(); }));
         EXPECT_EQ(model.problem(), c.sentence);
         EXPECT_EQ(model.offersSystemSettings(), c.offersSystemSettings);
         EXPECT_EQ(stored(), false);
@@ -77,6 +82,21 @@ TEST_F(ContactsSettingsModelTest, AsksWhenNeverAskedAndStoresOnlyTheAnswer)
         EXPECT_EQ(model.isOn(), grant);
         EXPECT_EQ(model.problem().has_value(), !grant);
     }
+    EXPECT_EQ(source.askedOnGuiThread, 0);
+}
+
+// Switched off before the address book answered, the switch stays off.
+TEST_F(ContactsSettingsModelTest, AnAnswerToASwitchSinceChangedIsDropped)
+{
+    source.currentAccess = Access::denied;
+    ContactsSettingsModel model(directory, rules);
+    model.apply(true);
+    model.apply(false);
+    bool answered = false;
+    directory.askAccess([&](Access) { answered = true; });
+    ASSERT_TRUE(eventually([&] { return answered; }));
+    EXPECT_FALSE(model.isOn());
+    EXPECT_FALSE(model.problem());
 }
 
 TEST_F(ContactsSettingsModelTest, TurningOffClearsTheSentenceAndForgetsTheContacts)
@@ -90,7 +110,7 @@ TEST_F(ContactsSettingsModelTest, TurningOffClearsTheSentenceAndForgetsTheContac
     source.currentAccess = Access::denied;
     ContactsSettingsModel model(directory, rules);
     model.apply(true);
-    ASSERT_TRUE(model.problem());
+    ASSERT_TRUE(eventually([&] { return model.problem().has_value(); }));
     const int generation = directory.generation();
     model.apply(false);
     EXPECT_FALSE(model.problem());

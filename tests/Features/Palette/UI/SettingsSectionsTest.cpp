@@ -91,7 +91,7 @@ TEST_F(PaletteSettingsSectionsTest, WithoutAnAddressBookTheContactsSwitchGoesBac
     auto* toggle = section.findChild<QCheckBox*>(QStringLiteral("switch"));
     EXPECT_FALSE(toggle->isChecked());
     toggle->click();
-    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(eventually([&] { return !toggle->isChecked(); }));
     EXPECT_EQ(section.findChild<QLabel*>(QStringLiteral("problem"))->text(),
               Features::Palette::ContactsSettingsModel::noAddressBookSentence());
     EXPECT_TRUE(section.findChild<QLabel*>(QStringLiteral("problem"))->isVisible());
@@ -99,8 +99,8 @@ TEST_F(PaletteSettingsSectionsTest, WithoutAnAddressBookTheContactsSwitchGoesBac
 
     addressBook.currentAccess = Platform::AddressBook::Access::denied;
     toggle->click();
+    EXPECT_TRUE(eventually([&] { return section.findChild<QPushButton*>(QStringLiteral("openSettings"))->isVisible(); }));
     EXPECT_FALSE(toggle->isChecked());
-    EXPECT_TRUE(section.findChild<QPushButton*>(QStringLiteral("openSettings"))->isVisible());
 }
 
 TEST_F(PaletteSettingsSectionsTest, RendersOffscreenForScreenshots)
@@ -117,6 +117,7 @@ TEST_F(PaletteSettingsSectionsTest, RendersOffscreenForScreenshots)
     window.show();
     ASSERT_TRUE(eventually([&] { return statusOf(*bookmarks, BookmarkBrowser::chrome) == QLatin1String("1 bookmark"); }));
     contacts->findChild<QCheckBox*>(QStringLiteral("switch"))->click();
+    ASSERT_TRUE(eventually([&] { return contacts->findChild<QLabel*>(QStringLiteral("problem"))->isVisible(); }));
     const QImage image = shownPicture(window, window.sizeHint(), QStringLiteral("palette-bookmark-and-contacts-settings.png"));
     EXPECT_GT(image.height(), 200);
 }

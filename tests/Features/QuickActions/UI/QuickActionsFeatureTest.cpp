@@ -38,13 +38,26 @@ TEST(QuickActionsFeature, TheDarkModeStepSwitchesOnlyWhenNeeded)
 }
 
 // The Controls tile and its palette row ask the keyboard light's service
-// whether there is a light, as its brighter and dimmer rows do.
+// whether there is a light, as its brighter and dimmer rows do, and name the
+// power service where it did not answer, redrawn once it is known.
 TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALight)
 {
-    for (const bool present : {false, true}) {
+    const QString unanswered = QStringLiteral("The power service (UPower) did not answer.");
+    const struct {
+        const char* name;
+        std::optional<double> level;
+        QString unanswered;
+        std::optional<QString> tile;
+        bool redrawn; // the tile read at launch, before the light's first answer, changes
+    } cases[] = {
+        {"no light", std::nullopt, {}, QStringLiteral("Not available on this computer"), false},
+        {"a light", 0.5, {}, std::nullopt, true},
+        {"a power service that does not answer", 0.5, unanswered, unanswered, true},
+    };
+    for (const auto& c : cases) {
         Platform::Fake::FakeBackends fakes;
-        if (present)
-            fakes.devices().keyboardBacklight().setPresent(0.5);
+        fakes.devices().keyboardBacklight().setPresent(c.level);
+        fakes.devices().keyboardBacklight().setUnanswered(c.unanswered);
         FeatureTestContext features{fakes};
         Features::Disks::DiskService disks(features.core().beat(), fakes.storage(), fakes.hardware().driveSMART());
         Features::Displays::KeyboardBacklightService light(fakes.devices().keyboardBacklight());
@@ -53,11 +66,17 @@ TEST(QuickActionsFeature, TheKeyboardLightTileAndEveryRowAgreeWhetherThereIsALig
             if (launch.step == Shell::LaunchStep::giveQuickActionsVolumes)
                 launch.run();
         }
-        EXPECT_TRUE(eventually([&] { return light.isAvailable() == present; }));
-        const std::optional<QString> tile =
-            module.service().displayedRequirement(Features::QuickActions::QuickAction::keyboardLight);
-        EXPECT_EQ(tile, present ? std::nullopt : std::optional(QStringLiteral("Not available on this computer")))
-            << "with a light: " << present;
+        const auto tile = [&] {
+            return module.service().displayedRequirement(Features::QuickActions::QuickAction::keyboardLight);
+        };
+        int redrawn = 0;
+        QObject::connect(&module.service(), &Features::QuickActions::QuickActionService::changed,
+                         [&] { ++redrawn; });
+        EXPECT_TRUE(eventually([&] {
+            return light.isAvailable() == (c.level && c.unanswered.isEmpty())
+                   && (c.unanswered.isEmpty() || light.unanswered()) && (redrawn > 0) == c.redrawn;
+        })) << c.name;
+        EXPECT_EQ(tile(), c.tile) << c.name << ": " << tile().value_or("none").toStdString();
     }
 }
 

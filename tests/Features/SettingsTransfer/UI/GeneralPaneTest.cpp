@@ -6,7 +6,9 @@
 #include "Platform/Settings/SettingsDocument.h"
 #include "Shell/Updates/SelfUpdater.h"
 #include "Support/FakeFilePicker.h"
+#include "Support/GuiThreadWatchdog.h"
 #include "Support/ShownPicture.h"
+#include "Support/UnwrittenFifo.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,15 @@ TEST(SettingsTransferSection, ImportAsksToReopenAndCancellingKeepsOnlyTheBackup)
     section->importSettings();
     EXPECT_EQ(section->message(), "That file is not a Tessary settings export.");
     EXPECT_FALSE(QDir(world.folder.filePath("Settings Backups")).exists());
+
+    // Read as it is picked, on the GUI thread: a FIFO is not waited on.
+    const UnwrittenFifo fifo(world.folder.filePath("held.tessarysettings"));
+    ASSERT_TRUE(fifo.isMade());
+    world.picker.answer = {fifo.path()};
+    const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring([&] { section->importSettings(); });
+    EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs);
+    EXPECT_EQ(section->message(), "The settings could not be imported: It is not a regular file.");
+    world.picker.answer = {chosen};
 
     ASSERT_TRUE(notOurs.open(QIODevice::WriteOnly | QIODevice::Truncate));
     notOurs.write(*Platform::SettingsDocument::xml(

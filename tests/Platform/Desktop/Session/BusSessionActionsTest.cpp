@@ -115,9 +115,10 @@ TEST_F(BusSessionActionsTest, DialogsComeFromGnomesSessionManagerElseKdesPromptE
                               }));
 }
 
+// Named in the failure, so that the person reads who did not answer.
 TEST_F(BusSessionActionsTest, ASilentServiceIsAFailureWithinFiveSeconds)
 {
-    serve({"org.freedesktop.login1"});
+    serve({"org.freedesktop.login1", "org.freedesktop.ScreenSaver"});
     services.silent = true;
     QElapsedTimer clock;
     clock.start();
@@ -125,6 +126,10 @@ TEST_F(BusSessionActionsTest, ASilentServiceIsAFailureWithinFiveSeconds)
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->ok());
     EXPECT_LT(clock.elapsed(), 6500);
+    EXPECT_EQ(result->error(), QStringLiteral("The login manager (logind) did not answer."));
+    const auto saver = answer([](BusSessionActions& a, auto done) { a.startScreenSaver(done); });
+    ASSERT_TRUE(saver);
+    EXPECT_EQ(saver->error(), QStringLiteral("The screen saver did not answer."));
 }
 
 TEST_F(BusSessionActionsTest, TheDialogsAreOfferedOnlyWhileGnomeKdeOrXfceServesThem)

@@ -169,3 +169,13 @@ TEST(NetworkManagerVpnConnections, WithoutNetworkManagerTheListIsEmptyAndSaysWhy
         EXPECT_EQ(vpn.unavailableReason(), QStringLiteral("NetworkManager is not running, so no VPN can be listed."));
     }
 }
+
+// A NetworkManager that takes the call and never answers is named where the
+// list would show, not taken for one that is not running.
+TEST_F(NetworkManagerVpnConnectionsTest, ANetworkManagerThatDoesNotAnswerIsNamed)
+{
+    manager.methods["ListConnections"] = [](const QDBusMessage&) { return QDBusMessage(); };
+    Platform::Linux::NetworkManagerVpnConnections vpn(bus.address());
+    EXPECT_TRUE(readAll(vpn).isEmpty());
+    EXPECT_EQ(vpn.unavailableReason(), QStringLiteral("The network service (NetworkManager) did not answer."));
+}
