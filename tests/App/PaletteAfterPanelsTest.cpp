@@ -137,11 +137,11 @@ TEST(PaletteAfterPanelsChild, StaysOpenForTheKeysTypedAtOnce)
     xcb_disconnect(connection);
 }
 
-// Escape closes the panel, whose lost focus Qt waits a moment to see come
-// back; the palette opens, Qt takes it for active on its own request for
-// the focus and for inactive again when that moment passes. The palette
-// stays open for the focus the window manager gives late, and closes once
-// the person moves to another window.
+// Escape closes one panel, whose lost focus Qt waits a moment to see come
+// back, and another opens straight after: Qt takes it for active on its own
+// request for the focus, and for inactive again when that moment passes
+// with no focus given. Each stays open for the focus the window manager
+// gives late, takes its keys, and closes once another window takes the focus.
 TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
 {
     if (!DisplayProcess::isTheCopy(lateFocusVariable))
@@ -150,42 +150,66 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
     Platform::Fake::FakeBackends fakes;
     App::Composition composition(fakes);
     UI::MainPanelController& panel = composition.panel().controller();
+    Features::Hub::HubFeature* hub = composition.modules().find<Features::Hub::HubFeature>();
+    ASSERT_TRUE(hub);
+    const auto& palette = composition.contributions().paletteOpener();
     XTestKeyboard keyboard(qgetenv(lateFocusVariable));
     // What the window manager does, done by hand when the test says.
     xcb_connection_t* manager = xcb_connect(qgetenv(lateFocusVariable).constData(), nullptr);
-    const auto giveFocus = [manager](xcb_window_t window) {
-        xcb_set_input_focus(manager, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    const auto giveFocus = [manager](const QWidget* window) {
+        xcb_set_input_focus(manager, XCB_INPUT_FOCUS_POINTER_ROOT, quint32(window->winId()), XCB_CURRENT_TIME);
         xcb_flush(manager);
     };
-    const xcb_window_t elsewhere = xcb_generate_id(manager);
-    xcb_create_window(manager, XCB_COPY_FROM_PARENT, elsewhere, xcb_setup_roots_iterator(xcb_get_setup(manager)).data->root,
-                      0, 400, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_map_window(manager, elsewhere);
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("Elsewhere"));
+    elsewhere.setGeometry(0, 400, 300, 200);
+    elsewhere.show();
 
+    struct Opened {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> window;
+    };
+    const Opened panels[] = {
+        {"the palette", [&] { palette.open(std::nullopt); }, [] { return paletteWindow(); }},
+        {"the hub", [&] { hub->controller().show(); }, [&] { return hub->controller().panel(); }},
+        {"the panel", [&] { panel.show(QRect(600, 0, 24, 24), false); }, [&]() -> QWidget* { return panel.panel(); }},
+    };
+    const auto closeByEscape = [&](QWidget* window) {
+        giveFocus(window);
+        EXPECT_TRUE(eventually([&] { return Platform::hasInputFocus(manager, quint32(window->winId())); }));
+        keyboard.typeEach({XK_Escape});
+        return eventually([&] { return !window->isVisible(); });
+    };
     panel.show(QRect(600, 0, 24, 24), false);
     ASSERT_TRUE(eventually([&] { return panel.panel()->windowHandle()->isExposed(); }));
-    giveFocus(quint32(panel.panel()->winId()));
-    ASSERT_TRUE(eventually([&] { return Platform::hasInputFocus(manager, quint32(panel.panel()->winId())); }));
-    keyboard.typeEach({XK_Escape});
-    ASSERT_TRUE(eventually([&] { return !panel.isVisible(); })) << "the panel closed by Escape";
-
-    composition.contributions().paletteOpener().open(std::nullopt);
-    QWidget* window = paletteWindow();
-    ASSERT_TRUE(window);
-    QLineEdit* field = window->findChild<QLineEdit*>();
-    ASSERT_TRUE(field);
-    ASSERT_TRUE(eventually([&] { return window->isActiveWindow() || !window->isVisible(); }));
-    ASSERT_TRUE(eventually([&] { return !window->isActiveWindow() || !window->isVisible(); }));
-    EXPECT_TRUE(window->isVisible()) << "the palette closed before the window manager gave it the focus";
-
-    giveFocus(quint32(window->winId()));
-    ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); }));
-    keyboard.typeEach({XK_k});
-    EXPECT_TRUE(eventually([&] { return field->text() == QLatin1String("k"); }))
-        << "the field holds \"" << field->text().toStdString() << "\"";
-    EXPECT_TRUE(window->isVisible());
-
-    giveFocus(elsewhere);
-    EXPECT_TRUE(eventually([&] { return !window->isVisible(); })) << "the palette closes when another window takes the focus";
+    ASSERT_TRUE(closeByEscape(panel.panel())) << "the panel closed by Escape";
+    for (const Opened& opened : panels) {
+        opened.open();
+        QWidget* window = opened.window();
+        ASSERT_TRUE(window) << opened.name;
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow() || !window->isVisible(); })) << opened.name;
+        ASSERT_TRUE(eventually([&] { return !window->isActiveWindow() || !window->isVisible(); })) << opened.name;
+        EXPECT_TRUE(window->isVisible()) << opened.name << " closed before the window manager gave it the focus";
+        if (!window->isVisible())
+            continue;
+        giveFocus(window);
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
+        if (QLineEdit* field = opened.window() == paletteWindow() ? window->findChild<QLineEdit*>() : nullptr) {
+            keyboard.typeEach({XK_k});
+            EXPECT_TRUE(eventually([&] { return field->text() == QLatin1String("k"); }))
+                << "the palette's field holds \"" << field->text().toStdString() << "\"";
+            field->clear();
+        }
+        ASSERT_TRUE(closeByEscape(window)) << opened.name << " closed by Escape";
+    }
+    for (const Opened& opened : panels) {
+        opened.open();
+        QWidget* window = opened.window();
+        giveFocus(window);
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
+        giveFocus(&elsewhere);
+        EXPECT_TRUE(eventually([&] { return !window->isVisible(); })) << opened.name << " closes when another window takes the focus";
+    }
     xcb_disconnect(manager);
 }
