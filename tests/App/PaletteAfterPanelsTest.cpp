@@ -8,8 +8,10 @@
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
+#include "Support/VirtualDisplay.h"
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XTestKeyboard.h"
+#include "Support/XcbAtom.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -24,6 +26,7 @@
 namespace {
 
 const char* const paletteAfterPanelsVariable = "TESSARY_PALETTE_AFTER_PANELS_DISPLAY";
+const char* const lateFocusVariable = "TESSARY_PALETTE_LATE_FOCUS_DISPLAY";
 
 QWidget* paletteWindow()
 {
@@ -48,18 +51,36 @@ void openAfterPanels(WindowManagedDisplay::Manager manager)
 
 } // namespace
 
-// Disabled until the palette keeps its window through a late change of
-// focus: under load, about one whole-suite run in six, the palette took the
-// keys at its first opening after the panel and was gone before the first
-// key. Run with --gtest_also_run_disabled_tests.
-TEST(PaletteAfterPanels, DISABLED_UnderOpenbox)
+TEST(PaletteAfterPanels, UnderOpenbox)
 {
     openAfterPanels(WindowManagedDisplay::Manager::openbox);
 }
 
-TEST(PaletteAfterPanels, DISABLED_UnderXfwm4)
+TEST(PaletteAfterPanels, UnderXfwm4)
 {
     openAfterPanels(WindowManagedDisplay::Manager::xfwm4);
+}
+
+// A window manager that gives the focus late, as a busy one does: the root
+// says _NET_ACTIVE_WINDOW is supported, so Qt asks for the focus that way,
+// and nobody answers until the copy gives the focus itself.
+TEST(PaletteAfterPanels, WaitsForTheFocusALateWindowManagerGives)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        GTEST_SKIP() << "This is the display's own process.";
+    VirtualDisplay display({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")});
+    if (!display.isRunning())
+        GTEST_SKIP() << display.problem().toStdString();
+    xcb_connection_t* connection = xcb_connect(display.name().constData(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t supported = internedAtom(connection, "_NET_ACTIVE_WINDOW");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, internedAtom(connection, "_NET_SUPPORTED"),
+                        XCB_ATOM_ATOM, 32, 1, &supported);
+    xcb_flush(connection);
+    DisplayProcess::runOn(display.name(), display.environment(),
+                          QStringLiteral("PaletteAfterPanelsChild.WaitsForTheFocusALateWindowManagerGives"),
+                          lateFocusVariable);
+    xcb_disconnect(connection);
 }
 
 // Escape closes the panel or the hub and the palette opens straight after,
@@ -114,4 +135,81 @@ TEST(PaletteAfterPanelsChild, StaysOpenForTheKeysTypedAtOnce)
         field->clear();
     }
     xcb_disconnect(connection);
+}
+
+// Escape closes one panel, whose lost focus Qt waits a moment to see come
+// back, and another opens straight after: Qt takes it for active on its own
+// request for the focus, and for inactive again when that moment passes
+// with no focus given. Each stays open for the focus the window manager
+// gives late, takes its keys, and closes once another window takes the focus.
+TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
+{
+    if (!DisplayProcess::isTheCopy(lateFocusVariable))
+        GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    UI::MainPanelController& panel = composition.panel().controller();
+    Features::Hub::HubFeature* hub = composition.modules().find<Features::Hub::HubFeature>();
+    ASSERT_TRUE(hub);
+    const auto& palette = composition.contributions().paletteOpener();
+    XTestKeyboard keyboard(qgetenv(lateFocusVariable));
+    // What the window manager does, done by hand when the test says.
+    xcb_connection_t* manager = xcb_connect(qgetenv(lateFocusVariable).constData(), nullptr);
+    const auto giveFocus = [manager](const QWidget* window) {
+        xcb_set_input_focus(manager, XCB_INPUT_FOCUS_POINTER_ROOT, quint32(window->winId()), XCB_CURRENT_TIME);
+        xcb_flush(manager);
+    };
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("Elsewhere"));
+    elsewhere.setGeometry(0, 400, 300, 200);
+    elsewhere.show();
+
+    struct Opened {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> window;
+    };
+    const Opened panels[] = {
+        {"the palette", [&] { palette.open(std::nullopt); }, [] { return paletteWindow(); }},
+        {"the hub", [&] { hub->controller().show(); }, [&] { return hub->controller().panel(); }},
+        {"the panel", [&] { panel.show(QRect(600, 0, 24, 24), false); }, [&]() -> QWidget* { return panel.panel(); }},
+    };
+    const auto closeByEscape = [&](QWidget* window) {
+        giveFocus(window);
+        EXPECT_TRUE(eventually([&] { return Platform::hasInputFocus(manager, quint32(window->winId())); }));
+        keyboard.typeEach({XK_Escape});
+        return eventually([&] { return !window->isVisible(); });
+    };
+    panel.show(QRect(600, 0, 24, 24), false);
+    ASSERT_TRUE(eventually([&] { return panel.panel()->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(closeByEscape(panel.panel())) << "the panel closed by Escape";
+    for (const Opened& opened : panels) {
+        opened.open();
+        QWidget* window = opened.window();
+        ASSERT_TRUE(window) << opened.name;
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow() || !window->isVisible(); })) << opened.name;
+        ASSERT_TRUE(eventually([&] { return !window->isActiveWindow() || !window->isVisible(); })) << opened.name;
+        EXPECT_TRUE(window->isVisible()) << opened.name << " closed before the window manager gave it the focus";
+        if (!window->isVisible())
+            continue;
+        giveFocus(window);
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
+        if (QLineEdit* field = opened.window() == paletteWindow() ? window->findChild<QLineEdit*>() : nullptr) {
+            keyboard.typeEach({XK_k});
+            EXPECT_TRUE(eventually([&] { return field->text() == QLatin1String("k"); }))
+                << "the palette's field holds \"" << field->text().toStdString() << "\"";
+            field->clear();
+        }
+        ASSERT_TRUE(closeByEscape(window)) << opened.name << " closed by Escape";
+    }
+    for (const Opened& opened : panels) {
+        opened.open();
+        QWidget* window = opened.window();
+        giveFocus(window);
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
+        giveFocus(&elsewhere);
+        EXPECT_TRUE(eventually([&] { return !window->isVisible(); })) << opened.name << " closes when another window takes the focus";
+    }
+    xcb_disconnect(manager);
 }

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 namespace UI {
 
 KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
@@ -32,6 +34,8 @@ KeyablePanel::~KeyablePanel() = default;
 void KeyablePanel::present(quint32 eventTime)
 {
     m_pendingFocusTime = eventTime ? eventTime : WindowActivation::latestInputTime();
+    if (!isVisible())
+        m_heldFocus = false;
     if (m_heldKeys)
         m_heldKeys->keepHeldKeys();
     show();
@@ -144,6 +148,25 @@ void KeyablePanel::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         takeHeldKeys();
     QWidget::changeEvent(event);
+}
+
+bool KeyablePanel::hasHeldFocus() const
+{
+    return m_heldFocus || QGuiApplication::platformName() != QLatin1String("xcb");
+}
+
+bool KeyablePanel::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // A focus-in only because the pointer is over the window is not the focus.
+        if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
+            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+            if (focus->event == quint32(winId()) && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
+                m_heldFocus = true;
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void KeyablePanel::keyPressEvent(QKeyEvent* event)

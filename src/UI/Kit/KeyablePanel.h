@@ -32,6 +32,11 @@ public:
     // latest input the application saw. Keys typed since the hot key that
     // opened it are held for it and reach it, in order, once it has focus.
     void present(quint32 eventTime = 0);
+    // Whether the X server's keyboard focus has reached the panel since it
+    // was last presented. Qt takes a panel for active as soon as it sees its
+    // own request for the focus, before the window manager has given it, and
+    // a window that never had the focus has lost none. Always true off X11.
+    bool hasHeldFocus() const;
 
     // For a panel that is one rounded card filling its window. Where the
     // desktop cannot show through a window (X11 without a compositing
@@ -55,6 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void requestFocus();
@@ -69,6 +75,7 @@ private:
     // Looks again for the focus the held keys wait for.
     QTimer m_focusWait;
     int m_focusLooks = 0;
+    bool m_heldFocus = false;
     // Set while the window is opaque and cut to rounded corners.
     std::optional<qreal> m_cutCornerRadius;
     QRegion m_cornerShape;

@@ -62,7 +62,8 @@ void KeyedPanel::discard()
 
 bool KeyedPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_panel && event->type() == QEvent::WindowDeactivate) {
+    // Only a panel that had the focus can lose it (see hasHeldFocus).
+    if (watched == m_panel && event->type() == QEvent::WindowDeactivate && m_panel->hasHeldFocus()) {
         hide();
         return false;
     }

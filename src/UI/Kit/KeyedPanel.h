@@ -12,9 +12,10 @@ class QKeyEvent;
 namespace UI {
 
 // The keyable panel a controller opens by a hot key and closes again: made
-// once and kept, hidden as soon as another window becomes active, and while it
-// shows every key pressed in it goes first to `handle` (true: used up), so the
-// panel's keys work whichever of its widgets has focus. GUI thread.
+// once and kept, hidden as soon as another window becomes active once it has
+// had the focus, and while it shows every key pressed in it goes first to
+// `handle` (true: used up), so the panel's keys work whichever of its widgets
+// has focus. GUI thread.
 class KeyedPanel : public QObject {
 public:
     explicit KeyedPanel(std::function<bool(const QKeyEvent&)> handle);

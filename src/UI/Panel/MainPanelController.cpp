@@ -220,8 +220,9 @@ bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowDeactivate:
         // Only a panel that had the focus can lose it; a late notice
-        // from an earlier showing is not a click elsewhere.
-        if (m_hadFocus)
+        // from an earlier showing is not a click elsewhere, nor is Qt's
+        // giving up an activation it took before the X server gave the focus.
+        if (m_hadFocus && m_panel->hasHeldFocus())
             resignedKey();
         break;
     default: break;
