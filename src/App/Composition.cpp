@@ -25,6 +25,7 @@
 #include "Platform/Settings/SettingsBackends.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Storage/StorageBackends.h"
+#include "Platform/Storage/VolumeInfo.h"
 #include "Platform/System/HeapMemory.h"
 #include "Platform/System/SystemBackends.h"
 #include "Platform/System/SystemCommands.h"
@@ -190,6 +191,7 @@ struct Composition::Parts {
         , core(platform, defaults)
         , taskBarPresence(platform.desktop().applicationHost())
         , largeType(&platform.input().hotKeys())
+        , fileIcons([&volumes = platform.storage().volumeInfo()] { return volumes.mountTable(); })
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(taskBarPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))

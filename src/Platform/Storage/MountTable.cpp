@@ -137,4 +137,13 @@ QList<MountTable::Mount> MountTable::localMounts() const
     return local;
 }
 
+bool MountTable::holdsLocally(const QString& path) const
+{
+    static const QSet<QString> memoryAndKernelTypes{QStringLiteral("tmpfs"), QStringLiteral("ramfs"),
+        QStringLiteral("overlay"), QStringLiteral("squashfs"), QStringLiteral("devtmpfs"), QStringLiteral("proc"),
+        QStringLiteral("sysfs")};
+    const Mount* mount = mountHolding(path);
+    return !mount || localDiskTypes().contains(mount->type) || memoryAndKernelTypes.contains(mount->type);
+}
+
 } // namespace Platform

@@ -16,6 +16,8 @@ namespace {
 
 // A desktop entry worth reading is small; a longer file is not read.
 constexpr qint64 desktopEntryReadLimit = 64 * 1024;
+// Mounts come and go rarely; a row's icon is asked for at every new path.
+constexpr qint64 mountsKeptMs = 2000;
 
 QIcon themeIcon(const QStringList& names)
 {
@@ -52,12 +54,21 @@ std::optional<QString> iconOfDesktopEntryFile(const QString& path)
 
 } // namespace
 
+FileIconCache::FileIconCache(std::function<Platform::MountTable()> mounts)
+    : m_readMounts(std::move(mounts))
+{
+}
+
 QIcon FileIconCache::icon(const QString& path)
 {
     const auto cached = m_icons.constFind(path);
     if (cached != m_icons.cend())
         return *cached;
-    QIcon made = m_drawsContents.contains(path) ? pictureIcon(path) : QIcon();
+    QIcon made;
+    if (!mayLookAt(path))
+        made = iconByName(path);
+    else if (m_drawsContents.contains(path))
+        made = pictureIcon(path);
     if (made.isNull())
         made = fileIcon(path);
     if (m_icons.size() > storeLimit)
@@ -89,6 +100,24 @@ QIcon FileIconCache::pictureIcon(const QString& path)
     if (image.isNull())
         return {};
     return QIcon(QPixmap::fromImage(image.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+bool FileIconCache::mayLookAt(const QString& path)
+{
+    if (!m_readMounts)
+        return true;
+    if (!m_mountsAge.isValid() || m_mountsAge.elapsed() > mountsKeptMs) {
+        m_mounts = m_readMounts();
+        m_mountsAge.start();
+    }
+    return m_mounts.holdsLocally(path);
+}
+
+QIcon FileIconCache::iconByName(const QString& path)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    const QIcon found = themeIcon({type.iconName(), type.genericIconName(), QStringLiteral("text-x-generic")});
+    return found.isNull() ? drawnDocumentIcon() : found;
 }
 
 QIcon FileIconCache::fileIcon(const QString& path)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Platform/Storage/MountTable.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace UI {
@@ -14,12 +18,17 @@ namespace UI {
 // the desktop's icon for the file's type (a desktop entry shows its own
 // Icon=), or for paths marked to draw their contents, the picture itself.
 // Cached by path and bounded: a store past 500 entries is emptied whole
-// before the next goes in. GUI thread only.
+// before the next goes in. A path on a network or FUSE mount is never
+// looked at (a hung server would hold the GUI thread): its icon comes from
+// its name. GUI thread only.
 class FileIconCache {
 public:
     static constexpr int iconSize = 20;
     static constexpr int storeLimit = 500;
 
+    // `mounts` reads the mount table, by text only; without it every path
+    // counts as local.
+    explicit FileIconCache(std::function<Platform::MountTable()> mounts = {});
 
     // Never a null icon; the same icon object for the same path until the
     // store is next emptied.
@@ -34,7 +43,12 @@ public:
 private:
     static QIcon pictureIcon(const QString& path);
     static QIcon fileIcon(const QString& path);
+    static QIcon iconByName(const QString& path);
+    bool mayLookAt(const QString& path);
 
+    std::function<Platform::MountTable()> m_readMounts;
+    Platform::MountTable m_mounts;
+    QElapsedTimer m_mountsAge;
     QHash<QString, QIcon> m_icons;
     QSet<QString> m_drawsContents;
 };

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using UI::FileIconCache;
@@ -102,5 +104,49 @@ TEST(FileIconCache, AFifoUnderAFilesNameIsNeverWaitedOn)
         const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring([&] { icon = cache.icon(fifo); });
         EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs) << fifo.toStdString();
         EXPECT_FALSE(icon.isNull()) << "the icon of its type, or a drawn page";
+    }
+}
+
+// A hung server would hold the GUI thread at a stat or a read, so a path on
+// a network mount gets the icon its name gives, a local one its contents'.
+TEST(FileIconCache, APathOnANetworkMountIsKnownByItsNameAlone)
+{
+    const QString themeBefore = QIcon::themeName();
+    const QStringList searchBefore = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+    const auto restoreTheme = qScopeGuard([&] {
+        QIcon::setThemeName(themeBefore);
+        QIcon::setThemeSearchPaths(searchBefore);
+    });
+    ASSERT_TRUE(QIcon::hasThemeIcon(QStringLiteral("folder"))) << "the Adwaita icon theme is installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Photos"));
+    QFile::copy(writtenPicture(folder), folder.filePath("report"));
+    const QString picture = folder.filePath("picture.png");
+    const auto mountedAs = [&](const char* type) {
+        return [type, point = folder.path()] {
+            return Platform::MountTable{{{point, QString::fromLatin1(type), QStringLiteral("server:/share"), 0, 60}}};
+        };
+    };
+    struct Seen {
+        QString folder, unnamedPicture, drawnPicture;
+    };
+    const auto seen = [&](FileIconCache& cache) {
+        cache.drawContents(picture);
+        return Seen{cache.icon(folder.filePath("Photos")).name(), cache.icon(folder.filePath("report")).name(),
+                    cache.icon(picture).name()};
+    };
+    FileIconCache local(mountedAs("ext4"));
+    const Seen onDisk = seen(local);
+    EXPECT_TRUE(onDisk.folder == "inode-directory" || onDisk.folder == "folder") << onDisk.folder.toStdString();
+    EXPECT_TRUE(onDisk.unnamedPicture.startsWith("image")) << onDisk.unnamedPicture.toStdString();
+    EXPECT_TRUE(onDisk.drawnPicture.isEmpty()) << "the picture itself, not a themed icon";
+    for (const char* type : {"nfs4", "cifs", "fuse.sshfs", "autofs"}) {
+        FileIconCache remote(mountedAs(type));
+        const Seen overTheNetwork = seen(remote);
+        EXPECT_FALSE(overTheNetwork.folder == "inode-directory" || overTheNetwork.folder == "folder") << type;
+        EXPECT_FALSE(overTheNetwork.unnamedPicture.startsWith("image")) << type;
+        EXPECT_TRUE(overTheNetwork.drawnPicture.startsWith("image")) << type << ": " << overTheNetwork.drawnPicture.toStdString();
     }
 }
