@@ -36,7 +36,7 @@ struct BrokenServers {
 
     BrokenServers()
     {
-        for (const char* name : {"dbus-daemon", "pulseaudio"}) {
+        for (const char* name : {"dbus-daemon", "pulseaudio", "Xvfb", "Xorg"}) {
             QFile program(folder.filePath(QLatin1String(name)));
             program.open(QIODevice::WriteOnly);
             program.write("#!/bin/sh\necho \"broken on purpose\" >&2\nexit 1\n");
@@ -101,8 +101,8 @@ TEST(PrivateServers, OneThatExitsSaysItExitedWithItsStatusAndOutput)
     EXPECT_EQ(sound.problem(), u"pulseaudio exited before it listened on its socket: status 1: broken on purpose");
 }
 
-// Where a bus or a sound server is installed and broken, the tests that
-// need one fail rather than skip.
+// Where a bus, a sound server or a display is installed and broken, the
+// tests that need one fail rather than skip, saying that it exited.
 TEST(PrivateServers, OnesInstalledAndBrokenFailTheirTests)
 {
     BrokenServers broken;
@@ -113,6 +113,9 @@ TEST(PrivateServers, OnesInstalledAndBrokenFailTheirTests)
         QStringLiteral("LinuxFileManager.ReadsTheSelectionOfGtk4ListAndGridViewsFromTheirSelectedRows"),
         QStringLiteral("LinuxFileManager.FollowsAFileManagerThatQuitsAndComesBackWhenAWorkerAsks"),
         QStringLiteral("VolumeMixerSectionOnServer.TheSoundSliderFollowsTheOutputsLevelSetFromOutside"),
+        QStringLiteral("ChosenTerminal.ARealTerminalRunsTheCommandWithItsQuotesIntact"),
+        QStringLiteral("DisplaysOnXorg.DimmingLeftByAKilledRunIsPutBackAsRecorded"),
+        QStringLiteral("DisplaysOnXorg.AnOutputSwitchedOffByAKilledRunIsSwitchedOnInItsPlace"),
     };
     QProcess run;
     run.setProcessEnvironment(environment);
@@ -123,4 +126,7 @@ TEST(PrivateServers, OnesInstalledAndBrokenFailTheirTests)
     for (const QString& test : tests)
         EXPECT_TRUE(output.contains(QStringLiteral("[  FAILED  ] ") + test)) << output.toStdString();
     EXPECT_FALSE(output.contains(QLatin1String("[  SKIPPED ]"))) << output.toStdString();
+    for (const char* said : {"Xvfb exited with status 1 before it gave its display number: broken on purpose",
+                             "Xorg with the dummy driver exited with status 1 before it gave its display number: broken on purpose"})
+        EXPECT_TRUE(output.contains(QLatin1String(said))) << said << "\n" << output.toStdString();
 }

@@ -1,6 +1,10 @@
 #include "Support/DummyXorg.h"
 
+#include "Support/Eventually.h"
+#include "Support/ServerFailure.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -33,34 +37,48 @@ EndSection
 
 } // namespace
 
+bool DummyXorg::isInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xorg")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty();
+}
+
 DummyXorg::DummyXorg()
 {
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xorg"));
-    if (server.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) {
+    if (!isInstalled()) {
         m_problem = QStringLiteral("Xorg or xrandr is not installed (scripts/setup installs them).");
         return;
     }
     QFile config(m_folder.filePath(QStringLiteral("xorg.conf")));
-    if (!config.open(QIODevice::WriteOnly) || config.write(dummyXorgConfig) < 0)
+    if (!config.open(QIODevice::WriteOnly) || config.write(dummyXorgConfig) < 0) {
+        m_problem = QStringLiteral("The server's configuration cannot be written in ") + m_folder.path();
         return;
+    }
     config.close();
     QDir(m_folder.path()).mkdir(QStringLiteral("conf.d"));
+    const QString printedFile = m_folder.filePath(QStringLiteral("stderr"));
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
-    m_server.setStandardErrorFile(m_folder.filePath(QStringLiteral("stderr")));
-    m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-config"),
-                            config.fileName(), QStringLiteral("-configdir"), m_folder.filePath(QStringLiteral("conf.d")),
-                            QStringLiteral("-logfile"), m_folder.filePath(QStringLiteral("Xorg.log"))});
+    m_server.setStandardErrorFile(printedFile);
+    m_server.start(server,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-config"), config.fileName(), QStringLiteral("-configdir"),
+                    m_folder.filePath(QStringLiteral("conf.d")), QStringLiteral("-logfile"),
+                    m_folder.filePath(QStringLiteral("Xorg.log"))});
+    QElapsedTimer waited;
+    waited.start();
     QByteArray number;
-    while (m_server.waitForReadyRead(10000)) {
-        number += m_server.readAll();
-        if (number.contains('\n'))
+    while (!number.contains('\n')) {
+        const qint64 left = eventuallyTimeoutMs - waited.elapsed();
+        if (left <= 0 || !m_server.waitForReadyRead(int(left)))
             break;
+        number += m_server.readAll();
     }
     bool isNumber = false;
     number.trimmed().toInt(&isNumber);
     if (!isNumber) {
-        m_problem = QStringLiteral("Xorg with the dummy driver did not start (it needs root or a permitted wrapper).");
+        m_problem = serverFailure(QStringLiteral("Xorg with the dummy driver"), m_server,
+                                  QStringLiteral("its display number"), printedFile);
         return;
     }
     m_name = ":" + number.trimmed();

@@ -1,6 +1,7 @@
 #include "VirtualDisplay.h"
 
 #include "Support/Eventually.h"
+#include "Support/ServerFailure.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -29,7 +30,7 @@ VirtualDisplay::VirtualDisplay(const QStringList& serverArguments)
     if (server.isEmpty())
         return;
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
-    m_server.setStandardErrorFile(QProcess::nullDevice());
+    m_server.setStandardErrorFile(printedFile());
     // The server writes the display number it chose, then a newline. It ends
     // by itself once its last client has gone, so a crashed test leaves none.
     m_server.start(server, QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
@@ -48,21 +49,26 @@ VirtualDisplay::VirtualDisplay(const QStringList& serverArguments)
     bool isNumber = false;
     number.toInt(&isNumber);
     m_name = isNumber ? ":" + number : QByteArray();
-    // Installed but not started within the suite's wait: the test fails
-    // rather than skips, so a loaded machine cannot pass it unrun.
+    // Installed but not started: the test fails rather than skips, so a
+    // loaded machine or a broken server cannot pass it unrun.
     if (m_name.isEmpty()) {
-        ADD_FAILURE() << "Xvfb gave no display number within " << eventuallyTimeoutMs << " ms";
+        m_failure = serverFailure(QStringLiteral("Xvfb"), m_server, QStringLiteral("its display number"), printedFile());
+        ADD_FAILURE() << m_failure.toStdString();
         return;
     }
     m_keeper = xcb_connect(m_name.constData(), nullptr);
+}
+
+QString VirtualDisplay::printedFile() const
+{
+    return m_folder.filePath(QStringLiteral("stderr"));
 }
 
 QString VirtualDisplay::problem() const
 {
     if (isRunning())
         return {};
-    return isInstalled() ? QStringLiteral("Xvfb did not start")
-                         : QStringLiteral("Xvfb is not installed (scripts/setup installs it)");
+    return isInstalled() ? m_failure : QStringLiteral("Xvfb is not installed (scripts/setup installs it)");
 }
 
 QProcessEnvironment VirtualDisplay::environment() const

@@ -5,12 +5,13 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 struct xcb_connection_t;
 
 // A private X server (Xvfb) for one test, on a display number it picks
 // itself; stopped when the object goes. Tests skip where Xvfb is not
-// installed; one that does not start within the suite's wait fails the test.
+// installed; one that is installed and does not start fails the test.
 class VirtualDisplay {
 public:
     // `serverArguments` go to the server as well, such as "-extension XTEST"
@@ -31,9 +32,13 @@ public:
     static bool isInstalled();
 
 private:
+    // Where the server's standard error goes, for the failure.
+    QString printedFile() const;
 
+    QTemporaryDir m_folder;
     QProcess m_server;
     QByteArray m_name;
+    QString m_failure;
     // Held open so that the server, which ends with its last client, outlives
     // the short connections of the code under test.
     xcb_connection_t* m_keeper = nullptr;

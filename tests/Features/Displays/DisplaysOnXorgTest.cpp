@@ -6,6 +6,7 @@
 #include "Platform/Displays/RandrDisplayOutputs.h"
 #include "Support/DummyXorg.h"
 #include "Support/Eventually.h"
+#include "Support/RequireServer.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -62,8 +63,7 @@ TEST(DisplaysOnXorg, DimmingLeftByAKilledRunIsPutBackAsRecorded)
     if (isTheKilledCopy())
         GTEST_SKIP() << "This is the copy that is killed.";
     DummyXorg server;
-    if (!server.isRunning())
-        GTEST_SKIP() << qPrintable(server.problem());
+    REQUIRE_SERVER(server);
     RandrDisplayOutputs outputs(server.name());
     ASSERT_EQ(outputs.active().size(), 2);
     // Ramps of the person's own, not the identity.
@@ -108,8 +108,7 @@ TEST(DisplaysOnXorg, AnOutputSwitchedOffByAKilledRunIsSwitchedOnInItsPlace)
     if (isTheKilledCopy())
         GTEST_SKIP() << "This is the copy that is killed.";
     DummyXorg server;
-    if (!server.isRunning())
-        GTEST_SKIP() << qPrintable(server.problem());
+    REQUIRE_SERVER(server);
     RandrDisplayOutputs outputs(server.name());
     Platform::Fake::FakeSleepWatcher sleep;
     QTemporaryDir folder;

@@ -5,6 +5,7 @@
 #include "Platform/Desktop/Fake/FakeDesktopSettings.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/Eventually.h"
+#include "Support/RequireServer.h"
 #include "Support/VirtualDisplay.h"
 
 #include <QFile>
@@ -88,8 +89,7 @@ TEST(ChosenTerminal, ARealTerminalRunsTheCommandWithItsQuotesIntact)
     if (!QFileInfo(QStringLiteral("/usr/bin/x-terminal-emulator")).isExecutable())
         GTEST_SKIP() << "No x-terminal-emulator here (scripts/setup installs xterm)";
     VirtualDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << display.problem().toStdString();
+    REQUIRE_SERVER(display);
     const QByteArray previousDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.name());
     QTemporaryDir folder;

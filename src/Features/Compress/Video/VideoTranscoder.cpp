@@ -6,6 +6,7 @@
 #include "Features/Compress/Video/AvLibraries.h"
 
 #include <QFile>
+#include <QThread>
 #include <QTransform>
 
 #include <algorithm>
@@ -275,8 +276,11 @@ std::optional<CompressionError> Transcode::openVideoEncoder(const VideoEncoding&
         m_av.util.optSet(context->priv_data, "crf", QByteArray::number(*encoding.crf).constData(), 0);
     else
         context->bit_rate = encoding.bitRate;
+    // x265 would start a worker for every CPU of the machine's nodes: as
+    // many as this thread may run on.
     if (encoding.encoder == QLatin1String("libx265"))
-        m_av.util.optSet(context->priv_data, "x265-params", "log-level=error", 0);
+        m_av.util.optSet(context->priv_data, "x265-params",
+                         QByteArray("log-level=error:pools=" + QByteArray::number(QThread::idealThreadCount())).constData(), 0);
     if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (m_av.codec.open(context, encoder, nullptr) < 0)
