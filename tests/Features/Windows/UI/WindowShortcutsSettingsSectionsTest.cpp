@@ -12,6 +12,7 @@
 #include "Platform/Displays/RandrDisplayOutputs.h"
 #include "Support/DummyXorg.h"
 #include "Support/Eventually.h"
+#include "Support/RequireServer.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -93,8 +94,7 @@ TEST(WindowShortcutsSettingsSections, TheSuggestedSetFillsTheRowsAndClearAllEmpt
 TEST(WindowShortcutsSettingsSections, CountsTheOutputsOfARealServer)
 {
     DummyXorg server;
-    if (!server.isRunning())
-        GTEST_SKIP() << qPrintable(server.problem());
+    REQUIRE_SERVER(server);
     Platform::Linux::RandrDisplayOutputs outputs(server.name());
     WindowsPaneRig rig;
     const auto count = [&outputs] { return int(outputs.active().size()); };
