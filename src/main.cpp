@@ -4,6 +4,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
+#include "Features/Compress/Photo/VipsLibrary.h"
 #include "Features/SettingsTransfer/SettingsImport.h"
 #include "Platform/Desktop/ApplicationHost.h"
 #include "Platform/Desktop/DesktopAddressHandler.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    Features::Compress::VipsLibrary::setHomeBeforeThreads();
     static Platform::Linux::JournalLogSink journal;
     Base::Log::install(&journal);
     Base::Log::captureQtMessages();

@@ -1,4 +1,5 @@
 #include "Base/Log/Log.h"
+#include "Features/Compress/Photo/VipsLibrary.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/MachineIsolation.h"
 
@@ -18,6 +19,7 @@ constexpr const char* skippedRunLine = "Every test of this run skipped.";
 int main(int argc, char** argv)
 {
     const MachineIsolation machine;
+    Features::Compress::VipsLibrary::setHomeBeforeThreads();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Platform::Backends::install(std::make_unique<Platform::Fake::FakeBackends>());
     Base::Log::install(&Platform::Fake::FakeBackends::installed().fakeLogSink());

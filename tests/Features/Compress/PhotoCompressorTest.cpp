@@ -284,3 +284,20 @@ TEST_F(PhotoFiles, CopiesMoveToTheNextFreeNumberAndNeverReplace)
     EXPECT_EQ(first.readAll(), "copy");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
+
+// The first photo opened on a worker must not write the environment, which
+// any other thread may be reading: the program's main sets libvips's home
+// before threads start, as the app's does.
+TEST(PhotoLibrary, OpeningItWritesNothingIntoTheEnvironment)
+{
+    extern char** environ;
+    const QByteArray homeBefore = qgetenv("VIPSHOME");
+    char** const environmentBefore = environ;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("photo.jpg");
+    ASSERT_TRUE(CompressMedia::writeJpeg(path, 64, 48));
+    ASSERT_TRUE(PhotoSource::open(path));
+    EXPECT_FALSE(homeBefore.isEmpty()) << "set before any thread started";
+    EXPECT_EQ(qgetenv("VIPSHOME"), homeBefore);
+    EXPECT_EQ(environ, environmentBefore) << "the environment was written while threads ran";
+}

@@ -10,6 +10,7 @@
 #include "Platform/System/LoadedLibrary.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <cmath>
 
@@ -109,6 +110,14 @@ QString vipsString(const VipsFunctions& vips, VipsImage* image, const char* fiel
 }
 
 } // namespace
+
+void VipsLibrary::setHomeBeforeThreads()
+{
+    // The prefix libvips was built for: the one it chooses where it is
+    // installed as built, and with which it finds its modules.
+    if (qEnvironmentVariableIsEmpty("VIPSHOME"))
+        qputenv("VIPSHOME", TESSARY_VIPS_PREFIX);
+}
 
 void VipsLibrary::ImageRelease::operator()(_VipsImage* image) const
 {

@@ -28,6 +28,11 @@ public:
         int frames = 1;
     };
 
+    // libvips writes VIPSHOME into the environment as it starts, unless it
+    // is set; done on the worker that first opens it, that write can crash
+    // another thread reading the environment at the same moment. Set here
+    // to the value libvips would choose, before any thread starts.
+    static void setHomeBeforeThreads();
     // Whether the library could be opened and set up.
     static bool available();
     // The header only; no pixels are decoded until the image is used. A
