@@ -51,11 +51,12 @@ void openAfterPanels(WindowManagedDisplay::Manager manager)
 
 } // namespace
 
-// Disabled until the palette keeps the focus it was given: on two busy
-// cores, about once in three hundred openings straight after the panel
-// closed, the palette had the X focus and lost it again before the first
-// key. Qt's early activation, which closed it far more often, is held by
-// the test below. Run with --gtest_also_run_disabled_tests.
+// Disabled until the palette keeps the focus it was given: on two starved
+// cores, a few times in a thousand openings straight after the panel or the
+// hub closed, the palette had the X focus and was closed before the first
+// key, with no other window taking the focus. Qt's early activation, which
+// closed it far more often, is held by the test below. Run with
+// --gtest_also_run_disabled_tests.
 TEST(PaletteAfterPanels, DISABLED_UnderOpenbox)
 {
     openAfterPanels(WindowManagedDisplay::Manager::openbox);
@@ -134,7 +135,8 @@ TEST(PaletteAfterPanelsChild, StaysOpenForTheKeysTypedAtOnce)
         const bool arrived = eventually([&] { return field->text() == QLatin1String("k"); }, 3000);
         const bool open = paletteWindow()->isVisible();
         EXPECT_TRUE(arrived && open) << "opening " << opening << " after " << closed.name << ": the field holds \""
-                                     << field->text().toStdString() << "\", the palette is " << (open ? "open" : "closed");
+                                     << field->text().toStdString() << "\", the palette is " << (open ? "open" : "closed")
+                                     << ", the keys go to \"" << keyboard.focusedTitle().constData() << "\"";
         failures += arrived && open ? 0 : 1;
         paletteWindow()->hide();
         field->clear();
