@@ -52,6 +52,14 @@ std::optional<QString> iconOfDesktopEntryFile(const QString& path)
     return FileIconCache::desktopEntryIcon(**entry);
 }
 
+// The desktop's icon for a file of `type`, else a drawn page.
+QIcon typeIcon(const QMimeType& type, bool folder)
+{
+    const QIcon found = themeIcon({type.iconName(), type.genericIconName(), folder ? QStringLiteral("folder") : QString(),
+                                   QStringLiteral("text-x-generic")});
+    return found.isNull() ? drawnDocumentIcon() : found;
+}
+
 } // namespace
 
 FileIconCache::FileIconCache(std::function<Platform::MountTable()> mounts)
@@ -115,9 +123,7 @@ bool FileIconCache::mayLookAt(const QString& path)
 
 QIcon FileIconCache::iconByName(const QString& path)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    const QIcon found = themeIcon({type.iconName(), type.genericIconName(), QStringLiteral("text-x-generic")});
-    return found.isNull() ? drawnDocumentIcon() : found;
+    return typeIcon(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension), false);
 }
 
 QIcon FileIconCache::fileIcon(const QString& path)
@@ -133,11 +139,7 @@ QIcon FileIconCache::fileIcon(const QString& path)
             }
         }
     }
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    const bool folder = QFileInfo(path).isDir();
-    QIcon found = themeIcon({type.iconName(), type.genericIconName(), folder ? QStringLiteral("folder") : QString(),
-                             QStringLiteral("text-x-generic")});
-    return found.isNull() ? drawnDocumentIcon() : found;
+    return typeIcon(QMimeDatabase().mimeTypeForFile(path), QFileInfo(path).isDir());
 }
 
 std::optional<QString> FileIconCache::desktopEntryIcon(const QByteArray& entry)
