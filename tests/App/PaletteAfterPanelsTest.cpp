@@ -13,11 +13,15 @@
 #include "Support/XTestKeyboard.h"
 #include "Support/XcbAtom.h"
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/Overlays/LargeTypeController.h"
+#include "UI/Overlays/LargeTypeView.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QThread>
 
 #include <X11/keysym.h>
 
@@ -51,18 +55,12 @@ void openAfterPanels(WindowManagedDisplay::Manager manager)
 
 } // namespace
 
-// Disabled until the palette keeps the focus it was given: on two starved
-// cores, a few times in a thousand openings straight after the panel or the
-// hub closed, the palette had the X focus and was closed before the first
-// key, with no other window taking the focus. Qt's early activation, which
-// closed it far more often, is held by the test below. Run with
-// --gtest_also_run_disabled_tests.
-TEST(PaletteAfterPanels, DISABLED_UnderOpenbox)
+TEST(PaletteAfterPanels, UnderOpenbox)
 {
     openAfterPanels(WindowManagedDisplay::Manager::openbox);
 }
 
-TEST(PaletteAfterPanels, DISABLED_UnderXfwm4)
+TEST(PaletteAfterPanels, UnderXfwm4)
 {
     openAfterPanels(WindowManagedDisplay::Manager::xfwm4);
 }
@@ -147,8 +145,9 @@ TEST(PaletteAfterPanelsChild, StaysOpenForTheKeysTypedAtOnce)
 // Escape closes one panel, whose lost focus Qt waits a moment to see come
 // back, and another opens straight after: Qt takes it for active on its own
 // request for the focus, and for inactive again when that moment passes
-// with no focus given. Each stays open for the focus the window manager
-// gives late, takes its keys, and closes once another window takes the focus.
+// with no focus given, or when it hears that moment pass together with the
+// focus coming. Each stays open for the focus the window manager gives late,
+// takes its keys, and closes once another window takes the focus.
 TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
 {
     if (!DisplayProcess::isTheCopy(lateFocusVariable))
@@ -172,6 +171,8 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
     elsewhere.setGeometry(0, 400, 300, 200);
     elsewhere.show();
 
+    UI::LargeTypeController largeType(nullptr);
+
     struct Opened {
         const char* name;
         std::function<void()> open;
@@ -181,24 +182,27 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
         {"the palette", [&] { palette.open(std::nullopt); }, [] { return paletteWindow(); }},
         {"the hub", [&] { hub->controller().show(); }, [&] { return hub->controller().panel(); }},
         {"the panel", [&] { panel.show(QRect(600, 0, 24, 24), false); }, [&]() -> QWidget* { return panel.panel(); }},
+        {"large type", [&] { largeType.show(QStringLiteral("Large")); }, [&]() -> QWidget* { return largeType.panel(); }},
     };
-    const auto closeByEscape = [&](QWidget* window) {
+    // Large type is let go of once closed.
+    const auto isShown = [](const QPointer<QWidget>& window) { return window && window->isVisible(); };
+    const auto closeByEscape = [&](const QPointer<QWidget>& window) {
         giveFocus(window);
         EXPECT_TRUE(eventually([&] { return Platform::hasInputFocus(manager, quint32(window->winId())); }));
         keyboard.typeEach({XK_Escape});
-        return eventually([&] { return !window->isVisible(); });
+        return eventually([&] { return !isShown(window); });
     };
     panel.show(QRect(600, 0, 24, 24), false);
     ASSERT_TRUE(eventually([&] { return panel.panel()->windowHandle()->isExposed(); }));
     ASSERT_TRUE(closeByEscape(panel.panel())) << "the panel closed by Escape";
     for (const Opened& opened : panels) {
         opened.open();
-        QWidget* window = opened.window();
+        const QPointer<QWidget> window = opened.window();
         ASSERT_TRUE(window) << opened.name;
-        ASSERT_TRUE(eventually([&] { return window->isActiveWindow() || !window->isVisible(); })) << opened.name;
-        ASSERT_TRUE(eventually([&] { return !window->isActiveWindow() || !window->isVisible(); })) << opened.name;
-        EXPECT_TRUE(window->isVisible()) << opened.name << " closed before the window manager gave it the focus";
-        if (!window->isVisible())
+        ASSERT_TRUE(eventually([&] { return !isShown(window) || window->isActiveWindow(); })) << opened.name;
+        ASSERT_TRUE(eventually([&] { return !isShown(window) || !window->isActiveWindow(); })) << opened.name;
+        EXPECT_TRUE(isShown(window)) << opened.name << " closed before the window manager gave it the focus";
+        if (!isShown(window))
             continue;
         giveFocus(window);
         ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
@@ -210,13 +214,32 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
         }
         ASSERT_TRUE(closeByEscape(window)) << opened.name << " closed by Escape";
     }
+    // The focus comes just as Qt gives up waiting for it, and Qt hears both
+    // at once: it reports the wait's end after the focus-in has arrived.
+    for (const Opened& opened : panels) {
+        const Opened& before = &opened == &panels[2] ? panels[1] : panels[2];
+        before.open();
+        ASSERT_TRUE(closeByEscape(before.window())) << before.name << " closed by Escape";
+        opened.open();
+        const QPointer<QWidget> window = opened.window();
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name << " taken for active";
+        // The GUI thread busy past Qt's wait, then taking in what came.
+        giveFocus(window);
+        QThread::msleep(300);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+        EXPECT_TRUE(isShown(window)) << opened.name << " closed though the focus had come";
+        if (!isShown(window))
+            continue;
+        EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
+        ASSERT_TRUE(closeByEscape(window)) << opened.name << " closed by Escape";
+    }
     for (const Opened& opened : panels) {
         opened.open();
-        QWidget* window = opened.window();
+        const QPointer<QWidget> window = opened.window();
         giveFocus(window);
         ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name;
         giveFocus(&elsewhere);
-        EXPECT_TRUE(eventually([&] { return !window->isVisible(); })) << opened.name << " closes when another window takes the focus";
+        EXPECT_TRUE(eventually([&] { return !isShown(window); })) << opened.name << " closes when another window takes the focus";
     }
     xcb_disconnect(manager);
 }

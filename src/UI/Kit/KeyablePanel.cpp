@@ -150,9 +150,11 @@ void KeyablePanel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-bool KeyablePanel::hasHeldFocus() const
+bool KeyablePanel::hasLostFocus() const
 {
-    return m_heldFocus || QGuiApplication::platformName() != QLatin1String("xcb");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return m_heldFocus && !Platform::hasInputFocus(Platform::applicationX11Connection(), quint32(winId()));
 }
 
 bool KeyablePanel::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)

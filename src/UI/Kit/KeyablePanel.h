@@ -32,11 +32,14 @@ public:
     // latest input the application saw. Keys typed since the hot key that
     // opened it are held for it and reach it, in order, once it has focus.
     void present(quint32 eventTime = 0);
-    // Whether the X server's keyboard focus has reached the panel since it
-    // was last presented. Qt takes a panel for active as soon as it sees its
-    // own request for the focus, before the window manager has given it, and
-    // a window that never had the focus has lost none. Always true off X11.
-    bool hasHeldFocus() const;
+    // Whether a deactivation Qt reports is the focus gone elsewhere: the X
+    // server's keyboard focus reached the panel since it was last presented
+    // and is no longer on it. Qt takes a panel for active as soon as it sees
+    // its own request for the focus, before the window manager has given it,
+    // and a window that never had the focus has lost none; and Qt may deliver
+    // the end of an earlier wait for the focus after the focus has come, so
+    // the server is asked where it is now. Always true off X11.
+    bool hasLostFocus() const;
 
     // For a panel that is one rounded card filling its window. Where the
     // desktop cannot show through a window (X11 without a compositing

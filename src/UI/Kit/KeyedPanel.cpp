@@ -62,8 +62,8 @@ void KeyedPanel::discard()
 
 bool KeyedPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only a panel that had the focus can lose it (see hasHeldFocus).
-    if (watched == m_panel && event->type() == QEvent::WindowDeactivate && m_panel->hasHeldFocus()) {
+    // Only a panel whose focus went elsewhere was left (see hasLostFocus).
+    if (watched == m_panel && event->type() == QEvent::WindowDeactivate && m_panel->hasLostFocus()) {
         hide();
         return false;
     }

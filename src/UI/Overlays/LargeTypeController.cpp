@@ -98,7 +98,10 @@ void LargeTypeController::close()
 bool LargeTypeController::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::WindowDeactivate && watched == m_panel.data()) {
+    // Only a panel whose focus went elsewhere was left (see hasLostFocus):
+    // large type often opens as the palette closes, while Qt still waits to
+    // see the palette's focus come back.
+    if (type == QEvent::WindowDeactivate && watched == m_panel.data() && m_panel->hasLostFocus()) {
         close();
         return false;
     }

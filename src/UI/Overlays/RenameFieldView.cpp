@@ -112,7 +112,7 @@ void RenameFieldView::changeEvent(QEvent* event)
         return;
     if (isActiveWindow())
         m_wasActive = true;
-    else if (m_wasActive)
+    else if (m_wasActive && hasLostFocus())
         m_cancel();
 }
 

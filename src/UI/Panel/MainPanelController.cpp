@@ -221,8 +221,9 @@ bool MainPanelController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowDeactivate:
         // Only a panel that had the focus can lose it; a late notice
         // from an earlier showing is not a click elsewhere, nor is Qt's
-        // giving up an activation it took before the X server gave the focus.
-        if (m_hadFocus && m_panel->hasHeldFocus())
+        // giving up an activation it took before the X server gave the
+        // focus, nor the late end of a wait for a focus that has come.
+        if (m_hadFocus && m_panel->hasLostFocus())
             resignedKey();
         break;
     default: break;

@@ -84,8 +84,8 @@ void PaletteWindow::changeEvent(QEvent* event)
     // Qt may take the palette for active before the window manager has given
     // it the focus, and for inactive again when the focus is slow to come
     // (a panel closed just before leaves it waiting for a focus-in): only a
-    // palette that had the focus can lose it to the person's move elsewhere.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && hasHeldFocus())
+    // palette whose focus went elsewhere was left by the person's move.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && hasLostFocus())
         m_controller.panelLostFocus();
     KeyablePanel::changeEvent(event);
 }
