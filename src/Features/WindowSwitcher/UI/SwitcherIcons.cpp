@@ -1,5 +1,6 @@
 #include "Features/WindowSwitcher/UI/SwitcherIcons.h"
 
+#include "Core/Wallpaper/PictureFile.h"
 #include "Features/WindowSwitcher/SwitcherApp.h"
 #include "UI/Kit/Symbols.h"
 
@@ -16,9 +17,12 @@ std::optional<QIcon> entryIcon(const QString& icon)
     if (icon.isEmpty())
         return std::nullopt;
     // An icon of a path that names no image is not null, only empty: the
-    // image's head is read to know.
-    if (QDir::isAbsolutePath(icon))
-        return QImageReader(icon).canRead() ? std::optional(QIcon(icon)) : std::nullopt;
+    // image's head is read to know. A FIFO or a device under the name is
+    // never opened to wait on.
+    if (QDir::isAbsolutePath(icon)) {
+        const bool readable = Core::PictureFile::isRegular(icon) && QImageReader(icon).canRead();
+        return readable ? std::optional(QIcon(icon)) : std::nullopt;
+    }
     return QIcon::hasThemeIcon(icon) ? std::optional(QIcon::fromTheme(icon)) : std::nullopt;
 }
 

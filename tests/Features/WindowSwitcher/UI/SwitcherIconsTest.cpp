@@ -2,6 +2,9 @@
 
 #include "Features/WindowSwitcher/SwitcherApp.h"
 
+#include "Support/GuiThreadWatchdog.h"
+#include "Support/UnwrittenFifo.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -56,4 +59,19 @@ TEST(SwitcherIcons, TheEntrysIconThenTheWindowsOwnBeforeAnyGuess)
     const QColor guessed = middleOf(SwitcherIcons::icon({412, std::nullopt, QStringLiteral("Fixture"), false, {}, {}}));
     EXPECT_NE(guessed, QColor(Qt::red));
     EXPECT_NE(guessed, QColor(Qt::blue));
+}
+
+// An entry may name a FIFO nobody writes to as its icon: the window's own
+// icon is shown without the GUI thread waiting for a writer.
+TEST(SwitcherIcons, AFifoNamedAsTheEntrysIconIsNeverWaitedOn)
+{
+    QTemporaryDir folder;
+    const UnwrittenFifo fifo(folder.filePath(QStringLiteral("held.png")));
+    ASSERT_TRUE(fifo.isMade());
+    const SwitcherApp app{412, QStringLiteral("org.example.Fixture"), QStringLiteral("Fixture"), false, fifo.path(),
+                          filled(Qt::blue)};
+    QIcon icon;
+    const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring([&] { icon = SwitcherIcons::icon(app); });
+    EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs);
+    EXPECT_EQ(middleOf(icon), QColor(Qt::blue));
 }
