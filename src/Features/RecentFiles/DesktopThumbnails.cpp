@@ -1,5 +1,6 @@
 #include "Features/RecentFiles/DesktopThumbnails.h"
 
+#include "Core/Wallpaper/PictureFile.h"
 #include "Platform/Desktop/Files/Thumbnailer.h"
 
 #include <QCryptographicHash>
@@ -35,6 +36,10 @@ QString DesktopThumbnails::cacheFolder()
 std::optional<QImage> DesktopThumbnails::thumbnail(const QString& path, const QDateTime& modifiedAt, QSize pixels,
                                                    Platform::Thumbnailer* thumbnailer)
 {
+    // A FIFO or a device under a recent file's name would hold this worker,
+    // or the desktop's thumbnailer, until someone wrote to it.
+    if (!Core::PictureFile::isRegular(path))
+        return std::nullopt;
     if (auto image = cached(cacheFolder(), path, modifiedAt, pixels))
         return image;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);

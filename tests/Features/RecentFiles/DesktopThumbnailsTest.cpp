@@ -1,6 +1,8 @@
 #include "Features/RecentFiles/DesktopThumbnails.h"
 #include "Platform/Desktop/Fake/FakeThumbnailer.h"
 #include "Support/FileTree.h"
+#include "Support/GuiThreadWatchdog.h"
+#include "Support/UnwrittenFifo.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -60,4 +62,23 @@ TEST(DesktopThumbnails, DocumentsAreAskedOfTheThumbnailServicePicturesAreNot)
     EXPECT_FALSE(DesktopThumbnails::thumbnail(files.filePath("report.pdf"), desktopThumbnailsDate, {64, 64}, &thumbnailer));
     EXPECT_TRUE(DesktopThumbnails::thumbnail(files.filePath("photo.png"), desktopThumbnailsDate, {64, 64}, &thumbnailer));
     EXPECT_EQ(thumbnailer.asked(), QStringList{files.filePath("report.pdf")});
+}
+
+// A recent file's name may now be a FIFO nobody writes to: it is neither
+// opened nor handed to the thumbnail service, either of which would wait.
+TEST(DesktopThumbnails, AFifoUnderARecentFilesNameIsNeverWaitedOn)
+{
+    FileTree files;
+    const UnwrittenFifo document(files.filePath("held.pdf"));
+    const UnwrittenFifo picture(files.filePath("held.png"));
+    ASSERT_TRUE(document.isMade() && picture.isMade());
+    Platform::Fake::FakeThumbnailer thumbnailer;
+    for (const QString& fifo : {document.path(), picture.path()}) {
+        std::optional<QImage> image;
+        const LongestEventLoopPause::Gap gap = GuiThreadWatchdog::pauseDuring(
+            [&] { image = DesktopThumbnails::thumbnail(fifo, desktopThumbnailsDate, {64, 64}, &thumbnailer); });
+        EXPECT_LT(gap.blockedNs() / 1'000'000, GuiThreadWatchdog::boundMs) << fifo.toStdString();
+        EXPECT_FALSE(image) << fifo.toStdString();
+    }
+    EXPECT_TRUE(thumbnailer.asked().isEmpty());
 }
