@@ -14,6 +14,28 @@
 constexpr int skippedRunStatus = 77;
 constexpr const char* skippedRunLine = "Every test of this run skipped.";
 
+namespace {
+
+// Each test of a run that holds several starts on fresh fakes, as it does
+// alone: what one test left in a fake's settings or hot keys is not the
+// next one's to find.
+class FreshFakesForEachTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (m_started++ == 0)
+            return;
+        auto fakes = std::make_unique<Platform::Fake::FakeBackends>();
+        Base::Log::install(&fakes->fakeLogSink());
+        Platform::Backends::install(std::move(fakes));
+    }
+
+private:
+    int m_started = 0;
+};
+
+} // namespace
+
 // Every test program: a machine of its own, fakes for every platform
 // facility, an offscreen GUI.
 int main(int argc, char** argv)
@@ -26,6 +48,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFakesForEachTest);
     const int result = RUN_ALL_TESTS();
     const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
     if (result != 0 || run.successful_test_count() > 0 || run.skipped_test_count() == 0)

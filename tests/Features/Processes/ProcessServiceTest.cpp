@@ -205,6 +205,9 @@ pid_t sleeper()
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        // As a program the person starts: quit by SIGTERM, whatever an
+        // earlier test of this process left its own SIGTERM as.
+        ::signal(SIGTERM, SIG_DFL);
         ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -5,6 +5,7 @@
 #include "Features/Processes/ProcessRig.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/Processes/UI/ProcessNameDelegate.h"
+#include "Features/Processes/UI/ProcessTableModel.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
 #include "Core/Processes/ProcessEnergyReader.h"
@@ -168,17 +169,23 @@ TEST(ProcessesScreenshots, TheTreeIndentsChildrenUnderTheirParentAndShowsTheSele
     const QImage picture = shown.page.grab().toImage();
     shownPicture(shown.page, QSize(900, 640), QStringLiteral("processes-tree-detail.png"));
 
-    const int parent = shown.rowOf(20);
-    const int child = shown.rowOf(21);
+    // Name against name, each the first thing its row draws: the editor's
+    // sibling, at the editor's level with no disclosure, and the editor's
+    // child that is not selected (a selected row draws its focus frame).
+    const int parent = shown.rowOf(30);
+    const int child = shown.rowOf(22);
     ASSERT_GE(parent, 0);
     ASSERT_GE(child, 0);
+    const auto depth = [&](int row) { return shown.table->model()->index(row, 0).data(Qt::UserRole).toInt(); };
+    ASSERT_EQ(depth(parent), depth(shown.rowOf(20)));
     const QRect nameCell = shown.table->visualRect(shown.table->model()->index(parent, 0));
     const auto nameStart = [&](int row) {
         QRect cell = shown.table->visualRect(shown.table->model()->index(row, 0));
         cell.setWidth(nameCell.width());
         return firstDrawnColumn(picture, cell.translated(shown.table->viewport()->mapTo(&shown.page, QPoint())));
     };
-    EXPECT_GE(nameStart(child) - nameStart(parent), 10) << "a child is drawn a level in";
+    EXPECT_EQ(nameStart(child) - nameStart(parent), Features::Processes::ProcessTableModel::indentPerLevel)
+        << "a child is drawn a level in";
 
     bool detailShown = false;
     for (const QLabel* label : shown.page.findChildren<QLabel*>())

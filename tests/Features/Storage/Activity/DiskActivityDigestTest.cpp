@@ -67,6 +67,7 @@ TEST(DiskActivityDigest, RecentScansAreTheLatestUpToTheLimit)
 
 TEST(DiskActivityDigest, TitlesSayWhatWasDone)
 {
+    const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const struct {
         DiskActivityEvent event;
@@ -83,5 +84,5 @@ TEST(DiskActivityDigest, TitlesSayWhatWasDone)
     };
     for (const auto& row : cases)
         EXPECT_EQ(DiskActivityDigest::title(row.event), row.title);
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(previous);
 }

@@ -243,12 +243,13 @@ TEST(FoundFileRowTexts, MarksTheFirstMatchIgnoringCaseAndAccents)
 
 TEST(FoundFileRowTexts, StatusCountsEveryResultInWholeMilliseconds)
 {
+    const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(FoundFileRowTexts::status(3, 1, 0.0121), QStringLiteral("1 result, 12 ms"));
     EXPECT_EQ(FoundFileRowTexts::status(3, 2500, 0.2504), QStringLiteral("2,500 results, 250 ms"));
     EXPECT_EQ(FoundFileRowTexts::status(3, 2500, std::nullopt), std::nullopt) << "still searching";
     EXPECT_EQ(FoundFileRowTexts::status(1, 2500, 0.2), std::nullopt);
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(previous);
 
     FoundFile file = findFile(QStringLiteral("a/b/c/d/e.txt"), {});
     file.bytes = -1;
