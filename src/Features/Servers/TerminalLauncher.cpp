@@ -4,6 +4,7 @@
 #include "Base/Files/PrivateFolder.h"
 #include "Base/Log/Log.h"
 #include "Base/Process/ChildProcess.h"
+#include "Base/Process/LoggedLaunch.h"
 #include "Platform/Desktop/DesktopSettings.h"
 
 #include <QDir>
@@ -55,12 +56,13 @@ TerminalLauncher TerminalLauncher::system(std::function<TerminalChoice::App()> c
         },
         .desktopTerminal = [&settings] { return gnomeTerminal(settings); },
         .resolvedProgram = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); },
+        // Reaped once the person closes it, its lines logged then.
         .startDetached = [](const QString& program, const QStringList& arguments, const QString& folder) {
             Base::ChildProcess::Launch launch;
             launch.executable = program;
             launch.arguments = arguments;
             launch.currentDirectory = folder;
-            return Base::ChildProcess::startDetached(launch).has_value();
+            return Base::LoggedLaunch::start(launch, Base::Log::servers());
         },
         .scriptFolder = [] { return Base::PrivateFolder::path(QStringLiteral("Launch")); },
         .later = [](double seconds, std::function<void()> action) {

@@ -8,8 +8,10 @@
 #include "Support/RequireServer.h"
 #include "Support/VirtualDisplay.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,25 @@
 using Features::Servers::ChosenTerminal;
 using Features::Servers::TerminalChoice;
 using Features::Servers::TerminalLauncher;
+
+namespace {
+
+// Our child processes, running or exited and not yet reaped.
+QSet<int> ourChildren()
+{
+    QSet<int> children;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(QStringLiteral("/proc/self/task/%1/children").arg(task));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& pid : list.readAll().split(' '))
+            if (!pid.trimmed().isEmpty())
+                children.insert(pid.trimmed().toInt());
+    }
+    return children;
+}
+
+} // namespace
 
 TEST(ChosenTerminal, NamesTheStoredChoiceAndStoresTheExactRawValueOfAnother)
 {
@@ -100,6 +121,7 @@ TEST(ChosenTerminal, ARealTerminalRunsTheCommandWithItsQuotesIntact)
     Platform::Fake::FakeDesktopSettings settings;
     TerminalLauncher launcher = TerminalLauncher::system([] { return TerminalChoice::App::terminal; }, settings);
     ChosenTerminal terminal(launcher, defaults);
+    const QSet<int> childrenBefore = ourChildren();
     QString quoted = target;
     quoted.replace(u'\'', QStringLiteral("'\\''"));
     EXPECT_TRUE(terminal.run(QStringLiteral("printf '%s' \"ok\" > '") + quoted + u'\'').ok());
@@ -112,4 +134,7 @@ TEST(ChosenTerminal, ARealTerminalRunsTheCommandWithItsQuotesIntact)
     else
         qputenv("DISPLAY", previousDisplay);
     EXPECT_TRUE(written) << "the terminal did not write " << target.toStdString();
+    // The terminal closes once its command is done, and is reaped: a tray
+    // utility that runs all day keeps no exited terminal of the person's.
+    EXPECT_TRUE(eventually([&] { return ourChildren() == childrenBefore; }, 15000)) << "a terminal is left unreaped";
 }
