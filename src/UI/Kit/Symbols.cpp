@@ -75,29 +75,36 @@ bool drawsAFigure(const QIcon& icon)
     return !drawn.isEmpty() && !(drawn == picture.rect() && inked * 10 >= area * 9);
 }
 
-// The theme's icon for a symbol: of its theme names, the first the theme
-// has, its one-colour form before its full-colour one; where a name has
-// more than one, the first of those that draws. Null where the theme has none.
+// The theme's icon of one theme name: its one-colour form before its
+// full-colour one; null where the theme has neither.
+QIcon themeFormOf(const QString& theme)
+{
+    for (const QString& form : {theme + QStringLiteral("-symbolic"), theme})
+        if (QIcon::hasThemeIcon(form))
+            return QIcon::fromTheme(form);
+    return {};
+}
+
+// The theme's icon for a symbol: its theme name's; where it has more than
+// one, the first the theme has that draws, else the first it has. Null
+// where the theme has none.
 QIcon themeIconOf(const QString& name)
 {
-    static QHash<QString, QIcon> chosen;
-    if (const auto known = chosen.constFind(name); known != chosen.cend())
-        return *known;
     const QStringList themeNames = table().value(name);
+    if (themeNames.size() < 2)
+        return themeNames.isEmpty() ? QIcon() : themeFormOf(themeNames.first());
+    // Drawn to be told apart once for each icon theme, not at every look-up.
+    static QHash<QString, QIcon> chosen;
+    const QString key = QIcon::themeName() + u'\n' + name;
+    if (const auto known = chosen.constFind(key); known != chosen.cend())
+        return *known;
     QList<QIcon> candidates;
     for (const QString& theme : themeNames)
-        for (const QString& form : {theme + QStringLiteral("-symbolic"), theme})
-            if (QIcon::hasThemeIcon(form)) {
-                candidates.append(QIcon::fromTheme(form));
-                break;
-            }
-    QIcon icon = candidates.isEmpty() ? QIcon() : candidates.first();
-    if (themeNames.size() > 1) {
-        const auto drawing = std::find_if(candidates.cbegin(), candidates.cend(), drawsAFigure);
-        if (drawing != candidates.cend())
-            icon = *drawing;
-    }
-    chosen.insert(name, icon);
+        if (const QIcon icon = themeFormOf(theme); !icon.isNull())
+            candidates.append(icon);
+    const auto drawing = std::find_if(candidates.cbegin(), candidates.cend(), drawsAFigure);
+    const QIcon icon = drawing != candidates.cend() ? *drawing : candidates.value(0);
+    chosen.insert(key, icon);
     return icon;
 }
 
