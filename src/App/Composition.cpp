@@ -196,7 +196,8 @@ struct Composition::Parts {
         , defaults(platform.settings().userDefaults())
         , core(platform, defaults)
         , taskBarPresence(platform.desktop().applicationHost())
-        , largeType(&platform.input().hotKeys())
+        , hud(platform.desktop().ownWindows())
+        , largeType(platform.desktop().ownWindows(), &platform.input().hotKeys())
         , fileIcons([&volumes = platform.storage().volumeInfo()] { return volumes.mountTable(); })
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(taskBarPresence, contributions,
@@ -208,7 +209,7 @@ struct Composition::Parts {
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
               hubHosts(mainWindow, settingsWindow, hud, [this](std::optional<Core::PanelSection> section) { showPanel(section); }))
         , selfUpdater(linuxSelfUpdater())
-        , panel(defaults, contributions, platform.audio().outputDevices(),
+        , panel(defaults, contributions, platform.audio().outputDevices(), platform.desktop().ownWindows(),
                 panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), platform.input().hotKeys(),
                            contributions))
         , context{{

@@ -4,6 +4,7 @@
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/NotchHub/UI/NotchHubPanel.h"
 #include "Platform/Desktop/TrayStatusItem.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/DisplayProcess.h"
@@ -130,13 +131,16 @@ TEST(OwnWindowsOnADesktopChild, FloatingWindowsStayOutOfWindowLists)
     if (!DisplayProcess::isTheCopy(ownWindowsVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
     TemporaryHome home;
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     App::Composition composition(fakes);
     xcb_connection_t* connection = xcb_connect(qgetenv(ownWindowsVariable).constData(), nullptr);
     UI::MainPanelController& panel = composition.panel().controller();
     Features::Hub::HubFeature* hub = composition.modules().find<Features::Hub::HubFeature>();
     ASSERT_TRUE(hub);
-    UI::NonActivatingPanel popup;
+    UI::NonActivatingPanel popup(ownWindows);
     popup.resize(200, 80);
     Features::NotchHub::NotchHubPanel pill(fakes.desktop().ownWindows(), false);
 
@@ -217,6 +221,24 @@ TEST(OwnWindowsOnADesktopChild, FloatingWindowsStayOutOfWindowLists)
             own.hide();
             ASSERT_TRUE(eventually([&] { return !ownWindowViewable(connection, id); })) << where;
         }
+        // Hidden and shown again at once: the window manager withdraws it,
+        // dropping its states, after the new showing wrote them.
+        if (own.showings < 2)
+            continue;
+        const std::string where = std::string(own.name) + ", hidden and shown again at once";
+        QWidget* window = own.show();
+        ASSERT_TRUE(window) << where;
+        const xcb_window_t id = xcb_window_t(window->winId());
+        ASSERT_TRUE(eventually([&] { return ownWindowViewable(connection, id); })) << where;
+        own.hide();
+        ASSERT_TRUE(own.show()) << where;
+        ASSERT_TRUE(eventually([&] { return ownWindowViewable(connection, id); })) << where;
+        EXPECT_TRUE(eventually([&] {
+            const QList<uint32_t> states = xcbWindowWords(connection, id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+            return states.contains(skipTaskbar) && states.contains(skipPager);
+        })) << where;
+        own.hide();
+        ASSERT_TRUE(eventually([&] { return !ownWindowViewable(connection, id); })) << where;
     }
     xcb_disconnect(connection);
 }

@@ -9,6 +9,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
@@ -38,7 +39,8 @@ struct PanelWindowRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakePermissionProbe permissions;
     Platform::Fake::FakePasteboard primary;
     Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
-    ClipboardPanelController controller{{service, paster, permissions, frontmost, settings}};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    ClipboardPanelController controller{{service, paster, permissions, frontmost, settings, ownWindows}};
 
     explicit PanelWindowRig(const QStringList& newestFirst = {})
     {
