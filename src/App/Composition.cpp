@@ -18,6 +18,7 @@
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Files/FileManager.h"
+#include "Platform/Desktop/Notifications/Notifier.h"
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/Input/InputBackends.h"
@@ -46,6 +47,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/TaskBarPresence.h"
+#include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/MainWindow/MainWindow.h"
@@ -67,6 +69,8 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QThreadPool>
 
@@ -99,7 +103,8 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& tas
 }
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
-                                                UI::TaskBarPresence& taskBar, Platform::HeapMemory& heap)
+                                                UI::TaskBarPresence& taskBar, Platform::HeapMemory& heap,
+                                                const Platform::StatusItem& statusItem)
 {
     const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(taskBar);
     UI::MainWindowController::Hooks hooks;
@@ -109,6 +114,7 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.quit = windows.quit;
     hooks.windowOpened = windows.windowOpened;
     hooks.windowClosed = windows.windowClosed;
+    hooks.trayAnchor = [&statusItem] { return statusItem.anchor(); };
     // What the pages freed stays in the heap until it is given back.
     hooks.pagesClosed = [&heap] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
@@ -190,18 +196,20 @@ struct Composition::Parts {
         , defaults(platform.settings().userDefaults())
         , core(platform, defaults)
         , taskBarPresence(platform.desktop().applicationHost())
-        , largeType(&platform.input().hotKeys())
+        , hud(platform.desktop().ownWindows())
+        , largeType(platform.desktop().ownWindows(), &platform.input().hotKeys())
         , fileIcons([&volumes = platform.storage().volumeInfo()] { return volumes.mountTable(); })
         , permissionOffer(platform.permissions().permissionProbe())
         , settingsWindow(settingsWindowHooks(taskBarPresence, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
-        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, taskBarPresence, platform.system().heapMemory()))
+        , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, taskBarPresence, platform.system().heapMemory(),
+                                                 platform.desktop().statusItem()))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
               hubHosts(mainWindow, settingsWindow, hud, [this](std::optional<Core::PanelSection> section) { showPanel(section); }))
         , selfUpdater(linuxSelfUpdater())
-        , panel(defaults, contributions, platform.audio().outputDevices(),
+        , panel(defaults, contributions, platform.audio().outputDevices(), platform.desktop().ownWindows(),
                 panelHosts(mainWindow, settingsWindow, hud, launcher, platform.desktop(), platform.input().hotKeys(),
                            contributions))
         , context{{
@@ -319,6 +327,9 @@ Composition::Composition(Platform::Backends& platform, const FeatureMaker& featu
     // menu's Audio section asks when the menu is first built).
     if (panelMayShowSections(m_parts->defaults))
         m_parts->backends.audio().outputDevices().prepare();
+    // Our own banners carry the status item's glyph, as the tray draws it.
+    m_parts->backends.desktop().notifier().setPicture(
+        UI::StatusItemIcon::draw(64, false, QGuiApplication::palette().color(QPalette::WindowText)));
     addShellPanes();
     lendSharedServices();
     if (features)

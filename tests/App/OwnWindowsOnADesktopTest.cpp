@@ -3,6 +3,8 @@
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/NotchHub/UI/NotchHubPanel.h"
+#include "Platform/Desktop/TrayStatusItem.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/DisplayProcess.h"
@@ -20,6 +22,8 @@
 #include "UI/Panel/MainPanelController.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -52,6 +56,17 @@ QWidget* topLevelTitled(const QString& title)
     return nullptr;
 }
 
+// Whether a system tray holds the screen's tray selection.
+bool trayIsUp(xcb_connection_t* connection)
+{
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(connection,
+                                      xcb_get_selection_owner(connection, internedAtom(connection, "_NET_SYSTEM_TRAY_S0")),
+                                      nullptr),
+        &std::free);
+    return owner && owner->owner != XCB_NONE;
+}
+
 void runOnOpenbox(const QStringList& screen, const QString& child, const QStringList& trayArguments = {})
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -66,9 +81,12 @@ void runOnOpenbox(const QStringList& screen, const QString& child, const QString
         tray.setProcessEnvironment(desktop.environment());
         tray.start(QStringLiteral("trayer"), trayArguments);
         ASSERT_TRUE(tray.waitForStarted(eventuallyTimeoutMs));
-        ASSERT_TRUE(eventually([&] {
-            return xcbWindowWords(desktop.connection(), desktop.root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL).value(1) > 0;
-        })) << "the tray's strut leaves a work area below it";
+        ASSERT_TRUE(eventually([&] { return trayIsUp(desktop.connection()); })) << "the tray takes the tray selection";
+        if (!trayArguments.contains(QStringLiteral("false"))) {
+            ASSERT_TRUE(eventually([&] {
+                return xcbWindowWords(desktop.connection(), desktop.root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL).value(1) > 0;
+            })) << "the tray's strut leaves a work area below it";
+        }
     }
     DisplayProcess::runOn(desktop.name(), desktop.environment(), child, ownWindowsVariable);
     if (!trayArguments.isEmpty()) {
@@ -95,6 +113,17 @@ TEST(OwnWindowsOnADesktop, TheMainWindowIsPlacedWholeAt1280x720)
                   QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
 }
 
+// trayer as it comes, but along the top: a 28-high bar that reserves no
+// strip, so the work area is the whole screen and the window keeps clear of
+// the tray icon itself.
+TEST(OwnWindowsOnADesktop, TheMainWindowKeepsClearOfATrayWithoutAStrip)
+{
+    runOnOpenbox({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x720x24")},
+                 QStringLiteral("OwnWindowsOnADesktopChild.TheMainWindowKeepsClearOfTheTrayIcon"),
+                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--height"), QStringLiteral("28"),
+                  QStringLiteral("--SetPartialStrut"), QStringLiteral("false")});
+}
+
 // Each floating window, at its first map and at the next, asks window lists
 // and pagers to leave it out and names its kind.
 TEST(OwnWindowsOnADesktopChild, FloatingWindowsStayOutOfWindowLists)
@@ -102,13 +131,16 @@ TEST(OwnWindowsOnADesktopChild, FloatingWindowsStayOutOfWindowLists)
     if (!DisplayProcess::isTheCopy(ownWindowsVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
     TemporaryHome home;
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     App::Composition composition(fakes);
     xcb_connection_t* connection = xcb_connect(qgetenv(ownWindowsVariable).constData(), nullptr);
     UI::MainPanelController& panel = composition.panel().controller();
     Features::Hub::HubFeature* hub = composition.modules().find<Features::Hub::HubFeature>();
     ASSERT_TRUE(hub);
-    UI::NonActivatingPanel popup;
+    UI::NonActivatingPanel popup(ownWindows);
     popup.resize(200, 80);
     Features::NotchHub::NotchHubPanel pill(fakes.desktop().ownWindows(), false);
 
@@ -189,6 +221,24 @@ TEST(OwnWindowsOnADesktopChild, FloatingWindowsStayOutOfWindowLists)
             own.hide();
             ASSERT_TRUE(eventually([&] { return !ownWindowViewable(connection, id); })) << where;
         }
+        // Hidden and shown again at once: the window manager withdraws it,
+        // dropping its states, after the new showing wrote them.
+        if (own.showings < 2)
+            continue;
+        const std::string where = std::string(own.name) + ", hidden and shown again at once";
+        QWidget* window = own.show();
+        ASSERT_TRUE(window) << where;
+        const xcb_window_t id = xcb_window_t(window->winId());
+        ASSERT_TRUE(eventually([&] { return ownWindowViewable(connection, id); })) << where;
+        own.hide();
+        ASSERT_TRUE(own.show()) << where;
+        ASSERT_TRUE(eventually([&] { return ownWindowViewable(connection, id); })) << where;
+        EXPECT_TRUE(eventually([&] {
+            const QList<uint32_t> states = xcbWindowWords(connection, id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+            return states.contains(skipTaskbar) && states.contains(skipPager);
+        })) << where;
+        own.hide();
+        ASSERT_TRUE(eventually([&] { return !ownWindowViewable(connection, id); })) << where;
     }
     xcb_disconnect(connection);
 }
@@ -212,4 +262,34 @@ TEST(OwnWindowsOnADesktopChild, TheMainWindowIsPlacedWhole)
     })) << "the frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "×" << frame.height()
         << " in the work area 28–720";
     EXPECT_EQ(window->width(), 1040);
+}
+
+TEST(OwnWindowsOnADesktopChild, TheMainWindowKeepsClearOfTheTrayIcon)
+{
+    if (!DisplayProcess::isTheCopy(ownWindowsVariable))
+        GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
+    TemporaryHome home;
+    // The tray icon where trayer docks it, as the status item reports it.
+    Platform::Linux::TrayStatusItem trayIcon;
+    trayIcon.setIcon(QIcon(QPixmap(24, 24)));
+    trayIcon.show();
+    QRect icon;
+    ASSERT_TRUE(eventually([&] {
+        icon = trayIcon.anchor();
+        return icon.isValid() && !icon.isEmpty();
+    })) << "trayer docks the icon";
+    Platform::Fake::FakeBackends fakes;
+    fakes.desktop().statusItem().anchorRect = icon;
+    App::Composition composition(fakes);
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(work, QRect(0, 0, 1280, 720)) << "no strip is reserved";
+    composition.mainWindow().show(std::nullopt);
+    UI::MainWindow* window = composition.mainWindow().window();
+    ASSERT_TRUE(window);
+    QRect frame;
+    EXPECT_TRUE(eventually([&] {
+        frame = window->frameGeometry();
+        return frame != window->geometry() && work.contains(frame) && frame.top() >= icon.bottom() + 1;
+    })) << "the frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "×" << frame.height()
+        << ", the tray icon at " << icon.x() << "," << icon.y() << " " << icon.width() << "×" << icon.height();
 }

@@ -3,6 +3,7 @@
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Platform/Desktop/Windows/X11InputFocus.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/DisplayProcess.h"
@@ -95,7 +96,10 @@ TEST(PaletteAfterPanelsChild, StaysOpenForTheKeysTypedAtOnce)
     if (!DisplayProcess::isTheCopy(paletteAfterPanelsVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
     TemporaryHome home;
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     App::Composition composition(fakes);
     UI::MainPanelController& panel = composition.panel().controller();
     Features::Hub::HubFeature* hub = composition.modules().find<Features::Hub::HubFeature>();
@@ -153,7 +157,10 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
     if (!DisplayProcess::isTheCopy(lateFocusVariable))
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
     TemporaryHome home;
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     App::Composition composition(fakes);
     UI::MainPanelController& panel = composition.panel().controller();
     Features::Hub::HubFeature* hub = composition.modules().find<Features::Hub::HubFeature>();
@@ -171,7 +178,7 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
     elsewhere.setGeometry(0, 400, 300, 200);
     elsewhere.show();
 
-    UI::LargeTypeController largeType(nullptr);
+    UI::LargeTypeController largeType(ownWindows, nullptr);
 
     struct Opened {
         const char* name;

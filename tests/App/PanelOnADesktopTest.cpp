@@ -1,5 +1,6 @@
 #include "App/Composition.h"
 #include "Platform/Desktop/Windows/X11InputFocus.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
@@ -62,7 +63,10 @@ TEST(PanelOnADesktopChild, ClosesOnAClickOutside)
     if (!DisplayProcess::isTheCopy(panelDesktopVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
     TemporaryHome home;
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     App::Composition composition(fakes);
     UI::MainPanelController& panel = composition.panel().controller();
     xcb_connection_t* connection = xcb_connect(qgetenv(panelDesktopVariable).constData(), nullptr);

@@ -1,6 +1,7 @@
 #include "App/Composition.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Features/Scratchpad/UI/ScratchpadView.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/DisplayProcess.h"
@@ -133,7 +134,10 @@ TEST(ScratchpadOnADesktopChild, ComesBackInFrontAndTakesTheKeys)
     if (!DisplayProcess::isTheCopy(scratchpadDesktopVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
     TemporaryHome home;
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     App::Composition composition(fakes);
     const Shell::Contributions& contributions = composition.contributions();
     ASSERT_TRUE(contributions.paletteOpener().open);

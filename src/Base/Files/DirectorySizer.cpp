@@ -186,9 +186,13 @@ private:
     void add(const struct stat& status)
     {
         // Like du: a file with several links is counted at the first one met.
-        if (!S_ISDIR(status.st_mode) && status.st_nlink > 1 && !m_linked.insert(identityOf(status)).second)
+        const bool linked = !S_ISDIR(status.st_mode) && status.st_nlink > 1;
+        if (linked && !m_linked.insert(identityOf(status)).second)
             return;
         m_totals.bytes += qint64(status.st_blocks) * blockSize;
+        if (linked)
+            m_totals.linked.append({quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_blocks) * blockSize,
+                                    S_ISREG(status.st_mode)});
         if (S_ISREG(status.st_mode)) {
             ++m_totals.files;
             m_totals.logicalBytes += qint64(status.st_size);
@@ -457,6 +461,8 @@ private:
             m_outOfDescriptors = m_outOfDescriptors || sums.outOfDescriptors;
             for (const LinkedEntry& entry : sums.linked) {
                 if (linked.insert(entry.identity).second) {
+                    m_totals.linked.append({quint64(entry.identity.device), quint64(entry.identity.inode), entry.bytes,
+                                            entry.isFile});
                     m_totals.bytes += entry.bytes;
                     m_totals.files += entry.isFile ? 1 : 0;
                     m_totals.logicalBytes += entry.logicalBytes;

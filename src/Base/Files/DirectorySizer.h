@@ -2,6 +2,7 @@
 
 #include "Base/Result.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -18,11 +19,22 @@ namespace Base {
 // several walks may run at once; in parallel mode free threads of a pool help.
 class DirectorySizer {
 public:
+    // An entry of several hard links that a measurement counted, so that
+    // measurements of folders side by side can count it once between them.
+    struct LinkedFile {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 bytes = 0; // allocated
+        bool isFile = false; // a regular file
+        bool operator==(const LinkedFile&) const = default;
+    };
+
     struct Measurement {
         qint64 bytes = 0; // allocated bytes on disk
         qint64 files = 0; // regular files
         qint64 logicalBytes = 0; // the regular files' own sizes, each inode once
         qint64 skipped = 0; // entries that vanished or could not be read during the walk
+        QList<LinkedFile> linked; // within the totals above
         bool operator==(const Measurement&) const = default;
     };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Notifications/NotificationPicture.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,6 +23,8 @@ struct AXNodeSnapshot {
     // The sender's desktop-file id, where its banner came with one (the
     // desktop-entry hint); never part of the outline's shape.
     std::optional<QString> desktopEntry = {};
+    // The picture its banner came with; likewise never part of the shape.
+    NotificationPicture picture = {};
 
     bool operator==(const AXNodeSnapshot&) const = default;
 

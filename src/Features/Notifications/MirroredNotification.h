@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Notifications/NotificationPicture.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
@@ -19,6 +21,8 @@ struct MirroredNotification {
     std::optional<QString> key;
     // The sender's desktop-file id, for its icon, when the banner named it.
     std::optional<QString> desktopEntry = {};
+    // The picture the banner came with, shown before its app's icon.
+    NotificationPicture picture = {};
 
     bool operator==(const MirroredNotification&) const = default;
 };

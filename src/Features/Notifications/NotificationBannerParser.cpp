@@ -134,7 +134,7 @@ std::optional<ParsedBanner> NotificationBannerParser::parse(const AXNodeSnapshot
     std::optional<QString> appName = NotificationBannerParser::appName(banner.description, *title);
     if (!appName)
         return std::nullopt;
-    return ParsedBanner{banner.identifier, *appName, *title, text(subtitleLabel), *body, banner.desktopEntry};
+    return ParsedBanner{banner.identifier, *appName, *title, text(subtitleLabel), *body, banner.desktopEntry, banner.picture};
 }
 
 std::optional<QString> NotificationBannerParser::appName(const std::optional<QString>& description, const QString& title)

@@ -51,6 +51,7 @@ AXNodeSnapshot NotifyCallBanner::node(const Platform::NotifyCall& call, const En
     banner.identifier = key(call);
     banner.description = description;
     banner.desktopEntry = call.desktopEntry;
+    banner.picture = NotificationPicture::of(call);
     banner.children.push_back(staticText(QStringLiteral("title"), summary));
     banner.children.push_back(staticText(QStringLiteral("body"), body));
     return banner;

@@ -26,6 +26,7 @@ public:
     // The Name of a desktop entry by its id; nothing when none is installed.
     using EntryName = std::function<std::optional<QString>(const QString& desktopEntry)>;
 
+    // Reads the picture files the call names: off the GUI thread.
     static AXNodeSnapshot node(const Platform::NotifyCall& call, const EntryName& entryName);
     // The call's own app name, else the Name of the entry it names.
     static QString appName(const Platform::NotifyCall& call, const EntryName& entryName);

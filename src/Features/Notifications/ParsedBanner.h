@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Notifications/NotificationPicture.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,7 @@ struct ParsedBanner {
     QString body;
     // The sender's desktop-file id, when the banner named it.
     std::optional<QString> desktopEntry = {};
+    NotificationPicture picture = {};
 
     bool operator==(const ParsedBanner&) const = default;
 };

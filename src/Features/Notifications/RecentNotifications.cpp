@@ -22,7 +22,8 @@ int RecentNotifications::record(const QList<ParsedBanner>& banners, const QDateT
         if (isDuplicate(banner, at))
             continue;
         entries.prepend(
-            {makeID(), at, banner.appName, banner.title, banner.subtitle, banner.body, banner.key, banner.desktopEntry});
+            {makeID(), at, banner.appName, banner.title, banner.subtitle, banner.body, banner.key, banner.desktopEntry,
+             banner.picture});
         if (banner.key)
             seenKeys.append(*banner.key);
         ++count;

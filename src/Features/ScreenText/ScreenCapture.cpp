@@ -10,7 +10,9 @@
 #include "Platform/Clipboard/Pasteboard.h"
 
 #include <QFileInfo>
+#include <QMimeData>
 #include <QMimeDatabase>
+#include <QUrl>
 
 namespace Features::ScreenText {
 
@@ -124,13 +126,30 @@ Base::Result<QStringList> ScreenCapture::codes(const QString& imagePath)
 
 namespace {
 
-// The first copied local file that is a picture.
-std::optional<QString> screenCaptureImageFile(const Platform::PasteboardReading& reading)
+// The copied local files: those the read took, else those listed beside the
+// picture it took in their place (a capture copied with its file).
+QStringList screenCaptureCopiedFiles(const Platform::Pasteboard& pasteboard, const Platform::PasteboardReading& reading)
 {
-    if (!reading.contents || !reading.contents->filesValue())
-        return std::nullopt;
+    if (reading.contents && reading.contents->filesValue())
+        return *reading.contents->filesValue();
+    if (!reading.types.contains(QLatin1String("text/uri-list")))
+        return {};
+    QMimeData list;
+    list.setData(QStringLiteral("text/uri-list"), pasteboard.data(QStringLiteral("text/uri-list")));
+    QStringList paths;
+    for (const QUrl& url : list.urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+// The first copied local file that is a picture.
+std::optional<QString> screenCaptureImageFile(const Platform::Pasteboard& pasteboard,
+                                              const Platform::PasteboardReading& reading)
+{
     const QMimeDatabase types;
-    for (const QString& path : *reading.contents->filesValue()) {
+    for (const QString& path : screenCaptureCopiedFiles(pasteboard, reading)) {
         if (QFileInfo(path).isFile() && types.mimeTypeForFile(path).name().startsWith(QLatin1String("image/")))
             return path;
     }
@@ -147,13 +166,13 @@ bool ScreenCapture::offersImage(const Platform::Pasteboard& pasteboard)
     for (const QString& type : reading.types)
         if (type.startsWith(QLatin1String("image/")))
             return true;
-    return screenCaptureImageFile(reading).has_value();
+    return screenCaptureImageFile(pasteboard, reading).has_value();
 }
 
 std::optional<QString> ScreenCapture::imageOnPasteboard(const Platform::Pasteboard& pasteboard)
 {
     const Platform::PasteboardReading reading = pasteboard.read([](const QStringList&) { return true; });
-    if (std::optional<QString> file = screenCaptureImageFile(reading))
+    if (std::optional<QString> file = screenCaptureImageFile(pasteboard, reading))
         return file;
     for (const char* type : {"image/png", "image/tiff", "image/jpeg"}) {
         if (const std::optional<QImage> image = CaptureImage::decode(pasteboard.data(QString::fromLatin1(type)))) {

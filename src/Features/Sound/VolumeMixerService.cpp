@@ -11,6 +11,7 @@
 #include "Platform/Hardware/Processes/ProcessIdentities.h"
 
 #include <QCollator>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -218,6 +219,20 @@ std::optional<Platform::SoundDevice> VolumeMixerService::outputDevice(const QStr
     return std::nullopt;
 }
 
+std::optional<Platform::SoundDevice> VolumeMixerService::playingDevice(const QString& app) const
+{
+    if (std::optional<Platform::SoundDevice> pinned = outputDevice(app))
+        return pinned;
+    for (const App& each : m_apps) {
+        if (each.key != app || each.playsOn.isEmpty() || each.playsOn == m_devices.defaultOutput)
+            continue;
+        for (const Platform::SoundDevice& device : m_devices.outputs)
+            if (device.uid == each.playsOn)
+                return device;
+    }
+    return std::nullopt;
+}
+
 bool VolumeMixerService::allowsBoost() const
 {
     return m_settings.allowsBoost();
@@ -393,11 +408,22 @@ void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const 
 {
     QMap<QString, App> byKey;
     QMap<QString, float> levels;
+    // Streams on two outputs leave the app on none in particular.
+    QSet<QString> onSeveral;
     for (const Platform::SoundStream& stream : snapshot.streams) {
         const QString key = StreamApp::keyOf(stream);
         if (key.isEmpty())
             continue;
+        const bool first = !byKey.contains(key);
         App& app = byKey[key];
+        QString output;
+        for (const Platform::SoundDevice& device : snapshot.outputs)
+            if (device.id == stream.device)
+                output = device.uid;
+        if (first)
+            app.playsOn = output;
+        else if (app.playsOn != output)
+            onSeveral.insert(key);
         app.key = key;
         app.name = key;
         if (app.desktopId.isEmpty())
@@ -409,6 +435,8 @@ void VolumeMixerService::publish(const Platform::SoundSnapshot& snapshot, const 
         if (const std::optional<float> level = stream.level())
             levels.insert(key, std::max(*level, levels.value(key, 0.0f)));
     }
+    for (const QString& key : onSeveral)
+        byKey[key].playsOn.clear();
     // What the person set and is not written yet stays as set.
     for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending)
         levels.insert(pending.key(), pending.value());

@@ -54,6 +54,9 @@ public:
         // The icon the stream names, for an app without an entry.
         QString iconName;
         bool isPlaying = false;
+        // The output its streams play on, by uid, where they all play on
+        // one; empty otherwise.
+        QString playsOn;
         bool operator==(const App&) const = default;
     };
 
@@ -112,6 +115,11 @@ public:
     MixerRowState rowState(const QString& app) const;
     // The output the app is pinned to, while that output is listed.
     std::optional<Platform::SoundDevice> outputDevice(const QString& app) const;
+    // The output the app plays on: the one it is pinned to, else the one
+    // its streams play on where that is not the default (moved there by
+    // another mixer, or by the app itself); nothing where it follows the
+    // default.
+    std::optional<Platform::SoundDevice> playingDevice(const QString& app) const;
     // Whether an app's level may go above 100 %, read at each call.
     bool allowsBoost() const;
 

@@ -23,7 +23,8 @@ public:
     static PasteboardContents text(QString text) { return PasteboardContents(std::move(text)); }
 
     // First match wins: local files among the URLs, then PNG, then TIFF data,
-    // then plain text. Each is asked for only when none before it was there,
+    // then plain text; but one local file offered with image data is the
+    // image. Each is asked for only when none before it settled the copy,
     // so the owner of a copy hands over no more than is taken.
     static std::optional<PasteboardContents> firstOf(const std::function<QList<QUrl>()>& urls,
                                                      const std::function<QByteArray(const QString& mimeType)>& data,

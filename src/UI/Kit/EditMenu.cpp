@@ -10,11 +10,23 @@ namespace UI {
 
 namespace {
 
-// Sends an editing request to the focused widget when it answers it.
-void sendToFocus(const char* slot)
+// Sends an editing request where it is answered: the focused widget, else
+// the nearest of its enclosing widgets that answers it (a canvas's window
+// copies its picture). Where the menu bar holds the focus, from the widget
+// that had it before.
+void sendToFocus(QMainWindow& window, const char* slot)
 {
-    if (QWidget* focus = QApplication::focusWidget())
-        QMetaObject::invokeMethod(focus, slot);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == window.menuBar() || focus->window() != &window)
+        focus = window.centralWidget() && window.centralWidget()->focusWidget() ? window.centralWidget()->focusWidget()
+                                                                                : window.centralWidget();
+    const QByteArray signature = QByteArray(slot) + "()";
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget()) {
+        if (widget->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+            QMetaObject::invokeMethod(widget, slot);
+            return;
+        }
+    }
 }
 
 QAction* add(QMenu* menu, const QString& title, const QKeySequence& keys, std::function<void()> action)
@@ -50,13 +62,13 @@ void EditMenu::install(QMainWindow& window, const Actions& actions)
     add(app, QStringLiteral("Quit Tessary"), QKeySequence(Qt::CTRL | Qt::Key_Q), actions.quit);
 
     QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
-    add(edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
-    add(edit, QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
+    add(edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [&window] { sendToFocus(window, "undo"); });
+    add(edit, QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [&window] { sendToFocus(window, "redo"); });
     edit->addSeparator();
-    add(edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
-    add(edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
-    add(edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
-    add(edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [] { sendToFocus("selectAll"); });
+    add(edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [&window] { sendToFocus(window, "cut"); });
+    add(edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [&window] { sendToFocus(window, "copy"); });
+    add(edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [&window] { sendToFocus(window, "paste"); });
+    add(edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [&window] { sendToFocus(window, "selectAll"); });
 
     QMenu* view = bar->addMenu(QStringLiteral("View"));
     if (actions.toggleSidebar)

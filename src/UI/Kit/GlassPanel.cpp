@@ -9,8 +9,9 @@
 
 namespace UI {
 
-GlassPanel::GlassPanel(Platform::HotKeyBackend* heldKeys, const QString& title, qreal cornerRadius, QSize size)
-    : KeyablePanel(heldKeys)
+GlassPanel::GlassPanel(Platform::OwnWindows& windows, Platform::HotKeyBackend* heldKeys, const QString& title,
+                       qreal cornerRadius, QSize size)
+    : KeyablePanel(windows, heldKeys)
     , m_radius(cornerRadius)
 {
     setWindowTitle(title);

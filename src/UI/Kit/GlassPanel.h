@@ -11,7 +11,8 @@ namespace UI {
 class GlassPanel : public KeyablePanel {
     Q_OBJECT
 public:
-    GlassPanel(Platform::HotKeyBackend* heldKeys, const QString& title, qreal cornerRadius, QSize size);
+    GlassPanel(Platform::OwnWindows& windows, Platform::HotKeyBackend* heldKeys, const QString& title, qreal cornerRadius,
+               QSize size);
 
     // The screen under the pointer, else the primary one, else any; none
     // without screens.

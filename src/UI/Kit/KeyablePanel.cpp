@@ -4,21 +4,17 @@
 #include "UI/Kit/TaskBarless.h"
 #include "UI/Kit/WindowActivation.h"
 
-#include "Platform/Desktop/ApplicationX11Connection.h"
-#include "Platform/Desktop/Windows/X11InputFocus.h"
-#include "Platform/Desktop/Windows/X11WindowShape.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 #include "Platform/Input/HotKeys/HotKeyBackend.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 namespace UI {
 
-KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
+KeyablePanel::KeyablePanel(Platform::OwnWindows& windows, Platform::HotKeyBackend* heldKeys, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_windows(windows)
     , m_heldKeys(heldKeys)
 {
     WindowActivation::watchInput();
@@ -26,7 +22,7 @@ KeyablePanel::KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent)
     connect(&m_focusWait, &QTimer::timeout, this, &KeyablePanel::takeHeldKeys);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
-    TaskBarless::keep(*this, TaskBarless::Kind::utility);
+    TaskBarless::keep(*this, windows, TaskBarless::Kind::utility);
 }
 
 KeyablePanel::~KeyablePanel() = default;
@@ -34,8 +30,6 @@ KeyablePanel::~KeyablePanel() = default;
 void KeyablePanel::present(quint32 eventTime)
 {
     m_pendingFocusTime = eventTime ? eventTime : WindowActivation::latestInputTime();
-    if (!isVisible())
-        m_heldFocus = false;
     if (m_heldKeys)
         m_heldKeys->keepHeldKeys();
     show();
@@ -84,14 +78,11 @@ void KeyablePanel::cutToCorners()
     // A window not made yet is cut once its size is given, when it shows.
     if (!testAttribute(Qt::WA_WState_Created))
         return;
-    // Given to the X server, not to Qt: Qt would clip every paint of the
-    // window to the shape and copy it to the screen one band at a time,
+    // Given to the display server, not to Qt: Qt would clip every paint of
+    // the window to the shape and copy it to the screen one band at a time,
     // which costs more than the window's whole paint.
-    xcb_connection_t* connection = Platform::applicationX11Connection();
-    if (!connection)
-        return;
     const qreal ratio = devicePixelRatioF();
-    Platform::setWindowShape(connection, quint32(winId()), ratio == 1 ? m_cornerShape : shapeAt(ratio));
+    m_windows.setShape(winId(), ratio == 1 ? m_cornerShape : shapeAt(ratio));
 }
 
 void KeyablePanel::resizeEvent(QResizeEvent* event)
@@ -130,8 +121,7 @@ void KeyablePanel::takeHeldKeys()
     // The backend hands the keys on by itself after a second at most.
     // Closed meanwhile, the panel leaves them to that too.
     constexpr int looksForFocus = 100;
-    const bool focused = QGuiApplication::platformName() != QLatin1String("xcb")
-        || Platform::hasInputFocus(Platform::applicationX11Connection(), quint32(winId()));
+    const bool focused = m_windows.hasInputFocus(winId());
     if (!focused && isVisible() && m_focusLooks++ < looksForFocus) {
         if (!m_focusWait.isActive())
             m_focusWait.start();
@@ -152,23 +142,14 @@ void KeyablePanel::changeEvent(QEvent* event)
 
 bool KeyablePanel::hasLostFocus() const
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    return m_heldFocus && !Platform::hasInputFocus(Platform::applicationX11Connection(), quint32(winId()));
+    return m_windows.hasLostFocus(winId());
 }
 
-bool KeyablePanel::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+void KeyablePanel::showEvent(QShowEvent* event)
 {
-    if (eventType == "xcb_generic_event_t") {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // A focus-in only because the pointer is over the window is not the focus.
-        if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
-            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-            if (focus->event == quint32(winId()) && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
-                m_heldFocus = true;
-        }
-    }
-    return QWidget::nativeEvent(eventType, message, result);
+    // Before the window is mapped, so no focus of this showing is missed.
+    m_windows.followFocus(winId());
+    QWidget::showEvent(event);
 }
 
 void KeyablePanel::keyPressEvent(QKeyEvent* event)

@@ -9,7 +9,8 @@
 
 namespace Platform {
 class HotKeyBackend;
-}
+class OwnWindows;
+} // namespace Platform
 
 namespace UI {
 
@@ -22,7 +23,7 @@ namespace UI {
 class KeyablePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit KeyablePanel(Platform::HotKeyBackend* heldKeys, QWidget* parent = nullptr);
+    KeyablePanel(Platform::OwnWindows& windows, Platform::HotKeyBackend* heldKeys, QWidget* parent = nullptr);
     ~KeyablePanel() override;
 
     void setOnCancel(std::function<void()> onCancel) { m_onCancel = std::move(onCancel); }
@@ -32,14 +33,15 @@ public:
     // latest input the application saw. Keys typed since the hot key that
     // opened it are held for it and reach it, in order, once it has focus.
     void present(quint32 eventTime = 0);
-    // Whether a deactivation Qt reports is the focus gone elsewhere: the X
-    // server's keyboard focus reached the panel since it was last presented
-    // and is no longer on it. Qt takes a panel for active as soon as it sees
-    // its own request for the focus, before the window manager has given it,
-    // and a window that never had the focus has lost none; and Qt may deliver
-    // the end of an earlier wait for the focus after the focus has come, so
-    // the server is asked where it is now. Always true off X11.
+    // Whether a deactivation Qt reports is the focus gone elsewhere: the
+    // keyboard focus reached the panel since it last showed and is no longer
+    // on it (`Platform::OwnWindows::hasLostFocus`). Qt takes a panel for
+    // active as soon as it sees its own request for the focus, before the
+    // window manager has given it, and a window that never had the focus has
+    // lost none; and Qt may deliver the end of an earlier wait for the focus
+    // after the focus has come, so the server is asked where it is now.
     bool hasLostFocus() const;
+    Platform::OwnWindows& ownWindows() const { return m_windows; }
 
     // For a panel that is one rounded card filling its window. Where the
     // desktop cannot show through a window (X11 without a compositing
@@ -63,7 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void requestFocus();
@@ -71,6 +73,7 @@ private:
     QRegion shapeAt(qreal devicePixelRatio) const;
     void cutToCorners();
 
+    Platform::OwnWindows& m_windows;
     Platform::HotKeyBackend* m_heldKeys;
     std::function<void()> m_onCancel;
     // The time to ask focus with once the window is on screen.
@@ -78,7 +81,6 @@ private:
     // Looks again for the focus the held keys wait for.
     QTimer m_focusWait;
     int m_focusLooks = 0;
-    bool m_heldFocus = false;
     // Set while the window is opaque and cut to rounded corners.
     std::optional<qreal> m_cutCornerRadius;
     QRegion m_cornerShape;

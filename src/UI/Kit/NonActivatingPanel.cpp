@@ -8,19 +8,19 @@
 
 namespace UI {
 
-NonActivatingPanel::NonActivatingPanel(QWidget* parent)
-    : NonActivatingPanel(RoundedWindowShape::desktopShowsThrough(), parent)
+NonActivatingPanel::NonActivatingPanel(Platform::OwnWindows& windows, QWidget* parent)
+    : NonActivatingPanel(windows, RoundedWindowShape::desktopShowsThrough(), parent)
 {
 }
 
-NonActivatingPanel::NonActivatingPanel(bool seeThroughShows, QWidget* parent)
+NonActivatingPanel::NonActivatingPanel(Platform::OwnWindows& windows, bool seeThroughShows, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint
                           | Qt::X11BypassWindowManagerHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground, seeThroughShows);
-    TaskBarless::keep(*this, TaskBarless::Kind::popup);
+    TaskBarless::keep(*this, windows, TaskBarless::Kind::popup);
 }
 
 QRegion NonActivatingPanel::cornerShape() const

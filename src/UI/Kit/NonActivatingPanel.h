@@ -3,6 +3,10 @@
 #include <QRegion>
 #include <QWidget>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 
 // The one floating panel that never takes focus nor activates the
@@ -16,10 +20,10 @@ class NonActivatingPanel : public QWidget {
 public:
     static constexpr qreal glassRadius = 26;
 
-    explicit NonActivatingPanel(QWidget* parent = nullptr);
+    explicit NonActivatingPanel(Platform::OwnWindows& windows, QWidget* parent = nullptr);
     // The same where `seeThroughShows` says whether the desktop shows
     // through windows.
-    NonActivatingPanel(bool seeThroughShows, QWidget* parent = nullptr);
+    NonActivatingPanel(Platform::OwnWindows& windows, bool seeThroughShows, QWidget* parent = nullptr);
 
     bool isSeeThrough() const { return testAttribute(Qt::WA_TranslucentBackground); }
     // The rounding of the glass and of the cut; `glassRadius` unless set.

@@ -1,38 +1,33 @@
 #pragma once
 
-#include <QList>
+#include "Platform/Desktop/Windows/OwnWindows.h"
+
 #include <QObject>
 
 class QWidget;
-struct xcb_connection_t;
 
 namespace UI {
 
 // Keeps one of our floating windows out of the desktop's window lists and
-// pagers and names what it is (_NET_WM_WINDOW_TYPE), so a list or the window
-// manager does not take it for a program's window. Window managers drop a
-// window's states when it is withdrawn, so they are written again before
-// every map. Nothing off X11.
+// pagers and names what it is, so a list or the window manager does not take
+// it for a program's window: asked of `Platform::OwnWindows` before every
+// map, which asks again once mapped where the window manager dropped it.
 class TaskBarless : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { utility, popup, notification, dock };
+    using Kind = Platform::OwnWindows::Kind;
 
     // Owned by `window`; called again, only the kind changes.
-    static void keep(QWidget& window, Kind kind);
+    static void keep(QWidget& window, Platform::OwnWindows& windows, Kind kind);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TaskBarless(QWidget& window, Kind kind);
-    static QList<quint32> skippedStates(xcb_connection_t* connection);
-    static QList<quint32> presentStates(xcb_connection_t* connection, quint32 window);
-    void writeProperties(QWidget& window) const;
-    static void askIfDropped(QWidget& window);
+    TaskBarless(QWidget& window, Platform::OwnWindows& windows, Kind kind);
 
+    Platform::OwnWindows& m_windows;
     Kind m_kind;
-    bool m_askOnceShown = false;
 };
 
 } // namespace UI

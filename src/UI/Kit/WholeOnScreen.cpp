@@ -8,9 +8,15 @@
 
 namespace UI {
 
-void WholeOnScreen::keep(QWidget& window)
+WholeOnScreen::WholeOnScreen(QWidget& window, std::function<QRect()> room)
+    : QObject(&window)
+    , m_room(std::move(room))
 {
-    window.installEventFilter(new WholeOnScreen(&window));
+}
+
+void WholeOnScreen::keep(QWidget& window, std::function<QRect()> room)
+{
+    window.installEventFilter(new WholeOnScreen(window, std::move(room)));
 }
 
 QRect WholeOnScreen::fitted(const QRect& window, const QRect& frame, const QRect& workArea)
@@ -32,8 +38,9 @@ bool WholeOnScreen::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::Move || type == QEvent::Resize) && window == parent() && window->isVisible()
         && window->frameGeometry() != window->geometry()) {
         window->removeEventFilter(this);
+        const QRect room = m_room ? m_room() : QRect();
         if (const QScreen* screen = window->screen()) {
-            const QRect work = screen->availableGeometry();
+            const QRect work = room.isEmpty() ? screen->availableGeometry() : room;
             const QRect frame = window->frameGeometry();
             if (!work.contains(frame)) {
                 const QRect placed = fitted(window->geometry(), frame, work);

@@ -8,9 +8,9 @@
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
 #include "UI/MainWindow/MainWindow.h"
+#include "UI/Panel/PanelScreens.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace UI {
@@ -76,8 +76,11 @@ void MainWindowController::build()
         return page && page->make ? page->make() : Shell::MainPage{};
     });
     m_window = new MainWindow(sidebar, m_detail);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const int height = initialHeight(screen ? std::optional<int>(screen->availableGeometry().height()) : std::nullopt);
+    // Placed as the panel is: inside the work area and clear of the tray
+    // icon, which a tray that reserves no strip leaves inside it.
+    const auto room = [anchor = m_hooks.trayAnchor] { return PanelScreens::room(anchor ? anchor() : QRect()); };
+    const QRect opening = room();
+    const int height = initialHeight(opening.isEmpty() ? std::nullopt : std::optional<int>(opening.height()));
     m_window->resize(windowWidth, height);
     m_window->setMinimumSize(820, 500);
     const auto openLastSettingsPane = [this] {
@@ -88,14 +91,14 @@ void MainWindowController::build()
     connect(m_window, &MainWindow::willClose, this, &MainWindowController::windowWillClose);
     if (m_closedGeometry) {
         m_window->setGeometry(*m_closedGeometry);
-    } else if (screen) {
+    } else if (!opening.isEmpty()) {
         QRect frame(QPoint(), m_window->size());
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(opening.center());
         m_window->move(frame.topLeft());
     }
     if (m_closedWithoutSidebar)
         m_window->split()->toggleSidebar();
-    WholeOnScreen::keep(*m_window);
+    WholeOnScreen::keep(*m_window, room);
 }
 
 void MainWindowController::dropWindow()

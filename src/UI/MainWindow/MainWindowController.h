@@ -37,6 +37,9 @@ public:
         // A while after the window closed, once its page is gone: memory the
         // pages freed can go back to the system.
         std::function<void()> pagesClosed;
+        // The status item's rectangle on screen, which the window keeps
+        // clear of as the panel does; empty where it is not known.
+        std::function<QRect()> trayAnchor;
     };
 
     MainWindowController(const Shell::Contributions& contributions, Hooks hooks, QObject* parent = nullptr);

@@ -15,8 +15,9 @@ namespace UI {
 
 const QColor HUD::errorTint = QColor(255, 140, 0);
 
-HUD::HUD(HUDTimeline::Durations durations, QObject* parent)
+HUD::HUD(Platform::OwnWindows& windows, HUDTimeline::Durations durations, QObject* parent)
     : QObject(parent)
+    , m_windows(windows)
     , m_timeline(durations)
 {
     m_clock.start();
@@ -64,7 +65,7 @@ void HUD::ensurePanel()
 {
     if (m_panel)
         return;
-    m_panel = std::make_unique<HUDPanel>();
+    m_panel = std::make_unique<HUDPanel>(m_windows);
     m_fade = new QPropertyAnimation(m_panel.get(), "windowOpacity", m_panel.get());
     m_fade->setStartValue(1.0);
     m_fade->setEndValue(0.0);

@@ -13,6 +13,10 @@
 class QPropertyAnimation;
 class QWidget;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 
 class HUDPanel;
@@ -27,7 +31,7 @@ public:
     // May take a message over (the notch hub shows it itself); true means taken.
     using Island = std::function<bool(const QString& text, const QString& symbol, const QColor& tint)>;
 
-    explicit HUD(HUDTimeline::Durations durations = {}, QObject* parent = nullptr);
+    explicit HUD(Platform::OwnWindows& windows, HUDTimeline::Durations durations = {}, QObject* parent = nullptr);
     ~HUD() override;
 
     // The application's overlay; never released, like its window.
@@ -40,6 +44,9 @@ public:
     void show(const QString& text, const QString& symbol, const QColor& tint);
     // Speaks the text through assistive technologies, without showing it.
     void announce(const QString& text);
+
+    // Where the overlay's windows are kept out of window lists.
+    Platform::OwnWindows& ownWindows() const { return m_windows; }
 
     // While set, every message is offered to it first.
     Island island;
@@ -55,6 +62,7 @@ private:
     void scheduleNext();
     HUDTimeline::Milliseconds now() const;
 
+    Platform::OwnWindows& m_windows;
     HUDTimeline m_timeline;
     QElapsedTimer m_clock;
     QTimer m_timer;

@@ -15,7 +15,7 @@ namespace {
 constexpr int symbolSize = 20;
 } // namespace
 
-HUDPanel::HUDPanel()
+HUDPanel::HUDPanel(Platform::OwnWindows& windows)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
                            | Qt::WindowTransparentForInput)
     , m_seeThrough(RoundedWindowShape::desktopShowsThrough())
@@ -25,7 +25,7 @@ HUDPanel::HUDPanel()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground, m_seeThrough);
     setFocusPolicy(Qt::NoFocus);
-    TaskBarless::keep(*this, TaskBarless::Kind::notification);
+    TaskBarless::keep(*this, windows, TaskBarless::Kind::notification);
 
     m_symbol->setFixedSize(symbolSize, symbolSize);
     m_text->setTextFormat(Qt::PlainText); // messages carry names from outside

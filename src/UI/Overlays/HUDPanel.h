@@ -4,6 +4,10 @@
 
 class QLabel;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 
 // The overlay window: a capsule with a tinted symbol and one line of text. It
@@ -11,7 +15,7 @@ namespace UI {
 class HUDPanel : public QWidget {
     Q_OBJECT
 public:
-    HUDPanel();
+    explicit HUDPanel(Platform::OwnWindows& windows);
 
     void setMessage(const QString& text, const QString& symbol, const QColor& tint);
     QString text() const;

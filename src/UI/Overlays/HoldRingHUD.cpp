@@ -36,7 +36,7 @@ void HoldRingHUD::show(const QString& text, double seconds)
 {
     m_hud.announce(text);
     if (!m_panel)
-        m_panel = std::make_unique<HoldRingPanel>();
+        m_panel = std::make_unique<HoldRingPanel>(m_hud.ownWindows());
     m_model.show(text, seconds, m_clock());
     m_panel->setText(text);
     m_panel->setProgress(0.0);

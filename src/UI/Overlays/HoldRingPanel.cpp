@@ -17,14 +17,14 @@ constexpr int ringPaddingY = 12;
 constexpr int ringTextGap = 10;
 } // namespace
 
-HoldRingPanel::HoldRingPanel()
+HoldRingPanel::HoldRingPanel(Platform::OwnWindows& windows)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
                            | Qt::WindowTransparentForInput)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    TaskBarless::keep(*this, TaskBarless::Kind::notification);
+    TaskBarless::keep(*this, windows, TaskBarless::Kind::notification);
     TextStyle::setPixelSize(this, 13, QFont::Medium);
 }
 

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 
 // The hold ring's window: a capsule with a ring that fills clockwise from
@@ -12,7 +16,7 @@ public:
     static constexpr int ringSize = 20;
     static constexpr int ringWidth = 3;
 
-    HoldRingPanel();
+    explicit HoldRingPanel(Platform::OwnWindows& windows);
 
     void setText(const QString& text);
     void setProgress(double progress);

@@ -32,8 +32,10 @@ bool isModifierKey(int key)
 
 } // namespace
 
-LargeTypeController::LargeTypeController(Platform::HotKeyBackend* heldKeys, ScreenFrame screen, QObject* parent)
+LargeTypeController::LargeTypeController(Platform::OwnWindows& windows, Platform::HotKeyBackend* heldKeys,
+                                         ScreenFrame screen, QObject* parent)
     : QObject(parent)
+    , m_windows(windows)
     , m_screen(std::move(screen))
     , m_heldKeys(heldKeys)
 {
@@ -66,7 +68,7 @@ void LargeTypeController::show(const QString& text)
 
     QPointer<LargeTypeController> self(this);
     m_panel = new LargeTypeView(
-        *shown,
+        m_windows, *shown,
         [self] {
             if (self)
                 self->close();

@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace Platform {
+class OwnWindows;
 class HotKeyBackend;
 }
 
@@ -27,8 +28,8 @@ public:
 
     // `heldKeys`: the hot keys' backend, which holds keys typed right after
     // a hot key for the panel; none in tests.
-    explicit LargeTypeController(Platform::HotKeyBackend* heldKeys, ScreenFrame screen = defaultScreen(),
-                                 QObject* parent = nullptr);
+    LargeTypeController(Platform::OwnWindows& windows, Platform::HotKeyBackend* heldKeys,
+                        ScreenFrame screen = defaultScreen(), QObject* parent = nullptr);
     ~LargeTypeController() override;
 
     static ScreenFrame defaultScreen();
@@ -45,6 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Platform::OwnWindows& m_windows;
     ScreenFrame m_screen;
     QPointer<LargeTypeView> m_panel;
     Platform::HotKeyBackend* m_heldKeys;

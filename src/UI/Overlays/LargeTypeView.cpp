@@ -17,8 +17,9 @@ constexpr qreal largeTypePlateRadius = 36;
 
 const QString LargeTypeView::hint = QStringLiteral("Large Type. Press any key or click to close");
 
-LargeTypeView::LargeTypeView(const QString& text, std::function<void()> dismiss, Platform::HotKeyBackend* heldKeys)
-    : KeyablePanel(heldKeys)
+LargeTypeView::LargeTypeView(Platform::OwnWindows& windows, const QString& text, std::function<void()> dismiss,
+                             Platform::HotKeyBackend* heldKeys)
+    : KeyablePanel(windows, heldKeys)
     , m_text(text)
     , m_dismiss(std::move(dismiss))
 {

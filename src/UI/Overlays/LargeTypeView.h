@@ -14,7 +14,8 @@ class LargeTypeView : public KeyablePanel {
 public:
     static const QString hint;
 
-    LargeTypeView(const QString& text, std::function<void()> dismiss, Platform::HotKeyBackend* heldKeys);
+    LargeTypeView(Platform::OwnWindows& windows, const QString& text, std::function<void()> dismiss,
+                  Platform::HotKeyBackend* heldKeys);
 
     QString text() const { return m_text; }
     // What a click, or an assistive technology's press or escape, does.

@@ -25,8 +25,9 @@ void placeOnPointerScreen(QWidget* panel)
 
 } // namespace
 
-RenameFieldPanel::RenameFieldPanel(QObject* parent)
+RenameFieldPanel::RenameFieldPanel(Platform::OwnWindows& windows, QObject* parent)
     : QObject(parent)
+    , m_windows(windows)
 {
 }
 
@@ -69,7 +70,7 @@ void RenameFieldPanel::open(int token, const QString& path, bool keepsExtension,
     const QString name = QFileInfo(path).fileName();
     const int selected = int(Shell::FileRename::namePart(name, keepsExtension).size());
     auto* view = new RenameFieldView(
-        path, selected,
+        m_windows, path, selected,
         [this, token, path, keepsExtension, onRenamed](const QString& typed) {
             commit(token, path, keepsExtension, typed, onRenamed);
         },

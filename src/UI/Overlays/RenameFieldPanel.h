@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 
 class RenameFieldView;
@@ -23,7 +27,7 @@ class RenameFieldPanel : public QObject {
 public:
     using Renamed = std::function<void(const QString& newPath)>;
 
-    explicit RenameFieldPanel(QObject* parent = nullptr);
+    explicit RenameFieldPanel(Platform::OwnWindows& windows, QObject* parent = nullptr);
     ~RenameFieldPanel() override;
 
     // Closes any open panel and opens one for the item. `onRenamed` is called
@@ -46,6 +50,7 @@ private:
     void commit(int token, const QString& path, bool keepsExtension, const QString& typed, const Renamed& onRenamed);
     void committed(int token, const Shell::FileRename::Outcome& outcome, const Renamed& onRenamed);
 
+    Platform::OwnWindows& m_windows;
     QPointer<RenameFieldView> m_panel;
     int m_generation = 0;
     bool m_committing = false;

@@ -42,10 +42,10 @@ QLabel* iconLabel(const QString& path, QWidget* parent)
 
 } // namespace
 
-RenameFieldView::RenameFieldView(const QString& path, int selectedLength,
+RenameFieldView::RenameFieldView(Platform::OwnWindows& windows, const QString& path, int selectedLength,
                                  std::function<void(const QString& typed)> commit, std::function<void()> cancel,
                                  QWidget* parent)
-    : KeyablePanel(nullptr, parent)
+    : KeyablePanel(windows, nullptr, parent)
     , m_selectedLength(selectedLength)
     , m_commit(std::move(commit))
     , m_cancel(std::move(cancel))

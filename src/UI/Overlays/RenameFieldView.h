@@ -19,8 +19,9 @@ public:
     static constexpr int width = 380;
     static constexpr int height = 110;
 
-    RenameFieldView(const QString& path, int selectedLength, std::function<void(const QString& typed)> commit,
-                    std::function<void()> cancel, QWidget* parent = nullptr);
+    RenameFieldView(Platform::OwnWindows& windows, const QString& path, int selectedLength,
+                    std::function<void(const QString& typed)> commit, std::function<void()> cancel,
+                    QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
     QLabel* message() const { return m_message; }

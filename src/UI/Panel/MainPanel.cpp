@@ -19,7 +19,7 @@ namespace UI {
 
 struct MainPanel::Parts {
     Parts(Core::Defaults& defaults, const Shell::Contributions& contributions, Platform::AudioOutputDevices& outputs,
-          Hosts panelHosts, Clock panelClock)
+          Platform::OwnWindows& windows, Hosts panelHosts, Clock panelClock)
         : hosts(std::move(panelHosts))
         , clock(std::move(panelClock))
         , availability(defaults, contributions)
@@ -28,7 +28,7 @@ struct MainPanel::Parts {
         , customiser(defaults, model, sectionStore, {hosts.reconcile, hosts.tell})
         , display(contributions)
         , sound(outputs)
-        , controller(model, defaults, controllerHooks(contributions, defaults, outputs), clock)
+        , controller(model, defaults, windows, controllerHooks(contributions, defaults, outputs), clock)
     {
     }
 
@@ -132,8 +132,8 @@ struct MainPanel::Parts {
 };
 
 MainPanel::MainPanel(Core::Defaults& defaults, const Shell::Contributions& contributions,
-                     Platform::AudioOutputDevices& outputs, Hosts hosts, Clock clock)
-    : m_parts(std::make_unique<Parts>(defaults, contributions, outputs, std::move(hosts), std::move(clock)))
+                     Platform::AudioOutputDevices& outputs, Platform::OwnWindows& windows, Hosts hosts, Clock clock)
+    : m_parts(std::make_unique<Parts>(defaults, contributions, outputs, windows, std::move(hosts), std::move(clock)))
 {
 }
 

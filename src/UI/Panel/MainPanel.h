@@ -16,6 +16,7 @@ class Defaults;
 }
 
 namespace Platform {
+class OwnWindows;
 class AudioOutputDevices;
 class HotKeyBackend;
 }
@@ -55,7 +56,7 @@ public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     MainPanel(Core::Defaults& defaults, const Shell::Contributions& contributions, Platform::AudioOutputDevices& outputs,
-              Hosts hosts, Clock clock = &std::chrono::steady_clock::now);
+              Platform::OwnWindows& windows, Hosts hosts, Clock clock = &std::chrono::steady_clock::now);
     ~MainPanel();
 
     MainPanelController& controller();

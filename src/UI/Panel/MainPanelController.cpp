@@ -8,8 +8,7 @@
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/PanelScreens.h"
 
-#include "Platform/Desktop/ApplicationX11Connection.h"
-#include "Platform/Desktop/Windows/X11PointerGrab.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,11 +35,12 @@ bool belongsToPanel(const QWidget* window, const QWidget* panel)
 
 } // namespace
 
-MainPanelController::MainPanelController(Shell::MainPanelModel& model, const Core::Defaults& defaults, Hooks hooks,
-                                         Clock clock, QObject* parent)
+MainPanelController::MainPanelController(Shell::MainPanelModel& model, const Core::Defaults& defaults,
+                                         Platform::OwnWindows& windows, Hooks hooks, Clock clock, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_defaults(defaults)
+    , m_windows(windows)
     , m_hooks(std::move(hooks))
     , m_clock(std::move(clock))
 {
@@ -161,7 +161,7 @@ void MainPanelController::makePanel()
 {
     if (m_panel)
         return;
-    m_panel = new KeyablePanel(m_hooks.heldKeys);
+    m_panel = new KeyablePanel(m_windows, m_hooks.heldKeys);
     m_panel->setObjectName(QStringLiteral("mainPanel"));
     m_panel->setAccessibleName(QStringLiteral("Tessary"));
     m_panel->setOnCancel([this] { cancel(); });
@@ -271,9 +271,9 @@ void MainPanelController::decideAfterResign()
 // panel has the focus back.
 void MainPanelController::holdPointer()
 {
-    if (!m_panel || !m_panel->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!m_panel || !m_panel->isVisible())
         return;
-    m_holdsPointer = Platform::grabPointerFor(Platform::applicationX11Connection(), quint32(m_panel->winId()));
+    m_holdsPointer = m_windows.grabPointer(m_panel->winId());
 }
 
 void MainPanelController::letPointerGo()
@@ -283,7 +283,7 @@ void MainPanelController::letPointerGo()
     if (!m_holdsPointer)
         return;
     m_holdsPointer = false;
-    Platform::letPointerGo(Platform::applicationX11Connection());
+    m_windows.letPointerGo();
 }
 
 void MainPanelController::pressed(const QMouseEvent& press)

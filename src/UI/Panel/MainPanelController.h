@@ -19,6 +19,7 @@ class Defaults;
 }
 
 namespace Platform {
+class OwnWindows;
 class HotKeyBackend;
 }
 
@@ -67,8 +68,8 @@ public:
     static constexpr std::chrono::milliseconds closingClickWindow{300};
     static constexpr std::chrono::milliseconds buttonPollInterval{100};
 
-    MainPanelController(Shell::MainPanelModel& model, const Core::Defaults& defaults, Hooks hooks,
-                        Clock clock = &std::chrono::steady_clock::now, QObject* parent = nullptr);
+    MainPanelController(Shell::MainPanelModel& model, const Core::Defaults& defaults, Platform::OwnWindows& windows,
+                        Hooks hooks, Clock clock = &std::chrono::steady_clock::now, QObject* parent = nullptr);
     ~MainPanelController() override;
 
     Shell::MainPanelModel& model() const { return m_model; }
@@ -110,6 +111,7 @@ private:
 
     Shell::MainPanelModel& m_model;
     const Core::Defaults& m_defaults;
+    Platform::OwnWindows& m_windows;
     Hooks m_hooks;
     Clock m_clock;
     QPointer<KeyablePanel> m_panel;

@@ -8,6 +8,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,23 @@ TEST(ClipboardMonitor, APrivateOrPausedImageNeverStaysInTheFolder)
     rig.tick();
     ASSERT_EQ(rig.service.entries().size(), 1);
     EXPECT_EQ(rig.service.entries().first().preview(), QStringLiteral("Image, 6 \u00D7 3"));
+    EXPECT_EQ(rig.imageFiles(), 1);
+}
+
+// "Screenshot an area and copy it" hands over the picture with the
+// temporary file it was saved to: the history keeps the picture.
+TEST(ClipboardMonitor, ACaptureCopiedWithItsFileIsKeptAsItsPicture)
+{
+    ClipboardRig rig;
+    rig.service.start();
+    const QString capture = rig.folder.filePath(QStringLiteral("capture-6E8D0F99-424B-4871-A957-0C5727F0A1B2.png"));
+    rig.pasteboard.restore({{{QStringLiteral("image/png"), encodedImage(QImage(8, 5, QImage::Format_RGB32), "PNG")},
+                             {QStringLiteral("text/uri-list"), QUrl::fromLocalFile(capture).toEncoded() + "\r\n"}}});
+    rig.tick();
+    ASSERT_EQ(rig.service.entries().size(), 1);
+    const ClipboardEntry& entry = rig.service.entries().first();
+    EXPECT_EQ(entry.payload.kind(), Core::Payload::Kind::image);
+    EXPECT_EQ(entry.preview(), QStringLiteral("Image, 8 \u00D7 5"));
     EXPECT_EQ(rig.imageFiles(), 1);
 }
 

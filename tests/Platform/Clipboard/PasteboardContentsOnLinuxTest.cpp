@@ -49,9 +49,16 @@ std::optional<Platform::PasteboardContents> readFromWorker(const Platform::Linux
 TEST(PasteboardContentsOnLinux, ReadsTheClipboardFromAnyThreadInThePayloadsOrder)
 {
     const Platform::Linux::LinuxPasteboard pasteboard;
-    putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/one two"))}, QByteArray("\x89PNG"), QStringLiteral("x"));
-    EXPECT_EQ(readFromWorker(pasteboard), Platform::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
-    EXPECT_EQ(contentsOf(pasteboard), Platform::PasteboardContents::files({QStringLiteral("/tmp/one two")}));
+    const Platform::PasteboardContents twoFiles =
+        Platform::PasteboardContents::files({QStringLiteral("/tmp/one two"), QStringLiteral("/tmp/three")});
+    putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/one two")), QUrl::fromLocalFile(QStringLiteral("/tmp/three"))},
+                   QByteArray("\x89PNG"), QStringLiteral("x"));
+    EXPECT_EQ(readFromWorker(pasteboard), twoFiles);
+    EXPECT_EQ(contentsOf(pasteboard), twoFiles);
+
+    // A capture copied with the file it was saved to is its picture.
+    putOnClipboard({QUrl::fromLocalFile(QStringLiteral("/tmp/capture-1.png"))}, QByteArray("\x89PNG"), QString());
+    EXPECT_EQ(readFromWorker(pasteboard), Platform::PasteboardContents::image(QByteArray("\x89PNG")));
 
     putOnClipboard({}, QByteArray("\x89PNG"), QStringLiteral("x"));
     EXPECT_EQ(readFromWorker(pasteboard), Platform::PasteboardContents::image(QByteArray("\x89PNG")));

@@ -34,6 +34,13 @@ TEST(PasteboardContents, FilesWinOverImagesAndImagesOverText)
     pasteboard.setUrls({QUrl(QStringLiteral("https://example.com/")), QUrl::fromLocalFile(QStringLiteral("/home/ann/b c.txt")),
                         QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
     EXPECT_EQ(contentsOf(pasteboard), PasteboardContents::files({QStringLiteral("/home/ann/b c.txt"), QStringLiteral("/tmp/a")}));
+
+    // One file offered with its own picture is the picture; alone, the file.
+    pasteboard.setUrls({QUrl::fromLocalFile(QStringLiteral("/run/user/1000/capture-1.png"))});
+    EXPECT_EQ(contentsOf(pasteboard), PasteboardContents::image(QByteArray("\x89PNG")));
+    pasteboard.clear();
+    pasteboard.setUrls({QUrl::fromLocalFile(QStringLiteral("/home/ann/photo.png"))});
+    EXPECT_EQ(contentsOf(pasteboard), PasteboardContents::files({QStringLiteral("/home/ann/photo.png")}));
 }
 
 TEST(PasteboardContents, WebAddressesAreNotFiles)

@@ -1,4 +1,5 @@
 #include "UI/Kit/KeyablePanel.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "UI/Kit/RoundedWindowShape.h"
 #include "UI/Kit/WindowActivation.h"
 
@@ -29,7 +30,8 @@ bool sendKey(QWidget* target, int key)
 
 TEST(KeyablePanel, IsAFramelessFloatingToolWindowThatTakesFocus)
 {
-    UI::KeyablePanel panel(nullptr);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::KeyablePanel panel(ownWindows, nullptr);
     const Qt::WindowFlags flags = panel.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -43,7 +45,8 @@ TEST(KeyablePanel, IsAFramelessFloatingToolWindowThatTakesFocus)
 
 TEST(KeyablePanel, EscapeFromAnyFocusedChildCallsOnCancelWhenSet)
 {
-    UI::KeyablePanel panel(nullptr);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::KeyablePanel panel(ownWindows, nullptr);
     auto* field = new QLineEdit(&panel);
     (new QVBoxLayout(&panel))->addWidget(field);
 
@@ -61,7 +64,8 @@ TEST(KeyablePanel, EscapeFromAnyFocusedChildCallsOnCancelWhenSet)
 
 TEST(KeyablePanel, WithoutSeeThroughIsOpaqueAndCutToItsCornersAtEverySize)
 {
-    UI::KeyablePanel panel(nullptr);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::KeyablePanel panel(ownWindows, nullptr);
     panel.resize(200, 120);
     panel.setCornerRadius(16, false);
     EXPECT_FALSE(panel.isSeeThrough());
@@ -75,13 +79,13 @@ TEST(KeyablePanel, WithoutSeeThroughIsOpaqueAndCutToItsCornersAtEverySize)
     EXPECT_EQ(panel.cornerShape(), UI::RoundedWindowShape::region(QSize(260, 280), 16));
 
     // Where the desktop shows through, the rounded card does it all.
-    UI::KeyablePanel composited(nullptr);
+    UI::KeyablePanel composited(ownWindows, nullptr);
     composited.resize(200, 120);
     composited.setCornerRadius(16, true);
     EXPECT_TRUE(composited.isSeeThrough());
     EXPECT_TRUE(composited.cornerShape().isEmpty());
     // Offscreen pictures keep their clear parts.
-    UI::KeyablePanel offscreen(nullptr);
+    UI::KeyablePanel offscreen(ownWindows, nullptr);
     offscreen.setCornerRadius(16);
     EXPECT_TRUE(offscreen.isSeeThrough());
 }

@@ -1,4 +1,5 @@
 #include "UI/Kit/KeyedPanel.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ void type(QWidget* target, int key, const char* text)
 }
 
 struct KeyedPanelRig {
+    Platform::Fake::FakeOwnWindows ownWindows;
     QList<int> handled;
     UI::KeyedPanel keyed{[this](const QKeyEvent& event) {
         handled.append(event.key());
@@ -27,7 +29,7 @@ struct KeyedPanelRig {
 
     KeyedPanelRig()
     {
-        auto* panel = new UI::KeyablePanel(nullptr);
+        auto* panel = new UI::KeyablePanel(ownWindows, nullptr);
         field = new QLineEdit(panel);
         (new QVBoxLayout(panel))->addWidget(field);
         keyed.adopt(panel);

@@ -1,4 +1,5 @@
 #include "Platform/Desktop/ApplicationX11Connection.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/ShownOnScreen.h"
@@ -33,7 +34,8 @@ QString shownText(const UI::HUD& hud)
 
 TEST(HUD, ShowsOneMessageAtATimeAndHidesItByItself)
 {
-    UI::HUD hud(UI::HUDTimeline::Durations{30ms, 10ms});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows, UI::HUDTimeline::Durations{30ms, 10ms}};
     hud.show(QStringLiteral("Displays back on"), QStringLiteral("trash"), UI::HUD::primaryTint());
     ASSERT_TRUE(hud.panel());
     QWidget* panel = hud.panel();
@@ -55,7 +57,8 @@ TEST(HUD, ShowsOneMessageAtATimeAndHidesItByItself)
 // every window it shows, so the flags are what can be checked here.
 TEST(HUD, NeverTakesFocusOrClicks)
 {
-    UI::HUD hud(UI::HUDTimeline::Durations{1000ms, 10ms});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows, UI::HUDTimeline::Durations{1000ms, 10ms}};
     hud.show(QStringLiteral("Copied"), QStringLiteral("trash"), UI::HUD::primaryTint());
     QWidget* panel = hud.panel();
     const Qt::WindowFlags flags = panel->windowFlags();
@@ -72,7 +75,8 @@ TEST(HUD, NeverTakesFocusOrClicks)
 // go nowhere, so the name is what a test can see.
 TEST(HUD, EveryMessageIsAnnouncedAlsoOneTheIslandTakes)
 {
-    UI::HUD hud(UI::HUDTimeline::Durations{1000ms, 10ms});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows, UI::HUDTimeline::Durations{1000ms, 10ms}};
     QStringList offered;
     hud.island = [&](const QString& text, const QString& symbol, const QColor& tint) {
         offered = {text, symbol, tint.name()};
@@ -129,7 +133,8 @@ TEST(HUDOnDisplayChild, InTheDisplaysOwnProcess)
         GTEST_SKIP() << "Runs only in the X11 process the test above starts.";
     constexpr QRgb desktop = 0x3366cc;
     ShownOnScreen::fillDesktop(desktop);
-    UI::HUD hud(UI::HUDTimeline::Durations{10s, 10ms});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows, UI::HUDTimeline::Durations{10s, 10ms}};
     hud.show(QStringLiteral("Displays back on"), QStringLiteral("trash"), UI::HUD::primaryTint());
     QWidget* panel = hud.panel();
     ASSERT_TRUE(panel && panel->isVisible());

@@ -1,4 +1,5 @@
 #include "UI/Overlays/HUD.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "UI/Overlays/HUDPlacement.h"
 #include "UI/Overlays/HoldRingHUD.h"
 #include "UI/Overlays/HoldRingPanel.h"
@@ -32,7 +33,8 @@ UI::HoldRingPanel* ringPanel(const UI::HoldRingHUD& ring)
 
 TEST(HoldRingHUD, FillsOverTheHoldTimeAndStaysUntilHidden)
 {
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     RingClock clock;
     UI::HoldRingHUD ring(hud, clock.reading());
     ring.hide();
@@ -72,7 +74,8 @@ TEST(HoldRingHUD, FillsOverTheHoldTimeAndStaysUntilHidden)
 
 TEST(HoldRingHUD, NeverTakesFocusOrClicks)
 {
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     RingClock clock;
     UI::HoldRingHUD ring(hud, clock.reading());
     ring.show(QStringLiteral("Hold"), 0.6);
@@ -86,7 +89,8 @@ TEST(HoldRingHUD, NeverTakesFocusOrClicks)
 
 TEST(HoldRingHUD, RendersPartWayForScreenshots)
 {
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     RingClock clock;
     UI::HoldRingHUD ring(hud, clock.reading());
     ring.show(QStringLiteral("Hold Ctrl+Q to quit Text Editor"), 1.0);

@@ -1,4 +1,5 @@
 #include "UI/Overlays/LargeTypeAccessible.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Overlays/LargeTypeLayout.h"
 #include "UI/Overlays/LargeTypeView.h"
@@ -38,7 +39,8 @@ struct OtherWindow {
 
 TEST(LargeTypeController, CoversTheScreenWithTheShownText)
 {
-    UI::LargeTypeController controller(nullptr, oneScreen());
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::LargeTypeController controller(ownWindows, nullptr, oneScreen());
     controller.show(QStringLiteral("  Gate 42\n"));
     ASSERT_NE(controller.panel(), nullptr);
     EXPECT_EQ(controller.panel()->text(), QStringLiteral("Gate 42"));
@@ -51,7 +53,7 @@ TEST(LargeTypeController, CoversTheScreenWithTheShownText)
     QPointer<UI::LargeTypeView> shown = controller.panel();
     controller.show(QStringLiteral(" \n"));
     EXPECT_EQ(controller.panel(), shown.data());
-    UI::LargeTypeController noScreen(nullptr, [] { return std::optional<QRect>(); });
+    UI::LargeTypeController noScreen(ownWindows, nullptr, [] { return std::optional<QRect>(); });
     noScreen.show(QStringLiteral("Gate 42"));
     EXPECT_EQ(noScreen.panel(), nullptr);
 
@@ -64,9 +66,10 @@ TEST(LargeTypeController, CoversTheScreenWithTheShownText)
 
 TEST(LargeTypeController, AnyKeyClosesItAndReachesNothingElse)
 {
+    Platform::Fake::FakeOwnWindows ownWindows;
     OtherWindow other;
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_A}) {
-        UI::LargeTypeController controller(nullptr, oneScreen());
+        UI::LargeTypeController controller(ownWindows, nullptr, oneScreen());
         controller.show(QStringLiteral("Gate 42"));
         controller.show(QStringLiteral("Gate 43")); // one key monitor, not two
         QTest::keyClick(&other.field, key);
@@ -77,7 +80,7 @@ TEST(LargeTypeController, AnyKeyClosesItAndReachesNothingElse)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other.field, 1000));
     QTest::keyClick(&other.field, Qt::Key_W, Qt::ControlModifier);
     ASSERT_EQ(other.shortcutRuns, 1);
-    UI::LargeTypeController controller(nullptr, oneScreen());
+    UI::LargeTypeController controller(ownWindows, nullptr, oneScreen());
     controller.show(QStringLiteral("Gate 42"));
     QTest::keyClick(&other.field, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(other.shortcutRuns, 1);
@@ -90,7 +93,8 @@ TEST(LargeTypeController, AnyKeyClosesItAndReachesNothingElse)
 
 TEST(LargeTypeController, AClickOrLosingFocusClosesIt)
 {
-    UI::LargeTypeController controller(nullptr, oneScreen());
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::LargeTypeController controller(ownWindows, nullptr, oneScreen());
     controller.show(QStringLiteral("Gate 42"));
     QTest::mouseClick(controller.panel(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(controller.panel(), nullptr);
@@ -104,7 +108,8 @@ TEST(LargeTypeController, AClickOrLosingFocusClosesIt)
 
 TEST(LargeTypeController, AssistiveTechnologiesSeeOneButtonThatPressOrEscapeCloses)
 {
-    UI::LargeTypeController controller(nullptr, oneScreen());
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::LargeTypeController controller(ownWindows, nullptr, oneScreen());
     for (const QString& action : {QAccessibleActionInterface::pressAction(), UI::LargeTypeAccessible::escapeAction}) {
         controller.show(QStringLiteral("Gate 42"));
         QAccessibleInterface* element = QAccessible::queryAccessibleInterface(controller.panel());
@@ -121,13 +126,14 @@ TEST(LargeTypeController, AssistiveTechnologiesSeeOneButtonThatPressOrEscapeClos
 
 TEST(LargeTypeView, AShortWordIsDrawnAtTheLargestSizeAndAParagraphShrinksToFit)
 {
-    UI::LargeTypeView word(QStringLiteral("Gate 42"), {}, nullptr);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::LargeTypeView word(ownWindows, QStringLiteral("Gate 42"), {}, nullptr);
     word.resize(largeTypeScreen.size());
     EXPECT_EQ(word.pixelSize(), UI::LargeTypeLayout::largestPixelSize);
 
     const QString paragraph = QStringLiteral(
         "The quick brown fox jumps over the lazy dog while the band plays on. ").repeated(6).left(400);
-    UI::LargeTypeView text(paragraph, {}, nullptr);
+    UI::LargeTypeView text(ownWindows, paragraph, {}, nullptr);
     text.resize(largeTypeScreen.size());
     EXPECT_LT(text.pixelSize(), UI::LargeTypeLayout::largestPixelSize / 2);
     EXPECT_GE(text.pixelSize(), UI::LargeTypeLayout::largestPixelSize * UI::LargeTypeLayout::smallestScale);
@@ -138,13 +144,14 @@ TEST(LargeTypeView, AShortWordIsDrawnAtTheLargestSizeAndAParagraphShrinksToFit)
 
 TEST(LargeTypeView, RendersForScreenshots)
 {
+    Platform::Fake::FakeOwnWindows ownWindows;
     const QList<std::pair<QString, QString>> shots{
         {QStringLiteral("large-type-word.png"), QStringLiteral("Gate 42")},
         {QStringLiteral("large-type-paragraph.png"),
          QStringLiteral("Wi-Fi network “Harbour View Guests”, password: seven-orange-lanterns-drift. "
                         "Ask at the front desk if it stops working, and remember the café closes at ten.")}};
     for (const auto& [name, text] : shots) {
-        UI::LargeTypeView view(text, {}, nullptr);
+        UI::LargeTypeView view(ownWindows, text, {}, nullptr);
         view.resize(largeTypeScreen.size());
         // A plain desktop behind, so the dimmed backdrop shows.
         QPixmap pixmap(view.size());

@@ -1,4 +1,5 @@
 #include "Support/Eventually.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Support/FileTree.h"
 #include "Support/QtPrinters.h"
 #include "Support/ShownPicture.h"
@@ -22,7 +23,8 @@ namespace {
 class RenameFieldPanelTest : public ::testing::Test {
 protected:
     FileTree tree;
-    RenameFieldPanel panel;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    RenameFieldPanel panel{ownWindows};
     QStringList renamed;
 
     UI::RenameFieldView* open(const QString& name)

@@ -1,4 +1,5 @@
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Support/QtPrinters.h"
 #include "UI/Overlays/HUD.h"
 #include "UI/Overlays/HUDPanel.h"
@@ -15,7 +16,8 @@ using Platform::Fake::FakeFileSharing;
 TEST(ShareSheet, OffersTheServicesInOnePickerAboveTheMiddleOfTheScreen)
 {
     FakeFileSharing sharing;
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     UI::ShareSheet sheet(sharing, hud);
 
     sheet.show({});
@@ -51,7 +53,8 @@ TEST(ShareSheet, OffersTheServicesInOnePickerAboveTheMiddleOfTheScreen)
 TEST(ShareSheet, SaysWhyWhenThereIsNothingToShareWithOrSharingFails)
 {
     FakeFileSharing sharing;
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     UI::ShareSheet sheet(sharing, hud);
     sharing.failure = QStringLiteral("The e-mail program could not be started.");
     sheet.show({"/home/a/one.pdf"});

@@ -1,6 +1,7 @@
 #include "UI/Panel/MainPanelController.h"
 
 #include "Core/Settings/Defaults.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/MainPanelModel.h"
@@ -71,7 +72,8 @@ protected:
     Qt::MouseButtons buttons = Qt::NoButton;
     QList<bool> shown;
     QWidget elsewhere;
-    UI::MainPanelController controller{model, defaults, makeHooks(), [this] { return now; }};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanelController controller{model, defaults, ownWindows, makeHooks(), [this] { return now; }};
 };
 
 TEST_F(MainPanelControllerTest, ToggleOpensUnderTheAnchorAtHomeAndClosesAgain)

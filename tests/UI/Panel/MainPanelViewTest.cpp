@@ -4,6 +4,7 @@
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Core/Settings/SettingsKeys.h"
 #include "Platform/Audio/Fake/FakeAudioOutputDevices.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Shell/Panel/HomeDisplaySlider/PanelDisplayModel.h"
@@ -167,7 +168,8 @@ TEST_F(MainPanelViewTest, TilesFollowTheirServiceOnScreenAndCatchUpWhenShownAgai
     };
     entry.watchTile = [&](QObject*, std::function<void()> changed) { publish = std::move(changed); };
     contributions.add(entry);
-    UI::MainPanel panel(defaults, contributions, outputs, {});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanel panel(defaults, contributions, outputs, ownWindows, {});
     panel.controller().show(QRect(600, 0, 0, 0), false);
     auto clipboardLine = [&] {
         return panel.controller().panel()->findChild<UI::PanelHomeView*>()->tile(PanelSection::clipboard)->fields().status;
@@ -199,7 +201,8 @@ TEST_F(MainPanelViewTest, ATileReadsWhileTheHomeGridIsOnScreen)
     entry.beginTileReading = [&] { ++reading; };
     entry.endTileReading = [&] { --reading; };
     contributions.add(entry);
-    UI::MainPanel panel(defaults, contributions, outputs, {});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanel panel(defaults, contributions, outputs, ownWindows, {});
     panel.controller().show(QRect(600, 0, 0, 0), false);
     EXPECT_TRUE(eventually([&] { return reading == 1; })) << reading;
     panel.controller().hide();
@@ -338,7 +341,8 @@ TEST_F(MainPanelViewTest, TheSoundSliderShowsTheOutputAndSetsItsVolume)
 TEST_F(MainPanelViewTest, TheSoundSliderFollowsTheOutputOnlyWhileThePanelShows)
 {
     choose({PanelSection::system});
-    UI::MainPanel panel(defaults, contributions, outputs, {});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanel panel(defaults, contributions, outputs, ownWindows, {});
     panel.controller().show(QRect(600, 0, 0, 0), false);
     const auto shown = [&] {
         const auto* home = panel.controller().panel()->findChild<UI::PanelHomeView*>();
@@ -415,7 +419,8 @@ TEST_F(MainPanelViewTest, TheDisplaySliderDrivesTheChosenDisplayAboveTheSoundSli
 // yet, with its own empty state.
 TEST_F(MainPanelViewTest, HomeAndASectionRenderOffscreenForScreenshots)
 {
-    UI::MainPanel panel(defaults, contributions, outputs, {});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanel panel(defaults, contributions, outputs, ownWindows, {});
     panel.controller().show(QRect(600, 0, 0, 0), false);
     UI::KeyablePanel* window = panel.controller().panel();
     ASSERT_NE(window, nullptr);
@@ -447,7 +452,8 @@ TEST_F(MainPanelViewTest, OpeningRefreshesTheShownSectionsAndThePaletteGetsTheAp
     UI::MainPanel::Hosts hosts;
     hosts.frontApp = [&editor] { return std::optional(editor); };
     hosts.openPalette = [&](const std::optional<Platform::FrontAppSnapshot>& previous) { paletteOpenedFor = previous; };
-    UI::MainPanel panel(defaults, contributions, outputs, hosts);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanel panel(defaults, contributions, outputs, ownWindows, hosts);
 
     panel.controller().show(QRect(600, 0, 0, 0), false);
     EXPECT_EQ(shownRefreshes, 1);

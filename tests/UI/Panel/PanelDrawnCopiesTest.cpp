@@ -1,4 +1,5 @@
 #include "UI/Kit/KeyablePanel.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "UI/Panel/Sliders/ControlCentreSlider.h"
 #include "UI/Panel/Buttons/ModuleTile.h"
 #include "UI/Panel/Buttons/PanelMenuRow.h"
@@ -197,7 +198,8 @@ TEST(PanelDrawnCopies, ATileLiesOnTheCardsColourOnlyWhereNothingShowsThrough)
     const UI::ModuleTile::Fields wifi{QStringLiteral("Wi-Fi"), QStringLiteral("wifi"), QStringLiteral("Home"), true,
                                       std::nullopt};
     const auto tileIn = [&](bool seeThrough, bool carried) {
-        UI::KeyablePanel window(nullptr);
+        Platform::Fake::FakeOwnWindows ownWindows;
+        UI::KeyablePanel window(ownWindows, nullptr);
         window.setCornerRadius(16, seeThrough);
         auto* tile = new UI::ModuleTile(wifi, &window);
         tile->setGeometry(0, 0, 160, 50);

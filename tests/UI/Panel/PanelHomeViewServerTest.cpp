@@ -1,6 +1,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/PanelSectionPreference.h"
 #include "Platform/Audio/PulseAudioOutputDevices.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Shell/Contributions.h"
 #include "Support/Eventually.h"
@@ -64,7 +65,8 @@ TEST(PanelHomeViewOnServer, TheSoundSliderFollowsTheOutputsLevelSetFromOutside)
     Core::Defaults defaults{store};
     defaults.setPanelSections({{Core::PanelSection::system, true}});
     Shell::Contributions contributions;
-    UI::MainPanel panel(defaults, contributions, outputs, {});
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::MainPanel panel(defaults, contributions, outputs, ownWindows, {});
     panel.controller().show(QRect(600, 0, 0, 0), false);
     const auto slider = [&]() -> UI::ControlCentreSlider* {
         const auto* home = panel.controller().panel()->findChild<UI::PanelHomeView*>();

@@ -7,6 +7,7 @@
 #include "Features/Camera/UI/CameraPreviewController.h"
 #include "Platform/Backends.h"
 #include "Platform/Camera/CameraBackends.h"
+#include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Palette/PaletteRowsSource.h"
@@ -19,7 +20,7 @@ CameraFeature::CameraFeature(Platform::Backends& platform, Core::Defaults& defau
     : m_service(std::make_unique<CameraPreviewService>(platform.camera().cameraSource(),
                                                        platform.permissions().permissionProbe(),
                                                        platform.camera().cameraActivity(), defaults.rules()))
-    , m_controller(std::make_unique<CameraPreviewController>(*m_service, defaults.rules()))
+    , m_controller(std::make_unique<CameraPreviewController>(*m_service, defaults.rules(), platform.desktop().ownWindows()))
 {
 }
 

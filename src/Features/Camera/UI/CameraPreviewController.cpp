@@ -15,10 +15,11 @@
 namespace Features::Camera {
 
 CameraPreviewController::CameraPreviewController(CameraPreviewService& service, Core::SettingsRules& settings,
-                                                 QObject* parent)
+                                                 Platform::OwnWindows& windows, QObject* parent)
     : QObject(parent)
     , m_service(service)
     , m_settings(settings)
+    , m_windows(windows)
 {
 }
 
@@ -50,7 +51,7 @@ void CameraPreviewController::toggle()
 void CameraPreviewController::show()
 {
     if (!m_window) {
-        m_window = std::make_unique<CameraPreviewWindow>();
+        m_window = std::make_unique<CameraPreviewWindow>(m_windows);
         CameraPreviewWindow& window = *m_window;
         window.showState(m_service.state());
         connect(&m_service, &CameraPreviewService::stateChanged, &window,

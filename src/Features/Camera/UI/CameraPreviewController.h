@@ -13,6 +13,10 @@ namespace Core {
 class SettingsRules;
 }
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::Camera {
 
 class CameraPreviewService;
@@ -25,7 +29,8 @@ class CameraPreviewWindow;
 class CameraPreviewController : public QObject {
     Q_OBJECT
 public:
-    CameraPreviewController(CameraPreviewService& service, Core::SettingsRules& settings, QObject* parent = nullptr);
+    CameraPreviewController(CameraPreviewService& service, Core::SettingsRules& settings, Platform::OwnWindows& windows,
+                            QObject* parent = nullptr);
     ~CameraPreviewController() override;
 
     void show();
@@ -45,6 +50,7 @@ public:
 private:
     CameraPreviewService& m_service;
     Core::SettingsRules& m_settings;
+    Platform::OwnWindows& m_windows;
     std::unique_ptr<CameraPreviewWindow> m_window;
 };
 

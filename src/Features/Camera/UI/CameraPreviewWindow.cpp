@@ -19,13 +19,14 @@ const QColor cameraPreviewBackdrop = QColor::fromRgbF(0.12f, 0.12f, 0.12f);
 
 } // namespace
 
-CameraPreviewWindow::CameraPreviewWindow(QWidget* parent) : NonActivatingPanel(parent)
+CameraPreviewWindow::CameraPreviewWindow(Platform::OwnWindows& windows, QWidget* parent)
+    : NonActivatingPanel(windows, parent)
 {
     init();
 }
 
-CameraPreviewWindow::CameraPreviewWindow(bool seeThroughShows, QWidget* parent)
-    : NonActivatingPanel(seeThroughShows, parent)
+CameraPreviewWindow::CameraPreviewWindow(Platform::OwnWindows& windows, bool seeThroughShows, QWidget* parent)
+    : NonActivatingPanel(windows, seeThroughShows, parent)
 {
     init();
 }

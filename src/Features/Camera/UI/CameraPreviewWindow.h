@@ -10,6 +10,10 @@
 
 class QToolButton;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::Camera {
 
 // The floating preview: the camera's picture mirrored left to right and
@@ -20,8 +24,8 @@ namespace Features::Camera {
 class CameraPreviewWindow : public UI::NonActivatingPanel {
     Q_OBJECT
 public:
-    explicit CameraPreviewWindow(QWidget* parent = nullptr);
-    CameraPreviewWindow(bool seeThroughShows, QWidget* parent = nullptr);
+    explicit CameraPreviewWindow(Platform::OwnWindows& windows, QWidget* parent = nullptr);
+    CameraPreviewWindow(Platform::OwnWindows& windows, bool seeThroughShows, QWidget* parent = nullptr);
 
     void setShape(CameraPreviewShape shape);
     CameraPreviewShape shape() const { return m_shape; }

@@ -47,9 +47,11 @@ ClipboardEntryRow::ClipboardEntryRow(const ClipboardPanelModel& model, const Cli
 {
 }
 
-QSize ClipboardEntryRow::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize ClipboardEntryRow::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {option.rect.width(), height};
+    // No width of its own: the list gives each row the width it shows, its
+    // scroll bar set aside, however that width changes.
+    return {0, height};
 }
 
 void ClipboardEntryRow::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

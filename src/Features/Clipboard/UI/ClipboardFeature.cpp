@@ -65,6 +65,7 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     : m_frontmost(platform.desktop().frontmostApplication())
     , m_permissions(platform.permissions().permissionProbe())
     , m_hotKeys(platform.input().hotKeys())
+    , m_ownWindows(platform.desktop().ownWindows())
     , m_settings(defaults)
     , m_store(ClipboardStore::atDefaultLocation())
 {
@@ -91,7 +92,7 @@ ClipboardPanelController& ClipboardFeature::panel()
     if (!m_panel)
         m_panel = std::make_unique<ClipboardPanelController>(
             ClipboardPanelController::Collaborators{*m_history, *m_paster, m_permissions, m_frontmost, m_settings,
-                                                    &m_hotKeys});
+                                                    m_ownWindows, &m_hotKeys});
     return *m_panel;
 }
 

@@ -10,6 +10,7 @@ class Defaults;
 }
 
 namespace Platform {
+class OwnWindows;
 class Backends;
 class FrontmostApplication;
 class HotKeyBackend;
@@ -72,6 +73,7 @@ private:
     Platform::FrontmostApplication& m_frontmost;
     Platform::PermissionProbe& m_permissions;
     Platform::HotKeyBackend& m_hotKeys;
+    Platform::OwnWindows& m_ownWindows;
     // The composition's, taken at install.
     const UI::ShortcutRecorders* m_recorders = nullptr;
     ClipboardSettings m_settings;

@@ -64,6 +64,7 @@ ClipboardPanelController::ClipboardPanelController(Collaborators collaborators, 
     , m_permissions(collaborators.permissions)
     , m_frontmost(collaborators.frontmost)
     , m_settings(collaborators.settings)
+    , m_windows(collaborators.windows)
     , m_heldKeys(collaborators.heldKeys)
     , m_model(std::make_unique<ClipboardPanelModel>(collaborators.history))
     , m_thumbnails(std::make_unique<ClipboardThumbnailCache>())
@@ -121,7 +122,8 @@ void ClipboardPanelController::hide()
 
 void ClipboardPanelController::makePanel()
 {
-    auto* window = new UI::GlassPanel(m_heldKeys, QStringLiteral("Clipboard History"), glassRadius, {panelWidth, panelHeight});
+    auto* window = new UI::GlassPanel(m_windows, m_heldKeys, QStringLiteral("Clipboard History"), glassRadius,
+                                      {panelWidth, panelHeight});
     QPointer<ClipboardPanelController> self(this);
     ClipboardPanelView::Actions actions{
         [self](const ClipboardEntry& entry) {

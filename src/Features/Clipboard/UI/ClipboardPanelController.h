@@ -21,6 +21,7 @@ class ShortcutRegistry;
 }
 
 namespace Platform {
+class OwnWindows;
 class HotKeyBackend;
 class PermissionProbe;
 }
@@ -49,6 +50,7 @@ public:
         Platform::PermissionProbe& permissions;
         Platform::FrontmostApplication& frontmost;
         const ClipboardSettings& settings;
+        Platform::OwnWindows& windows;
         // Holds the keys typed right after the panel's hot key for it; none in tests.
         Platform::HotKeyBackend* heldKeys = nullptr;
     };
@@ -93,6 +95,7 @@ private:
     Platform::PermissionProbe& m_permissions;
     Platform::FrontmostApplication& m_frontmost;
     const ClipboardSettings& m_settings;
+    Platform::OwnWindows& m_windows;
     Platform::HotKeyBackend* m_heldKeys;
     std::unique_ptr<ClipboardPanelModel> m_model;
     std::unique_ptr<ClipboardThumbnailCache> m_thumbnails;

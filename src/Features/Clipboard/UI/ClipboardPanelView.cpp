@@ -103,6 +103,8 @@ ClipboardPanelView::ClipboardPanelView(ClipboardPanelModel& model, const Clipboa
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows are as wide as the list shows, its scroll bar set aside.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
@@ -303,13 +305,21 @@ QStringList ClipboardPanelView::footerTexts() const
 void ClipboardPanelView::showSelection()
 {
     m_list->viewport()->update();
-    if (const std::optional<ClipboardEntry> selected = m_model.selectedEntry())
+    if (!m_model.selectedEntry())
+        return;
+    // The first row at the top, whole: centred in a list not yet laid out
+    // it would sit half under the search field.
+    if (m_model.selectedIndex() == 0)
+        m_list->scrollToTop();
+    else
         m_list->scrollTo(m_rows->index(m_model.selectedIndex()), QAbstractItemView::PositionAtCenter);
 }
 
 void ClipboardPanelView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Now that the list has its size.
+    showSelection();
     focusSearch();
 }
 

@@ -183,7 +183,7 @@ bool HubController::handle(const QKeyEvent& event)
 
 void HubController::makePanel()
 {
-    auto* window = new UI::GlassPanel(m_collaborators.heldKeys, QStringLiteral("Hub"), hubGlassRadius,
+    auto* window = new UI::GlassPanel(m_collaborators.windows, m_collaborators.heldKeys, QStringLiteral("Hub"), hubGlassRadius,
                                       {HubView::panelWidth, HubView::panelHeight});
     QPointer<HubController> self(this);
     HubView::Actions actions{

@@ -22,6 +22,7 @@ class ShortcutRegistry;
 }
 
 namespace Platform {
+class OwnWindows;
 class FrontmostApplication;
 class HotKeyBackend;
 class KeyboardLayout;
@@ -53,6 +54,7 @@ public:
         std::function<void(const QString& actionID, const QString& title, const std::optional<QString>& handBackTo)> perform;
         std::function<void()> openSettings;
         QString ownAppID;
+        Platform::OwnWindows& windows;
         // Holds the keys typed right after the hub's hot key for it; none in tests.
         Platform::HotKeyBackend* heldKeys = nullptr;
     };

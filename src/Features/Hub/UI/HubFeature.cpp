@@ -67,6 +67,7 @@ void HubFeature::install(UI::FeatureContext& context)
             window.show(Shell::SettingsPanes::id(Shell::SettingsPane::hub));
         },
         .ownAppID = QStringLiteral("tessary"),
+        .windows = m_platform.desktop().ownWindows(),
         .heldKeys = &m_platform.input().hotKeys(),
     });
     HubController& controller = *m_controller;

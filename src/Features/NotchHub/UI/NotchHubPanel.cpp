@@ -10,12 +10,12 @@
 namespace Features::NotchHub {
 
 NotchHubPanel::NotchHubPanel(Platform::OwnWindows& windows, bool seeThroughShows)
-    : UI::NonActivatingPanel(seeThroughShows)
+    : UI::NonActivatingPanel(windows, seeThroughShows)
     , m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Notch Hub"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    UI::TaskBarless::keep(*this, UI::TaskBarless::Kind::dock);
+    UI::TaskBarless::keep(*this, windows, UI::TaskBarless::Kind::dock);
     resize(200, 32);
 }
 

@@ -1,12 +1,14 @@
 #include "Features/Notifications/UI/NotificationAppIcon.h"
 
 #include "Base/Threads/QueuedWork.h"
+#include "Features/Notifications/MirroredNotification.h"
 #include "Features/Notifications/NotificationApplications.h"
 #include "Platform/Applications/ApplicationCatalogue.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QDir>
+#include <QPixmap>
 
 namespace Features::Notifications {
 
@@ -41,6 +43,21 @@ QIcon NotificationAppIcon::genericIcon()
     if (const QIcon bell = UI::Symbols::themeIcon(QStringLiteral("preferences-system-notifications")); !bell.isNull())
         return bell;
     return UI::Symbols::icon(QStringLiteral("bell"));
+}
+
+QIcon NotificationAppIcon::icon(const MirroredNotification& entry)
+{
+    const NotificationPicture& picture = entry.picture;
+    if (!picture.image.isNull())
+        return QIcon(QPixmap::fromImage(picture.image));
+    if (!picture.iconNames.isEmpty()) {
+        UI::Symbols::icon(QStringLiteral("app")); // readies the desktop's icon theme
+        for (const QString& name : picture.iconNames) {
+            if (QIcon::hasThemeIcon(name))
+                return QIcon::fromTheme(name);
+        }
+    }
+    return icon(entry.appName, entry.desktopEntry);
 }
 
 QIcon NotificationAppIcon::icon(const QString& appName, const std::optional<QString>& desktopEntry)

@@ -19,11 +19,14 @@ class RunningApplications;
 
 namespace Features::Notifications {
 
-// The icon of the app a banner names: the Icon= of its desktop entry (the
-// one the banner named by its id, else the running app's, else the installed
-// one of that Name), cached by entry or name for
-// as long as Tessary runs. A name without an entry, or not yet looked up
-// (off the GUI thread), shows the theme's notification icon.
+struct MirroredNotification;
+
+// A banner's picture: its own (the image it came with, else the first theme
+// icon it named that the theme has), else the icon of the app it names: the
+// Icon= of its desktop entry (the one the banner named by its id, else the
+// running app's, else the installed one of that Name), cached by entry or
+// name for as long as Tessary runs. A name without an entry, or not yet
+// looked up (off the GUI thread), shows the theme's notification icon.
 class NotificationAppIcon : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ public:
                         QObject* parent = nullptr);
     ~NotificationAppIcon() override;
 
+    // The banner's own picture, else its app's icon.
+    QIcon icon(const MirroredNotification& entry);
     // By the desktop entry the banner named, else by the app's name.
     QIcon icon(const QString& appName, const std::optional<QString>& desktopEntry = std::nullopt);
     // What an app without an icon of its own shows.

@@ -36,8 +36,8 @@ RecentNotificationsPanelController& NotificationsFeature::panel()
     if (!m_panel) {
         m_icons = std::make_unique<NotificationAppIcon>(m_platform.applications().catalogue(),
                                                         m_platform.applications().runningApplications());
-        m_panel = std::make_unique<RecentNotificationsPanelController>(*m_service, *m_icons,
-                                                                       m_platform.clipboard().pasteboard(), m_openSettings);
+        m_panel = std::make_unique<RecentNotificationsPanelController>(
+            *m_service, *m_icons, m_platform.clipboard().pasteboard(), m_platform.desktop().ownWindows(), m_openSettings);
     }
     return *m_panel;
 }

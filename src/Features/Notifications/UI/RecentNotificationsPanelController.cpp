@@ -2,7 +2,7 @@
 
 #include "Features/Notifications/NotificationMirrorService.h"
 #include "Features/Notifications/UI/RecentNotificationsView.h"
-#include "UI/Kit/EveryWorkspace.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,12 +15,14 @@ namespace Features::Notifications {
 RecentNotificationsPanelController::RecentNotificationsPanelController(NotificationMirrorService& service,
                                                                        NotificationAppIcon& icons,
                                                                        Platform::Pasteboard& pasteboard,
+                                                                       Platform::OwnWindows& windows,
                                                                        std::function<void()> openSettings,
                                                                        QObject* parent)
     : QObject(parent)
     , m_service(service)
     , m_icons(icons)
     , m_pasteboard(pasteboard)
+    , m_windows(windows)
     , m_openSettings(std::move(openSettings))
 {
 }
@@ -62,7 +64,7 @@ void RecentNotificationsPanelController::makePanel()
         m_panel);
     layout->addWidget(m_view);
     placeFirst();
-    UI::EveryWorkspace::keep(*m_panel);
+    m_windows.keepOnEveryDesktop(m_panel->winId());
 }
 
 // The frame, title bar included, goes inside the work area: placed before

@@ -9,8 +9,9 @@
 class QWidget;
 
 namespace Platform {
+class OwnWindows;
 class Pasteboard;
-}
+} // namespace Platform
 
 namespace Features::Notifications {
 
@@ -30,8 +31,8 @@ public:
     static constexpr int height = 460;
 
     RecentNotificationsPanelController(NotificationMirrorService& service, NotificationAppIcon& icons,
-                                       Platform::Pasteboard& pasteboard, std::function<void()> openSettings,
-                                       QObject* parent = nullptr);
+                                       Platform::Pasteboard& pasteboard, Platform::OwnWindows& windows,
+                                       std::function<void()> openSettings, QObject* parent = nullptr);
     ~RecentNotificationsPanelController() override;
 
     void show();
@@ -54,6 +55,7 @@ private:
     NotificationMirrorService& m_service;
     NotificationAppIcon& m_icons;
     Platform::Pasteboard& m_pasteboard;
+    Platform::OwnWindows& m_windows;
     std::function<void()> m_openSettings;
     QPointer<QWidget> m_panel;
     RecentNotificationsView* m_view = nullptr;

@@ -60,7 +60,7 @@ RecentNotificationsView::RecentNotificationsView(NotificationMirrorService& serv
     connect(&m_service, &NotificationMirrorService::stateChanged, this, queueRebuild);
     connect(&m_icons, &NotificationAppIcon::iconsChanged, this, [this] {
         for (NotificationRow* row : std::as_const(m_rows))
-            row->setIcon(m_icons.icon(row->entry().appName, row->entry().desktopEntry));
+            row->setIcon(m_icons.icon(row->entry()));
     });
     rebuild();
 }
@@ -129,7 +129,7 @@ void RecentNotificationsView::rebuild()
         [this](const MirroredNotification& entry) { m_service.remove(entry); },
     };
     for (const MirroredNotification& entry : entries) {
-        auto* row = new NotificationRow(entry, m_icons.icon(entry.appName, entry.desktopEntry), actions, list);
+        auto* row = new NotificationRow(entry, m_icons.icon(entry), actions, list);
         m_rows.append(row);
         rows->addWidget(row);
     }

@@ -347,9 +347,9 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
         },
         .fileManagerInFront = [&fileManager = desktop.fileManager()] { return fileManager.isInFront(); },
         .favouriteIDs = [favourites = context.favourites] { return favourites().ids(); },
-        .makePanel = [icons = &context.fileIcons, &hotKeys = m_platform.input().hotKeys()](
-                         CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
-            return std::make_unique<PaletteWindow>(controller, *icons, &hotKeys);
+        .makePanel = [icons = &context.fileIcons, &hotKeys = m_platform.input().hotKeys(),
+                      &windows = desktop.ownWindows()](CommandPaletteController& controller) -> std::unique_ptr<PalettePanel> {
+            return std::make_unique<PaletteWindow>(windows, controller, *icons, &hotKeys);
         },
         .home = QDir::homePath(),
         .ownIdentifier = paletteOwnIdentifier,

@@ -16,9 +16,9 @@
 
 namespace Features::Palette {
 
-PaletteWindow::PaletteWindow(CommandPaletteController& controller, UI::FileIconCache& icons,
-                             Platform::HotKeyBackend* heldKeys)
-    : KeyablePanel(heldKeys)
+PaletteWindow::PaletteWindow(Platform::OwnWindows& windows, CommandPaletteController& controller,
+                             UI::FileIconCache& icons, Platform::HotKeyBackend* heldKeys)
+    : KeyablePanel(windows, heldKeys)
     , m_controller(controller)
 {
     setWindowTitle(QStringLiteral("Command Palette"));

@@ -6,6 +6,7 @@
 
 namespace Platform {
 class HotKeyBackend;
+class OwnWindows;
 }
 
 namespace UI {
@@ -24,7 +25,8 @@ class CommandPaletteView;
 // the palette. Dragging its background moves it.
 class PaletteWindow : public UI::KeyablePanel, public PalettePanel {
 public:
-    PaletteWindow(CommandPaletteController& controller, UI::FileIconCache& icons, Platform::HotKeyBackend* heldKeys);
+    PaletteWindow(Platform::OwnWindows& windows, CommandPaletteController& controller, UI::FileIconCache& icons,
+                  Platform::HotKeyBackend* heldKeys);
 
     bool isShowing() const override { return isVisible(); }
     void present() override;

@@ -8,7 +8,7 @@ namespace Features::RadialMenu {
 
 RadialPanel::RadialPanel(Platform::OwnWindows& windows, bool seeThroughShows, double discRadius,
                          std::function<void(QPoint)> clicked)
-    : UI::NonActivatingPanel(seeThroughShows)
+    : UI::NonActivatingPanel(windows, seeThroughShows)
     , m_windows(windows)
     , m_discRadius(discRadius)
     , m_clicked(std::move(clicked))

@@ -170,7 +170,7 @@ namespace Features::RecentFiles {
 
 void RecentFilesFeature::addPaletteRows(UI::FeatureContext& context)
 {
-    m_renameField = std::make_unique<UI::RenameFieldPanel>();
+    m_renameField = std::make_unique<UI::RenameFieldPanel>(m_platform.desktop().ownWindows());
     m_fileManagerHelpers = std::make_unique<Shell::FileManagerHelpers>(
         m_platform.desktop().fileManager(), m_platform.clipboard().pasteboard(),
         Shell::FileManagerHelpers::Presenter{

@@ -6,15 +6,19 @@
 #include "UI/Kit/Symbols.h"
 #include "UI/Kit/TextStyle.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Features::ScreenText {
 
@@ -136,6 +140,11 @@ AnnotationWindow::AnnotationWindow(std::unique_ptr<AnnotationDocument> document,
 
     m_note = new QLabel(QStringLiteral("Not for secrets: use Redact"), content);
     UI::TextStyle::setPixelSize(m_note, 11);
+    // Its room kept while it is hidden, so the window is opened wide enough
+    // for the whole note and never squeezes it when pixelate is chosen.
+    QSizePolicy noteRoom(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    noteRoom.setRetainSizeWhenHidden(true);
+    m_note->setSizePolicy(noteRoom);
     QPalette orange = m_note->palette();
     orange.setColor(QPalette::WindowText, Annotation::colourValue(Annotation::Colour::orange));
     m_note->setPalette(orange);
@@ -163,6 +172,11 @@ AnnotationWindow::AnnotationWindow(std::unique_ptr<AnnotationDocument> document,
     connect(m_copy, &QAbstractButton::clicked, this, &AnnotationWindow::copy);
     connect(m_pin, &QAbstractButton::clicked, this, &AnnotationWindow::pin);
     connect(m_save, &QAbstractButton::clicked, this, &AnnotationWindow::save);
+    // Ctrl+S saves as the button does; Ctrl+C comes through the Edit menu.
+    auto* saveKeys = new QAction(QStringLiteral("Save"), this);
+    saveKeys->setShortcut(QKeySequence::Save);
+    connect(saveKeys, &QAction::triggered, this, &AnnotationWindow::save);
+    addAction(saveKeys);
 
     m_copiedNote = new QLabel(QStringLiteral("Copied"), content);
     UI::TextStyle::setPixelSize(m_copiedNote, 11);
@@ -178,6 +192,8 @@ AnnotationWindow::AnnotationWindow(std::unique_ptr<AnnotationDocument> document,
     m_canvas = new AnnotationCanvas(*m_document, content);
     column->addWidget(m_canvas, 1);
     setCentralWidget(content);
+    // Never narrower than its toolbar: the tools, the note and the buttons whole.
+    setMinimumWidth(std::max(minimumWidth(), content->minimumSizeHint().width()));
 
     connect(m_document.get(), &AnnotationDocument::changed, this, &AnnotationWindow::refresh);
     connect(&m_document->undoStack(), &QUndoStack::canUndoChanged, this, &AnnotationWindow::refresh);

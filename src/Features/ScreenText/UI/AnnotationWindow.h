@@ -53,9 +53,13 @@ public:
     QAbstractButton* saveButton() const { return m_save; }
     QLabel* copiedNote() const { return m_copiedNote; }
 
+public slots:
+    // Also what the Edit menu's Copy (Ctrl+C) and Ctrl+S reach.
     void copy();
     void pin();
     void save();
+
+public:
 
 private:
     void refresh();

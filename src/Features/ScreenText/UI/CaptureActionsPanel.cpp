@@ -51,10 +51,11 @@ private:
 
 } // namespace
 
-CaptureActionsPanel::CaptureActionsPanel(std::function<void(const QString&, CaptureFollowUp)> chosen,
+CaptureActionsPanel::CaptureActionsPanel(Platform::OwnWindows& windows,
+                                         std::function<void(const QString&, CaptureFollowUp)> chosen,
                                          std::function<void(QMenu&)> fillMenu, bool canPin, bool canAnnotate,
                                          QWidget* parent)
-    : UI::NonActivatingPanel(parent)
+    : UI::NonActivatingPanel(windows, parent)
     , m_choose(std::move(chosen))
     , m_fillMenu(std::move(fillMenu))
 {

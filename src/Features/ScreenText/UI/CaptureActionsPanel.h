@@ -13,6 +13,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::ScreenText {
 
 // The small card a finished screenshot shows by default: its thumbnail to
@@ -32,7 +36,7 @@ public:
 
     // `choose` runs after the card hid, with the capture and the follow-up;
     // `fillMenu` fills the right-click menu.
-    CaptureActionsPanel(std::function<void(const QString& path, CaptureFollowUp followUp)> choose,
+    CaptureActionsPanel(Platform::OwnWindows& windows, std::function<void(const QString& path, CaptureFollowUp followUp)> choose,
                         std::function<void(QMenu& menu)> fillMenu, bool canPin, bool canAnnotate,
                         QWidget* parent = nullptr);
 

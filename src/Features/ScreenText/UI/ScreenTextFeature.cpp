@@ -214,7 +214,7 @@ void ScreenTextFeature::showActions(const QString& path)
 {
     if (!m_panel) {
         m_panel = std::make_unique<CaptureActionsPanel>(
-            [this](const QString& capture, CaptureFollowUp followUp) { m_coordinator->route(capture, followUp); },
+            m_platform.desktop().ownWindows(), [this](const QString& capture, CaptureFollowUp followUp) { m_coordinator->route(capture, followUp); },
             [this](QMenu& menu) { fillRecentCaptures(menu); },
             m_coordinator->canPin(), m_coordinator->canAnnotate());
     }
@@ -231,7 +231,7 @@ void ScreenTextFeature::showScrollingWindows(const QRect& area)
         m_outline = std::make_unique<ScrollingCaptureOutline>();
     m_outline->showAround(points);
     if (!m_bar)
-        m_bar = std::make_unique<ScrollingCaptureBar>(*m_scrolling);
+        m_bar = std::make_unique<ScrollingCaptureBar>(m_platform.desktop().ownWindows(), *m_scrolling);
     m_bar->refresh();
     const QScreen* screen = QGuiApplication::screenAt(points.center());
     if (!screen)

@@ -14,8 +14,8 @@
 
 namespace Features::ScreenText {
 
-ScrollingCaptureBar::ScrollingCaptureBar(ScrollingCapture& capture, QWidget* parent)
-    : UI::NonActivatingPanel(parent)
+ScrollingCaptureBar::ScrollingCaptureBar(Platform::OwnWindows& windows, ScrollingCapture& capture, QWidget* parent)
+    : UI::NonActivatingPanel(windows, parent)
     , m_scrolling(capture)
 {
     setWindowTitle(QStringLiteral("Scrolling capture"));

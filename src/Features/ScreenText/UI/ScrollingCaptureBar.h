@@ -6,6 +6,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::ScreenText {
 
 class ScrollingCapture;
@@ -19,7 +23,7 @@ class ScrollingCaptureBar : public UI::NonActivatingPanel {
 public:
     static constexpr int barWidth = 540;
 
-    explicit ScrollingCaptureBar(ScrollingCapture& capture, QWidget* parent = nullptr);
+    ScrollingCaptureBar(Platform::OwnWindows& windows, ScrollingCapture& capture, QWidget* parent = nullptr);
 
     QLabel* summary() const { return m_summary; }
     QLabel* status() const { return m_status; }

@@ -41,7 +41,8 @@ ShelfFeature::ShelfFeature(Platform::Backends& platform, Core::Defaults& default
     : m_platform(platform)
     , m_defaults(defaults)
     , m_service(std::make_unique<ShelfService>(ShelfService::defaultDirectory(), defaults.rules()))
-    , m_panel(std::make_unique<ShelfPanelController>(*m_service, defaults, platform.clipboard().pasteboard()))
+    , m_panel(std::make_unique<ShelfPanelController>(*m_service, defaults, platform.clipboard().pasteboard(),
+                                                     platform.desktop().ownWindows()))
     , m_access(std::make_unique<ShelfAccessService>(*m_service, *m_panel))
 {
 }

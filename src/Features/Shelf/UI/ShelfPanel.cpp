@@ -4,7 +4,7 @@
 #include "Features/Shelf/ShelfModel.h"
 #include "Features/Shelf/ShelfService.h"
 #include "Features/Shelf/UI/ShelfTileView.h"
-#include "UI/Kit/EveryWorkspace.h"
+#include "Platform/Desktop/Windows/OwnWindows.h"
 #include "UI/Kit/Symbols.h"
 
 #include <QDragEnterEvent>
@@ -54,10 +54,11 @@ QWidget* shelfPanelEmptyState(QWidget* parent)
 
 } // namespace
 
-ShelfPanel::ShelfPanel(ShelfModel& model, QWidget* parent)
+ShelfPanel::ShelfPanel(ShelfModel& model, Platform::OwnWindows& windows, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
     , m_model(model)
+    , m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Shelf"));
     setObjectName(QStringLiteral("shelfPanel"));
@@ -185,7 +186,7 @@ void ShelfPanel::paintEvent(QPaintEvent* event)
 void ShelfPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    UI::EveryWorkspace::keep(*this);
+    m_windows.keepOnEveryDesktop(winId());
 }
 
 } // namespace Features::Shelf

@@ -7,6 +7,10 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace Features::Shelf {
 
 class ShelfModel;
@@ -20,7 +24,7 @@ class ShelfTileView;
 class ShelfPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit ShelfPanel(ShelfModel& model, QWidget* parent = nullptr);
+    ShelfPanel(ShelfModel& model, Platform::OwnWindows& windows, QWidget* parent = nullptr);
 
     ShelfTileView& tiles() const { return *m_tiles; }
     QToolButton& shareButton() const { return *m_share; }
@@ -43,6 +47,7 @@ private:
     void refresh();
 
     ShelfModel& m_model;
+    Platform::OwnWindows& m_windows;
     QLabel* m_count;
     QToolButton* m_share;
     QToolButton* m_pin;

@@ -16,8 +16,9 @@
 namespace Features::Shelf {
 
 ShelfPanelController::ShelfPanelController(ShelfService& service, Core::Defaults& defaults,
-                                           Platform::Pasteboard& pasteboard, QObject* parent)
-    : QObject(parent), m_service(service), m_defaults(defaults), m_pasteboard(pasteboard)
+                                           Platform::Pasteboard& pasteboard, Platform::OwnWindows& windows,
+                                           QObject* parent)
+    : QObject(parent), m_service(service), m_defaults(defaults), m_pasteboard(pasteboard), m_windows(windows)
 {
 }
 
@@ -53,7 +54,7 @@ void ShelfPanelController::show()
     m_service.removeMissing();
     const bool made = !m_panel;
     if (made)
-        m_panel = new ShelfPanel(model());
+        m_panel = new ShelfPanel(model(), m_windows);
     m_panel->show();
     // Placed once, by the frame it shows with; afterwards where the person left it.
     if (made) {

@@ -13,8 +13,9 @@ class ShortcutRegistry;
 }
 
 namespace Platform {
+class OwnWindows;
 class Pasteboard;
-}
+} // namespace Platform
 
 namespace Features::Shelf {
 
@@ -29,7 +30,7 @@ class ShelfPanelController : public QObject {
     Q_OBJECT
 public:
     ShelfPanelController(ShelfService& service, Core::Defaults& defaults, Platform::Pasteboard& pasteboard,
-                         QObject* parent = nullptr);
+                         Platform::OwnWindows& windows, QObject* parent = nullptr);
     ~ShelfPanelController() override;
 
     // Takes vanished files off first, then brings the panel up without
@@ -53,6 +54,7 @@ private:
     ShelfService& m_service;
     Core::Defaults& m_defaults;
     Platform::Pasteboard& m_pasteboard;
+    Platform::OwnWindows& m_windows;
     std::unique_ptr<ShelfModel> m_model;
     QPointer<ShelfPanel> m_panel;
     Core::ShortcutRegistry* m_registry = nullptr;

@@ -437,11 +437,12 @@ public:
         m_slider->setCeiling(MixerSectionModel::sliderMaximum(m_service.allowsBoost()));
         m_slider->setLevel(m_service.volume(m_key));
 
-        const std::optional<SoundDevice> pinned = m_service.outputDevice(m_key);
+        // Where it plays, as the server says: pinned here, or moved by another mixer.
+        const std::optional<SoundDevice> playing = m_service.playingDevice(m_key);
         m_output->setVisible(!unmanaged && m_service.devices().outputs.size() >= 2);
-        m_output->setTitle(MixerSectionModel::appOutputTitle(pinned));
-        m_output->setTint(pinned ? UI::PanelStyle::orange() : palette.primary);
-        m_output->setToolTip(MixerSectionModel::appOutputHelp(m_name, pinned));
+        m_output->setTitle(MixerSectionModel::appOutputTitle(playing));
+        m_output->setTint(playing ? UI::PanelStyle::orange() : palette.primary);
+        m_output->setToolTip(MixerSectionModel::appOutputHelp(m_name, playing));
     }
 
     UI::PanelLevelSlider* slider() const { return m_slider; }
@@ -449,13 +450,13 @@ public:
 private:
     void outputItems(QMenu& menu)
     {
-        const std::optional<SoundDevice> pinned = m_service.outputDevice(m_key);
+        const std::optional<SoundDevice> playing = m_service.playingDevice(m_key);
         QAction* follow = menu.addAction(MixerSectionModel::appOutputTitle(std::nullopt));
         follow->setCheckable(true);
-        follow->setChecked(!pinned);
+        follow->setChecked(!playing);
         connect(follow, &QAction::triggered, this, [this] { m_service.setOutputDevice(std::nullopt, m_key); });
         menu.addSeparator();
-        deviceItems(menu, m_service.devices().outputs, pinned ? std::optional(pinned->uid) : std::nullopt,
+        deviceItems(menu, m_service.devices().outputs, playing ? std::optional(playing->uid) : std::nullopt,
                     [this](const QString& uid) {
                         if (listed(m_service.devices().outputs, uid))
                             m_service.setOutputDevice(uid, m_key);

@@ -31,6 +31,8 @@ FolderEntry entryOfStatus(QString name, const struct stat& status)
     entry.allocatedBytes = qint64(status.st_blocks) * 512;
     entry.logicalBytes = qint64(status.st_size);
     entry.device = quint64(status.st_dev);
+    entry.inode = quint64(status.st_ino);
+    entry.links = quint64(status.st_nlink);
     return entry;
 }
 

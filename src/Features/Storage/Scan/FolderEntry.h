@@ -20,6 +20,8 @@ struct FolderEntry {
     qint64 allocatedBytes = 0;
     qint64 logicalBytes = 0;
     quint64 device = 0;
+    quint64 inode = 0;
+    quint64 links = 1; // hard links to it
 
     // The entries of the folder open at `folderDescriptor` (or at `path`), in
     // the order the file system lists them, without "." and "..". An entry

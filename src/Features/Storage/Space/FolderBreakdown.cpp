@@ -15,21 +15,52 @@ namespace Features::Storage {
 
 namespace {
 
-std::optional<FolderItem> measureChild(const QString& path, const FolderEntry& entry,
-                                       const QList<ReclaimableItem>& catalogue,
-                                       const FolderBreakdown::CancellationCheck& isCancelled, QThreadPool& pool)
+using LinkedFiles = QList<Base::DirectorySizer::LinkedFile>;
+
+// A child measured, with the files of several links it counted.
+struct MeasuredChild {
+    FolderItem item;
+    LinkedFiles linked;
+};
+
+std::optional<MeasuredChild> measureChild(const QString& path, const FolderEntry& entry,
+                                          const QList<ReclaimableItem>& catalogue,
+                                          const FolderBreakdown::CancellationCheck& isCancelled, QThreadPool& pool)
 {
     if (!entry.isDirectory) {
         // Files and links by their own size: a link's target is never measured.
-        return FolderItem{path, false, entry.allocatedBytes, entry.logicalBytes, 1, entry.modifiedAt, FolderKind::other};
+        LinkedFiles linked;
+        if (entry.links > 1)
+            linked.append({entry.device, entry.inode, entry.allocatedBytes, entry.isRegularFile});
+        return MeasuredChild{
+            FolderItem{path, false, entry.allocatedBytes, entry.logicalBytes, 1, entry.modifiedAt, FolderKind::other},
+            std::move(linked)};
     }
-    const auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(&pool));
+    auto measured = Base::DirectorySizer::measure(path, isCancelled, storageWalkOptions(&pool));
     if (!measured || (isCancelled && isCancelled()))
         return std::nullopt;
     // Only regular files report a logical size: a folder holding none has none.
     const std::optional<qint64> logical = measured->files > 0 ? std::optional(measured->logicalBytes) : std::nullopt;
-    return FolderItem{path, true, measured->bytes, logical, measured->files, entry.modifiedAt,
-        FolderBreakdown::classify(path, catalogue)};
+    return MeasuredChild{FolderItem{path, true, measured->bytes, logical, measured->files, entry.modifiedAt,
+                                    FolderBreakdown::classify(path, catalogue)},
+                         std::move(measured->linked)};
+}
+
+// Each file of several links is counted once in the folder's totals, as du
+// counts it one level up: at the first item (largest first) that holds it.
+void noteSharedFiles(std::vector<MeasuredChild*>& children)
+{
+    QSet<std::pair<quint64, quint64>> seen;
+    for (MeasuredChild* child : children) {
+        for (const Base::DirectorySizer::LinkedFile& file : child->linked) {
+            if (seen.contains({file.device, file.inode})) {
+                child->item.sharedBytes += file.bytes;
+                child->item.sharedFiles += file.isFile ? 1 : 0;
+            } else {
+                seen.insert({file.device, file.inode});
+            }
+        }
+    }
 }
 
 } // namespace
@@ -52,21 +83,25 @@ QList<FolderItem> FolderBreakdown::scan(const QString& folder, const QList<Recla
                                         QThreadPool& pool, const CancellationCheck& isCancelled)
 {
     const std::vector<FolderEntry> children = FolderEntry::list(folder);
-    std::vector<std::optional<FolderItem>> results(children.size());
+    std::vector<std::optional<MeasuredChild>> results(children.size());
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     Base::ParallelEach::run(pool, qsizetype(children.size()), [&](qsizetype index) {
         if (isCancelled && isCancelled())
             return;
         results[size_t(index)] = measureChild(prefix + children[size_t(index)].name, children[size_t(index)], catalogue, isCancelled, pool);
     });
-    QList<FolderItem> items;
-    for (const auto& result : results) {
+    std::vector<MeasuredChild*> measured;
+    for (auto& result : results) {
         if (result)
-            items.append(*result);
+            measured.push_back(&*result);
     }
-    std::stable_sort(items.begin(), items.end(), [](const FolderItem& left, const FolderItem& right) {
-        return left.allocatedBytes > right.allocatedBytes;
+    std::stable_sort(measured.begin(), measured.end(), [](const MeasuredChild* left, const MeasuredChild* right) {
+        return left->item.allocatedBytes > right->item.allocatedBytes;
     });
+    noteSharedFiles(measured);
+    QList<FolderItem> items;
+    for (const MeasuredChild* child : measured)
+        items.append(child->item);
     return items;
 }
 

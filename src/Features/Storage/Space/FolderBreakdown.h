@@ -14,7 +14,8 @@ namespace Features::Storage {
 
 // What takes the space in one folder: its direct children, each measured in
 // parallel (a folder with everything beneath it, never through a link),
-// tagged with a kind and listed largest first. Keeps no state.
+// tagged with a kind and listed largest first, each with what of it an item
+// before it holds too (hard links to one file). Keeps no state.
 class FolderBreakdown {
 public:
     using CancellationCheck = std::function<bool()>;

@@ -19,6 +19,10 @@ struct FolderItem {
     qint64 items = 1; // regular files beneath a folder; 1 for anything else
     std::optional<QDateTime> modifiedAt;
     FolderKind kind = FolderKind::other;
+    // What of it an item listed before it in the same folder holds too (hard
+    // links to one file): a total of the folder counts it once.
+    qint64 sharedBytes = 0;
+    qint64 sharedFiles = 0;
 
     bool operator==(const FolderItem&) const = default;
 

@@ -78,8 +78,9 @@ const QList<SpacePageModel::Mode>& SpacePageModel::allModes()
 qint64 SpacePageModel::total() const
 {
     qint64 sum = 0;
+    // A file of several links once, as the folder measures one level up.
     for (const FolderItem& item : m_entries)
-        sum += item.allocatedBytes;
+        sum += item.allocatedBytes - item.sharedBytes;
     return sum;
 }
 

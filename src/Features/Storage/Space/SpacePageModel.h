@@ -70,6 +70,7 @@ public:
     const std::optional<QString>& selection() const { return m_selection; }
     Mode mode() const { return m_mode; }
     const Volume& volume() const { return m_volume; }
+    // The folder's size, each file of several links once.
     qint64 total() const;
     std::optional<FolderItem> selected() const;
     const QHash<QString, QList<FolderItem>>& cache() const { return m_cache; }

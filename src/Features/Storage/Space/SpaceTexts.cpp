@@ -79,7 +79,7 @@ QList<SpaceTexts::Fact> SpaceTexts::summaryFacts(const QList<FolderItem>& entrie
 {
     qint64 files = 0;
     for (const FolderItem& item : entries)
-        files += item.items;
+        files += item.items - item.sharedFiles;
     QList<Fact> facts{{QStringLiteral("Items here"), QString::number(entries.size())},
         {QStringLiteral("Files inside"), QString::number(files)}};
     if (lastScanSeconds)

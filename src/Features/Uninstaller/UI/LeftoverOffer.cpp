@@ -14,8 +14,9 @@
 
 namespace Features::Uninstaller {
 
-LeftoverOffer::LeftoverOffer(QObject* parent)
+LeftoverOffer::LeftoverOffer(Platform::OwnWindows& windows, QObject* parent)
     : QObject(parent)
+    , m_windows(windows)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeoutMilliseconds);
@@ -40,7 +41,7 @@ void LeftoverOffer::hide()
 void LeftoverOffer::show(const InstalledApp& app, int count, qint64 bytes, std::function<void()> onReview)
 {
     hide();
-    auto* panel = new UI::NonActivatingPanel;
+    auto* panel = new UI::NonActivatingPanel(m_windows);
     panel->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(14, 14, 14, 14);

@@ -10,6 +10,10 @@
 
 class QPushButton;
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 class NonActivatingPanel;
 }
@@ -21,7 +25,7 @@ namespace Features::Uninstaller {
 // itself after 30 seconds. GUI thread.
 class LeftoverOffer : public QObject {
 public:
-    explicit LeftoverOffer(QObject* parent = nullptr);
+    explicit LeftoverOffer(Platform::OwnWindows& windows, QObject* parent = nullptr);
     ~LeftoverOffer() override;
 
     // Replaces an offer still showing.
@@ -36,6 +40,7 @@ public:
     static constexpr int timeoutMilliseconds = 30'000;
 
 private:
+    Platform::OwnWindows& m_windows;
     QPointer<UI::NonActivatingPanel> m_panel;
     QPointer<QPushButton> m_review;
     QPointer<QPushButton> m_notNow;

@@ -190,7 +190,7 @@ TrashLeftoverCoordinator& UninstallerFeature::leftovers()
     QList<AppRemovalTracker::Folder> folders{{appImageFolder, QStringLiteral(".AppImage")}};
     for (const QString& folder : entryFolders)
         folders.append({folder, QStringLiteral(".desktop")});
-    m_offer = std::make_unique<LeftoverOffer>();
+    m_offer = std::make_unique<LeftoverOffer>(m_platform.desktop().ownWindows());
     m_reviewWindow = std::make_unique<LeftoverReviewWindow>(UninstallReviewView::Hooks{
         {}, {}, {}, [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); }});
     TrashLeftoverCoordinator::Dependencies dependencies{

@@ -9,7 +9,7 @@
 namespace Features::WaterReminder {
 
 WaterReminderPanel::WaterReminderPanel(Platform::OwnWindows& windows, bool seeThroughShows)
-    : UI::NonActivatingPanel(seeThroughShows)
+    : UI::NonActivatingPanel(windows, seeThroughShows)
     , m_windows(windows)
 {
     setAttribute(Qt::WA_NoSystemBackground);

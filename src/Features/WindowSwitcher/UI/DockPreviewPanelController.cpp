@@ -16,9 +16,11 @@
 
 namespace Features::WindowSwitcher {
 
-DockPreviewPanelController::DockPreviewPanelController(DockPreviewService& service, QObject* parent)
+DockPreviewPanelController::DockPreviewPanelController(DockPreviewService& service, Platform::OwnWindows& windows,
+                                                       QObject* parent)
     : QObject(parent)
     , m_service(service)
+    , m_windows(windows)
 {
 }
 
@@ -42,7 +44,7 @@ bool DockPreviewPanelController::isShown() const
 
 void DockPreviewPanelController::makePanel()
 {
-    m_panel = new UI::NonActivatingPanel;
+    m_panel = new UI::NonActivatingPanel(m_windows);
     m_panel->setAccessibleName(QStringLiteral("Task bar preview"));
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QRectF>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 class NonActivatingPanel;
 }
@@ -21,7 +25,7 @@ class DockPreviewView;
 class DockPreviewPanelController : public QObject {
     Q_OBJECT
 public:
-    explicit DockPreviewPanelController(DockPreviewService& service, QObject* parent = nullptr);
+    DockPreviewPanelController(DockPreviewService& service, Platform::OwnWindows& windows, QObject* parent = nullptr);
     ~DockPreviewPanelController() override;
 
     // Follows the service from now on; later calls change nothing.
@@ -40,6 +44,7 @@ private:
     static QList<QRectF> screensYUp();
 
     DockPreviewService& m_service;
+    Platform::OwnWindows& m_windows;
     QMetaObject::Connection m_subscription;
     UI::NonActivatingPanel* m_panel = nullptr;
     DockPreviewView* m_view = nullptr;

@@ -22,8 +22,9 @@ QScreen* screenUnderPointer()
 
 } // namespace
 
-SwitcherPanelController::SwitcherPanelController(WindowSwitcherService& service, QObject* parent)
-    : QObject(parent), m_service(service)
+SwitcherPanelController::SwitcherPanelController(WindowSwitcherService& service, Platform::OwnWindows& windows,
+                                                 QObject* parent)
+    : QObject(parent), m_service(service), m_windows(windows)
 {
 }
 
@@ -46,7 +47,7 @@ bool SwitcherPanelController::isShown() const
 
 void SwitcherPanelController::makePanel()
 {
-    m_panel = new UI::NonActivatingPanel;
+    m_panel = new UI::NonActivatingPanel(m_windows);
     m_panel->setAccessibleName(QStringLiteral("App switcher"));
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,10 @@
 
 #include <QObject>
 
+namespace Platform {
+class OwnWindows;
+}
+
 namespace UI {
 class NonActivatingPanel;
 }
@@ -18,7 +22,7 @@ class WindowSwitcherService;
 class SwitcherPanelController : public QObject {
     Q_OBJECT
 public:
-    explicit SwitcherPanelController(WindowSwitcherService& service, QObject* parent = nullptr);
+    SwitcherPanelController(WindowSwitcherService& service, Platform::OwnWindows& windows, QObject* parent = nullptr);
     ~SwitcherPanelController() override;
 
     // Follows the service from now on; later calls change nothing.
@@ -32,6 +36,7 @@ private:
     void makePanel();
 
     WindowSwitcherService& m_service;
+    Platform::OwnWindows& m_windows;
     QMetaObject::Connection m_subscription;
     UI::NonActivatingPanel* m_panel = nullptr;
     SwitcherView* m_view = nullptr;

@@ -49,7 +49,7 @@ WindowSwitcherFeature::WindowSwitcherFeature(Platform::Backends& platform, Core:
           platform.applications().runningApplications(), platform.applications().appQuit(),
           platform.input().keyboardLayout(), platform.desktop().frontmostApplication(),
           qint32(QCoreApplication::applicationPid())}))
-    , m_panel(std::make_unique<SwitcherPanelController>(*m_service))
+    , m_panel(std::make_unique<SwitcherPanelController>(*m_service, platform.desktop().ownWindows()))
 {
 }
 
@@ -72,7 +72,7 @@ void WindowSwitcherFeature::install(UI::FeatureContext& context)
     m_previews = std::make_unique<DockPreviewService>(DockPreviewService::Dependencies{
         rules, context.core.inputTap(), windows, m_platform.applications().runningApplications(),
         qint32(QCoreApplication::applicationPid())});
-    m_previewPanel = std::make_unique<DockPreviewPanelController>(*m_previews);
+    m_previewPanel = std::make_unique<DockPreviewPanelController>(*m_previews, m_platform.desktop().ownWindows());
     DockPreviewService& previews = *m_previews;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("switcher"), WindowSwitcherSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{

@@ -72,6 +72,8 @@ public:
     QByteArray data(const QString& mimeType) const override
     {
         QMutexLocker locker(&m_mutex);
+        if (mimeType == QLatin1String("text/uri-list") && !m_urls.isEmpty())
+            return uriList();
         return m_data.value(mimeType);
     }
     QStringList types() const
@@ -124,12 +126,8 @@ public:
         PasteboardSnapshot snapshot;
         if (m_text)
             snapshot.items.append({QStringLiteral("text/plain"), m_text->toUtf8()});
-        if (!m_urls.isEmpty()) {
-            QByteArray list;
-            for (const QUrl& url : m_urls)
-                list += url.toEncoded() + "\r\n";
-            snapshot.items.append({QStringLiteral("text/uri-list"), list});
-        }
+        if (!m_urls.isEmpty())
+            snapshot.items.append({QStringLiteral("text/uri-list"), uriList()});
         QStringList types = m_data.keys();
         std::sort(types.begin(), types.end());
         for (const QString& type : types)
@@ -197,6 +195,14 @@ public:
     }
 
 private:
+    // The copied addresses as a uri-list offers them; the mutex is held.
+    QByteArray uriList() const
+    {
+        QByteArray list;
+        for (const QUrl& url : m_urls)
+            list += url.toEncoded() + "\r\n";
+        return list;
+    }
     std::optional<QString> takeText() const
     {
         std::function<void()> fetched;

@@ -56,7 +56,10 @@ public:
     FakeWindowSystem& windowSystem() override { return m_windowSystem; }
     FakeNotifier& notifier() override { return m_notifier; }
     FakePillStacking& pillStacking() override { return m_pillStacking; }
-    FakeOwnWindows& ownWindows() override { return m_ownWindows; }
+    // The fake, unless a test on a real display lent the real ones.
+    OwnWindows& ownWindows() override { return m_lentOwnWindows ? *m_lentOwnWindows : m_ownWindows; }
+    FakeOwnWindows& fakeOwnWindows() { return m_ownWindows; }
+    void lendOwnWindows(OwnWindows& windows) { m_lentOwnWindows = &windows; }
     FakeDoNotDisturb& doNotDisturb() override { return m_doNotDisturb; }
 
 private:
@@ -84,6 +87,7 @@ private:
     FakeNotifier m_notifier;
     FakePillStacking m_pillStacking;
     FakeOwnWindows m_ownWindows;
+    OwnWindows* m_lentOwnWindows = nullptr;
     FakeDoNotDisturb m_doNotDisturb;
 };
 

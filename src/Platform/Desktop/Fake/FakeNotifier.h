@@ -28,6 +28,7 @@ public:
             answerNow();
     }
     std::optional<bool> isAuthorised() const override { return m_isAuthorised; }
+    void setPicture(const QImage& image) override { picture = image; }
     void post(const DesktopNotification& notification, std::function<void(const QString&)> failed = {},
               std::function<void()> shown = {}) override
     {
@@ -54,6 +55,7 @@ public:
     std::optional<QString> refusal;
     int questions = 0;
     QList<DesktopNotification> posted;
+    QImage picture;
 
 private:
     std::optional<bool> m_isAuthorised;

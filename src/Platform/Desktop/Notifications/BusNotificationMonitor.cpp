@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <thread>
 
 namespace Platform::Linux {
@@ -43,28 +44,85 @@ QString sessionBusAddress()
     return {};
 }
 
-// The "desktop-entry" hint, skipping every other hint unread.
-std::optional<QString> desktopEntryHint(sd_bus_message* message)
+constexpr size_t iconBytes = 4 * 1024;
+// A picture far larger than any a banner shows (1024 × 1024, four bytes a
+// pixel) is not copied.
+constexpr size_t imageDataBytes = 4 * 1024 * 1024;
+
+// Whether the variant next in `message` holds `signature`.
+bool variantHolds(sd_bus_message* message, const char* signature)
 {
-    std::optional<QString> entry;
+    char type = 0;
+    const char* contents = nullptr;
+    return sd_bus_message_peek_type(message, &type, &contents) > 0 && type == 'v' && contents
+        && std::strcmp(contents, signature) == 0;
+}
+
+// A string variant's value, capped.
+std::optional<QString> stringVariant(sd_bus_message* message, size_t limit)
+{
+    if (sd_bus_message_enter_container(message, 'v', "s") <= 0)
+        return std::nullopt;
+    const char* value = nullptr;
+    std::optional<QString> text;
+    if (sd_bus_message_read(message, "s", &value) >= 0 && value)
+        text = cappedUtf8(value, limit);
+    sd_bus_message_exit_container(message);
+    return text;
+}
+
+// An (iiibiiay) variant, as the image hints carry; nothing when it holds
+// more bytes than are copied.
+std::optional<NotificationImageData> imageVariant(sd_bus_message* message)
+{
+    if (sd_bus_message_enter_container(message, 'v', "(iiibiiay)") <= 0)
+        return std::nullopt;
+    std::optional<NotificationImageData> image;
+    if (sd_bus_message_enter_container(message, 'r', "iiibiiay") > 0) {
+        NotificationImageData data;
+        int hasAlpha = 0;
+        const void* bytes = nullptr;
+        size_t length = 0;
+        if (sd_bus_message_read(message, "iiibii", &data.width, &data.height, &data.rowstride, &hasAlpha,
+                                &data.bitsPerSample, &data.channels) >= 0
+            && sd_bus_message_read_array(message, 'y', &bytes, &length) >= 0 && length <= imageDataBytes) {
+            data.hasAlpha = hasAlpha != 0;
+            data.bytes = QByteArray(static_cast<const char*>(bytes), qsizetype(length));
+            image = std::move(data);
+        }
+        sd_bus_message_exit_container(message);
+    }
+    sd_bus_message_exit_container(message);
+    return image;
+}
+
+// The hints kept (the desktop entry and the picture), skipping every other
+// hint unread. Of the picture's three names the newest wins.
+void readHints(sd_bus_message* message, NotifyCall& call)
+{
     if (sd_bus_message_enter_container(message, 'a', "{sv}") <= 0)
-        return entry;
+        return;
+    int imageRank = 0;
     while (sd_bus_message_enter_container(message, 'e', "sv") > 0) {
         const char* key = nullptr;
-        if (sd_bus_message_read(message, "s", &key) < 0)
-            return entry;
-        const char* value = nullptr;
-        if (key && std::strcmp(key, "desktop-entry") == 0 && sd_bus_message_enter_container(message, 'v', "s") > 0) {
-            if (sd_bus_message_read(message, "s", &value) >= 0 && value)
-                entry = cappedUtf8(value, 256);
-            sd_bus_message_exit_container(message);
+        if (sd_bus_message_read(message, "s", &key) < 0 || !key)
+            return;
+        const std::string_view name(key);
+        const int rank = name == "image-data" ? 3 : name == "image_data" ? 2 : name == "icon_data" ? 1 : 0;
+        const bool path = name == "image-path" || name == "image_path";
+        if (name == "desktop-entry" && variantHolds(message, "s")) {
+            call.desktopEntry = stringVariant(message, 256);
+        } else if (path && (!call.imagePath || name == "image-path") && variantHolds(message, "s")) {
+            call.imagePath = stringVariant(message, iconBytes);
+        } else if (rank > imageRank && variantHolds(message, "(iiibiiay)")) {
+            call.imageData = imageVariant(message);
+            imageRank = rank;
         } else if (sd_bus_message_skip(message, "v") < 0) {
-            return entry;
+            return;
         }
         if (sd_bus_message_exit_container(message) < 0)
-            return entry;
+            return;
     }
-    return entry;
 }
 
 std::optional<NotifyCall> notifyCall(sd_bus_message* message)
@@ -85,8 +143,9 @@ std::optional<NotifyCall> notifyCall(sd_bus_message* message)
     call.replacesId = replacesId;
     call.summary = cappedUtf8(summary, summaryBytes);
     call.body = cappedUtf8(body, bodyBytes);
+    call.appIcon = cappedUtf8(icon, iconBytes);
     if (sd_bus_message_skip(message, "as") >= 0)
-        call.desktopEntry = desktopEntryHint(message);
+        readHints(message, call);
     return call;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/DesktopBus.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -67,6 +68,21 @@ void FreedesktopNotifier::post(const DesktopNotification& notification, std::fun
     askCapabilities();
 }
 
+void FreedesktopNotifier::setPicture(const QImage& picture)
+{
+    m_hints.remove(QStringLiteral("image-data"));
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    if (rgba.isNull())
+        return;
+    // (iiibiiay): width, height, bytes a row, alpha, bits a sample, channels, pixels.
+    QDBusArgument image;
+    image.beginStructure();
+    image << rgba.width() << rgba.height() << int(rgba.bytesPerLine()) << true << 8 << 4
+          << QByteArray(reinterpret_cast<const char*>(rgba.constBits()), qsizetype(rgba.sizeInBytes()));
+    image.endStructure();
+    m_hints.insert(QStringLiteral("image-data"), QVariant::fromValue(image));
+}
+
 QString FreedesktopNotifier::markupEscaped(const QString& text)
 {
     QString escaped;
@@ -128,8 +144,7 @@ void FreedesktopNotifier::send(const DesktopNotification& notification, std::fun
     QDBusMessage call = notificationsCall(QStringLiteral("Notify"));
     // The summary is plain text by the protocol; only the body may be markup.
     call << QStringLiteral("Tessary") << m_serverIds.value(notification.key) << QString() << notification.title
-         << (m_readsMarkup ? markupEscaped(notification.body) : notification.body) << QStringList() << QVariantMap()
-         << -1;
+         << (m_readsMarkup ? markupEscaped(notification.body) : notification.body) << QStringList() << m_hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, key = notification.key, failed = std::move(failed),

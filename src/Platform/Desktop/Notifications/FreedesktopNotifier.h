@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariantMap>
 
 namespace Platform::Linux {
 
@@ -22,6 +23,7 @@ public:
     bool canNotify() override;
     void requestAuthorisation(std::function<void(bool answered)> answered) override;
     std::optional<bool> isAuthorised() const override { return m_isAuthorised; }
+    void setPicture(const QImage& picture) override;
     void post(const DesktopNotification& notification, std::function<void(const QString& failure)> failed = {},
               std::function<void()> shown = {}) override;
 
@@ -47,6 +49,8 @@ private:
     QList<std::function<void(bool)>> m_answerWaiters;
     QList<Waiting> m_waiting;
     QHash<QString, uint> m_serverIds;
+    // The Notify call's hints: the picture, as "image-data".
+    QVariantMap m_hints;
 };
 
 } // namespace Platform::Linux

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/Notifications/DesktopNotification.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +29,9 @@ public:
     // Shows `notification` at once, in place of the last one with its key.
     // `failed` gets one sentence when the server refused it; `shown` runs
     // when the server took it. At most one of them runs.
+    // The picture every notification of this application carries from now
+    // on (its own icon), so the server and anyone listing them show it.
+    virtual void setPicture(const QImage& picture) = 0;
     virtual void post(const DesktopNotification& notification,
                       std::function<void(const QString& failure)> failed = {}, std::function<void()> shown = {}) = 0;
 

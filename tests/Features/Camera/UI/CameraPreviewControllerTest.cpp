@@ -3,6 +3,7 @@
 #include "Features/Camera/CameraSettings.h"
 #include "Features/Camera/UI/CameraPreviewController.h"
 #include "Features/Camera/UI/CameraPreviewWindow.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Camera/Fake/FakeCameraActivity.h"
 #include "Platform/Camera/Fake/FakeCameraSource.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
@@ -29,7 +30,8 @@ struct CameraPreviewRig {
     Platform::Fake::FakePermissionProbe permissions;
     Platform::Fake::FakeCameraActivity activity;
     Features::Camera::CameraPreviewService service{source, permissions, activity, settings};
-    CameraPreviewController controller{service, settings};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    CameraPreviewController controller{service, settings, ownWindows};
 
     explicit CameraPreviewRig(int cameras)
     {
@@ -116,7 +118,8 @@ TEST(CameraPreviewController, ShowsAMediumCircleUnlessTheSettingsSayOtherwiseAnd
 
 TEST(CameraPreviewWindow, MirrorsThePictureIntoItsShapeAndSaysWhyItHasNone)
 {
-    CameraPreviewWindow window(false);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    CameraPreviewWindow window(ownWindows, false);
     window.resize(260, 260);
     window.showState({Phase::running, {}});
     window.showFrame(cameraTwoHalves());

@@ -9,6 +9,7 @@
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Core/Shortcuts/HotKeyCenter.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ struct PanelWindowRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakePermissionProbe permissions;
     Platform::Fake::FakePasteboard primary;
     Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
-    ClipboardPanelController controller{{service, paster, permissions, frontmost, settings}};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    ClipboardPanelController controller{{service, paster, permissions, frontmost, settings, ownWindows}};
 
     explicit PanelWindowRig(const QStringList& newestFirst = {})
     {
@@ -365,4 +368,23 @@ TEST(ClipboardPanelView, RendersOffscreenForScreenshots)
     EXPECT_EQ(rows.size(), QSize(560, 420));
     keepPicture(empty, QStringLiteral("clipboard-panel-empty.png"));
     keepPicture(rows, QStringLiteral("clipboard-panel.png"));
+}
+
+// More rows than fit: the panel opens at its first row, whole, and every row
+// with its Ctrl+1… label stays left of the scroll bar, with no sideways one.
+TEST(ClipboardPanelView, OpensAtItsFirstRowWholeWithRowsBesideTheScrollBar)
+{
+    QStringList texts;
+    for (int index = 1; index <= 12; ++index)
+        texts.append(QStringLiteral("Copied entry number %1").arg(index));
+    PanelWindowRig rig(texts);
+    rig.controller.show(std::nullopt);
+    QCoreApplication::processEvents();
+    QListView* list = rig.view()->list();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible()) << "more rows than fit";
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).top(), 0) << "the first row whole, below the search field";
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (int row = 0; row < 7; ++row)
+        EXPECT_LE(list->visualRect(list->model()->index(row, 0)).right(), list->viewport()->width() - 1) << row;
 }

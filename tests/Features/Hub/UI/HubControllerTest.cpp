@@ -5,6 +5,7 @@
 #include "Core/Shortcuts/ShortcutRegistry.h"
 #include "Features/Hub/HubModel.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Input/Fake/FakeHotKeyBackend.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Support/Eventually.h"
@@ -28,6 +29,7 @@ struct HubControllerRig {
     Core::HotKeyCenter center{backend};
     Core::ShortcutRegistry registry{center};
     Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Fake::FakeOwnWindows ownWindows;
     Platform::Fake::FakeKeyboardLayout layout;
     std::optional<Core::GlobalShortcut> stored;
     QStringList opened;
@@ -53,6 +55,7 @@ struct HubControllerRig {
             },
             .openSettings = {},
             .ownAppID = QStringLiteral("tessary"),
+            .windows = ownWindows,
             .heldKeys = nullptr,
         });
     }

@@ -3,6 +3,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/NotchHub/NotchHubSettings.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Desktop/Fake/FakePillStacking.h"
 #include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
@@ -49,7 +50,8 @@ struct NotchControllerRig {
     Platform::Fake::FakePillStacking stacking;
     // The real cut, for the test on a display; offscreen it does nothing.
     Platform::Linux::X11OwnWindows windows;
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     QList<NotchScreen> screens{notchControllerScreen()};
     std::optional<bool> covers = false;
     int judged = 0;

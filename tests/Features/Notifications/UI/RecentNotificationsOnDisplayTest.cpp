@@ -1,6 +1,7 @@
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Notifications/UI/RecentNotificationsPanelController.h"
 
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/DisplayProcess.h"
@@ -106,7 +107,10 @@ TEST(RecentNotificationsOnDisplayChild, OpensMappedRaisedAndInsideTheWorkArea)
 {
     if (!DisplayProcess::isTheCopy(recentNotificationsVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
+    // Our windows as the display sees them.
+    Platform::Linux::X11OwnWindows ownWindows;
     Platform::Fake::FakeBackends fakes;
+    fakes.desktop().lendOwnWindows(ownWindows);
     FeatureTestContext features{fakes};
     NotificationsFeature& mirror = features.install<NotificationsFeature>(fakes);
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();

@@ -4,6 +4,7 @@
 #include "Features/Palette/UI/PaletteFileActions.h"
 #include "Platform/Desktop/Fake/FakeFileManager.h"
 #include "Platform/Desktop/Fake/FakeFileSharing.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Support/Eventually.h"
 #include "Support/FakeFilePicker.h"
 #include "Support/FileTree.h"
@@ -20,7 +21,8 @@ namespace {
 // lines taken as said, and a file manager that records what it shows.
 struct FileActionsDesk {
     FakeFilePicker picker;
-    UI::HUD hud;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows};
     Platform::Fake::FakeFileManager fileManager;
     Platform::Fake::FakeFileSharing sharing;
     QStringList said;

@@ -4,6 +4,7 @@
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
 #include "Features/Palette/Engine/CommandPaletteModel.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "UI/Kit/FileIconCache.h"
 #include "Features/Palette/UI/CommandPaletteView.h"
 #include "Features/Palette/PaletteDesk.h"
@@ -40,6 +41,7 @@ protected:
     CatalogueRows rows;
     Features::Palette::ActionCatalogue catalogue;
     UI::FileIconCache icons;
+    Platform::Fake::FakeOwnWindows ownWindows;
     Features::Palette::PaletteWindow* window = nullptr;
     std::optional<Core::GlobalShortcut> selectionKeys;
     CommandPaletteController controller{{
@@ -52,7 +54,7 @@ protected:
         .readSelection = {},
         .makePanel =
             [this](CommandPaletteController& owner) {
-                auto made = std::make_unique<Features::Palette::PaletteWindow>(owner, icons, nullptr);
+                auto made = std::make_unique<Features::Palette::PaletteWindow>(ownWindows, owner, icons, nullptr);
                 window = made.get();
                 return made;
             },

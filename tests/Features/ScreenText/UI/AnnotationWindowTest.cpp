@@ -7,6 +7,7 @@
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
 #include "Support/ShownPicture.h"
+#include "UI/Kit/EditMenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QMenuBar>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,8 @@ struct AnnotationWindowTestRig {
             return files.filePath("kept.png");
         };
         hooks.window.reveal = [this](const QString& path) { revealed.append(path); };
+        // The application's menus, as the feature gives every window.
+        hooks.menus = [](AnnotationWindow& window) { UI::EditMenu::install(window, {{}, {}, nullptr}); };
         hooks.exporter = [this](const QImage& image) -> std::optional<QString> {
             QByteArray png;
             QBuffer buffer(&png);
@@ -212,4 +216,42 @@ TEST(AnnotationWindow, ScreenshotWithEveryToolsMark)
     window->toolButton(Annotation::Tool::pixelate)->click();
     EXPECT_EQ(document.annotations().size(), 7);
     shownPicture(*window, QSize(960, 640), "annotation-editor.png");
+}
+
+// The Edit menu's Copy and Ctrl+S reach the window whether the canvas or the
+// menu bar holds the focus, as its buttons do.
+TEST(AnnotationWindow, CtrlCCopiesAndCtrlSSavesWhereverTheFocusIs)
+{
+    AnnotationWindowTestRig rig;
+    AnnotationWindow* window = rig.controller.open(rig.capture({800, 600}));
+    ASSERT_TRUE(window);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (QWidget* focus : {static_cast<QWidget*>(&window->canvas()), static_cast<QWidget*>(window->menuBar())}) {
+        const std::string where = focus == window->menuBar() ? "the menu bar" : "the canvas";
+        focus->setFocus();
+        const qsizetype copies = rig.copied.size();
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(rig.copied.size(), copies + 1) << where;
+        const qsizetype saves = rig.saved.size();
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(rig.saved.size(), saves + 1) << where;
+    }
+    EXPECT_EQ(rig.revealed.size(), 2) << "each kept file is shown in the file manager";
+}
+
+// A narrow capture: the pixelate note still shows whole.
+TEST(AnnotationWindow, ThePixelateNoteIsNeverCut)
+{
+    AnnotationWindowTestRig rig;
+    AnnotationWindow* window = rig.controller.open(rig.capture({240, 160}));
+    ASSERT_TRUE(window);
+    window->toolButton(Annotation::Tool::pixelate)->click();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QLabel* note = window->secretsNote();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_GE(note->width(), note->sizeHint().width()) << "the note is " << note->width() << " of " << note->sizeHint().width();
+    const QRect inWindow(note->mapTo(window, QPoint()), note->size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << "at " << inWindow.x() << "+" << inWindow.width() << " of " << window->width();
 }

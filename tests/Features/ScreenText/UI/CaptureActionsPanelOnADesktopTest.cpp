@@ -1,5 +1,6 @@
 #include "Features/ScreenText/UI/CaptureActionsPanel.h"
 
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Support/DesktopCopy.h"
 #include "Support/Eventually.h"
 #include "Support/FileTree.h"
@@ -48,7 +49,9 @@ TEST(CaptureActionsPanelOnADesktopChild, TheCardOfTheCopy)
     QImage picture(400, 200, QImage::Format_RGB32);
     picture.fill(QColor(40, 90, 170));
     ASSERT_TRUE(picture.save(files.filePath("capture.png")));
+    Platform::Linux::X11OwnWindows ownWindows;
     CaptureActionsPanel panel(
+        ownWindows,
         [](const QString&, CaptureFollowUp followUp) {
             captureCardSay(qPrintable(QStringLiteral("CHOSE ") + CaptureFollowUps::rawValue(followUp)));
         },

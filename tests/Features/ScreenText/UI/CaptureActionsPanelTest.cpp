@@ -2,6 +2,7 @@
 #include "Features/ScreenText/UI/RecentCapturesMenu.h"
 
 #include "Platform/Capture/RecordingStopControl.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Support/FileTree.h"
 #include "Support/ShownPicture.h"
 
@@ -26,7 +27,9 @@ TEST(CaptureActionsPanel, ButtonsHideTheCardFirstAndActOnTheLatestCapture)
     QList<std::pair<QString, CaptureFollowUp>> chosen;
     bool visibleWhenChosen = true;
     CaptureActionsPanel* panelPointer = nullptr;
+    Platform::Fake::FakeOwnWindows ownWindows;
     CaptureActionsPanel panel(
+        ownWindows,
         [&](const QString& path, CaptureFollowUp followUp) {
             visibleWhenChosen = panelPointer->isVisible();
             chosen.append({path, followUp});
@@ -52,7 +55,8 @@ TEST(CaptureActionsPanel, HoveringHoldsTheCardAndLeavingStartsTheFullWaitAgain)
 {
     FileTree files;
     files.write("broken.png", "no picture");
-    CaptureActionsPanel panel({}, {}, false, false);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    CaptureActionsPanel panel(ownWindows, {}, {}, false, false);
     panel.showCapture(files.filePath("broken.png"));
     EXPECT_FALSE(panel.hasThumbnail());
     shownPicture(panel, QSize(300, 236), "capture-actions-card-without-thumbnail.png");

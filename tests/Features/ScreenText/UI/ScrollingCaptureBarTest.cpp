@@ -2,6 +2,7 @@
 #include "Features/ScreenText/UI/ScrollingCaptureBar.h"
 #include "Features/ScreenText/UI/ScrollingCaptureOutline.h"
 
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Support/ShownPicture.h"
 
 #include <QCheckBox>
@@ -27,7 +28,8 @@ TEST(ScrollingCaptureBar, ShowsTheCountsTheWarningAndCaptureOnlyByHand)
     const quint64 generation = 1;
     capture.received(frame, generation);
     capture.received(QImage(400, 200, QImage::Format_RGBA8888_Premultiplied), generation);
-    ScrollingCaptureBar bar(capture);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    ScrollingCaptureBar bar(ownWindows, capture);
     EXPECT_EQ(bar.summary()->text(), "1 frame, 150 pt tall");
     EXPECT_EQ(bar.status()->text(), ScrollingCapture::wrongSizeSentence);
     EXPECT_TRUE(bar.captureButton()->isEnabled());

@@ -10,6 +10,7 @@
 #include "Features/Servers/Sharing/TestRelays.h"
 #include "Features/Servers/UI/PortShareQuestion.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "UI/Overlays/HUD.h"
 #include "Support/ShownPicture.h"
@@ -49,7 +50,8 @@ struct ConfirmationRig {
     Platform::Fake::FakeUserDefaults store;
     Core::Defaults defaults{store};
     Platform::Fake::FakePasteboard pasteboard;
-    UI::HUD hud{UI::HUDTimeline::Durations{1000ms, 10ms}};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows, UI::HUDTimeline::Durations{1000ms, 10ms}};
     QList<Shown> shown;
     QList<ShareRequest> asked;
     std::function<std::optional<ShareRequest>(const ShareRequest&)> answer = [](const ShareRequest&) {

@@ -6,6 +6,7 @@
 #include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Shelf/UI/ShelfTileView.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 
 #include "Support/DesktopCopy.h"
@@ -237,7 +238,8 @@ TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
     Core::Defaults defaults{store};
     Platform::Fake::FakePasteboard pasteboard;
     ShelfService service{folder.path(), defaults.rules()};
-    ShelfPanelController controller{service, defaults, pasteboard};
+    Platform::Linux::X11OwnWindows ownWindows;
+    ShelfPanelController controller{service, defaults, pasteboard, ownWindows};
     QObject::connect(&service, &ShelfService::itemsChanged, [&] {
         QStringList kinds;
         for (const ShelfItem& item : service.items()) {

@@ -7,6 +7,7 @@
 #include "Features/Shelf/UI/ShelfPanelController.h"
 #include "Features/Shelf/UI/ShelfTileView.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Settings/Fake/FakeUserDefaults.h"
 #include "Support/ImageBytes.h"
 #include "Support/ShownPicture.h"
@@ -38,7 +39,8 @@ struct ShelfPanelRig {
     Core::Defaults defaults{store};
     Platform::Fake::FakePasteboard pasteboard;
     ShelfService service{folder.path(), defaults.rules()};
-    ShelfPanelController controller{service, defaults, pasteboard};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    ShelfPanelController controller{service, defaults, pasteboard, ownWindows};
     QStringList opened;
 
     ShelfPanel& show()

@@ -175,3 +175,57 @@ TEST(VolumeMixerSectionOnServer, TheSoundSliderFollowsTheOutputsLevelSetFromOuts
             << percent << "%, the slider shows " << shown().value_or(-1);
     }
 }
+
+// Another mixer moves the stream, as `pactl move-sink-input` does: the row
+// shows the output it plays on, and follows it back to the default.
+TEST(VolumeMixerSectionOnServer, AStreamMovedByAnotherMixerShowsItsOutput)
+{
+    PrivateSoundServer server(
+        "load-module module-null-sink sink_name=zeta_out sink_properties=device.description=Zeta\n"
+        "load-module module-null-sink sink_name=USB_Headset sink_properties=device.description=USB_Headset\n"
+        "set-default-sink zeta_out\n");
+    REQUIRE_SERVER(server);
+    ScopedEnvironment environment;
+    server.becomeTheServerOf(environment);
+    Platform::Linux::PulseAudioSoundServer sound(std::make_shared<Platform::Linux::PulseAudioConnection>());
+    Platform::Fake::FakeUserDefaults store;
+    Core::Defaults defaults{store};
+    SoundSettings settings{defaults};
+    QTemporaryDir folder;
+    Core::SystemStateRecord record{folder.filePath(QStringLiteral("state.json"))};
+    Platform::Fake::FakeAudioOutputDevices outputs;
+    PlayingStream playing(server, fixtureApp);
+    Core::SharedTick tick;
+    VolumeMixerService mixer(tick, sound, settings, record, {});
+    mixer.start(60);
+    ASSERT_TRUE(eventually([&] { return mixer.apps().size() == 1 && mixer.devices().outputs.size() == 2; }, 5000));
+    VolumeMixerSection view(mixer, outputs);
+    view.show();
+    auto* output = view.findChild<UI::PillMenu*>(QStringLiteral("appOutput"));
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->title(), QStringLiteral("Follow default"));
+
+    const auto moveTo = [&](const QString& sink) {
+        QProcess list;
+        list.setProcessEnvironment(server.clientEnvironment());
+        list.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!list.waitForFinished(3000))
+            return false;
+        const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        if (lines.size() != 1)
+            return false;
+        QProcess move;
+        move.setProcessEnvironment(server.clientEnvironment());
+        move.start(QStringLiteral("pactl"), {QStringLiteral("move-sink-input"), lines.first().split(u'\t').first(), sink});
+        return move.waitForFinished(3000) && move.exitCode() == 0;
+    };
+    ASSERT_TRUE(moveTo(QStringLiteral("USB_Headset")));
+    EXPECT_TRUE(eventually([&] { return output->title() == QStringLiteral("USB_Headset"); }, 5000)) << output->title().toStdString();
+    EXPECT_EQ(output->toolTip(), fixtureApp + QStringLiteral(" plays through USB_Headset"));
+    EXPECT_TRUE(menuEntry(*output, QStringLiteral("USB_Headset"))->isChecked());
+    EXPECT_FALSE(menuEntry(*output, QStringLiteral("Follow default"))->isChecked());
+    EXPECT_FALSE(settings.appOutputDevices().contains(fixtureApp)) << "moved by another mixer, not pinned here";
+
+    ASSERT_TRUE(moveTo(QStringLiteral("zeta_out")));
+    EXPECT_TRUE(eventually([&] { return output->title() == QStringLiteral("Follow default"); }, 5000)) << output->title().toStdString();
+}

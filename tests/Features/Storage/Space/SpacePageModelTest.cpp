@@ -1,6 +1,7 @@
 #include "Features/Storage/Space/SpacePageModel.h"
 
 #include "Features/Storage/Space/FolderBreakdown.h"
+#include "Features/Storage/Space/SpaceTexts.h"
 
 #include "Platform/Storage/Fake/FakeVolumeInfo.h"
 #include "Support/Eventually.h"
@@ -10,10 +11,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSet>
 #include <QThreadPool>
 
 #include <condition_variable>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <mutex>
 
 using namespace Features::Storage;
@@ -407,4 +413,49 @@ TEST(SpaceModelFiles, MeasuresAFolderOnDiskThroughTheFolderBreakdown)
     EXPECT_EQ(model.entries().at(1).kind, FolderKind::cache);
     EXPECT_EQ(model.entries().at(2).path, root + "/small");
     EXPECT_FALSE(model.entries().at(2).isDirectory);
+}
+
+// A folder of a large file, many small ones and a hard link to the large
+// one, and a link across two subfolders: inside, the folder totals what du
+// says of it (less the folder's own blocks), each file once.
+TEST(SpaceModelFiles, AHardLinkedFileIsCountedOnceInTheFoldersTotals)
+{
+    const QString du = QStandardPaths::findExecutable(QStringLiteral("du"));
+    if (du.isEmpty())
+        GTEST_SKIP() << "du is not installed";
+    FileTree tree;
+    tree.write("root/big.bin", QByteArray(3 * 1024 * 1024, 'b'));
+    for (int index = 0; index < 100; ++index)
+        tree.write(QStringLiteral("root/small/%1.txt").arg(index), "s");
+    tree.write("root/a/shared.bin", QByteArray(512 * 1024, 's'));
+    QDir().mkpath(tree.filePath("root/b"));
+    const QString root = tree.filePath("root");
+    ASSERT_EQ(::link(QFile::encodeName(root + "/big.bin").constData(), QFile::encodeName(root + "/big-link.bin").constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(root + "/a/shared.bin").constData(), QFile::encodeName(root + "/b/shared.bin").constData()), 0);
+    const auto duBytes = [&du](const QStringList& arguments) {
+        QProcess process;
+        process.start(du, arguments);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput()).split(u'\t').value(0).toLongLong();
+    };
+    const qint64 whole = duBytes({QStringLiteral("-sB1"), root});
+    // The folder's own blocks: du of it alone, its entries left out.
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(root).constData(), &status), 0);
+    const qint64 ownBlocks = qint64(status.st_blocks) * 512;
+
+    QThreadPool pool;
+    SpacePageModel model(root, {[&pool](const QString& folder, const std::function<bool()>& isCancelled) {
+                                     return FolderBreakdown::scan(folder, {}, pool, isCancelled);
+                                 },
+                                    nullptr});
+    model.loadIfNeeded();
+    ASSERT_TRUE(eventually([&] { return !model.isScanning(); }));
+    ASSERT_EQ(model.entries().size(), 5);
+    EXPECT_EQ(model.total() + ownBlocks, whole) << "inside, as du says one level up";
+    // Each item alone is what du says of it alone.
+    for (const FolderItem& item : model.entries())
+        EXPECT_EQ(item.allocatedBytes, duBytes({QStringLiteral("-sB1"), item.path})) << item.path.toStdString();
+    const QList<SpaceTexts::Fact> facts = SpaceTexts::summaryFacts(model.entries(), std::nullopt);
+    EXPECT_EQ(facts.value(1).second, QStringLiteral("102")) << "files inside: the large one, the shared one and 100 small";
 }

@@ -1,4 +1,5 @@
 #include "Features/Trash/UI/EmptyTrashConfirmation.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 #include "Support/Eventually.h"
 #include "UI/Overlays/HUD.h"
@@ -30,7 +31,8 @@ struct CapturingHUD {
             return true;
         };
     }
-    UI::HUD hud{UI::HUDTimeline::Durations{1000ms, 10ms}};
+    Platform::Fake::FakeOwnWindows ownWindows;
+    UI::HUD hud{ownWindows, UI::HUDTimeline::Durations{1000ms, 10ms}};
     QList<Shown> shown;
 };
 

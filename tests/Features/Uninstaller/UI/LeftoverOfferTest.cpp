@@ -6,6 +6,7 @@
 #include "Features/Uninstaller/UninstallerService.h"
 #include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Storage/Fake/FakeTrash.h"
 #include "UI/Kit/NonActivatingPanel.h"
 
@@ -31,7 +32,8 @@ TEST(LeftoverOfferText, CountsItemsAndSaysWhereTheyGo)
 
 TEST(LeftoverOffer, ANewerOfferReplacesTheOldAndReviewRunsOnce)
 {
-    LeftoverOffer offer;
+    Platform::Fake::FakeOwnWindows ownWindows;
+    LeftoverOffer offer{ownWindows};
     int reviews = 0;
     const InstalledApp first = UninstallerFixtureHome::appAt(QStringLiteral("org.example.A"), QStringLiteral("<b>A</b>"), QStringLiteral("/gone/A.AppImage"));
     offer.show(first, 2, 1000, [&reviews] { ++reviews; });

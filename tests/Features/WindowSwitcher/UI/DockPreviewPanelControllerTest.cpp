@@ -6,6 +6,7 @@
 #include "Features/WindowSwitcher/UI/DockPreviewView.h"
 #include "Features/WindowSwitcher/WindowSwitcherSettings.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Support/Eventually.h"
 #include "Support/FakeInputTapRig.h"
@@ -37,7 +38,8 @@ TEST(DockPreviewPanelController, ShowsThePreviewAboveItsButtonAndHidesWithIt)
     input.defaults.rules().write(WindowSwitcherSettings::dockPreviews, true);
     double clock = 10;
     DockPreviewService service({input.defaults.rules(), input.taps, windows, running, 999, [&] { return clock; }});
-    DockPreviewPanelController controller(service);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    DockPreviewPanelController controller(service, ownWindows);
     controller.attach();
     controller.attach();
     EXPECT_EQ(controller.panel(), nullptr) << "no panel before the first preview";

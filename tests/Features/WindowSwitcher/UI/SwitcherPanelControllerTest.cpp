@@ -8,6 +8,7 @@
 #include "Platform/Applications/Fake/FakeAppQuit.h"
 #include "Platform/Applications/Fake/FakeRunningApplications.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
+#include "Platform/Desktop/Fake/FakeOwnWindows.h"
 #include "Platform/Desktop/Fake/FakeWindowSystem.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakeSwitcherKeyGrab.h"
@@ -39,7 +40,8 @@ TEST(SwitcherPanelController, ShowsThePresentedSessionCentredWithoutFocusAndHide
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakeFrontmostApplication frontmost;
     WindowSwitcherService service({defaults, keys, windows, running, appQuit, layout, frontmost, 0});
-    SwitcherPanelController panel(service);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    SwitcherPanelController panel(service, ownWindows);
     panel.attach();
     panel.attach();
     int updates = 0;
