@@ -36,8 +36,7 @@ struct PanelWindowRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Platform::Fake::FakePasteboard primary;
-    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
     ClipboardPanelController controller{{service, paster, permissions, frontmost, settings}};
 
     explicit PanelWindowRig(const QStringList& newestFirst = {})
