@@ -166,28 +166,36 @@ SelectionState selectionState(const QByteArray& display, const char* selection)
     return *state;
 }
 
-QString activeWindowName(const QByteArray& display)
+xcb_window_t activeWindow(xcb_connection_t* connection)
 {
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    QString name;
     xcb_get_property_reply_t* active = xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, root, internedAtom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
         nullptr);
-    if (active && xcb_get_property_value_length(active) == 4) {
-        const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active));
+    const xcb_window_t window = active && xcb_get_property_value_length(active) == 4
+                                    ? *static_cast<const xcb_window_t*>(xcb_get_property_value(active))
+                                    : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(active);
+    return window;
+}
+
+// The window in front, and its title; none when no window is.
+std::optional<QString> activeWindowName(const QByteArray& display)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    std::optional<QString> name;
+    if (const xcb_window_t window = activeWindow(connection)) {
         xcb_get_property_reply_t* title = xcb_get_property_reply(
             connection,
             xcb_get_property(connection, 0, window, internedAtom(connection, "_NET_WM_NAME"),
                              internedAtom(connection, "UTF8_STRING"), 0, 1024),
             nullptr);
-        if (title)
-            name = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(title)),
-                                     xcb_get_property_value_length(title));
+        name = title ? QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(title)),
+                                         xcb_get_property_value_length(title))
+                     : QString();
         std::free(title);
     }
-    std::free(active);
     xcb_disconnect(connection);
     return name;
 }
@@ -235,19 +243,37 @@ public:
 
     QString path(const char* name) const { return m_folder.filePath(QString::fromLatin1(name)); }
 
-    // Up, with the keyboard focus on its field.
-    bool isReady()
+    // Up, and its field takes the keys typed: a terminal takes an empty line,
+    // the browser's field a key and BackSpace.
+    bool takesKeys(XTestKeyboard& keyboard)
+    {
+        if (!isUp())
+            return false;
+        switch (m_program.shows) {
+        case Shows::shellLines:
+            keyboard.typeEach({XK_Return});
+            return eventually([this] { return QFile::exists(path("typed")); }, 300);
+        case Shows::windowTitle:
+            keyboard.typeEach({XK_a, XK_BackSpace});
+            return eventually([this] { return activeWindowName(m_display) == QLatin1String("T:"); }, 300);
+        case Shows::printedLine:
+        case Shows::savedFile:
+            return true;
+        }
+        return false;
+    }
+    bool isUp()
     {
         m_printed += m_process.readAll();
         switch (m_program.shows) {
         case Shows::shellLines:
-            return QFile::exists(path("ready")) && !activeWindowName(m_display).isEmpty();
+            return QFile::exists(path("ready")) && activeWindowName(m_display);
         case Shows::printedLine:
             return m_printed.contains("ready\n");
         case Shows::windowTitle:
-            return activeWindowName(m_display) == QLatin1String("Field");
+            return activeWindowName(m_display).value_or(QString()) == QLatin1String("Field");
         case Shows::savedFile:
-            return activeWindowName(m_display).contains(QLatin1String("note.txt"));
+            return activeWindowName(m_display).value_or(QString()).contains(QLatin1String("note.txt"));
         }
         return false;
     }
@@ -268,7 +294,7 @@ public:
         switch (m_program.shows) {
         case Shows::shellLines: text = fileText(path("typed")); break;
         case Shows::printedLine: text = m_printed; break;
-        case Shows::windowTitle: return activeWindowName(m_display).mid(2);
+        case Shows::windowTitle: return activeWindowName(m_display).value_or(QString()).mid(2);
         case Shows::savedFile: text = fileText(path("note.txt")); break;
         }
         const QList<QByteArray> lines = text.split('\n');
@@ -278,7 +304,14 @@ public:
         return {};
     }
     bool isTerminal() const { return m_program.shows == Shows::shellLines; }
-    QString output() { return QString::fromUtf8(m_printed += m_process.readAll()); }
+    // What it printed, and what it showed, for a failure.
+    QString output()
+    {
+        m_printed += m_process.readAll();
+        return QString::fromUtf8(m_printed) + QStringLiteral("\nin front: ")
+            + activeWindowName(m_display).value_or(QStringLiteral("nothing")) + QStringLiteral("\nlines: ")
+            + QString::fromUtf8(fileText(path("typed")));
+    }
 
 private:
     QStringList arguments()
@@ -483,6 +516,8 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
 
     std::unique_ptr<QProcess> manager;
     if (!qEnvironmentVariableIsEmpty(matrixManagerVariable)) {
@@ -512,7 +547,7 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
     XTestKeyboard keyboard(display);
 
     MatrixTarget target(*program, display, environment);
-    ASSERT_TRUE(eventually([&] { return target.isReady(); }, 30000)) << target.output().toStdString();
+    ASSERT_TRUE(eventually([&] { return target.takesKeys(keyboard); }, 30000)) << target.output().toStdString();
 
     // Terminals take a line on Return and the editor saves on Ctrl+S; a
     // window reads a paste in its own time, so both are pressed again (an
@@ -523,6 +558,8 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
             return eventually([&] { return target.lastLine() == expected; }, 300);
         });
     };
+    // What a field or the editor holds so far: each round adds to it.
+    QString held;
     // A snippet, what the person types after it at the caret, then a paste.
     const auto snippetThenPaste = [&](bool ownerStopped) {
         LongestEventLoopPause snippetPause(2);
@@ -537,7 +574,8 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
             EXPECT_EQ(selectionState(display, "PRIMARY"), selected);
         }
         keyboard.typeEach({XK_x});
-        EXPECT_TRUE(shows(matrixArrived)) << "arrived: " << target.lastLine().toStdString();
+        const QString afterSnippet = target.isTerminal() ? matrixArrived : held + matrixArrived;
+        EXPECT_TRUE(shows(afterSnippet)) << target.output().toStdString();
 
         if (!target.isTerminal())
             keyboard.typeEach({XK_End});
@@ -547,8 +585,9 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
         ASSERT_TRUE(eventually([&] { return pastes == 1; }));
         pastes = 0;
         EXPECT_LT(pastePause.longestBlocked().blockedNs(), 100'000'000) << "the paste held the GUI thread";
-        EXPECT_TRUE(shows(target.isTerminal() ? matrixEntry : matrixArrived + matrixEntry))
-            << "arrived: " << target.lastLine().toStdString();
+        const QString afterPaste = target.isTerminal() ? matrixEntry : afterSnippet + matrixEntry;
+        EXPECT_TRUE(shows(afterPaste)) << target.output().toStdString();
+        held = afterPaste;
         const SelectionState clipboard = selectionState(display, "CLIPBOARD");
         EXPECT_EQ(clipboard.text, matrixEntry.toUtf8()) << "the entry is left on the clipboard";
         EXPECT_NE(clipboard.owner, copied.owner);
