@@ -20,6 +20,8 @@
 #include "Support/XTestKeyboard.h"
 #include "Support/XcbAtom.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -227,9 +229,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(program.executable == QByteArrayView("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QString::fromLatin1(program.executable),
-                        arguments());
+        m_arguments = arguments();
     }
     ~MatrixTarget()
     {
@@ -264,6 +264,14 @@ public:
     }
     bool isUp()
     {
+        if (m_process.state() == QProcess::NotRunning && m_printed.isEmpty()) {
+            // gnome-terminal asks its server, which must own its name on the bus first.
+            if (m_server.state() != QProcess::NotRunning
+                && !QDBusConnection::sessionBus().interface()->isServiceRegistered(m_serverName))
+                return false;
+            m_process.start(QString::fromLatin1(m_program.executable), m_arguments);
+            m_printed = "started\n";
+        }
         m_printed += m_process.readAll();
         switch (m_program.shows) {
         case Shows::shellLines:
@@ -335,11 +343,9 @@ private:
             return {reader};
         if (name == QLatin1String("gnomeTerminal")) {
             // Its windows belong to a server of its own on the private bus.
-            const QString id = QStringLiteral("org.gnome.Terminal.Matrix");
             m_server.setProcessEnvironment(m_process.processEnvironment());
-            m_server.start(QStringLiteral("/usr/libexec/gnome-terminal-server"), {QStringLiteral("--app-id"), id});
-            m_server.waitForStarted(eventuallyTimeoutMs);
-            return {QStringLiteral("--app-id"), id, QStringLiteral("--"), reader};
+            m_server.start(QStringLiteral("/usr/libexec/gnome-terminal-server"), {QStringLiteral("--app-id"), m_serverName});
+            return {QStringLiteral("--app-id"), m_serverName, QStringLiteral("--"), reader};
         }
         if (name == QLatin1String("mousepad")) {
             writeFile(path("note.txt"), {});
@@ -391,6 +397,8 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     QProcess m_server;
+    const QString m_serverName = QStringLiteral("org.gnome.Terminal.Matrix");
+    QStringList m_arguments;
     QByteArray m_printed;
 };
 
