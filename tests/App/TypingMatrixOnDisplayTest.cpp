@@ -38,6 +38,8 @@
 #include <thread>
 #include <optional>
 
+#include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 // Snippets and history pastes in real programs under openbox, with a known
@@ -252,7 +254,8 @@ public:
         switch (m_program.shows) {
         case Shows::shellLines:
             keyboard.typeEach({XK_Return});
-            return eventually([this] { return QFile::exists(path("typed")); }, 300);
+            return eventually([this] { return QFile::exists(path("typed")); }, 300)
+                   && eventually([this] { return readsALine(); });
         case Shows::windowTitle:
             keyboard.typeEach({XK_a, XK_BackSpace});
             return eventually([this] { return activeWindowName(m_display) == QLatin1String("T:"); }, 300);
@@ -312,6 +315,21 @@ public:
         return {};
     }
     bool isTerminal() const { return m_program.shows == Shows::shellLines; }
+    // The shell waits in readline for the next line: its terminal is out of
+    // canonical mode. Keys typed before, while it writes the last line, would
+    // meet the terminal's own line editing.
+    bool readsALine() const
+    {
+        const QByteArray shell = fileText(path("ready")).trimmed();
+        const QByteArray terminal = QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/0").arg(QString::fromLatin1(shell))).toLocal8Bit();
+        const int descriptor = terminal.isEmpty() ? -1 : ::open(terminal.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            return false;
+        termios settings{};
+        const bool raw = ::tcgetattr(descriptor, &settings) == 0 && !(settings.c_lflag & ICANON);
+        ::close(descriptor);
+        return raw;
+    }
     // What it printed, and what it showed, for a failure.
     QString output()
     {
@@ -327,7 +345,7 @@ private:
         const QString reader = path("reader.sh");
         writeFile(reader,
                   "#!/bin/bash\n"
-                  "touch \"$(dirname \"$0\")/ready\"\n"
+                  "echo $$ > \"$(dirname \"$0\")/ready\"\n"
                   "while IFS= read -e -r line; do printf '%s\\n' \"$line\" >> \"$(dirname \"$0\")/typed\"; done\n",
                   true);
         const QString name = QString::fromLatin1(m_program.name);
@@ -562,9 +580,10 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
     // empty line counts for nothing) until it shows.
     const auto shows = [&](const QString& expected) {
         return eventually([&] {
-            target.endLine(keyboard);
-            return eventually([&] { return target.lastLine() == expected; }, 300);
-        });
+                   target.endLine(keyboard);
+                   return eventually([&] { return target.lastLine() == expected; }, 300);
+               })
+               && (!target.isTerminal() || eventually([&] { return target.readsALine(); }));
     };
     // What a field or the editor holds so far: each round adds to it.
     QString held;
