@@ -15,7 +15,7 @@ constexpr uint32_t returnKeysym = 0xff0d;
 constexpr uint32_t tabKeysym = 0xff09;
 
 using Step = KeystrokePlanner::Step;
-using Bindings = QList<std::pair<uint8_t, uint32_t>>;
+using SpareBindings = QList<std::pair<uint8_t, uint32_t>>;
 
 // The keysyms of one grapheme cluster, a CR before LF counted once.
 QList<uint32_t> keysymsOfCluster(QStringView cluster)
@@ -31,14 +31,14 @@ QList<uint32_t> keysymsOfCluster(QStringView cluster)
     return keysyms;
 }
 
-qsizetype bindingOf(const Bindings& bindings, auto matches)
+qsizetype bindingOf(const SpareBindings& bindings, auto matches)
 {
     const auto found = std::find_if(bindings.begin(), bindings.end(), matches);
     return found == bindings.end() ? -1 : found - bindings.begin();
 }
 
 // One chunk under way: its bindings first, then its keys.
-struct Chunk {
+struct TypingChunk {
     QList<Step> binds;
     QList<Step> keys;
     qsizetype units = 0;
@@ -55,10 +55,10 @@ struct Chunk {
 
 // Adds the cluster's keys to the chunk, binding spare keys as needed; false,
 // with nothing changed, when a binding would take a key the chunk types on.
-bool addCluster(Chunk& chunk, Bindings& bindings, const QList<uint32_t>& keysyms, const TypingKeymap& keymap)
+bool addCluster(TypingChunk& chunk, SpareBindings& bindings, const QList<uint32_t>& keysyms, const TypingKeymap& keymap)
 {
-    const Chunk before = chunk;
-    const Bindings boundBefore = bindings;
+    const TypingChunk before = chunk;
+    const SpareBindings boundBefore = bindings;
     for (const uint32_t keysym : keysyms) {
         if (const auto stroke = keymap.strokes.constFind(keysym); stroke != keymap.strokes.cend()) {
             for (const uint8_t modifier : stroke->modifiers)
@@ -122,14 +122,14 @@ void KeystrokePlanner::forget(uint8_t keycode)
 
 std::optional<QList<KeystrokePlanner::Step>> KeystrokePlanner::plan(const QString& text, const TypingKeymap& keymap)
 {
-    Bindings bindings = m_bindings;
+    SpareBindings bindings = m_bindings;
     bindings.removeIf([&keymap](const auto& bound) { return !keymap.spareKeycodes.contains(bound.first); });
     QList<Step> steps;
-    Chunk chunk;
+    TypingChunk chunk;
     const auto close = [&] {
         steps += chunk.binds;
         steps += chunk.keys;
-        chunk = Chunk();
+        chunk = TypingChunk();
     };
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;

@@ -134,7 +134,7 @@ TEST(SnippetExpanderOnDisplayChild, InTheDisplaysOwnProcess)
     const qint64 copies = pasteboard.changeCount();
 
     Platform::Linux::XInputTapMaker input(displayName, false);
-    input.setKeymapRestoreDelay(50);
+    input.setKeymapRestoreDelay(600000);
     Platform::Fake::FakeSecureInput secureInput;
     Platform::Fake::FakePermissionProbe permissions;
     permissions.accessibilityTrusted = true;
@@ -158,5 +158,10 @@ TEST(SnippetExpanderOnDisplayChild, InTheDisplaysOwnProcess)
     EXPECT_EQ(pasteboard.changeCount(), copies) << "the clipboard was neither lent nor written";
     EXPECT_TRUE(QGuiApplication::clipboard()->ownsClipboard());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("what the person copied"));
-    EXPECT_TRUE(eventually([&] { return !keymapHolds(displayName, 0x1002713); })) << "the spare key is put back";
+    // The check mark's keysym (XK_checkmark) is on a spare key until typing has been quiet a while.
+    EXPECT_TRUE(keymapHolds(displayName, 0xaf3));
+    input.setKeymapRestoreDelay(10);
+    expander.insertLiteral(QStringLiteral("\u2713"));
+    EXPECT_TRUE(eventually([&] { return field.text().endsWith(QStringLiteral("x\u2713Ana")); })) << qPrintable(field.text());
+    EXPECT_TRUE(eventually([&] { return !keymapHolds(displayName, 0xaf3); })) << "the spare key is put back";
 }
