@@ -198,8 +198,13 @@ public:
     bool endsWith(const QString& text) { return holds().endsWith(text); }
     bool isReady()
     {
-        if (m_program.reads == Reads::rawBytes)
-            return QFile::exists(m_folder + QStringLiteral("/bytes"));
+        if (m_program.reads == Reads::rawBytes) {
+            // The reader is up; the window has the keyboard once a key reaches it.
+            if (!QFile::exists(m_folder + QStringLiteral("/bytes")))
+                return false;
+            m_keys.press({XK_z});
+            return pumpUntil([this] { return holds().endsWith(u'z'); }, 300);
+        }
         if (m_program.reads == Reads::title)
             return m_keys.activeTitle() == QLatin1String("Field");
         m_printed += m_process.readAllStandardOutput();

@@ -5,10 +5,12 @@
 #include "Platform/Clipboard/LinuxPasteboard.h"
 #include "Platform/Desktop/AppIdentity.h"
 #include "Platform/Desktop/Windows/LinuxFrontmostApplication.h"
-#include "Platform/Input/Fake/FakeSecureInput.h"
+#include "Platform/Backends.h"
+#include "Platform/Input/InputBackends.h"
 #include "Platform/Input/Keyboard/X11KeyboardLayout.h"
 #include "Platform/Input/Tap/XInputTapMaker.h"
-#include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Services/TextPasting.h"
 
 namespace Bench {
@@ -35,7 +37,6 @@ struct TypingRig {
         , typing(paster)
         , expander(input, pasteboard, secureInput, permissions, frontmost, [] { return false; })
     {
-        permissions.accessibilityTrusted = true;
         expander.setTyping([this] { return &typing; });
     }
 
@@ -43,8 +44,8 @@ struct TypingRig {
     Platform::Linux::LinuxFrontmostApplication frontmost;
     Platform::Linux::XInputTapMaker input;
     Platform::Linux::X11KeyboardLayout layout;
-    Platform::Fake::FakeSecureInput secureInput;
-    Platform::Fake::FakePermissionProbe permissions;
+    Platform::SecureInput& secureInput = Platform::Backends::current().input().secureInput();
+    Platform::PermissionProbe& permissions = Platform::Backends::current().permissions().permissionProbe();
     Features::Clipboard::Paster paster;
     PasterTyping typing;
     Features::Snippets::SnippetExpander expander;

@@ -141,6 +141,11 @@ struct SelectionState {
     bool operator==(const SelectionState&) const = default;
 };
 
+void PrintTo(const SelectionState& state, std::ostream* out)
+{
+    *out << "owned by window " << state.owner << ", holding \"" << state.text.toStdString() << '"';
+}
+
 uint32_t selectionOwner(const QByteArray& display, const char* selection)
 {
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
