@@ -143,7 +143,8 @@ TEST(SnippetExpanderOnDisplayChild, InTheDisplaysOwnProcess)
     SnippetExpander expander(input, pasteboard, secureInput, permissions, frontmost, [] { return false; });
     expander.setTyping([&typing] { return &typing; });
     // The layout lacks most of it: those go on spare keys bound for the moment.
-    const QString expansion = QStringLiteral("Best regards \u2014 Gr\u00fc\u00dfe \u2713 \u4f60\u597d \U0001F642 {cursor}Ana");
+    // Its own ";sig", typed by us and marked, does not fire again.
+    const QString expansion = QStringLiteral("Best regards ;sig \u2014 Gr\u00fc\u00dfe \u2713 \u4f60\u597d \U0001F642 {cursor}Ana");
     expander.matcher().update({Snippet{QUuid::createUuid(), QStringLiteral(";sig"), expansion, true}});
     ASSERT_EQ(expander.start(), std::nullopt);
     bool typed = false;
@@ -153,7 +154,7 @@ TEST(SnippetExpanderOnDisplayChild, InTheDisplaysOwnProcess)
     keyboard.typeEach({XK_semicolon, XK_s, XK_i, XK_g});
     ASSERT_TRUE(eventually([&] { return typed; }));
     keyboard.typeEach({XK_x});
-    const QString arrived = QStringLiteral("Best regards \u2014 Gr\u00fc\u00dfe \u2713 \u4f60\u597d \U0001F642 xAna");
+    const QString arrived = QStringLiteral("Best regards ;sig \u2014 Gr\u00fc\u00dfe \u2713 \u4f60\u597d \U0001F642 xAna");
     EXPECT_TRUE(eventually([&] { return field.text() == arrived; })) << qPrintable(field.text());
     EXPECT_EQ(pasteboard.changeCount(), copies) << "the clipboard was neither lent nor written";
     EXPECT_TRUE(QGuiApplication::clipboard()->ownsClipboard());
