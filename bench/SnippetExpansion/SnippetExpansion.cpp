@@ -6,6 +6,7 @@
 // an error and measures nothing. The expansion should stand within 100 ms and
 // sooner than xdotool's typing.
 #include "Features/Snippets/Snippet.h"
+#include "SnippetTyping/TypingRig.h"
 #include "Features/Snippets/SnippetExpander.h"
 #include "Platform/Backends.h"
 #include "Platform/Clipboard/ClipboardBackends.h"
@@ -110,13 +111,24 @@ QLineEdit& field()
     return *edit;
 }
 
-std::unique_ptr<SnippetExpander> expanderOverTheDesktop(Platform::InputTapMaking& input)
+// Typed as the application types it: through the clipboard feature's paster.
+struct DesktopTyping {
+    Platform::Backends& backends = Platform::Backends::current();
+    Features::Clipboard::Paster paster{backends.clipboard().pasteboard(), backends.desktop().frontmostApplication(),
+                                       backends.input().inputTapMaker(), backends.input().keyboardLayout(),
+                                       backends.permissions().permissionProbe(), [] { return false; }};
+    Bench::PasterTyping typing{paster};
+};
+
+std::unique_ptr<SnippetExpander> expanderOverTheDesktop(Platform::InputTapMaking& input, DesktopTyping& desktop)
 {
     Platform::Backends& backends = Platform::Backends::current();
-    return std::make_unique<SnippetExpander>(
+    auto expander = std::make_unique<SnippetExpander>(
         input, backends.clipboard().pasteboard(), backends.input().secureInput(),
         backends.permissions().permissionProbe(), backends.desktop().frontmostApplication(),
-        backends.input().keyboardLayout(), [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+        [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    expander->setTyping([&desktop] { return &desktop.typing; });
+    return expander;
 }
 
 void BM_ExpansionFromTheTriggersLastKey(benchmark::State& state)
@@ -126,8 +138,9 @@ void BM_ExpansionFromTheTriggersLastKey(benchmark::State& state)
         return;
     }
     const QString expansion = fiveHundredCharacters();
+    DesktopTyping desktop;
     std::unique_ptr<SnippetExpander> expander
-        = expanderOverTheDesktop(Platform::Backends::current().input().inputTapMaker());
+        = expanderOverTheDesktop(Platform::Backends::current().input().inputTapMaker(), desktop);
     expander->matcher().update({Snippet{QUuid::createUuid(), trigger, expansion, true}});
     if (expander->start()) {
         state.SkipWithError("the expander could not start");
@@ -154,7 +167,6 @@ void BM_ExpansionFromTheTriggersLastKey(benchmark::State& state)
             return;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        // The clipboard is given back before the next round.
         pumpUntil([&] { return typed; }, 5000);
     }
 }
@@ -218,7 +230,8 @@ void BM_OneKeyWith200LiveSnippets(benchmark::State& state)
         return;
     }
     HandingTapMaker input;
-    std::unique_ptr<SnippetExpander> expander = expanderOverTheDesktop(input);
+    DesktopTyping desktop;
+    std::unique_ptr<SnippetExpander> expander = expanderOverTheDesktop(input, desktop);
     QList<Snippet> snippets;
     for (int i = 0; i < 200; ++i)
         snippets.append(Snippet{QUuid::createUuid(), QStringLiteral(";k%1").arg(i, 3, 10, QLatin1Char('0')),

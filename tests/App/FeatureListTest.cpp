@@ -77,8 +77,9 @@
 #include <memory>
 
 // The clipboard and the snippets reach each other through what each provides
-// the other: the expander's writes are not copies for the history, and the
-// history's "Save as Snippet" adds to the snippets and opens their page.
+// the other: the snippets' texts are typed as keys by the clipboard's paster,
+// the clipboard left alone, and the history's "Save as Snippet" adds to the
+// snippets and opens their page.
 TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
 {
     TemporaryHome home;
@@ -91,9 +92,13 @@ TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
 
     const Platform::Pasteboard& pasteboard = fakes.clipboard().pasteboard();
     const qint64 before = pasteboard.changeCount();
+    fakes.permissions().permissionProbe().accessibilityTrusted = true;
     snippets->service().typeLiteral(QStringLiteral("\U0001F642"));
-    EXPECT_GT(pasteboard.changeCount(), before);
-    EXPECT_EQ(clipboard->monitor().lastChangeCount(), pasteboard.changeCount());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.input().inputTapMaker().typings(),
+              (QList<Platform::Fake::FakeInputTapMaker::Typing>{
+                  {QStringLiteral("\U0001F642"), 0, Shell::TextPasting::typedKeysMarker}}));
+    EXPECT_EQ(pasteboard.changeCount(), before);
 
     clipboard->history().record(
         {Core::Payload::text(QStringLiteral("Kind regards")), QStringLiteral("org.example.Editor"), QStringLiteral("Editor")});

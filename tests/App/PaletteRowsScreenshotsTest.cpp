@@ -29,8 +29,7 @@ TEST(PaletteRowsScreenshots, HistorySnippetAndBookmarkRowsRenderOffscreen)
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Platform::Fake::FakePasteboard primary;
-    Features::Clipboard::Paster paster{history.pasteboard, primary, history.frontmost, input, layout, permissions, [] { return false; }};
+    Features::Clipboard::Paster paster{history.pasteboard, history.frontmost, input, layout, permissions, [] { return false; }};
     Features::Clipboard::ClipboardPaletteSource clipboardRows{history.service, paster, history.frontmost};
     const auto record = [&history](const Core::Payload& payload, const QString& app) {
         history.clock = history.clock.addSecs(60);

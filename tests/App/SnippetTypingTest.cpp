@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 // With snippets switched on, a trigger typed into a window of the display
-// (here the palette's field) is replaced by its expansion. The field's text
-// is read back by selecting and copying it, as the person could.
+// (here the palette's field) is replaced by its expansion, typed as keys
+// through the application's own input backends; the clipboard keeps what was
+// copied. The field's text is read back by selecting and copying it, as the
+// person could.
 TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
 {
     VirtualDisplay display;
@@ -54,9 +56,6 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
     // A letter typed while the palette opens would be lost.
     ASSERT_TRUE(eventually([&] { return keyboard.focusedTitle() == "Command Palette"; }, 15000))
         << keyboard.focusedTitle().constData();
-    // Copied once only: the palette takes the trigger's keys from the display
-    // after the expander has seen them, so a copy still on its way then would
-    // land on the clipboard that the expansion lends.
     keyboard.typeEach({XK_x});
     keyboard.type({XK_Control_L, XK_a});
     keyboard.type({XK_Control_L, XK_c});
@@ -64,9 +63,7 @@ TEST(SnippetTyping, ATriggerTypedInAWindowBecomesItsExpansion)
         << copied.constData() << "\n" << qPrintable(application.output());
 
     keyboard.typeEach({XK_End, XK_semicolon, XK_s, XK_i, XK_g});
-    ASSERT_TRUE(application.waitForOutput(QStringLiteral("Expanded a snippet"), 10000));
-    // Reading the text the expansion offers would count as its paste: wait
-    // until the field has taken it and the clipboard is put back.
-    EXPECT_TRUE(eventually([&] { return !clipboard.offersTransient(); }));
+    ASSERT_TRUE(application.waitForOutput(QStringLiteral("Expanded a snippet"), 10000)) << qPrintable(application.output());
+    EXPECT_EQ(clipboard.text(), "x") << "the expansion neither lent nor wrote the clipboard";
     EXPECT_TRUE(fieldHolds("xBest regards")) << copied.constData() << "\n" << qPrintable(application.output());
 }

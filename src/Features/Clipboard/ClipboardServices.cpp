@@ -19,8 +19,12 @@ ClipboardServices::ClipboardServices(Platform::Pasteboard& pasteboard, Clipboard
 
 bool ClipboardServices::pasteText(const QString& text)
 {
-    m_pasteboard.writeText(text);
-    return m_paster.pasteWhateverIsOnThePasteboard(std::nullopt);
+    return m_paster.copyText(text) && m_paster.pasteWhateverIsOnThePasteboard(std::nullopt);
+}
+
+Base::Result<void> ClipboardServices::typeText(const QString& text, int erased)
+{
+    return m_paster.typeText(text, erased);
 }
 
 bool ClipboardServices::pastePlain()

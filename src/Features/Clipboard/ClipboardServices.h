@@ -21,6 +21,7 @@ public:
 
     bool pasteText(const QString& text) override;
     bool pastePlain() override;
+    Base::Result<void> typeText(const QString& text, int erased = 0) override;
     void wroteOwn() override;
     QList<Rewrite> rewrites() const override;
     std::optional<QString> cleanLink(const QString& link) const override;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr uint32_t pasteKeysymV = 0x76;
 constexpr int64_t pasteVirtualKeyV = 9;
-// The key where a PC keyboard has Insert.
-constexpr int64_t pasteVirtualKeyInsert = 114;
 
 bool takesControlShiftV(const QString& applicationID)
 {
@@ -24,6 +22,9 @@ bool takesControlShiftV(const QString& applicationID)
         QStringLiteral("foot"), QStringLiteral("org.wezfurlong.wezterm"), QStringLiteral("terminator"),
         QStringLiteral("io.elementary.terminal"), QStringLiteral("qterminal"), QStringLiteral("lxterminal"),
         QStringLiteral("mate-terminal"), QStringLiteral("guake"), QStringLiteral("gnome-terminal"),
+        // Their window classes, where no desktop entry names them.
+        QStringLiteral("Xfce4-terminal"), QStringLiteral("Tilix"), QStringLiteral("tilix"),
+        QStringLiteral("Gnome-terminal"), QStringLiteral("Lxterminal"),
     };
     return terminals.contains(applicationID);
 }
@@ -43,10 +44,10 @@ bool isXterm(const QString& applicationID)
 PasteKeystroke PasteKeystroke::of(const std::optional<QString>& applicationID, bool isTerminalEmulator)
 {
     if (applicationID && isXterm(*applicationID))
-        return {Keys::shiftInsert};
-    if (applicationID && takesControlShiftV(*applicationID))
+        return {Keys::typed};
+    if (isTerminalEmulator || (applicationID && takesControlShiftV(*applicationID)))
         return {Keys::controlShiftV};
-    return {isTerminalEmulator ? Keys::shiftInsert : Keys::controlV};
+    return {Keys::controlV};
 }
 
 PasteKeystroke PasteKeystroke::forFront(const Platform::FrontmostApplication& frontmost)
@@ -56,8 +57,6 @@ PasteKeystroke PasteKeystroke::forFront(const Platform::FrontmostApplication& fr
 
 int64_t PasteKeystroke::virtualKey(const Platform::KeyboardLayout& layout) const
 {
-    if (keys == Keys::shiftInsert)
-        return pasteVirtualKeyInsert;
     return layout.virtualKeyTyping(pasteKeysymV).value_or(pasteVirtualKeyV);
 }
 
@@ -68,8 +67,8 @@ uint64_t PasteKeystroke::flags() const
         return ModifierFlags::control;
     case Keys::controlShiftV:
         return ModifierFlags::control | ModifierFlags::shift;
-    case Keys::shiftInsert:
-        return ModifierFlags::shift;
+    case Keys::typed:
+        return 0;
     }
     return ModifierFlags::control;
 }

@@ -12,21 +12,20 @@ class KeyboardLayout;
 
 namespace Features::Clipboard {
 
-// The keystroke the window in front pastes on: Ctrl+V, Ctrl+Shift+V in the
-// terminals known to take it, Shift+Insert in xterm (whose default keys paste
-// the clipboard on neither) and in any other program its desktop entry calls
-// a terminal emulator. Shift+Insert inserts the PRIMARY selection in xterm
-// and in most terminals, the clipboard in some: the text goes on both.
+// How the window in front takes a paste: Ctrl+V; Ctrl+Shift+V in the
+// terminals known to take it and in any other program whose desktop entry
+// calls it a terminal emulator; and in xterm and uxterm, whose default keys
+// paste only the PRIMARY selection, no keystroke at all: a text is typed
+// there as its keys instead, and the selection is left alone.
 struct PasteKeystroke {
-    enum class Keys { controlV, controlShiftV, shiftInsert };
+    enum class Keys { controlV, controlShiftV, typed };
     Keys keys = Keys::controlV;
 
     static PasteKeystroke of(const std::optional<QString>& applicationID, bool isTerminalEmulator);
     static PasteKeystroke forFront(const Platform::FrontmostApplication& frontmost);
 
-    // Whether the text must be offered on the PRIMARY selection as well.
-    bool readsPrimary() const { return keys == Keys::shiftInsert; }
-    // The key to post: the one typing "v" in the current layout, or Insert.
+    bool typesText() const { return keys == Keys::typed; }
+    // The key to post: the one typing "v" in the current layout.
     int64_t virtualKey(const Platform::KeyboardLayout& layout) const;
     uint64_t flags() const;
 

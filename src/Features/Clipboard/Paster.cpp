@@ -6,11 +6,11 @@
 #include "Features/Clipboard/ClipboardImageStore.h"
 #include "Features/Clipboard/HtmlPlainText.h"
 #include "Features/Clipboard/PasteKeystroke.h"
-#include "Features/Clipboard/SelectionLoan.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Input/Keyboard/KeyboardLayout.h"
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Shell/Services/TextPasting.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +19,24 @@
 
 namespace Features::Clipboard {
 
-Paster::Paster(Platform::Pasteboard& pasteboard, Platform::Pasteboard& primarySelection,
-               Platform::FrontmostApplication& frontmost,
+namespace {
+
+QString typingRefusal(Platform::TypingOutcome outcome)
+{
+    switch (outcome) {
+    case Platform::TypingOutcome::typed:
+        break;
+    case Platform::TypingOutcome::noKeyboard:
+        return QStringLiteral("Keys can be typed only in an X11 session whose server offers XTest.");
+    case Platform::TypingOutcome::keymapUnchangeable:
+        return QStringLiteral("The keyboard map could not take a character the layout lacks.");
+    }
+    return {};
+}
+
+} // namespace
+
+Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
                Platform::InputTapMaking& input, Platform::KeyboardLayout& layout,
                Platform::PermissionProbe& permissions, std::function<bool()> modifiersHeld, QObject* parent)
     : QObject(parent)
@@ -30,7 +46,6 @@ Paster::Paster(Platform::Pasteboard& pasteboard, Platform::Pasteboard& primarySe
     , m_layout(layout)
     , m_permissions(permissions)
     , m_modifiersHeld(std::move(modifiersHeld))
-    , m_primaryLoan(std::make_unique<SelectionLoan>(primarySelection))
     , m_conversions(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-plain-text")))
 {
 }
@@ -92,7 +107,10 @@ bool Paster::pastePlainText(std::function<void()> written)
 
 bool Paster::pasteAsPlainText(const QString& text, const std::function<void()>& written)
 {
-    m_pasteboard.writeText(text);
+    if (!copyText(text)) {
+        Base::Log::clipboard().notice("The plain text could not be put on the clipboard; nothing was pasted");
+        return false;
+    }
     if (written)
         written();
     if (!m_permissions.isAccessibilityTrusted()) {
@@ -129,9 +147,22 @@ void Paster::whenModifiersAreReleased(std::function<void()> action, int waitedMs
 void Paster::postPasteKeystroke()
 {
     const PasteKeystroke keystroke = PasteKeystroke::forFront(m_frontmost);
-    if (keystroke.readsPrimary())
-        if (const std::optional<QString> text = m_pasteboard.text(); text && !text->isEmpty())
-            m_primaryLoan->lend(*text);
+    if (keystroke.typesText()) {
+        // Its paste keys would insert the PRIMARY selection: the text is typed.
+        if (!m_written) {
+            Base::Log::clipboard().notice("Nothing was put on the clipboard to type into the terminal");
+            return;
+        }
+        if (m_written->kind != Core::Payload::Kind::text) {
+            Base::Log::clipboard().notice("An image or files cannot be pasted into a terminal that pastes only the selection");
+            emit cannotPasteThere(m_written->kind == Core::Payload::Kind::image
+                                      ? QStringLiteral("This terminal pastes only text: the image is on the clipboard.")
+                                      : QStringLiteral("This terminal pastes only text: the files are on the clipboard."));
+            return;
+        }
+        (void)typeText(m_written->text);
+        return;
+    }
     Platform::SystemInputEvent event;
     event.keyCode = keystroke.virtualKey(m_layout);
     event.flags = keystroke.flags();
@@ -141,12 +172,40 @@ void Paster::postPasteKeystroke()
     m_input.post(event);
 }
 
+Base::Result<void> Paster::typeText(const QString& text, int erased)
+{
+    const Platform::TypingOutcome outcome
+        = m_permissions.isAccessibilityTrusted()
+              ? m_input.typeText(text, erased, Shell::TextPasting::typedKeysMarker)
+              : Platform::TypingOutcome::noKeyboard;
+    if (outcome == Platform::TypingOutcome::typed)
+        return {};
+    const QString refusal = typingRefusal(outcome);
+    Base::Log::clipboard().notice("A text was not typed: {}", Base::pub(refusal));
+    return Base::failure(refusal);
+}
+
+bool Paster::noteWrite(Core::Payload::Kind kind, const QString& text, qint64 countBefore)
+{
+    if (m_pasteboard.changeCount() == countBefore)
+        return false;
+    m_written = Written{kind, text};
+    return true;
+}
+
+bool Paster::copyText(const QString& text)
+{
+    const qint64 before = m_pasteboard.changeCount();
+    m_pasteboard.writeText(text);
+    return noteWrite(Core::Payload::Kind::text, text, before);
+}
+
 bool Paster::copy(const Core::Payload& payload, const ClipboardImageStore& images)
 {
+    const qint64 before = m_pasteboard.changeCount();
     switch (payload.kind()) {
     case Core::Payload::Kind::text:
-        m_pasteboard.writeText(*payload.textValue());
-        return true;
+        return copyText(*payload.textValue());
     case Core::Payload::Kind::image: {
         QFile file(images.pathOf(payload.imageValue()->fileName));
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -155,7 +214,7 @@ bool Paster::copy(const Core::Payload& payload, const ClipboardImageStore& image
             return false;
         }
         m_pasteboard.writeImage(bytes);
-        return true;
+        return noteWrite(Core::Payload::Kind::image, {}, before);
     }
     case Core::Payload::Kind::files: {
         QStringList existing;
@@ -166,7 +225,7 @@ bool Paster::copy(const Core::Payload& payload, const ClipboardImageStore& image
             Base::Log::clipboard().error("None of the copied files are still there");
             return false;
         }
-        return m_pasteboard.writeFiles(existing);
+        return m_pasteboard.writeFiles(existing) && noteWrite(Core::Payload::Kind::files, {}, before);
     }
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+#include "Core/Payload/Payload.h"
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
 
 #include <QObject>
@@ -13,10 +15,6 @@ namespace Base {
 class QueuedWork;
 }
 
-namespace Core {
-class Payload;
-}
-
 namespace Platform {
 class InputTapMaking;
 class KeyboardLayout;
@@ -27,22 +25,23 @@ class PermissionProbe;
 namespace Features::Clipboard {
 
 class ClipboardImageStore;
-class SelectionLoan;
 
 // Puts things on the clipboard and pastes them into another window with the
 // keystroke it pastes on (`PasteKeystroke`: Ctrl+V on the key that types "v"
-// in the current layout, Ctrl+Shift+V or Shift+Insert in terminals); for
-// Shift+Insert the text is lent to the PRIMARY selection too, and given back
-// once taken. Posting needs the X11 input permission; without it
-// the result stays on the clipboard. The keystroke is posted only if the
-// window meant for it (the target, else the one in front at the call) is
-// still in front when the keystroke is due, so a copied secret is never
-// typed into a window that took the focus meanwhile. GUI thread.
+// in the current layout, Ctrl+Shift+V in terminals). Where the window's paste
+// keys read only the PRIMARY selection (xterm's), the text last put on the
+// clipboard is typed there as its keys instead, and the selection is left
+// alone; an image or files cannot be pasted there, and `cannotPasteThere`
+// says so. Texts are typed through the same keys for the snippets
+// (`typeText`). Posting needs the X11 input permission; without it the result
+// stays on the clipboard. The keystroke is posted only if the window meant for
+// it (the target, else the one in front at the call) is still in front when
+// the keystroke is due, so a copied secret is never typed into a window that
+// took the focus meanwhile. GUI thread.
 class Paster : public QObject {
     Q_OBJECT
 public:
-    Paster(Platform::Pasteboard& pasteboard, Platform::Pasteboard& primarySelection,
-           Platform::FrontmostApplication& frontmost,
+    Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication& frontmost,
            Platform::InputTapMaking& input, Platform::KeyboardLayout& layout, Platform::PermissionProbe& permissions,
            std::function<bool()> modifiersHeld, QObject* parent = nullptr);
     ~Paster() override;
@@ -56,8 +55,15 @@ public:
     // means that work was started. `written` is told once the clipboard holds
     // the plain text.
     bool pastePlainText(std::function<void()> written = {});
-    // Writes a history payload back; false when nothing was written.
+    // Writes a history payload back; false when nothing was written (then
+    // no paste may follow).
     bool copy(const Core::Payload& payload, const ClipboardImageStore& images);
+    // Writes a text as copy() writes a text entry.
+    bool copyText(const QString& text);
+    // Presses BackSpace `erased` times, then types the text into the window
+    // with the keyboard focus as its keys, each marked as typed
+    // (`Shell::TextPasting::typedKeysMarker`); the sentence why not.
+    Base::Result<void> typeText(const QString& text, int erased = 0);
 
     // The clipboard's plain text: the plain string as stored, else the HTML's
     // characters trimmed (`HtmlPlainText`). Rich text (RTF) is not read.
@@ -70,12 +76,23 @@ signals:
     // A keystroke was posted, or held back because the window changed.
     void pasted();
     void pasteWithheld();
+    // The window pastes only text and the clipboard holds an image or
+    // files: what to tell the person.
+    void cannotPasteThere(const QString& sentence);
 
 private:
     void postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window);
     void whenModifiersAreReleased(std::function<void()> action, int waitedMs);
     void postPasteKeystroke();
     bool pasteAsPlainText(const QString& text, const std::function<void()>& written);
+    // Whether the write changed the clipboard; it is remembered for a paste.
+    bool noteWrite(Core::Payload::Kind kind, const QString& text, qint64 countBefore);
+
+    // What this paster last put on the clipboard.
+    struct Written {
+        Core::Payload::Kind kind = Core::Payload::Kind::text;
+        QString text;
+    };
 
     Platform::Pasteboard& m_pasteboard;
     Platform::FrontmostApplication& m_frontmost;
@@ -83,7 +100,7 @@ private:
     Platform::KeyboardLayout& m_layout;
     Platform::PermissionProbe& m_permissions;
     std::function<bool()> m_modifiersHeld;
-    std::unique_ptr<SelectionLoan> m_primaryLoan;
+    std::optional<Written> m_written;
     int m_activationDelayMs = 120;
     int m_modifierIntervalMs = 20;
     int m_modifierDeadlineMs = 500;

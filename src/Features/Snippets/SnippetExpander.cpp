@@ -1,26 +1,19 @@
 #include "Features/Snippets/SnippetExpander.h"
 
 #include "Base/Log/Log.h"
-#include "Features/Clipboard/PasteKeystroke.h"
-#include "Features/Clipboard/SelectionLoan.h"
-#include "Features/Snippets/PasteRestoreWait.h"
+#include "Base/Threads/QueuedWork.h"
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetCharacters.h"
 #include "Features/Snippets/SnippetTemplate.h"
 #include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/Windows/FrontmostApplication.h"
 #include "Platform/Input/Tap/InputTapMaking.h"
-#include "Platform/Input/Keyboard/KeyboardLayout.h"
 #include "Platform/Input/SecureInput.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QDateTime>
 #include <QLocale>
-#include <QPointer>
 #include <QTimeZone>
-#include <QTimer>
-
-#include <chrono>
 
 namespace Features::Snippets {
 
@@ -28,14 +21,7 @@ namespace Type = Platform::SystemEventType;
 
 namespace {
 
-constexpr int64_t backspaceKey = 51;
 constexpr int64_t leftArrowKey = 123;
-
-qint64 steadyMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Left and right mouse down, key down and flags changed.
 constexpr uint64_t expanderEventMask = (uint64_t(1) << Type::leftMouseDown) | (uint64_t(1) << Type::rightMouseDown)
@@ -43,31 +29,20 @@ constexpr uint64_t expanderEventMask = (uint64_t(1) << Type::leftMouseDown) | (u
 
 } // namespace
 
-// One lend of the clipboard: what it held before, and our write's count.
-struct SnippetExpander::Paste {
-    quint64 generation = 0;
-    Platform::PasteboardSnapshot kept;
-    qint64 countAfterWrite = 0;
-    int charactersAfterCursor = 0;
-    std::optional<qsizetype> expanded;
-    std::optional<PasteRestoreWait> wait;
-    QTimer ticks;
-};
-
 SnippetExpander::SnippetExpander(Platform::InputTapMaking& input, Platform::Pasteboard& pasteboard,
-                                 Platform::Pasteboard& primarySelection, Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
-                                 Platform::FrontmostApplication& frontmost, Platform::KeyboardLayout& layout,
-                                 std::function<bool()> modifiersHeld, QObject* parent)
+                                 Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
+                                 Platform::FrontmostApplication& frontmost, std::function<bool()> modifiersHeld,
+                                 QObject* parent)
     : QObject(parent)
     , m_input(input)
     , m_pasteboard(pasteboard)
     , m_secureInput(secureInput)
     , m_permissions(permissions)
     , m_frontmost(frontmost)
-    , m_layout(layout)
     , m_modifiersHeld(std::move(modifiersHeld))
-    , m_primaryLoan(std::make_unique<Clipboard::SelectionLoan>(primarySelection))
+    , m_clipboardReads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.snippets.clipboard-read")))
 {
+    m_clipboardWait.setSingleShot(true);
 }
 
 SnippetExpander::~SnippetExpander()
@@ -180,7 +155,8 @@ void SnippetExpander::done()
 void SnippetExpander::expand(const Snippet& snippet)
 {
     m_matcher.emptyBuffer();
-    typeFilled(snippet.expansion, SnippetCharacters::count(snippet.trigger), SnippetCharacters::count(snippet.expansion));
+    typeFilled(snippet.expansion, int(SnippetCharacters::count(snippet.trigger)),
+               SnippetCharacters::count(snippet.expansion));
 }
 
 void SnippetExpander::insert(const QString& templateText)
@@ -190,84 +166,73 @@ void SnippetExpander::insert(const QString& templateText)
 
 void SnippetExpander::insertLiteral(const QString& text)
 {
-    whenIdle([this, text] { type(text, 0); });
+    whenIdle([this, text] { type({text, 0}, 0, std::nullopt); });
 }
 
-void SnippetExpander::typeFilled(const QString& templateText, qsizetype erased, std::optional<qsizetype> expanded)
+SnippetExpander::Filled SnippetExpander::filled(const QString& templateText, std::optional<QString> clipboard)
 {
-    const SnippetTemplate::Filled filled = SnippetTemplate::fill(
-        templateText, QDateTime::currentDateTime(), QLocale(), QTimeZone::systemTimeZone(),
-        [this]() -> std::optional<QString> { return m_pasteboard.text(); });
-    type(filled.text, int(std::min<qsizetype>(filled.charactersAfterCursor, caretLimit)), erased, expanded);
+    const SnippetTemplate::Filled result = SnippetTemplate::fill(templateText, QDateTime::currentDateTime(), QLocale(),
+                                                                 QTimeZone::systemTimeZone(),
+                                                                 [&clipboard] { return clipboard; });
+    return {result.text, int(std::min<qsizetype>(result.charactersAfterCursor, caretLimit))};
 }
 
-void SnippetExpander::type(const QString& text, int charactersAfterCursor, qsizetype erased,
-                           std::optional<qsizetype> expanded)
+void SnippetExpander::typeFilled(const QString& templateText, int erased, std::optional<qsizetype> expanded)
 {
-    auto paste = std::make_unique<Paste>();
-    paste->generation = ++m_generation;
-    paste->charactersAfterCursor = std::min(charactersAfterCursor, caretLimit);
-    paste->expanded = expanded;
-    if (text.isEmpty()) {
-        for (qsizetype i = erased; i > 0; --i)
-            pressKey(backspaceKey);
-        m_paste = std::move(paste);
-        finishPaste(m_generation, true);
+    if (!templateText.contains(QLatin1String("{clipboard}"))) {
+        type(filled(templateText, std::nullopt), erased, expanded);
         return;
     }
-    const Clipboard::PasteKeystroke keystroke = Clipboard::PasteKeystroke::forFront(m_frontmost);
-    paste->kept = m_pasteboard.snapshot();
-    const quint64 generation = paste->generation;
-    const qint64 countBefore = m_pasteboard.changeCount();
-    // The news of the fetch may come after we are gone.
-    const auto taken = [self = QPointer(this), generation] {
-        if (self)
-            self->finishPaste(generation, true);
+    // The trigger goes now: keys the person types while the clipboard's
+    // owner answers must not be what the BackSpaces erase.
+    if (erased > 0) {
+        if (const Base::Result<void> erasedNow = typeKeys(QString(), erased); !erasedNow) {
+            Base::Log::snippets().notice("A snippet was not expanded: {}", Base::pub(erasedNow.error()));
+            done();
+            return;
+        }
+    }
+    const quint64 read = ++m_clipboardRead;
+    const auto finish = [this, read, templateText, expanded](std::optional<QString> clipboard) {
+        if (read != m_clipboardRead)
+            return;
+        ++m_clipboardRead;
+        m_clipboardWait.stop();
+        m_clipboardWait.disconnect();
+        type(filled(templateText, std::move(clipboard)), 0, expanded);
     };
-    m_pasteboard.writeTransientText(text, taken);
-    const bool written = m_pasteboard.changeCount() != countBefore;
-    paste->countAfterWrite = written ? m_pasteboard.changeCount() : 0;
-    // A text that cannot be offered cannot be pasted: the trigger stays.
-    const bool lent = written && (!keystroke.readsPrimary() || m_primaryLoan->lend(text, taken));
-    m_paste = std::move(paste);
-    resyncClipboard();
-    if (!lent) {
-        // Nothing typed: no caret to move back, no expansion to tell of.
-        m_paste->charactersAfterCursor = 0;
-        m_paste->expanded.reset();
-        Base::Log::snippets().notice("The clipboard could not be lent for a snippet; nothing was typed");
-        finishPaste(generation, false);
-        return;
-    }
-    for (qsizetype i = erased; i > 0; --i)
-        pressKey(backspaceKey);
-    pressKey(keystroke.virtualKey(m_layout), keystroke.flags());
-    // Counted from when the keys have reached the display.
-    m_paste->wait.emplace(m_restoreDeadlineMs, steadyMilliseconds());
-    connect(&m_paste->ticks, &QTimer::timeout, this, [this, generation] {
-        if (m_paste && m_paste->generation == generation && m_paste->wait->tick(steadyMilliseconds()))
-            finishPaste(generation, false);
+    connect(&m_clipboardWait, &QTimer::timeout, this, [this, finish] {
+        Base::Log::snippets().notice("The clipboard did not answer within {} ms; its placeholder was left empty",
+                                     Base::pub(m_clipboardDeadlineMs));
+        finish(std::nullopt);
     });
-    m_paste->ticks.start(PasteRestoreWait::tickMs);
+    m_clipboardWait.start(m_clipboardDeadlineMs);
+    // Off the GUI thread, over the pasteboard's own connection: an owner that
+    // does not answer holds only the queue.
+    m_clipboardReads->run([&pasteboard = m_pasteboard] { return pasteboard.text(); }, finish);
 }
 
-void SnippetExpander::finishPaste(quint64 generation, bool taken)
+Base::Result<void> SnippetExpander::typeKeys(const QString& text, int erased)
 {
-    if (!m_paste || m_paste->generation != generation)
+    Shell::TextPasting* typing = m_typing ? m_typing() : nullptr;
+    if (!typing)
+        return Base::failure(QStringLiteral("nothing here types keys"));
+    return typing->typeText(text, erased);
+}
+
+void SnippetExpander::type(const Filled& text, int erased, std::optional<qsizetype> expanded)
+{
+    const Base::Result<void> typed = typeKeys(text.text, erased);
+    if (!typed) {
+        if (expanded)
+            Base::Log::snippets().notice("A snippet was not expanded: {}", Base::pub(typed.error()));
+        done();
         return;
-    const std::unique_ptr<Paste> paste = std::move(m_paste);
-    // A newer copy stays: it is the person's, not ours to undo.
-    if (paste->countAfterWrite != 0 && m_pasteboard.changeCount() == paste->countAfterWrite) {
-        m_pasteboard.restore(paste->kept);
-        resyncClipboard();
     }
-    m_primaryLoan->giveBack();
-    if (paste->expanded && taken)
-        Base::Log::snippets().info("Expanded a snippet of {} characters", Base::pub(*paste->expanded));
-    else if (paste->expanded)
-        Base::Log::snippets().notice("The window in front did not take a snippet's expansion");
-    if (paste->charactersAfterCursor > 0)
-        pressLeft(paste->charactersAfterCursor, 0);
+    if (expanded)
+        Base::Log::snippets().info("Expanded a snippet of {} characters", Base::pub(*expanded));
+    if (text.charactersAfterCursor > 0)
+        pressLeft(text.charactersAfterCursor, 0);
     else
         done();
 }
@@ -279,27 +244,8 @@ void SnippetExpander::pressLeft(int count, int waitedMs)
                            [this, count, waitedMs] { pressLeft(count, waitedMs + m_modifierIntervalMs); });
         return;
     }
-    for (int i = 0; i < count; ++i)
-        pressKey(leftArrowKey);
+    m_input.pressKey(leftArrowKey, count, eventMarker);
     done();
-}
-
-void SnippetExpander::pressKey(int64_t virtualKey, uint64_t flags)
-{
-    Platform::SystemInputEvent event;
-    event.type = Type::keyDown;
-    event.keyCode = virtualKey;
-    event.flags = flags;
-    event.sourceUserData = eventMarker;
-    m_input.post(event);
-    event.type = Type::keyUp;
-    m_input.post(event);
-}
-
-void SnippetExpander::resyncClipboard()
-{
-    if (m_resyncClipboard)
-        m_resyncClipboard();
 }
 
 } // namespace Features::Snippets

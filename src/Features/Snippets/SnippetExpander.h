@@ -2,10 +2,11 @@
 
 #include "Features/Snippets/SnippetExpansion.h"
 #include "Features/Snippets/SnippetMatcher.h"
-#include "Platform/Clipboard/PasteboardSnapshot.h"
+#include "Shell/Services/TextPasting.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <deque>
@@ -13,20 +14,19 @@
 #include <memory>
 #include <optional>
 
+namespace Base {
+class QueuedWork;
+}
+
 namespace Platform {
 class EventTap;
 class FrontmostApplication;
 class InputTapMaking;
-class KeyboardLayout;
 class Pasteboard;
 class PermissionProbe;
 class SecureInput;
 struct SystemInputEvent;
 } // namespace Platform
-
-namespace Features::Clipboard {
-class SelectionLoan;
-}
 
 namespace Features::Snippets {
 
@@ -34,30 +34,30 @@ struct Snippet;
 
 // Watches what the person types in every window through a listen-only tap of
 // its own on the GUI thread and, when a live snippet's trigger was just
-// typed, pastes the filled expansion: the clipboard lends itself for a moment
-// (the text marked transient, so no history keeps it), and only once it holds
-// the text is the trigger deleted, one BackSpace per character, and the
-// window's paste keystroke posted (`Clipboard::PasteKeystroke`; for
-// Shift+Insert the PRIMARY selection is lent too). Both get back everything
-// they held once the window took the text, or after three seconds of the GUI
-// thread's own time (PasteRestoreWait), unless something newer was copied
-// meanwhile; only a text taken counts as expanded. The caret then moves back
-// to the expansion's {cursor}.
-// Every key it posts carries `eventMarker`, so its own input never feeds the
-// matcher. What was typed is never logged. GUI thread.
+// typed, types the filled expansion in its place as key presses: one
+// BackSpace per character of the trigger, then the text (through the
+// clipboard feature's `Shell::TextPasting`, which types it through XTest on
+// the keyboard's own layout), then one Left per character after the
+// expansion's {cursor}, once no modifier is held. Neither the clipboard nor
+// the PRIMARY selection is read or written, save for a {clipboard}: its text
+// is read off the GUI thread, and an owner that does not answer by the
+// deadline fills nothing (the trigger is erased at once, so keys typed
+// meanwhile stay). Every key it posts carries `eventMarker`, so
+// its own input never feeds the matcher. What was typed is never logged. GUI
+// thread.
 class SnippetExpander : public QObject, public SnippetExpansion {
     Q_OBJECT
 public:
     using StartFailure = SnippetExpansion::StartFailure;
 
-    static constexpr int64_t eventMarker = 0x54534e4950505458; // "TSNIPPTX"
+    static constexpr int64_t eventMarker = Shell::TextPasting::typedKeysMarker;
     // At most this many Left presses move the caret back.
     static constexpr int caretLimit = 500;
 
     SnippetExpander(Platform::InputTapMaking& input, Platform::Pasteboard& pasteboard,
-                    Platform::Pasteboard& primarySelection, Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
-                    Platform::FrontmostApplication& frontmost, Platform::KeyboardLayout& layout,
-                    std::function<bool()> modifiersHeld, QObject* parent = nullptr);
+                    Platform::SecureInput& secureInput, Platform::PermissionProbe& permissions,
+                    Platform::FrontmostApplication& frontmost, std::function<bool()> modifiersHeld,
+                    QObject* parent = nullptr);
     ~SnippetExpander() override;
 
     // Installs the tap; nothing when it runs already. The failure, if any.
@@ -75,10 +75,9 @@ public:
     // Types a text as it stands: braces in it are only characters.
     void insertLiteral(const QString& text) override;
 
-    // Run after each write of ours to the clipboard, so a history keeper
-    // does not take it for a copy.
-    void setClipboardResync(std::function<void()> resync) { m_resyncClipboard = std::move(resync); }
-    void setRestoreDeadline(int milliseconds) { m_restoreDeadlineMs = milliseconds; }
+    // What types the texts; nothing types where it gives none.
+    void setTyping(std::function<Shell::TextPasting*()> typing) { m_typing = std::move(typing); }
+    void setClipboardDeadline(int milliseconds) { m_clipboardDeadlineMs = milliseconds; }
     void setModifierPolling(int intervalMs, int deadlineMs);
 
 signals:
@@ -86,21 +85,22 @@ signals:
     void typed();
 
 private:
-    struct Paste;
+    struct Filled {
+        QString text;
+        int charactersAfterCursor = 0;
+    };
 
     void handle(const Platform::SystemInputEvent& event);
     static std::optional<QChar> characterOf(const Platform::SystemInputEvent& event);
     void expand(const Snippet& snippet);
-    // `erased` BackSpaces go first, once the text can be pasted; an expanded
-    // snippet's length is logged once the window took it.
-    void typeFilled(const QString& templateText, qsizetype erased = 0, std::optional<qsizetype> expanded = {});
-    void type(const QString& text, int charactersAfterCursor, qsizetype erased = 0,
-              std::optional<qsizetype> expanded = {});
+    // `erased` BackSpaces go first; an expanded snippet's length is logged
+    // once its keys were posted.
+    void typeFilled(const QString& templateText, int erased = 0, std::optional<qsizetype> expanded = {});
+    static Filled filled(const QString& templateText, std::optional<QString> clipboard);
+    void type(const Filled& text, int erased, std::optional<qsizetype> expanded);
+    Base::Result<void> typeKeys(const QString& text, int erased);
     void whenIdle(std::function<void()> job);
-    void finishPaste(quint64 generation, bool taken);
     void pressLeft(int count, int waitedMs);
-    void pressKey(int64_t virtualKey, uint64_t flags = 0);
-    void resyncClipboard();
     void done();
 
     Platform::InputTapMaking& m_input;
@@ -108,20 +108,21 @@ private:
     Platform::SecureInput& m_secureInput;
     Platform::PermissionProbe& m_permissions;
     Platform::FrontmostApplication& m_frontmost;
-    Platform::KeyboardLayout& m_layout;
     std::function<bool()> m_modifiersHeld;
-    std::function<void()> m_resyncClipboard;
+    std::function<Shell::TextPasting*()> m_typing;
     SnippetMatcher m_matcher;
     std::unique_ptr<Platform::EventTap> m_tap;
     QMetaObject::Connection m_activation;
-    std::unique_ptr<Paste> m_paste;
-    std::unique_ptr<Clipboard::SelectionLoan> m_primaryLoan;
-    quint64 m_generation = 0;
     bool m_busy = false;
     std::deque<std::function<void()>> m_waiting;
-    int m_restoreDeadlineMs = 3000;
+    int m_clipboardDeadlineMs = 2000;
     int m_modifierIntervalMs = 20;
     int m_modifierDeadlineMs = 500;
+    // A {clipboard} read under way: its deadline, and its number.
+    QTimer m_clipboardWait;
+    quint64 m_clipboardRead = 0;
+    // Last, so that a read still running ends before the rest goes.
+    std::unique_ptr<Base::QueuedWork> m_clipboardReads;
 };
 
 } // namespace Features::Snippets

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace Shell {
 
 // Pastes into the window in front as its own paste keystroke would (Ctrl+V,
-// Ctrl+Shift+V in a terminal), where input may be posted; the clipboard
-// feature provides it.
+// Ctrl+Shift+V in a terminal), and types texts into it as key presses,
+// where input may be posted; the clipboard feature provides it.
 class TextPasting {
 public:
+    // Every key of a typed text carries this in its events, so the snippet
+    // expander tells them from the person's typing.
+    static constexpr int64_t typedKeysMarker = 0x54534e4950505458; // "TSNIPPTX"
+
     virtual ~TextPasting() = default;
 
     // Puts the text on the clipboard and pastes it; false when no keystroke
@@ -17,6 +25,10 @@ public:
     // Pastes the clipboard's text as plain text, with no history entry for
     // the rewrite; false when nothing was pasted.
     virtual bool pastePlain() = 0;
+    // Presses BackSpace `erased` times, then types the text into the window
+    // with the keyboard focus as its keys; neither selection is read or
+    // written. The sentence why, when nothing could be typed.
+    virtual Base::Result<void> typeText(const QString& text, int erased = 0) = 0;
 };
 
 } // namespace Shell

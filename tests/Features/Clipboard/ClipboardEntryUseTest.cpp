@@ -16,8 +16,7 @@ struct EntryUseRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Platform::Fake::FakePasteboard primary;
-    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
     ClipboardEntryUse use{service, paster, settings, QStringLiteral("tessary")};
     int hidden = 0;
 

@@ -25,8 +25,7 @@ struct HistoryRowsRig : ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Platform::Fake::FakePasteboard primary;
-    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
     ClipboardPaletteSource source{service, paster, frontmost};
     bool sectionShown = true;
     QList<QUrl> verbFiles;

@@ -8,6 +8,7 @@
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Shell/Services/TextPasting.h"
 #include "Support/Eventually.h"
 #include "Support/ImageBytes.h"
 
@@ -24,13 +25,12 @@ namespace {
 
 struct PasteRig {
     Platform::Fake::FakePasteboard pasteboard;
-    Platform::Fake::FakePasteboard primary;
     Platform::Fake::FakeFrontmostApplication frontmost;
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
     bool modifiersHeld = false;
-    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [this] { return modifiersHeld; }};
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [this] { return modifiersHeld; }};
     int outcomes = 0;
 
     PasteRig()
@@ -92,46 +92,113 @@ TEST(Paster, TerminalsGetShiftAndNoPermissionMeansNoKeystroke)
     EXPECT_TRUE(rig.posted().empty());
 }
 
-// Each window gets the keystroke it pastes on; for Shift+Insert the text is
-// lent to the PRIMARY selection too, and given back once taken.
-TEST(Paster, EachWindowGetsItsOwnPasteKeystroke)
+// Each window gets the keystroke it pastes on; where its paste keys read
+// only the PRIMARY selection (xterm's), the entry is typed as keys instead.
+TEST(Paster, EachWindowGetsItsOwnPasteKeystrokeOrTheTextTyped)
 {
     struct Case {
         const char* id;
         bool terminalEmulator;
-        int64_t key;
-        uint64_t flags;
+        uint64_t flags; // 0: typed
     };
-    constexpr int64_t insertKey = 114, vKey = 9;
     const Case cases[] = {
-        {"org.example.Editor", false, vKey, ModifierFlags::control},
-        {"org.gnome.Terminal", true, vKey, ModifierFlags::control | ModifierFlags::shift},
-        {"debian-xterm", true, insertKey, ModifierFlags::shift},
-        {"debian-uxterm", true, insertKey, ModifierFlags::shift},
-        // xterm without its desktop entry, named by its window class.
-        {"XTerm", false, insertKey, ModifierFlags::shift},
-        // A terminal only its entry's categories tell of.
-        {"org.example.Tilde", true, insertKey, ModifierFlags::shift},
+        {"org.example.Editor", false, ModifierFlags::control},
+        {"org.gnome.Terminal", true, ModifierFlags::control | ModifierFlags::shift},
+        {"com.gexperts.Tilix", true, ModifierFlags::control | ModifierFlags::shift},
+        {"xfce4-terminal", true, ModifierFlags::control | ModifierFlags::shift},
+        // Known by its window class alone, and by its entry's categories alone.
+        {"Gnome-terminal", false, ModifierFlags::control | ModifierFlags::shift},
+        {"org.example.Tilde", true, ModifierFlags::control | ModifierFlags::shift},
+        {"debian-xterm", true, 0},
+        {"debian-uxterm", true, 0},
+        {"XTerm", false, 0},
     };
     for (const Case& c : cases) {
         PasteRig rig;
-        rig.pasteboard.writeText(QStringLiteral("from the history"));
-        rig.primary.setText(QStringLiteral("what the person selected"));
-        const Platform::PasteboardSnapshot selected = rig.primary.snapshot();
+        ASSERT_TRUE(rig.paster.copyText(QStringLiteral("from the history")));
         rig.frontmost.frontIsTerminalEmulator = c.terminalEmulator;
         rig.frontmost.bringForward(QString::fromLatin1(c.id), {}, 3);
         ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt)) << c.id;
         ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; })) << c.id;
-        ASSERT_EQ(rig.posted().size(), 2u) << c.id;
-        EXPECT_EQ(rig.posted()[0].keyCode, c.key) << c.id;
-        EXPECT_EQ(rig.posted()[0].flags, c.flags) << c.id;
-        if (c.key != insertKey) {
-            EXPECT_EQ(rig.primary.snapshot(), selected) << c.id;
+        if (c.flags == 0) {
+            EXPECT_TRUE(rig.posted().empty()) << c.id;
+            EXPECT_EQ(rig.input.typings(), (QList<Platform::Fake::FakeInputTapMaker::Typing>{
+                                               {QStringLiteral("from the history"), 0, Shell::TextPasting::typedKeysMarker}}))
+                << c.id;
             continue;
         }
-        EXPECT_EQ(rig.primary.text(), QStringLiteral("from the history")) << c.id;
-        EXPECT_TRUE(eventually([&] { return rig.primary.snapshot() == selected; })) << c.id << ": given back";
+        ASSERT_EQ(rig.posted().size(), 2u) << c.id;
+        EXPECT_EQ(rig.posted()[0].keyCode, 9) << c.id;
+        EXPECT_EQ(rig.posted()[0].flags, c.flags) << c.id;
+        EXPECT_TRUE(rig.input.typings().isEmpty()) << c.id;
     }
+}
+
+// An image or files cannot be typed: such a terminal gets nothing, and the
+// person is told.
+TEST(Paster, AnImageOrFilesForATerminalThatPastesOnlyTheSelectionIsRefusedAloud)
+{
+    QTemporaryDir folder;
+    ClipboardImageStore images(folder.filePath(QStringLiteral("images")));
+    const auto stored = images.files().save(encodedImage(QImage(3, 2, QImage::Format_RGB32), "PNG"));
+    ASSERT_TRUE(stored);
+    const QString kept = folder.filePath(QStringLiteral("kept.txt"));
+    QFile(kept).open(QIODevice::WriteOnly);
+    const struct {
+        Core::Payload payload;
+        const char* said;
+    } cases[] = {
+        {Core::Payload::image(*stored), "This terminal pastes only text: the image is on the clipboard."},
+        {Core::Payload::files({{kept}}), "This terminal pastes only text: the files are on the clipboard."},
+    };
+    for (const auto& c : cases) {
+        PasteRig rig;
+        QStringList said;
+        QObject::connect(&rig.paster, &Paster::cannotPasteThere, [&said](const QString& sentence) { said.append(sentence); });
+        ASSERT_TRUE(rig.paster.copy(c.payload, images));
+        rig.frontmost.bringForward(QStringLiteral("debian-xterm"), {}, 3);
+        ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
+        ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; }));
+        EXPECT_EQ(said, QStringList{QString::fromLatin1(c.said)});
+        EXPECT_TRUE(rig.posted().empty());
+        EXPECT_TRUE(rig.input.typings().isEmpty());
+    }
+}
+
+namespace {
+
+// A clipboard another program will not let go of: writes change nothing.
+class UnwritablePasteboard : public Platform::Fake::FakePasteboard {
+public:
+    void writeText(const QString&, bool = false) override {}
+};
+
+} // namespace
+
+// A write that did not happen is no paste: callers press nothing after it.
+// Typing refused (no permission, no key for a character) is a sentence.
+TEST(Paster, AFailedWriteIsReportedAndARefusedTypingIsASentence)
+{
+    UnwritablePasteboard unwritable;
+    Platform::Fake::FakeFrontmostApplication frontmost;
+    Platform::Fake::FakeInputTapMaker input;
+    Platform::Fake::FakeKeyboardLayout layout;
+    Platform::Fake::FakePermissionProbe permissions;
+    permissions.accessibilityTrusted = true;
+    Paster paster{unwritable, frontmost, input, layout, permissions, [] { return false; }};
+    QTemporaryDir folder;
+    EXPECT_FALSE(paster.copyText(QStringLiteral("x")));
+    EXPECT_FALSE(paster.copy(Core::Payload::text(QStringLiteral("x")), ClipboardImageStore(folder.path())));
+
+    EXPECT_TRUE(paster.typeText(QStringLiteral("typed"), 2).ok());
+    input.setTypingOutcome(Platform::TypingOutcome::keymapUnchangeable);
+    EXPECT_EQ(paster.typeText(QStringLiteral("\u2713")).error(),
+              QStringLiteral("The keyboard map could not take a character the layout lacks."));
+    input.setTypingOutcome(Platform::TypingOutcome::typed);
+    permissions.accessibilityTrusted = false;
+    EXPECT_FALSE(paster.typeText(QStringLiteral("typed")).ok());
+    EXPECT_EQ(input.typings(), (QList<Platform::Fake::FakeInputTapMaker::Typing>{
+                                   {QStringLiteral("typed"), 2, Shell::TextPasting::typedKeysMarker}}));
 }
 
 TEST(Paster, PlainTextComesFromTheStringElseTheHtml)

@@ -63,9 +63,7 @@ TEST(PlainPasteOnDisplayChild, InTheDisplaysOwnProcess)
     QDateTime clock(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
     ClipboardHistoryService service{history, monitor, settings, [&clock] { return clock; }};
     service.finishLoading();
-    Platform::Linux::LinuxPasteboard primary(5000, Platform::Linux::LinuxPasteboard::Source::primarySelection,
-                                             displayName);
-    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
     paster.setActivationDelay(0);
     paster.setModifierPolling(1, 40);
     int pasted = 0;

@@ -4,12 +4,16 @@
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
-#include "Platform/Input/Fake/FakeKeyboardLayout.h"
 #include "Platform/Input/Fake/FakeSecureInput.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
+#include "Shell/Services/TextPasting.h"
 #include "Support/Eventually.h"
+#include "Support/TypingStandIn.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QSemaphore>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -20,11 +24,13 @@ using Features::Snippets::Snippet;
 using Features::Snippets::SnippetExpander;
 using Platform::InputTapLocation;
 using Platform::SystemInputEvent;
+using Typing = Platform::Fake::FakeInputTapMaker::Typing;
 namespace Type = Platform::SystemEventType;
 
 namespace {
 
-constexpr int64_t backspaceKey = 51, leftArrowKey = 123;
+constexpr int64_t leftArrowKey = 123;
+constexpr int64_t marker = Shell::TextPasting::typedKeysMarker;
 
 Snippet liveSnippet(const QString& trigger, const QString& expansion)
 {
@@ -35,34 +41,31 @@ Snippet liveSnippet(const QString& trigger, const QString& expansion)
 struct ExpanderRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakePasteboard pasteboard;
-    Platform::Fake::FakePasteboard primary;
     Platform::Fake::FakeSecureInput secureInput;
     Platform::Fake::FakePermissionProbe permissions;
     Platform::Fake::FakeFrontmostApplication frontmost;
-    Platform::Fake::FakeKeyboardLayout layout;
+    TypingStandIn typing{input};
     int modifierPollsHeld = 0;
-    int resyncs = 0;
-    int typings = 0;
-    SnippetExpander expander{input,     pasteboard, primary, secureInput, permissions, frontmost, layout,
+    int typed = 0;
+    SnippetExpander expander{input, pasteboard, secureInput, permissions, frontmost,
                              [this] { return modifierPollsHeld-- > 0; }};
 
     explicit ExpanderRig(QList<Snippet> snippets = {liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best regards"))})
     {
         permissions.accessibilityTrusted = true;
         expander.matcher().update(snippets);
-        expander.setClipboardResync([this] { ++resyncs; });
-        expander.setRestoreDeadline(60000);
+        expander.setTyping([this] { return &typing; });
         expander.setModifierPolling(1, 50);
-        QObject::connect(&expander, &SnippetExpander::typed, [this] { ++typings; });
+        QObject::connect(&expander, &SnippetExpander::typed, [this] { ++typed; });
     }
 
-    void key(char32_t character, uint64_t flags = 0, int64_t marker = 0)
+    void key(char32_t character, uint64_t flags = 0, int64_t userData = 0)
     {
         SystemInputEvent event;
         event.type = Type::keyDown;
         event.character = character;
         event.flags = flags;
-        event.sourceUserData = marker;
+        event.sourceUserData = userData;
         input.deliver(InputTapLocation::session, event);
     }
     void type(const QString& text, uint64_t flags = 0)
@@ -76,28 +79,27 @@ struct ExpanderRig {
         event.type = type;
         input.deliver(InputTapLocation::session, event);
     }
-    // The keys posted, down strokes only, after the next turns of the loop.
-    std::vector<SystemInputEvent> postedKeyDowns()
+    // The texts typed, after the next turns of the loop.
+    QList<Typing> typings()
     {
         QCoreApplication::processEvents();
-        std::vector<SystemInputEvent> downs;
+        return input.typings();
+    }
+    int lefts()
+    {
+        QCoreApplication::processEvents();
+        int presses = 0;
         for (const SystemInputEvent& event : input.synthesised())
-            if (event.type == Type::keyDown)
-                downs.push_back(event);
-        return downs;
-    }
-    int posted(int64_t keyCode)
-    {
-        const std::vector<SystemInputEvent> downs = postedKeyDowns();
-        return int(std::count_if(downs.begin(), downs.end(), [keyCode](const auto& e) { return e.keyCode == keyCode; }));
-    }
-    // The window in front takes the lent text, as its paste does.
-    void targetFetches()
-    {
-        (void)pasteboard.text();
-        QCoreApplication::processEvents();
+            if (event.type == Type::keyDown && event.keyCode == leftArrowKey && event.sourceUserData == marker)
+                ++presses;
+        return presses;
     }
 };
+
+int loggedCount(const QString& text)
+{
+    return int(Platform::Fake::FakeBackends::installed().fakeLogSink().messages().filter(text).size());
+}
 
 } // namespace
 
@@ -210,159 +212,83 @@ TEST(SnippetExpander, FiresOnlyForATriggerTypedWithoutInterruption)
         ExpanderRig rig;
         ASSERT_EQ(rig.expander.start(), std::nullopt);
         testCase.steps(rig);
-        EXPECT_EQ(rig.posted(backspaceKey), testCase.fires ? 4 : 0) << testCase.what;
+        const QList<Typing> expected = testCase.fires ? QList<Typing>{{QStringLiteral("Best regards"), 4, marker}} : QList<Typing>();
+        EXPECT_EQ(rig.typings(), expected) << testCase.what;
     }
 }
 
-TEST(SnippetExpander, DeletesTheTriggerPastesMarkedAndGivesTheClipboardBack)
+// Nothing but keys: the clipboard is neither read nor written, nor is
+// anything lent, and the expansion is logged once its keys went out.
+TEST(SnippetExpander, TypesTheExpansionAsKeysAndLeavesTheClipboardAlone)
 {
     ExpanderRig rig;
     rig.pasteboard.setText(QStringLiteral("what the person copied"));
-    rig.pasteboard.setData(QStringLiteral("text/html"), "<i>what the person copied</i>");
-    const Platform::PasteboardSnapshot before = rig.pasteboard.snapshot();
+    const qint64 count = rig.pasteboard.changeCount();
+    int reads = 0;
+    rig.pasteboard.setBeforeRead([&reads] { ++reads; });
     ASSERT_EQ(rig.expander.start(), std::nullopt);
+    Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
 
     rig.type(QStringLiteral(";sig"));
-    const std::vector<SystemInputEvent> downs = rig.postedKeyDowns();
-    ASSERT_EQ(downs.size(), 5u) << "four BackSpace presses, then the paste";
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(downs[size_t(i)].keyCode, backspaceKey);
-    EXPECT_EQ(downs[4].flags, ModifierFlags::control);
-    for (const SystemInputEvent& event : rig.input.synthesised())
-        EXPECT_EQ(event.sourceUserData, SnippetExpander::eventMarker);
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Best regards"));
-    EXPECT_EQ(rig.pasteboard.data(QStringLiteral("x-kde-passwordManagerHint")), "secret");
-    EXPECT_TRUE(rig.pasteboard.types().contains(QStringLiteral("org.nspasteboard.TransientType")));
-    EXPECT_EQ(rig.resyncs, 1) << "the history does not take the lent text for a copy";
-
-    rig.targetFetches();
-    EXPECT_EQ(rig.pasteboard.snapshot(), before);
-    EXPECT_EQ(rig.resyncs, 2);
-    EXPECT_EQ(rig.typings, 1);
+    EXPECT_EQ(rig.typings(), (QList<Typing>{{QStringLiteral("Best regards"), 4, marker}}));
+    EXPECT_EQ(rig.typed, 1);
+    EXPECT_EQ(loggedCount(QStringLiteral("Expanded a snippet of 12 characters")), 1);
+    EXPECT_EQ(rig.pasteboard.changeCount(), count);
+    EXPECT_EQ(reads, 0);
 
     rig.type(QStringLiteral(";sig"));
-    EXPECT_EQ(rig.posted(backspaceKey), 8) << "typing ;sig again fires again";
+    EXPECT_EQ(rig.typings().size(), 2) << "typing ;sig again fires again";
 }
 
-// In xterm the expansion is pasted with Shift+Insert from the PRIMARY
-// selection, lent as the clipboard is; both are given back once taken.
-TEST(SnippetExpander, PastesIntoXtermFromBothSelectionsAndGivesBothBack)
+// A text that cannot be typed (no X11, no spare key) is a refusal, logged as
+// one: no caret moves, nothing logged as expanded.
+TEST(SnippetExpander, ARefusedTypingIsLoggedAsARefusal)
 {
-    ExpanderRig rig;
-    rig.pasteboard.setText(QStringLiteral("what the person copied"));
-    rig.primary.setText(QStringLiteral("what the person selected"));
-    const Platform::PasteboardSnapshot copied = rig.pasteboard.snapshot();
-    const Platform::PasteboardSnapshot selected = rig.primary.snapshot();
-    rig.frontmost.bringForward(QStringLiteral("debian-xterm"), QStringLiteral("XTerm"), 4);
+    ExpanderRig rig({liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best {cursor}regards"))});
+    rig.input.setTypingOutcome(Platform::TypingOutcome::keymapUnchangeable);
     ASSERT_EQ(rig.expander.start(), std::nullopt);
+    Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     rig.type(QStringLiteral(";sig"));
-    const std::vector<SystemInputEvent> downs = rig.postedKeyDowns();
-    ASSERT_EQ(downs.size(), 5u);
-    EXPECT_EQ(downs[4].keyCode, 114) << "Insert";
-    EXPECT_EQ(downs[4].flags, ModifierFlags::shift);
-    EXPECT_EQ(rig.primary.text(), QStringLiteral("Best regards"));
-    EXPECT_TRUE(rig.primary.types().contains(QStringLiteral("org.nspasteboard.TransientType")));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rig.typings, 1) << "xterm read PRIMARY: the paste is over";
-    EXPECT_EQ(rig.pasteboard.snapshot(), copied);
-    EXPECT_EQ(rig.primary.snapshot(), selected);
+    EXPECT_TRUE(rig.typings().isEmpty());
+    EXPECT_EQ(rig.lefts(), 0);
+    EXPECT_EQ(rig.typed, 1);
+    EXPECT_EQ(loggedCount(QStringLiteral("Expanded")), 0);
+    EXPECT_EQ(loggedCount(QStringLiteral("A snippet was not expanded")), 1);
 }
 
-// Where the clipboard cannot be lent the trigger is left as typed, and only
-// an expansion the window took is logged as expanded.
-TEST(SnippetExpander, ErasesATriggerOnlyWhenItsExpansionCanBeOfferedAndLogsOnlyWhatWasTaken)
-{
-    auto& log = Platform::Fake::FakeBackends::installed().fakeLogSink();
-    const auto logged = [&log](const QString& text) {
-        return log.messages().filter(text).size();
-    };
-    {
-        ExpanderRig rig;
-        rig.pasteboard.setRefusesLending(true);
-        rig.expander.matcher().update({liveSnippet(QStringLiteral(";sig"), QStringLiteral("Best {cursor}regards"))});
-        ASSERT_EQ(rig.expander.start(), std::nullopt);
-        log.clear();
-        rig.type(QStringLiteral(";sig"));
-        EXPECT_TRUE(rig.postedKeyDowns().empty()) << "neither BackSpace, nor a paste, nor a caret move";
-        EXPECT_EQ(rig.typings, 1);
-        EXPECT_EQ(logged("Expanded"), 0);
-    }
-    {
-        ExpanderRig rig;
-        rig.expander.setRestoreDeadline(1);
-        ASSERT_EQ(rig.expander.start(), std::nullopt);
-        log.clear();
-        rig.type(QStringLiteral(";sig"));
-        ASSERT_TRUE(eventually([&] { return rig.typings == 1; }));
-        EXPECT_EQ(logged("Expanded"), 0) << "nobody took the text";
-    }
-    {
-        ExpanderRig rig;
-        ASSERT_EQ(rig.expander.start(), std::nullopt);
-        log.clear();
-        rig.type(QStringLiteral(";sig"));
-        rig.postedKeyDowns();
-        rig.targetFetches();
-        ASSERT_EQ(rig.typings, 1);
-        EXPECT_EQ(logged("Expanded a snippet of 12 characters"), 1);
-    }
-}
-
-TEST(SnippetExpander, RestoresTheClipboardAfterTheDeadlineUnlessSomethingNewerWasCopied)
+// {clipboard} is read off the GUI thread, the trigger erased before the read
+// so that keys typed meanwhile stay; an owner that never answers fills
+// nothing by the deadline, and says so.
+TEST(SnippetExpander, ReadsTheClipboardOffTheGuiThreadWithADeadline)
 {
     {
-        ExpanderRig rig;
-        rig.pasteboard.setText(QStringLiteral("kept"));
-        rig.expander.setRestoreDeadline(1);
+        ExpanderRig rig({liveSnippet(QStringLiteral(";c"), QStringLiteral("[{clipboard}]"))});
+        rig.pasteboard.setText(QStringLiteral("on the clipboard"));
+        QThread* readOn = nullptr;
+        rig.pasteboard.setBeforeRead([&readOn] { readOn = QThread::currentThread(); });
         ASSERT_EQ(rig.expander.start(), std::nullopt);
-        rig.type(QStringLiteral(";sig"));
-        EXPECT_TRUE(eventually([&] { return rig.typings == 1; }));
-        EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("kept")) << "nobody fetched: given back at the deadline";
+        rig.type(QStringLiteral(";c"));
+        ASSERT_TRUE(eventually([&] { return rig.typed == 1; }));
+        EXPECT_EQ(rig.typings(), (QList<Typing>{{QString(), 2, marker}, {QStringLiteral("[on the clipboard]"), 0, marker}}));
+        EXPECT_NE(readOn, QCoreApplication::instance()->thread());
     }
     {
-        ExpanderRig rig;
-        rig.pasteboard.setText(QStringLiteral("kept"));
+        ExpanderRig rig({liveSnippet(QStringLiteral(";c"), QStringLiteral("[{clipboard}]"))});
+        rig.pasteboard.setText(QStringLiteral("never handed over"));
+        auto answer = std::make_shared<QSemaphore>();
+        rig.pasteboard.setBeforeRead([answer] { answer->acquire(); });
+        rig.expander.setClipboardDeadline(50);
         ASSERT_EQ(rig.expander.start(), std::nullopt);
-        rig.type(QStringLiteral(";sig"));
-        rig.postedKeyDowns();
-        rig.targetFetches();
-        EXPECT_EQ(rig.pasteboard.restores(), 1);
-    }
-    {
-        ExpanderRig rig;
-        rig.pasteboard.setText(QStringLiteral("kept"));
-        rig.expander.setRestoreDeadline(1);
-        ASSERT_EQ(rig.expander.start(), std::nullopt);
-        rig.type(QStringLiteral(";sig"));
-        rig.postedKeyDowns();
-        rig.pasteboard.setText(QStringLiteral("copied meanwhile"));
-        EXPECT_TRUE(eventually([&] { return rig.typings == 1; }));
-        EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("copied meanwhile"));
-        EXPECT_EQ(rig.pasteboard.restores(), 0);
+        Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
+        rig.type(QStringLiteral(";c"));
+        ASSERT_TRUE(eventually([&] { return rig.typed == 1; }));
+        EXPECT_EQ(rig.typings(), (QList<Typing>{{QString(), 2, marker}, {QStringLiteral("[]"), 0, marker}}));
+        EXPECT_EQ(loggedCount(QStringLiteral("The clipboard did not answer within 50 ms")), 1);
+        answer->release();
     }
 }
 
-// The window in front is our own and the GUI thread is busy (handling the
-// paste's own keys, or waiting for a processor): that time is not the
-// window's to answer in, so the lent text stays until it has read it.
-TEST(SnippetExpander, AStretchTheGuiThreadWasBusyDoesNotGiveTheClipboardBackEarly)
-{
-    ExpanderRig rig;
-    rig.pasteboard.setText(QStringLiteral("kept"));
-    rig.expander.setRestoreDeadline(300);
-    ASSERT_EQ(rig.expander.start(), std::nullopt);
-    rig.type(QStringLiteral(";sig"));
-    rig.postedKeyDowns();
-    QThread::msleep(700);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rig.pasteboard.restores(), 0) << "given back while the thread could not have pasted";
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Best regards"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rig.pasteboard.restores(), 1) << "given back once read";
-}
-
-TEST(SnippetExpander, MovesTheCaretBackAfterTheFetchAndOnceModifiersAreUp)
+TEST(SnippetExpander, MovesTheCaretBackOnceModifiersAreUp)
 {
     const QString tail600 = QString(600, QLatin1Char('x'));
     const struct {
@@ -382,10 +308,8 @@ TEST(SnippetExpander, MovesTheCaretBackAfterTheFetchAndOnceModifiersAreUp)
         rig.modifierPollsHeld = testCase.heldPolls;
         ASSERT_EQ(rig.expander.start(), std::nullopt);
         rig.type(QStringLiteral(";x"));
-        EXPECT_EQ(rig.posted(leftArrowKey), 0) << testCase.what << ": nothing moves before the window took the text";
-        rig.targetFetches();
-        EXPECT_TRUE(eventually([&] { return rig.typings == 1; })) << testCase.what;
-        EXPECT_EQ(rig.posted(leftArrowKey), testCase.lefts) << testCase.what;
+        EXPECT_TRUE(eventually([&] { return rig.typed == 1; })) << testCase.what;
+        EXPECT_EQ(rig.lefts(), testCase.lefts) << testCase.what;
         if (testCase.heldPolls > 0 && testCase.heldPolls < 1000) {
             EXPECT_LT(rig.modifierPollsHeld, 0) << testCase.what << ": waited until the modifiers were up";
         }
@@ -422,14 +346,9 @@ TEST(SnippetExpander, StartsOnceReportsWhyItCannotAndStopsCleanly)
 TEST(SnippetExpander, InsertFillsTemplatesAndInsertLiteralTypesBracesAsTheyStand)
 {
     ExpanderRig rig;
-    rig.pasteboard.setText(QStringLiteral("on the clipboard"));
-    rig.expander.insert(QStringLiteral("[{clipboard}]"));
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("[on the clipboard]"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("on the clipboard")) << "given back once fetched";
-
+    rig.expander.insert(QStringLiteral("{isodate}"));
     rig.expander.insertLiteral(QStringLiteral("[{clipboard}]"));
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("[{clipboard}]"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rig.typings, 2);
+    EXPECT_EQ(rig.typings(), (QList<Typing>{{QDate::currentDate().toString(Qt::ISODate), 0, marker},
+                                            {QStringLiteral("[{clipboard}]"), 0, marker}}));
+    EXPECT_EQ(rig.typed, 2);
 }

@@ -44,6 +44,7 @@
 #include "Shell/Services/SnippetSaving.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/Overlays/LargeTypeController.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
@@ -77,7 +78,7 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     m_history = std::make_unique<ClipboardHistoryService>(*m_store, *m_monitor, m_settings);
     m_autoClear = std::make_unique<ClipboardAutoClear>(pasteboard, platform.desktop().sleepWatcher(), *m_monitor,
                                                        m_settings);
-    m_paster = std::make_unique<Paster>(pasteboard, platform.clipboard().primarySelection(), m_frontmost, platform.input().inputTapMaker(),
+    m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
                                         platform.input().keyboardLayout(), m_permissions,
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
     m_services = std::make_unique<ClipboardServices>(pasteboard, *m_paster, *m_monitor);
@@ -103,11 +104,16 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     contributions.add(Shell::Contributions::Settings{QStringLiteral("clipboard"), ClipboardSettings::declarations()});
     ClipboardHistoryService& history = *m_history;
     context.services.provide<Shell::ClipboardHistoryPause>(history);
+    // An image or files chosen for a terminal that pastes only text.
+    QObject::connect(m_paster.get(), &Paster::cannotPasteThere, m_paster.get(), [&hud = context.hud](const QString& sentence) {
+        hud.show(sentence, QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    });
     // A rule's result pasted into the app in front, through the clipboard.
     contributions.add(Shell::Contributions::AutomationStep{
         Shell::AutomationStepKind::paste,
-        [&pasteboard = m_monitor->pasteboard(), &paster = *m_paster](const Shell::AutomationStepInput& step) -> Base::Result<void> {
-            pasteboard.writeText(step.text);
+        [&paster = *m_paster](const Shell::AutomationStepInput& step) -> Base::Result<void> {
+            if (!paster.copyText(step.text))
+                return Base::failure(QStringLiteral("Could not copy it"));
             if (!paster.pasteWhateverIsOnThePasteboard(std::nullopt))
                 return Base::failure(QStringLiteral("Could only copy it"));
             return {};

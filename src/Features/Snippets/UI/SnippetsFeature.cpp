@@ -19,8 +19,8 @@
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Settings/SettingsPane.h"
-#include "Shell/Services/OwnClipboardWrites.h"
 #include "Shell/Services/ServiceDirectory.h"
+#include "Shell/Services/TextPasting.h"
 #include "UI/FeatureContext.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
@@ -33,9 +33,8 @@ SnippetsFeature::SnippetsFeature(Platform::Backends& platform, Core::Defaults& d
     Platform::Pasteboard& pasteboard = platform.clipboard().pasteboard();
     Platform::PermissionProbe& permissions = platform.permissions().permissionProbe();
     auto expander = std::make_unique<SnippetExpander>(
-        platform.input().inputTapMaker(), pasteboard, platform.clipboard().primarySelection(),
-        platform.input().secureInput(), permissions,
-        platform.desktop().frontmostApplication(), platform.input().keyboardLayout(),
+        platform.input().inputTapMaker(), pasteboard, platform.input().secureInput(), permissions,
+        platform.desktop().frontmostApplication(),
         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
     m_expander = expander.get();
     m_service = std::make_unique<SnippetService>(SnippetStore::atDefaultLocation(), defaults.rules(), std::move(expander),
@@ -49,11 +48,8 @@ void SnippetsFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
     SnippetService& service = *m_service;
-    // The history must not take the expander's text, or what it puts back, for a copy.
-    m_expander->setClipboardResync([history = Shell::ServiceRef<Shell::OwnClipboardWrites>(context.services)] {
-        if (history)
-            history->wroteOwn();
-    });
+    // Expansions, snippet rows and emoji are typed as keys by the clipboard's paster.
+    m_expander->setTyping([typing = Shell::ServiceRef<Shell::TextPasting>(context.services)] { return typing.get(); });
     context.services.provide<Shell::SnippetSaving>(service);
     context.services.provide<Shell::TextTyping>(service);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("snippets"), SnippetsSettings::declarations()});

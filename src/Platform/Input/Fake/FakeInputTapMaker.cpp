@@ -154,6 +154,26 @@ void FakeInputTapMaker::post(const SystemInputEvent& event)
     }
 }
 
+TypingOutcome FakeInputTapMaker::typeText(const QString& text, int erased, int64_t userData)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_typingOutcome == TypingOutcome::typed)
+        m_typings.append({text, erased, userData});
+    return m_typingOutcome;
+}
+
+QList<FakeInputTapMaker::Typing> FakeInputTapMaker::typings() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_typings;
+}
+
+void FakeInputTapMaker::setTypingOutcome(TypingOutcome outcome)
+{
+    QMutexLocker lock(&m_mutex);
+    m_typingOutcome = outcome;
+}
+
 void FakeInputTapMaker::postAfter(int id, const SystemInputEvent& event)
 {
     int start = 0;

@@ -2,7 +2,9 @@
 
 #include "Platform/Input/Tap/InputTapMaking.h"
 
+#include <QList>
 #include <QMutex>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -27,6 +29,19 @@ public:
     std::unique_ptr<EventTap> makeTap(InputTapLocation location, bool listenOnly, uint64_t mask,
                                       EventTapCallback callback) override;
     void post(const SystemInputEvent& event) override;
+    // Kept as asked, in typings(), unless an outcome other than typed is set.
+    TypingOutcome typeText(const QString& text, int erased, int64_t userData) override;
+
+    // A text typed as keys: BackSpace `erased` times, then `text`.
+    struct Typing {
+        QString text;
+        int erased = 0;
+        int64_t userData = 0;
+
+        bool operator==(const Typing&) const = default;
+    };
+    QList<Typing> typings() const;
+    void setTypingOutcome(TypingOutcome outcome);
 
     // While set, every tap is refused, as when the permission is missing.
     void setRefusing(bool refusing);
@@ -62,6 +77,8 @@ private:
     int m_made = 0;
     int m_nextId = 1;
     std::vector<SystemInputEvent> m_synthesised;
+    QList<Typing> m_typings;
+    TypingOutcome m_typingOutcome = TypingOutcome::typed;
 };
 
 } // namespace Platform::Fake

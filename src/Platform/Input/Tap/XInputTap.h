@@ -30,6 +30,9 @@ public:
     void setEnabled(bool enabled) override { m_enabled = enabled; }
     bool isEnabled() const override { return m_enabled; }
     void postAfter(const SystemInputEvent& event) override;
+    // Whether events of this core type (a key or button press or release)
+    // come back to it.
+    bool hears(uint8_t coreType) const;
 
 private:
     struct Pointer {

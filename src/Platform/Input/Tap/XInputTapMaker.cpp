@@ -2,12 +2,22 @@
 
 #include "Base/Log/Log.h"
 #include "Platform/Input/Keyboard/KeyCodeTable.h"
+#include "Platform/Input/Keyboard/XkbTypingKeymap.h"
 #include "Platform/Input/Tap/X11InputGate.h"
 #include "Platform/Input/Tap/XInputTap.h"
+
+#include <QSet>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 #include <xcb/xtest.h>
+// The XKB protocol header names a member `explicit`.
+#define explicit xkbExplicit
+#include <xcb/xkb.h>
+#undef explicit
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +29,10 @@ namespace Type = SystemEventType;
 
 namespace {
 
-// At most this many of our own posts wait to be recognised per tap; older
-// ones were of kinds the tap does not see.
-constexpr size_t expectedLimit = 256;
+// At most this many of our own posts wait to be recognised per tap, a long
+// text typed at once among them; older ones never came back to it.
+constexpr size_t expectedLimit = 8192;
+constexpr int64_t backspaceVirtualKey = 51;
 // Pixels of a continuous scroll per wheel click.
 constexpr double pixelsPerClick = 10.0;
 
@@ -65,8 +76,15 @@ XInputTapMaker::XInputTapMaker(QByteArray displayName, bool waylandSession)
 
 XInputTapMaker::~XInputTapMaker()
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        putKeymapBack();
+    }
+    m_restoreTimer.reset();
     if (m_posting)
         xcb_disconnect(m_posting);
+    if (m_xkbContext)
+        xkb_context_unref(m_xkbContext);
 }
 
 std::unique_ptr<EventTap> XInputTapMaker::makeTap(InputTapLocation location, bool listenOnly, uint64_t mask,
@@ -126,6 +144,9 @@ bool XInputTapMaker::openPostingConnection()
     if (m_posting) {
         xcb_disconnect(m_posting);
         m_posting = nullptr;
+        // Its bindings went with the server, or stay only until it goes.
+        m_planner.forgetBindings();
+        m_xkbDevice = -1;
     }
     if (m_waylandSession || m_displayName.isEmpty())
         return false;
@@ -148,6 +169,8 @@ bool XInputTapMaker::openPostingConnection()
 void XInputTapMaker::fakeInput(uint8_t type, uint8_t detail, int64_t userData)
 {
     for (auto& entry : m_taps) {
+        if (!entry.first->hears(type))
+            continue;
         entry.second.push_back({rawTypeOf(type), detail, userData});
         if (entry.second.size() > expectedLimit)
             entry.second.pop_front();
@@ -220,10 +243,154 @@ void XInputTapMaker::post(const SystemInputEvent& event)
         Base::Log::input().notice("Synthesised input of type {} is not posted on this desktop", Base::pub(event.type));
         return;
     }
-    // A round trip: once it returns the server has taken the events and sent
-    // them on, so what we do next (a clipboard lent for a paste given back)
-    // comes after them.
+    roundTrip();
+}
+
+void XInputTapMaker::roundTrip()
+{
+    // Once the answer is here the server has taken the events and sent them
+    // on, so what we do next comes after them.
     std::free(xcb_get_input_focus_reply(m_posting, xcb_get_input_focus(m_posting), nullptr));
+}
+
+void XInputTapMaker::pressKey(int64_t virtualKey, int count, int64_t userData)
+{
+    QMutexLocker lock(&m_mutex);
+    if (count <= 0)
+        return;
+    if (!openPostingConnection()) {
+        Base::Log::input().error("Synthesised input was not posted: no X display with XTest");
+        return;
+    }
+    const std::optional<uint8_t> key = xKeycode(virtualKey);
+    if (!key) {
+        Base::Log::input().notice("Synthesised key {} has no key on this keyboard", Base::pub(virtualKey));
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        fakeInput(XCB_KEY_PRESS, *key, userData);
+        fakeInput(XCB_KEY_RELEASE, *key, userData);
+    }
+    roundTrip();
+}
+
+TypingOutcome XInputTapMaker::typeText(const QString& text, int erased, int64_t userData)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!openPostingConnection())
+        return TypingOutcome::noKeyboard;
+    const std::optional<TypingKeymap> keymap = readTypingKeymap();
+    if (!keymap) {
+        Base::Log::input().error("A text was not typed: the X server's keymap cannot be read");
+        return TypingOutcome::keymapUnchangeable;
+    }
+    const std::optional<QList<KeystrokePlanner::Step>> steps = m_planner.plan(text, *keymap);
+    if (!steps) {
+        Base::Log::input().error("A text was not typed: no spare key is free for a character the layout lacks");
+        return TypingOutcome::keymapUnchangeable;
+    }
+    if (const std::optional<uint8_t> backspace = xKeycode(backspaceVirtualKey))
+        for (int i = 0; i < erased; ++i) {
+            fakeInput(XCB_KEY_PRESS, *backspace, userData);
+            fakeInput(XCB_KEY_RELEASE, *backspace, userData);
+        }
+    bool bound = false;
+    for (const KeystrokePlanner::Step& step : *steps) {
+        switch (step.kind) {
+        case KeystrokePlanner::Step::Kind::bind:
+            if (!bindKey(step.keycode, step.keysym)) {
+                roundTrip();
+                m_planner.forget(step.keycode);
+                Base::Log::input().error("A text was typed only in part: the X server refused to bind a spare key");
+                armKeymapRestore();
+                return TypingOutcome::keymapUnchangeable;
+            }
+            bound = true;
+            break;
+        case KeystrokePlanner::Step::Kind::press: fakeInput(XCB_KEY_PRESS, step.keycode, userData); break;
+        case KeystrokePlanner::Step::Kind::release: fakeInput(XCB_KEY_RELEASE, step.keycode, userData); break;
+        }
+    }
+    roundTrip();
+    if (bound || !m_planner.bindings().isEmpty())
+        armKeymapRestore();
+    return TypingOutcome::typed;
+}
+
+std::optional<TypingKeymap> XInputTapMaker::readTypingKeymap()
+{
+    if (m_xkbDevice < 0) {
+        if (!xkb_x11_setup_xkb_extension(m_posting, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                         XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+            return std::nullopt;
+        m_xkbDevice = xkb_x11_get_core_keyboard_device_id(m_posting);
+        if (m_xkbDevice < 0)
+            return std::nullopt;
+    }
+    if (!m_xkbContext && !(m_xkbContext = xkb_context_new(XKB_CONTEXT_NO_FLAGS)))
+        return std::nullopt;
+    // Asked afresh for every text: a layout switched, or a keymap loaded, since.
+    std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
+        xkb_x11_keymap_new_from_device(m_xkbContext, m_posting, m_xkbDevice, XKB_KEYMAP_COMPILE_NO_FLAGS),
+        &xkb_keymap_unref);
+    std::unique_ptr<xcb_xkb_get_state_reply_t, decltype(&std::free)> state(
+        xcb_xkb_get_state_reply(m_posting, xcb_xkb_get_state(m_posting, xcb_xkb_device_spec_t(m_xkbDevice)), nullptr),
+        &std::free);
+    if (!keymap || !state)
+        return std::nullopt;
+    // A binding of ours that the keymap no longer holds was replaced by a keymap loaded since.
+    QSet<uint8_t> ours;
+    for (const auto& [keycode, keysym] : QList(m_planner.bindings())) {
+        const xkb_keysym_t* keysyms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(keymap.get(), keycode, 0, 0, &keysyms) == 1 && keysyms[0] == keysym)
+            ours.insert(keycode);
+        else
+            m_planner.forget(keycode);
+    }
+    const XkbStateWords words{state->baseMods, state->latchedMods, state->lockedMods,
+                              state->baseGroup, state->latchedGroup, state->lockedGroup};
+    return XkbTypingKeymap::read(keymap.get(), words, ours);
+}
+
+bool XInputTapMaker::bindKey(uint8_t keycode, uint32_t keysym)
+{
+    // The same keysym on both levels, so a Shift held does not change it.
+    const xcb_keysym_t keysyms[2] = {keysym, keysym};
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(m_posting, xcb_change_keyboard_mapping_checked(m_posting, 1, keycode, 2, keysyms)),
+        &std::free);
+    return !error;
+}
+
+void XInputTapMaker::armKeymapRestore()
+{
+    if (!m_restoreTimer) {
+        m_restoreTimer = std::make_unique<QTimer>();
+        m_restoreTimer->setSingleShot(true);
+        QObject::connect(m_restoreTimer.get(), &QTimer::timeout, [this] {
+            QMutexLocker lock(&m_mutex);
+            putKeymapBack();
+        });
+    }
+    m_restoreTimer->start(m_restoreDelayMs);
+}
+
+void XInputTapMaker::putKeymapBack()
+{
+    if (!m_posting || xcb_connection_has_error(m_posting) || m_planner.bindings().isEmpty())
+        return;
+    for (const auto& [keycode, keysym] : m_planner.bindings()) {
+        std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+            xcb_get_keyboard_mapping_reply(m_posting, xcb_get_keyboard_mapping(m_posting, keycode, 1), nullptr),
+            &std::free);
+        if (!mapping || mapping->keysyms_per_keycode == 0
+            || xcb_get_keyboard_mapping_keysyms(mapping.get())[0] != keysym)
+            continue;
+        const xcb_keysym_t none[2] = {XCB_NO_SYMBOL, XCB_NO_SYMBOL};
+        xcb_change_keyboard_mapping(m_posting, 1, keycode, 2, none);
+    }
+    m_planner.forgetBindings();
+    roundTrip();
 }
 
 } // namespace Platform::Linux

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "Platform/Input/Keyboard/KeystrokePlanner.h"
 #include "Platform/Input/Tap/InputTapMaking.h"
 
 #include <QByteArray>
 #include <QMutex>
 
 #include <deque>
+#include <memory>
+#include <optional>
 #include <vector>
 
+class QTimer;
 struct xcb_connection_t;
+struct xkb_context;
 
 namespace Platform::Linux {
 
@@ -19,7 +24,11 @@ class XInputTap;
 // it, so only listen-only taps are made; a tap that must change input is
 // refused, and its consumers are reported as not working. Without an X
 // display offering XInput 2.2 and XTest (no DISPLAY, a Wayland session)
-// every tap is refused, as X11InputGate says.
+// every tap is refused, as X11InputGate says. Text is typed as keys through
+// XTest on the server's current keymap (`KeystrokePlanner`); the spare keys
+// bound for characters the layout lacks are put back once typing has been
+// quiet for a while, since a window may read the keymap only when it gets to
+// the key, and at the latest when this goes.
 class XInputTapMaker : public InputTapMaking {
 public:
     // The display and session of this process's environment.
@@ -30,6 +39,11 @@ public:
     std::unique_ptr<EventTap> makeTap(InputTapLocation location, bool listenOnly, uint64_t mask,
                                       EventTapCallback callback) override;
     void post(const SystemInputEvent& event) override;
+    void pressKey(int64_t virtualKey, int count, int64_t userData) override;
+    TypingOutcome typeText(const QString& text, int erased, int64_t userData) override;
+
+    // How long typing must be quiet before the spare keys are put back.
+    void setKeymapRestoreDelay(int milliseconds) { m_restoreDelayMs = milliseconds; }
 
 private:
     friend class XInputTap;
@@ -48,6 +62,12 @@ private:
     void fakeInput(uint8_t type, uint8_t detail, int64_t userData);
     void fakeClick(uint8_t button, int count, int64_t userData);
     bool openPostingConnection();
+    // Waits until the server has taken what was posted and sent it on.
+    void roundTrip();
+    std::optional<TypingKeymap> readTypingKeymap();
+    bool bindKey(uint8_t keycode, uint32_t keysym);
+    void armKeymapRestore();
+    void putKeymapBack();
 
     QByteArray m_displayName;
     bool m_waylandSession;
@@ -55,6 +75,11 @@ private:
     std::vector<std::pair<XInputTap*, std::deque<Expected>>> m_taps;
     xcb_connection_t* m_posting = nullptr;
     uint32_t m_postingRoot = 0;
+    xkb_context* m_xkbContext = nullptr;
+    int32_t m_xkbDevice = -1;
+    KeystrokePlanner m_planner;
+    std::unique_ptr<QTimer> m_restoreTimer;
+    int m_restoreDelayMs = 5000;
 };
 
 } // namespace Platform::Linux

@@ -38,8 +38,7 @@ struct PanelWindowRig : ClipboardTesting::ClipboardRig {
     Platform::Fake::FakeInputTapMaker input;
     Platform::Fake::FakeKeyboardLayout layout;
     Platform::Fake::FakePermissionProbe permissions;
-    Platform::Fake::FakePasteboard primary;
-    Paster paster{pasteboard, primary, frontmost, input, layout, permissions, [] { return false; }};
+    Paster paster{pasteboard, frontmost, input, layout, permissions, [] { return false; }};
     Platform::Fake::FakeOwnWindows ownWindows;
     ClipboardPanelController controller{{service, paster, permissions, frontmost, settings, ownWindows}};
 

@@ -65,8 +65,7 @@ TEST(ClipboardSectionOnDisplayChild, InTheDisplaysOwnProcess)
     Platform::Linux::X11KeyboardLayout layout(displayName);
     Platform::Fake::FakePermissionProbe permissions;
     permissions.accessibilityTrusted = true;
-    Platform::Linux::LinuxPasteboard primary(5000, Platform::Linux::LinuxPasteboard::Source::primarySelection);
-    Paster paster(pasteboard, primary, frontmost, input, layout, permissions, [] { return false; });
+    Paster paster(pasteboard, frontmost, input, layout, permissions, [] { return false; });
     ClipboardEntryUse use(service, paster, settings, QStringLiteral("tessary"));
     service.record({Core::Payload::text(QStringLiteral("from the history")), {}, {}});
     service.record({Core::Payload::text(QStringLiteral("newer")), {}, {}});
