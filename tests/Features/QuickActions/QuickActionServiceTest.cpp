@@ -19,7 +19,8 @@ struct QuickRig {
     Platform::Fake::FakeDesktopSettings settings;
     Platform::Fake::FakeSessionActions session;
     Platform::Fake::FakeDisplaySleep displaySleep;
-    QuickActionService service{settings, session, displaySleep};
+    // On GNOME, whose colour scheme the desktop follows.
+    QuickActionService service{DesktopSwitches(settings, nullptr, {QStringLiteral("GNOME")}), session, displaySleep};
 };
 
 } // namespace
@@ -136,6 +137,27 @@ TEST(QuickActionService, SessionRequestsReportTheirFailureUntilTheNextAction)
         rig.session.failure.clear();
         rig.displaySleep.failure.clear();
     }
+}
+
+// Where no service locks the screen, the lock's row says so from the first
+// reading rather than after a press; it is offered again once one is there.
+TEST(QuickActionService, LockingSaysBeforeAPressWhenNoServiceLocksTheScreen)
+{
+    QuickRig rig;
+    rig.session.offersLock = false;
+    int changes = 0;
+    QObject::connect(&rig.service, &QuickActionService::changed, [&] { ++changes; });
+    rig.service.refresh();
+    EXPECT_EQ(rig.service.displayedRequirement(QuickAction::lockScreen), QStringLiteral("No screen lock on this desktop"));
+    EXPECT_GT(changes, 0) << "the tile and the rows are redrawn";
+    rig.service.perform(QuickAction::lockScreen);
+    EXPECT_TRUE(rig.session.requests.isEmpty());
+
+    rig.session.offersLock = true;
+    rig.service.refresh();
+    EXPECT_EQ(rig.service.displayedRequirement(QuickAction::lockScreen), std::nullopt);
+    rig.service.perform(QuickAction::lockScreen);
+    EXPECT_EQ(rig.session.requests, QStringList{QStringLiteral("lock")});
 }
 
 // The desktop icons switch where the desktop has its own key; Plasma's dark

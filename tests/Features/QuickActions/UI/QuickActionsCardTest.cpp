@@ -59,7 +59,7 @@ struct CardRig {
     Platform::Fake::FakeDesktopSettings settings;
     Platform::Fake::FakeSessionActions session;
     Platform::Fake::FakeDisplaySleep displaySleep;
-    QuickActionService service{settings, session, displaySleep};
+    QuickActionService service{DesktopSwitches(settings, nullptr, {QStringLiteral("GNOME")}), session, displaySleep};
     PickingStandIn colours;
     CountingTrash trash;
 };
