@@ -22,18 +22,14 @@
 #include "Support/ShownOnScreen.h"
 #include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
-#include "Support/WindowManagedDisplay.h"
-#include "Support/XcbWindowWords.h"
+#include "Support/TrayDesktop.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QThreadPool>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -48,24 +44,8 @@ const QString notHere = QStringLiteral("Not available on this computer");
 // Linux backends, with no desktop named in XDG_CURRENT_DESKTOP.
 TEST(QuickActionsOnADesktop, UnderOpenboxWithATraySwitchesThatCannotActSayWhy)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        GTEST_SKIP() << "This is the display's own process.";
-    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
-        GTEST_SKIP() << "trayer is not installed (scripts/setup installs it)";
-    WindowManagedDisplay desktop({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")});
-    if (!desktop.problem().isEmpty())
-        GTEST_SKIP() << desktop.problem().toStdString();
-    QProcess tray;
-    tray.setProcessEnvironment(desktop.environment());
-    tray.start(QStringLiteral("trayer"), {});
-    ASSERT_TRUE(tray.waitForStarted(eventuallyTimeoutMs));
-    ASSERT_TRUE(eventually([&] {
-        return xcbWindowWords(desktop.connection(), desktop.root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).size() == 1;
-    })) << "trayer's window is managed";
-    DisplayProcess::runOn(desktop.name(), desktop.environment(),
-                          QStringLiteral("QuickActionsOnADesktopChild.SwitchesThatCannotActSayWhy"), quickDesktopVariable);
-    tray.kill();
-    tray.waitForFinished(3000);
+    runUnderOpenboxWithTrayer(QStringLiteral("QuickActionsOnADesktopChild.SwitchesThatCannotActSayWhy"),
+                              quickDesktopVariable);
 }
 
 // Dark mode is offered on no desktop that follows GNOME's colour scheme:
