@@ -162,4 +162,21 @@ void AlertService::deliver(const Core::Threshold& threshold, double value, const
     });
 }
 
+std::optional<QString> AlertService::absence(const QString& id) const
+{
+    const auto found = m_absences.constFind(id);
+    return found == m_absences.cend() ? std::nullopt : std::optional(*found);
+}
+
+void AlertService::setAbsence(const QString& id, const std::optional<QString>& sentence)
+{
+    if (absence(id) == sentence)
+        return;
+    if (sentence)
+        m_absences.insert(id, *sentence);
+    else
+        m_absences.remove(id);
+    emit lastReportedChanged();
+}
+
 } // namespace Features::Alerts
