@@ -157,9 +157,12 @@ void AlertService::deliver(const Core::Threshold& threshold, double value, const
     const QString body = identifier ? QStringLiteral("This is a test. Tessary will say this when: ") + threshold.summary()
                                           + QLatin1Char('.')
                                     : threshold.message(value);
-    m_notifier.post({threshold.title, body, identifier.value_or(threshold.id)}, [](const QString& failure) {
-        Base::Log::alerts().error("Could not post alert: {}", Base::pub(failure));
-    });
+    m_notifier.post({threshold.title, body, identifier.value_or(threshold.id)},
+                    [self = QPointer(this), title = threshold.title, body](const QString& failure) {
+                        Base::Log::alerts().error("Could not post alert: {}", Base::pub(failure));
+                        if (self && self->m_notTaken)
+                            self->m_notTaken(title, body);
+                    });
 }
 
 std::optional<QString> AlertService::absence(const QString& id) const

@@ -66,6 +66,9 @@ public:
 
     // Reads the thresholds again from the settings.
     void reloadThresholds();
+    // Shows a notification the server did not take (refused, or stalled
+    // past its bound) another way: the overlay, which the module lends.
+    void setNotTaken(std::function<void(const QString& title, const QString& body)> show) { m_notTaken = std::move(show); }
     // Every threshold forgets its crossing and its last notification.
     void forgetAllStates() { m_monitor.forgetAll(); }
     const ThresholdMonitor& monitor() const { return m_monitor; }
@@ -84,6 +87,7 @@ private:
     Core::SettingsRules& m_settings;
     Platform::Notifier& m_notifier;
     QHash<QString, QString> m_absences;
+    std::function<void(const QString&, const QString&)> m_notTaken;
     Clock m_clock;
     QList<Core::Threshold> m_thresholds;
     QHash<QString, double> m_lastReported;

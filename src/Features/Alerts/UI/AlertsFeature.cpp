@@ -39,6 +39,7 @@
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
@@ -216,6 +217,9 @@ void AlertsFeature::sayWhatThisComputerLacks()
 void AlertsFeature::install(UI::FeatureContext& context)
 {
     AlertCoordinator& coordinator = *m_coordinator;
+    m_alerts->setNotTaken([&hud = context.hud](const QString& title, const QString& body) {
+        hud.show(title + QStringLiteral(": ") + body, QStringLiteral("bell"), UI::HUD::errorTint);
+    });
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("alerts"), AlertsSettings::declarations()});
     // The monitors the enabled thresholds read are kept running.
     context.contributions.add(Shell::Contributions::DemandInput{[&alerts = *m_alerts](Shell::ServiceDemandInputs& inputs) {

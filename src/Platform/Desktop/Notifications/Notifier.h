@@ -26,8 +26,10 @@ public:
     // Nothing until the server's answer came.
     virtual std::optional<bool> isAuthorised() const = 0;
     // Shows `notification` at once, in place of the last one with its key.
-    // `failed` gets one sentence when the server refused it; `shown` runs
-    // when the server took it. At most one of them runs.
+    // `failed` gets one sentence when the server refused it, or did not
+    // take it within `takenWithinMs` (a stalled server); `shown` runs when
+    // the server took it. At most one of them runs.
+    static constexpr int takenWithinMs = 1000;
     virtual void post(const DesktopNotification& notification,
                       std::function<void(const QString& failure)> failed = {}, std::function<void()> shown = {}) = 0;
 
