@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -177,4 +178,23 @@ TEST(AlertsComposition, WithoutSensorsTheFanCardAndTheCheckSaySoAndTheMachineCar
     EXPECT_EQ(sensorsDetail, QStringLiteral("This computer reports no sensors."));
     ASSERT_TRUE(eventually([&] { return runButton() && runButton()->text() == QStringLiteral("Check Again"); }, 5000));
     EXPECT_TRUE(systemPage->cards().first()->face()->badge.has_value());
+
+    // The Notifications pane's battery and temperature rows say what this
+    // computer lacks, as the Fan card does, rather than "Not being measured".
+    for (const auto& launch : contributions.launchSteps()) {
+        if (launch.step == Shell::LaunchStep::startAlertSampler)
+            launch.run();
+    }
+    const Shell::Contributions::SettingsPane* pane = contributions.settingsPane(Shell::SettingsPane::alerts);
+    ASSERT_TRUE(pane && pane->make);
+    const std::unique_ptr<QWidget> alertsPane(pane->make());
+    const auto says = [&](const QString& sentence) {
+        for (const QLabel* label : alertsPane->findChildren<QLabel*>()) {
+            if (label->text() == sentence)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(eventually([&] { return says(QStringLiteral("No battery in this computer")); }));
+    EXPECT_TRUE(says(QStringLiteral("This computer reports no sensors")));
 }

@@ -1,5 +1,7 @@
 #include "App/Composition.h"
+#include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Permissions/Fake/FakePermissionProbe.h"
@@ -9,6 +11,7 @@
 #include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 #include "UI/Controls/ControlsView.h"
+#include "UI/Settings/SettingsWindowController.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -87,3 +90,27 @@ TEST(ControlsComposition, ThePaletteOffersTheSwitchesItMay)
     EXPECT_FALSE(controlRows.contains(QStringLiteral("control.launchAtLogin")));
     EXPECT_FALSE(controlRows.contains(QStringLiteral("control.mouse.all")));
 }
+
+// Typing "app switcher" lists the switch itself first, whatever it needs;
+// Return on it, while it needs a shortcut, opens the pane that records one.
+TEST(ControlsComposition, TheAppSwitcherRowLeadsWhereItsShortcutIsGiven)
+{
+    TemporaryHome home;
+    Platform::Fake::FakeBackends fakes;
+    App::Composition composition(fakes);
+    auto& palette = composition.feature<Features::Palette::PaletteFeature>()->controller();
+    palette.show();
+    palette.typeQuery(QStringLiteral("app switcher"));
+    const QList<Shell::Action> rows = palette.model().results();
+    ASSERT_FALSE(rows.isEmpty());
+    const Shell::Action& first = rows.first();
+    EXPECT_EQ(first.id(), QStringLiteral("control.switcher"));
+    EXPECT_EQ(first.requirement(), QStringLiteral("Needs a shortcut"));
+    EXPECT_EQ(first.subtitle(), QStringLiteral("Off. Return opens Apps and Task Bar settings"));
+    palette.handleKey(Features::Palette::PaletteKey{Qt::Key_Return});
+    EXPECT_FALSE(palette.isShowing());
+    EXPECT_EQ(composition.settingsWindow().currentPane(), QStringLiteral("appsAndDock"));
+    ASSERT_TRUE(composition.settingsWindow().window());
+    EXPECT_TRUE(composition.settingsWindow().window()->isVisible());
+}
+

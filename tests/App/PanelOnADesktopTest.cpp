@@ -5,14 +5,11 @@
 #include "Support/DisplayProcess.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
-#include "Support/WindowManagedDisplay.h"
-#include "Support/XcbWindowWords.h"
+#include "Support/TrayDesktop.h"
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -39,23 +36,7 @@ void panelClickAt(xcb_connection_t* connection, QPoint at)
 // clicked.
 TEST(PanelOnADesktop, ClosesOnAClickOnATraysEmptyPart)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        GTEST_SKIP() << "This is the display's own process.";
-    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
-        GTEST_SKIP() << "trayer is not installed (scripts/setup installs it)";
-    WindowManagedDisplay desktop({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")});
-    if (!desktop.problem().isEmpty())
-        GTEST_SKIP() << desktop.problem().toStdString();
-    QProcess tray;
-    tray.setProcessEnvironment(desktop.environment());
-    tray.start(QStringLiteral("trayer"), {});
-    ASSERT_TRUE(tray.waitForStarted(eventuallyTimeoutMs));
-    ASSERT_TRUE(eventually([&] { return xcbWindowWords(desktop.connection(), desktop.root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).size() == 1; }))
-        << "trayer's window is managed";
-    DisplayProcess::runOn(desktop.name(), desktop.environment(), QStringLiteral("PanelOnADesktopChild.ClosesOnAClickOutside"),
-                          panelDesktopVariable);
-    tray.kill();
-    tray.waitForFinished(3000);
+    runUnderOpenboxWithTrayer(QStringLiteral("PanelOnADesktopChild.ClosesOnAClickOutside"), panelDesktopVariable);
 }
 
 TEST(PanelOnADesktopChild, ClosesOnAClickOutside)

@@ -77,6 +77,24 @@ bool PrivateXfconfd::set(const QString& channel, const QString& property, const 
            && query.exitCode() == 0;
 }
 
+std::optional<QString> PrivateXfconfd::get(const QString& channel, const QString& property)
+{
+    QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    query.setProcessEnvironment(environment);
+    query.start(xfconfQueryProgram, {QStringLiteral("-c"), channel, QStringLiteral("-p"), property});
+    if (!query.waitForFinished(eventuallyTimeoutMs) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+void PrivateXfconfd::resume()
+{
+    if (m_stalled && ::kill(pid_t(m_daemon.processId()), SIGCONT) == 0)
+        m_stalled = false;
+}
+
 void PrivateXfconfd::stall()
 {
     if (m_daemon.state() == QProcess::NotRunning || m_stalled)

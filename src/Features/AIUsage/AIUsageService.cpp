@@ -118,10 +118,15 @@ void AIUsageService::refresh()
             m_lastScan = m_clocks.now();
             m_isScanning = false;
             emit changed();
+            // Logged when the reading changes, not at every scan of an open panel.
+            const Reading reading{qint64(result.snapshot.events.size()), qint64(result.snapshot.bytesRead),
+                                  qint64(result.snapshot.skippedLines)};
+            if (reading == m_loggedReading)
+                return;
+            m_loggedReading = reading;
             Base::Log::app().notice("AI usage: {} replies, {} bytes read in {} ms, {} overlong lines skipped",
-                                    Base::pub(qint64(result.snapshot.events.size())),
-                                    Base::pub(qint64(result.snapshot.bytesRead)), Base::pub(qint64(result.elapsedMs)),
-                                    Base::pub(qint64(result.snapshot.skippedLines)));
+                                    Base::pub(reading.replies), Base::pub(reading.bytesRead),
+                                    Base::pub(qint64(result.elapsedMs)), Base::pub(reading.skippedLines));
         });
 }
 

@@ -107,6 +107,14 @@ private:
     std::set<AITool> m_found;
     std::optional<QDateTime> m_lastScan;
     bool m_isScanning = false;
+    // What the last logged scan read.
+    struct Reading {
+        qint64 replies = -1;
+        qint64 bytesRead = -1;
+        qint64 skippedLines = -1;
+        bool operator==(const Reading&) const = default;
+    };
+    Reading m_loggedReading;
     std::map<AITool, PlanLimitsAnswer> m_plans;
     bool m_isFetchingPlans = false;
 

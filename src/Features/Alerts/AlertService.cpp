@@ -157,9 +157,29 @@ void AlertService::deliver(const Core::Threshold& threshold, double value, const
     const QString body = identifier ? QStringLiteral("This is a test. Tessary will say this when: ") + threshold.summary()
                                           + QLatin1Char('.')
                                     : threshold.message(value);
-    m_notifier.post({threshold.title, body, identifier.value_or(threshold.id)}, [](const QString& failure) {
-        Base::Log::alerts().error("Could not post alert: {}", Base::pub(failure));
-    });
+    m_notifier.post({threshold.title, body, identifier.value_or(threshold.id)},
+                    [self = QPointer(this), title = threshold.title, body](const QString& failure) {
+                        Base::Log::alerts().error("Could not post alert: {}", Base::pub(failure));
+                        if (self && self->m_notTaken)
+                            self->m_notTaken(title, body);
+                    });
+}
+
+std::optional<QString> AlertService::absence(const QString& id) const
+{
+    const auto found = m_absences.constFind(id);
+    return found == m_absences.cend() ? std::nullopt : std::optional(*found);
+}
+
+void AlertService::setAbsence(const QString& id, const std::optional<QString>& sentence)
+{
+    if (absence(id) == sentence)
+        return;
+    if (sentence)
+        m_absences.insert(id, *sentence);
+    else
+        m_absences.remove(id);
+    emit lastReportedChanged();
 }
 
 } // namespace Features::Alerts

@@ -35,6 +35,11 @@ public:
 
     const QList<Core::Threshold>& thresholds() const { return m_thresholds; }
     const QHash<QString, double>& lastReported() const { return m_lastReported; }
+    // What this computer lacks for a threshold to be measured, in a sentence
+    // ("No battery in this computer"); nothing while it has it, or while
+    // that is not known. Told through lastReportedChanged.
+    std::optional<QString> absence(const QString& id) const;
+    void setAbsence(const QString& id, const std::optional<QString>& sentence);
     // Nothing until the notification server was asked and answered; false
     // also once a test found no server running.
     std::optional<bool> isAuthorised() const;
@@ -61,6 +66,9 @@ public:
 
     // Reads the thresholds again from the settings.
     void reloadThresholds();
+    // Shows a notification the server did not take (refused, or stalled
+    // past its bound) another way: the overlay, which the module lends.
+    void setNotTaken(std::function<void(const QString& title, const QString& body)> show) { m_notTaken = std::move(show); }
     // Every threshold forgets its crossing and its last notification.
     void forgetAllStates() { m_monitor.forgetAll(); }
     const ThresholdMonitor& monitor() const { return m_monitor; }
@@ -78,6 +86,8 @@ private:
 
     Core::SettingsRules& m_settings;
     Platform::Notifier& m_notifier;
+    QHash<QString, QString> m_absences;
+    std::function<void(const QString&, const QString&)> m_notTaken;
     Clock m_clock;
     QList<Core::Threshold> m_thresholds;
     QHash<QString, double> m_lastReported;

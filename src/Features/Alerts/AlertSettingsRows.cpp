@@ -14,6 +14,8 @@ const QString AlertSettingsRows::footer =
                    "desktop's notification service is first asked when Tessary has something to say, or when you "
                    "send a test.");
 const QString AlertSettingsRows::notMeasured = QStringLiteral("Not being measured right now");
+const QString AlertSettingsRows::noBattery = QStringLiteral("No battery in this computer");
+const QString AlertSettingsRows::noSensors = QStringLiteral("This computer reports no sensors");
 
 std::optional<AlertSettingsRows::Range> AlertSettingsRows::range(const QString& id)
 {
@@ -37,11 +39,12 @@ const QList<double>& AlertSettingsRows::durations()
     return seconds;
 }
 
-QString AlertSettingsRows::status(const QHash<QString, double>& lastReported, const Core::Threshold& threshold)
+QString AlertSettingsRows::status(const QHash<QString, double>& lastReported, const Core::Threshold& threshold,
+                                  const std::optional<QString>& absence)
 {
     const auto found = lastReported.constFind(threshold.id);
     if (found == lastReported.cend())
-        return notMeasured;
+        return absence.value_or(notMeasured);
     return QStringLiteral("Now ") + Core::Threshold::format(threshold.unit, *found);
 }
 

@@ -26,9 +26,11 @@ public:
     static std::optional<Range> range(const QString& id);
     // 60, 300 and 600 seconds, in that order.
     static const QList<double>& durations();
-    // "Now 42%" from the last reading of the threshold, else
+    // "Now 42%" from the last reading of the threshold, else what this
+    // computer lacks for it ("No battery in this computer"), else
     // "Not being measured right now".
-    static QString status(const QHash<QString, double>& lastReported, const Core::Threshold& threshold);
+    static QString status(const QHash<QString, double>& lastReported, const Core::Threshold& threshold,
+                          const std::optional<QString>& absence = std::nullopt);
     // The slider's value brought to a whole number within the range.
     static double sliderValue(const Range& range, double value);
     // Only once the notification service was asked and did not answer.
@@ -37,6 +39,8 @@ public:
     static const QString warning;
     static const QString footer;
     static const QString notMeasured;
+    static const QString noBattery;
+    static const QString noSensors;
 };
 
 } // namespace Features::Alerts

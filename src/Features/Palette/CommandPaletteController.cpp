@@ -210,8 +210,14 @@ void CommandPaletteController::recordRun(const Shell::Action& row)
 
 void CommandPaletteController::run(const Shell::Action& row)
 {
-    if (row.requirement())
+    if (row.requirement()) {
+        // Return leads to where the requirement is met, where there is one.
+        if (row.meetRequirement()) {
+            close();
+            row.meetRequirement()();
+        }
         return;
+    }
     if (row.fillsQuery()) {
         m_model->setQuery(*row.fillsQuery());
         return;

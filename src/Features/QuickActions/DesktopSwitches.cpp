@@ -24,6 +24,10 @@ const QString iconsExtension = QStringLiteral("ding@rastersoft.com");
 const QString shellSchema = QStringLiteral("org.gnome.shell");
 const QString enabledExtensions = QStringLiteral("enabled-extensions");
 const QString disabledExtensions = QStringLiteral("disabled-extensions");
+// Thunar, Xfce's file manager, keeps whether it shows hidden files in xfconf
+// and follows a change at once; never set is its own default, hidden.
+const QString thunarChannel = QStringLiteral("thunar");
+const QString thunarHiddenProperty = QStringLiteral("/last-show-hidden");
 
 } // namespace
 
@@ -49,7 +53,8 @@ std::optional<QStringList> DesktopSwitches::extensionList(const QString& key) co
 
 bool DesktopSwitches::hasIconsExtension() const
 {
-    return runs("GNOME") && m_shellExtension && m_shellExtension(iconsExtension) && extensionList(enabledExtensions);
+    return runs("GNOME") && m_settings.reachesOtherPrograms() && m_shellExtension && m_shellExtension(iconsExtension)
+        && extensionList(enabledExtensions);
 }
 
 bool DesktopSwitches::switchesDarkLater() const
@@ -116,6 +121,8 @@ std::optional<DesktopSwitches::XfceSwitch> DesktopSwitches::xfceSwitchOf(const Q
         return XfceSwitch::theme;
     if (channel == xfceDesktopChannel && property == iconStyleProperty)
         return XfceSwitch::desktopIcons;
+    if (channel == thunarChannel && property == thunarHiddenProperty)
+        return XfceSwitch::hiddenFiles;
     return std::nullopt;
 }
 
@@ -144,6 +151,8 @@ std::optional<bool> DesktopSwitches::isDark() const
         const std::optional<QString> theme = xfceTheme();
         return theme ? std::optional(isDarkTheme(*theme)) : std::nullopt;
     }
+    if (!followsColourScheme())
+        return std::nullopt;
     const std::optional<QVariant> scheme = m_settings.read(colourScheme().schema, colourScheme().key);
     if (!scheme)
         return std::nullopt;
@@ -160,12 +169,26 @@ Base::Result<void> DesktopSwitches::setDark(bool dark)
             return {};
         return m_xfconf->write(xsettingsChannel, themeProperty, *counterpartTheme(*theme, m_themeExists));
     }
+    if (!followsColourScheme())
+        return Base::failure(QStringLiteral("This desktop has no dark mode setting."));
     return m_settings.write(colourScheme().schema, colourScheme().key,
                             dark ? QStringLiteral("prefer-dark") : QStringLiteral("default"));
 }
 
+bool DesktopSwitches::followsColourScheme() const
+{
+    return runs("GNOME") && m_settings.reachesOtherPrograms();
+}
+
+bool DesktopSwitches::usesThunar() const
+{
+    return runs("XFCE") && m_xfconf;
+}
+
 std::optional<DesktopSwitches::Key> DesktopSwitches::hiddenFilesKey() const
 {
+    if (!m_settings.reachesOtherPrograms())
+        return std::nullopt;
     for (const Key& key : hiddenFilesKeys()) {
         if (m_settings.read(key.schema, key.key))
             return key;
@@ -175,6 +198,10 @@ std::optional<DesktopSwitches::Key> DesktopSwitches::hiddenFilesKey() const
 
 std::optional<bool> DesktopSwitches::showsHiddenFiles() const
 {
+    if (usesThunar()) {
+        const std::optional<QVariant> shown = m_xfconf->read(thunarChannel, thunarHiddenProperty);
+        return shown && shown->toBool();
+    }
     const std::optional<Key> key = hiddenFilesKey();
     if (!key)
         return std::nullopt;
@@ -183,6 +210,8 @@ std::optional<bool> DesktopSwitches::showsHiddenFiles() const
 
 Base::Result<void> DesktopSwitches::setShowsHiddenFiles(bool shown)
 {
+    if (usesThunar())
+        return m_xfconf->write(thunarChannel, thunarHiddenProperty, shown);
     const std::optional<Key> key = hiddenFilesKey();
     if (!key)
         return Base::failure(QStringLiteral("This desktop has no file manager setting for hidden files."));
@@ -210,7 +239,7 @@ std::optional<bool> DesktopSwitches::showsDesktopIcons() const
         return extensionList(enabledExtensions)->contains(iconsExtension)
             && !extensionList(disabledExtensions).value_or(QStringList()).contains(iconsExtension);
     const std::optional<Key> key = desktopIconsKey();
-    if (!key)
+    if (!key || !m_settings.reachesOtherPrograms())
         return std::nullopt;
     const std::optional<QVariant> shown = m_settings.read(key->schema, key->key);
     return shown ? std::optional(shown->toBool()) : std::nullopt;

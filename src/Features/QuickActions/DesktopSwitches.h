@@ -20,10 +20,13 @@ namespace Features::QuickActions {
 // The desktop settings behind three quick actions, each from the running
 // desktop's own store: dark mode (Plasma's Breeze pair of colour schemes,
 // applied later by Plasma's tool; Xfce's GTK theme where it has a dark or
-// light counterpart; else GNOME's colour scheme), whether the file manager
-// shows hidden files (the first of the known file managers' keys that this
-// computer has), and whether the desktop shows icons (MATE, Cinnamon,
-// Xfce, and GNOME's desktop-icons extension where it is installed). Each reads none where the desktop has no such setting.
+// light counterpart; GNOME's colour scheme on GNOME), whether the file
+// manager shows hidden files (Thunar's own on Xfce, else the first of the
+// known file managers' keys that this computer has), and whether the
+// desktop shows icons (MATE, Cinnamon, Xfce, and GNOME's desktop-icons
+// extension where it is installed). Each reads none where the desktop has
+// no such setting, or where a write would reach no other program: a switch
+// is offered only where it acts.
 class DesktopSwitches {
 public:
     struct Key {
@@ -61,10 +64,13 @@ public:
     static std::optional<QString> counterpartTheme(const QString& theme, const ThemeExists& exists);
     static bool isDarkTheme(const QString& theme);
     // Which switch an xfconf property is, for a write the daemon refused.
-    enum class XfceSwitch { theme, desktopIcons };
+    enum class XfceSwitch { theme, desktopIcons, hiddenFiles };
     static std::optional<XfceSwitch> xfceSwitchOf(const QString& channel, const QString& property);
 
 private:
+    // GNOME's colour scheme is followed on GNOME alone: elsewhere no window changes.
+    bool followsColourScheme() const;
+    bool usesThunar() const;
     std::optional<Key> hiddenFilesKey() const;
     std::optional<Key> desktopIconsKey() const;
     bool runs(const char* desktop) const;

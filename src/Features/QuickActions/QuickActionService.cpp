@@ -15,6 +15,8 @@ namespace {
 const QString notAvailableHere = QStringLiteral("Not available on this computer");
 const QString appearanceFailure = QStringLiteral("Could not switch the appearance.");
 const QString desktopIconsFailure = QStringLiteral("Could not write the desktop preference.");
+const QString noScreenLock = QStringLiteral("No screen lock on this desktop");
+const QString hiddenFilesFailure = QStringLiteral("Could not write the file manager's preference.");
 
 } // namespace
 
@@ -54,6 +56,24 @@ void QuickActionService::refresh()
     }
     if (changedNow)
         emit changed();
+    checkLock();
+}
+
+void QuickActionService::checkLock()
+{
+    if (m_checkingLock)
+        return;
+    m_checkingLock = true;
+    QPointer<QuickActionService> alive(this);
+    m_session.checkLock([this, alive](bool offered) {
+        if (!alive)
+            return;
+        m_checkingLock = false;
+        if (m_lockOffered == offered)
+            return;
+        m_lockOffered = offered;
+        emit changed();
+    });
 }
 
 bool QuickActionService::hasKeyboardLight() const
@@ -97,6 +117,7 @@ std::optional<QString> QuickActionService::requirement(QuickAction action) const
     case QuickAction::ejectAll:
         return countedEjectRequirement();
     case QuickAction::lockScreen:
+        return m_lockOffered == false ? std::optional(noScreenLock) : std::nullopt;
     case QuickAction::sleepMac:
     case QuickAction::sleepDisplay:
     case QuickAction::screenSaver:
@@ -134,7 +155,7 @@ void QuickActionService::perform(QuickAction action)
         if (const Base::Result<void> written =
                 m_switches.setShowsHiddenFiles(!m_states.value(QuickAction::hiddenFiles, false));
             !written)
-            fail(QStringLiteral("Could not write the file manager's preference."), written.error());
+            fail(hiddenFilesFailure, written.error());
         refresh();
         return;
     case QuickAction::desktopIcons:
@@ -177,14 +198,22 @@ void QuickActionService::xfceWriteRefused(const QString& channel, const QString&
     const std::optional<DesktopSwitches::XfceSwitch> written = DesktopSwitches::xfceSwitchOf(channel, property);
     if (!written)
         return;
+    // A daemon that did not answer is named, as a session request's is.
+    const auto said = [&why](const QString& failure) {
+        return Platform::ServiceSilence::isSentence(why) ? why : failure;
+    };
     switch (*written) {
     case DesktopSwitches::XfceSwitch::theme:
-        fail(appearanceFailure, QStringLiteral("dark mode: ") + why);
-        return;
+        fail(said(appearanceFailure), QStringLiteral("dark mode: ") + why);
+        break;
     case DesktopSwitches::XfceSwitch::desktopIcons:
-        fail(desktopIconsFailure, why);
-        return;
+        fail(said(desktopIconsFailure), why);
+        break;
+    case DesktopSwitches::XfceSwitch::hiddenFiles:
+        fail(said(hiddenFilesFailure), why);
+        break;
     }
+    refresh();
 }
 
 void QuickActionService::request(const std::function<void(std::function<void(Base::Result<void>)>)>& send,

@@ -48,8 +48,8 @@ public:
     void setVolumes(Volumes volumes) { m_volumes = std::move(volumes); }
     void setKeyboardLight(KeyboardLight light) { m_keyboardLight = std::move(light); }
 
-    // Reads the switches and the eject requirement again; tells only of a
-    // change.
+    // Reads the switches and the eject requirement again, and asks whether
+    // the session can lock the screen; tells only of a change.
     void refresh();
     // A missing entry has not been read (or cannot be on this computer).
     const QHash<QuickAction, bool>& states() const { return m_states; }
@@ -77,6 +77,7 @@ signals:
 
 private:
     std::optional<QString> countedEjectRequirement() const;
+    void checkLock();
     bool hasKeyboardLight() const;
     std::optional<QString> keyboardLightRequirement() const;
     // Runs a session request; its failure becomes `failureText`.
@@ -95,6 +96,9 @@ private:
     std::optional<QString> m_ejectRequirement;
     std::optional<QString> m_keyboardLightRequirement;
     bool m_busy = false;
+    // Unknown until the session first answers: offered meanwhile.
+    std::optional<bool> m_lockOffered;
+    bool m_checkingLock = false;
 };
 
 } // namespace Features::QuickActions

@@ -14,6 +14,13 @@ QString MixerSectionModel::pickerTitle(const QList<Platform::SoundDevice>& devic
     return QStringLiteral("—");
 }
 
+QString MixerSectionModel::systemSoundsTitle(const QList<Platform::SoundDevice>& devices,
+                                             const std::optional<QString>& kept)
+{
+    const QString title = pickerTitle(devices, kept);
+    return kept && title != QStringLiteral("—") ? title : QStringLiteral("Follow default");
+}
+
 std::optional<Platform::SoundDevice> MixerSectionModel::currentInput(const QList<Platform::SoundDevice>& inputs,
                                                                      const QString& uid)
 {

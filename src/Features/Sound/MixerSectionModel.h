@@ -18,6 +18,9 @@ public:
     // The name of the device with that uid, or "—" when none is current or
     // it is not listed.
     static QString pickerTitle(const QList<Platform::SoundDevice>& devices, const std::optional<QString>& current);
+    // The system sounds' output: the one the server keeps for them, else
+    // "Follow default", as they then play wherever the default output is.
+    static QString systemSoundsTitle(const QList<Platform::SoundDevice>& devices, const std::optional<QString>& kept);
     // The output card shows while either list offers a choice.
     static bool showsOutputCard(int outputCount, int systemOutputCount) { return outputCount >= 2 || systemOutputCount >= 2; }
     // The current input, when it is listed.

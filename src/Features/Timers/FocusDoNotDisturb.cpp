@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 #include <QSemaphore>
+#include <QTimer>
 
 namespace Features::Timers {
 
@@ -18,12 +19,20 @@ constexpr int quitWaitMs = 5000;
 
 } // namespace
 
-FocusDoNotDisturb::FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record, Say say)
+FocusDoNotDisturb::FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record, Say say,
+                                     std::chrono::milliseconds retry)
     : m_desktop(desktop)
     , m_record(record)
     , m_say(std::move(say))
+    , m_retry(retry)
+    , m_retryTimer(std::make_unique<QTimer>())
     , m_work(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.timer.doNotDisturb")))
 {
+    m_retryTimer->setSingleShot(true);
+    QObject::connect(m_retryTimer.get(), &QTimer::timeout, [this] {
+        if (m_working)
+            ask(&FocusDoNotDisturb::switchOn);
+    });
 }
 
 FocusDoNotDisturb::~FocusDoNotDisturb() = default;
@@ -79,24 +88,52 @@ void FocusDoNotDisturb::ask(Step (*step)(Platform::DoNotDisturb&, Core::SystemSt
                 [this](const Step& done) { finished(done); });
 }
 
+void FocusDoNotDisturb::switchOnWhileWorking()
+{
+    m_working = true;
+    m_toldNotSwitchedOn = false;
+    ask(&FocusDoNotDisturb::switchOn);
+}
+
 void FocusDoNotDisturb::workChanged(FocusTransition transition)
 {
-    ask(transition == FocusTransition::workStarted ? &FocusDoNotDisturb::switchOn : &FocusDoNotDisturb::putBack);
+    if (transition == FocusTransition::workStarted) {
+        switchOnWhileWorking();
+        return;
+    }
+    m_working = false;
+    m_retryTimer->stop();
+    ask(&FocusDoNotDisturb::putBack);
 }
 
 void FocusDoNotDisturb::launched(bool workGoesOn)
 {
-    ask(workGoesOn ? &FocusDoNotDisturb::switchOn : &FocusDoNotDisturb::putBack);
+    if (workGoesOn) {
+        switchOnWhileWorking();
+        return;
+    }
+    ask(&FocusDoNotDisturb::putBack);
 }
 
 void FocusDoNotDisturb::restore()
 {
+    m_working = false;
+    m_retryTimer->stop();
     ask(&FocusDoNotDisturb::putBack);
+}
+
+void FocusDoNotDisturb::retryLater()
+{
+    // The stretch may have ended, or a newer switch be queued, meanwhile.
+    if (m_working && !m_work->isBusy() && !m_retryTimer->isActive())
+        m_retryTimer->start(m_retry);
 }
 
 void FocusDoNotDisturb::restoreBeforeQuit()
 {
     // What is still asked runs on, but nothing more is said while quitting.
+    m_working = false;
+    m_retryTimer->stop();
     m_work->cancel();
     auto done = std::make_shared<QSemaphore>();
     m_work->run([&desktop = m_desktop, &record = m_record, done] {
@@ -145,9 +182,16 @@ void FocusDoNotDisturb::finished(const Step& step)
         m_toldUnanswered = true;
     else if (step.outcome == Outcome::switchedOn || step.outcome == Outcome::putBack)
         m_toldUnanswered = false;
+    // Not taken while the stretch goes on: asked again in a while.
+    const bool notTaken = step.outcome == Outcome::notAnswered || step.outcome == Outcome::notSwitchedOn;
+    if (notTaken)
+        retryLater();
+    const bool toldRefusal = m_toldNotSwitchedOn;
+    if (step.outcome == Outcome::notSwitchedOn)
+        m_toldNotSwitchedOn = true;
     if (!m_say)
         return;
-    if (step.outcome == Outcome::notSwitchedOn)
+    if (step.outcome == Outcome::notSwitchedOn && !toldRefusal)
         m_say(notSwitchedOnSentence());
     else if (step.outcome == Outcome::notPutBack)
         m_say(notPutBackSentence());

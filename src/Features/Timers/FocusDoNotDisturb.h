@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+
+class QTimer;
 
 namespace Base {
 class QueuedWork;
@@ -28,13 +31,17 @@ namespace Features::Timers {
 // is left alone. The desktop is asked off the GUI thread, one request at a
 // time in the order made; a switch or put-back that fails is said, and a
 // desktop service that does not answer is named, once until it answers
-// again. Made and asked on the GUI thread.
+// again. Switching on is kept and asked again every `retry` while the
+// stretch goes on, until the desktop takes it, as the put-back is kept
+// until then. Made and asked on the GUI thread.
 class FocusDoNotDisturb {
 public:
     static inline const QString area = QStringLiteral("focusDoNotDisturb");
     using Say = std::function<void(const QString& sentence)>;
+    static constexpr std::chrono::milliseconds defaultRetry{10'000};
 
-    FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record, Say say = {});
+    FocusDoNotDisturb(Platform::DoNotDisturb& desktop, Core::SystemStateRecord& record, Say say = {},
+                      std::chrono::milliseconds retry = defaultRetry);
     ~FocusDoNotDisturb();
 
     void workChanged(FocusTransition transition);
@@ -66,13 +73,20 @@ public:
 
 private:
     void ask(Step (*step)(Platform::DoNotDisturb&, Core::SystemStateRecord&));
+    void switchOnWhileWorking();
+    void retryLater();
     static void log(const Step& step);
     void finished(const Step& step);
 
     Platform::DoNotDisturb& m_desktop;
     Core::SystemStateRecord& m_record;
     Say m_say;
+    std::chrono::milliseconds m_retry;
     bool m_toldUnanswered = false;
+    bool m_toldNotSwitchedOn = false;
+    // A work stretch goes on and wants it on; a retry is waiting.
+    bool m_working = false;
+    std::unique_ptr<QTimer> m_retryTimer;
     // Last, so that a running request ends before what it uses goes.
     std::unique_ptr<Base::QueuedWork> m_work;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Desktop/Notifications/DesktopNotification.h"
 #include "Platform/Desktop/Notifications/Notifier.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 
@@ -51,7 +52,7 @@ void TimerCoordinator::announce(const TimerEvent& event)
         m_outlets.showOverlay(text, symbols[int(event.kind)]);
     if (m_outlets.playEndingSound)
         m_outlets.playEndingSound();
-    notify(text);
+    notify(text, symbols[int(event.kind)]);
     Base::Log::timer().notice("Timer ending announced");
 }
 
@@ -95,26 +96,34 @@ void TimerCoordinator::reportWhileClosed()
     }
     if (m_outlets.showOverlay)
         m_outlets.showOverlay(text, QStringLiteral("clock.badge.exclamationmark"));
-    notify(text);
+    notify(text, QStringLiteral("clock.badge.exclamationmark"));
 }
 
 // Linux asks no permission: a server answering is the leave to post, and
 // without one the overlay alone tells of the ending.
-void TimerCoordinator::notify(const QString& body)
+void TimerCoordinator::notify(const QString& body, const QString& symbol)
 {
     if (!m_notifier.canNotify()) {
         Base::Log::timer().notice("No notification server answers; the HUD carried the ending");
         return;
     }
-    m_notifier.requestAuthorisation([notifier = &m_notifier, body](bool answered) {
+    // A banner the server did not take (refused, or stalled past its bound)
+    // is shown on the overlay again, which outlasts the first showing.
+    QPointer<TimerCoordinator> self(this);
+    m_notifier.requestAuthorisation([self, body, symbol](bool answered) {
+        if (!self)
+            return;
         if (!answered) {
             Base::Log::timer().notice("No notification server answers; the HUD carried the ending");
             return;
         }
         const QString key = QStringLiteral("timer.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        notifier->post(Platform::DesktopNotification{QStringLiteral("Tessary"), body, key}, [](const QString& failure) {
-            Base::Log::timer().error("Timer notification failed: {}", Base::pub(failure));
-        });
+        self->m_notifier.post(Platform::DesktopNotification{QStringLiteral("Tessary"), body, key},
+                              [self, body, symbol](const QString& failure) {
+                                  Base::Log::timer().error("Timer notification failed: {}", Base::pub(failure));
+                                  if (self && self->m_outlets.showOverlay)
+                                      self->m_outlets.showOverlay(body, symbol);
+                              });
     });
 }
 

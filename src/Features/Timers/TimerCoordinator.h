@@ -50,7 +50,7 @@ public:
 
 private:
     void reportWhileClosed();
-    void notify(const QString& body);
+    void notify(const QString& body, const QString& symbol);
 
     TimerService& m_service;
     Platform::Notifier& m_notifier;

@@ -150,15 +150,18 @@ std::optional<AppIdentity> AppIdentity::of(const Owner& owner, const QStringList
     if (owner.instance.isEmpty() && owner.windowClass.isEmpty() && owner.executable.isEmpty())
         return std::nullopt;
     const QList<DesktopEntryFields> entries = identityEntries(applicationFolders);
-    auto classMatches = [&owner](const QString& name) {
-        return sameClass(name, owner.windowClass) || sameClass(name, owner.instance);
-    };
-    for (const DesktopEntryFields& entry : entries)
-        if (classMatches(entry.startupClass))
-            return AppIdentity{entry.id, entry.name, entry.icon, entry.isTerminalEmulator};
-    for (const DesktopEntryFields& entry : entries)
-        if (entry.startupClass.isEmpty() && (classMatches(entry.id) || classMatches(entry.id.section(u'.', -1))))
-            return AppIdentity{entry.id, entry.name, entry.icon, entry.isTerminalEmulator};
+    // The class before the instance: UXTerm's windows are instance "xterm"
+    // of class "UXTerm", and belong to UXTerm's entry, not XTerm's.
+    for (const QString& name : {owner.windowClass, owner.instance}) {
+        for (const DesktopEntryFields& entry : entries)
+            if (sameClass(entry.startupClass, name))
+                return AppIdentity{entry.id, entry.name, entry.icon, entry.isTerminalEmulator};
+    }
+    for (const QString& name : {owner.windowClass, owner.instance}) {
+        for (const DesktopEntryFields& entry : entries)
+            if (entry.startupClass.isEmpty() && (sameClass(entry.id, name) || sameClass(entry.id.section(u'.', -1), name)))
+                return AppIdentity{entry.id, entry.name, entry.icon, entry.isTerminalEmulator};
+    }
     if (const DesktopEntryFields* entry = entryRunning(entries, owner.executable))
         return AppIdentity{entry->id, entry->name, entry->icon, entry->isTerminalEmulator};
     const QString fallback = !owner.windowClass.isEmpty() ? owner.windowClass

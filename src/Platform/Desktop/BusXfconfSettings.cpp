@@ -1,6 +1,7 @@
 #include "Platform/Desktop/BusXfconfSettings.h"
 
 #include "Base/Log/Log.h"
+#include "Platform/ServiceSilence.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -167,7 +168,7 @@ Base::Result<void> BusXfconfSettings::write(const QString& channel, const QStrin
         if (reply.type() == QDBusMessage::ReplyMessage)
             return;
         const QString why = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
-                                ? QStringLiteral("Xfce's settings service does not answer.")
+                                ? ServiceSilence::sentence(QStringLiteral("Xfce's settings service (xfconfd)"))
                                 : (reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         Base::Log::settings().error("Xfce's settings service did not take {}: {}", Base::pub(xfconfKey(channel, property)),
                                     Base::pub(why));

@@ -20,6 +20,9 @@ public:
     // Reads back at once and is handed to the settings service, without
     // waiting for it to answer.
     virtual Base::Result<void> write(const QString& schema, const QString& key, const QVariant& value) = 0;
+    // Whether what is written reaches the desktop's other programs: false
+    // where GIO keeps settings in this process's memory alone (no dconf).
+    virtual bool reachesOtherPrograms() { return true; }
 };
 
 } // namespace Platform

@@ -150,6 +150,22 @@ std::optional<QVariant> GioDesktopSettings::read(const QString& schema, const QS
     return value ? desktopSettingValue(value.get()) : std::nullopt;
 }
 
+bool GioDesktopSettings::reachesOtherPrograms()
+{
+    if (!m_schemaFolder.isEmpty())
+        return true;
+    if (!m_reachesOthers) {
+        // GIO falls back to its memory store, or the null one, where no
+        // dconf is installed: a write there is seen by no other program.
+        GSettingsBackend* backend = g_settings_backend_get_default();
+        const QByteArray kind = backend ? QByteArray(G_OBJECT_TYPE_NAME(backend)) : QByteArray();
+        if (backend)
+            g_object_unref(backend);
+        m_reachesOthers = !kind.isEmpty() && kind != "GMemorySettingsBackend" && kind != "GNullSettingsBackend";
+    }
+    return *m_reachesOthers;
+}
+
 Base::Result<void> GioDesktopSettings::write(const QString& schema, const QString& key, const QVariant& value)
 {
     Store::Opened* opened = store().open(schema, key);

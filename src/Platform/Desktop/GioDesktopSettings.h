@@ -2,6 +2,8 @@
 
 #include "Platform/Desktop/DesktopSettings.h"
 
+#include <optional>
+
 namespace Platform::Linux {
 
 // GSettings through GIO. The schema is looked up before it is opened, since
@@ -15,6 +17,8 @@ public:
 
     std::optional<QVariant> read(const QString& schema, const QString& key) override;
     Base::Result<void> write(const QString& schema, const QString& key, const QVariant& value) override;
+    // A test's own schemas stand for the desktop's, so they reach it.
+    bool reachesOtherPrograms() override;
 
 private:
     struct Store;
@@ -22,6 +26,7 @@ private:
 
     QString m_schemaFolder;
     Store* m_store = nullptr;
+    std::optional<bool> m_reachesOthers;
 };
 
 } // namespace Platform::Linux

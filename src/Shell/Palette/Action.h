@@ -47,6 +47,10 @@ struct ActionFields {
     QStringList keywords = {};
     // Why the row cannot run now; such a row is listed but does nothing.
     std::optional<QString> requirement = {};
+    // Where the requirement can be met from here: what Return does instead,
+    // such as opening the settings that give a switch its shortcut. Such a
+    // row ranks as one that runs.
+    std::function<void()> meetRequirement = {};
     bool needsFrontmostApp = false;
     bool isSearchOnly = false;
     bool remembers = true;
@@ -114,6 +118,9 @@ public:
     const std::optional<QString>& iconPath() const { return d->fields.iconPath; }
     const QStringList& keywords() const { return d->fields.keywords; }
     const std::optional<QString>& requirement() const { return d->fields.requirement; }
+    const std::function<void()>& meetRequirement() const { return d->fields.meetRequirement; }
+    // A requirement that Return cannot meet: the row does nothing and ranks low.
+    bool cannotRun() const { return d->fields.requirement && !d->fields.meetRequirement; }
     bool needsFrontmostApp() const { return d->fields.needsFrontmostApp; }
     bool isSearchOnly() const { return d->fields.isSearchOnly; }
     bool remembers() const { return d->fields.remembers; }

@@ -67,7 +67,7 @@ SettingsPanes::SettingsPanes(const Contributions& contributions)
         for (const Contributions::SettingsSection& section : sections)
             labels += section.labels;
         m_entries.append(Entry{pane.pane, pane.group, pane.rawValue, pane.title(), searchTextOf(pane, sections),
-                               pane.title().toLower(), lowerCased(pane.synonyms), lowerCased(labels)});
+                               pane.title().toLower(), lowerCased(pane.synonyms), lowerCased(labels), labels});
     }
 }
 
@@ -90,6 +90,29 @@ std::optional<int> SettingsPanes::score(const Entry& entry, const QStringList& w
         total += inTitle > 0 ? 2 + 2 * inTitle : inSynonyms > 0 ? 1 + inSynonyms : inLabels;
     }
     return total;
+}
+
+std::optional<QString> SettingsPanes::setting(SettingsPane pane, const QStringList& words) const
+{
+    const Entry* found = entry(pane);
+    if (!found || words.isEmpty())
+        return std::nullopt;
+    const bool titleHoldsAll = std::all_of(words.cbegin(), words.cend(),
+                                           [found](const QString& word) { return placeOf(word, found->titleText) > 0; });
+    if (titleHoldsAll)
+        return std::nullopt;
+    int best = 0;
+    std::optional<QString> chosen;
+    for (qsizetype i = 0; i < found->labelTexts.size() && i < found->labels.size(); ++i) {
+        int places = 0;
+        for (const QString& word : words)
+            places += placeOf(word, found->labelTexts.at(i));
+        if (places > best) {
+            best = places;
+            chosen = found->labels.at(i);
+        }
+    }
+    return chosen;
 }
 
 std::optional<int> SettingsPanes::score(SettingsPane pane, const QStringList& words) const

@@ -31,6 +31,8 @@ public:
         QString titleText;
         QStringList synonymTexts;
         QStringList labelTexts;
+        // The labels as the pane shows them, in the same order.
+        QStringList labels = {};
     };
 
     SettingsPanes() = default;
@@ -62,6 +64,11 @@ public:
     // label 2 or 1. No words: 0.
     std::optional<int> score(SettingsPane pane, const QStringList& words) const;
     static std::optional<int> score(const Entry& entry, const QStringList& words);
+    // The setting a search leads to within the pane: nothing where the
+    // pane's title holds every word (its top answers); else the label that
+    // holds the words best (most of them, at a word's start before inside),
+    // the first among equals, as the pane shows it.
+    std::optional<QString> setting(SettingsPane pane, const QStringList& words) const;
     // The query as the ranking reads it.
     static QStringList words(const QString& query);
 

@@ -18,8 +18,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -42,6 +44,7 @@ protected:
 };
 
 constexpr int sidebarRowHeight = 24;
+const QString windowTitle = QStringLiteral("Tessary Settings");
 constexpr int paneRole = Qt::UserRole;
 
 QListWidgetItem* groupHeader(const QString& title, QListWidget* list)
@@ -209,12 +212,20 @@ QWidget* SettingsWindowController::buildSidebar()
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_navigation.search = text;
         const QList<Shell::SettingsPane> found = m_panes->index.ranked(text);
-        const bool searching = !Shell::SettingsPanes::words(text).isEmpty();
+        const QStringList words = Shell::SettingsPanes::words(text);
+        const bool searching = !words.isEmpty();
         if (searching && !found.isEmpty() && found.first() != m_navigation.pane)
             select(found.first());
         else
             fillSidebar();
         showPaneView(!searching || !found.isEmpty());
+        // A hit further down the pane is scrolled to; the keys stay in the search.
+        if (searching && !found.isEmpty()) {
+            if (const std::optional<QString> setting = m_panes->index.setting(found.first(), words))
+                revealSetting(*setting, false);
+            else if (auto* scroll = qobject_cast<QScrollArea*>(m_paneView))
+                scroll->verticalScrollBar()->setValue(0);
+        }
     });
     // A click on a header or on nothing leaves the selected pane as it is.
     connect(m_sidebar, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -276,7 +287,7 @@ void SettingsWindowController::build()
 
     auto* window = new SettingsWindow;
     new WheelScrollsPage(window);
-    window->setWindowTitle(QStringLiteral("Tessary Settings"));
+    window->setWindowTitle(windowTitle);
     window->setCentralWidget(new SidebarSplitView(buildSidebar(), content, {215, 260}, false));
     // After the split view, which gives every content its own smaller minimum.
     content->setMinimumSize(contentMinimumSize);
@@ -324,6 +335,9 @@ void SettingsWindowController::showPaneView(bool shown)
 {
     if (m_paneView)
         m_paneView->setVisible(shown);
+    // With no pane shown, the title names none.
+    const Shell::Contributions::SettingsPane* pane = m_navigation.pane ? m_panes->pane(*m_navigation.pane) : nullptr;
+    m_window->setWindowTitle(shown && pane ? pane->title() : windowTitle);
     if (shown)
         showBottomButton();
     else
@@ -354,6 +368,11 @@ void SettingsWindowController::show(const std::optional<QString>& pane)
             select(*chosen);
         }
     }
+    // Opened again after it was closed: every pane, not the last search.
+    if (m_window && !m_window->isVisible() && !m_navigation.search.isEmpty()) {
+        clearSearch();
+        showPaneView(true);
+    }
     if (!m_window)
         build();
     if (m_hooks.windowOpened)
@@ -367,10 +386,10 @@ void SettingsWindowController::show(const QString& pane, const QString& setting)
 {
     show(pane);
     if (currentPane() == pane)
-        revealSetting(setting);
+        revealSetting(setting, true);
 }
 
-void SettingsWindowController::revealSetting(const QString& title)
+void SettingsWindowController::revealSetting(const QString& title, bool focus)
 {
     auto* scroll = qobject_cast<QScrollArea*>(m_paneView);
     if (!scroll || !scroll->widget())
@@ -378,12 +397,15 @@ void SettingsWindowController::revealSetting(const QString& title)
     for (QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
         const auto* button = qobject_cast<QAbstractButton*>(widget);
         const auto* label = qobject_cast<QLabel*>(widget);
-        if ((button ? button->text() : label ? label->text() : QString()) != title)
+        const auto* group = qobject_cast<QGroupBox*>(widget);
+        const QString text = button ? button->text() : label ? label->text() : group ? group->title() : QString();
+        if (text.compare(title, Qt::CaseInsensitive) != 0)
             continue;
         // Laid out now, so that the scroll reaches where the setting will be.
         scroll->widget()->layout()->activate();
         scroll->ensureWidgetVisible(widget);
-        widget->setFocus(Qt::OtherFocusReason);
+        if (focus)
+            widget->setFocus(Qt::OtherFocusReason);
         return;
     }
 }

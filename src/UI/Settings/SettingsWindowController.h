@@ -29,8 +29,10 @@ namespace UI {
 // search field that narrows them and shows the best match (or says that no
 // settings match), and the selected pane, made afresh each time it is shown.
 // The window is made at the first show and only hidden when closed; which
-// pane is selected and what the search holds outlive it, until a pane is
-// opened from elsewhere, which clears the search.
+// pane is selected outlives it; the search lasts while the window is open,
+// and opening the window again, or at a pane from elsewhere, clears it. A
+// search whose hit lies further down the pane scrolls to it; with no hit the
+// title names no pane.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 public:
@@ -89,7 +91,8 @@ private:
     void showPane();
     // The pane and its way to the main window, or neither while the search finds no pane.
     void showPaneView(bool shown);
-    void revealSetting(const QString& title);
+    // Scrolls the pane to the setting of that text; `focus` gives it the keys.
+    void revealSetting(const QString& title, bool focus);
     void showBottomButton();
 
     Hooks m_hooks;

@@ -33,7 +33,9 @@ TEST(ByteFormatting, SizesStepByThousandsAndChooseTheUnitBeforeRounding)
         EXPECT_EQ(ByteFormatting::size(row.bytes), QLatin1String(row.text)) << row.bytes;
 }
 
-TEST(ByteFormatting, MemorySizesStepBy1024)
+// Memory steps by 1024 under the binary names free -h and the desktops'
+// monitors use: a binary figure never stands under a decimal name.
+TEST(ByteFormatting, MemorySizesStepBy1024UnderBinaryNames)
 {
     const quint64 gibibyte = 1024ULL * 1024 * 1024;
     const struct {
@@ -42,15 +44,16 @@ TEST(ByteFormatting, MemorySizesStepBy1024)
     } cases[] = {
         {0, "0 B"},
         {1023, "1023 B"},
-        {1024, "1.0 KB"},
-        {1536, "1.5 KB"},
-        {10'239, "10.0 KB"},
-        {10'240, "10 KB"},
-        {1'048'575, "1024 KB"},
-        {1'048'576, "1.0 MB"},
-        {8 * gibibyte, "8.0 GB"},
-        {16 * gibibyte, "16 GB"},
-        {1024 * 1024 * gibibyte, "1024 TB"},
+        {1024, "1.0 KiB"},
+        {1536, "1.5 KiB"},
+        {10'239, "10.0 KiB"},
+        {10'240, "10 KiB"},
+        {1'048'575, "1024 KiB"},
+        {1'048'576, "1.0 MiB"},
+        {8 * gibibyte, "8.0 GiB"},
+        {16 * gibibyte, "16 GiB"},
+        {25'350'000'000ull, "24 GiB"}, // 23.6 GiB, 25.4 GB
+        {1024 * 1024 * gibibyte, "1024 TiB"},
     };
     for (const auto& row : cases)
         EXPECT_EQ(ByteFormatting::memorySize(row.bytes), QLatin1String(row.text)) << row.bytes;

@@ -1,5 +1,6 @@
 #include "Features/AIUsage/AIUsageService.h"
 
+#include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,27 @@ TEST(AIUsageService, WatchersScanAndTime)
     EXPECT_EQ(service.planWatcherCount(), 0);
     EXPECT_EQ(service.watcherCount(), 0);
     EXPECT_EQ(service.planGeneration(), generation + 1);
+}
+
+// A panel left open scans every few seconds; the log has a line when the
+// reading changes, not one per scan.
+TEST(AIUsageService, LogsAReadingWhenItChanges)
+{
+    ServiceBench bench;
+    Platform::Fake::FakeLogSink& log = Platform::Fake::FakeBackends::installed().fakeLogSink();
+    log.clear();
+    const auto logged = [&log] {
+        return int(log.messages().filter(QStringLiteral("AI usage: ")).size());
+    };
+    for (int scan = 0; scan < 3; ++scan) {
+        bench.service->refresh();
+        ASSERT_TRUE(bench.settled());
+    }
+    EXPECT_EQ(logged(), 1) << log.messages().join(u'\n').toStdString();
+    bench.codexLimits(R"({"primary":{"used_percent":12,"window_minutes":300}})");
+    bench.service->refresh();
+    ASSERT_TRUE(bench.settled());
+    EXPECT_EQ(logged(), 2) << "the new lines were read";
 }
 
 TEST(AIUsageService, PlanFetchesAreSpacedOnTheMonotonicClock)

@@ -77,6 +77,19 @@ TEST_F(AlertServiceTest, TestsPostEvenForAnOffThresholdAndNothingWithoutAServer)
     EXPECT_TRUE(notifier.posted.isEmpty());
 }
 
+// A banner the server does not take (refused, or stalled past its bound) is
+// handed to the overlay the module lends, with its title.
+TEST_F(AlertServiceTest, ABannerTheServerDoesNotTakeIsShownAnotherWay)
+{
+    QStringList shown;
+    service.setNotTaken([&](const QString& title, const QString& body) { shown.append(title + u'|' + body); });
+    service.report(QStringLiteral("disk.free"), 5);
+    EXPECT_TRUE(shown.isEmpty()) << "taken";
+    notifier.refusal = QStringLiteral("The notification service did not answer.");
+    service.sendTest(*Core::Threshold::find(service.thresholds(), QStringLiteral("cpu.high")));
+    EXPECT_EQ(shown, QStringList{"CPU has been busy|This is a test. Tessary will say this when: Above 90% for 5 minutes."});
+}
+
 TEST_F(AlertServiceTest, TheServerIsAskedOnceAndLaterPostsDoNotWaitForItsAnswer)
 {
     notifier.holdsAnswer = true;

@@ -50,12 +50,12 @@ TEST(MenuBarReadout, SystemReadingsListCpuAndMemoryEvenUnchosen)
     EXPECT_EQ(readout.histories.value(MenuBarModule::cpu).size(), 20);
     EXPECT_EQ(readout.histories.value(MenuBarModule::cpu).last(), 1.0);
     // A total of 0 counts as 1 byte.
-    EXPECT_EQ(readout.lines.value(1), (MenuBarReadout::Line{"Memory", "858993459200%  8.0 GB"}));
+    EXPECT_EQ(readout.lines.value(1), (MenuBarReadout::Line{"Memory", "858993459200%  8.0 GiB"}));
     EXPECT_FALSE(readout.compact.contains(MenuBarModule::gpu));
 
     Core::MenuBarOptions used;
     used.memory = Core::MenuBarMemoryStyle::used;
-    EXPECT_EQ(readoutOf(snapshot, {MenuBarModule::gpu}, used).compact.value(MenuBarModule::memory), QStringLiteral("8.0 GB"));
+    EXPECT_EQ(readoutOf(snapshot, {MenuBarModule::gpu}, used).compact.value(MenuBarModule::memory), QStringLiteral("8.0 GiB"));
     EXPECT_EQ(readoutOf(snapshot, {MenuBarModule::gpu}).compact.value(MenuBarModule::gpu), QStringLiteral("GPU 50%"));
     snapshot.gpu.reset();
     EXPECT_FALSE(readoutOf(snapshot, {MenuBarModule::gpu}).histories.contains(MenuBarModule::gpu));

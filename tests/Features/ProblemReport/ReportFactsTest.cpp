@@ -44,7 +44,7 @@ TEST(ReportFacts, ListsTheAlertsApartFromTheOtherSwitches)
     const auto facts = ReportFacts::current(QStringLiteral("0.1.0 (1)"), identity, defaults, contributions);
     EXPECT_EQ(facts.appVersion, QStringLiteral("0.1.0 (1)"));
     EXPECT_EQ(facts.memory, Base::ByteFormatting::memorySize(25'350'000'000ull)) << "the System page's figure";
-    EXPECT_EQ(facts.memory, QStringLiteral("24 GB"));
+    EXPECT_EQ(facts.memory, QStringLiteral("24 GiB"));
     EXPECT_EQ(facts.controlsOn, QStringList{QStringLiteral("Keep awake")});
     EXPECT_EQ(facts.alertsOn, (QStringList{QStringLiteral("Battery is low"), QStringLiteral("Disk is nearly full")}));
 }

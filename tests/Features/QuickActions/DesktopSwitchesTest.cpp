@@ -94,6 +94,43 @@ TEST(DesktopSwitches, XfceDarkModeSwitchesToTheThemesInstalledCounterpart)
     EXPECT_EQ(DesktopSwitches(gsettings, nullptr, {"XFCE"}, everything).isDark(), std::nullopt);
 }
 
+// A switch is offered only where writing it changes what the person sees:
+// GNOME's colour scheme on GNOME alone (a window manager such as openbox
+// follows none), and no GSettings key where GIO keeps them in this process
+// alone; on Xfce hidden files are Thunar's own, in xfconf.
+TEST(DesktopSwitches, ASwitchIsOfferedOnlyWhereItActs)
+{
+    const QString scheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
+    const QString chooser = QStringLiteral("org.gtk.Settings.FileChooser show-hidden");
+    const QString thunar = QStringLiteral("thunar /last-show-hidden");
+    const struct {
+        const char* name;
+        QStringList desktops;
+        bool reachesOthers;
+        std::optional<bool> dark;
+        std::optional<bool> hidden;
+        QStringList written; // by switching both
+    } cases[] = {
+        {"openbox alone", {}, true, std::nullopt, false, {chooser + "=true"}},
+        {"another window manager", {"LXDE"}, true, std::nullopt, false, {chooser + "=true"}},
+        {"GNOME", {"ubuntu", "GNOME"}, true, false, false, {scheme + "=prefer-dark", chooser + "=true"}},
+        {"GNOME without dconf", {"GNOME"}, false, std::nullopt, std::nullopt, {}},
+        {"Xfce: Thunar's own key", {"XFCE"}, true, std::nullopt, false, {thunar + "=true"}},
+    };
+    for (const auto& c : cases) {
+        Platform::Fake::FakeDesktopSettings gsettings;
+        Platform::Fake::FakeXfconfSettings xfconf;
+        gsettings.values = {{scheme, "default"}, {chooser, false}};
+        gsettings.reachesOthers = c.reachesOthers;
+        DesktopSwitches switches(gsettings, &xfconf, c.desktops);
+        EXPECT_EQ(switches.isDark(), c.dark) << c.name;
+        EXPECT_EQ(switches.showsHiddenFiles(), c.hidden) << c.name;
+        EXPECT_EQ(switches.setDark(true).ok(), c.dark.has_value()) << c.name;
+        EXPECT_EQ(switches.setShowsHiddenFiles(true).ok(), c.hidden.has_value()) << c.name;
+        EXPECT_EQ(gsettings.writes + xfconf.writes, c.written) << c.name;
+    }
+}
+
 // On Plasma dark mode is the Breeze pair, applied by Plasma's own tool.
 TEST(DesktopSwitches, PlasmaDarkModeAppliesTheBreezePairLater)
 {

@@ -3,9 +3,16 @@
 #include "Platform/Desktop/Fake/FakePlasmaColourScheme.h"
 #include "Platform/Desktop/Fake/FakeXfconfSettings.h"
 #include "Platform/Desktop/Fake/FakeSessionActions.h"
+#include "Platform/Desktop/BusXfconfSettings.h"
 #include "Platform/Displays/Fake/FakeDisplaySleep.h"
+#include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
+#include "Support/PrivateXfconfd.h"
+#include "Support/RequireServer.h"
 
 #include <gtest/gtest.h>
+
+#include <QDBusConnection>
 
 using namespace Features::QuickActions;
 
@@ -19,7 +26,8 @@ struct QuickRig {
     Platform::Fake::FakeDesktopSettings settings;
     Platform::Fake::FakeSessionActions session;
     Platform::Fake::FakeDisplaySleep displaySleep;
-    QuickActionService service{settings, session, displaySleep};
+    // On GNOME, whose colour scheme the desktop follows.
+    QuickActionService service{DesktopSwitches(settings, nullptr, {QStringLiteral("GNOME")}), session, displaySleep};
 };
 
 } // namespace
@@ -138,6 +146,27 @@ TEST(QuickActionService, SessionRequestsReportTheirFailureUntilTheNextAction)
     }
 }
 
+// Where no service locks the screen, the lock's row says so from the first
+// reading rather than after a press; it is offered again once one is there.
+TEST(QuickActionService, LockingSaysBeforeAPressWhenNoServiceLocksTheScreen)
+{
+    QuickRig rig;
+    rig.session.offersLock = false;
+    int changes = 0;
+    QObject::connect(&rig.service, &QuickActionService::changed, [&] { ++changes; });
+    rig.service.refresh();
+    EXPECT_EQ(rig.service.displayedRequirement(QuickAction::lockScreen), QStringLiteral("No screen lock on this desktop"));
+    EXPECT_GT(changes, 0) << "the tile and the rows are redrawn";
+    rig.service.perform(QuickAction::lockScreen);
+    EXPECT_TRUE(rig.session.requests.isEmpty());
+
+    rig.session.offersLock = true;
+    rig.service.refresh();
+    EXPECT_EQ(rig.service.displayedRequirement(QuickAction::lockScreen), std::nullopt);
+    rig.service.perform(QuickAction::lockScreen);
+    EXPECT_EQ(rig.session.requests, QStringList{QStringLiteral("lock")});
+}
+
 // The desktop icons switch where the desktop has its own key; Plasma's dark
 // mode is busy until its tool answers, and a refusal is the usual sentence.
 TEST(QuickActionService, DesktopIconsAndPlasmasDarkModeGoThroughTheDesktopsOwnSettings)
@@ -168,3 +197,41 @@ TEST(QuickActionService, DesktopIconsAndPlasmasDarkModeGoThroughTheDesktopsOwnSe
     EXPECT_EQ(kde.lastError(), QStringLiteral("Could not switch the appearance."));
     EXPECT_TRUE(settings.writes.isEmpty()) << "GNOME's key is not Plasma's";
 }
+
+// On Xfce, Thunar's own hidden-files property in xfconf; with xfconfd
+// stopped (SIGSTOP) the switch says the settings service did not answer,
+// as Do Not Disturb does, and reads back as it was.
+TEST(QuickActionService, OnXfceAStalledSettingsServiceIsSaidWhenASwitchIsPressed)
+{
+    PrivateBus bus;
+    REQUIRE_SERVER(bus);
+    PrivateXfconfd xfconfd(bus.address());
+    REQUIRE_SERVER(xfconfd);
+    ASSERT_TRUE(xfconfd.set(QStringLiteral("thunar"), QStringLiteral("/last-show-hidden"), QStringLiteral("bool"),
+                            QStringLiteral("false")));
+    const QString connection = QStringLiteral("tessary-quick-xfconf");
+    {
+        Platform::Linux::BusXfconfSettings xfconf(QDBusConnection::connectToBus(bus.address(), connection), true);
+        Platform::Fake::FakeDesktopSettings settings;
+        Platform::Fake::FakeSessionActions session;
+        Platform::Fake::FakeDisplaySleep displaySleep;
+        QuickActionService service(DesktopSwitches(settings, &xfconf, {QStringLiteral("XFCE")}), session, displaySleep);
+        QObject::connect(&xfconf, &Platform::XfconfSettings::changed, &service, &QuickActionService::refresh);
+        QObject::connect(&xfconf, &Platform::XfconfSettings::refused, &service, &QuickActionService::xfceWriteRefused);
+        QStringList said;
+        QObject::connect(&service, &QuickActionService::failed, [&](const QString& sentence) { said.append(sentence); });
+        service.refresh();
+        ASSERT_TRUE(eventually([&] { return xfconf.read(QStringLiteral("thunar"), QStringLiteral("/last-show-hidden")).has_value(); }));
+        EXPECT_EQ(service.states().value(QuickAction::hiddenFiles, true), false);
+
+        xfconfd.stall();
+        service.perform(QuickAction::hiddenFiles);
+        const QString silence = QStringLiteral("Xfce's settings service (xfconfd) did not answer.");
+        EXPECT_TRUE(eventually([&] { return said.contains(silence); })) << said.join(u'|').toStdString();
+        EXPECT_EQ(service.lastError(), silence);
+        xfconfd.resume();
+        EXPECT_TRUE(eventually([&] { return xfconfd.get(QStringLiteral("thunar"), QStringLiteral("/last-show-hidden")).has_value(); }));
+    }
+    QDBusConnection::disconnectFromBus(connection);
+}
+

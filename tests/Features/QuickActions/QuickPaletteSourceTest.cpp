@@ -14,7 +14,8 @@ struct QuickRowsRig {
     Platform::Fake::FakeDesktopSettings settings;
     Platform::Fake::FakeSessionActions session;
     Platform::Fake::FakeDisplaySleep displaySleep;
-    QuickActionService service{settings, session, displaySleep};
+    // On GNOME, whose colour scheme the desktop follows.
+    QuickActionService service{DesktopSwitches(settings, nullptr, {QStringLiteral("GNOME")}), session, displaySleep};
     QuickPaletteSource source{service};
 };
 

@@ -46,6 +46,9 @@ TEST(MixerSectionModel, PickersRatesRangesAndTheFollowingOutput)
     EXPECT_EQ(MixerSectionModel::pickerTitle(outputs, QStringLiteral("gone")), QStringLiteral("—"));
     EXPECT_EQ(MixerSectionModel::pickerTitle(outputs, std::nullopt), QStringLiteral("—"));
     EXPECT_EQ(MixerSectionModel::pickerTitle(outputs, QString()), QStringLiteral("—"));
+    EXPECT_EQ(MixerSectionModel::systemSoundsTitle(outputs, QStringLiteral("hdmi")), QStringLiteral("Screen"));
+    for (const std::optional<QString>& none : {std::optional<QString>(), std::optional(QStringLiteral("gone"))})
+        EXPECT_EQ(MixerSectionModel::systemSoundsTitle(outputs, none), QStringLiteral("Follow default"));
 
     EXPECT_FALSE(MixerSectionModel::showsOutputCard(1, 1));
     EXPECT_TRUE(MixerSectionModel::showsOutputCard(2, 1));

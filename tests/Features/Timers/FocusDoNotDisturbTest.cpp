@@ -7,6 +7,10 @@
 #include "Platform/Log/Fake/FakeLogSink.h"
 #include "Platform/Desktop/Notifications/LinuxDoNotDisturb.h"
 #include "Support/Eventually.h"
+#include "Support/PrivateBus.h"
+#include "Support/PrivateXfconfd.h"
+#include "Support/RequireServer.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -208,3 +212,40 @@ TEST_F(FocusDoNotDisturbTest, AServiceThatDoesNotAnswerIsSaidOnceUntilItAnswersA
     settle(focus);
     EXPECT_EQ(said, (QStringList{sentence, sentence}));
 }
+
+// Xfce's settings daemon stopped (SIGSTOP) as a stretch starts: that is said,
+// and once the daemon answers again the stretch gets Do Not Disturb after
+// all, without a new stretch; it is put back when the stretch ends.
+TEST_F(FocusDoNotDisturbTest, SwitchingOnIsAskedAgainUntilTheDesktopTakesIt)
+{
+    PrivateBus bus;
+    REQUIRE_SERVER(bus);
+    PrivateXfconfd xfconfd(bus.address());
+    REQUIRE_SERVER(xfconfd);
+    ScopedEnvironment environment;
+    environment.set("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    const QString channel = QStringLiteral("xfce4-notifyd");
+    const QString property = QStringLiteral("/do-not-disturb");
+    ASSERT_TRUE(xfconfd.set(channel, property, QStringLiteral("bool"), QStringLiteral("false")));
+
+    Platform::Fake::FakeDesktopSettings settings;
+    Platform::Linux::LinuxDoNotDisturb xfce(settings, "XFCE");
+    FocusDoNotDisturb focus(xfce, record, say, std::chrono::milliseconds(200));
+    xfconfd.stall();
+    focus.workChanged(FocusTransition::workStarted);
+    const QString unanswered = FocusDoNotDisturb::notAnsweredSentence(QStringLiteral("the desktop's settings service"));
+    ASSERT_TRUE(eventually([&] { return said.contains(unanswered); })) << said.join(u'\n').toStdString();
+
+    xfconfd.resume();
+    EXPECT_TRUE(eventually([&] { return xfconfd.get(channel, property) == QStringLiteral("true"); }))
+        << "switched on once the daemon answered";
+    EXPECT_EQ(said, QStringList{unanswered}) << "said once";
+    settle(focus);
+    EXPECT_TRUE(recorded());
+
+    focus.workChanged(FocusTransition::workEnded);
+    settle(focus);
+    EXPECT_EQ(xfconfd.get(channel, property), QStringLiteral("false"));
+    EXPECT_FALSE(recorded());
+}
+

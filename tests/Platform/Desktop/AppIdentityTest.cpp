@@ -98,3 +98,25 @@ TEST(AppIdentity, NamesAProgramSeveralEntriesRunByTheEntryThatRunsItBare)
     for (const Case& c : cases)
         EXPECT_EQ(AppIdentity::of(c.owner, folders), c.identity) << c.what;
 }
+
+// One app per desktop entry: UXTerm's windows (instance "xterm", class
+// "UXTerm") are UXTerm's, XTerm's (class "XTerm") XTerm's, whichever entry
+// is read first.
+TEST(AppIdentity, AWindowsClassNamesItsEntryBeforeItsInstance)
+{
+    QTemporaryDir first, second;
+    writeDesktopEntry(first.path(), QStringLiteral("debian-xterm.desktop"),
+                      "[Desktop Entry]\nName=XTerm\nExec=xterm\nStartupWMClass=XTerm\nCategories=System;TerminalEmulator;\n");
+    writeDesktopEntry(second.path(), QStringLiteral("debian-uxterm.desktop"),
+                      "[Desktop Entry]\nName=UXTerm\nExec=uxterm\nStartupWMClass=UXTerm\nCategories=System;TerminalEmulator;\n");
+    for (const QStringList& folders : {QStringList{first.path(), second.path()}, QStringList{second.path(), first.path()}}) {
+        const std::optional<AppIdentity> uxterm =
+            AppIdentity::of({QStringLiteral("xterm"), QStringLiteral("UXTerm"), QStringLiteral("xterm")}, folders);
+        const std::optional<AppIdentity> xterm =
+            AppIdentity::of({QStringLiteral("xterm"), QStringLiteral("XTerm"), QStringLiteral("xterm")}, folders);
+        ASSERT_TRUE(uxterm && xterm);
+        EXPECT_EQ(uxterm->id, QStringLiteral("debian-uxterm"));
+        EXPECT_EQ(uxterm->name, QStringLiteral("UXTerm"));
+        EXPECT_EQ(xterm->id, QStringLiteral("debian-xterm"));
+    }
+}

@@ -4,6 +4,7 @@
 #include "Support/AllSettingsPanes.h"
 #include "Support/ShownPicture.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -130,20 +133,28 @@ TEST(SettingsWindowController, SearchShowsItsBestMatchSaysWhenNoneAndAnOpeningEl
     search->setText(QStringLiteral("zzqx"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), QStringList{QStringLiteral("No settings match")});
     EXPECT_FALSE(sidebar->item(0)->flags() & Qt::ItemIsSelectable);
+    // With no pane shown, the title names none: not the pane "z" found.
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Tessary Settings"));
     shownPicture(*controller.window(), QSize(), QStringLiteral("settings-search-no-match.png"));
     search->setText(QStringLiteral("keep awake"));
     EXPECT_TRUE(controller.paneView()->isVisibleTo(controller.window()));
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Keep Awake"));
 
     search->setText(QStringLiteral("leftovers"));
     EXPECT_EQ(sidebarRowTexts(*sidebar), (QStringList{"System", "Files and Disks"}));
     EXPECT_EQ(controller.currentPane(), QStringLiteral("disks"));
     shownPicture(*controller.window(), QSize(), QStringLiteral("settings-search.png"));
 
-    // The search and the pane outlive the window's closing; a pane opened
-    // from elsewhere lists every pane again.
+    // The pane outlives the window's closing, the search does not: opened
+    // again (Ctrl+,) it lists every pane. A pane opened from elsewhere
+    // clears it too.
     controller.window()->close();
     controller.show();
-    EXPECT_EQ(search->text(), QStringLiteral("leftovers"));
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("disks"));
+    EXPECT_EQ(sidebar->count(), 31);
+    EXPECT_TRUE(controller.paneView()->isVisibleTo(controller.window()));
+    search->setText(QStringLiteral("leftovers"));
     controller.show(QStringLiteral("alerts"));
     EXPECT_EQ(controller.currentPane(), QStringLiteral("alerts"));
     EXPECT_TRUE(controller.navigation().search.isEmpty());
@@ -154,6 +165,55 @@ TEST(SettingsWindowController, SearchShowsItsBestMatchSaysWhenNoneAndAnOpeningEl
 
     controller.show(QStringLiteral("no such pane"));
     EXPECT_EQ(controller.currentPane(), QStringLiteral("alerts"));
+    controller.window()->close();
+}
+
+// A search whose hit is a setting far down its pane scrolls the pane to it,
+// leaving the keys in the search field; one that names the pane shows its top.
+TEST(SettingsWindowController, SearchScrollsToAHitBelowTheFold)
+{
+    Shell::Contributions contributions;
+    for (Shell::Contributions::SettingsPane pane : Tests::allSettingsPanes()) {
+        if (pane.pane != Pane::general && pane.pane != Pane::alerts)
+            continue;
+        pane.make = [] { return static_cast<QWidget*>(new QLabel(QStringLiteral("Thresholds"))); };
+        contributions.add(pane);
+    }
+    QCheckBox* keep = nullptr;
+    contributions.add(Shell::Contributions::SettingsSection{
+        .pane = Pane::alerts, .position = 1, .labels = {QStringLiteral("Keep recent notifications")},
+        .make = [&keep] {
+            auto* section = new QWidget;
+            auto* column = new QVBoxLayout(section);
+            auto* tall = new QLabel(QStringLiteral("Many thresholds"));
+            tall->setMinimumHeight(1600);
+            column->addWidget(tall);
+            keep = new QCheckBox(QStringLiteral("Keep recent notifications"));
+            column->addWidget(keep);
+            return section;
+        }});
+    UI::SettingsWindowController controller{{}};
+    controller.addPanes(contributions);
+    controller.show(QStringLiteral("general"));
+    auto* search = controller.window()->findChild<QLineEdit*>();
+    ASSERT_TRUE(search);
+    search->setFocus();
+    const auto keepIsInSight = [&] {
+        auto* scroll = qobject_cast<QScrollArea*>(controller.paneView());
+        if (!scroll || !keep)
+            return false;
+        const QRect inViewport(keep->mapTo(scroll->viewport(), QPoint()), keep->size());
+        return scroll->viewport()->rect().contains(inViewport);
+    };
+
+    search->setText(QStringLiteral("recent"));
+    EXPECT_EQ(controller.currentPane(), QStringLiteral("alerts"));
+    EXPECT_TRUE(keepIsInSight()) << "scrolled to the setting";
+    EXPECT_FALSE(keep->hasFocus()) << "the keys stay in the search";
+    shownPicture(*controller.window(), QSize(), QStringLiteral("settings-search-below-the-fold.png"));
+
+    search->setText(QStringLiteral("notifications"));
+    EXPECT_FALSE(keepIsInSight()) << "the pane's own name shows its top";
     controller.window()->close();
 }
 

@@ -87,7 +87,7 @@ void AlertThresholdRow::showThreshold(const Core::Threshold& threshold)
 
 void AlertThresholdRow::showStatus()
 {
-    m_status->setText(AlertSettingsRows::status(m_service.lastReported(), m_threshold));
+    m_status->setText(AlertSettingsRows::status(m_service.lastReported(), m_threshold, m_service.absence(m_threshold.id)));
     // The tertiary style of a threshold not measured is fainter still.
     m_status->setEnabled(m_service.lastReported().contains(m_threshold.id));
 }

@@ -1,10 +1,12 @@
 #include "Features/Alerts/UI/AlertsFeature.h"
 
+#include "Base/Threads/QueuedWork.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertControls.h"
 #include "Features/Alerts/AlertCoordinator.h"
 #include "Features/Alerts/AlertService.h"
+#include "Features/Alerts/AlertSettingsRows.h"
 #include "Features/Alerts/AlertsSettings.h"
 #include "Features/Alerts/Health/HealthCheck.h"
 #include "Features/Alerts/Startup/StartupItemReader.h"
@@ -37,6 +39,7 @@
 #include "Shell/ServiceDemand/ServiceDemandInputs.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "UI/FeatureContext.h"
+#include "UI/Overlays/HUD.h"
 #include "UI/Kit/FileActions.h"
 #include "UI/MainWindow/RefreshToolbarButton.h"
 
@@ -191,9 +194,32 @@ AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::SharedTick& tic
 
 AlertsFeature::~AlertsFeature() = default;
 
+// A threshold this computer cannot measure says why rather than that it is
+// not measured now: no battery (read once, off the GUI thread), no sensors
+// (once the sensors were tried).
+void AlertsFeature::sayWhatThisComputerLacks()
+{
+    if (!m_presence)
+        m_presence = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.alerts.presence"));
+    m_presence->run([&supplies = m_platform.devices().powerSupplies()] { return Battery::BatteryReading::read(supplies).has_value(); },
+                    [&alerts = *m_alerts](bool hasBattery) {
+                        alerts.setAbsence(QStringLiteral("battery.low"),
+                                          hasBattery ? std::nullopt : std::optional(AlertSettingsRows::noBattery));
+                    });
+    const auto sensorsKnown = [&alerts = *m_alerts, &sensors = m_sources.sensors] {
+        alerts.setAbsence(QStringLiteral("temperature.high"),
+                          sensors.reportsNoSensors() ? std::optional(AlertSettingsRows::noSensors) : std::nullopt);
+    };
+    sensorsKnown();
+    QObject::connect(&m_sources.sensors, &Core::SensorService::changed, m_alerts.get(), sensorsKnown);
+}
+
 void AlertsFeature::install(UI::FeatureContext& context)
 {
     AlertCoordinator& coordinator = *m_coordinator;
+    m_alerts->setNotTaken([&hud = context.hud](const QString& title, const QString& body) {
+        hud.show(title + QStringLiteral(": ") + body, QStringLiteral("bell"), UI::HUD::errorTint);
+    });
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("alerts"), AlertsSettings::declarations()});
     // The monitors the enabled thresholds read are kept running.
     context.contributions.add(Shell::Contributions::DemandInput{[&alerts = *m_alerts](Shell::ServiceDemandInputs& inputs) {
@@ -202,8 +228,10 @@ void AlertsFeature::install(UI::FeatureContext& context)
                 inputs.enabledThresholds.insert(threshold.id);
         }
     }});
-    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAlertSampler,
-                                                           [&coordinator] { coordinator.start(alertSamplerInterval); }});
+    context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startAlertSampler, [this, &coordinator] {
+        coordinator.start(alertSamplerInterval);
+        sayWhatThisComputerLacks();
+    }});
     context.contributions.add(
         Shell::Contributions::Teardown{Shell::TeardownStep::stopAlertsAndReadoutTimer, [&coordinator] { coordinator.stop(); }});
     context.contributions.add(Shell::Contributions::Control{

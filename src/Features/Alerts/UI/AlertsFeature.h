@@ -10,6 +10,10 @@ class Defaults;
 class SharedTick;
 }
 
+namespace Base {
+class QueuedWork;
+}
+
 namespace Platform {
 class Backends;
 class PackageOwners;
@@ -69,6 +73,7 @@ public:
     AlertCoordinator& coordinator() { return *m_coordinator; }
 
 private:
+    void sayWhatThisComputerLacks();
     Platform::Backends& m_platform;
     Sources m_sources;
     std::unique_ptr<Platform::PackageOwners> m_packages;
@@ -76,6 +81,8 @@ private:
     std::unique_ptr<AccessoryAlertFeed> m_accessories;
     std::unique_ptr<AlertCoordinator> m_coordinator;
     std::unique_ptr<HealthCheck> m_health;
+    // Reads whether there is a battery, once, off the GUI thread.
+    std::unique_ptr<Base::QueuedWork> m_presence;
 };
 
 } // namespace Features::Alerts

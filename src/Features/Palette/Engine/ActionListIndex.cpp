@@ -83,7 +83,7 @@ ActionListIndex ActionListIndex::of(const QList<Shell::Action>& actions)
                 .textCount = quint32(action.haystack().size()),
                 .hasGroup = action.groupHaystack().has_value(),
                 .waitsForWords = !action.demotedUnlessTyped().isEmpty(),
-                .hasRequirement = action.requirement().has_value(),
+                .cannotRun = action.cannotRun(),
                 .matchesScatteredLetters = action.matchesScatteredLetters(),
                 .ranksItself = bool(action.ranking())};
         if (row.ranksItself)

@@ -33,7 +33,7 @@ struct ActionListIndex {
         quint32 textCount = 0;
         bool hasGroup = false;
         bool waitsForWords = false;
-        bool hasRequirement = false;
+        bool cannotRun = false; // a requirement that Return does not meet
         bool matchesScatteredLetters = true;
         bool ranksItself = false; // scored by the row's own ranking
     };

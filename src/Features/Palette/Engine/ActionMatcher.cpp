@@ -279,10 +279,10 @@ std::optional<int> indexedTermScore(const ActionMatcher::Term& term, const Actio
 }
 
 // What a row adds to, or takes from, the sum of its terms' scores.
-int rowAdjustment(int titleCharacters, bool demoted, bool hasRequirement)
+int rowAdjustment(int titleCharacters, bool demoted, bool cannotRun)
 {
     return std::max(0, (40 - titleCharacters) / 8) - (demoted ? demotionPenalty : 0)
-           - (hasRequirement ? requirementPenalty : 0);
+           - (cannotRun ? requirementPenalty : 0);
 }
 
 // Matched rows, given in id order with their scores, highest score first;
@@ -414,8 +414,18 @@ ActionMatcher::Order ActionMatcher::idRanks(const QList<Shell::Action>& actions)
     Order byID(size_t(actions.size()));
     for (qsizetype i = 0; i < actions.size(); ++i)
         byID[size_t(i)] = i;
-    std::stable_sort(byID.begin(), byID.end(),
-                     [&actions](qsizetype a, qsizetype b) { return actions.at(a).id() < actions.at(b).id(); });
+    // Rows that share an id (one app's two windows, a source's rows read from
+    // a table in no fixed order) are then ordered by what they show, so
+    // equal scores list alike at every opening, whatever order they came in.
+    std::stable_sort(byID.begin(), byID.end(), [&actions](qsizetype a, qsizetype b) {
+        const Shell::Action& left = actions.at(a);
+        const Shell::Action& right = actions.at(b);
+        if (left.id() != right.id())
+            return left.id() < right.id();
+        if (left.title() != right.title())
+            return left.title() < right.title();
+        return left.subtitle().value_or(QString()) < right.subtitle().value_or(QString());
+    });
     Order ranks(byID.size());
     for (size_t place = 0; place < byID.size(); ++place)
         ranks[size_t(byID[place])] = qsizetype(place);
@@ -558,7 +568,7 @@ std::optional<int> ActionMatcher::score(const Shell::Action& action, const QList
         total += *value;
     }
     const bool demoted = !action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms);
-    return total + rowAdjustment(haystack.first().characters, demoted, action.requirement().has_value());
+    return total + rowAdjustment(haystack.first().characters, demoted, action.cannotRun());
 }
 
 std::optional<int> ActionMatcher::ownScore(const Shell::Action& action, const QList<Term>& terms)
@@ -571,7 +581,7 @@ std::optional<int> ActionMatcher::ownScore(const Shell::Action& action, const QL
         return std::nullopt;
     // The owner's rule alone orders its rows: no lift for a short title.
     const bool demoted = !action.demotedUnlessTyped().isEmpty() && !asksFor(action.demotedUnlessTyped(), terms);
-    return *ranked - (demoted ? demotionPenalty : 0) - (action.requirement() ? requirementPenalty : 0);
+    return *ranked - (demoted ? demotionPenalty : 0) - (action.cannotRun() ? requirementPenalty : 0);
 }
 
 // The same score from the list's index, whose search texts lie side by side:
@@ -591,7 +601,7 @@ std::optional<int> ActionMatcher::indexedScore(const QList<Term>& terms, const A
         total += *value;
     }
     const bool demoted = summary.waitsForWords && !asksFor(index.undemotingWords[size_t(row)], terms);
-    return total + rowAdjustment(summary.titleCharacters, demoted, summary.hasRequirement);
+    return total + rowAdjustment(summary.titleCharacters, demoted, summary.cannotRun);
 }
 
 std::optional<int> ActionMatcher::letterScore(const Term& term, const ActionListIndex& index, qsizetype row)
@@ -614,7 +624,7 @@ std::optional<int> ActionMatcher::letterScore(const Term& term, const ActionList
     if (best == 0)
         return std::nullopt;
     const bool demoted = summary.waitsForWords && (summary.undemotingLetters & term.letterBit) == 0;
-    return best + rowAdjustment(summary.titleCharacters, demoted, summary.hasRequirement);
+    return best + rowAdjustment(summary.titleCharacters, demoted, summary.cannotRun);
 }
 
 ActionMatcher::MatchKind ActionMatcher::firstMatch(const QString& term, const QString& text)

@@ -63,8 +63,9 @@ public:
         QList<Term> scatteredInTitle;
     };
     static Narrowing narrowing(const QList<Term>& before, const QList<Term>& now);
-    // Each row's place when the rows are sorted by id ascending; rows with
-    // one id keep their given order.
+    // Each row's place when the rows are sorted by id ascending, rows with
+    // one id by title and then subtitle; only rows alike in all three keep
+    // their given order.
     static Order idRanks(const QList<Shell::Action>& actions);
     // The rows' positions in id order, from their id ranks.
     static Order rowsInIDOrder(const Order& idRanks);

@@ -477,9 +477,19 @@ void PaletteFeature::addLauncherRows(UI::FeatureContext& context)
                          [&settings = context.settingsWindow](const QString& pane) { settings.show(pane); },
                          [&contributions = context.contributions] { return Shell::SettingsPanes(contributions); }}));
     m_catalogue->add(Shell::PaletteSlot::launcherControls,
-                     std::make_unique<ControlsPaletteSource>([&contributions = context.contributions] {
-                         return Shell::ControlCatalogue(contributions).groups(false);
-                     }));
+                     std::make_unique<ControlsPaletteSource>(
+                         [&contributions = context.contributions] {
+                             return Shell::ControlCatalogue(contributions).groups(false);
+                         },
+                         ControlsPaletteSource::Panes{
+                             .title = [&contributions = context.contributions](Shell::SettingsPane pane) {
+                                 const Shell::Contributions::SettingsPane* entry = contributions.settingsPane(pane);
+                                 return entry ? entry->title() : QString();
+                             },
+                             .open = [&settings = context.settingsWindow](Shell::SettingsPane pane) {
+                                 settings.show(Shell::SettingsPanes::id(pane));
+                             },
+                         }));
     Platform::AddressOpener& opener = m_platform.desktop().addressOpener();
     m_catalogue->add(Shell::PaletteSlot::launcherMediaAndContacts,
                      std::make_unique<ContactsPaletteSource>(

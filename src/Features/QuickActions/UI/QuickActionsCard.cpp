@@ -70,7 +70,8 @@ public:
 
     QSize sizeHint() const override
     {
-        const int lines = 15 + (m_requirement ? 12 : 0);
+        // Room for a requirement's two lines, so the reason is read whole.
+        const int lines = 15 + (m_requirement ? 2 * QFontMetrics(noteFont()).height() + 1 : 0);
         return {120, std::max(26, lines) + 12};
     }
 
@@ -79,10 +80,15 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const UI::PanelColours colours = UI::PanelColours::from(palette());
+        // The active colours, disabled or not: the plate and the reason keep
+        // their contrast; the opacity below dims what cannot be pressed.
+        QPalette active = palette();
+        active.setCurrentColorGroup(QPalette::Active);
+        const UI::PanelColours colours = UI::PanelColours::from(active);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_on ? QColor(255, 255, 255, int(255 * 0.92)) : UI::PanelColours::withOpacity(colours.primary, 0.08));
         painter.drawRoundedRect(QRectF(rect()), 12, 12);
+        // A tile that cannot act dims its symbol and title, never its reason.
         if (!isEnabled())
             painter.setOpacity(0.5);
         const QColor symbolColour = m_on ? QColor(Qt::black) : colours.secondary;
@@ -94,19 +100,26 @@ protected:
         const int textLeft = 10 + 16 + 8;
         const int textWidth = width() - textLeft - 10 - (m_swatch ? 24 : 0);
         const int titleHeight = QFontMetrics(titleFont).height();
-        QFont noteFont = font();
-        noteFont.setPixelSize(9);
-        const int noteHeight = m_requirement ? QFontMetrics(noteFont).height() + 1 : 0;
+        const QFont note = noteFont();
+        const QStringList noteLines = m_requirement ? lines(*m_requirement, note, textWidth) : QStringList();
+        const int lineHeight = QFontMetrics(note).height();
+        const int noteHeight = noteLines.isEmpty() ? 0 : int(noteLines.size()) * lineHeight + 1;
         int y = (height() - titleHeight - noteHeight) / 2;
         painter.setFont(titleFont);
         painter.setPen(m_on ? QColor(Qt::black) : colours.primary);
         painter.drawText(QRect(textLeft, y, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetrics(titleFont).elidedText(m_title, Qt::ElideRight, textWidth));
-        if (m_requirement) {
-            painter.setFont(noteFont);
-            painter.setPen(colours.tertiary);
-            painter.drawText(QRect(textLeft, y + titleHeight + 1, textWidth, noteHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             QFontMetrics(noteFont).elidedText(*m_requirement, Qt::ElideRight, textWidth));
+        if (!noteLines.isEmpty()) {
+            painter.setOpacity(1);
+            painter.setFont(note);
+            painter.setPen(noteColour(colours));
+            int lineTop = y + titleHeight + 1;
+            for (const QString& line : noteLines) {
+                painter.drawText(QRect(textLeft, lineTop, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+                lineTop += lineHeight;
+            }
+            if (!isEnabled())
+                painter.setOpacity(0.5);
         }
         if (m_swatch) {
             painter.setOpacity(1);
@@ -129,6 +142,35 @@ protected:
     }
 
 private:
+    QFont noteFont() const
+    {
+        QFont note = font();
+        note.setPixelSize(10);
+        return note;
+    }
+    // Dark enough on the plate for small text (4.5:1), on a light panel or
+    // a dark one.
+    static QColor noteColour(const UI::PanelColours& colours) { return UI::PanelColours::withOpacity(colours.primary, 0.72); }
+    // The text broken at words into at most two lines; only what still does
+    // not fit is cut, and the tooltip and the accessible description have it whole.
+    static QStringList lines(const QString& text, const QFont& font, int width)
+    {
+        const QFontMetrics metrics(font);
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        QString first;
+        qsizetype taken = 0;
+        for (; taken < words.size(); ++taken) {
+            const QString longer = first.isEmpty() ? words[taken] : first + u' ' + words[taken];
+            if (!first.isEmpty() && metrics.horizontalAdvance(longer) > width)
+                break;
+            first = longer;
+        }
+        QStringList result{metrics.elidedText(first, Qt::ElideRight, width)};
+        if (taken < words.size())
+            result.append(metrics.elidedText(words.mid(taken).join(u' '), Qt::ElideRight, width));
+        return result;
+    }
+
     QString m_symbol;
     QString m_title;
     bool m_on = false;
@@ -202,7 +244,6 @@ QuickActionsCard::QuickActionsCard(QuickActionService& service, Shell::ColourPic
     };
     for (QuickAction action : QuickActions::shown()) {
         auto* tile = new Tile(QuickActions::symbol(action), QuickActions::title(action));
-        tile->setAccessibleDescription(QuickActions::summary(action));
         connect(tile, &QAbstractButton::clicked, this, [this, action] { click(action); });
         m_actionTiles.insert(action, tile);
         place(tile);
@@ -294,6 +335,7 @@ void QuickActionsCard::showState()
         tile->setEnabled(!requirement);
         tile->setToolTip(requirement.value_or(QuickActions::summary(action)));
         tile->setAccessibleName(QuickActions::commandTitle(action, m_service.states().value(action, false)));
+        tile->setAccessibleDescription(requirement.value_or(QuickActions::summary(action)));
     }
     const std::optional<Core::PickedColor>& onClipboard = m_colours.onClipboard();
     m_colourTile->showState(m_colours.isPicking(), std::nullopt);

@@ -101,10 +101,14 @@ std::optional<SoundDevice> listed(const QList<SoundDevice>& devices, const QStri
 // A picker line: symbol, label and the pill of its devices.
 class PickerLine : public QWidget {
 public:
+    using Title = std::function<QString(const QList<SoundDevice>&, const std::optional<QString>&)>;
+
     PickerLine(const QString& label, const QString& symbol, std::function<QList<SoundDevice>()> devices,
-               std::function<std::optional<QString>()> current, std::function<void(const SoundDevice&)> select)
+               std::function<std::optional<QString>()> current, std::function<void(const SoundDevice&)> select,
+               Title title = &MixerSectionModel::pickerTitle)
         : m_devices(std::move(devices))
         , m_current(std::move(current))
+        , m_title(std::move(title))
     {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
@@ -124,12 +128,13 @@ public:
                                   });
         row->addWidget(m_pill, 1);
     }
-    void refresh() { m_pill->setTitle(MixerSectionModel::pickerTitle(m_devices(), m_current())); }
+    void refresh() { m_pill->setTitle(m_title(m_devices(), m_current())); }
     UI::PillMenu* pill() const { return m_pill; }
 
 private:
     std::function<QList<SoundDevice>()> m_devices;
     std::function<std::optional<QString>()> m_current;
+    Title m_title;
     UI::PillMenu* m_pill;
 };
 
@@ -151,7 +156,8 @@ public:
         m_system = new PickerLine(
             QStringLiteral("System sounds"), QStringLiteral("bell"), [&service] { return service.devices().outputs; },
             [&service] { return service.devices().alertSounds; },
-            [&service](const SoundDevice& device) { service.selectSystemOutputDevice(device); });
+            [&service](const SoundDevice& device) { service.selectSystemOutputDevice(device); },
+            &MixerSectionModel::systemSoundsTitle);
         m_system->setObjectName(QStringLiteral("systemPicker"));
         column->addWidget(m_output);
         column->addWidget(m_system);

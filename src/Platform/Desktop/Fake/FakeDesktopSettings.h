@@ -25,9 +25,12 @@ public:
         return {};
     }
 
+    bool reachesOtherPrograms() override { return reachesOthers; }
+
     QHash<QString, QVariant> values;
     QStringList writes;
     bool refusing = false;
+    bool reachesOthers = true;
 };
 
 } // namespace Platform::Fake

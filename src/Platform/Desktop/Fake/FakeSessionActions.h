@@ -18,10 +18,12 @@ public:
     }
 
     void checkDialogs(std::function<void(bool offered)> done) override { done(offersDialogs); }
+    void checkLock(std::function<void(bool offered)> done) override { done(offersLock); }
 
     QStringList requests;
     QString failure;
     bool offersDialogs = true;
+    bool offersLock = true;
 
 private:
     void answer(const QString& request, const Done& done)

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 
 #include "Platform/Desktop/DesktopBus.h"
+#include "Platform/ServiceSilence.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -9,6 +10,10 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusReply>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace Platform::Linux {
 
@@ -47,7 +52,7 @@ bool FreedesktopNotifier::canNotify()
 
 void FreedesktopNotifier::requestAuthorisation(std::function<void(bool answered)> answered)
 {
-    if (m_isAuthorised) {
+    if (m_isAuthorised && !m_askAgain) {
         if (answered)
             answered(*m_isAuthorised);
         return;
@@ -60,7 +65,29 @@ void FreedesktopNotifier::requestAuthorisation(std::function<void(bool answered)
 void FreedesktopNotifier::post(const DesktopNotification& notification, std::function<void(const QString&)> failed,
                                std::function<void()> shown)
 {
-    if (m_isAuthorised) {
+    // Not taken within the bound, however long the server is asked: said as
+    // a failure, so that the caller shows it itself; the server's late
+    // answer then changes nothing.
+    auto settled = std::make_shared<bool>(false);
+    auto fail = [settled, failed = std::move(failed)](const QString& why) {
+        if (!std::exchange(*settled, true) && failed)
+            failed(why);
+    };
+    auto take = [settled, shown = std::move(shown)] {
+        if (!std::exchange(*settled, true) && shown)
+            shown();
+    };
+    QTimer::singleShot(takenWithinMs, this, [fail] {
+        fail(ServiceSilence::sentence(QStringLiteral("The notification service")));
+    });
+    postAnswered(notification, Answered{std::move(fail), std::move(take)});
+}
+
+void FreedesktopNotifier::postAnswered(const DesktopNotification& notification, Answered answered)
+{
+    auto failed = std::move(answered.failed);
+    auto shown = std::move(answered.shown);
+    if (m_isAuthorised && !m_askAgain) {
         send(notification, std::move(failed), std::move(shown));
         return;
     }
@@ -102,7 +129,7 @@ QString FreedesktopNotifier::markupEscaped(const QString& text)
 
 void FreedesktopNotifier::askCapabilities()
 {
-    if (m_asking || m_isAuthorised)
+    if (m_asking || (m_isAuthorised && !m_askAgain))
         return;
     m_asking = true;
     const QDBusConnection bus = DesktopBus::connection(m_address);
@@ -110,10 +137,15 @@ void FreedesktopNotifier::askCapabilities()
         capabilitiesArrived(false, true);
         return;
     }
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notificationsCall(QStringLiteral("GetCapabilities"))), this);
+    // A server that does not answer soon is taken as none, for now.
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(notificationsCall(QStringLiteral("GetCapabilities")), takenWithinMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QStringList> reply = *call;
+        // A server that took the question and gave no answer may answer the
+        // next: it is asked again then, rather than taken as none for good.
+        m_askAgain = !reply.isValid() && ServiceSilence::isSilence(reply.error());
         capabilitiesArrived(reply.isValid(), !reply.isValid() || reply.value().contains(QStringLiteral("body-markup")));
     });
 }

@@ -11,8 +11,10 @@ namespace Platform::Linux {
 // Notifications over org.freedesktop.Notifications. The first notification
 // (or question) asks GetCapabilities once: the body goes as markup-escaped
 // text to a server that reads markup, as it is otherwise. Notifications
-// posted before that answer wait for it. The id the server gives each key
-// is kept, so the next one with that key replaces it.
+// posted before that answer wait for it; a server that gave none within the
+// bound is asked again at the next one. A notification not taken within
+// the bound fails, so that its poster shows it another way. The id the
+// server gives each key is kept, so the next one with that key replaces it.
 class FreedesktopNotifier : public Notifier {
     Q_OBJECT
 public:
@@ -31,6 +33,11 @@ public:
     static QString markupEscaped(const QString& text);
 
 private:
+    struct Answered {
+        std::function<void(const QString&)> failed;
+        std::function<void()> shown;
+    };
+    void postAnswered(const DesktopNotification& notification, Answered answered);
     struct Waiting {
         DesktopNotification notification;
         std::function<void(const QString&)> failed;
@@ -43,6 +50,7 @@ private:
 
     QString m_address;
     bool m_asking = false;
+    bool m_askAgain = false;
     std::optional<bool> m_isAuthorised;
     // Unknown until the server answered; escaping is the safe guess.
     bool m_readsMarkup = true;

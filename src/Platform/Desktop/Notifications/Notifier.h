@@ -26,12 +26,14 @@ public:
     virtual void requestAuthorisation(std::function<void(bool answered)> answered) = 0;
     // Nothing until the server's answer came.
     virtual std::optional<bool> isAuthorised() const = 0;
-    // Shows `notification` at once, in place of the last one with its key.
-    // `failed` gets one sentence when the server refused it; `shown` runs
-    // when the server took it. At most one of them runs.
     // The picture every notification of this application carries from now
     // on (its own icon), so the server and anyone listing them show it.
     virtual void setPicture(const QImage& picture) = 0;
+    // Shows `notification` at once, in place of the last one with its key.
+    // `failed` gets one sentence when the server refused it, or did not
+    // take it within `takenWithinMs` (a stalled server); `shown` runs when
+    // the server took it. At most one of them runs.
+    static constexpr int takenWithinMs = 1000;
     virtual void post(const DesktopNotification& notification,
                       std::function<void(const QString& failure)> failed = {}, std::function<void()> shown = {}) = 0;
 

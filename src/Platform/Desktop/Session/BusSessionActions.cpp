@@ -185,4 +185,9 @@ void BusSessionActions::checkDialogs(std::function<void(bool offered)> done)
                            std::move(done));
 }
 
+void BusSessionActions::checkLock(std::function<void(bool offered)> done)
+{
+    busSessionActionsOwned(m_system, {QStringLiteral("org.freedesktop.login1")}, std::move(done));
+}
+
 } // namespace Platform::Linux

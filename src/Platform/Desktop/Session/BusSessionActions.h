@@ -18,6 +18,8 @@ public:
     void startScreenSaver(Done done) override;
     void showDialog(SessionDialog dialog, Done done) override;
     void checkDialogs(std::function<void(bool offered)> done) override;
+    // logind, which the lock asks, owns its name on the system bus.
+    void checkLock(std::function<void(bool offered)> done) override;
 
 private:
     QDBusConnection m_system;

@@ -23,6 +23,8 @@ public:
     // Whether a session service that shows those dialogs is there; the
     // answer comes once, on the GUI thread, without the caller waiting.
     virtual void checkDialogs(std::function<void(bool offered)> done) { done(true); }
+    // Whether a service that locks the screen is there, told the same way.
+    virtual void checkLock(std::function<void(bool offered)> done) { done(true); }
 };
 
 } // namespace Platform

@@ -143,6 +143,12 @@ TEST(ActionMatcher, RequirementKeepsTheRowListedFarBelow)
     ActionFields blocked = keepAwake().fields();
     blocked.requirement = "Nothing is changed";
     EXPECT_EQ(scoreOf(blocked, "keep"), 603 - 10000);
+    // A requirement that Return meets (it opens where the switch gets its
+    // shortcut) ranks the row as one that runs.
+    blocked.meetRequirement = [] {};
+    EXPECT_EQ(scoreOf(blocked, "keep"), 603);
+    EXPECT_EQ(ActionMatcher::rank({blocked}, "keep", {}, ActionListIndex::of({blocked})).size(), 1);
+    EXPECT_EQ(ActionMatcher::indexedScore(ActionMatcher::terms("keep"), ActionListIndex::of({blocked}), 0), 603);
 }
 
 TEST(ActionMatcher, KeywordEqualToTheTitleGetsTheTitleWeight)
@@ -181,6 +187,26 @@ TEST(ActionMatcher, EqualScoresAndEqualIdsKeepTheirGivenOrder)
     ASSERT_EQ(rankedIDs(ranked), (QStringList{"a.other", "b.same", "b.same"}));
     EXPECT_EQ(ranked.at(1).symbol(), "first");
     EXPECT_EQ(ranked.at(2).symbol(), "second");
+}
+
+// Rows that share an id and a score but show different things (two windows
+// of one app, rows a source reads from a table in no fixed order) list alike
+// at every opening, whichever order they came in: by title, then subtitle.
+TEST(ActionMatcher, RowsSharingAnIdAndAScoreListAlikeWhateverOrderTheyCameIn)
+{
+    const Action alpha({.id = "quit.app", .title = "Quit Alpha", .symbol = "s", .group = "", .subtitle = "2 windows"});
+    const Action bravo({.id = "quit.app", .title = "Quit Bravo", .symbol = "s", .group = "", .subtitle = "1 window"});
+    const Action bravoToo({.id = "quit.app", .title = "Quit Bravo", .symbol = "s", .group = "", .subtitle = "0 windows"});
+    const QStringList expected{"quit.app Quit Alpha", "quit.app Quit Bravo", "quit.app Quit Bravo"};
+    for (const QList<Action>& given : {QList<Action>{alpha, bravo, bravoToo}, QList<Action>{bravo, bravoToo, alpha},
+                                       QList<Action>{bravoToo, alpha, bravo}}) {
+        const QList<Action> plain = ActionMatcher::rank(given, "quit", {});
+        const QList<Action> indexed = ActionMatcher::rank(given, "quit", {}, ActionListIndex::of(given));
+        EXPECT_EQ(listed(plain), expected);
+        EXPECT_EQ(listed(indexed), expected);
+        EXPECT_EQ(plain.at(1).subtitle(), QStringLiteral("0 windows"));
+        EXPECT_EQ(indexed.at(2).subtitle(), QStringLiteral("1 window"));
+    }
 }
 
 // Queries are scored from the list's index, a one-letter one from its bits

@@ -55,7 +55,7 @@ TEST(MonitorProcessesCard, MeasuresUntilSampledThenListsTheBusiestWithTheirCells
     ASSERT_TRUE(eventually([&] { return !rig.service.isSampling(); }));
     const QString shown = cardTexts(card).join('|');
     EXPECT_TRUE(shown.contains("Every 2 s, of 2")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("proc7|7|0.0%|—|4.0 KB")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("proc7|7|0.0%|—|4.0 KiB")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("proc8|8|—|—|—")) << "no counters: dashes, sorted last";
     rig.service.stop();
 }

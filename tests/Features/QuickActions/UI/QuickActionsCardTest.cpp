@@ -5,12 +5,16 @@
 #include "Platform/Displays/Fake/FakeDisplaySleep.h"
 #include "Shell/Services/ColourPicking.h"
 #include "Shell/Services/TrashEmptying.h"
+#include "Support/DrawnTexts.h"
 #include "Support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QMenu>
+#include <QPalette>
+
+#include <cmath>
 
 using namespace Features::QuickActions;
 using Core::PickedColor;
@@ -59,7 +63,7 @@ struct CardRig {
     Platform::Fake::FakeDesktopSettings settings;
     Platform::Fake::FakeSessionActions session;
     Platform::Fake::FakeDisplaySleep displaySleep;
-    QuickActionService service{settings, session, displaySleep};
+    QuickActionService service{DesktopSwitches(settings, nullptr, {QStringLiteral("GNOME")}), session, displaySleep};
     PickingStandIn colours;
     CountingTrash trash;
 };
@@ -77,6 +81,38 @@ QStringList menuLines(QMenu& menu)
             lines << item->text();
     }
     return lines;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The drawn colour in `box` farthest from `plate`: the core of the glyphs.
+QColor inkIn(const QImage& picture, const QRect& box, QColor plate)
+{
+    QColor ink = plate;
+    double best = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor here = picture.pixelColor(x, y);
+            if (const double ratio = contrast(here, plate); ratio > best) {
+                best = ratio;
+                ink = here;
+            }
+        }
+    return ink;
 }
 
 } // namespace
@@ -150,3 +186,49 @@ TEST(QuickActionsCard, TheColourTilePicksShowsTheSwatchAndCopiesRecentColours)
     card.fillColourMenu(menu);
     EXPECT_EQ(menuLines(menu).mid(4), (QStringList{QStringLiteral("---"), QStringLiteral("Copy #FF8000")}));
 }
+
+// A tile that cannot act says why whole, on two lines where one is not
+// enough, in a colour readable on its plate (WCAG AA, 4.5:1 for small text),
+// on a light panel and a dark one; its tooltip and accessible description
+// carry the reason too.
+TEST(QuickActionsCard, ATileThatCannotActGivesItsReasonWholeAndReadable)
+{
+    const QString reason = QStringLiteral("Not available on this computer");
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 42));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    const struct {
+        const char* name;
+        std::optional<QPalette> palette;
+    } panels[] = {{"light", std::nullopt}, {"dark", dark}};
+    for (const auto& panel : panels) {
+        CardRig rig;
+        QuickActionsCard card(rig.service, rig.colours, rig.trash);
+        if (panel.palette) {
+            card.setPalette(*panel.palette);
+            card.setAutoFillBackground(true);
+        }
+        const QImage picture = shownPicture(card, QSize(300, 0), QStringLiteral("quick-actions-unavailable-%1").arg(panel.name));
+        QAbstractButton* light = card.tiles().at(QuickActions::shown().indexOf(QuickAction::keyboardLight));
+        ASSERT_FALSE(light->isEnabled()) << panel.name;
+        EXPECT_EQ(light->toolTip(), reason);
+        EXPECT_EQ(light->accessibleDescription(), reason);
+
+        const QRect tile(light->mapTo(&card, QPoint()), light->size());
+        QStringList lines;
+        QRect noteBox;
+        for (const Tests::DrawnText& text : Tests::drawnTexts(card)) {
+            if (tile.contains(text.box.center().toPoint()) && text.text != QuickActions::title(QuickAction::keyboardLight)) {
+                lines.append(text.text);
+                noteBox |= text.box.toAlignedRect();
+            }
+        }
+        EXPECT_EQ(lines.join(u' '), reason) << panel.name << ": drawn " << lines.join(u'|').toStdString();
+        // The plate beside the text, where nothing is drawn.
+        const QColor plate = picture.pixelColor(tile.right() - 4, tile.center().y());
+        const double ratio = contrast(inkIn(picture, noteBox.intersected(picture.rect()), plate), plate);
+        EXPECT_GE(ratio, 4.5) << panel.name << ": the reason reads at " << ratio << ":1";
+    }
+}
+

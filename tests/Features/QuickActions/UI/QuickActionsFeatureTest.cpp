@@ -19,6 +19,8 @@
 TEST(QuickActionsFeature, TheDarkModeStepSwitchesOnlyWhenNeeded)
 {
     const QString scheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
+    ScopedEnvironment environment;
+    environment.set("XDG_CURRENT_DESKTOP", "GNOME");
     Platform::Fake::FakeBackends fakes;
     FeatureTestContext features{fakes};
     Features::Disks::DiskService disks(features.core().beat(), fakes.storage(), fakes.hardware().driveSMART());
@@ -107,9 +109,9 @@ TEST(QuickActionsFeature, XfceSettingsAreReadAgainWhenXfconfTellsOfAChange)
     QObject::connect(&service, &Features::QuickActions::QuickActionService::failed,
                      [&](const QString& sentence) { said.append(sentence); });
     emit xfconf.refused(QStringLiteral("xsettings"), QStringLiteral("/Net/ThemeName"),
-                        QStringLiteral("Xfce's settings service does not answer."));
+                        QStringLiteral("Xfce's settings service (xfconfd) did not answer."));
     emit xfconf.refused(QStringLiteral("xfce4-desktop"), QStringLiteral("/desktop-icons/style"), QStringLiteral("Locked."));
     emit xfconf.refused(QStringLiteral("xfwm4"), QStringLiteral("/general/theme"), QStringLiteral("Locked."));
-    EXPECT_EQ(said, (QStringList{QStringLiteral("Could not switch the appearance."),
+    EXPECT_EQ(said, (QStringList{QStringLiteral("Xfce's settings service (xfconfd) did not answer."),
                                  QStringLiteral("Could not write the desktop preference.")}));
 }

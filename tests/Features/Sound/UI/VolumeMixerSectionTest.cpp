@@ -167,8 +167,9 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     UI::PillMenu* output = view.findChild<QWidget*>(QStringLiteral("outputPicker"))->findChild<UI::PillMenu*>();
     EXPECT_EQ(output->title(), QStringLiteral("Speakers"));
     EXPECT_EQ(menuTexts(*output), (QStringList{QStringLiteral("*Speakers"), QStringLiteral("Screen <b>HDMI</b>")}));
-    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("systemPicker"))->findChild<UI::PillMenu*>()->accessibleName(),
-              QStringLiteral("System sounds"));
+    UI::PillMenu* system = view.findChild<QWidget*>(QStringLiteral("systemPicker"))->findChild<UI::PillMenu*>();
+    EXPECT_EQ(system->accessibleName(), QStringLiteral("System sounds"));
+    EXPECT_EQ(system->title(), QStringLiteral("Speakers"));
 
     // The microphone: its level, mute and rate; a menu, as there are two.
     EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("microphonePercent"))->text(), QStringLiteral("50%"));
@@ -223,6 +224,11 @@ TEST(VolumeMixerSection, ShowsEveryCardFromThePublishedStateAndActsThroughTheMix
     EXPECT_TRUE(view.findChild<QLabel*>(QStringLiteral("noInputLevel"))->isVisibleTo(&view));
     EXPECT_FALSE(view.findChild<QAbstractButton*>(QStringLiteral("microphoneMute"))->isVisibleTo(&view));
     EXPECT_FALSE(view.findChild<QLabel*>(QStringLiteral("microphoneRate"))->isVisibleTo(&view));
+
+    // Where the server keeps no output for them, they follow the default, and say so.
+    rig.server.alertDevice.reset();
+    rig.server.change(*rig.server.state);
+    EXPECT_TRUE(eventually([&] { return system->title() == QStringLiteral("Follow default"); })) << system->title().toStdString();
 }
 
 TEST(VolumeMixerSection, OneOutputNoAppsAndAnUnknownDevice)

@@ -153,7 +153,7 @@ TEST(MemoryCard, PressureBadgeFigureAndSwapLines)
         {Platform::SwapUsage{0, 0, 0, 0}, "No swap in use"},
         {Platform::SwapUsage{5, 0, 0, 0}, "No swap in use"},
         {Platform::SwapUsage{0, 1ull << 30, 0, 0}, "No swap in use"},
-        {Platform::SwapUsage{1288490188, 2ull << 30, 0, 0}, "1.2 GB swap"},
+        {Platform::SwapUsage{1288490188, 2ull << 30, 0, 0}, "1.2 GiB swap"},
     };
     for (const auto& entry : swaps)
         EXPECT_EQ(MemoryCard::swapLine(entry.swap), QString::fromUtf8(entry.line));
@@ -173,7 +173,7 @@ TEST(MemoryCard, PressureBadgeFigureAndSwapLines)
                      {Platform::MemoryUsage::Pressure::critical, "Critical", MonitorTint::red}};
     for (const auto& entry : pressures) {
         Platform::MemoryUsage memory;
-        memory.used = 8482560819ull; // 7.9 GB in binary steps
+        memory.used = 8482560819ull; // 7.9 GiB
         memory.total = 16ull << 30;
         memory.pressure = entry.pressure;
         readings.memory = memory;
@@ -182,8 +182,8 @@ TEST(MemoryCard, PressureBadgeFigureAndSwapLines)
         EXPECT_EQ(face.badgeTint, entry.tint);
     }
     EXPECT_EQ(face.figure->value, QStringLiteral("7.9"));
-    EXPECT_EQ(face.figure->unit, QStringLiteral("GB"));
-    EXPECT_EQ(captionTexts(face), (QStringList{QStringLiteral("7.9 GB of 16 GB"), QStringLiteral("Swap ") + dash}));
+    EXPECT_EQ(face.figure->unit, QStringLiteral("GiB"));
+    EXPECT_EQ(captionTexts(face), (QStringList{QStringLiteral("7.9 GiB of 16 GiB"), QStringLiteral("Swap ") + dash}));
 }
 
 TEST(FanCard, FastestBarRangeAndBadges)
@@ -461,7 +461,7 @@ TEST(MachineCard, HealthBadgeButtonsAndLines)
     facts.bootedAt = QDateTime(QDate(2026, 12, 16), QTime(9, 5), Qt::LocalTime);
     face = MachineCard::face({facts, 8100, std::nullopt}, QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(face.heading, QStringLiteral("AMD Ryzen 7 7840U"));
-    EXPECT_EQ(face.chips, (QStringList{QStringLiteral("32 GB"), QStringLiteral("Debian GNU/Linux 12")}));
+    EXPECT_EQ(face.chips, (QStringList{QStringLiteral("32 GiB"), QStringLiteral("Debian GNU/Linux 12")}));
     EXPECT_EQ(face.chipsHelp, QStringLiteral("LENOVO 21K5"));
     EXPECT_EQ(captionTexts(face), (QStringList{QStringLiteral("Up 2h 15m"), QStringLiteral("Started 16 Dec, 09:05")}));
     EXPECT_EQ(MachineCard::startedLine(*facts.bootedAt, QLocale::c()), QStringLiteral("Started 16 Dec, 09:05"));

@@ -46,15 +46,15 @@ TEST(MemoryCardModel, ShowsTheSplitSwapGraphAndUptimeOnlyWhenTheyHaveSomethingTo
     readings.uptime = 90 * 60;
     auto model = MemoryCardModel::of(readings);
     ASSERT_TRUE(model);
-    EXPECT_EQ(model->usedOfTotal, QStringLiteral("10 GB / 16 GB"));
+    EXPECT_EQ(model->usedOfTotal, QStringLiteral("10 GiB / 16 GiB"));
     EXPECT_EQ(model->pressure.label, QStringLiteral("Caution"));
     EXPECT_FALSE(model->graph);
-    EXPECT_EQ(model->split, (QList<MemoryCardModel::Segment>{{"App", double(6 * gigabyte), MonitorTint::teal, "6.0 GB"},
-                                                              {"Wired", double(3 * gigabyte), MonitorTint::orange, "3.0 GB"},
-                                                              {"Compressed", double(gigabyte), MonitorTint::purple, "1.0 GB"}}));
+    EXPECT_EQ(model->split, (QList<MemoryCardModel::Segment>{{"App", double(6 * gigabyte), MonitorTint::teal, "6.0 GiB"},
+                                                              {"Wired", double(3 * gigabyte), MonitorTint::orange, "3.0 GiB"},
+                                                              {"Compressed", double(gigabyte), MonitorTint::purple, "1.0 GiB"}}));
     EXPECT_EQ(model->splitTotal, double(16 * gigabyte));
     ASSERT_TRUE(model->swap);
-    EXPECT_EQ(model->swap->usedOfTotal, QStringLiteral("1.0 GB / 2.0 GB"));
+    EXPECT_EQ(model->swap->usedOfTotal, QStringLiteral("1.0 GiB / 2.0 GiB"));
     EXPECT_EQ(model->swap->pagedInOut, QStringLiteral("0 B / 0 B"));
     EXPECT_EQ(model->uptime, QStringLiteral("Up for 1h 30m"));
 

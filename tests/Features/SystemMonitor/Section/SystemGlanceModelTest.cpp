@@ -52,7 +52,7 @@ TEST(SystemGlanceModel, BarsAndStatusRowsFollowWhatHasBeenRead)
     model = SystemGlanceModel::of(readings, {});
     EXPECT_EQ(titles(model), (QStringList{"CPU", "Memory", "GPU", "Memory pressure", "Uptime"}));
     EXPECT_EQ(model.bars[0], (SystemGlanceModel::Bar{"CPU", 1, "120%"}));
-    EXPECT_EQ(model.bars[1].value, QStringLiteral("9.3 GB of 16 GB"));
+    EXPECT_EQ(model.bars[1].value, QStringLiteral("9.3 GiB of 16 GiB"));
     EXPECT_EQ(model.bars[2].value, QStringLiteral("42%"));
     EXPECT_EQ(model.status[1], (SystemGlanceModel::StatusRow{"Uptime", "3d 4h", MonitorTint::secondary}));
 

@@ -46,8 +46,10 @@ TEST(ControlsPaletteSource, ARowForEachOfferedSwitchSayingWhatReturnDoes)
     const QList<Shell::Action> rows = source.rows({});
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].id(), QStringLiteral("control.commandPalette"));
-    EXPECT_EQ(rows[0].subtitle(), QStringLiteral("Off. Return turns it on"));
+    // Off with a requirement and no pane to meet it: Return does nothing, and says nothing else.
+    EXPECT_EQ(rows[0].subtitle(), QStringLiteral("Off"));
     EXPECT_EQ(rows[0].requirement(), QStringLiteral("Another app already uses that combination"));
+    EXPECT_TRUE(rows[0].cannotRun());
     EXPECT_EQ(rows[1].id(), QStringLiteral("control.sensors"));
     EXPECT_EQ(rows[1].subtitle(), QStringLiteral("On. Return turns it off"));
     EXPECT_EQ(rows[1].group(), QStringLiteral("Controls"));
@@ -69,3 +71,30 @@ TEST(ControlsPaletteSource, RunningFlipsTheSwitchAsItIsNow)
     row.run()();
     EXPECT_FALSE(held->value(QStringLiteral("sensors")));
 }
+
+// A switch that needs a shortcut says where Return leads, and leads there:
+// the pane with the shortcut's field. One that is on can still be switched off.
+TEST(ControlsPaletteSource, ASwitchThatNeedsAShortcutOpensItsPaneOnReturn)
+{
+    const auto held = std::make_shared<QHash<QString, bool>>();
+    Shell::Control switcher = paletteSwitch(held, QStringLiteral("switcher"), true, QStringLiteral("Needs a shortcut"));
+    switcher.fixPane = Shell::SettingsPane::appsAndDock;
+    QList<Shell::SettingsPane> opened;
+    const ControlsPaletteSource::Panes panes{
+        .title = [](Shell::SettingsPane) { return QStringLiteral("Apps and Task Bar"); },
+        .open = [&opened](Shell::SettingsPane pane) { opened.append(pane); },
+    };
+    const Shell::Action row = ControlsPaletteSource::row({QStringLiteral("input"), QStringLiteral("App switcher")}, switcher, panes);
+    EXPECT_EQ(row.subtitle(), QStringLiteral("Off. Return opens Apps and Task Bar settings"));
+    EXPECT_EQ(row.requirement(), QStringLiteral("Needs a shortcut"));
+    EXPECT_FALSE(row.cannotRun());
+    ASSERT_TRUE(row.meetRequirement());
+    row.meetRequirement()();
+    EXPECT_EQ(opened, QList<Shell::SettingsPane>{Shell::SettingsPane::appsAndDock});
+
+    held->insert(QStringLiteral("switcher"), true);
+    const Shell::Action on = ControlsPaletteSource::row({QStringLiteral("input"), QStringLiteral("App switcher")}, switcher, panes);
+    EXPECT_EQ(on.subtitle(), QStringLiteral("On. Return turns it off"));
+    EXPECT_FALSE(on.meetRequirement());
+}
+
