@@ -44,7 +44,7 @@ public:
     // Asks for one batch; ignored while one is pending.
     void scheduleScan();
 
-    // Whether the source watches (the Part's observer being present).
+    // Whether the source watches (its observer being present).
     bool isAttached() const;
     bool pendingScan() const { return m_pendingScan; }
     quint64 generation() const { return m_generation; }
