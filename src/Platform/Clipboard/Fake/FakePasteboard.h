@@ -38,6 +38,16 @@ public:
         beforeRead();
         return takeText();
     }
+    // Known at once, as after a change the platform has already looked at.
+    PasteboardOffer offer() const override
+    {
+        PasteboardOffer offered{types(), {}};
+        for (const QUrl& url : urls()) {
+            if (url.isLocalFile())
+                offered.files.append(url.toLocalFile());
+        }
+        return offered;
+    }
     std::optional<PasteboardHolder> holder() const override
     {
         QMutexLocker locker(&m_mutex);
