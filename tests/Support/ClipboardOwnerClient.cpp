@@ -84,6 +84,8 @@ void ClipboardOwnerClient::serveUntilClosed()
 
 void ClipboardOwnerClient::serve()
 {
+    if (m_silent)
+        return;
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
         handle(event);
 }
@@ -92,8 +94,9 @@ void ClipboardOwnerClient::serveInBackground()
 {
     m_thread = std::thread([this] {
         while (!m_stop) {
+            // Silent, requests stay unread; only the stop is looked for.
             pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            ::poll(&readable, 1, 20);
+            ::poll(&readable, m_silent ? 0 : 1, 20);
             serve();
         }
     });

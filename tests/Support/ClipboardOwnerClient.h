@@ -38,6 +38,9 @@ public:
     void serveUntilClosed();
     // Answers every request from a thread of its own until it is dropped.
     void serveInBackground();
+    // Keeps the selection but answers nothing from now on, as an owner
+    // stopped with SIGSTOP does.
+    void stopAnswering() { m_silent = true; }
 
 private:
     struct Offer {
@@ -70,5 +73,6 @@ private:
     std::atomic<bool> m_owns = false;
     std::atomic<qint64> m_sent = 0;
     std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_silent = false;
     std::thread m_thread;
 };
