@@ -61,13 +61,14 @@ const char* const stalledPeerVariable = "TESSARY_STALLED_PEER";
 // How long quitting may wait for a desktop service that does not answer, as
 // the README says.
 constexpr qint64 quitBoundMs = 5000;
-// A stalled peer stalls for good, and the timeouts its callers meet are 5 s
-// and more (Qt's selection and D-Bus ones among them): a second shows every
-// such wait, and no load on the machine comes near it.
-constexpr qint64 stepBoundMs = 1000;
+// A stalled peer stalls for good, and the shortest timeout its callers meet
+// is a second (our own xfconf calls'; Qt's selection and D-Bus ones are 5 s
+// and more): three quarters of one shows every such wait, and no load on
+// the machine comes near it.
+constexpr qint64 stepBoundMs = 750;
 // Composing and launching first read much of the program from disk, which
-// counts as blocked too on a busy machine; still far short of any timeout.
-constexpr qint64 launchBoundMs = 2000;
+// counts as blocked too on a busy machine; still short of two such waits.
+constexpr qint64 launchBoundMs = 1500;
 // The copy's whole round, a stalled xfconf-query's wallpaper included.
 constexpr int roundBoundMs = 110000;
 
