@@ -174,6 +174,8 @@ void StalledPeerRound::usePalette()
     expectTurning(QStringLiteral("Typing in the palette"), [&] { palette.typeQuery(QStringLiteral("dark")); });
     expectTurning(QStringLiteral("Asking for the copied image's text"),
                   [&] { palette.typeQuery(QStringLiteral("copied image")); });
+    expectTurning(QStringLiteral("Asking for the copied text's digest"),
+                  [&] { palette.typeQuery(QStringLiteral("sha256")); });
     expectTurning(QStringLiteral("Opening the palette again"), [&] {
         palette.close();
         palette.show();

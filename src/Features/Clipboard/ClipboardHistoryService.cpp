@@ -392,7 +392,8 @@ void ClipboardHistoryService::setLastTransformFailure(std::optional<QString> fai
 
 bool ClipboardHistoryService::transformPasteboard(const ClipboardTransform& transform)
 {
-    const std::optional<QString> text = m_monitor.pasteboard().text();
+    // As offered at its last change: the owner is not asked on the GUI thread.
+    const std::optional<QString> text = m_monitor.pasteboard().offer().text;
     if (!text || text->isEmpty()) {
         setLastTransformFailure(QStringLiteral("There is no text on the clipboard"));
         return false;

@@ -77,8 +77,9 @@ public:
     // Retention now and every hour, whether or not recording is on.
     void startRetentionSchedule();
     void stopRetentionSchedule();
-    // Rewrites the clipboard's plain text; false (with the reason in
-    // `lastTransformFailure`) when there is none or nothing changed. The new
+    // Rewrites the clipboard's plain text, as offered at its last change;
+    // false (with the reason in `lastTransformFailure`) when there is none
+    // (a copy marked private offers none) or nothing changed. The new
     // text is recorded as a copy of its own.
     bool transformPasteboard(const ClipboardTransform& transform);
     // Puts the rewritten text on the clipboard; false leaves it untouched.

@@ -25,6 +25,8 @@ namespace Platform::Linux {
 namespace {
 
 const QString plainText = QStringLiteral("text/plain");
+// The longest text an offer holds while nothing set the reads' limit.
+constexpr qint64 defaultLongestOfferedText = 4 * 1024 * 1024;
 const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
 QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
@@ -305,17 +307,24 @@ void LinuxPasteboard::learnOffer(bool ours) const
         if (!reader)
             return;
         const QList<QByteArray> targets = reader->targets();
-        PasteboardOffer offered{mimeTypesOfTargets(targets), {}};
-        if (targets.contains(QByteArrayLiteral("text/uri-list"))) {
-            constexpr qint64 longestList = 64 * 1024;
-            const XSelectionReader::Transfer list = reader->fetch(QByteArrayLiteral("text/uri-list"), longestList);
-            if (list.outcome == XSelectionReader::Transfer::Outcome::received) {
-                for (const QUrl& url : urlsOfUriList(list.bytes)) {
-                    if (url.isLocalFile())
-                        offered.files.append(url.toLocalFile());
-                }
+        PasteboardOffer offered{mimeTypesOfTargets(targets), {}, std::nullopt};
+        const qint64 longestText = m_longestText > 0 ? 3 * m_longestText : 3 * defaultLongestOfferedText;
+        const auto fetched = [&](const QByteArray& target, qint64 limit) -> std::optional<QByteArray> {
+            if (!targets.contains(target))
+                return std::nullopt;
+            XSelectionReader::Transfer transfer = reader->fetch(target, limit);
+            if (transfer.outcome != XSelectionReader::Transfer::Outcome::received)
+                return std::nullopt;
+            return std::move(transfer.bytes);
+        };
+        if (const std::optional<QByteArray> list = fetched(QByteArrayLiteral("text/uri-list"), longestText)) {
+            for (const QUrl& url : urlsOfUriList(*list)) {
+                if (url.isLocalFile())
+                    offered.files.append(url.toLocalFile());
             }
         }
+        if (!PasteboardOffer::isMarkedPrivate(offered.types))
+            offered.text = textOverX([&](const QByteArray& target) { return fetched(target, longestText); });
         QMetaObject::invokeMethod(const_cast<LinuxPasteboard*>(this), [this, generation, offered = std::move(offered)]() mutable {
             if (generation == m_offerGeneration)
                 setOffer(std::move(offered));
@@ -325,7 +334,9 @@ void LinuxPasteboard::learnOffer(bool ours) const
 
 void LinuxPasteboard::replaceWith(QMimeData* mime, int mode)
 {
-    PasteboardOffer written{mime->formats(), {}};
+    PasteboardOffer written{mime->formats(), {}, std::nullopt};
+    if (!PasteboardOffer::isMarkedPrivate(written.types))
+        written.text = plainTextOf(*mime);
     for (const QUrl& url : mime->urls()) {
         if (url.isLocalFile())
             written.files.append(url.toLocalFile());

@@ -3,18 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace Platform {
 
 // What the clipboard offered at its last change, as its owner said when
-// asked then: the types, and the local files of a copied file list. Known
-// without asking the owner again, so the GUI thread may look at it however
-// the owner behaves now.
+// asked then: the types, the local files of a copied file list, and the
+// plain text (within the reads' limit, and not of a copy marked private,
+// which stays unread). Known without asking the owner again, so the GUI
+// thread may look at it however the owner behaves now.
 struct PasteboardOffer {
     QStringList types;
     QStringList files;
+    std::optional<QString> text;
 
     bool holdsImage() const;
     bool holdsText() const;
+    // A password manager's or another transient copy, by its markers.
+    static bool isMarkedPrivate(const QStringList& types);
     bool holdsFiles() const { return !files.isEmpty(); }
 
     bool operator==(const PasteboardOffer&) const = default;
