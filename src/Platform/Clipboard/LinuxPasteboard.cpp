@@ -25,8 +25,9 @@ namespace Platform::Linux {
 namespace {
 
 const QString plainText = QStringLiteral("text/plain");
-// The longest text an offer holds while nothing set the reads' limit.
-constexpr qint64 defaultLongestOfferedText = 4 * 1024 * 1024;
+// The longest text an offer holds, in bytes of UTF-8: what a palette row
+// shows of the copied text, not a second transfer of a large copy.
+constexpr qint64 longestOfferedText = 64 * 1024;
 const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
 QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
@@ -308,7 +309,7 @@ void LinuxPasteboard::learnOffer(bool ours) const
             return;
         const QList<QByteArray> targets = reader->targets();
         PasteboardOffer offered{mimeTypesOfTargets(targets), {}, std::nullopt};
-        const qint64 longestText = m_longestText > 0 ? 3 * m_longestText : 3 * defaultLongestOfferedText;
+        const qint64 longestText = longestOfferedText;
         const auto fetched = [&](const QByteArray& target, qint64 limit) -> std::optional<QByteArray> {
             if (!targets.contains(target))
                 return std::nullopt;
@@ -337,6 +338,8 @@ void LinuxPasteboard::replaceWith(QMimeData* mime, int mode)
     PasteboardOffer written{mime->formats(), {}, std::nullopt};
     if (!PasteboardOffer::isMarkedPrivate(written.types))
         written.text = plainTextOf(*mime);
+    if (written.text && written.text->size() > longestOfferedText / 3)
+        written.text.reset();
     for (const QUrl& url : mime->urls()) {
         if (url.isLocalFile())
             written.files.append(url.toLocalFile());

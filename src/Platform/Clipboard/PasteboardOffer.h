@@ -8,9 +8,9 @@
 namespace Platform {
 
 // What the clipboard offered at its last change, as its owner said when
-// asked then: the types, the local files of a copied file list, and the
-// plain text (within the reads' limit, and not of a copy marked private,
-// which stays unread). Known without asking the owner again, so the GUI
+// asked then: the types, the local files of a copied file list, and a short
+// plain text (64 KiB at most; a longer one, or one marked private, stays
+// unread here). Known without asking the owner again, so the GUI
 // thread may look at it however the owner behaves now.
 struct PasteboardOffer {
     QStringList types;
