@@ -47,7 +47,7 @@ private:
         xcb_atom_t type;
         QByteArray bytes;
     };
-    // A value on its way in pieces.
+    // A value on its way in pieces to one requestor.
     struct Pieces {
         xcb_window_t requestor = XCB_WINDOW_NONE;
         xcb_atom_t property = XCB_ATOM_NONE;
@@ -61,7 +61,7 @@ private:
     void answer(const xcb_selection_request_event_t& request);
     void put(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint8_t format, qsizetype count,
              const void* data);
-    void nextPiece();
+    void nextPiece(qsizetype index);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_window = 0;
@@ -69,7 +69,7 @@ private:
     QList<Offer> m_offered;
     qsizetype m_pieceBytes = 0;
     std::optional<qint64> m_announced;
-    Pieces m_pieces;
+    QList<Pieces> m_pieces;
     std::atomic<bool> m_owns = false;
     std::atomic<qint64> m_sent = 0;
     std::atomic<bool> m_stop = false;
