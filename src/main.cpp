@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "App/SingleInstance.h"
+#include "App/TerminationSignal.h"
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Log/Log.h"
 #include "Base/Threads/SerialQueue.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv)
     if (!instance.listen() && instance.handOverToRunningInstance())
         return 0;
 
+    // Before the composition, which may take a while: a SIGTERM meanwhile
+    // still ends in the teardown, once the event loop runs.
+    App::TerminationSignal earlyTermination;
+
     // An import staged before the last quit is applied before anything reads
     // a setting or a list file, so no store or service needs telling.
     Features::SettingsTransfer::SettingsImport(Platform::Backends::current().settings().userDefaults(),
@@ -49,6 +54,7 @@ int main(int argc, char** argv)
     App::AppDelegate delegate(composition.environment());
     Platform::Backends::current().desktop().applicationHost().setActivationPolicy(Platform::ActivationPolicy::accessory);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &App::AppDelegate::applicationWillTerminate);
+    QObject::connect(&earlyTermination, &App::TerminationSignal::received, &delegate, &App::AppDelegate::terminate);
     QObject::connect(&instance, &App::SingleInstance::reopenRequested, &delegate, &App::AppDelegate::reopen);
     QTimer::singleShot(0, &delegate, &App::AppDelegate::applicationDidFinishLaunching);
     app.exec();

@@ -88,13 +88,32 @@ void AppDelegate::applicationDidFinishLaunching()
     elapsed.start();
     Base::Log::app().notice("Launching Tessary {}", Base::pub(QCoreApplication::applicationVersion()));
     m_launch.run();
-    // Without a tray (GNOME without an indicator extension) nothing else would
-    // show; the icon follows once a tray appears.
-    if (!m_environment.statusItem.isAvailable()) {
-        Base::Log::app().notice("No system tray at launch; showing the main window");
-        m_environment.mainWindow.show();
+    Platform::StatusItem& item = m_environment.statusItem;
+    if (item.isAvailabilityKnown()) {
+        showMainWindowWithoutTray();
+    } else {
+        // Asked of the tray host without waiting: decided once it answers,
+        // or once it has been silent too long.
+        auto* decided = new QObject(this);
+        connect(&item, &Platform::StatusItem::availabilityChanged, decided, [this, decided] {
+            if (!m_environment.statusItem.isAvailabilityKnown())
+                return;
+            decided->deleteLater();
+            if (!m_tornDown)
+                showMainWindowWithoutTray();
+        });
     }
     Base::Log::app().notice("Launch finished in {} ms", Base::pub(elapsed.elapsed()));
+}
+
+void AppDelegate::showMainWindowWithoutTray()
+{
+    // Without a tray (GNOME without an indicator extension) nothing else would
+    // show; the icon follows once a tray appears.
+    if (m_environment.statusItem.isAvailable())
+        return;
+    Base::Log::app().notice("No system tray at launch; showing the main window");
+    m_environment.mainWindow.show();
 }
 
 void AppDelegate::applicationWillTerminate()

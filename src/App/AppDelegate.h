@@ -88,6 +88,7 @@ private:
     void flushAll();
     void createStatusItem();
     void installTerminationSignalHandler();
+    void showMainWindowWithoutTray();
     void runHalfSecondStep();
 
     Environment m_environment;

@@ -84,6 +84,8 @@ void ClipboardOwnerClient::serveUntilClosed()
 
 void ClipboardOwnerClient::serve()
 {
+    if (m_silent)
+        return;
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
         handle(event);
 }
@@ -92,8 +94,9 @@ void ClipboardOwnerClient::serveInBackground()
 {
     m_thread = std::thread([this] {
         while (!m_stop) {
+            // Silent, requests stay unread; only the stop is looked for.
             pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            ::poll(&readable, 1, 20);
+            ::poll(&readable, m_silent ? 0 : 1, 20);
             serve();
         }
     });
@@ -109,9 +112,13 @@ void ClipboardOwnerClient::handle(xcb_generic_event_t* event)
         answer(*reinterpret_cast<xcb_selection_request_event_t*>(event));
     } else if (type == XCB_PROPERTY_NOTIFY) {
         const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
-        if (m_pieces.requestor != XCB_WINDOW_NONE && change->window == m_pieces.requestor
-            && change->atom == m_pieces.property && change->state == XCB_PROPERTY_DELETE)
-            nextPiece();
+        for (qsizetype i = 0; i < m_pieces.size(); ++i) {
+            if (change->window == m_pieces[i].requestor && change->atom == m_pieces[i].property
+                && change->state == XCB_PROPERTY_DELETE) {
+                nextPiece(i);
+                break;
+            }
+        }
     }
 }
 
@@ -139,7 +146,10 @@ void ClipboardOwnerClient::answer(const xcb_selection_request_event_t& request)
         xcb_change_window_attributes(m_connection, request.requestor, XCB_CW_EVENT_MASK, &events);
         const uint32_t announced = uint32_t(m_announced.value_or(offer->bytes.size()));
         put(request.requestor, property, m_incremental, 32, 1, &announced);
-        m_pieces = {request.requestor, property, offer->type, offer->bytes, 0};
+        // One transfer per requestor, as owners keep them; a requestor that
+        // gave one up and asks again starts afresh.
+        m_pieces.removeIf([&](const Pieces& each) { return each.requestor == request.requestor; });
+        m_pieces.append({request.requestor, property, offer->type, offer->bytes, 0});
     } else {
         put(request.requestor, property, offer->type, 8, offer->bytes.size(), offer->bytes.constData());
         m_sent += offer->bytes.size();
@@ -148,13 +158,14 @@ void ClipboardOwnerClient::answer(const xcb_selection_request_event_t& request)
 }
 
 // The next piece once the requestor took the last; an empty one ends it.
-void ClipboardOwnerClient::nextPiece()
+void ClipboardOwnerClient::nextPiece(qsizetype index)
 {
-    const qsizetype size = std::min(m_pieceBytes, m_pieces.bytes.size() - m_pieces.offset);
-    put(m_pieces.requestor, m_pieces.property, m_pieces.type, 8, size, m_pieces.bytes.constData() + m_pieces.offset);
-    m_pieces.offset += size;
+    Pieces& pieces = m_pieces[index];
+    const qsizetype size = std::min(m_pieceBytes, pieces.bytes.size() - pieces.offset);
+    put(pieces.requestor, pieces.property, pieces.type, 8, size, pieces.bytes.constData() + pieces.offset);
+    pieces.offset += size;
     m_sent += size;
     if (size == 0)
-        m_pieces = {};
+        m_pieces.removeAt(index);
     xcb_flush(m_connection);
 }

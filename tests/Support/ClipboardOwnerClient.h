@@ -38,13 +38,16 @@ public:
     void serveUntilClosed();
     // Answers every request from a thread of its own until it is dropped.
     void serveInBackground();
+    // Keeps the selection but answers nothing from now on, as an owner
+    // stopped with SIGSTOP does.
+    void stopAnswering() { m_silent = true; }
 
 private:
     struct Offer {
         xcb_atom_t type;
         QByteArray bytes;
     };
-    // A value on its way in pieces.
+    // A value on its way in pieces to one requestor.
     struct Pieces {
         xcb_window_t requestor = XCB_WINDOW_NONE;
         xcb_atom_t property = XCB_ATOM_NONE;
@@ -58,7 +61,7 @@ private:
     void answer(const xcb_selection_request_event_t& request);
     void put(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint8_t format, qsizetype count,
              const void* data);
-    void nextPiece();
+    void nextPiece(qsizetype index);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_window = 0;
@@ -66,9 +69,10 @@ private:
     QList<Offer> m_offered;
     qsizetype m_pieceBytes = 0;
     std::optional<qint64> m_announced;
-    Pieces m_pieces;
+    QList<Pieces> m_pieces;
     std::atomic<bool> m_owns = false;
     std::atomic<qint64> m_sent = 0;
     std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_silent = false;
     std::thread m_thread;
 };

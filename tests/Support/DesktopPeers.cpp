@@ -1,5 +1,7 @@
 #include "Support/DesktopPeers.h"
 
+#include "Support/ClipboardOwnerClient.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QThread>
@@ -8,13 +10,18 @@ namespace {
 
 int peerConnectionCount = 0;
 
+// A 1×1 PNG: what a copied picture offers.
+const QByteArray copiedPicture = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYPj/HwADAgH/ZUfN1wAAAABJRU5ErkJggg==");
+
 } // namespace
 
 QList<DesktopPeers::Peer> DesktopPeers::all()
 {
     return {Peer::xfconf,        Peer::dconf,       Peer::fileManager,   Peer::mediaPlayer,
             Peer::notifications, Peer::logind,      Peer::screenSaver,   Peer::accessibility,
-            Peer::networkManager, Peer::udisks,     Peer::upower};
+            Peer::networkManager, Peer::udisks,     Peer::upower,        Peer::clipboardOwner,
+            Peer::primaryOwner,   Peer::trayHost};
 }
 
 QString DesktopPeers::nameOf(Peer peer)
@@ -31,18 +38,40 @@ QString DesktopPeers::nameOf(Peer peer)
     case Peer::networkManager: return QStringLiteral("networkManager");
     case Peer::udisks: return QStringLiteral("udisks");
     case Peer::upower: return QStringLiteral("upower");
+    case Peer::clipboardOwner: return QStringLiteral("clipboardOwner");
+    case Peer::primaryOwner: return QStringLiteral("primaryOwner");
+    case Peer::trayHost: return QStringLiteral("trayHost");
+    case Peer::accessibilityLauncher: return QStringLiteral("accessibilityLauncher");
     }
     return {};
 }
+
+std::optional<DesktopPeers::Peer> DesktopPeers::named(const QString& name)
+{
+    for (const Peer peer : all()) {
+        if (nameOf(peer) == name)
+            return peer;
+    }
+    return std::nullopt;
+}
+
 
 bool DesktopPeers::isInstalled()
 {
     return PrivateBus::isInstalled() && PrivateXfconfd::isInstalled();
 }
 
-DesktopPeers::DesktopPeers()
+DesktopPeers::DesktopPeers(const QByteArray& display)
     : m_thread(std::make_unique<QThread>())
 {
+    if (!display.isEmpty()) {
+        m_clipboardOwner = std::make_unique<ClipboardOwnerClient>(display, "CLIPBOARD");
+        m_clipboardOwner->copyAs({{"image/png", copiedPicture}, {"UTF8_STRING", "copied elsewhere"}});
+        m_clipboardOwner->serveInBackground();
+        m_primaryOwner = std::make_unique<ClipboardOwnerClient>(display, "PRIMARY");
+        m_primaryOwner->copy("selected elsewhere", false);
+        m_primaryOwner->serveInBackground();
+    }
     if (!m_session.isRunning() || !m_system.isRunning()) {
         m_problem = m_session.isRunning() ? m_system.problem() : m_session.problem();
         return;
@@ -61,12 +90,17 @@ DesktopPeers::DesktopPeers()
     serve(Peer::mediaPlayer, session, {QStringLiteral("org.mpris.MediaPlayer2.standin")});
     serve(Peer::notifications, session, {QStringLiteral("org.freedesktop.Notifications")});
     serve(Peer::screenSaver, session, {QStringLiteral("org.freedesktop.ScreenSaver")});
-    // The accessibility bus is this bus, its registry a stand-in on it.
-    serve(Peer::accessibility, session, {QStringLiteral("org.a11y.Bus"), QStringLiteral("org.a11y.atspi.Registry")});
+    // The accessibility bus is this bus, its registry a stand-in on it. Its
+    // launcher answers however the registry behaves: Qt's own bridge asks
+    // the launcher on the GUI thread as the first window shows, with D-Bus's
+    // default timeout, and nothing of ours can stop it.
+    serve(Peer::accessibility, session, {QStringLiteral("org.a11y.atspi.Registry")});
+    serve(Peer::accessibilityLauncher, session, {QStringLiteral("org.a11y.Bus")});
     serve(Peer::logind, system, {QStringLiteral("org.freedesktop.login1")});
     serve(Peer::networkManager, system, {QStringLiteral("org.freedesktop.NetworkManager")});
     serve(Peer::udisks, system, {QStringLiteral("org.freedesktop.UDisks2")});
     serve(Peer::upower, system, {QStringLiteral("org.freedesktop.UPower")});
+    serve(Peer::trayHost, session, {});
     for (const Served& served : m_served) {
         if (served.peer == Peer::notifications) {
             served.object->answer(QStringLiteral("GetCapabilities"), {QStringList{QStringLiteral("body")}});
@@ -74,7 +108,7 @@ DesktopPeers::DesktopPeers()
                                   {QStringLiteral("stand-in"), QStringLiteral("tessary"), QStringLiteral("1"),
                                    QStringLiteral("1.2")});
             served.object->answer(QStringLiteral("Notify"), {QVariant::fromValue(1u)});
-        } else if (served.peer == Peer::accessibility) {
+        } else if (served.peer == Peer::accessibilityLauncher) {
             served.object->answer(QStringLiteral("GetAddress"), {session});
         }
     }
@@ -100,6 +134,8 @@ void DesktopPeers::serve(Peer peer, const QString& address, const QStringList& n
 
 DesktopPeers::~DesktopPeers()
 {
+    m_clipboardOwner.reset();
+    m_primaryOwner.reset();
     for (const Served& served : m_served) {
         QDBusConnection(served.connection).unregisterObject(QStringLiteral("/"), QDBusConnection::UnregisterTree);
         QDBusConnection::disconnectFromBus(served.connection);
@@ -107,6 +143,15 @@ DesktopPeers::~DesktopPeers()
     m_thread->quit();
     m_thread->wait();
     m_served.clear();
+}
+
+QProcessEnvironment DesktopPeers::environment() const
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_session.address());
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_system.address());
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("XFCE"));
+    return environment;
 }
 
 void DesktopPeers::useInThisProcess() const
@@ -123,9 +168,17 @@ void DesktopPeers::stall(Peer peer)
             m_xfconfd->stall();
         return;
     }
+    if (peer == Peer::clipboardOwner || peer == Peer::primaryOwner) {
+        if (ClipboardOwnerClient* owner = (peer == Peer::clipboardOwner ? m_clipboardOwner : m_primaryOwner).get())
+            owner->stopAnswering();
+        return;
+    }
     for (const Served& served : m_served) {
-        if (served.peer == peer)
-            served.object->stall();
+        if (served.peer != peer)
+            continue;
+        served.object->stall();
+        if (peer == Peer::trayHost)
+            QDBusConnection(served.connection).registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
     }
 }
 

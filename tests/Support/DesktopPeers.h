@@ -4,18 +4,25 @@
 #include "Support/PrivateXfconfd.h"
 #include "Support/StandInPeer.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+class ClipboardOwnerClient;
 class QThread;
 
 // Every desktop service the application talks to, on a private session bus
 // and a private "system" bus that activate nothing, each able to stop
-// answering: Xfce's settings daemon itself (stopped with SIGSTOP), and
-// stand-ins for the rest, served from a thread of their own.
+// answering: Xfce's settings daemon itself (stopped with SIGSTOP, so the
+// xfconf-query the application runs stalls too), and stand-ins for the rest,
+// served from a thread of their own. On a display, the other programs that
+// own its CLIPBOARD (an image and a text) and PRIMARY (a text) as well; the
+// tray host (a StatusNotifierWatcher) takes its name only when stalled, as
+// the only host there is.
 class DesktopPeers {
 public:
     enum class Peer {
@@ -30,12 +37,20 @@ public:
         networkManager,
         udisks,
         upower,
+        clipboardOwner,
+        primaryOwner,
+        trayHost,
+        // The accessibility bus's launcher, beside its registry: it always
+        // answers, and is not among `all()`.
+        accessibilityLauncher,
     };
     static QList<Peer> all();
     // A name fit for a test's name ("xfconf", "networkManager").
     static QString nameOf(Peer peer);
+    static std::optional<Peer> named(const QString& name);
 
-    DesktopPeers();
+    // With a display's name, its selections' owners too.
+    explicit DesktopPeers(const QByteArray& display = {});
     ~DesktopPeers();
     DesktopPeers(const DesktopPeers&) = delete;
     DesktopPeers& operator=(const DesktopPeers&) = delete;
@@ -50,6 +65,8 @@ public:
     // Points this process's session and system buses at the private ones, on
     // an Xfce desktop; before anything connects to either.
     void useInThisProcess() const;
+    // The same for a program started with this environment.
+    QProcessEnvironment environment() const;
 
     PrivateXfconfd& xfconfd() { return *m_xfconfd; }
     void stall(Peer peer);
@@ -69,5 +86,7 @@ private:
     std::unique_ptr<PrivateXfconfd> m_xfconfd;
     std::unique_ptr<QThread> m_thread;
     std::vector<Served> m_served;
+    std::unique_ptr<ClipboardOwnerClient> m_clipboardOwner;
+    std::unique_ptr<ClipboardOwnerClient> m_primaryOwner;
     QString m_problem;
 };

@@ -21,7 +21,7 @@ void DisplayProcess::run(const QString& test, const char* variable, const QStrin
 }
 
 void DisplayProcess::runOn(const QByteArray& displayName, const QProcessEnvironment& displayEnvironment,
-                           const QString& test, const char* variable)
+                           const QString& test, const char* variable, int boundMs)
 {
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -31,7 +31,13 @@ void DisplayProcess::runOn(const QByteArray& displayName, const QProcessEnvironm
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + test});
-    ASSERT_TRUE(copy.waitForFinished(60000));
+    const bool finished = copy.waitForFinished(boundMs);
+    if (!finished) {
+        copy.kill();
+        copy.waitForFinished(5000);
+    }
+    ASSERT_TRUE(finished) << "The child " << test.toStdString() << " did not end within " << boundMs << " ms:\n"
+                          << copy.readAll().toStdString();
     const QString output = QString::fromUtf8(copy.readAll());
     // A child that skipped, for whatever reason, did not test what its parent claims.
     const bool passed = copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0

@@ -114,7 +114,8 @@ Base::Result<void> WallpaperService::set(const QUrl& image, const Platform::Wall
 
 WallpaperService::RestoreSummary WallpaperService::restoreSummary(const Platform::WallpaperScreens& screens)
 {
-    const QMutexLocker lock(&m_mutex);
+    // Only the record: a change running the desktop's tools meanwhile is
+    // not waited for, since the palette asks this on the GUI thread.
     const WallpaperHistory::Plan plan = readHistory().restorePlan(identifiers(screens));
     if (!plan.pictures.isEmpty())
         return {true, picturesDetail(plan)};
@@ -163,7 +164,6 @@ void WallpaperService::openSettings()
 
 WallpaperHistory WallpaperService::history()
 {
-    const QMutexLocker lock(&m_mutex);
     return readHistory();
 }
 
@@ -193,6 +193,7 @@ std::optional<QString> WallpaperService::shownPicture(const Platform::WallpaperS
 // Both leave the settings only when the record holds them.
 WallpaperHistory WallpaperService::readHistory()
 {
+    const QMutexLocker lock(&m_recordMutex);
     WallpaperHistory history = recorded();
     const bool hasOlder = m_rules.object(WallpaperHistorySettings::previous.key).has_value();
     const bool hasLegacy = m_rules.object(WallpaperHistorySettings::legacyKey).has_value();
@@ -213,7 +214,7 @@ WallpaperHistory WallpaperService::readHistory()
             Base::Log::wallpaper().notice("Folded {} gallery wallpaper record(s) into one, adopted: {}",
                                           Base::pub(legacy.size()), Base::pub(wasEmpty));
     }
-    if (writeHistory(history)) {
+    if (writeRecord(history)) {
         m_rules.remove(WallpaperHistorySettings::previous);
         m_rules.store().removeObject(WallpaperHistorySettings::legacyKey);
     }
@@ -230,6 +231,12 @@ WallpaperHistory WallpaperService::recorded() const
 }
 
 bool WallpaperService::writeHistory(const WallpaperHistory& history)
+{
+    const QMutexLocker lock(&m_recordMutex);
+    return writeRecord(history);
+}
+
+bool WallpaperService::writeRecord(const WallpaperHistory& history)
 {
     return m_record.write(area, history.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(history.encode()).object());
 }

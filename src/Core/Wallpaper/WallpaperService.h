@@ -86,6 +86,8 @@ private:
     WallpaperHistory readHistory();
     WallpaperHistory recorded() const;
     bool writeHistory(const WallpaperHistory& history);
+    // The same, with the record's lock held already.
+    bool writeRecord(const WallpaperHistory& history);
     QMap<QString, QString> legacyRecord() const;
 
     Platform::WallpaperBackend& backend() const { return m_backend(); }
@@ -93,7 +95,10 @@ private:
     std::function<Platform::WallpaperBackend&()> m_backend;
     SettingsRules& m_rules;
     SystemStateRecord& m_record;
+    // One change of the wallpaper at a time.
     QMutex m_mutex;
+    // The record, held only while it is read or written.
+    mutable QMutex m_recordMutex;
 };
 
 } // namespace Core

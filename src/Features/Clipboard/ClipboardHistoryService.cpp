@@ -390,14 +390,20 @@ void ClipboardHistoryService::setLastTransformFailure(std::optional<QString> fai
     emit lastTransformFailureChanged();
 }
 
-bool ClipboardHistoryService::transformPasteboard(const ClipboardTransform& transform)
+void ClipboardHistoryService::transformPasteboard(const ClipboardTransform& transform, std::function<void(bool)> done)
 {
-    const std::optional<QString> text = m_monitor.pasteboard().text();
-    if (!text || text->isEmpty()) {
-        setLastTransformFailure(QStringLiteral("There is no text on the clipboard"));
-        return false;
-    }
-    return apply(transform, *text);
+    if (!m_transformRead)
+        m_transformRead = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-transform-read"));
+    m_transformRead->runLatest([&pasteboard = m_monitor.pasteboard()] { return pasteboard.text(); },
+                               [this, transform, done = std::move(done)](const std::optional<QString>& text) {
+                                   bool changed = false;
+                                   if (!text || text->isEmpty())
+                                       setLastTransformFailure(QStringLiteral("There is no text on the clipboard"));
+                                   else
+                                       changed = apply(transform, *text);
+                                   if (done)
+                                       done(changed);
+                               });
 }
 
 bool ClipboardHistoryService::apply(const ClipboardTransform& transform, const QString& text)

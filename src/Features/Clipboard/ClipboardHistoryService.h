@@ -77,10 +77,11 @@ public:
     // Retention now and every hour, whether or not recording is on.
     void startRetentionSchedule();
     void stopRetentionSchedule();
-    // Rewrites the clipboard's plain text; false (with the reason in
-    // `lastTransformFailure`) when there is none or nothing changed. The new
-    // text is recorded as a copy of its own.
-    bool transformPasteboard(const ClipboardTransform& transform);
+    // Rewrites the clipboard's plain text, read on a queue (its owner may not
+    // answer); `done` is told on the GUI thread whether it changed, false
+    // (with the reason in `lastTransformFailure`) when there is none or
+    // nothing changed. The new text is recorded as a copy of its own.
+    void transformPasteboard(const ClipboardTransform& transform, std::function<void(bool changed)> done = {});
     // Puts the rewritten text on the clipboard; false leaves it untouched.
     bool apply(const ClipboardTransform& transform, const QString& text);
     const std::optional<QString>& lastTransformFailure() const { return m_lastTransformFailure; }
@@ -130,8 +131,9 @@ private:
     std::vector<qsizetype> m_searchEnds;
     QTimer* m_retentionTimer = nullptr;
     std::optional<uint32_t> m_plainTextPasteShortcutID;
-    // Last, so a running load ends before what it uses goes.
+    // Last, so a running load or read ends before what it uses goes.
     std::unique_ptr<Base::QueuedWork> m_loadWork;
+    std::unique_ptr<Base::QueuedWork> m_transformRead;
 };
 
 } // namespace Features::Clipboard

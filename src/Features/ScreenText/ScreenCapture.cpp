@@ -158,15 +158,17 @@ std::optional<QString> screenCaptureImageFile(const Platform::Pasteboard& pasteb
 
 } // namespace
 
-bool ScreenCapture::offersImage(const Platform::Pasteboard& pasteboard)
+bool ScreenCapture::offersImage(const Platform::PasteboardOffer& offer)
 {
-    const Platform::PasteboardReading reading = pasteboard.read([](const QStringList& offered) {
-        return offered.contains(QLatin1String("text/uri-list"));
-    });
-    for (const QString& type : reading.types)
-        if (type.startsWith(QLatin1String("image/")))
+    if (offer.holdsImage())
+        return true;
+    // By name alone: the GUI thread asks, and the file is read only when used.
+    const QMimeDatabase types;
+    for (const QString& path : offer.files) {
+        if (types.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().startsWith(QLatin1String("image/")))
             return true;
-    return screenCaptureImageFile(pasteboard, reading).has_value();
+    }
+    return false;
 }
 
 std::optional<QString> ScreenCapture::imageOnPasteboard(const Platform::Pasteboard& pasteboard)

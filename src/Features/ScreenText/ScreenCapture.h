@@ -14,6 +14,7 @@
 namespace Platform {
 class CaptureBackends;
 class Pasteboard;
+struct PasteboardOffer;
 } // namespace Platform
 
 namespace Features::ScreenText {
@@ -49,11 +50,12 @@ public:
     Base::Result<QStringList> codes(const QString& imagePath);
 
     // A copied local image file, else the clipboard's image written as a new
-    // "clipboard" capture; none when it holds no image.
+    // "clipboard" capture; none when it holds no image. Blocking: it reads
+    // the clipboard.
     std::optional<QString> imageOnPasteboard(const Platform::Pasteboard& pasteboard);
-    // Whether the clipboard holds an image or a copied local image file,
-    // writing nothing.
-    static bool offersImage(const Platform::Pasteboard& pasteboard);
+    // Whether the clipboard offered an image or a copied local image file at
+    // its last change, reading nothing.
+    static bool offersImage(const Platform::PasteboardOffer& offer);
 
     // The recorder's answer as the Part maps it: a file counts whatever the
     // status, else a non-zero status is a failure, else a cancel.

@@ -1,6 +1,7 @@
 #include "Platform/Clipboard/LinuxPasteboard.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/SerialQueue.h"
 #include "Platform/Clipboard/XSelectionReader.h"
 
 #include <QClipboard>
@@ -24,6 +25,9 @@ namespace Platform::Linux {
 namespace {
 
 const QString plainText = QStringLiteral("text/plain");
+// The longest text an offer holds, in bytes of UTF-8: what a palette row
+// shows of the copied text, not a second transfer of a large copy.
+constexpr qint64 longestOfferedText = 64 * 1024;
 const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
 QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
@@ -117,8 +121,15 @@ LinuxPasteboard::LinuxPasteboard(int deadlineMs, Source source, QByteArray xDisp
     : m_deadlineMs(deadlineMs)
     , m_source(source)
     , m_xDisplay(std::move(xDisplay))
+    , m_offerQueue(std::make_unique<Base::SerialQueue>(QStringLiteral("com.tessary.clipboard-offer")))
 {
     countChanges();
+}
+
+LinuxPasteboard::~LinuxPasteboard()
+{
+    // An owner that does not answer must not hold the queue's end.
+    m_readsStopped->store(true);
 }
 
 void LinuxPasteboard::countChanges()
@@ -136,9 +147,12 @@ void LinuxPasteboard::countChanges()
             // Before the count: a reader that sees the change sees who made it.
             QClipboard* clipboard = QGuiApplication::clipboard();
             m_ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+            learnOffer(m_ours);
             ++m_changes;
             emit changed();
         });
+        // What another program copied before we started.
+        learnOffer(false);
     };
     if (QThread::currentThread() == application->thread())
         connectNow();
@@ -260,6 +274,80 @@ std::optional<PasteboardReading> LinuxPasteboard::readOverOwnConnection(
                         largestImage > 0 ? largestImage : unbounded, contentsWanted);
 }
 
+PasteboardOffer LinuxPasteboard::offer() const
+{
+    // The first ask of PRIMARY starts the learning, on the GUI thread.
+    if (!m_offerAsked.exchange(true) && m_source == Source::primarySelection)
+        QMetaObject::invokeMethod(const_cast<LinuxPasteboard*>(this), [this] { learnOffer(m_ours); }, Qt::QueuedConnection);
+    QMutexLocker lock(&m_offerMutex);
+    return m_offer;
+}
+
+void LinuxPasteboard::setOffer(PasteboardOffer offer) const
+{
+    QMutexLocker lock(&m_offerMutex);
+    m_offer = std::move(offer);
+}
+
+void LinuxPasteboard::learnOffer(bool ours) const
+{
+    const quint64 generation = ++m_offerGeneration;
+    if (m_source == Source::primarySelection && !m_offerAsked)
+        return;
+    if (ours) {
+        setOffer(m_ownOffer);
+        return;
+    }
+    // Unknown until the owner says: nothing is taken for offered meanwhile.
+    setOffer({});
+    m_offerQueue->async([this, generation] {
+        // A later change asks afresh.
+        if (generation != m_offerGeneration)
+            return;
+        std::unique_ptr<XSelectionReader> reader = ownConnectionReader();
+        if (!reader)
+            return;
+        const QList<QByteArray> targets = reader->targets();
+        PasteboardOffer offered{mimeTypesOfTargets(targets), {}, std::nullopt};
+        const qint64 longestText = longestOfferedText;
+        const auto fetched = [&](const QByteArray& target, qint64 limit) -> std::optional<QByteArray> {
+            if (!targets.contains(target))
+                return std::nullopt;
+            XSelectionReader::Transfer transfer = reader->fetch(target, limit);
+            if (transfer.outcome != XSelectionReader::Transfer::Outcome::received)
+                return std::nullopt;
+            return std::move(transfer.bytes);
+        };
+        if (const std::optional<QByteArray> list = fetched(QByteArrayLiteral("text/uri-list"), longestText)) {
+            for (const QUrl& url : urlsOfUriList(*list)) {
+                if (url.isLocalFile())
+                    offered.files.append(url.toLocalFile());
+            }
+        }
+        if (!PasteboardOffer::isMarkedPrivate(offered.types))
+            offered.text = textOverX([&](const QByteArray& target) { return fetched(target, longestText); });
+        QMetaObject::invokeMethod(const_cast<LinuxPasteboard*>(this), [this, generation, offered = std::move(offered)]() mutable {
+            if (generation == m_offerGeneration)
+                setOffer(std::move(offered));
+        }, Qt::QueuedConnection);
+    });
+}
+
+void LinuxPasteboard::replaceWith(QMimeData* mime, int mode)
+{
+    PasteboardOffer written{mime->formats(), {}, std::nullopt};
+    if (!PasteboardOffer::isMarkedPrivate(written.types))
+        written.text = plainTextOf(*mime);
+    if (written.text && written.text->size() > longestOfferedText / 3)
+        written.text.reset();
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            written.files.append(url.toLocalFile());
+    }
+    m_ownOffer = std::move(written);
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Mode(mode));
+}
+
 std::optional<PasteboardHolder> LinuxPasteboard::holder() const
 {
     if (m_ours)
@@ -283,6 +371,12 @@ std::optional<PasteboardHolder> LinuxPasteboard::holder() const
 
 QByteArray LinuxPasteboard::data(const QString& mimeType) const
 {
+    if (std::unique_ptr<XSelectionReader> reader = ownConnectionReader()) {
+        const qint64 largestImage = m_largestImage;
+        XSelectionReader::Transfer transfer
+            = reader->fetch(mimeType.toUtf8(), largestImage > 0 ? largestImage : std::numeric_limits<qint64>::max());
+        return transfer.outcome == XSelectionReader::Transfer::Outcome::received ? std::move(transfer.bytes) : QByteArray();
+    }
     return onGuiThread<QByteArray>([mimeType](const QMimeData& mime) { return mime.data(mimeType); });
 }
 
@@ -315,11 +409,6 @@ namespace Platform::Linux {
 
 namespace {
 
-void replaceClipboardWith(QMimeData* mime, QClipboard::Mode mode)
-{
-    QGuiApplication::clipboard()->setMimeData(mime, mode);
-}
-
 // Qt's own in-process form of an image, made again from image/png on a read.
 const QString qtImageFormat = QStringLiteral("application/x-qt-image");
 
@@ -351,24 +440,24 @@ qint64 LinuxPasteboard::changeCount() const
 
 void LinuxPasteboard::writeText(const QString& text, bool concealed)
 {
-    runOnGuiThread([text, concealed, mode = clipboardMode(m_source)] {
+    runOnGuiThread([this, text, concealed, mode = clipboardMode(m_source)] {
         auto* mime = new QMimeData;
         mime->setText(text);
         if (concealed) {
             mime->setData(QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray());
             mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
         }
-        replaceClipboardWith(mime, mode);
+        replaceWith(mime, int(mode));
     });
 }
 
 void LinuxPasteboard::writeImage(const QByteArray& png)
 {
-    runOnGuiThread([png, mode = clipboardMode(m_source)] {
+    runOnGuiThread([this, png, mode = clipboardMode(m_source)] {
         auto* mime = new QMimeData;
         mime->setImageData(QImage::fromData(png, "PNG"));
         mime->setData(QStringLiteral("image/png"), png);
-        replaceClipboardWith(mime, mode);
+        replaceWith(mime, int(mode));
     });
 }
 
@@ -384,11 +473,11 @@ bool LinuxPasteboard::writeFiles(const QStringList& paths)
         copiedFiles += '\n' + url.toEncoded();
     }
     auto written = std::make_shared<std::atomic<bool>>(false);
-    runOnGuiThread([written, urls, copiedFiles, mode = clipboardMode(m_source)] {
+    runOnGuiThread([this, written, urls, copiedFiles, mode = clipboardMode(m_source)] {
         auto* mime = new QMimeData;
         mime->setUrls(urls);
         mime->setData(QStringLiteral("x-special/gnome-copied-files"), copiedFiles);
-        replaceClipboardWith(mime, mode);
+        replaceWith(mime, int(mode));
         *written = true;
     });
     return *written;
@@ -411,28 +500,31 @@ void LinuxPasteboard::restore(const PasteboardSnapshot& snapshot)
         clear();
         return;
     }
-    runOnGuiThread([snapshot, mode = clipboardMode(m_source)] {
+    runOnGuiThread([this, snapshot, mode = clipboardMode(m_source)] {
         auto* mime = new QMimeData;
         for (const auto& [format, bytes] : snapshot.items)
             mime->setData(format, bytes);
-        replaceClipboardWith(mime, mode);
+        replaceWith(mime, int(mode));
     });
 }
 
 void LinuxPasteboard::writeTransientText(const QString& text, std::function<void()> fetched)
 {
-    runOnGuiThread([text, fetched = std::move(fetched), mode = clipboardMode(m_source)] {
+    runOnGuiThread([this, text, fetched = std::move(fetched), mode = clipboardMode(m_source)] {
         auto* mime = new FetchWatchingMimeData(fetched);
         mime->setText(text);
         mime->setData(QStringLiteral("org.nspasteboard.TransientType"), QByteArray());
         mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-        replaceClipboardWith(mime, mode);
+        replaceWith(mime, int(mode));
     });
 }
 
 void LinuxPasteboard::clear()
 {
-    runOnGuiThread([mode = clipboardMode(m_source)] { QGuiApplication::clipboard()->clear(mode); });
+    runOnGuiThread([this, mode = clipboardMode(m_source)] {
+        m_ownOffer = {};
+        QGuiApplication::clipboard()->clear(mode);
+    });
 }
 
 } // namespace Platform::Linux

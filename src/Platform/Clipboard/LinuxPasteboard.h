@@ -12,6 +12,10 @@
 
 class QMimeData;
 
+namespace Base {
+class SerialQueue;
+}
+
 namespace Platform::Linux {
 
 class XSelectionReader;
@@ -22,21 +26,25 @@ class XSelectionReader;
 // call from another thread hands the read to the GUI thread and waits for the
 // bytes; only the copying of the asked-for formats happens there.
 // A GUI thread that does not answer within the deadline gives an empty
-// reading rather than a blocked caller. On X, `read` and `text` from another
-// thread never go through the GUI thread: it asks the owner over a connection of
-// its own (the session's display, or `xDisplay`), learning each value's size
-// before taking it.
+// reading rather than a blocked caller. On X, `read`, `data` and `text` from
+// another thread never go through the GUI thread: it asks the owner over a
+// connection of its own (the session's display, or `xDisplay`), learning each
+// value's size before taking it. What is on offer is learnt the same way on
+// a queue of its own at every change another program makes (Qt hears of it
+// from XFixes), and from what we wrote at ours, so `offer` never waits.
 class LinuxPasteboard : public Pasteboard {
 public:
     enum class Source { clipboard, primarySelection };
 
     explicit LinuxPasteboard(int deadlineMs = 5000, Source source = Source::clipboard, QByteArray xDisplay = {});
+    ~LinuxPasteboard() override;
 
     PasteboardReading read(const std::function<bool(const QStringList& types)>& contentsWanted) const override;
     void limitReads(qsizetype longestText, qint64 largestImage) override;
     void stopReads() override;
     // Off the GUI thread, from the selection's owner window: its _NET_WM_PID
     // and WM_CLASS; ours when this program's QClipboard holds it.
+    PasteboardOffer offer() const override;
     std::optional<PasteboardHolder> holder() const override;
     QByteArray data(const QString& mimeType) const override;
     std::optional<QString> text() const override;
@@ -57,6 +65,12 @@ private:
     // Runs `work` on the GUI thread and waits for it, at most the deadline.
     void runOnGuiThread(std::function<void()> work) const;
     void countChanges();
+    // GUI thread, at a change: what we wrote, or another program's offer
+    // asked for on the offer queue.
+    void learnOffer(bool ours) const;
+    void setOffer(PasteboardOffer offer) const;
+    // Writes `mime` to the selection from the GUI thread, its offer known.
+    void replaceWith(QMimeData* mime, int mode);
     // Nothing when the read must go through Qt: on the GUI thread, or with
     // no X display to reach.
     std::unique_ptr<XSelectionReader> ownConnectionReader() const;
@@ -75,9 +89,19 @@ private:
     std::atomic<bool> m_announces = false;
     // Whether our own QClipboard held the contents at the last change.
     std::atomic<bool> m_ours = false;
+    mutable QMutex m_offerMutex;
+    mutable PasteboardOffer m_offer;
+    // What our last write offered; GUI thread.
+    PasteboardOffer m_ownOffer;
+    mutable std::atomic<quint64> m_offerGeneration = 0;
+    // PRIMARY changes at every selection anywhere: its offer is learnt only
+    // once somebody asked for it.
+    mutable std::atomic<bool> m_offerAsked = false;
     mutable QMutex m_identitiesMutex;
     // Who each owner is, by its class names and executable.
     mutable QHash<QString, std::optional<AppIdentity>> m_identities;
+    // Last: its running piece ends, stopped, before what it uses goes.
+    std::unique_ptr<Base::SerialQueue> m_offerQueue;
 };
 
 } // namespace Platform::Linux

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Clipboard/PasteboardHolder.h"
+#include "Platform/Clipboard/PasteboardOffer.h"
 #include "Platform/Clipboard/PasteboardReading.h"
 #include "Platform/Clipboard/PasteboardSnapshot.h"
 
@@ -15,7 +16,9 @@
 namespace Platform {
 
 // The desktop's general clipboard. Every call may be made from any thread and
-// blocks only its caller.
+// blocks only its caller; only `offer` and `changeCount` never wait on the
+// clipboard's owner, so they are all the GUI thread asks: the contents are
+// read on a queue, where a silent owner holds nobody.
 class Pasteboard : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +43,9 @@ public:
     // does not answer (this process's own GUI thread among them) must not
     // hold the queue that reads.
     virtual void stopReads() {}
+    // What the clipboard offered at its last change, learnt off the GUI
+    // thread when it changed; empty until then. Never waits.
+    virtual PasteboardOffer offer() const { return {}; }
     // Who holds what the clipboard offers now, where the desktop tells;
     // nothing where it does not, or when nobody holds anything. Blocking.
     virtual std::optional<PasteboardHolder> holder() const { return std::nullopt; }

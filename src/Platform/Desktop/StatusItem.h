@@ -19,6 +19,9 @@ public:
     ~StatusItem() override = default;
 
     virtual bool isAvailable() const = 0;
+    // Whether `isAvailable` is an answer yet: asking the desktop's tray host
+    // takes a moment, told by `availabilityChanged`.
+    virtual bool isAvailabilityKnown() const { return true; }
     virtual void show() = 0;
     virtual void hide() = 0;
     virtual void setIcon(const QIcon& icon) = 0;
@@ -35,6 +38,8 @@ public:
 signals:
     void clicked(Platform::StatusItem::Click click);
     void iconSizeChanged();
+    // `isAvailable` or `isAvailabilityKnown` may say otherwise now.
+    void availabilityChanged();
 };
 
 } // namespace Platform

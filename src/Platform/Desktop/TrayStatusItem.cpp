@@ -1,9 +1,11 @@
 #include "Platform/Desktop/TrayStatusItem.h"
 
+#include "Platform/Desktop/StatusNotifierWatcherProbe.h"
 #include "Platform/Desktop/X11TrayArea.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -12,8 +14,24 @@
 namespace Platform::Linux {
 
 TrayStatusItem::TrayStatusItem()
-    : m_tray(new QSystemTrayIcon(this))
+    : m_probe(new StatusNotifierWatcherProbe(QDBusConnection::sessionBus(), this))
 {
+    if (m_probe->hasAnswered()) {
+        makeTrayIcon();
+        return;
+    }
+    connect(m_probe, &StatusNotifierWatcherProbe::answered, this, [this] {
+        makeTrayIcon();
+        emit availabilityChanged();
+    });
+    connect(m_probe, &StatusNotifierWatcherProbe::silent, this, &StatusItem::availabilityChanged);
+}
+
+TrayStatusItem::~TrayStatusItem() = default;
+
+void TrayStatusItem::makeTrayIcon()
+{
+    m_tray = new QSystemTrayIcon(this);
     // No context menu is set, so a right click arrives here as Context.
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         m_clickedAt = QCursor::pos();
@@ -22,17 +40,29 @@ TrayStatusItem::TrayStatusItem()
         else if (reason == QSystemTrayIcon::Context)
             emit clicked(Click::secondary);
     });
+    if (!m_icon.isNull())
+        m_tray->setIcon(m_icon);
+    if (!m_toolTip.isEmpty())
+        m_tray->setToolTip(m_toolTip);
+    if (m_shown)
+        show();
 }
-
-TrayStatusItem::~TrayStatusItem() = default;
 
 bool TrayStatusItem::isAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return m_tray && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool TrayStatusItem::isAvailabilityKnown() const
+{
+    return m_probe->isSettled();
 }
 
 void TrayStatusItem::show()
 {
+    m_shown = true;
+    if (!m_tray)
+        return;
     m_tray->show();
     watchIconWindow();
 }
@@ -67,17 +97,23 @@ QSize TrayStatusItem::iconSize() const
 
 void TrayStatusItem::hide()
 {
-    m_tray->hide();
+    m_shown = false;
+    if (m_tray)
+        m_tray->hide();
 }
 
 void TrayStatusItem::setIcon(const QIcon& icon)
 {
-    m_tray->setIcon(icon);
+    m_icon = icon;
+    if (m_tray)
+        m_tray->setIcon(icon);
 }
 
 void TrayStatusItem::setToolTip(const QString& text)
 {
-    m_tray->setToolTip(text);
+    m_toolTip = text;
+    if (m_tray)
+        m_tray->setToolTip(text);
 }
 
 QRect TrayStatusItem::anchor() const
@@ -86,7 +122,7 @@ QRect TrayStatusItem::anchor() const
     // a shortcut or the welcome appears there too. A StatusNotifierItem host
     // does not say: where the icon was last clicked, and before any click
     // under the X11 tray that host shows its icons in.
-    const QRect icon = m_tray->geometry();
+    const QRect icon = m_tray ? m_tray->geometry() : QRect();
     if (icon.isValid() && !icon.isEmpty())
         return icon;
     if (m_clickedAt)

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/StatusItem.h"
 
+#include <QIcon>
 #include <QPoint>
 #include <QPointer>
 
@@ -12,7 +13,12 @@ class QWidget;
 
 namespace Platform::Linux {
 
+class StatusNotifierWatcherProbe;
+
 // The status item in the desktop's system tray (StatusNotifierItem or XEmbed).
+// Qt's tray icon is made only once the session's StatusNotifierWatcher has
+// answered, since making it asks the watcher on the GUI thread; until then
+// the icon, tooltip and showing are kept and given to it when it comes.
 class TrayStatusItem : public StatusItem {
     Q_OBJECT
 public:
@@ -20,6 +26,7 @@ public:
     ~TrayStatusItem() override;
 
     bool isAvailable() const override;
+    bool isAvailabilityKnown() const override;
     void show() override;
     void hide() override;
     void setIcon(const QIcon& icon) override;
@@ -32,8 +39,13 @@ protected:
 
 private:
     void watchIconWindow();
+    void makeTrayIcon();
 
-    QSystemTrayIcon* m_tray;
+    StatusNotifierWatcherProbe* m_probe;
+    QSystemTrayIcon* m_tray = nullptr;
+    QIcon m_icon;
+    QString m_toolTip;
+    bool m_shown = false;
     // Where the pointer was at the last click on the icon, which is there.
     std::optional<QPoint> m_clickedAt;
     // The window an XEmbed tray holds; none under a StatusNotifierItem host.

@@ -38,7 +38,8 @@ FileManagerHelpers::~FileManagerHelpers() = default;
 
 bool FileManagerHelpers::clipboardHasImage() const
 {
-    return !m_pasteboard.data(clipboardPngType).isEmpty() || !m_pasteboard.data(clipboardTiffType).isEmpty();
+    const QStringList offered = m_pasteboard.offer().types;
+    return offered.contains(clipboardPngType) || offered.contains(clipboardTiffType);
 }
 
 bool FileManagerHelpers::fileManagerTells() const

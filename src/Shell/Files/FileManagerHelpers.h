@@ -45,7 +45,8 @@ public:
 
     int generation() const { return int(m_work.generation()); }
 
-    // Whether the clipboard offers PNG or TIFF data.
+    // Whether the clipboard offered PNG or TIFF data at its last change; asks
+    // its owner nothing.
     bool clipboardHasImage() const;
     // Whether the file manager tells its front folder and selection at all.
     bool fileManagerTells() const;

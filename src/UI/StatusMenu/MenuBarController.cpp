@@ -50,7 +50,10 @@ MenuBarController::MenuBarController(Platform::StatusItem& item, const Shell::Co
         m_iconShown = true;
         return;
     }
-    Base::Log::menuBar().notice("No system tray is available; the status item shows once one appears");
+    // The tray host's answer, when it comes, is a tray that may have appeared.
+    connect(&m_item, &Platform::StatusItem::availabilityChanged, this, &MenuBarController::trayMayHaveAppeared);
+    if (m_item.isAvailabilityKnown())
+        Base::Log::menuBar().notice("No system tray is available; the status item shows once one appears");
     m_trayWatcher = new TrayHostWatcher(qgetenv("DISPLAY"), this);
     connect(m_trayWatcher, &TrayHostWatcher::trayMayHaveAppeared, this, &MenuBarController::trayMayHaveAppeared);
 }
@@ -119,7 +122,8 @@ void MenuBarController::trayMayHaveAppeared()
     m_iconShown = true;
     Base::Log::menuBar().notice("A system tray appeared; the status item is shown");
     // It may be in the middle of telling us.
-    m_trayWatcher->deleteLater();
+    if (m_trayWatcher)
+        m_trayWatcher->deleteLater();
     m_trayWatcher = nullptr;
 }
 

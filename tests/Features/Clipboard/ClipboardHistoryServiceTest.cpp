@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+#include "Support/Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +41,10 @@ TEST(ClipboardHistoryService, TransformsTheClipboardOrSaysWhyNot)
         rig.pasteboard.writeText(c.text);
         rig.monitor.setLastChangeCount(rig.pasteboard.changeCount());
         rig.service.setLastTransformFailure(QStringLiteral("an earlier failure"));
-        EXPECT_EQ(rig.service.transformPasteboard(c.transform), c.result.has_value());
+        std::optional<bool> changed;
+        rig.service.transformPasteboard(c.transform, [&](bool told) { changed = told; });
+        ASSERT_TRUE(eventually([&] { return changed.has_value(); }));
+        EXPECT_EQ(changed, c.result.has_value());
         EXPECT_EQ(rig.pasteboard.text(), c.result.value_or(c.text));
         EXPECT_EQ(rig.service.lastTransformFailure(),
                   c.failure.isEmpty() ? std::nullopt : std::optional<QString>(c.failure));
@@ -58,7 +63,10 @@ TEST(ClipboardHistoryService, TransformNeedsTextOnTheClipboard)
              [&] { rig.pasteboard.clear(); }}) {
         put();
         const qint64 before = rig.pasteboard.changeCount();
-        EXPECT_FALSE(rig.service.transformPasteboard(Kind::uppercase));
+        std::optional<bool> changed;
+        rig.service.transformPasteboard(Kind::uppercase, [&](bool told) { changed = told; });
+        ASSERT_TRUE(eventually([&] { return changed.has_value(); }));
+        EXPECT_FALSE(*changed);
         EXPECT_EQ(rig.service.lastTransformFailure(), QStringLiteral("There is no text on the clipboard"));
         EXPECT_EQ(rig.pasteboard.changeCount(), before);
     }

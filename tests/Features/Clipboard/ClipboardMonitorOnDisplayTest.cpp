@@ -44,7 +44,9 @@ TEST(ClipboardMonitorOnDisplay, AHugeCopyNeitherStallsTheGuiThreadNorIsKept)
         qint64 mostSent;
     };
     const Case cases[] = {
-        {"a small copy, whole", 1000, 1000, true, 1000},
+        // A short text is taken twice: for what the clipboard offers (the
+        // palette's rows), and for the history. A long one only for the latter.
+        {"a small copy, whole", 1000, 1000, true, 2000},
         {"a copy in pieces", 3'000'000, 3'000'000, true, 3'000'000},
         {"100 MB, announced", 100'000'000, 100'000'000, false, 0},
         {"100 MB, announced as 1 MB", 100'000'000, 1'000'000, false, limitBytes + ownerPieceBytes},

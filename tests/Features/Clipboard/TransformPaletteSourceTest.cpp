@@ -3,6 +3,7 @@
 #include "Features/Clipboard/ClipboardRig.h"
 #include "Features/Clipboard/ClipboardTransform.h"
 
+#include "Support/Eventually.h"
 #include "Support/ImageBytes.h"
 #include "Support/RankedRows.h"
 
@@ -70,11 +71,13 @@ TEST(TransformPaletteSource, ARowRewritesTheClipboardOrLeavesItAndSaysWhy)
         rig.service.start();
         rig.pasteboard.writeText(QStringLiteral("Hello World"));
         rowFor(transformRowsOf(rig), "clipboard.transform.snakeCase").run()();
-        EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("hello_world"));
+        EXPECT_TRUE(eventually([&] { return rig.pasteboard.text() == QStringLiteral("hello_world"); }));
         rig.pasteboard.writeText(QStringLiteral("quiet"));
         rowFor(transformRowsOf(rig), "clipboard.transform.lowercase").run()();
-        EXPECT_EQ(rig.service.lastTransformFailure(),
-                  QStringLiteral("Nothing to change: Lowercase would leave it as it is"));
+        EXPECT_TRUE(eventually([&] {
+            return rig.service.lastTransformFailure()
+                == QStringLiteral("Nothing to change: Lowercase would leave it as it is");
+        }));
     }
     {
         // Only a picture on the clipboard: it stays there.
@@ -84,7 +87,8 @@ TEST(TransformPaletteSource, ARowRewritesTheClipboardOrLeavesItAndSaysWhy)
         rig.pasteboard.writeImage(picture);
         const qint64 before = rig.pasteboard.changeCount();
         rowFor(transformRowsOf(rig), "clipboard.transform.uppercase").run()();
-        EXPECT_EQ(rig.service.lastTransformFailure(), QStringLiteral("There is no text on the clipboard"));
+        EXPECT_TRUE(eventually(
+            [&] { return rig.service.lastTransformFailure() == QStringLiteral("There is no text on the clipboard"); }));
         EXPECT_EQ(rig.pasteboard.changeCount(), before);
     }
 }

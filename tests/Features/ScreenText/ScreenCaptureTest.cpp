@@ -135,6 +135,24 @@ TEST(ScreenCapture, ReadingAFileThatIsNoPictureFails)
     EXPECT_EQ(rig.capture.codes(rig.folder.filePath("missing.png")).error(), ScreenCapture::unreadableSentence);
 }
 
+// The palette asks on the GUI thread: from what was offered, by name, with
+// nothing read from the clipboard or the disk.
+TEST(ScreenCapture, OffersAnImageWhereAnImageTypeOrACopiedPictureFileWasOffered)
+{
+    const struct {
+        Platform::PasteboardOffer offer;
+        bool image;
+    } cases[] = {
+        {{{"image/png", "text/plain"}, {}, QStringLiteral("caption")}, true},
+        {{{"text/uri-list"}, {"/nowhere/holiday.JPG"}, std::nullopt}, true},
+        {{{"text/uri-list"}, {"/nowhere/notes.txt", "/nowhere/archive.zip"}, std::nullopt}, false},
+        {{{"text/plain"}, {}, QStringLiteral("/nowhere/holiday.png")}, false},
+        {{}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScreenCapture::offersImage(c.offer), c.image) << c.offer.types.join(u' ').toStdString();
+}
+
 TEST(ScreenCapture, TheClipboardsImageFileComesFirstThenItsImageData)
 {
     ScreenCaptureRig rig;

@@ -24,7 +24,8 @@ void RowClipboard::copySecret(const QString& text) const
 
 std::optional<QString> RowClipboard::text() const
 {
-    return m_pasteboard.text();
+    // As offered at the last change: the typed rows ask as the person types.
+    return m_pasteboard.offer().text;
 }
 
 } // namespace Features::Palette

@@ -22,7 +22,9 @@ public:
 
     void copy(const QString& text) const;
     void copySecret(const QString& text) const;
-    // The plain string on the clipboard, read once; none when there is none.
+    // The plain string on the clipboard as offered at its last change,
+    // asking its owner nothing; none when there is none, or the copy is
+    // marked private.
     std::optional<QString> text() const;
 
 private:

@@ -368,10 +368,14 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
         coordinator.capture(mode, then);
     };
     captureRows.record = [&coordinator] { coordinator.record(); };
-    captureRows.clipboardOffersImage = [&pasteboard] { return ScreenCapture::offersImage(pasteboard); };
+    captureRows.clipboardOffersImage = [&pasteboard] { return ScreenCapture::offersImage(pasteboard.offer()); };
+    m_clipboardImageWork = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.capture.clipboard-image"));
     captureRows.routeClipboardImage = [this, &pasteboard, &coordinator](CaptureFollowUp then) {
-        if (const std::optional<QString> image = m_capture->imageOnPasteboard(pasteboard))
-            coordinator.route(*image, then);
+        m_clipboardImageWork->runLatest([&capture = *m_capture, &pasteboard] { return capture.imageOnPasteboard(pasteboard); },
+                                        [&coordinator, then](const std::optional<QString>& image) {
+                                            if (image)
+                                                coordinator.route(*image, then);
+                                        });
     };
     captureRows.pinCount = [this] { return int(m_pins->pins().size()); };
     captureRows.closeAllPins = [this] { m_pins->closeAll(); };

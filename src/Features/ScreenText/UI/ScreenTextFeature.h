@@ -105,6 +105,9 @@ private:
     const UI::ShortcutRecorders* m_recorders = nullptr;
     std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
     std::unique_ptr<Shell::PaletteSource> m_toolRow;
+    // Reads the copied image for a palette row: the clipboard's owner may
+    // never answer. Last, so its piece ends before the capture goes.
+    std::unique_ptr<Base::QueuedWork> m_clipboardImageWork;
 };
 
 } // namespace Features::ScreenText

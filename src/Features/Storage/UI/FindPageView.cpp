@@ -437,11 +437,8 @@ void FindPageView::preview(const QString& path)
 
 void FindPageView::setAsWallpaper(const FoundFile& file)
 {
-    if (!m_services.wallpaper)
-        return;
-    const Base::Result<void> set = m_services.wallpaper->setOnEveryScreen(file.url);
-    if (!set && m_services.hud)
-        m_services.hud->show(set.error(), QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+    if (m_services.setWallpaper)
+        m_services.setWallpaper(file.url);
 }
 
 FindPageView::Content FindPageView::content() const

@@ -53,7 +53,9 @@ public:
         UI::HUD* hud = nullptr;
         Shell::FilePreview* filePreview = nullptr;
         Platform::FileManager* fileManager = nullptr; // reveals
-        Core::WallpaperService* wallpaper = nullptr;
+        // Sets a picture on every screen, off the GUI thread (the desktop's
+        // tools may not answer), and tells the person when it fails.
+        std::function<void(const QUrl& picture)> setWallpaper;
         std::function<void(const QString& text)> copy; // the clipboard
     };
 

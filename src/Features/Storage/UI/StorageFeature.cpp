@@ -1,6 +1,8 @@
 #include "Features/Storage/UI/StorageFeature.h"
 
 #include "Base/Threads/IdleThreads.h"
+#include "Base/Threads/QueuedWork.h"
+#include "Core/Wallpaper/WallpaperService.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Services/CoreServices.h"
 #include "Features/Storage/Activity/DiskActivityLog.h"
@@ -158,12 +160,21 @@ void StorageFeature::install(UI::FeatureContext& context)
 
     Shell::Contributions::Page find{Shell::MainDestination::find};
     find.make = [this, &hud = context.hud, &core = context.core] {
+        if (!m_wallpaperWork)
+            m_wallpaperWork = std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.storage.wallpaper"));
+        const auto setWallpaper = [&work = *m_wallpaperWork, &wallpaper = core.wallpaper(), &hud](const QUrl& picture) {
+            work.run([&wallpaper, picture, screens = wallpaper.screens()] { return wallpaper.set(picture, screens); },
+                     [&hud](const Base::Result<void>& set) {
+                         if (!set)
+                             hud.show(set.error(), QStringLiteral("exclamationmark.triangle.fill"), UI::HUD::errorTint);
+                     });
+        };
         FindPageView::Services services{
             {&m_platform.search().metadataSearch(), &Core::GatheringClock::system(), QDir::homePath(), nullptr, {}, {}, {}},
             &hud,
             &filePreview(hud),
             &m_platform.desktop().fileManager(),
-            &core.wallpaper(),
+            setWallpaper,
             [](const QString& text) {
                 QClipboard* clipboard = QGuiApplication::clipboard();
                 clipboard->clear();

@@ -6,6 +6,10 @@
 
 class QThreadPool;
 
+namespace Base {
+class QueuedWork;
+}
+
 namespace Platform {
 class Backends;
 }
@@ -72,6 +76,8 @@ private:
     std::unique_ptr<QThreadPool> m_spacePool;
     std::unique_ptr<SpacePageModel> m_space;
     std::unique_ptr<Shell::FilePreview> m_filePreview;
+    // Find's "Set as Wallpaper": the desktop's tools may not answer.
+    std::unique_ptr<Base::QueuedWork> m_wallpaperWork;
 };
 
 } // namespace Features::Storage

@@ -38,6 +38,20 @@ public:
         beforeRead();
         return takeText();
     }
+    // Known at once, as after a change the platform has already looked at.
+    PasteboardOffer offer() const override
+    {
+        PasteboardOffer offered{types(), {}, std::nullopt};
+        for (const QUrl& url : urls()) {
+            if (url.isLocalFile())
+                offered.files.append(url.toLocalFile());
+        }
+        if (!PasteboardOffer::isMarkedPrivate(offered.types)) {
+            QMutexLocker locker(&m_mutex);
+            offered.text = m_text;
+        }
+        return offered;
+    }
     std::optional<PasteboardHolder> holder() const override
     {
         QMutexLocker locker(&m_mutex);

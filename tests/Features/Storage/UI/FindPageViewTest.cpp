@@ -55,7 +55,8 @@ protected:
 
     FindPageView::Services services()
     {
-        return {{&index, &clock, viewHome, nullptr, {}, {}, {}}, nullptr, nullptr, nullptr, &wallpaper,
+        return {{&index, &clock, viewHome, nullptr, {}, {}, {}}, nullptr, nullptr, nullptr,
+                [this](const QUrl& picture) { (void)wallpaper.setOnEveryScreen(picture); },
                 [this](const QString& text) { copied = text; }};
     }
 

@@ -1,0 +1,56 @@
+#include "Platform/Clipboard/LinuxPasteboard.h"
+
+#include "Support/ClipboardOwnerClient.h"
+#include "Support/Eventually.h"
+#include "Support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+using Platform::PasteboardOffer;
+
+// What another program offers is learnt off the GUI thread over a connection
+// of our own, as the pasteboard is made and at each change: the types, the
+// copied files and the text, but no text of a copy marked private; and an
+// owner that never answers costs the GUI thread nothing when it asks.
+TEST(PasteboardOfferOnDisplay, IsLearntOffTheGuiThreadWhateverTheOwnerDoes)
+{
+    VirtualDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << display.problem().toStdString();
+    const struct {
+        const char* name;
+        QList<std::pair<QByteArray, QByteArray>> copied;
+        bool silent;
+        PasteboardOffer offer;
+    } cases[] = {
+        {"a picture with a caption",
+         {{"image/png", "\x89PNG"}, {"UTF8_STRING", "caption"}},
+         false,
+         {{"image/png", "text/plain"}, {}, QStringLiteral("caption")}},
+        {"copied files",
+         {{"text/uri-list", "file:///home/bob/a%20plan.pdf\r\nhttps://example.org/\r\n"}},
+         false,
+         {{"text/uri-list"}, {"/home/bob/a plan.pdf"}, std::nullopt}},
+        {"a password manager's copy",
+         {{"UTF8_STRING", "hunter2"}, {"x-kde-passwordManagerHint", "secret"}},
+         false,
+         {{"text/plain", "x-kde-passwordManagerHint"}, {}, std::nullopt}},
+        {"an owner that never answers", {{"image/png", "\x89PNG"}}, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipboardOwnerClient owner(display.name());
+        owner.copyAs(c.copied);
+        if (c.silent)
+            owner.stopAnswering();
+        owner.serveInBackground();
+        const Platform::Linux::LinuxPasteboard pasteboard(2000, Platform::Linux::LinuxPasteboard::Source::clipboard,
+                                                          display.name());
+        if (c.silent) {
+            EXPECT_EQ(pasteboard.offer(), c.offer);
+            continue;
+        }
+        EXPECT_TRUE(eventually([&] { return pasteboard.offer() == c.offer; }))
+            << pasteboard.offer().types.join(u' ').toStdString();
+    }
+}
