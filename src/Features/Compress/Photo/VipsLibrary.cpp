@@ -36,7 +36,10 @@ struct VipsFunctions {
     VipsFunction<&vips_copy> copy;
     VipsFunction<&vips_black> black;
     VipsFunction<&vips_image_write_to_buffer> writeToBuffer;
+    VipsFunction<&vips_image_write_to_target> writeToTarget;
+    VipsFunction<&vips_target_new_to_descriptor> targetToDescriptor;
     VipsFunction<&vips_foreign_find_save_buffer> findSaver;
+    VipsFunction<&vips_foreign_find_save_target> findTargetSaver;
     VipsFunction<&vips_thumbnail_image> thumbnailImage;
     VipsFunction<&vips_foreign_is_a_source> isA;
     VipsFunction<&vips_call> call;
@@ -209,6 +212,29 @@ std::optional<QByteArray> VipsLibrary::save(_VipsImage* image, const QString& fo
     QByteArray bytes(static_cast<const char*>(buffer), static_cast<qsizetype>(length));
     vips->free(buffer);
     return bytes;
+}
+
+std::optional<bool> VipsLibrary::saveTo(_VipsImage* image, const QString& format, int descriptor)
+{
+    const VipsFunctions* vips = setUpVips();
+    if (!vips || !image)
+        return false;
+    const QByteArray suffix = format.toUtf8();
+    if (!vips->findTargetSaver(suffix.constData())) {
+        vips->errorClear();
+        return std::nullopt;
+    }
+    // The target writes through its own duplicate of the descriptor and closes only that.
+    VipsTarget* target = vips->targetToDescriptor(descriptor);
+    if (!target) {
+        vips->errorClear();
+        return false;
+    }
+    const bool written = vips->writeToTarget(image, suffix.constData(), target, nullptr) == 0;
+    vips->unref(target);
+    if (!written)
+        vips->errorClear();
+    return written;
 }
 
 bool VipsLibrary::hasSaver(const QString& suffix)
