@@ -59,8 +59,11 @@ void ProcPidListing::clear()
     m_folder.reset();
     m_loadAverage.close();
     m_sweep = {};
-    m_known.clear();
-    m_pids.clear();
+    // Given back, not kept for the next start: the listing serves only an open page.
+    m_known = {};
+    m_found = {};
+    m_pids = {};
+    m_entries = {};
 }
 
 void ProcPidListing::open()
