@@ -10,8 +10,10 @@
 #include "Platform/System/LoadedLibrary.h"
 
 #include <QFile>
+#include <QThread>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Features::Compress {
@@ -25,6 +27,7 @@ struct VipsFunctions {
     VipsFunction<&vips_block_untrusted_set> blockUntrusted;
     VipsFunction<&vips_operation_block_set> blockOperation;
     VipsFunction<&vips_cache_set_max> cacheSetMax;
+    VipsFunction<&vips_concurrency_set> concurrencySet;
     VipsFunction<&vips_source_new_from_file> sourceFromFile;
     VipsFunction<&vips_image_get_width> width;
     VipsFunction<&vips_image_get_page_height> pageHeight;
@@ -65,6 +68,8 @@ constexpr SourceLoader sourceLoaders[] = {
     {"VipsForeignLoadNsgif", "gifload_source", true},  {"VipsForeignLoadTiff", "tiffload_source", true},
 };
 
+constexpr int vipsWorkers = 4;
+
 const SourceLoader* loaderFor(const VipsFunctions& vips, VipsSource* source)
 {
     for (const SourceLoader& loader : sourceLoaders) {
@@ -99,6 +104,12 @@ const VipsFunctions* setUpVips()
             functions->blockOperation(loader.className, FALSE);
         // Every copy decodes its photo afresh; a cache would only hold memory.
         functions->cacheSetMax(0);
+        // A few workers, not one per core: a photo is decoded and encoded in
+        // order, so further workers only wait their turn, and each adds its
+        // rows to the two write-behind buffers, which a process's first copy
+        // must fault in (some 23 MB for a 12 MP photo with fifteen, 6 with
+        // four) while its other threads' page faults queue behind.
+        functions->concurrencySet(std::min(vipsWorkers, std::max(1, QThread::idealThreadCount())));
         return functions;
     }();
     return vips;
