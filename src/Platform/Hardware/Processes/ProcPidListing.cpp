@@ -60,10 +60,10 @@ void ProcPidListing::clear()
     m_loadAverage.close();
     m_sweep = {};
     // Given back, not kept for the next start: the listing serves only an open page.
-    m_known = {};
-    m_found = {};
-    m_pids = {};
-    m_entries = {};
+    decltype(m_known)().swap(m_known);
+    decltype(m_found)().swap(m_found);
+    decltype(m_pids)().swap(m_pids);
+    decltype(m_entries)().swap(m_entries);
 }
 
 void ProcPidListing::open()
