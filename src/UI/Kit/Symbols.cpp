@@ -172,7 +172,9 @@ QIcon placeholder()
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(2, 2, 12, 12));
         painter.end();
-        icon.addPixmap(pixmap);
+        // A copy: the drawn picture keeps the painter's engine and its
+        // buffers for as long as it lives, and this one lives for the process.
+        icon.addPixmap(pixmap.copy());
     }
     return icon;
 }
