@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     Base::Log::install(&journal);
     Base::Log::captureQtMessages();
     Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
+    App::Composition::setUpHeapsBeforeThreads(Platform::Backends::current());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));

@@ -12,11 +12,16 @@
 // window of as many widgets, deleted after its close with its caches
 // emptied and the heap trimmed as the application does: what a Qt program
 // keeps of such a window anyway.
+// The rise of each is also split by the kind of mapping that holds it
+// (main heap, thread heaps, stacks, other anonymous mappings, libraries'
+// written pages, shared memory), ours beside the bare program's.
 // What stays once the window has gone is none of its widgets: blocks of
-// Qt's process-wide caches that the pages filled first (the font and MIME
-// databases, the icon theme's index, the raster engine's gradient tables),
-// some 2 MiB with the features' last readings; the heap's pages that hold
-// them among freed blocks, which no trim can give back (some 2.5 MiB); the
+// Qt's process-wide caches that the pages filled first (the last hundred
+// theme icons looked up, with their files' lists and decoded pictures; the
+// font and MIME databases; the raster engine's gradient tables; the
+// accessibility table), some 1.5 MiB with the features' kept state; the
+// heap's pages that hold them among freed blocks, which no trim can give
+// back (some 3 MiB: the pages they pin hold three times their bytes); the
 // thread heaps' share; and the written pages of the image-format and icon
 // plugins the pages loaded, which stay loaded.
 // Without a display it starts its own Xvfb and runs itself there.
@@ -54,6 +59,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -128,10 +134,47 @@ void printFigure(const char* name, double value)
     std::printf("FIGURE %s %.3f\n", name, value);
 }
 
+// The kinds of mapping the split names, in the order it is printed.
+struct SplitPart {
+    const char* name;
+    double Bench::MemorySplit::*part;
+};
+constexpr SplitPart splitParts[] = {
+    {"main heap", &Bench::MemorySplit::mainHeap},       {"thread heaps", &Bench::MemorySplit::threadHeaps},
+    {"stacks", &Bench::MemorySplit::stacks},            {"other anonymous", &Bench::MemorySplit::otherAnonymous},
+    {"libraries' written pages", &Bench::MemorySplit::fileCopies}, {"shared", &Bench::MemorySplit::shared},
+};
+
+std::string figureName(const char* moment, const char* part)
+{
+    std::string name = std::string(moment) + ".split." + part;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
 void printFigures(const char* moment, const MemoryPages& pages)
 {
     printFigure((std::string(moment) + ".own").c_str(), pages.ownMiB());
     printFigure((std::string(moment) + ".rss").c_str(), pages.residentMiB);
+    const Bench::MemorySplit split = Bench::memorySplit();
+    for (const SplitPart& part : splitParts)
+        printFigure(figureName(moment, part.name).c_str(), split.*part.part);
+}
+
+// Where the rise from before to after sits, ours beside the bare program's.
+std::string splitRise(const Bench::MemorySplit& before, const Bench::MemorySplit& after,
+                      const std::map<std::string, double>& bare, const char* bareAfter)
+{
+    std::string text;
+    for (const SplitPart& part : splitParts) {
+        const auto bareBefore = bare.find(figureName("before", part.name));
+        const auto bareLater = bare.find(figureName(bareAfter, part.name));
+        text += (text.empty() ? "" : ", ") + std::string(part.name) + " " + signedMib(after.*part.part - before.*part.part)
+                + (bareBefore != bare.end() && bareLater != bare.end()
+                       ? " (bare " + signedMib(bareLater->second - bareBefore->second) + ")"
+                       : std::string());
+    }
+    return text;
 }
 
 std::map<std::string, double> figuresOf(const QList<QByteArray>& lines)
@@ -335,6 +378,7 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
     }
     for (auto _ : state) {
         MemoryPages before, opened, closed, settled;
+        Bench::MemorySplit splitBefore, splitSettled;
         double closedAfter = 0;
         double againRise = 0;
         QList<int> widgets;
@@ -344,6 +388,7 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
             App::Composition composition{backends};
             settleLaunch();
             before = Bench::memoryPages();
+            splitBefore = Bench::memorySplit();
             keepMappings("before");
             heapBefore = heapFigures();
             widgets = openEachPage(composition);
@@ -361,6 +406,7 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
             // What is left once the window has been closed a while.
             runEventsFor(std::max<qint64>(0, closedWithinMs - sinceClose.elapsed()));
             settled = Bench::memoryPages();
+            splitSettled = Bench::memorySplit();
             keepMappings("closed");
             heapClosed = heapFigures();
 
@@ -383,7 +429,8 @@ void PagesGiveBackTheirMemory(benchmark::State& state)
                        + signedMib(settled.residentMiB - before.residentMiB) + ") | bare Qt window, "
                        + std::to_string(widgets.size()) + " pages of as many widgets (" + std::to_string(widgets.value(0))
                        + " to " + std::to_string(*std::max_element(widgets.cbegin(), widgets.cend()))
-                       + "), deleted and trimmed: at 10 s " + bareRise(bare, "settled") + " | opened again "
+                       + "), deleted and trimmed: at 10 s " + bareRise(bare, "settled") + " | at 10 s by mapping, MiB: "
+                       + splitRise(splitBefore, splitSettled, bare, "settled") + " | opened again "
                        + signedMib(againRise) + " MiB (first " + signedMib(firstRise) + " MiB) | before: " + heapBefore
                        + "; closed: " + heapClosed + " | goal closed within 5 MiB of before within 10 s,"
                        + " opening again no more than the first | " + (held ? "HELD" : "MISSED") + " | load "

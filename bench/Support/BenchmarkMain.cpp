@@ -18,7 +18,7 @@
 int main(int argc, char** argv)
 {
     Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
-    App::Composition::limitThreadHeaps(Platform::Backends::current());
+    App::Composition::setUpHeapsBeforeThreads(Platform::Backends::current());
     const std::unique_ptr<QCoreApplication> application =
         qEnvironmentVariableIsEmpty("DISPLAY") ? std::make_unique<QCoreApplication>(argc, argv)
                                                : std::make_unique<QApplication>(argc, argv);

@@ -94,4 +94,86 @@ inline MemoryPages memoryPages(pid_t pid = 0)
     return pages;
 }
 
+// What the process's own memory (anonymous and shared) is, by the kind of
+// mapping that holds it, in MiB.
+struct MemorySplit {
+    double mainHeap = 0;     // the allocator's main heap ("[heap]")
+    double threadHeaps = 0;  // the allocator's heaps for threads (64 MiB-aligned reservations)
+    double stacks = 0;       // the main stack and the threads' (8 MiB mappings)
+    double otherAnonymous = 0; // blocks mapped on their own, pictures, the libraries' own allocators
+    double fileCopies = 0;   // written copies of file pages (the libraries' data)
+    double shared = 0;       // shared memory (the X server's pictures)
+};
+
+namespace ProcessMemoryDetail {
+
+// One mapping's header line: "start-end perms offset dev inode [name]".
+struct MappingHeader {
+    quint64 start = 0;
+    quint64 end = 0;
+    bool named = false;
+    QByteArrayView name;
+};
+
+inline bool mappingHeader(QByteArrayView line, MappingHeader& header)
+{
+    const qsizetype dash = line.indexOf('-');
+    const qsizetype space = line.indexOf(' ');
+    if (dash <= 0 || space <= dash)
+        return false;
+    bool startOk = false;
+    bool endOk = false;
+    header.start = line.first(dash).toULongLong(&startOk, 16);
+    header.end = line.sliced(dash + 1, space - dash - 1).toULongLong(&endOk, 16);
+    if (!startOk || !endOk)
+        return false;
+    // The name is what follows the five fields.
+    QByteArrayView rest = line.sliced(space + 1);
+    for (int field = 0; field < 4; ++field) {
+        rest = rest.trimmed();
+        const qsizetype next = rest.indexOf(' ');
+        rest = next < 0 ? QByteArrayView() : rest.sliced(next + 1);
+    }
+    header.name = rest.trimmed();
+    header.named = !header.name.isEmpty();
+    return true;
+}
+
+} // namespace ProcessMemoryDetail
+
+inline MemorySplit memorySplit()
+{
+    using namespace ProcessMemoryDetail;
+    constexpr quint64 threadHeapAlignment = 64ull << 20;
+    constexpr quint64 threadStack = 8ull << 20;
+    MemorySplit split;
+    MappingHeader header;
+    double anonymous = 0;
+    double rss = 0;
+    eachLine("/proc/self/smaps", [&](QByteArrayView line) {
+        if (mappingHeader(line, header))
+            return;
+        if (const double value = kilobytesAfter(line, "Anonymous:"); value >= 0)
+            anonymous = value / 1024;
+        else if (const double value = kilobytesAfter(line, "Rss:"); value >= 0)
+            rss = value / 1024;
+        else if (line.startsWith("VmFlags:")) {
+            const bool shared = line.endsWith(" sh") || line.contains(" sh ");
+            if (shared)
+                split.shared += rss;
+            else if (header.name == "[heap]")
+                split.mainHeap += anonymous;
+            else if (header.name == "[stack]" || (!header.named && header.end - header.start == threadStack))
+                split.stacks += anonymous;
+            else if (!header.named && header.start % threadHeapAlignment == 0)
+                split.threadHeaps += anonymous;
+            else if (!header.named || header.name.startsWith("["))
+                split.otherAnonymous += anonymous;
+            else
+                split.fileCopies += anonymous;
+        }
+    });
+    return split;
+}
+
 } // namespace Bench

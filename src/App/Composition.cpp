@@ -303,6 +303,12 @@ void Composition::limitThreadHeaps(Platform::Backends& platform)
     platform.system().heapMemory().limitThreadHeaps(4);
 }
 
+void Composition::setUpHeapsBeforeThreads(Platform::Backends& platform)
+{
+    platform.system().heapMemory().takeLibraryBlocksFromHeaps();
+    limitThreadHeaps(platform);
+}
+
 Composition::Composition()
     : Composition(Platform::Backends::current())
 {

@@ -99,7 +99,7 @@ void ProcessService::start(double interval)
 
 void ProcessService::stop()
 {
-    const bool hadStrain = m_strain.has_value();
+    const bool hadSample = m_strain.has_value() || !m_processes.isEmpty();
     m_timer.stop();
     m_poll->cancel();
     m_poll->run([stopSampling = m_environment.stopSampling] { stopSampling(); });
@@ -107,7 +107,9 @@ void ProcessService::stop()
     m_poll->cancel();
     m_baseline = {};
     m_strain.reset();
-    if (hadStrain)
+    // The list serves only a page in view; the next start samples afresh.
+    m_processes = {};
+    if (hadSample)
         emit processesChanged();
 }
 

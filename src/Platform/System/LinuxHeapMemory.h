@@ -9,6 +9,7 @@ class LinuxHeapMemory : public HeapMemory {
 public:
     bool trimHeap() override;
     void limitThreadHeaps(int most) override;
+    void takeLibraryBlocksFromHeaps() override;
 };
 
 } // namespace Platform::Linux

@@ -1,11 +1,13 @@
 #include "UI/Kit/Symbols.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace UI {
 
@@ -13,26 +15,75 @@ namespace {
 
 // Symbol name to the freedesktop icon-theme names that show the same thing,
 // the first choice first, from the table compiled in as a resource; read
-// once, on the first look-up.
-const QHash<QString, QStringList>& table()
-{
-    static const QHash<QString, QStringList> names = [] {
-        QHash<QString, QStringList> read;
+// once, on the first look-up, into two blocks: its lines, cut to their
+// fields, and their starts in symbol order. Made while the first window is
+// built, and kept for the process, it must not be some nine hundred small
+// blocks spread among the window's, each holding a page of the heap after
+// the window has gone.
+class SymbolTable {
+public:
+    SymbolTable()
+    {
         QFile file(QStringLiteral(":/UI/Kit/symbols.txt"));
         if (!file.open(QIODevice::ReadOnly))
-            return read;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() < 2 || fields[0].startsWith('#'))
+            return;
+        const QByteArray read = file.readAll();
+        qsizetype count = 0;
+        for (const QByteArray& line : read.split('\n'))
+            count += isEntry(line.simplified()) ? 1 : 0;
+        m_text.reserve(read.size());
+        m_starts.reserve(size_t(count));
+        for (const QByteArray& line : read.split('\n')) {
+            const QByteArray fields = line.simplified();
+            if (!isEntry(fields))
                 continue;
-            QStringList themeNames;
-            for (qsizetype index = 1; index < fields.size(); ++index)
-                themeNames.append(QString::fromLatin1(fields[index]));
-            read.insert(QString::fromLatin1(fields[0]), themeNames);
+            m_starts.push_back(m_text.size());
+            m_text += fields + '\n';
         }
-        return read;
-    }();
-    return names;
+        std::sort(m_starts.begin(), m_starts.end(),
+                  [this](qsizetype left, qsizetype right) { return symbolAt(left) < symbolAt(right); });
+    }
+
+    QStringList themeNames(const QString& symbol) const
+    {
+        const QByteArray key = symbol.toLatin1();
+        const auto found = std::lower_bound(m_starts.cbegin(), m_starts.cend(), QByteArrayView(key),
+                                            [this](qsizetype start, QByteArrayView wanted) { return symbolAt(start) < wanted; });
+        if (found == m_starts.cend() || symbolAt(*found) != QByteArrayView(key))
+            return {};
+        QStringList names;
+        const QByteArrayView line = lineAt(*found);
+        for (QByteArrayView rest = line.sliced(line.indexOf(' ') + 1); !rest.isEmpty();) {
+            const qsizetype space = rest.indexOf(' ');
+            names.append(QString::fromLatin1(space < 0 ? rest : rest.first(space)));
+            rest = space < 0 ? QByteArrayView() : rest.sliced(space + 1);
+        }
+        return names;
+    }
+
+private:
+    // A symbol with at least one theme name.
+    static bool isEntry(const QByteArray& fields) { return !fields.startsWith('#') && fields.contains(' '); }
+
+    QByteArrayView lineAt(qsizetype start) const
+    {
+        const QByteArrayView rest = QByteArrayView(m_text).sliced(start);
+        return rest.first(rest.indexOf('\n'));
+    }
+    QByteArrayView symbolAt(qsizetype start) const
+    {
+        const QByteArrayView line = lineAt(start);
+        return line.first(line.indexOf(' '));
+    }
+
+    QByteArray m_text;
+    std::vector<qsizetype> m_starts;
+};
+
+QStringList themeNamesOf(const QString& symbol)
+{
+    static const SymbolTable table;
+    return table.themeNames(symbol);
 }
 
 // Without a desktop session Qt neither looks in the system's icon folders nor
@@ -90,7 +141,7 @@ QIcon themeFormOf(const QString& theme)
 // where the theme has none.
 QIcon themeIconOf(const QString& name)
 {
-    const QStringList themeNames = table().value(name);
+    const QStringList themeNames = themeNamesOf(name);
     if (themeNames.size() < 2)
         return themeNames.isEmpty() ? QIcon() : themeFormOf(themeNames.first());
     // Drawn to be told apart once for each icon theme, not at every look-up.
@@ -121,7 +172,9 @@ QIcon placeholder()
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(2, 2, 12, 12));
         painter.end();
-        icon.addPixmap(pixmap);
+        // A copy: the drawn picture keeps the painter's engine and its
+        // buffers for as long as it lives, and this one lives for the process.
+        icon.addPixmap(pixmap.copy());
     }
     return icon;
 }
@@ -130,7 +183,7 @@ QIcon placeholder()
 
 QString Symbols::themeName(const QString& name)
 {
-    const QStringList themeNames = table().value(name);
+    const QStringList themeNames = themeNamesOf(name);
     if (themeNames.size() < 2)
         return themeNames.value(0);
     useDesktopIconTheme();

@@ -198,6 +198,16 @@ TEST_F(PhotoFiles, EachTypeIsWrittenInItsOwnFormatAndToTheSideAskedFor)
         const std::optional<QByteArray> bytes = source->encode(format.type, 0.75, std::nullopt);
         ASSERT_TRUE(bytes) << format.type.toStdString();
         EXPECT_EQ(bytes->mid(format.at, format.start.size()), format.start) << format.type.toStdString();
+        // Written straight into a file where the type allows, with the same options.
+        QFile streamed(path(QStringLiteral("streamed.") + CompressionPlan::fileExtension(format.type)));
+        ASSERT_TRUE(streamed.open(QIODevice::WriteOnly));
+        const std::optional<bool> written = source->writeTo(streamed.handle(), format.type, 0.75);
+        streamed.close();
+        if (written) {
+            EXPECT_TRUE(*written) << format.type.toStdString();
+            ASSERT_TRUE(streamed.open(QIODevice::ReadOnly));
+            EXPECT_EQ(streamed.readAll(), *bytes) << format.type.toStdString();
+        }
     }
     // A HEIF file reads back as the type its compression makes it, not as the container's.
     for (const QString& type : {MediaTypes::heic, MediaTypes::avif}) {

@@ -45,9 +45,10 @@ TEST(ProcessService, RatesComeFromTheSecondSampleAndAGoneBackCounterGivesNone)
     EXPECT_EQ(rig.service.strain()->verdict, "proc7 is using 200% CPU");
     EXPECT_FALSE(rig.shown(7).watts);
 
+    // Stopped, the service keeps no list for a page that is gone.
     rig.service.stop();
     EXPECT_FALSE(rig.service.strain());
-    EXPECT_EQ(rig.service.processes().size(), 3);
+    EXPECT_TRUE(rig.service.processes().isEmpty());
     ASSERT_TRUE(eventually([&] { return rig.tableStops.load() == 1; }));
 }
 

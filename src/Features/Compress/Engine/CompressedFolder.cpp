@@ -64,11 +64,16 @@ bool CompressedFolder::isTemporaryName(const QString& fileName)
 
 bool CompressedFolder::writeNew(const QString& path, const QByteArray& bytes)
 {
+    return writeNew(path, [&bytes](int descriptor) { return Base::FileDescriptor::writeAll(descriptor, bytes); });
+}
+
+bool CompressedFolder::writeNew(const QString& path, const std::function<bool(int descriptor)>& write)
+{
     const QByteArray encoded = encodedPath(path);
     const int descriptor = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return false;
-    const bool written = Base::FileDescriptor::writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const bool written = write(descriptor) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (written && closed)
         return true;

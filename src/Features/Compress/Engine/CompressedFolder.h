@@ -30,6 +30,8 @@ public:
     static bool isTemporaryName(const QString& fileName);
     // Creates `path`, which must not exist, with `bytes`; leaves nothing on failure.
     static bool writeNew(const QString& path, const QByteArray& bytes);
+    // The same, with what `write` writes into the open file.
+    static bool writeNew(const QString& path, const std::function<bool(int descriptor)>& write);
     // Moves `temporary` to "<base>.<extension>", or "<base> 2.<extension>" and
     // so on when a name is taken; the final path, or none.
     static std::optional<QString> place(const QString& temporary, const QString& folder, const QString& base,

@@ -1,5 +1,6 @@
 #include "Features/Compress/Photo/PhotoCompressor.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Features/Compress/Engine/CompressedFolder.h"
 #include "Features/Compress/Photo/PhotoSource.h"
 #include "Features/Compress/Plan/MediaTypes.h"
@@ -24,8 +25,16 @@ std::optional<CompressionError> PhotoCompressor::compress(const QString& source,
         return CompressionError::unreadable();
     if (flattensFrames(*photo, type))
         return CompressionError::animated();
-    const std::optional<QByteArray> encoding = photo->encode(type, quality, std::nullopt);
-    if (!encoding || !CompressedFolder::writeNew(destination, *encoding))
+    // Straight into the file where the type allows: no whole encoding in
+    // memory to grow, copy and let go, which on a first copy is most of the
+    // process's new memory and what its threads' page faults queue behind.
+    const bool written = CompressedFolder::writeNew(destination, [&](int descriptor) {
+        if (const std::optional<bool> streamed = photo->writeTo(descriptor, type, quality))
+            return *streamed;
+        const std::optional<QByteArray> encoding = photo->encode(type, quality, std::nullopt);
+        return encoding && Base::FileDescriptor::writeAll(descriptor, *encoding);
+    });
+    if (!written)
         return CompressionError::writeFailed();
     return std::nullopt;
 }

@@ -105,6 +105,14 @@ std::optional<QByteArray> PhotoSource::encode(const QString& type, double qualit
     return VipsLibrary::save(m_image.get(), *format);
 }
 
+std::optional<bool> PhotoSource::writeTo(int descriptor, const QString& type, double quality) const
+{
+    const std::optional<QString> format = saverFormat(type, quality);
+    if (!format)
+        return false;
+    return VipsLibrary::saveTo(m_image.get(), *format, descriptor);
+}
+
 const QSet<QString>& PhotoSource::writableTypes()
 {
     static const QSet<QString> types = [] {

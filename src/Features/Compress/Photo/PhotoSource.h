@@ -27,6 +27,10 @@ public:
     // Quality 0 to 1 (Q is its hundredfold, rounded); `maxPixel` limits the
     // longer side without turning the picture, so its orientation tag stays true.
     std::optional<QByteArray> encode(const QString& type, double quality, std::optional<int> maxPixel) const;
+    // Encoded at its own size straight into the open file `descriptor` as
+    // it is decoded; none where the type is written only in memory, false
+    // when the encoding failed.
+    std::optional<bool> writeTo(int descriptor, const QString& type, double quality) const;
 
     // The types this computer can write; HEIC and AVIF only once a small
     // encoding in each has worked. Worked out once.

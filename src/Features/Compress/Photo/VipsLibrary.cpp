@@ -10,8 +10,10 @@
 #include "Platform/System/LoadedLibrary.h"
 
 #include <QFile>
+#include <QThread>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Features::Compress {
@@ -25,6 +27,7 @@ struct VipsFunctions {
     VipsFunction<&vips_block_untrusted_set> blockUntrusted;
     VipsFunction<&vips_operation_block_set> blockOperation;
     VipsFunction<&vips_cache_set_max> cacheSetMax;
+    VipsFunction<&vips_concurrency_set> concurrencySet;
     VipsFunction<&vips_source_new_from_file> sourceFromFile;
     VipsFunction<&vips_image_get_width> width;
     VipsFunction<&vips_image_get_page_height> pageHeight;
@@ -36,7 +39,10 @@ struct VipsFunctions {
     VipsFunction<&vips_copy> copy;
     VipsFunction<&vips_black> black;
     VipsFunction<&vips_image_write_to_buffer> writeToBuffer;
+    VipsFunction<&vips_image_write_to_target> writeToTarget;
+    VipsFunction<&vips_target_new_to_descriptor> targetToDescriptor;
     VipsFunction<&vips_foreign_find_save_buffer> findSaver;
+    VipsFunction<&vips_foreign_find_save_target> findTargetSaver;
     VipsFunction<&vips_thumbnail_image> thumbnailImage;
     VipsFunction<&vips_foreign_is_a_source> isA;
     VipsFunction<&vips_call> call;
@@ -61,6 +67,8 @@ constexpr SourceLoader sourceLoaders[] = {
     {"VipsForeignLoadWebp", "webpload_source", true},  {"VipsForeignLoadHeif", "heifload_source", true},
     {"VipsForeignLoadNsgif", "gifload_source", true},  {"VipsForeignLoadTiff", "tiffload_source", true},
 };
+
+constexpr int vipsWorkers = 4;
 
 const SourceLoader* loaderFor(const VipsFunctions& vips, VipsSource* source)
 {
@@ -96,6 +104,12 @@ const VipsFunctions* setUpVips()
             functions->blockOperation(loader.className, FALSE);
         // Every copy decodes its photo afresh; a cache would only hold memory.
         functions->cacheSetMax(0);
+        // A few workers, not one per core: a photo is decoded and encoded in
+        // order, so further workers only wait their turn, and each adds its
+        // rows to the two write-behind buffers, which a process's first copy
+        // must fault in (some 23 MB for a 12 MP photo with fifteen, 6 with
+        // four) while its other threads' page faults queue behind.
+        functions->concurrencySet(std::min(vipsWorkers, std::max(1, QThread::idealThreadCount())));
         return functions;
     }();
     return vips;
@@ -209,6 +223,29 @@ std::optional<QByteArray> VipsLibrary::save(_VipsImage* image, const QString& fo
     QByteArray bytes(static_cast<const char*>(buffer), static_cast<qsizetype>(length));
     vips->free(buffer);
     return bytes;
+}
+
+std::optional<bool> VipsLibrary::saveTo(_VipsImage* image, const QString& format, int descriptor)
+{
+    const VipsFunctions* vips = setUpVips();
+    if (!vips || !image)
+        return false;
+    const QByteArray suffix = format.toUtf8();
+    if (!vips->findTargetSaver(suffix.constData())) {
+        vips->errorClear();
+        return std::nullopt;
+    }
+    // The target writes through its own duplicate of the descriptor and closes only that.
+    VipsTarget* target = vips->targetToDescriptor(descriptor);
+    if (!target) {
+        vips->errorClear();
+        return false;
+    }
+    const bool written = vips->writeToTarget(image, suffix.constData(), target, nullptr) == 0;
+    vips->unref(target);
+    if (!written)
+        vips->errorClear();
+    return written;
 }
 
 bool VipsLibrary::hasSaver(const QString& suffix)

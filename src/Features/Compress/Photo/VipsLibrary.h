@@ -43,6 +43,10 @@ public:
     static Image resized(_VipsImage* image, double scale, int frames);
     // `format` is a saver suffix with its options, ".jpg[Q=75]".
     static std::optional<QByteArray> save(_VipsImage* image, const QString& format);
+    // Encoded straight into the open file `descriptor`, as it is made, with
+    // no copy of the whole encoding in memory; none when this type has no
+    // saver that writes to a file, false when the encoding failed.
+    static std::optional<bool> saveTo(_VipsImage* image, const QString& format, int descriptor);
     static bool hasSaver(const QString& suffix);
     // A small grey square, for confirming that an encoder really works.
     static Image sample(int side);

@@ -59,8 +59,11 @@ void ProcPidListing::clear()
     m_folder.reset();
     m_loadAverage.close();
     m_sweep = {};
-    m_known.clear();
-    m_pids.clear();
+    // Given back, not kept for the next start: the listing serves only an open page.
+    decltype(m_known)().swap(m_known);
+    decltype(m_found)().swap(m_found);
+    decltype(m_pids)().swap(m_pids);
+    decltype(m_entries)().swap(m_entries);
 }
 
 void ProcPidListing::open()

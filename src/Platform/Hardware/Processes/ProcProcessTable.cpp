@@ -69,8 +69,11 @@ ProcProcessTable::~ProcProcessTable() = default;
 
 void ProcProcessTable::stop()
 {
-    m_kept.clear();
+    // The records, their buckets and the read buffer go with the sampling.
+    decltype(m_kept)().swap(m_kept);
     m_listing.clear();
+    m_buffer = {};
+    m_filled = 0;
 }
 
 void ProcProcessTable::allowOpenFiles(size_t processes)
