@@ -30,7 +30,6 @@
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +125,4 @@ TEST(QuickActionsOnADesktopChild, SwitchesThatCannotActSayWhy)
     EXPECT_EQ(badge, notHere);
     palette.close();
     delegate.applicationWillTerminate();
-    // The palette's first opening warms the spell checker on the shared
-    // pool, which must be done before the backends go.
-    QThreadPool::globalInstance()->waitForDone();
 }
