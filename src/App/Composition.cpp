@@ -47,6 +47,7 @@
 #include "Shell/Updates/SelfUpdater.h"
 #include "UI/Kit/DialogFilePicker.h"
 #include "UI/Kit/TaskBarPresence.h"
+#include "UI/Kit/WindowRoom.h"
 #include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
@@ -93,10 +94,12 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& tas
 }
 
 // The settings sidebar's way to the main window's pages this build has.
-UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& taskBar, const Shell::Contributions& contributions,
+UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& taskBar, const UI::WindowRoom& room,
+                                                        const Shell::Contributions& contributions,
                                                         std::function<void(Shell::MainDestination)> openMainPage)
 {
     UI::SettingsWindowController::Hooks hooks = settingsWindowHooks(taskBar);
+    hooks.room = room;
     hooks.hasMainPage = [&contributions](Shell::MainDestination page) { return contributions.page(page) != nullptr; };
     hooks.openMainPage = std::move(openMainPage);
     return hooks;
@@ -104,7 +107,7 @@ UI::SettingsWindowController::Hooks settingsWindowHooks(UI::TaskBarPresence& tas
 
 UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::SettingsWindowController& settings,
                                                 UI::TaskBarPresence& taskBar, Platform::HeapMemory& heap,
-                                                const Platform::StatusItem& statusItem)
+                                                const UI::WindowRoom& room)
 {
     const UI::SettingsWindowController::Hooks windows = settingsWindowHooks(taskBar);
     UI::MainWindowController::Hooks hooks;
@@ -114,7 +117,7 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.quit = windows.quit;
     hooks.windowOpened = windows.windowOpened;
     hooks.windowClosed = windows.windowClosed;
-    hooks.trayAnchor = [&statusItem] { return statusItem.anchor(); };
+    hooks.room = room;
     // What the pages freed stays in the heap until it is given back.
     hooks.pagesClosed = [&heap] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
@@ -199,11 +202,12 @@ struct Composition::Parts {
         , hud(platform.desktop().ownWindows())
         , largeType(platform.desktop().ownWindows(), &platform.input().hotKeys())
         , fileIcons([&volumes = platform.storage().volumeInfo()] { return volumes.mountTable(); })
-        , permissionOffer(platform.permissions().permissionProbe())
-        , settingsWindow(settingsWindowHooks(taskBarPresence, contributions,
+        , windowRoom([&statusItem = platform.desktop().statusItem()] { return statusItem.anchor(); })
+        , permissionOffer(platform.permissions().permissionProbe(), windowRoom)
+        , settingsWindow(settingsWindowHooks(taskBarPresence, windowRoom, contributions,
                                           [this](Shell::MainDestination page) { mainWindow.show(page); }))
         , mainWindow(contributions, mainWindowHooks(defaults, settingsWindow, taskBarPresence, platform.system().heapMemory(),
-                                                 platform.desktop().statusItem()))
+                                                 windowRoom))
         , demand(defaults, mainWindow, contributions)
         , launcher(contributions, [this] { return demand.current(); })
         , hub(contributions, defaults, platform.permissions().permissionProbe(),
@@ -227,7 +231,7 @@ struct Composition::Parts {
                       .sayFailure = [this](const QString& sentence) { sayFailure(sentence); },
                   },
                   hud, largeType, fileIcons, permissionOffer, mainWindow, settingsWindow, panel, taskBarPresence, filePicker,
-                  shortcutRecorders, consentQueries}
+                  shortcutRecorders, consentQueries, windowRoom}
         , installedApps(core.appIndex())
         , fileOpening(platform.storage().fileOpeners(), [this](const QString& sentence) { sayFailure(sentence); })
         , modules(context)
@@ -276,6 +280,8 @@ struct Composition::Parts {
     UI::LargeTypeController largeType;
     UI::FileIconCache fileIcons;
     UI::ShortcutRecorders shortcutRecorders;
+    // Where our windows open: clear of the tray icon as well as in the work area.
+    UI::WindowRoom windowRoom;
     UI::PermissionOffer permissionOffer;
     UI::SettingsWindowController settingsWindow;
     UI::MainWindowController mainWindow;

@@ -16,6 +16,7 @@ class MainWindowController;
 class PermissionOffer;
 class SettingsWindowController;
 class ShortcutRecorders;
+class WindowRoom;
 
 // The context of a module whose contributions make widgets: the shell's
 // context and the windows and overlays the features show through.
@@ -37,6 +38,9 @@ struct FeatureContext : Shell::FeatureContext {
     // Where a view asks the platform whether a desktop service runs, as the
     // Permissions pane does: it outlives every view, which can go unanswered.
     QThreadPool& consentQueries;
+    // Where a window a feature places opens: in the work area and clear of
+    // the tray icon.
+    const WindowRoom& windowRoom;
 };
 
 } // namespace UI

@@ -3,12 +3,17 @@
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/NotchHub/UI/NotchHubPanel.h"
+#include "Features/ScreenText/UI/AnnotationWindowController.h"
+#include "Features/ScreenText/UI/ScreenTextFeature.h"
 #include "Platform/Desktop/TrayStatusItem.h"
 #include "Platform/Desktop/Windows/X11OwnWindows.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Support/DisplayProcess.h"
+#include "Support/DrawnColours.h"
 #include "Support/Eventually.h"
+#include "Support/ShownOnScreen.h"
+#include "Support/ShownPicture.h"
 #include "Support/TemporaryHome.h"
 #include "Support/WindowManagedDisplay.h"
 #include "Support/XcbAtom.h"
@@ -20,8 +25,10 @@
 #include "UI/Overlays/HUD.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "UI/Settings/SettingsWindowController.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QProcess>
@@ -114,12 +121,12 @@ TEST(OwnWindowsOnADesktop, TheMainWindowIsPlacedWholeAt1280x720)
 }
 
 // trayer as it comes, but along the top: a 28-high bar that reserves no
-// strip, so the work area is the whole screen and the window keeps clear of
-// the tray icon itself.
-TEST(OwnWindowsOnADesktop, TheMainWindowKeepsClearOfATrayWithoutAStrip)
+// strip, so the work area is the whole screen and each window of ours that
+// places itself keeps clear of the tray icon itself.
+TEST(OwnWindowsOnADesktop, OurWindowsKeepClearOfATrayWithoutAStrip)
 {
     runOnOpenbox({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x720x24")},
-                 QStringLiteral("OwnWindowsOnADesktopChild.TheMainWindowKeepsClearOfTheTrayIcon"),
+                 QStringLiteral("OwnWindowsOnADesktopChild.OurWindowsKeepClearOfTheTrayIcon"),
                  {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--height"), QStringLiteral("28"),
                   QStringLiteral("--SetPartialStrut"), QStringLiteral("false")});
 }
@@ -264,7 +271,7 @@ TEST(OwnWindowsOnADesktopChild, TheMainWindowIsPlacedWhole)
     EXPECT_EQ(window->width(), 1040);
 }
 
-TEST(OwnWindowsOnADesktopChild, TheMainWindowKeepsClearOfTheTrayIcon)
+TEST(OwnWindowsOnADesktopChild, OurWindowsKeepClearOfTheTrayIcon)
 {
     if (!DisplayProcess::isTheCopy(ownWindowsVariable))
         GTEST_SKIP() << "Runs only in the X11 process the tests above start.";
@@ -281,15 +288,60 @@ TEST(OwnWindowsOnADesktopChild, TheMainWindowKeepsClearOfTheTrayIcon)
     Platform::Fake::FakeBackends fakes;
     fakes.desktop().statusItem().anchorRect = icon;
     App::Composition composition(fakes);
-    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(work, QRect(0, 0, 1280, 720)) << "no strip is reserved";
-    composition.mainWindow().show(std::nullopt);
-    UI::MainWindow* window = composition.mainWindow().window();
-    ASSERT_TRUE(window);
-    QRect frame;
-    EXPECT_TRUE(eventually([&] {
-        frame = window->frameGeometry();
-        return frame != window->geometry() && work.contains(frame) && frame.top() >= icon.bottom() + 1;
-    })) << "the frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "×" << frame.height()
-        << ", the tray icon at " << icon.x() << "," << icon.y() << " " << icon.width() << "×" << icon.height();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), screen) << "no strip is reserved";
+    // A capture as large as the screen, which Annotate opens as large as it may.
+    const QString capture = QDir(home.path()).filePath(QStringLiteral("capture.png"));
+    QImage picture(2560, 1440, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(capture));
+    const auto atHub = [&composition](const char* place) {
+        return [&composition, place] { composition.contributions().hubPlace(QString::fromLatin1(place))->open(); };
+    };
+    const auto titled = [](const char* title) { return [title] { return topLevelTitled(QString::fromUtf8(title)); }; };
+
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> window;
+    } windows[] = {
+        {"the main window", [&] { composition.mainWindow().show(std::nullopt); },
+         [&]() -> QWidget* { return composition.mainWindow().window(); }},
+        {"Recent Notifications", atHub("tool.notifications"), titled("Recent Notifications")},
+        {"the welcome", atHub("tool.welcome"), titled("Welcome to Tessary")},
+        {"What's New", atHub("tool.whatsNew"), titled("What's New in Tessary")},
+        {"Report a Problem", atHub("tool.report"), titled("Report a Problem")},
+        {"Wallpapers", atHub("tool.wallpaper"), titled("Wallpapers")},
+        {"the scratchpad", atHub("tool.scratchpad"), titled("Scratchpad")},
+        {"Install from Disk Image", atHub("tool.diskImage"), titled("Install from Disk Image")},
+        {"Annotate", [&] { composition.feature<Features::ScreenText::ScreenTextFeature>()->annotations()->open(capture); },
+         titled("Annotate")},
+        {"the settings window", [&] { composition.settingsWindow().show(); },
+         [&]() -> QWidget* { return composition.settingsWindow().window(); }},
+    };
+    for (const auto& each : windows) {
+        each.open();
+        QWidget* window = nullptr;
+        QRect frame;
+        EXPECT_TRUE(eventually([&] {
+            window = each.window();
+            if (!window || !window->isVisible())
+                return false;
+            frame = window->frameGeometry();
+            return frame != window->geometry() && screen.contains(frame) && frame.top() >= icon.bottom() + 1;
+        })) << each.name << ": the frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "×"
+            << frame.height() << ", the tray icon at " << icon.x() << "," << icon.y() << " " << icon.width() << "×"
+            << icon.height();
+        if (!window)
+            continue;
+        // Kept for a look once drawn and still.
+        QImage shown;
+        EXPECT_TRUE(eventually([&] {
+            const QImage before = shown;
+            shown = ShownOnScreen::grab(screen);
+            return coloursIn(shown, window->geometry()) > 4 && shown == before;
+        })) << each.name << " is drawn";
+        keepPicture(shown, QStringLiteral("clear-of-the-tray, ") + QString::fromUtf8(each.name));
+        window->close();
+    }
 }

@@ -10,6 +10,7 @@
 #include "Features/QuickActions/QuickActionService.h"
 #include "Features/QuickActions/UI/QuickActionsCard.h"
 #include "Features/QuickActions/UI/QuickActionsFeature.h"
+#include "Features/WhatsNew/WhatsNewSettings.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/StatusItem.h"
 #include "Platform/LinuxBackends.h"
@@ -29,9 +30,10 @@
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -67,8 +69,11 @@ TEST(QuickActionsOnADesktopChild, SwitchesThatCannotActSayWhy)
     Platform::Linux::LinuxBackends backends;
     App::Composition composition(backends);
     composition.defaults().setPanelSections({{Core::PanelSection::controls, true}});
-    // Past the welcome, which would take the keys from the panel.
+    // Past the welcome and What's New: either opens half a second after the
+    // launch and takes the focus, and so closes a panel opened before it.
     composition.defaults().store().setObject(Core::SettingsKeys::welcomeCompleted, Platform::SettingsValue(true));
+    composition.defaults().store().setObject(Features::WhatsNew::WhatsNewSettings::lastSeenBuildKey,
+                                             Platform::SettingsValue(std::numeric_limits<qint64>::max()));
     App::AppDelegate delegate(composition.environment());
     delegate.applicationDidFinishLaunching();
 
@@ -120,7 +125,4 @@ TEST(QuickActionsOnADesktopChild, SwitchesThatCannotActSayWhy)
     EXPECT_EQ(badge, notHere);
     palette.close();
     delegate.applicationWillTerminate();
-    // The palette's first opening warms the spell checker on the shared
-    // pool, which must be done before the backends go.
-    QThreadPool::globalInstance()->waitForDone();
 }

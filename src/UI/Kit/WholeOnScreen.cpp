@@ -16,7 +16,38 @@ WholeOnScreen::WholeOnScreen(QWidget& window, std::function<QRect()> room)
 
 void WholeOnScreen::keep(QWidget& window, std::function<QRect()> room)
 {
-    window.installEventFilter(new WholeOnScreen(window, std::move(room)));
+    // Placed again before the last keeper fitted it: the newest room holds.
+    for (WholeOnScreen* earlier : window.findChildren<WholeOnScreen*>(Qt::FindDirectChildrenOnly)) {
+        window.removeEventFilter(earlier);
+        earlier->setParent(nullptr);
+        earlier->deleteLater();
+    }
+    auto* keeper = new WholeOnScreen(window, std::move(room));
+    // Framed at an earlier showing: fitted by that frame now, and again once
+    // it shows, where the window manager may frame it anew.
+    if (!window.isVisible() && hasFrame(window))
+        keeper->fit(window);
+    window.installEventFilter(keeper);
+}
+
+bool WholeOnScreen::hasFrame(const QWidget& window)
+{
+    return window.frameGeometry() != window.geometry();
+}
+
+void WholeOnScreen::fit(QWidget& window) const
+{
+    const QRect room = m_room ? m_room() : QRect();
+    const QScreen* screen = window.screen();
+    if (room.isEmpty() && !screen)
+        return;
+    const QRect work = room.isEmpty() ? screen->availableGeometry() : room;
+    const QRect frame = window.frameGeometry();
+    if (work.contains(frame))
+        return;
+    const QRect placed = fitted(window.geometry(), frame, work);
+    window.resize(placed.size());
+    window.move(placed.topLeft() - (window.geometry().topLeft() - frame.topLeft()));
 }
 
 QRect WholeOnScreen::fitted(const QRect& window, const QRect& frame, const QRect& workArea)
@@ -36,18 +67,9 @@ bool WholeOnScreen::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     auto* window = qobject_cast<QWidget*>(watched);
     if ((type == QEvent::Move || type == QEvent::Resize) && window == parent() && window->isVisible()
-        && window->frameGeometry() != window->geometry()) {
+        && hasFrame(*window)) {
         window->removeEventFilter(this);
-        const QRect room = m_room ? m_room() : QRect();
-        if (const QScreen* screen = window->screen()) {
-            const QRect work = room.isEmpty() ? screen->availableGeometry() : room;
-            const QRect frame = window->frameGeometry();
-            if (!work.contains(frame)) {
-                const QRect placed = fitted(window->geometry(), frame, work);
-                window->resize(placed.size());
-                window->move(placed.topLeft() - (window->geometry().topLeft() - frame.topLeft()));
-            }
-        }
+        fit(*window);
         deleteLater();
     }
     return QObject::eventFilter(watched, event);

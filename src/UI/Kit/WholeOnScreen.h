@@ -18,6 +18,7 @@ class WholeOnScreen : public QObject {
 public:
     // Owned by `window`; fits it the first time its frame is known, into
     // what `room` then gives, or its screen's work area where that is empty.
+    // Kept again, a window has only the newest keeper.
     static void keep(QWidget& window, std::function<QRect()> room = {});
 
     // The window's own rectangle that puts `frame` (around `window`) inside
@@ -29,6 +30,8 @@ protected:
 
 private:
     WholeOnScreen(QWidget& window, std::function<QRect()> room);
+    static bool hasFrame(const QWidget& window);
+    void fit(QWidget& window) const;
 
     std::function<QRect()> m_room;
 };

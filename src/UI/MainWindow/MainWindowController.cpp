@@ -4,11 +4,10 @@
 #include "Shell/Contributions.h"
 #include "UI/Kit/EditMenu.h"
 #include "UI/Kit/SidebarSplitView.h"
-#include "UI/Kit/WholeOnScreen.h"
+#include "UI/Kit/WindowRoom.h"
 #include "UI/MainWindow/MainDetailView.h"
 #include "UI/MainWindow/MainSidebarView.h"
 #include "UI/MainWindow/MainWindow.h"
-#include "UI/Panel/PanelScreens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -76,10 +75,8 @@ void MainWindowController::build()
         return page && page->make ? page->make() : Shell::MainPage{};
     });
     m_window = new MainWindow(sidebar, m_detail);
-    // Placed as the panel is: inside the work area and clear of the tray
-    // icon, which a tray that reserves no strip leaves inside it.
-    const auto room = [anchor = m_hooks.trayAnchor] { return PanelScreens::room(anchor ? anchor() : QRect()); };
-    const QRect opening = room();
+    const WindowRoom& room = m_hooks.room;
+    const QRect opening = room.room();
     const int height = initialHeight(opening.isEmpty() ? std::nullopt : std::optional<int>(opening.height()));
     m_window->resize(windowWidth, height);
     m_window->setMinimumSize(820, 500);
@@ -91,14 +88,12 @@ void MainWindowController::build()
     connect(m_window, &MainWindow::willClose, this, &MainWindowController::windowWillClose);
     if (m_closedGeometry) {
         m_window->setGeometry(*m_closedGeometry);
-    } else if (!opening.isEmpty()) {
-        QRect frame(QPoint(), m_window->size());
-        frame.moveCenter(opening.center());
-        m_window->move(frame.topLeft());
+        room.keepWhole(*m_window);
+    } else {
+        room.centre(*m_window);
     }
     if (m_closedWithoutSidebar)
         m_window->split()->toggleSidebar();
-    WholeOnScreen::keep(*m_window, room);
 }
 
 void MainWindowController::dropWindow()

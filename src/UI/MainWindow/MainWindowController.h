@@ -2,6 +2,7 @@
 
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/MainWindow/MainWindowNavigation.h"
+#include "UI/Kit/WindowRoom.h"
 #include "UI/MainWindow/MainDetailView.h"
 
 #include <QObject>
@@ -37,9 +38,9 @@ public:
         // A while after the window closed, once its page is gone: memory the
         // pages freed can go back to the system.
         std::function<void()> pagesClosed;
-        // The status item's rectangle on screen, which the window keeps
-        // clear of as the panel does; empty where it is not known.
-        std::function<QRect()> trayAnchor;
+        // Where the window opens and is kept: clear of the tray icon as the
+        // panel is.
+        WindowRoom room;
     };
 
     MainWindowController(const Shell::Contributions& contributions, Hooks hooks, QObject* parent = nullptr);

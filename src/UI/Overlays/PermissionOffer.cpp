@@ -22,22 +22,22 @@ void announce(QWidget* panel, const QString& sentence)
     QAccessible::updateAccessibility(&event);
 }
 
-void placeAtTopRight(QWidget* panel)
+} // namespace
+
+void PermissionOffer::placeAtTopRight(QWidget& panel) const
 {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return; // shown where it was created
-    const QRect area = screen->availableGeometry();
-    panel->move(area.x() + area.width() - panel->width() - rightMargin, area.y() + topMargin);
+    const QRect area = m_room.roomOn(*screen);
+    panel.move(area.x() + area.width() - panel.width() - rightMargin, area.y() + topMargin);
 }
 
-} // namespace
-
-PermissionOffer::PermissionOffer(Platform::PermissionProbe& probe, std::chrono::milliseconds lifetime,
+PermissionOffer::PermissionOffer(Platform::PermissionProbe& probe, WindowRoom room, std::chrono::milliseconds lifetime,
                                  QObject* parent)
-    : QObject(parent), m_probe(probe)
+    : QObject(parent), m_probe(probe), m_room(std::move(room))
 {
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(lifetime);
@@ -66,7 +66,7 @@ void PermissionOffer::showPanel(const QString& sentence, const std::optional<Cor
                           | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
     panel->setAttribute(Qt::WA_ShowWithoutActivating);
     panel->setAttribute(Qt::WA_TranslucentBackground);
-    placeAtTopRight(panel);
+    placeAtTopRight(*panel);
     panel->show();
     m_panel = panel;
     announce(panel, sentence);

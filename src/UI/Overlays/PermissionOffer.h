@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Permissions/PrivacyPane.h"
+#include "UI/Kit/WindowRoom.h"
 #include "UI/Overlays/PermissionOfferView.h"
 
 #include <QObject>
@@ -15,14 +16,15 @@ class PermissionProbe;
 
 namespace UI {
 
-// A small floating panel at the top right of the pointer's screen that says
+// A small floating panel at the top right of the pointer's screen (of its
+// room there, clear of the tray icon) that says
 // why something just failed and offers the privacy page that fixes it. It
 // never takes focus, closes itself after 20 seconds, and a new offer replaces
 // the one on screen. GUI thread only.
 class PermissionOffer : public QObject {
     Q_OBJECT
 public:
-    explicit PermissionOffer(Platform::PermissionProbe& probe,
+    explicit PermissionOffer(Platform::PermissionProbe& probe, WindowRoom room = {},
                              std::chrono::milliseconds lifetime = std::chrono::seconds(20), QObject* parent = nullptr);
     ~PermissionOffer() override;
 
@@ -37,7 +39,10 @@ private:
     void hide();
     void open(Core::PrivacyPane pane);
 
+    void placeAtTopRight(QWidget& panel) const;
+
     Platform::PermissionProbe& m_probe;
+    WindowRoom m_room;
     QPointer<PermissionOfferView> m_panel;
     QTimer m_hideTimer;
 };

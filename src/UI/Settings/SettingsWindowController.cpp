@@ -16,7 +16,6 @@
 #include <QMap>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -298,8 +297,7 @@ void SettingsWindowController::build()
     };
     EditMenu::install(*window, {[this] { show(); }, m_hooks.quit, nullptr});
     m_window = window;
-    if (const QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    m_hooks.room.centre(*window);
     fillSidebar();
     showPane();
 }

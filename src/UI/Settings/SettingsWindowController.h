@@ -2,6 +2,7 @@
 
 #include "Shell/MainWindow/MainDestination.h"
 #include "Shell/Settings/SettingsPane.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QMainWindow> // window() hands out the QPointer as a plain pointer
 #include <QObject>
@@ -44,6 +45,8 @@ public:
         // page this build lacks offers no button.
         std::function<bool(Shell::MainDestination)> hasMainPage = {};
         std::function<void(Shell::MainDestination)> openMainPage = {};
+        // Where the window opens: clear of the tray icon as the panel is.
+        WindowRoom room = {};
     };
 
     // What the window shows; kept while the window is closed.

@@ -32,6 +32,7 @@ CameraFeature::~CameraFeature()
 
 void CameraFeature::install(UI::FeatureContext& context)
 {
+    m_controller->setRoom(context.windowRoom);
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("camera"), CameraSettings::declarations()});
     context.contributions.add(
         Shell::Contributions::HubPlace{QStringLiteral("tool.camera"), [&controller = *m_controller] { controller.toggle(); }});

@@ -86,7 +86,7 @@ void CameraPreviewController::applyGeometry(bool keepingCentre)
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
+        const QRect available = screen ? m_room.roomOn(*screen) : QRect(0, 0, 1440, 900);
         frame = CameraPreviewGeometry::atBottomRight(available, wanted);
     }
     m_window->setGeometry(frame);

@@ -2,6 +2,7 @@
 
 #include "Features/Camera/CameraPreviewShape.h"
 #include "Features/Camera/CameraPreviewSize.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QObject>
 
@@ -24,7 +25,8 @@ class CameraPreviewWindow;
 
 // Shows and hides the preview window over the service. The window is made at
 // the first show and kept; each show places it at the bottom right of the
-// screen under the pointer. Size and shape are read from the settings at
+// room of the screen under the pointer (its work area, clear of the tray
+// icon). Size and shape are read from the settings at
 // every use; the menu writes them. GUI thread.
 class CameraPreviewController : public QObject {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
                             QObject* parent = nullptr);
     ~CameraPreviewController() override;
 
+    // Where the window is placed; before the first show.
+    void setRoom(UI::WindowRoom room) { m_room = std::move(room); }
     void show();
     void close();
     // What the hub's and the palette's camera entries do.
@@ -51,6 +55,7 @@ private:
     CameraPreviewService& m_service;
     Core::SettingsRules& m_settings;
     Platform::OwnWindows& m_windows;
+    UI::WindowRoom m_room;
     std::unique_ptr<CameraPreviewWindow> m_window;
 };
 

@@ -27,12 +27,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -71,10 +69,12 @@ bool installWindowConfirm(const InstallCandidate& candidate, const InstallPlan& 
 
 } // namespace
 
-DiskImageInstallWindowController::DiskImageInstallWindowController(Platform::Backends& platform, Core::SettingsRules& rules, UI::FilePicker& picker)
+DiskImageInstallWindowController::DiskImageInstallWindowController(Platform::Backends& platform, Core::SettingsRules& rules,
+                                                                   UI::FilePicker& picker, UI::WindowRoom room)
     : m_platform(platform)
     , m_rules(rules)
     , m_picker(picker)
+    , m_room(std::move(room))
 {
 }
 
@@ -167,8 +167,7 @@ void DiskImageInstallWindowController::show()
     }
     model().refresh();
     if (made)
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+        m_room.centre(*m_window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Kit/WindowRoom.h"
+
 #include <QString>
 
 #include <memory>
@@ -37,7 +39,8 @@ class DiskImageInstallModel;
 // made on the first show and kept; closing it hides it.
 class DiskImageInstallWindowController {
 public:
-    DiskImageInstallWindowController(Platform::Backends& platform, Core::SettingsRules& rules, UI::FilePicker& picker);
+    DiskImageInstallWindowController(Platform::Backends& platform, Core::SettingsRules& rules, UI::FilePicker& picker,
+                                     UI::WindowRoom room = {});
     ~DiskImageInstallWindowController();
 
     void show();
@@ -59,6 +62,7 @@ private:
     Platform::Backends& m_platform;
     Core::SettingsRules& m_rules;
     UI::FilePicker& m_picker;
+    const UI::WindowRoom m_room;
     std::shared_ptr<DiskImageCommands> m_commands;
     std::shared_ptr<Uninstaller::AppImageFile> m_appImages;
     std::unique_ptr<DiskImageInstallModel> m_model;

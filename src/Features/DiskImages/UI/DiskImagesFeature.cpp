@@ -25,7 +25,7 @@ DiskImagesFeature::~DiskImagesFeature() = default;
 void DiskImagesFeature::install(UI::FeatureContext& context)
 {
     Core::SettingsRules& rules = context.defaults.rules();
-    m_window = std::make_unique<DiskImageInstallWindowController>(m_platform, rules, context.filePicker);
+    m_window = std::make_unique<DiskImageInstallWindowController>(m_platform, rules, context.filePicker, context.windowRoom);
     DiskImageInstallWindowController& window = *m_window;
     context.contributions.add(Shell::Contributions::Settings{QStringLiteral("diskImages"), DiskImagesSettings::declarations()});
     context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::applyDiskImageWatching, [&window] {

@@ -37,7 +37,8 @@ RecentNotificationsPanelController& NotificationsFeature::panel()
         m_icons = std::make_unique<NotificationAppIcon>(m_platform.applications().catalogue(),
                                                         m_platform.applications().runningApplications());
         m_panel = std::make_unique<RecentNotificationsPanelController>(
-            *m_service, *m_icons, m_platform.clipboard().pasteboard(), m_platform.desktop().ownWindows(), m_openSettings);
+            *m_service, *m_icons, m_platform.clipboard().pasteboard(), m_platform.desktop().ownWindows(), m_openSettings,
+            m_windowRoom ? *m_windowRoom : UI::WindowRoom());
     }
     return *m_panel;
 }
@@ -47,6 +48,7 @@ void NotificationsFeature::install(UI::FeatureContext& context)
     Shell::Contributions& contributions = context.contributions;
     Core::SettingsRules& settings = context.defaults.rules();
     NotificationMirrorService& service = *m_service;
+    m_windowRoom = &context.windowRoom;
     // At the switch that turns the list on, which is what the way in is for.
     m_openSettings = [&window = context.settingsWindow] {
         window.show(Shell::SettingsPanes::id(Shell::SettingsPane::alerts), NotificationMirrorSettingsSection::switchTitle());

@@ -11,6 +11,7 @@ class Backends;
 
 namespace UI {
 struct FeatureContext;
+class WindowRoom;
 }
 
 namespace Features::Notifications {
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<NotificationAppIcon> m_icons;
     std::unique_ptr<RecentNotificationsPanelController> m_panel;
     std::function<void()> m_openSettings;
+    // The composition's, taken at install.
+    const UI::WindowRoom* m_windowRoom = nullptr;
 };
 
 } // namespace Features::Notifications

@@ -5,8 +5,6 @@
 #include "Platform/Desktop/Windows/OwnWindows.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,13 +15,14 @@ RecentNotificationsPanelController::RecentNotificationsPanelController(Notificat
                                                                        Platform::Pasteboard& pasteboard,
                                                                        Platform::OwnWindows& windows,
                                                                        std::function<void()> openSettings,
-                                                                       QObject* parent)
+                                                                       UI::WindowRoom room, QObject* parent)
     : QObject(parent)
     , m_service(service)
     , m_icons(icons)
     , m_pasteboard(pasteboard)
     , m_windows(windows)
     , m_openSettings(std::move(openSettings))
+    , m_room(std::move(room))
 {
 }
 
@@ -32,9 +31,9 @@ RecentNotificationsPanelController::~RecentNotificationsPanelController()
     delete m_panel;
 }
 
-QRect RecentNotificationsPanelController::firstPlace(const QRect& workArea, QSize size)
+QRect RecentNotificationsPanelController::firstPlace(const QRect& room, QSize size)
 {
-    return QRect(QPoint(workArea.right() + 1 - size.width() - 16, workArea.top() + 12), size);
+    return QRect(QPoint(room.right() + 1 - size.width() - 16, room.top() + 12), size);
 }
 
 void RecentNotificationsPanelController::makePanel()
@@ -67,13 +66,13 @@ void RecentNotificationsPanelController::makePanel()
     m_windows.keepOnEveryDesktop(m_panel->winId());
 }
 
-// The frame, title bar included, goes inside the work area: placed before
-// the first show by the panel's own size, and again by its frame once the
-// window manager has put one around it.
+// The frame, title bar included, goes inside the room: placed before the
+// first show by the panel's own size, and again by its frame once the window
+// manager has put one around it.
 void RecentNotificationsPanelController::placeFirst()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_panel->move(firstPlace(screen->availableGeometry(), m_panel->frameGeometry().size()).topLeft());
+    if (const QRect room = m_room.room(); !room.isEmpty())
+        m_panel->move(firstPlace(room, m_panel->frameGeometry().size()).topLeft());
 }
 
 bool RecentNotificationsPanelController::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Kit/WindowRoom.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -21,7 +23,8 @@ class RecentNotificationsView;
 
 // The floating "Recent Notifications" panel: a tool window on top of the
 // others and on every desktop, shown without taking focus. Made on the first
-// `show()` at the top right of the primary screen's work area and kept, so a
+// `show()` at the top right of its room (the work area, clear of the tray
+// icon) and kept, so a
 // later `show()` brings it back where and as large as the person left it.
 // `show()` is never a toggle.
 class RecentNotificationsPanelController : public QObject {
@@ -32,7 +35,8 @@ public:
 
     RecentNotificationsPanelController(NotificationMirrorService& service, NotificationAppIcon& icons,
                                        Platform::Pasteboard& pasteboard, Platform::OwnWindows& windows,
-                                       std::function<void()> openSettings, QObject* parent = nullptr);
+                                       std::function<void()> openSettings, UI::WindowRoom room = {},
+                                       QObject* parent = nullptr);
     ~RecentNotificationsPanelController() override;
 
     void show();
@@ -41,9 +45,9 @@ public:
     QWidget* panel() const { return m_panel; }
     RecentNotificationsView* view() const { return m_view; }
 
-    // Where the frame of a panel of `size` first goes in a work area: 16 in
-    // from the right edge, 12 below the top.
-    static QRect firstPlace(const QRect& workArea, QSize size);
+    // Where the frame of a panel of `size` first goes in a room: 16 in from
+    // the right edge, 12 below the top.
+    static QRect firstPlace(const QRect& room, QSize size);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +61,7 @@ private:
     Platform::Pasteboard& m_pasteboard;
     Platform::OwnWindows& m_windows;
     std::function<void()> m_openSettings;
+    const UI::WindowRoom m_room;
     QPointer<QWidget> m_panel;
     RecentNotificationsView* m_view = nullptr;
 };

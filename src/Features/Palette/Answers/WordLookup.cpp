@@ -1,10 +1,6 @@
 #include "Features/Palette/Answers/WordLookup.h"
 
 #include "Features/Palette/Answers/AnswerText.h"
-#include "Platform/Text/SpellChecker.h"
-#include "Platform/Text/WordDictionary.h"
-
-#include <QThreadPool>
 
 namespace Features::Palette {
 
@@ -34,16 +30,6 @@ std::optional<WordLookup::Request> WordLookup::parse(const QString& text)
         return Request{entry.kind, rest.toString()};
     }
     return std::nullopt;
-}
-
-void WordLookup::prewarm(Platform::WordDictionary& dictionary)
-{
-    QThreadPool::globalInstance()->start([&dictionary] { dictionary.definition(QStringLiteral("word")); });
-}
-
-void WordLookup::prewarmSpelling(Platform::SpellChecker& checker)
-{
-    QThreadPool::globalInstance()->start([&checker] { checker.corrections(QStringLiteral("word")); });
 }
 
 } // namespace Features::Palette

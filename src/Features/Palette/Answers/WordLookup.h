@@ -5,16 +5,12 @@
 
 #include <optional>
 
-namespace Platform {
-class SpellChecker;
-class WordDictionary;
-}
-
 namespace Features::Palette {
 
 // "define <word>" and "spell <word>" in the palette: definitions from the
 // installed dictionary and guesses from the spell checker of the person's
-// language, both through the platform's text backends.
+// language, both through the platform's text backends (warmed beforehand
+// by WordWarmUp).
 class WordLookup {
 public:
     struct Request {
@@ -26,13 +22,6 @@ public:
     };
 
     static std::optional<Request> parse(const QString& text);
-
-    // Returns at once; a worker looks up one word, so that the dictionary is
-    // loaded before the person's first lookup.
-    static void prewarm(Platform::WordDictionary& dictionary);
-    // The same for the spell checker, whose word lists take megabytes: it is
-    // loaded when the palette first opens rather than at launch.
-    static void prewarmSpelling(Platform::SpellChecker& checker);
 };
 
 } // namespace Features::Palette

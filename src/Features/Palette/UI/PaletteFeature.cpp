@@ -10,7 +10,7 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Shortcuts/PaletteShortcutRegistrar.h"
 #include "Core/Shortcuts/ShortcutRegistry.h"
-#include "Features/Palette/Answers/WordLookup.h"
+#include "Features/Palette/Rows/Typed/WordWarmUp.h"
 #include "Features/Palette/CommandPaletteController.h"
 #include "Features/Palette/PaletteControl.h"
 #include "Features/Palette/Engine/ActionCatalogue.h"
@@ -189,6 +189,7 @@ PaletteFeature::PaletteFeature(Platform::Backends& platform, Core::Defaults& def
                   opener.open(address);
               },
           }))
+    , m_wordWarmUp(std::make_unique<WordWarmUp>(platform.text().wordDictionary(), platform.text().spellChecker()))
     , m_menuCommandSource(std::make_unique<MenuCommandSource>(platform.desktop().applicationMenus()))
     , m_catalogue(std::make_unique<ActionCatalogue>())
     , m_shortcut(std::make_unique<Core::PaletteShortcutRegistrar>(
@@ -359,7 +360,7 @@ void PaletteFeature::makeController(UI::FeatureContext& context)
                 preview->show(url.toLocalFile());
         },
         .largeType = [&largeType = context.largeType](const QString& text) { largeType.show(text); },
-        .prewarmSpelling = [&checker = m_platform.text().spellChecker()] { WordLookup::prewarmSpelling(checker); },
+        .prewarmSpelling = [&warmUp = *m_wordWarmUp] { warmUp.warmSpelling(); },
     });
     m_catalogueRows = std::make_unique<CatalogueRows>(*m_catalogue, *m_fileRows, *m_controller);
     m_bookmarkSource = std::make_unique<BookmarkPaletteSource>(
@@ -589,9 +590,7 @@ void PaletteFeature::addSettingsPane(UI::FeatureContext& context)
     // first opening of the palette waits for neither.
     context.contributions.add(Shell::Contributions::Launch{
         Shell::LaunchStep::prewarmAppIndexAndDictionary,
-        [&dictionary = m_platform.text().wordDictionary()] {
-            WordLookup::prewarm(dictionary);
-        }});
+        [&warmUp = *m_wordWarmUp] { warmUp.warmDictionary(); }});
 }
 
 // The palette's two shortcuts, at their launch steps and whenever their

@@ -48,6 +48,7 @@ class PathListing;
 class PathRows;
 class PathSource;
 class WordSource;
+class WordWarmUp;
 struct NavigationTargets;
 
 // The command palette: its window and controller, its history and
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<Shell::FilePreview> m_filePreview;
     std::unique_ptr<PathListing> m_paths;
     std::unique_ptr<WordSource> m_wordSource;
+    std::unique_ptr<WordWarmUp> m_wordWarmUp;
     std::unique_ptr<MenuCommandSource> m_menuCommandSource;
     std::unique_ptr<ActionCatalogue> m_catalogue;
     std::unique_ptr<Core::PaletteShortcutRegistrar> m_shortcut;

@@ -68,7 +68,7 @@ void ProblemReportFeature::install(UI::FeatureContext& context)
             opener.open(address.toString(QUrl::FullyEncoded));
         },
     });
-    m_window = std::make_unique<ReportProblemWindowController>(*m_model);
+    m_window = std::make_unique<ReportProblemWindowController>(*m_model, context.windowRoom);
     // The General pane's Support section opens it.
     context.services.provide<Shell::ProblemReporting>(*m_window);
     context.contributions.add(Shell::Contributions::MenuLine{

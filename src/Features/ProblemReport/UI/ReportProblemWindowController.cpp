@@ -3,13 +3,11 @@
 #include "Features/ProblemReport/ReportProblemModel.h"
 #include "Features/ProblemReport/UI/ReportProblemWindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace Features::ProblemReport {
 
-ReportProblemWindowController::ReportProblemWindowController(ReportProblemModel& model)
+ReportProblemWindowController::ReportProblemWindowController(ReportProblemModel& model, UI::WindowRoom room)
     : m_model(model)
+    , m_room(std::move(room))
 {
 }
 
@@ -22,11 +20,7 @@ void ReportProblemWindowController::show()
         m_window = std::make_unique<ReportProblemWindow>(m_model);
         m_window->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         m_window->resize(620, 600);
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->move(frame.topLeft());
-        }
+        m_room.centre(*m_window);
     }
     m_window->show();
     m_window->raise();

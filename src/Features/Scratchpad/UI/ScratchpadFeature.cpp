@@ -32,6 +32,7 @@ ScratchpadFeature::~ScratchpadFeature() = default;
 void ScratchpadFeature::install(UI::FeatureContext& context)
 {
     m_recorders = &context.shortcutRecorders;
+    m_window->setRoom(context.windowRoom);
     Shell::Contributions& contributions = context.contributions;
     ScratchpadWindowController& window = *m_window;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("scratchpad"), ScratchpadSettings::declarations()});

@@ -10,8 +10,6 @@
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace Features::Scratchpad {
 
@@ -104,11 +102,7 @@ void ScratchpadWindowController::makeWindow()
     const std::optional<QByteArray> frame = m_defaults.store().data(QLatin1String(frameKey));
     if (frame && m_window->restoreGeometry(*frame))
         return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), m_window->size());
-        placed.moveCenter(screen->availableGeometry().center());
-        m_window->move(placed.topLeft());
-    }
+    m_room.centre(*m_window);
 }
 
 void ScratchpadWindowController::setOnTop(bool onTop)

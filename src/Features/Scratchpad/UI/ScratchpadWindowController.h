@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Kit/WindowRoom.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -31,8 +33,10 @@ public:
     ScratchpadView* window() const;
     bool isShortcutRegistered() const { return m_shortcutID.has_value(); }
 
-    // Makes the window the first time (at its kept frame, else centred) and
-    // brings it to the front.
+    // Where the window opens without a kept frame; before the first show.
+    void setRoom(UI::WindowRoom room) { m_room = std::move(room); }
+    // Makes the window the first time (at its kept frame, else centred in
+    // its room) and brings it to the front.
     void show();
     // The shortcut's press: closes the window when it has the focus, else shows it.
     void toggle();
@@ -51,6 +55,7 @@ private:
 
     ScratchpadService& m_service;
     Core::Defaults& m_defaults;
+    UI::WindowRoom m_room;
     QPointer<ScratchpadView> m_window;
     std::optional<uint32_t> m_shortcutID;
     QPointer<Core::ShortcutRegistry> m_registry;

@@ -39,7 +39,7 @@ AnnotationWindow* AnnotationWindowController::open(const QString& path)
     auto document = std::make_unique<AnnotationDocument>(*image, path, m_hooks.exporter);
     std::optional<AnnotationLayout::Screen> screen;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
-        screen = AnnotationLayout::Screen{primary->devicePixelRatio(), QSizeF(primary->availableGeometry().size()) * 0.85};
+        screen = AnnotationLayout::Screen{primary->devicePixelRatio(), QSizeF(m_hooks.room.room().size()) * 0.85};
     const QSizeF size = AnnotationLayout::windowContentSize(image->size(), screen);
 
     auto* window = new AnnotationWindow(std::move(document), m_hooks.window);
@@ -49,8 +49,7 @@ AnnotationWindow* AnnotationWindowController::open(const QString& path)
     // The menu bar sits above the content.
     const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
     window->resize(int(std::ceil(size.width())), int(std::ceil(size.height())) + menuHeight);
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        window->move(primary->availableGeometry().center() - window->rect().center());
+    m_hooks.room.centre(*window);
     m_windows.removeIf([](const QPointer<AnnotationWindow>& each) { return each.isNull(); });
     m_windows.append(window);
     window->show();

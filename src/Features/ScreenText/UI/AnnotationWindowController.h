@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/ScreenText/UI/AnnotationWindow.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QImage>
 #include <QList>
@@ -22,6 +23,8 @@ public:
         std::function<std::optional<QString>(const QImage&)> exporter;
         // Fills the window's menus (the Edit menu's Undo, Redo and Close).
         std::function<void(AnnotationWindow&)> menus;
+        // Where each window opens, sized to its room, centred in it.
+        UI::WindowRoom room = {};
     };
 
     explicit AnnotationWindowController(Hooks hooks);

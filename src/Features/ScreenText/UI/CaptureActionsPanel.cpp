@@ -54,10 +54,11 @@ private:
 CaptureActionsPanel::CaptureActionsPanel(Platform::OwnWindows& windows,
                                          std::function<void(const QString&, CaptureFollowUp)> chosen,
                                          std::function<void(QMenu&)> fillMenu, bool canPin, bool canAnnotate,
-                                         QWidget* parent)
+                                         UI::WindowRoom room, QWidget* parent)
     : UI::NonActivatingPanel(windows, parent)
     , m_choose(std::move(chosen))
     , m_fillMenu(std::move(fillMenu))
+    , m_room(std::move(room))
 {
     setObjectName(QStringLiteral("captureActionsPanel"));
     setFixedSize(cardWidth, cardHeight);
@@ -122,10 +123,9 @@ CaptureActionsPanel::CaptureActionsPanel(Platform::OwnWindows& windows,
     }
 }
 
-QRect CaptureActionsPanel::frameIn(const QRect& available)
+QRect CaptureActionsPanel::frameIn(const QRect& room)
 {
-    return QRect(available.right() + 1 - cardWidth - inset, available.bottom() + 1 - cardHeight - inset, cardWidth,
-                 cardHeight);
+    return QRect(room.right() + 1 - cardWidth - inset, room.bottom() + 1 - cardHeight - inset, cardWidth, cardHeight);
 }
 
 bool CaptureActionsPanel::hasThumbnail() const
@@ -159,7 +159,7 @@ void CaptureActionsPanel::showCapture(const QString& path)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen)
-        setGeometry(frameIn(screen->availableGeometry()));
+        setGeometry(frameIn(m_room.roomOn(*screen)));
     show();
     raise();
     m_dismissTimer.start();

@@ -2,6 +2,7 @@
 
 #include "Features/ScreenText/CaptureFollowUp.h"
 #include "UI/Kit/NonActivatingPanel.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QString>
 #include <QTimer>
@@ -38,7 +39,7 @@ public:
     // `fillMenu` fills the right-click menu.
     CaptureActionsPanel(Platform::OwnWindows& windows, std::function<void(const QString& path, CaptureFollowUp followUp)> choose,
                         std::function<void(QMenu& menu)> fillMenu, bool canPin, bool canAnnotate,
-                        QWidget* parent = nullptr);
+                        UI::WindowRoom room = {}, QWidget* parent = nullptr);
 
     void showCapture(const QString& path);
     void dismiss();
@@ -48,8 +49,9 @@ public:
     const QTimer& dismissTimer() const { return m_dismissTimer; }
     QPushButton* button(CaptureFollowUp followUp) const;
 
-    // The card's place: 16 px in from the bottom-right corner of `available`.
-    static QRect frameIn(const QRect& available);
+    // The card's place: 16 px in from the bottom-right corner of `room` (the
+    // work area of the screen under the pointer, clear of the tray icon).
+    static QRect frameIn(const QRect& room);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -62,6 +64,7 @@ private:
 
     std::function<void(const QString&, CaptureFollowUp)> m_choose;
     std::function<void(QMenu&)> m_fillMenu;
+    const UI::WindowRoom m_room;
     std::optional<QString> m_current;
     QTimer m_dismissTimer;
     QLabel* m_thumbnail = nullptr;

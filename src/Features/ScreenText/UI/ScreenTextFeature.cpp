@@ -216,7 +216,7 @@ void ScreenTextFeature::showActions(const QString& path)
         m_panel = std::make_unique<CaptureActionsPanel>(
             m_platform.desktop().ownWindows(), [this](const QString& capture, CaptureFollowUp followUp) { m_coordinator->route(capture, followUp); },
             [this](QMenu& menu) { fillRecentCaptures(menu); },
-            m_coordinator->canPin(), m_coordinator->canAnnotate());
+            m_coordinator->canPin(), m_coordinator->canAnnotate(), m_windowRoom ? *m_windowRoom : UI::WindowRoom());
     }
     m_panel->showCapture(path);
 }
@@ -334,6 +334,8 @@ void ScreenTextFeature::install(UI::FeatureContext& context)
                                        },
                                        [] { QCoreApplication::quit(); }, nullptr});
     };
+    m_windowRoom = &context.windowRoom;
+    annotation.room = context.windowRoom;
     m_annotations = std::make_unique<AnnotationWindowController>(std::move(annotation));
 
     // Copying the screen's text answers on screen: what went on the

@@ -30,6 +30,7 @@ class Backends;
 namespace UI {
 struct FeatureContext;
 class ShortcutRecorders;
+class WindowRoom;
 }
 
 namespace Features::ScreenText {
@@ -103,6 +104,8 @@ private:
     std::unique_ptr<Base::QueuedWork> m_sweepWork;
     // The composition's, taken at install.
     const UI::ShortcutRecorders* m_recorders = nullptr;
+    // The composition's, taken at install.
+    const UI::WindowRoom* m_windowRoom = nullptr;
     std::unique_ptr<Shell::PaletteSource> m_scrollingRow;
     std::unique_ptr<Shell::PaletteSource> m_toolRow;
     // Reads the copied image for a palette row: the clipboard's owner may

@@ -5,18 +5,17 @@
 #include "UI/Kit/NonActivatingPanel.h"
 #include "UI/Kit/TextStyle.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace Features::Uninstaller {
 
-LeftoverOffer::LeftoverOffer(Platform::OwnWindows& windows, QObject* parent)
+LeftoverOffer::LeftoverOffer(Platform::OwnWindows& windows, UI::WindowRoom room, QObject* parent)
     : QObject(parent)
     , m_windows(windows)
+    , m_room(std::move(room))
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeoutMilliseconds);
@@ -79,10 +78,8 @@ void LeftoverOffer::show(const InstalledApp& app, int count, qint64 bytes, std::
 
     panel->setFixedWidth(width);
     panel->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
+    if (const QRect area = m_room.room(); !area.isEmpty())
         panel->move(area.right() + 1 - panel->width() - 16, area.top() + 12);
-    }
     m_panel = panel;
     panel->show();
     m_timeout.start();

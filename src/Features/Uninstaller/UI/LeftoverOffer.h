@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Uninstaller/InstalledApp.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,12 +21,12 @@ class NonActivatingPanel;
 
 namespace Features::Uninstaller {
 
-// The small offer, top right of the screen, to review what an app thrown
+// The small offer, top right of the screen's room (clear of the tray icon), to review what an app thrown
 // away left: it never takes focus, one shows at a time, and it goes by
 // itself after 30 seconds. GUI thread.
 class LeftoverOffer : public QObject {
 public:
-    explicit LeftoverOffer(Platform::OwnWindows& windows, QObject* parent = nullptr);
+    explicit LeftoverOffer(Platform::OwnWindows& windows, UI::WindowRoom room = {}, QObject* parent = nullptr);
     ~LeftoverOffer() override;
 
     // Replaces an offer still showing.
@@ -41,6 +42,7 @@ public:
 
 private:
     Platform::OwnWindows& m_windows;
+    const UI::WindowRoom m_room;
     QPointer<UI::NonActivatingPanel> m_panel;
     QPointer<QPushButton> m_review;
     QPointer<QPushButton> m_notNow;

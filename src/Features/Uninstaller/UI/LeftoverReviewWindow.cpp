@@ -1,13 +1,12 @@
 #include "Features/Uninstaller/UI/LeftoverReviewWindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace Features::Uninstaller {
 
-LeftoverReviewWindow::LeftoverReviewWindow(UninstallReviewView::Hooks hooks)
+LeftoverReviewWindow::LeftoverReviewWindow(UninstallReviewView::Hooks hooks, UI::WindowRoom room)
     : m_hooks(std::move(hooks))
+    , m_room(std::move(room))
 {
 }
 
@@ -28,8 +27,7 @@ void LeftoverReviewWindow::show(UninstallerService& service)
     hooks.onClose = [window = m_window.get()] { window->hide(); };
     m_review = new UninstallReviewView(service, std::move(hooks), m_window.get());
     m_window->layout()->addWidget(m_review);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+    m_room.centre(*m_window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Uninstaller/UI/UninstallReviewView.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,7 @@ class UninstallerService;
 // window, reused; each review starts with fresh ticks. Closing hides it.
 class LeftoverReviewWindow {
 public:
-    explicit LeftoverReviewWindow(UninstallReviewView::Hooks hooks);
+    explicit LeftoverReviewWindow(UninstallReviewView::Hooks hooks, UI::WindowRoom room = {});
     ~LeftoverReviewWindow();
 
     void show(UninstallerService& service);
@@ -24,6 +25,7 @@ public:
 
 private:
     UninstallReviewView::Hooks m_hooks;
+    const UI::WindowRoom m_room;
     std::unique_ptr<QWidget> m_window;
     QPointer<UninstallReviewView> m_review;
 };

@@ -190,9 +190,11 @@ TrashLeftoverCoordinator& UninstallerFeature::leftovers()
     QList<AppRemovalTracker::Folder> folders{{appImageFolder, QStringLiteral(".AppImage")}};
     for (const QString& folder : entryFolders)
         folders.append({folder, QStringLiteral(".desktop")});
-    m_offer = std::make_unique<LeftoverOffer>(m_platform.desktop().ownWindows());
-    m_reviewWindow = std::make_unique<LeftoverReviewWindow>(UninstallReviewView::Hooks{
-        {}, {}, {}, [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); }});
+    const UI::WindowRoom room = m_windowRoom ? *m_windowRoom : UI::WindowRoom();
+    m_offer = std::make_unique<LeftoverOffer>(m_platform.desktop().ownWindows(), room);
+    m_reviewWindow = std::make_unique<LeftoverReviewWindow>(
+        UninstallReviewView::Hooks{{}, {}, {}, [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); }},
+        room);
     TrashLeftoverCoordinator::Dependencies dependencies{
         places.dataHome + QStringLiteral("/Trash/files"),
         folders,
@@ -233,6 +235,7 @@ void UninstallerFeature::reconcileLeftovers(bool offersOnTrash)
 
 void UninstallerFeature::install(UI::FeatureContext& context)
 {
+    m_windowRoom = &context.windowRoom;
     m_commandRows = std::make_unique<UninstallCommandSource>(UninstallCommandSource::Parts{
         // The installed apps, which the typed "uninstall" rows search.
         .apps = [apps = Shell::ServiceRef<Shell::InstalledApps>(context.services)] {

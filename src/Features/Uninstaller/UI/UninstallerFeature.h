@@ -21,6 +21,7 @@ class QWidget;
 
 namespace UI {
 struct FeatureContext;
+class WindowRoom;
 }
 
 namespace Features::Storage {
@@ -88,6 +89,8 @@ private:
     std::unique_ptr<UninstallerService> m_service;
     std::unique_ptr<AppUpdatesTab> m_updatesTab;
     std::unique_ptr<AppImageFile> m_removedAppImages;
+    // The composition's, taken at install.
+    const UI::WindowRoom* m_windowRoom = nullptr;
     std::unique_ptr<LeftoverOffer> m_offer;
     std::unique_ptr<LeftoverReviewWindow> m_reviewWindow;
     std::unique_ptr<TrashLeftoverCoordinator> m_leftovers;

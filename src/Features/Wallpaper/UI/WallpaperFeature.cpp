@@ -39,7 +39,7 @@ void WallpaperFeature::install(UI::FeatureContext& context)
                                                       [this](const QStringList& paths) { return verbs(paths); }});
     WallpaperGalleryService& service = *m_service;
     m_window = std::make_unique<WallpaperGalleryWindowController>(
-        service, [this]() -> Core::ThumbnailCache& { return thumbnails(); }, context.filePicker);
+        service, [this]() -> Core::ThumbnailCache& { return thumbnails(); }, context.filePicker, context.windowRoom);
     contributions.add(Shell::Contributions::Settings{QStringLiteral("wallpaper"), WallpaperSettings::declarations()});
     contributions.add(Shell::Contributions::FollowUp{
         Shell::FeatureLauncher::FollowUp::wallpaperShuffle,

@@ -3,18 +3,18 @@
 #include "Features/Wallpaper/UI/WallpaperGalleryView.h"
 #include "Features/Wallpaper/WallpaperGalleryService.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace Features::Wallpaper {
 
 WallpaperGalleryWindowController::WallpaperGalleryWindowController(
-    WallpaperGalleryService& service, std::function<Core::ThumbnailCache&()> thumbnails, UI::FilePicker& picker)
+    WallpaperGalleryService& service, std::function<Core::ThumbnailCache&()> thumbnails, UI::FilePicker& picker,
+    UI::WindowRoom room)
     : m_service(service)
     , m_thumbnails(std::move(thumbnails))
     , m_picker(picker)
+    , m_room(std::move(room))
 {
 }
 
@@ -33,11 +33,7 @@ void WallpaperGalleryWindowController::makeWindow()
     m_view = new WallpaperGalleryView(m_service, m_thumbnails(), m_picker, m_window);
     layout->addWidget(m_view);
     m_window->resize(720, 520);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), m_window->size());
-        placed.moveCenter(screen->availableGeometry().center());
-        m_window->move(placed.topLeft());
-    }
+    m_room.centre(*m_window);
 }
 
 void WallpaperGalleryWindowController::show()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Kit/WindowRoom.h"
+
 #include <QPointer>
 
 #include <functional>
@@ -25,7 +27,7 @@ class WallpaperGalleryView;
 class WallpaperGalleryWindowController {
 public:
     WallpaperGalleryWindowController(WallpaperGalleryService& service, std::function<Core::ThumbnailCache&()> thumbnails,
-                                     UI::FilePicker& picker);
+                                     UI::FilePicker& picker, UI::WindowRoom room = {});
     ~WallpaperGalleryWindowController();
     WallpaperGalleryWindowController(const WallpaperGalleryWindowController&) = delete;
     WallpaperGalleryWindowController& operator=(const WallpaperGalleryWindowController&) = delete;
@@ -42,6 +44,7 @@ private:
     WallpaperGalleryService& m_service;
     std::function<Core::ThumbnailCache&()> m_thumbnails;
     UI::FilePicker& m_picker;
+    const UI::WindowRoom m_room;
     QPointer<QWidget> m_window;
     WallpaperGalleryView* m_view = nullptr;
 };

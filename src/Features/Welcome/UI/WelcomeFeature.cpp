@@ -89,7 +89,7 @@ void WelcomeFeature::install(UI::FeatureContext& context)
     m_window = std::make_unique<WelcomeWindowController>(context.defaults, parts, [&panel] {
         UI::MainPanelController& controller = panel.controller();
         controller.show(controller.currentAnchor(), false);
-    });
+    }, context.windowRoom);
     context.contributions.add(Shell::Contributions::Greeting{[this] {
         Base::Log::app().notice("Showing the welcome");
         show();

@@ -5,9 +5,7 @@
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -15,10 +13,11 @@ namespace Features::Welcome {
 
 WelcomeWindowController::WelcomeWindowController(Core::Defaults& defaults,
                                                  std::function<WelcomeView::Parts(QObject* owner)> parts,
-                                                 std::function<void()> openPanel)
+                                                 std::function<void()> openPanel, UI::WindowRoom room)
     : m_defaults(defaults)
     , m_parts(std::move(parts))
     , m_openPanel(std::move(openPanel))
+    , m_room(std::move(room))
 {
 }
 
@@ -41,13 +40,8 @@ void WelcomeWindowController::show()
         layout->addWidget(m_view);
         m_window->installEventFilter(this);
     }
-    if (made) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->move(frame.topLeft());
-        }
-    }
+    if (made)
+        m_room.centre(*m_window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -22,7 +22,7 @@ WhatsNewFeature::~WhatsNewFeature() = default;
 void WhatsNewFeature::install(UI::FeatureContext& context)
 {
     Shell::Contributions& contributions = context.contributions;
-    m_window = std::make_unique<WhatsNewWindowController>(contributions);
+    m_window = std::make_unique<WhatsNewWindowController>(contributions, context.windowRoom);
     m_greeting = std::make_unique<WhatsNewGreeting>(
         context.defaults.rules(),
         WhatsNewGreeting::Sources{

@@ -3,15 +3,14 @@
 #include "Features/WhatsNew/UI/WhatsNewView.h"
 #include "Features/WhatsNew/WhatsNewModel.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace Features::WhatsNew {
 
-WhatsNewWindowController::WhatsNewWindowController(const Shell::Contributions& contributions)
+WhatsNewWindowController::WhatsNewWindowController(const Shell::Contributions& contributions, UI::WindowRoom room)
     : m_sections(contributions)
+    , m_room(std::move(room))
 {
 }
 
@@ -36,11 +35,7 @@ void WhatsNewWindowController::show(std::unique_ptr<WhatsNewModel> model)
         if (window)
             window->close();
     }));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = m_window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_window->move(frame.topLeft());
-    }
+    m_room.centre(*m_window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

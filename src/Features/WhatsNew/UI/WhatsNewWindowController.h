@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/Hub/PanelSectionDescriptions.h"
+#include "UI/Kit/WindowRoom.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,12 +15,12 @@ namespace Features::WhatsNew {
 class WhatsNewModel;
 
 // The one What's New window: made on the first show, kept while closed and
-// reused, its content replaced and centred again at every show. Its rows name
+// reused, its content replaced and centred in its room again at every show. Its rows name
 // the sections the features describe.
 class WhatsNewWindowController : public QObject {
     Q_OBJECT
 public:
-    explicit WhatsNewWindowController(const Shell::Contributions& contributions);
+    explicit WhatsNewWindowController(const Shell::Contributions& contributions, UI::WindowRoom room = {});
     ~WhatsNewWindowController() override;
 
     void show(std::unique_ptr<WhatsNewModel> model);
@@ -27,6 +28,7 @@ public:
 
 private:
     const Shell::PanelSectionDescriptions m_sections;
+    const UI::WindowRoom m_room;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<WhatsNewModel> m_model;
 };

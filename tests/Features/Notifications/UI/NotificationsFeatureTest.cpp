@@ -8,6 +8,7 @@
 #include "Features/Notifications/UI/NotificationRow.h"
 #include "Features/Notifications/UI/RecentNotificationsPanelController.h"
 #include "Features/Notifications/UI/RecentNotificationsView.h"
+#include "Platform/Desktop/Fake/FakeStatusItem.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/StatusMenu/StatusMenuState.h"
@@ -27,6 +28,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Features::Notifications;
 
@@ -135,10 +138,13 @@ TEST_F(NotificationsFeatureTest, ThePanelSaysWhyItIsEmptyThenListsTheEntriesAsPl
     EXPECT_EQ(window->windowType(), Qt::Window);
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    // In the work area and below the tray icon, which lies inside it here.
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->frameGeometry(), RecentNotificationsPanelController::firstPlace(work, window->frameGeometry().size()));
+    QRect room = work;
+    room.setTop(std::max(work.top(), fakes.desktop().statusItem().anchor().bottom() + 1));
+    EXPECT_EQ(window->frameGeometry(), RecentNotificationsPanelController::firstPlace(room, window->frameGeometry().size()));
     EXPECT_EQ(window->frameGeometry().right(), work.right() - 16);
-    EXPECT_EQ(window->frameGeometry().top(), work.top() + 12);
+    EXPECT_EQ(window->frameGeometry().top(), room.top() + 12);
 
     RecentNotificationsView& view = *panel.view();
     auto shows = [&view](const QString& header, const char* message, const QStringList& buttons) {

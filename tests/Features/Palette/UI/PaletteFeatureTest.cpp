@@ -1,5 +1,7 @@
 #include "Features/Palette/UI/PaletteFeature.h"
 
+#include "Base/Log/Log.h"
+#include "Base/Threads/SerialQueue.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Shortcuts/GlobalShortcut.h"
 #include "Features/Palette/CommandPaletteController.h"
@@ -13,6 +15,7 @@
 #include "Features/Palette/UI/TerminalSettingsSection.h"
 #include "Features/Palette/UI/WebSearchSettingsSection.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Platform/Text/Fake/FakeTextBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/Services/PaletteCatalogue.h"
 #include "Shell/Services/ServiceDirectory.h"
@@ -25,10 +28,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 using Features::Palette::PaletteFeature;
@@ -87,7 +91,36 @@ TEST(PaletteFeature, BringsTheCommandPalettePaneAndTheWarmUps)
     }
     EXPECT_TRUE(warmed);
     EXPECT_TRUE(eventually([&] { return features.core().appIndex().hasList(); }));
-    QThreadPool::globalInstance()->waitForDone();
+}
+
+// A quit right after the palette's first opening, while the spell checker
+// still loads its word lists: the teardown waits for it before the backends
+// go, as long as the quit's bound allows, and ends the process there rather
+// than free the checker under it.
+TEST(PaletteFeatureDeathTest, AQuitRightAfterTheFirstOpeningWaitsForTheSpellChecker)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Base::Log::install(nullptr); // to standard error, which the test reads
+            TemporaryHome home;
+            Platform::Fake::FakeBackends fakes;
+            Platform::Fake::FakeSpellChecker& checker = fakes.text().spellChecker();
+            checker.holdLookups();
+            {
+                FeatureTestContext features(fakes);
+                Features::Palette::CommandPaletteController& palette =
+                    features.install<PaletteFeature>(fakes, features.defaults(), features.core()).controller();
+                palette.show();
+                if (!eventually([&] { return checker.isLookingUp(); }))
+                    std::exit(4); // the first opening warmed no spell checker
+                palette.close();
+                Base::SerialQueue::quitting(std::chrono::milliseconds(100));
+            }
+            std::exit(3); // torn down with the warm-up still inside the checker
+        },
+        testing::ExitedWithCode(Base::SerialQueue::abandonedExitStatus),
+        "com.tessary.app.palette.words did not end its work within 100 ms of quitting");
 }
 
 TEST(PaletteFeature, RegistersBothShortcutsAndTheStatusMenuLine)

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,23 @@ TEST(CaptureActionsPanel, HoveringHoldsTheCardAndLeavingStartsTheFullWaitAgain)
     EXPECT_TRUE(panel.dismissTimer().isActive());
     EXPECT_EQ(panel.dismissTimer().remainingTime() > 7000, true);
     EXPECT_EQ(CaptureActionsPanel::frameIn(QRect(0, 0, 1920, 1050)), QRect(1604, 798, 300, 236));
+}
+
+// trayer as it comes: a bar along the bottom that reserves no strip. The card
+// sits above the tray icon's band rather than under the bar.
+TEST(CaptureActionsPanel, SitsAboveATrayAlongTheBottom)
+{
+    FileTree files;
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(files.filePath("capture.png"));
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect icon(work.center().x(), work.bottom() - 25, 24, 24);
+    Platform::Fake::FakeOwnWindows ownWindows;
+    CaptureActionsPanel panel(ownWindows, {}, {}, false, false, UI::WindowRoom([icon] { return icon; }));
+    panel.showCapture(files.filePath("capture.png"));
+    EXPECT_EQ(panel.geometry().bottom(), icon.top() - 1 - CaptureActionsPanel::inset);
+    EXPECT_EQ(panel.geometry().right(), work.right() - CaptureActionsPanel::inset);
 }
 
 TEST(RecentCapturesMenu, ShowsTenThenTheWayToThePaletteOrSaysNoneYet)
