@@ -59,10 +59,10 @@ TEST_F(ProcessIconCacheTest, APidUsedAgainIsANewProcess)
     identities.applications.remove(42);
     cache.icon(42, 2000, QStringLiteral("/usr/bin/bash"));
     EXPECT_FALSE(cache.application(42, 2000));
-    ASSERT_TRUE(eventually([&] { return identities.applicationLookups == 2; }));
-    QCoreApplication::processEvents();
+    // The answer (none) replaces the editor's once it arrives, however late.
+    ASSERT_TRUE(eventually([&] { return !cache.application(42, 1000); }));
+    EXPECT_EQ(identities.applicationLookups, 2);
     EXPECT_FALSE(cache.application(42, 2000));
-    EXPECT_FALSE(cache.application(42, 1000));
 
     // A look-up for a start time that no longer matches asks nothing more.
     EXPECT_FALSE(cache.icon(42, 999, std::nullopt).isNull());
