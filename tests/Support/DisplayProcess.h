@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/TestCopy.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -18,9 +20,10 @@ public:
     // go to the X server, such as "-screen 0 1366x768x24".
     static void run(const QString& test, const char* variable, const QStringList& serverArguments = {});
     // The same on a display the caller runs (`environment` reaches it), such
-    // as one with a window manager and a tray.
+    // as one with a window manager and a tray. The copy is given `boundMs`
+    // to end, its own waits ending before (Support/TestCopy).
     static void runOn(const QByteArray& displayName, const QProcessEnvironment& environment, const QString& test,
-                      const char* variable);
+                      const char* variable, int boundMs = TestCopy::boundMs);
     // Whether this is the copy `run` started.
     static bool isTheCopy(const char* variable);
     // Shows `field` in a window of its own and gives it the keyboard, for
