@@ -223,8 +223,7 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     EXPECT_TRUE(eventually([&] { return notchPill(connection, root).has_value(); }, 3000));
 
     // At quit the hub stops and nothing of it stays mapped.
-    application.process().terminate();
-    EXPECT_TRUE(application.process().waitForFinished(10000));
+    EXPECT_TRUE(application.quit());
     EXPECT_TRUE(application.output().contains(QStringLiteral("Notch hub off"))) << qPrintable(application.output());
     EXPECT_FALSE(notchPill(connection, root));
 }

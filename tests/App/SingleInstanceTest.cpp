@@ -3,6 +3,7 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
+#include "Support/TestCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,8 +223,30 @@ TEST_F(SingleInstanceServer, ConnectionsBeyondTheCapAreClosedAtOnceAndASecondSta
     EXPECT_TRUE(eventually([&] { return reopened.count() == 1; }));
 }
 
+// Defined where UndefinedBehaviorSanitizer is linked in.
+extern "C" void __ubsan_handle_dynamic_type_cache_miss() __attribute__((weak));
+
+// UndefinedBehaviorSanitizer's vptr check reads a vtable it has not met
+// through a pipe of its own, and with no descriptor left takes every such
+// object for a bad one. Under it the test runs in a copy whose sanitizer
+// leaves that one check out, so that its log holds no false reports.
 TEST_F(SingleInstanceServer, RunningOutOfDescriptorsKeepsTheListener)
 {
+    const char* const withoutVptr = "TESSARY_UBSAN_WITHOUT_VPTR";
+    if (&__ubsan_handle_dynamic_type_cache_miss != nullptr && qEnvironmentVariableIsEmpty(withoutVptr)) {
+        QTemporaryDir folder;
+        QFile suppressions(folder.filePath(QStringLiteral("vptr.supp")));
+        ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly) && suppressions.write("vptr_check:*\n") > 0);
+        suppressions.close();
+        QProcessEnvironment environment;
+        const QString options = qEnvironmentVariable("UBSAN_OPTIONS");
+        environment.insert(QStringLiteral("UBSAN_OPTIONS"),
+                           (options.isEmpty() ? QString() : options + u':') + QStringLiteral("suppressions=") + suppressions.fileName());
+        environment.insert(QString::fromLatin1(withoutVptr), QStringLiteral("1"));
+        TestCopy::run(QStringLiteral("SingleInstanceServer.RunningOutOfDescriptorsKeepsTheListener"), {}, environment,
+                      TestCopy::Skipped::fails);
+        return;
+    }
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     const Base::FileDescriptor waiting = rawClient(path);
     ASSERT_TRUE(waiting.isValid());
