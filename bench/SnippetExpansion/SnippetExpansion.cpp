@@ -114,7 +114,7 @@ std::unique_ptr<SnippetExpander> expanderOverTheDesktop(Platform::InputTapMaking
 {
     Platform::Backends& backends = Platform::Backends::current();
     return std::make_unique<SnippetExpander>(
-        input, backends.clipboard().pasteboard(), backends.input().secureInput(),
+        input, backends.clipboard().pasteboard(), backends.clipboard().primarySelection(), backends.input().secureInput(),
         backends.permissions().permissionProbe(), backends.desktop().frontmostApplication(),
         backends.input().keyboardLayout(), [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
 }
