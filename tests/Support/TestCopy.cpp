@@ -35,9 +35,9 @@ void TestCopy::run(const QString& test, const QStringList& arguments, const QPro
         return;
     if (ended && skipped == Skipped::skips && output.contains(QLatin1String("[  SKIPPED ] 1 test"))
         && !output.contains(QLatin1String("[  FAILED  ]")))
-        GTEST_SKIP() << "The copy skipped " << test.toStdString() << ":\n" << output.toStdString();
+        GTEST_SKIP() << "The child " << test.toStdString() << " skipped" << ":\n" << output.toStdString();
     // A copy that skipped, for whatever reason, did not test what its parent claims.
-    ADD_FAILURE() << "The copy running " << test.toStdString() << " "
+    ADD_FAILURE() << "The child " << test.toStdString() << " "
                   << (ended ? "did not pass (status " + std::to_string(copy.exitCode()) + ")"
                             : "did not end in " + std::to_string(bound / 1000) + " s")
                   << ":\n"
