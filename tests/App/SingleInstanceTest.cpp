@@ -3,12 +3,12 @@
 #include "Platform/Fake/FakeBackends.h"
 #include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
-#include "Support/TestCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -223,33 +223,19 @@ TEST_F(SingleInstanceServer, ConnectionsBeyondTheCapAreClosedAtOnceAndASecondSta
     EXPECT_TRUE(eventually([&] { return reopened.count() == 1; }));
 }
 
-// Defined where UndefinedBehaviorSanitizer is linked in.
-extern "C" void __ubsan_handle_dynamic_type_cache_miss() __attribute__((weak));
-
-// UndefinedBehaviorSanitizer's vptr check reads a vtable it has not met
-// through a pipe of its own, and with no descriptor left takes every such
-// object for a bad one. Under it the test runs in a copy whose sanitizer
-// leaves that one check out, so that its log holds no false reports.
 TEST_F(SingleInstanceServer, RunningOutOfDescriptorsKeepsTheListener)
 {
-    const char* const withoutVptr = "TESSARY_UBSAN_WITHOUT_VPTR";
-    if (&__ubsan_handle_dynamic_type_cache_miss != nullptr && qEnvironmentVariableIsEmpty(withoutVptr)) {
-        QTemporaryDir folder;
-        QFile suppressions(folder.filePath(QStringLiteral("vptr.supp")));
-        ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly) && suppressions.write("vptr_check:*\n") > 0);
-        suppressions.close();
-        QProcessEnvironment environment;
-        const QString options = qEnvironmentVariable("UBSAN_OPTIONS");
-        environment.insert(QStringLiteral("UBSAN_OPTIONS"),
-                           (options.isEmpty() ? QString() : options + u':') + QStringLiteral("suppressions=") + suppressions.fileName());
-        environment.insert(QString::fromLatin1(withoutVptr), QStringLiteral("1"));
-        TestCopy::run(QStringLiteral("SingleInstanceServer.RunningOutOfDescriptorsKeepsTheListener"), {}, environment,
-                      TestCopy::Skipped::fails);
-        return;
-    }
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     const Base::FileDescriptor waiting = rawClient(path);
     ASSERT_TRUE(waiting.isValid());
+
+    // UndefinedBehaviorSanitizer checks a member call on a type it has not
+    // met yet by reading the type's vtable through a pipe of its own; with no
+    // descriptor left it takes the object for a bad one, and would miss a
+    // real fault. The one such type the refused start calls on, the
+    // listener's notifier, is met here first, while descriptors are free.
+    QSocketNotifier met(waiting.get(), QSocketNotifier::Read);
+    met.setEnabled(false);
 
     // No descriptor is left for accepting it.
     rlimit original{};
