@@ -13,7 +13,7 @@
 #include "Features/Storage/Activity/DiskActivityLog.h"
 #include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Scan/StorageService.h"
-#include "Features/Storage/Scan/VolumeInfo.h"
+#include "Platform/Storage/VolumeInfo.h"
 #include "Support/KeptTree.h"
 #include "Support/PairedRuns.h"
 
@@ -39,7 +39,7 @@ public:
     bool isRegistered(const QString&) const override { return false; }
 };
 
-class UnnamedVolume : public VolumeInfo {
+class UnnamedVolume : public Platform::VolumeInfo {
 public:
     Platform::MountTable mountTable() const override { return {}; }
     std::optional<Reading> read(const QString&) const override { return std::nullopt; }

@@ -20,6 +20,7 @@
 #include "Platform/Desktop/Windows/LinuxFrontmostApplication.h"
 #include "Platform/Input/HotKeys/X11HotKeyBackend.h"
 #include "Platform/Input/Keyboard/X11KeyboardLayout.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -112,6 +113,7 @@ static void HubShortcutToFirstPaintBesideRofi(benchmark::State& state)
     Platform::Linux::X11KeyboardLayout layout(display);
     const Core::GlobalShortcut shortcut{4, Core::GlobalShortcut::controlKey | Core::GlobalShortcut::optionKey
                                                | Core::GlobalShortcut::cmdKey, QStringLiteral("h")};
+    Platform::Linux::X11OwnWindows ownWindows;
     HubController hub({
         .lists = [&tiles] {
             HubTileLists lists;
@@ -126,6 +128,7 @@ static void HubShortcutToFirstPaintBesideRofi(benchmark::State& state)
         .perform = {},
         .openSettings = {},
         .ownAppID = QStringLiteral("tessary"),
+        .windows = ownWindows,
         .heldKeys = &hotKeys,
     });
     hub.registerShortcut();

@@ -1,14 +1,11 @@
 // Play/pause sent through the media service to a stand-in player on a private
 // session bus, from the call to the player's answer, beside `playerctl
 // play-pause` reaching the same player, in turns.
-#include "Core/Settings/Defaults.h"
 #include "Features/Media/MediaService.h"
-#include "Features/Media/MediaSettings.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/SessionMprisPlayers.h"
 #include "Platform/Input/InputBackends.h"
 #include "Platform/Permissions/PermissionsBackends.h"
-#include "Support/MemoryUserDefaults.h"
 #include "Support/PairedRuns.h"
 #include "Support/PrivateBus.h"
 #include "Support/StandInMprisPlayer.h"
@@ -74,14 +71,11 @@ static void PlayPauseBesidePlayerctl(benchmark::State& state)
     server.registerVirtualObject(QStringLiteral("/org/mpris/MediaPlayer2"), &player);
     server.registerService(QStringLiteral("org.mpris.MediaPlayer2.spotify"));
 
-    MemoryUserDefaults store;
-    Core::Defaults defaults(store);
-    defaults.rules().write(Features::Media::MediaSettings::Declared::granted, QStringList{QStringLiteral("spotify")});
     CountedPlayers players(QDBusConnection::connectToBus(bus.address(), QStringLiteral("bench-mpris-client")));
-    // Granted, the command goes over MPRIS whether media keys could be posted or not.
+    // With a player on the bus, the command goes over MPRIS whether media keys could be posted or not.
     Platform::Backends& platform = Platform::Backends::current();
     Features::Media::MediaService service(players, platform.input().inputTapMaker(),
-                                          platform.permissions().permissionProbe(), defaults);
+                                          platform.permissions().permissionProbe(), platform.input().mediaKeyGrabs());
 
     bool failed = false;
     const auto ours = [&] {

@@ -93,7 +93,7 @@ struct NotchRun {
     Core::Defaults defaults{store};
     Platform::Linux::X11PillStacking stacking;
     Platform::Linux::X11OwnWindows windows;
-    UI::HUD hud;
+    UI::HUD hud{windows};
     NotchHubController controller{NotchHubController::Environment{
         .rules = defaults.rules(),
         .stacking = stacking,

@@ -15,6 +15,7 @@
 #include "UI/Kit/KeyablePanel.h"
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,7 +131,8 @@ struct PanelWithEverySection {
     Core::Defaults defaults;
     Shell::Contributions contributions;
     BenchOutputs outputs;
-    UI::MainPanel panel{defaults, contributions, outputs, {}};
+    Platform::Linux::X11OwnWindows ownWindows;
+    UI::MainPanel panel{defaults, contributions, outputs, ownWindows, {}};
 };
 
 // The panel and a bare window of its size take turns, click by click, so

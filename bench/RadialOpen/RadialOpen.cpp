@@ -107,7 +107,7 @@ void RadialShortcutToFirstPaint(benchmark::State& state)
     XTestConnection keys;
     BenchRing ring;
     ring.controller.registerShortcut();
-    UI::NonActivatingPanel bare(false);
+    UI::NonActivatingPanel bare(Platform::Backends::current().desktop().ownWindows(), false);
     bare.resize(328, 328);
     const auto bareID = ring.registry.registerShortcut(bareShortcut, QStringLiteral("benchBare"), [&bare] { bare.show(); });
     if (ring.store.shortcutIsTaken() || !bareID) {

@@ -31,6 +31,7 @@
 #include "Support/OnScreen.h"
 #include "Support/XTestConnection.h"
 #include "UI/Kit/NonActivatingPanel.h"
+#include "Platform/Desktop/Windows/X11OwnWindows.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -215,7 +216,8 @@ void SwitcherChordToFirstPaint(benchmark::State& state)
     Platform::Linux::LinuxFrontmostApplication frontmost(display, Platform::AppIdentity::applicationFolders());
     Features::WindowSwitcher::WindowSwitcherService service(
         {defaults, switcherKeys, windows, running, appQuit, layout, frontmost, qint32(QCoreApplication::applicationPid())});
-    Features::WindowSwitcher::SwitcherPanelController panel(service);
+    Platform::Linux::X11OwnWindows ownWindows;
+    Features::WindowSwitcher::SwitcherPanelController panel(service, ownWindows);
     panel.attach();
     service.apply();
     QElapsedTimer waited;

@@ -6,6 +6,7 @@
 // and one page of scrolling through a 2,000-tile gallery, painted, within
 // 16 ms. The xwallpaper and gallery cases need a display: run under xvfb-run.
 #include "Core/Settings/SettingsRules.h"
+#include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Wallpaper/UI/WallpaperGalleryView.h"
@@ -233,7 +234,9 @@ static void WallpaperGalleryScrollTwoThousand(benchmark::State& state)
     BenchDesktop desktop;
     MemoryUserDefaults settings;
     Core::SettingsRules rules(settings);
-    Core::WallpaperService wallpaper(desktop, rules);
+    QTemporaryDir stateFolder;
+    Core::SystemStateRecord record(stateFolder.filePath(QStringLiteral("system-state.json")));
+    Core::WallpaperService wallpaper(desktop, rules, record);
     Features::Wallpaper::WallpaperGalleryService gallery(wallpaper, rules);
     QImage preview(440, 280, QImage::Format_RGB32);
     preview.fill(Qt::darkCyan);

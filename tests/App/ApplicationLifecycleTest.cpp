@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -66,11 +65,8 @@ TEST(ApplicationLifecycle, SigtermQuitsThroughTheTeardown)
 
     QElapsedTimer clock;
     clock.start();
-    ::kill(pid_t(application.process().processId()), SIGTERM);
-    ASSERT_TRUE(application.process().waitForFinished(10000));
+    ASSERT_TRUE(application.quit());
     EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(application.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(application.process().exitCode(), 0);
     const QString output = application.output();
     EXPECT_TRUE(output.contains(QStringLiteral("Teardown finished"))) << qPrintable(output);
     EXPECT_EQ(output.count(QStringLiteral("Teardown started")), 1);
@@ -83,13 +79,11 @@ TEST(ApplicationLifecycle, ASecondStartHandsOverAndTheFirstReopens)
     ASSERT_TRUE(first.waitForOutput(QStringLiteral("Launch finished"), 10000)) << qPrintable(first.output());
 
     RunningApplication second(home.path());
-    ASSERT_TRUE(second.process().waitForFinished(10000));
-    EXPECT_EQ(second.process().exitCode(), 0);
+    ASSERT_TRUE(second.waitForEnd(10000));
     EXPECT_FALSE(second.output().contains(QStringLiteral("Launching")));
     EXPECT_TRUE(first.waitForOutput(QStringLiteral("A later start asked this one to come forward"), 10000)) << qPrintable(first.output());
 
-    ::kill(pid_t(first.process().processId()), SIGTERM);
-    EXPECT_TRUE(first.process().waitForFinished(10000));
+    EXPECT_TRUE(first.quit());
 }
 
 TEST(ApplicationLifecycle, AStartAfterAKilledRunIsNotMistakenForASecondStart)
@@ -98,13 +92,11 @@ TEST(ApplicationLifecycle, AStartAfterAKilledRunIsNotMistakenForASecondStart)
     {
         RunningApplication killed(home.path());
         ASSERT_TRUE(killed.waitForOutput(QStringLiteral("Launch finished"), 10000));
-        ::kill(pid_t(killed.process().processId()), SIGKILL);
-        ASSERT_TRUE(killed.process().waitForFinished(10000));
+        killed.kill();
     }
     RunningApplication next(home.path());
     EXPECT_TRUE(next.waitForOutput(QStringLiteral("Launch finished"), 10000)) << qPrintable(next.output());
-    ::kill(pid_t(next.process().processId()), SIGTERM);
-    EXPECT_TRUE(next.process().waitForFinished(10000));
+    EXPECT_TRUE(next.quit());
 }
 
 TEST(ApplicationLifecycle, AFloodOfConnectionsLeavesTheSecondStartHandingOver)
@@ -120,11 +112,9 @@ TEST(ApplicationLifecycle, AFloodOfConnectionsLeavesTheSecondStartHandingOver)
         flood.push_back(silentConnection(socketPath));
 
     RunningApplication second(home.path());
-    ASSERT_TRUE(second.process().waitForFinished(20000));
-    EXPECT_EQ(second.process().exitCode(), 0);
+    ASSERT_TRUE(second.waitForEnd(20000));
     EXPECT_FALSE(second.output().contains(QStringLiteral("Launching"))) << qPrintable(second.output());
     EXPECT_TRUE(first.waitForOutput(QStringLiteral("A later start asked this one to come forward"), 10000)) << qPrintable(first.output());
 
-    ::kill(pid_t(first.process().processId()), SIGTERM);
-    EXPECT_TRUE(first.process().waitForFinished(10000));
+    EXPECT_TRUE(first.quit());
 }

@@ -112,12 +112,12 @@ TEST(HubOnDisplay, TheShortcutOpensItKeysDriveItAndAClickElsewhereHidesIt)
 
     openHub(1);
     keyboard.typeEach({XK_3});
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.health"), 5000)) << qPrintable(application.output());
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.health"), eventuallyTimeoutMs)) << qPrintable(application.output());
     EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title.startsWith("Health Check"); })) << activeTitle(desktop).constData();
 
     openHub(2);
     keyboard.typeEach({XK_p, XK_r, XK_o, XK_c, XK_Return});
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.processes"), 5000)) << qPrintable(application.output());
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Hub opened window.processes"), eventuallyTimeoutMs)) << qPrintable(application.output());
     EXPECT_TRUE(settlesOn(desktop, [](const QByteArray& title) { return title.startsWith("Processes"); })) << activeTitle(desktop).constData();
 
     openHub(3);

@@ -166,7 +166,7 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     const xcb_window_t root = desktop.root();
 
     std::optional<NotchOnScreen> pill;
-    ASSERT_TRUE(eventually([&] { return (pill = notchPill(connection, root)).has_value(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return (pill = notchPill(connection, root)).has_value(); }));
     EXPECT_EQ(pill->frame, QRect(575, 0, 130, 24));
     EXPECT_TRUE(pill->overrideRedirect);
 
@@ -177,7 +177,7 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     ASSERT_TRUE(eventually([&] {
         const auto now = notchPill(connection, root);
         return now && now->frame.width() == 380;
-    }, 3000)) << qPrintable(application.output());
+    })) << qPrintable(application.output());
     EXPECT_GE(clock.elapsed(), 190);
     const std::optional<NotchOnScreen> open = notchPill(connection, root);
     ASSERT_TRUE(open);
@@ -189,7 +189,7 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     ASSERT_TRUE(eventually([&] {
         const auto now = notchPill(connection, root);
         return now && now->frame.width() == 130;
-    }, 3000));
+    }));
     EXPECT_GE(clock.elapsed(), 480);
 
     // A file dragged onto the closed pill goes onto the shelf.
@@ -199,14 +199,14 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     dropped.close();
     const QByteArray uri = "file://" + dropped.fileName().toUtf8() + "\r\n";
     EXPECT_TRUE(notchDragFile(desktop.name(), pill->window, pill->frame.center(), uri)) << qPrintable(application.output());
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("1 item(s) dropped on the notch hub"), 5000)) << qPrintable(application.output());
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("1 item(s) put on the shelf"), 5000)) << qPrintable(application.output());
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("1 item(s) dropped on the notch hub"), eventuallyTimeoutMs)) << qPrintable(application.output());
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("1 item(s) put on the shelf"), eventuallyTimeoutMs)) << qPrintable(application.output());
 
     // A client filling the primary monitor, activated: the pill hides.
     Platform::Linux::X11WindowSystem windows(desktop.name());
     const xcb_window_t full = desktop.addWindow("Full", 0xff9900);
     const auto placed = [&](xcb_window_t window, const QRect& frame) {
-        return windows.setFrame(window, frame) && eventually([&] { return windows.frame(window) == frame; }, 5000);
+        return windows.setFrame(window, frame) && eventually([&] { return windows.frame(window) == frame; });
     };
     ASSERT_TRUE(placed(full, QRect(0, 0, 1280, 1024)));
     windows.raise(other, ::getpid(), 0);
@@ -220,11 +220,10 @@ TEST(NotchHubOnDisplay, HoverDropFullScreenAndStop)
     ASSERT_TRUE(placed(full, QRect(100, 100, 600, 400)));
     windows.raise(other, ::getpid(), 0);
     EXPECT_TRUE(application.waitForOutput(QStringLiteral("Notch hub back after a full-screen app"), 20000)) << qPrintable(application.output());
-    EXPECT_TRUE(eventually([&] { return notchPill(connection, root).has_value(); }, 3000));
+    EXPECT_TRUE(eventually([&] { return notchPill(connection, root).has_value(); }));
 
     // At quit the hub stops and nothing of it stays mapped.
-    application.process().terminate();
-    EXPECT_TRUE(application.process().waitForFinished(10000));
+    EXPECT_TRUE(application.quit());
     EXPECT_TRUE(application.output().contains(QStringLiteral("Notch hub off"))) << qPrintable(application.output());
     EXPECT_FALSE(notchPill(connection, root));
 }

@@ -19,6 +19,7 @@
 #include "UI/Panel/MainPanel.h"
 #include "UI/Panel/MainPanelController.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -41,6 +42,32 @@ QWidget* paletteWindow()
     }
     return nullptr;
 }
+
+// Counts the focus-outs Qt is handed for one window: once counted, Qt has
+// taken the loss in and begun its wait for a focus to come back.
+class FocusOutsHeard : public QAbstractNativeEventFilter {
+public:
+    explicit FocusOutsHeard(quint32 window)
+        : m_window(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FocusOutsHeard() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_FOCUS_OUT
+            && static_cast<const xcb_focus_out_event_t*>(message)->event == m_window)
+            ++m_count;
+        return false;
+    }
+    int count() const { return m_count; }
+
+private:
+    quint32 m_window;
+    int m_count = 0;
+};
 
 void openAfterPanels(WindowManagedDisplay::Manager manager)
 {
@@ -68,7 +95,7 @@ TEST(PaletteAfterPanels, UnderXfwm4)
 
 // A window manager that gives the focus late, as a busy one does: the root
 // says _NET_ACTIVE_WINDOW is supported, so Qt asks for the focus that way,
-// and nobody answers until the copy gives the focus itself.
+// and nobody answers until the copy moves the focus itself.
 TEST(PaletteAfterPanels, WaitsForTheFocusALateWindowManagerGives)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -146,12 +173,14 @@ TEST(PaletteAfterPanelsChild, StaysOpenForTheKeysTypedAtOnce)
     xcb_disconnect(connection);
 }
 
-// Escape closes one panel, whose lost focus Qt waits a moment to see come
-// back, and another opens straight after: Qt takes it for active on its own
-// request for the focus, and for inactive again when that moment passes
-// with no focus given, or when it hears that moment pass together with the
-// focus coming. Each stays open for the focus the window manager gives late,
-// takes its keys, and closes once another window takes the focus.
+// Qt takes a panel for active on its own request for the focus, and when
+// the window it had the focus in loses it, waits a moment for a focus to
+// come back before it tells the panel inactive. Each panel stays open for
+// the focus the window manager gives late, takes its keys, and closes once
+// another window takes the focus. The stand-in window manager below moves
+// the focus only when told, so each order is held open by the test itself:
+// the window the person was in loses the focus only once Qt has taken the
+// new panel for active, however late Qt's moment then passes.
 TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
 {
     if (!DisplayProcess::isTheCopy(lateFocusVariable))
@@ -173,10 +202,21 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
         xcb_set_input_focus(manager, XCB_INPUT_FOCUS_POINTER_ROOT, quint32(window->winId()), XCB_CURRENT_TIME);
         xcb_flush(manager);
     };
+    const auto takeFocusAway = [manager] {
+        xcb_set_input_focus(manager, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        xcb_flush(manager);
+    };
+    // The window the person was in, and whether Qt has heard it lose the focus.
     QWidget elsewhere;
     elsewhere.setWindowTitle(QStringLiteral("Elsewhere"));
     elsewhere.setGeometry(0, 400, 300, 200);
     elsewhere.show();
+    ASSERT_TRUE(eventually([&] { return elsewhere.windowHandle()->isExposed(); }));
+    FocusOutsHeard focusOuts(quint32(elsewhere.winId()));
+    const auto personIsElsewhere = [&] {
+        giveFocus(&elsewhere);
+        return eventually([&] { return elsewhere.isActiveWindow(); });
+    };
 
     UI::LargeTypeController largeType(ownWindows, nullptr);
 
@@ -199,15 +239,26 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
         keyboard.typeEach({XK_Escape});
         return eventually([&] { return !isShown(window); });
     };
-    panel.show(QRect(600, 0, 24, 24), false);
-    ASSERT_TRUE(eventually([&] { return panel.panel()->windowHandle()->isExposed(); }));
-    ASSERT_TRUE(closeByEscape(panel.panel())) << "the panel closed by Escape";
-    for (const Opened& opened : panels) {
+    // Opened from elsewhere and taken for active on its own request, before
+    // the window manager has given it anything.
+    const auto openFromElsewhere = [&](const Opened& opened) -> QPointer<QWidget> {
+        if (!personIsElsewhere())
+            return nullptr;
         opened.open();
         const QPointer<QWidget> window = opened.window();
-        ASSERT_TRUE(window) << opened.name;
-        ASSERT_TRUE(eventually([&] { return !isShown(window) || window->isActiveWindow(); })) << opened.name;
-        ASSERT_TRUE(eventually([&] { return !isShown(window) || !window->isActiveWindow(); })) << opened.name;
+        if (!window || !eventually([&] { return !isShown(window) || window->isActiveWindow(); }))
+            return nullptr;
+        return window;
+    };
+
+    // Qt's moment passes with no focus given: the panel is told inactive
+    // while it never had the focus, and stays open for the focus to come.
+    for (const Opened& opened : panels) {
+        const QPointer<QWidget> window = openFromElsewhere(opened);
+        ASSERT_TRUE(window) << opened.name << " taken for active";
+        takeFocusAway();
+        ASSERT_TRUE(eventually([&] { return !isShown(window) || !window->isActiveWindow(); }))
+            << opened.name << " told inactive once Qt's wait for the focus passed";
         EXPECT_TRUE(isShown(window)) << opened.name << " closed before the window manager gave it the focus";
         if (!isShown(window))
             continue;
@@ -222,15 +273,14 @@ TEST(PaletteAfterPanelsChild, WaitsForTheFocusALateWindowManagerGives)
         ASSERT_TRUE(closeByEscape(window)) << opened.name << " closed by Escape";
     }
     // The focus comes just as Qt gives up waiting for it, and Qt hears both
-    // at once: it reports the wait's end after the focus-in has arrived.
+    // at once: Qt has heard the loss and begun its wait; the GUI thread is
+    // busy past the wait's end while the focus comes, then takes in both.
     for (const Opened& opened : panels) {
-        const Opened& before = &opened == &panels[2] ? panels[1] : panels[2];
-        before.open();
-        ASSERT_TRUE(closeByEscape(before.window())) << before.name << " closed by Escape";
-        opened.open();
-        const QPointer<QWidget> window = opened.window();
-        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); })) << opened.name << " taken for active";
-        // The GUI thread busy past Qt's wait, then taking in what came.
+        const QPointer<QWidget> window = openFromElsewhere(opened);
+        ASSERT_TRUE(window) << opened.name << " taken for active";
+        const int heard = focusOuts.count();
+        takeFocusAway();
+        ASSERT_TRUE(eventually([&] { return focusOuts.count() > heard; })) << "Qt heard the focus leave elsewhere";
         giveFocus(window);
         QThread::msleep(300);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);

@@ -175,7 +175,7 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
     keyboard.letGo(XK_Alt_L);
     keyboard.letGo(XK_Control_L);
     EXPECT_TRUE(ranRight(1)) << qPrintable(application.output());
-    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }, 5000));
+    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }));
     EXPECT_EQ(desktop.activeWindow(), client) << windowTitle(desktop, desktop.activeWindow());
 
     // Clicking: pressed and let go where it opened.
@@ -185,7 +185,7 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
     QThread::msleep(200);
     clickAt(desktop, radialCentreX + 100, radialCentreY);
     EXPECT_TRUE(ranRight(2)) << qPrintable(application.output());
-    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }, 5000));
+    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }));
     EXPECT_EQ(desktop.activeWindow(), client) << windowTitle(desktop, desktop.activeWindow());
 
     // Escape.
@@ -194,14 +194,14 @@ TEST(RadialMenuOnDisplay, HoldingClickingEscapeAndAClickElsewhere)
     ASSERT_TRUE(opened(3)) << qPrintable(application.output());
     QThread::msleep(200);
     keyboard.typeEach({XK_Escape});
-    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }, 5000));
+    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }));
 
     // A click in the client, away from the ring.
     keyboard.type({XK_Control_L, XK_Alt_L, XK_r});
     ASSERT_TRUE(opened(4)) << qPrintable(application.output());
     QThread::msleep(200);
     clickAt(desktop, 20, 20);
-    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }, 5000));
+    EXPECT_TRUE(eventually([&] { return nothingHeld(desktop); }));
     // Closed, so the shortcut opens it again rather than closing it.
     movePointer(desktop, radialCentreX, radialCentreY);
     keyboard.type({XK_Control_L, XK_Alt_L, XK_r});

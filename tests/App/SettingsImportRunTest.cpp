@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 
 using Features::SettingsTransfer::SettingsArchive;
 using Features::SettingsTransfer::SettingsImport;
@@ -57,8 +56,7 @@ TEST(SettingsImportRun, TheNextRunAppliesTheStagedImport)
     RunningApplication application(importing.path());
     ASSERT_TRUE(application.waitForOutput("Imported settings: 1 settings, 1 lists", 20000)) << qPrintable(application.output());
     ASSERT_TRUE(application.waitForOutput("Launch finished", 20000)) << qPrintable(application.output());
-    ::kill(pid_t(application.process().processId()), SIGTERM);
-    ASSERT_TRUE(application.process().waitForFinished(10000));
+    ASSERT_TRUE(application.quit());
 
     EXPECT_FALSE(QFile::exists(support + "/pending-import.tessarysettings"));
     Platform::Linux::FileUserDefaults defaults(settingsPath, std::chrono::milliseconds(0));

@@ -159,8 +159,7 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
         typePath(keyboard, archivePath);
         keyboard.type({XK_Return});
         ASSERT_TRUE(application.waitForOutput(QStringLiteral("Settings exported"), 10000)) << qPrintable(application.output());
-        ::kill(pid_t(application.process().processId()), SIGTERM);
-        ASSERT_TRUE(application.process().waitForFinished(10000));
+        ASSERT_TRUE(application.quit());
     }
     ASSERT_TRUE(QFile::exists(archivePath));
 
@@ -191,7 +190,7 @@ TEST_F(SettingsTransferOnDisplay, ExportedSettingsArriveWholeThroughTheImportAnd
         QThread::msleep(500);
         ASSERT_TRUE(eventually([&] { return focusedWindowTitle(connection) == "Import Settings"; }, 10000));
         keyboard.type({XK_Return});
-        ASSERT_TRUE(application.process().waitForFinished(20000)) << qPrintable(application.output());
+        ASSERT_TRUE(application.waitForEnd(20000)) << qPrintable(application.output());
     }
 
     // The reopened application applies the import before anything reads a

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,14 @@ TEST_F(SingleInstanceServer, RunningOutOfDescriptorsKeepsTheListener)
     Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
     const Base::FileDescriptor waiting = rawClient(path);
     ASSERT_TRUE(waiting.isValid());
+
+    // UndefinedBehaviorSanitizer checks a member call on a type it has not
+    // met yet by reading the type's vtable through a pipe of its own; with no
+    // descriptor left it takes the object for a bad one, and would miss a
+    // real fault. The one such type the refused start calls on, the
+    // listener's notifier, is met here first, while descriptors are free.
+    QSocketNotifier met(waiting.get(), QSocketNotifier::Read);
+    met.setEnabled(false);
 
     // No descriptor is left for accepting it.
     rlimit original{};

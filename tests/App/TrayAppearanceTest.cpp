@@ -116,11 +116,11 @@ TEST(TrayAppearance, WithoutATrayTheMainWindowShowsAndTheIconFollowsALateTray)
     ASSERT_TRUE(application.waitForOutput(QStringLiteral("Launch finished"), 20000)) << qPrintable(application.output());
     EXPECT_TRUE(application.output().contains(QStringLiteral("No system tray at launch; showing the main window")))
         << qPrintable(application.output());
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Main window showing system"), 5000));
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("Main window showing system"), eventuallyTimeoutMs));
     EXPECT_TRUE(eventually([&] { return viewableTopLevelWindows(display.name()) >= 1; })) << "the main window is on screen";
 
     TrayHost tray(display.name());
     EXPECT_TRUE(tray.waitForDockRequest(10000)) << "the icon asks the new tray to hold it";
-    EXPECT_TRUE(application.waitForOutput(QStringLiteral("A system tray appeared; the status item is shown"), 5000))
+    EXPECT_TRUE(application.waitForOutput(QStringLiteral("A system tray appeared; the status item is shown"), eventuallyTimeoutMs))
         << qPrintable(application.output());
 }

@@ -1,5 +1,6 @@
 #include "Support/PrivateBus.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/PrivateXfconfd.h"
 #include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
 
@@ -99,6 +100,20 @@ TEST(PrivateServers, OneThatExitsSaysItExitedWithItsStatusAndOutput)
     const PrivateSoundServer sound;
     EXPECT_FALSE(sound.isRunning());
     EXPECT_EQ(sound.problem(), u"pulseaudio exited before it listened on its socket: status 1: broken on purpose");
+}
+
+// xfconfd runs from its own folder, whatever PATH says: given a bus that is
+// not there, it exits, and says so with its status and what it printed.
+TEST(PrivateServers, AnXfconfdThatExitsSaysItsStatusAndOutput)
+{
+    if (!PrivateXfconfd::isInstalled())
+        GTEST_SKIP() << "xfconfd is not installed (scripts/setup installs xfconf)";
+    QTemporaryDir nowhere;
+    const PrivateXfconfd xfconfd(QStringLiteral("unix:path=") + nowhere.filePath(QStringLiteral("no-bus")));
+    EXPECT_FALSE(xfconfd.isRunning());
+    EXPECT_TRUE(xfconfd.problem().startsWith(u"xfconfd exited with status 1 before it gave its name on the bus: "))
+        << xfconfd.problem().toStdString();
+    EXPECT_TRUE(xfconfd.problem().contains(u"Could not connect")) << xfconfd.problem().toStdString();
 }
 
 // Where a bus, a sound server or a display is installed and broken, the

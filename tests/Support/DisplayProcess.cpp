@@ -1,11 +1,10 @@
 #include "Support/DisplayProcess.h"
 
 #include "Support/Eventually.h"
+#include "Support/TestCopy.h"
 #include "Support/VirtualDisplay.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -23,28 +22,10 @@ void DisplayProcess::run(const QString& test, const char* variable, const QStrin
 void DisplayProcess::runOn(const QByteArray& displayName, const QProcessEnvironment& displayEnvironment,
                            const QString& test, const char* variable, int boundMs)
 {
-    QProcess copy;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(displayEnvironment);
+    QProcessEnvironment environment = displayEnvironment;
     environment.insert(QString::fromLatin1(variable), QString::fromUtf8(displayName));
-    copy.setProcessEnvironment(environment);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + test});
-    const bool finished = copy.waitForFinished(boundMs);
-    if (!finished) {
-        copy.kill();
-        copy.waitForFinished(5000);
-    }
-    ASSERT_TRUE(finished) << "The child " << test.toStdString() << " did not end within " << boundMs << " ms:\n"
-                          << copy.readAll().toStdString();
-    const QString output = QString::fromUtf8(copy.readAll());
-    // A child that skipped, for whatever reason, did not test what its parent claims.
-    const bool passed = copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0
-                        && output.contains(QLatin1String("[  PASSED  ] 1 test"));
-    EXPECT_TRUE(passed) << "The child " << test.toStdString() << " did not pass (status " << copy.exitCode()
-                        << "):\n"
-                        << output.toStdString();
+    TestCopy::run(test, {QStringLiteral("-platform"), QStringLiteral("xcb")}, environment, TestCopy::Skipped::fails,
+                  boundMs);
 }
 
 bool DisplayProcess::isTheCopy(const char* variable)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/TestCopy.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -19,9 +21,9 @@ public:
     static void run(const QString& test, const char* variable, const QStringList& serverArguments = {});
     // The same on a display the caller runs (`environment` reaches it), such
     // as one with a window manager and a tray. The copy is given `boundMs`
-    // to end.
+    // to end, its own waits ending before (Support/TestCopy).
     static void runOn(const QByteArray& displayName, const QProcessEnvironment& environment, const QString& test,
-                      const char* variable, int boundMs = 60000);
+                      const char* variable, int boundMs = TestCopy::boundMs);
     // Whether this is the copy `run` started.
     static bool isTheCopy(const char* variable);
     // Shows `field` in a window of its own and gives it the keyboard, for

@@ -1,6 +1,7 @@
 #include "Support/PrivateXfconfd.h"
 
 #include "Support/Eventually.h"
+#include "Support/ServerFailure.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -38,21 +39,26 @@ PrivateXfconfd::PrivateXfconfd(const QString& busAddress)
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     m_daemon.setProcessEnvironment(environment);
-    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Kept for the failure's sake: a daemon that did not come up says why.
+    const QString printed = m_config.filePath(QStringLiteral("xfconfd.log"));
+    m_daemon.setProcessChannelMode(QProcess::MergedChannels);
+    m_daemon.setStandardOutputFile(printed);
     m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_daemon.start(xfconfdProgram, {});
     const QString probe = QStringLiteral("tessary-xfconfd-probe");
     bool owned = false;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(busAddress, probe);
-        owned = eventually([&] {
-            return m_daemon.state() != QProcess::NotRunning
-                   && bus.interface()->isServiceRegistered(QStringLiteral("org.xfce.Xfconf")).value();
-        });
+        const auto nameTaken = [&] {
+            return bus.isConnected() && bus.interface()->isServiceRegistered(QStringLiteral("org.xfce.Xfconf")).value();
+        };
+        // A daemon that ended is waited for no longer.
+        eventually([&] { return m_daemon.state() == QProcess::NotRunning || nameTaken(); });
+        owned = m_daemon.state() != QProcess::NotRunning && nameTaken();
     }
     QDBusConnection::disconnectFromBus(probe);
     if (!owned)
-        m_problem = QStringLiteral("xfconfd did not take its name on the bus: ") + m_daemon.errorString();
+        m_problem = serverFailure(QStringLiteral("xfconfd"), m_daemon, QStringLiteral("its name on the bus"), printed);
 }
 
 PrivateXfconfd::~PrivateXfconfd()

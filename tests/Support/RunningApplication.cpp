@@ -1,6 +1,7 @@
 #include "RunningApplication.h"
 
 #include "BuildPaths.h"
+#include "Eventually.h"
 
 #include "Platform/Settings/FileUserDefaults.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <limits>
@@ -50,24 +52,67 @@ RunningApplication::RunningApplication(const QString& home, const QProcessEnviro
     m_process.start();
 }
 
-// A test that failed half way leaves no application behind. The quit is
-// judged too: an application that crashed on it, or whose sanitizers
-// reported a fault at any time (leaks are reported at exit), fails the test.
+// A test that failed half way leaves no application behind, and its end is
+// judged too: an application that crashed or hung on it, or whose
+// sanitizers reported a fault at any time (leaks are reported at exit),
+// fails the test.
 RunningApplication::~RunningApplication()
+{
+    if (m_process.state() != QProcess::NotRunning)
+        quit();
+    judgeEnd();
+    const QString report = sanitizerReport(output());
+    EXPECT_TRUE(report.isEmpty()) << "The application's sanitizers reported:\n" << report.toStdString();
+}
+
+bool RunningApplication::quit(int boundMs)
 {
     if (m_process.state() != QProcess::NotRunning) {
         ::kill(pid_t(m_process.processId()), SIGTERM);
-        if (m_process.waitForFinished(10000)) {
-            EXPECT_TRUE(m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
-                << "The application did not quit cleanly on SIGTERM (status " << m_process.exitCode() << "):\n"
-                << output().toStdString();
-        } else {
-            m_process.kill();
-            m_process.waitForFinished(1000);
+        if (!m_process.waitForFinished(boundMs)) {
+            ADD_FAILURE() << "The application had not quit " << boundMs << " ms after SIGTERM; its last lines:\n"
+                          << lastLines().toStdString();
+            kill();
+            return false;
         }
     }
-    const QString report = sanitizerReport(output());
-    EXPECT_TRUE(report.isEmpty()) << "The application's sanitizers reported:\n" << report.toStdString();
+    judgeEnd();
+    return true;
+}
+
+bool RunningApplication::waitForEnd(int timeoutMs)
+{
+    if (!m_process.waitForFinished(timeoutMs) && m_process.state() != QProcess::NotRunning)
+        return false;
+    judgeEnd();
+    return true;
+}
+
+void RunningApplication::kill()
+{
+    m_killed = true;
+    m_process.kill();
+    m_process.waitForFinished(quitBoundMs);
+}
+
+void RunningApplication::judgeEnd()
+{
+    if (m_judged || m_killed || m_process.state() != QProcess::NotRunning)
+        return;
+    m_judged = true;
+    if (m_process.exitStatus() == QProcess::CrashExit)
+        ADD_FAILURE() << "The application crashed; its last lines:\n" << lastLines().toStdString();
+    else if (m_process.exitCode() != 0)
+        ADD_FAILURE() << "The application ended with status " << m_process.exitCode() << "; its last lines:\n"
+                      << lastLines().toStdString();
+}
+
+QString RunningApplication::lastLines()
+{
+    constexpr qsizetype kept = 30;
+    const QStringList lines = output().trimmed().split(u'\n');
+    const QString last = lines.mid(std::max<qsizetype>(0, lines.size() - kept)).join(u'\n');
+    return last.isEmpty() ? QStringLiteral("(it printed nothing)") : last;
 }
 
 QString RunningApplication::sanitizerReport(const QString& output)
@@ -85,8 +130,9 @@ bool RunningApplication::waitForOutput(const QString& text, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
+    const qint64 bound = std::min<qint64>(timeoutMs, testCopyTimeLeftMs());
     while (!m_output.contains(text)) {
-        if (clock.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
+        if (clock.elapsed() > bound || m_process.state() == QProcess::NotRunning)
             return false;
         m_process.waitForReadyRead(50);
         m_output += QString::fromUtf8(m_process.readAllStandardError());

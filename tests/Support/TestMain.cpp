@@ -1,13 +1,16 @@
 #include "Base/Log/Log.h"
 #include "Features/Compress/Photo/VipsLibrary.h"
 #include "Platform/Fake/FakeBackends.h"
+#include "Platform/Input/Tap/X11InputTime.h"
 #include "Support/MachineIsolation.h"
+#include "Support/ProcessState.h"
 
 #include <QApplication>
 
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <optional>
 
 // What ctest reads as skipped (tests/CMakeLists.txt): the status and the
 // last line of a run in which every test skipped.
@@ -16,22 +19,33 @@ constexpr const char* skippedRunLine = "Every test of this run skipped.";
 
 namespace {
 
-// Each test of a run that holds several starts on fresh fakes, as it does
-// alone: what one test left in a fake's settings or hot keys is not the
+// Each test of a run that holds several starts as it does alone: on fresh
+// fakes, with no X input time kept from another test's X server, and with
+// what the test before changed in the process put back (its signal
+// dispositions, environment, limits, ...). What one test left is not the
 // next one's to find.
 class FreshFakesForEachTest : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        m_found.emplace();
         if (m_started++ == 0)
             return;
         auto fakes = std::make_unique<Platform::Fake::FakeBackends>();
         Base::Log::install(&fakes->fakeLogSink());
         Platform::Backends::install(std::move(fakes));
+        Platform::X11InputTime::forget();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (m_found)
+            m_found->putBack();
     }
 
 private:
     int m_started = 0;
+    std::optional<ProcessState> m_found;
 };
 
 } // namespace

@@ -216,7 +216,7 @@ xcb_window_t WindowManagedDisplay::addWindow(const QByteArray& title, uint32_t c
     }
     xcb_map_window(m_connection, window);
     xcb_flush(m_connection);
-    eventually([&] { return isManaged(window); }, 5000);
+    eventually([&] { return isManaged(window); });
     return window;
 }
 

@@ -111,7 +111,6 @@ void InputTapService::setStatus(const InputTapStatusMap& status)
     if (status == m_status)
         return;
     m_status = status;
-    emit statusChanged();
 }
 
 InputTapContext InputTapService::contextOnThread(bool posting) const

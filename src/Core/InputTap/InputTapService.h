@@ -44,8 +44,6 @@ public:
     // The tap thread, present while any consumer is installed.
     const InputTapThread& thread() const { return m_thread; }
 
-signals:
-    void statusChanged();
 
 private:
     void push();

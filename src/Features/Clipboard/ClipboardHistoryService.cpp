@@ -384,10 +384,7 @@ void ClipboardHistoryService::stopRetentionSchedule()
 
 void ClipboardHistoryService::setLastTransformFailure(std::optional<QString> failure)
 {
-    if (failure == m_lastTransformFailure)
-        return;
     m_lastTransformFailure = std::move(failure);
-    emit lastTransformFailureChanged();
 }
 
 void ClipboardHistoryService::transformPasteboard(const ClipboardTransform& transform, std::function<void(bool)> done)

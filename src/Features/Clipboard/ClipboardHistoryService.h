@@ -100,7 +100,6 @@ signals:
     void loaded();
     void runningChanged(bool running);
     void blockedCountChanged(int count);
-    void lastTransformFailureChanged();
 
 private:
     struct Loading;

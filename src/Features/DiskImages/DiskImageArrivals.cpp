@@ -39,10 +39,7 @@ void DiskImageArrivals::look()
                     fresh.append(image);
             }
             m_known = now;
-            if (!m_ready) {
-                m_ready = true;
-                emit ready();
-            }
+            m_ready = true;
             for (const MountedImage& image : std::as_const(fresh))
                 emit arrived(image);
         });

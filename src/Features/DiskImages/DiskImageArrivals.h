@@ -38,7 +38,6 @@ public:
     bool isReady() const { return m_ready; }
 
 signals:
-    void ready();
     // A new image holding at least one app.
     void arrived(const Features::DiskImages::MountedImage& image);
 

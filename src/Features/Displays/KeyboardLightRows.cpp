@@ -2,9 +2,6 @@
 
 #include "Features/Displays/KeyboardBacklightService.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Features::Displays {
 
 QList<Shell::Action> KeyboardLightRows::rows(bool available, std::function<void(bool up)> step,
@@ -38,15 +35,6 @@ QList<Shell::Action> KeyboardLightRows::rows(bool available, std::function<void(
             .requirement = requirement,
         }),
     };
-}
-
-float KeyboardLightRows::nextLevel(std::optional<float> level, bool up)
-{
-    if (!level)
-        return up ? 1.0f / 16.0f : 0.0f;
-    // std::round takes halves away from zero.
-    const double steps = std::round(double(*level) * 16.0);
-    return float(std::clamp((steps + (up ? 1 : -1)) / 16.0, 0.0, 1.0));
 }
 
 void KeyboardLightRows::step(KeyboardBacklightService& light, bool up)

@@ -20,8 +20,6 @@ public:
     // answer, else that there is none.
     static QList<Shell::Action> rows(bool available, std::function<void(bool up)> step,
                                      const std::optional<QString>& unanswered = std::nullopt);
-    // The level one step on; no level reads as off.
-    static float nextLevel(std::optional<float> level, bool up);
     // One sixteenth up or down from the level read afresh; nothing without a light.
     static void step(KeyboardBacklightService& light, bool up);
 };

@@ -21,16 +21,6 @@ Visibility MenuBarSectionsState::afterShortcut(Visibility current)
     return current == Visibility::hidden ? Visibility::shown : Visibility::hidden;
 }
 
-double MenuBarSectionsState::dividerLength(Visibility visibility)
-{
-    return visibility == Visibility::hidden ? hidingLength : lineLength;
-}
-
-double MenuBarSectionsState::outerDividerLength(Visibility visibility)
-{
-    return visibility == Visibility::everything ? lineLength : hidingLength;
-}
-
 QString MenuBarSectionsState::toggleSymbol(Visibility visibility)
 {
     return visibility == Visibility::hidden ? QStringLiteral("chevron.compact.left") : QStringLiteral("chevron.compact.right");

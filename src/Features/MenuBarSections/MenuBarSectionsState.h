@@ -9,9 +9,8 @@
 
 namespace Features::MenuBarSections {
 
-// Which of the other applications' status icons show: the hidden ones left
-// of the divider, and past the outer divider the always hidden ones. Pure
-// rules; the service applies them.
+// Which of the other applications' status icons show: the hidden ones, and
+// the always hidden ones too. Pure rules; the service would apply them.
 class MenuBarSectionsState {
 public:
     enum class Visibility { hidden, shown, everything };
@@ -22,8 +21,6 @@ public:
         QRectF visibleFrame;
     };
 
-    static constexpr double hidingLength = 10000;
-    static constexpr double lineLength = 12;
     static constexpr double recheckSeconds = 2;
 
     // A right click always hides; Option toggles everything; a plain click
@@ -32,8 +29,6 @@ public:
     // The reveal shortcut: shows from hidden, hides from anything else.
     static Visibility afterShortcut(Visibility current);
 
-    static double dividerLength(Visibility visibility);
-    static double outerDividerLength(Visibility visibility);
     // "chevron.compact.left" while hidden, "chevron.compact.right" otherwise.
     static QString toggleSymbol(Visibility visibility);
 

@@ -170,7 +170,6 @@ void CommandPaletteController::registerShortcut()
         if (controller)
             controller->toggle();
     });
-    emit shortcutsChanged();
 }
 
 bool CommandPaletteController::isShortcutRegistered() const
@@ -196,7 +195,6 @@ void CommandPaletteController::registerSelectionShortcut()
             Base::Log::shortcut().error("{} is taken; acting on the selection has no shortcut",
                                         Base::pub(shortcut->displayString()));
     }
-    emit shortcutsChanged();
 }
 
 void CommandPaletteController::recordRun(const Shell::Action& row)

@@ -111,9 +111,6 @@ public:
     // The window stopped being the one with the keyboard.
     void panelLostFocus();
 
-signals:
-    // Either shortcut was registered again (the status menu shows it).
-    void shortcutsChanged();
 
 private:
     std::optional<PreviousApp> frontApp() const;

@@ -78,25 +78,25 @@ void ReportProblemModel::save()
     setNotice(written ? QStringLiteral("Saved.") : QStringLiteral("Could not save: ") + written.error());
 }
 
-std::optional<QString> ReportProblemModel::writeFile()
+Base::Result<QString> ReportProblemModel::writeFile()
 {
     const QString folder = m_dependencies.attachmentFolder();
     const QString path = folder + QStringLiteral("/Tessary report ")
                          + m_dependencies.todayUtc().toString(Qt::ISODate) + QStringLiteral(".txt");
     const Base::Result<void> written = folder.isEmpty() ? Base::Result<void>(Base::failure(QStringLiteral("No private folder could be made.")))
                                                         : Base::AtomicFile::write(path, report().toUtf8(), 0600);
-    if (!written) {
-        setNotice(QStringLiteral("The report could not be written: ") + written.error());
-        return std::nullopt;
-    }
+    if (!written)
+        return Base::failure(QStringLiteral("The report could not be written: ") + written.error());
     return path;
 }
 
 void ReportProblemModel::email()
 {
-    const std::optional<QString> file = writeFile();
-    if (!file)
+    const Base::Result<QString> file = writeFile();
+    if (!file) {
+        setNotice(file.error());
         return;
+    }
     const QString subject = QStringLiteral("Tessary problem report");
     const QString body = m_description.isEmpty() ? QStringLiteral("The report is attached.") : m_description;
     if (m_dependencies.composeMail && m_dependencies.composeMail(subject, body, *file, supportEmail)) {

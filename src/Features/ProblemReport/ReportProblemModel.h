@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Features/ProblemReport/DiagnosticReport.h"
 
@@ -66,7 +67,8 @@ signals:
     void changed();
 
 private:
-    std::optional<QString> writeFile();
+    // The report as a file to attach, or why it could not be written.
+    Base::Result<QString> writeFile();
     void setNotice(const QString& notice);
 
     Dependencies m_dependencies;

@@ -3,16 +3,22 @@
 #include "Features/FileOperations/FreeName.h"
 #include "Features/QRCode/QRCodeMaker.h"
 
+#include <QFileInfo>
+
 namespace Features::QRCode {
 
-std::optional<QString> QRCodeSaver::save(const QRMatrix& matrix, const QString& fileName, const QString& folder)
+Base::Result<QString> QRCodeSaver::save(const QRMatrix& matrix, const QString& fileName, const QString& folder)
 {
+    const Base::Failure failed = Base::failure(QStringLiteral("Could not save the code in ") + QFileInfo(folder).fileName());
     const std::optional<QByteArray> data = QRCodeMaker::png(QRCodeMaker::image(matrix, QRCodeMaker::fullScale(matrix.size)));
     if (!data)
-        return std::nullopt;
-    return FileOperations::FreeName::place(folder, fileName, true, [&](const QString& path) {
-               return FileOperations::FreeName::createWith(path, *data);
-           }).path;
+        return failed;
+    const std::optional<QString> placed = FileOperations::FreeName::place(folder, fileName, true, [&](const QString& path) {
+                                              return FileOperations::FreeName::createWith(path, *data);
+                                          }).path;
+    if (!placed)
+        return failed;
+    return *placed;
 }
 
 } // namespace Features::QRCode

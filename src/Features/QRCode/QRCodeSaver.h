@@ -3,9 +3,9 @@
 #include "Features/QRCode/QRContent.h"
 #include "Features/QRCode/QRMatrix.h"
 
-#include <QString>
+#include "Base/Result.h"
 
-#include <optional>
+#include <QString>
 
 namespace Features::QRCode {
 
@@ -14,9 +14,10 @@ namespace Features::QRCode {
 // Blocking: run it on the code's queue.
 class QRCodeSaver {
 public:
-    // The saved file, or nothing when no picture was made, the folder could
-    // not be written or 999 names were taken.
-    static std::optional<QString> save(const QRMatrix& matrix, const QString& fileName, const QString& folder);
+    // The saved file; else "Could not save the code in Downloads" when no
+    // picture was made, the folder could not be written or 999 names were
+    // taken.
+    static Base::Result<QString> save(const QRMatrix& matrix, const QString& fileName, const QString& folder);
 };
 
 } // namespace Features::QRCode

@@ -56,7 +56,6 @@ void RadialMenuStore::setWedgeCount(int count)
 void RadialMenuStore::setShortcut(const std::optional<Core::GlobalShortcut>& shortcut)
 {
     m_shortcut = shortcut;
-    emit shortcutChanged();
     if (m_persistence.saveShortcut)
         m_persistence.saveShortcut(shortcut);
     if (apply)

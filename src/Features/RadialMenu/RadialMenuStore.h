@@ -74,7 +74,6 @@ public:
 signals:
     void slotsChanged();
     void wedgeCountChanged();
-    void shortcutChanged();
     void shortcutIsTakenChanged();
 
 private:

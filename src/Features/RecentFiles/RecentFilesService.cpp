@@ -68,7 +68,6 @@ void RecentFilesService::start()
 {
     stop();
     m_folders = m_dependencies.folders();
-    emit foldersChanged();
     QPointer<RecentFilesService> self(this);
     for (const WatchedFolder& folder : m_folders) {
         m_watchers.push_back(std::make_unique<DirectoryWatcher>(folder.url, [self] {

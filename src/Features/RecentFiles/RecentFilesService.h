@@ -80,7 +80,6 @@ public:
 
 signals:
     void filesChanged();
-    void foldersChanged();
     void deniedFoldersChanged();
     void lastErrorChanged();
     void filterChanged();

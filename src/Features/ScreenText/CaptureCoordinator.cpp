@@ -45,10 +45,7 @@ int CaptureCoordinator::alert(const Alert& shown)
 
 void CaptureCoordinator::setCapturing(bool on)
 {
-    if (m_isCapturing == on)
-        return;
     m_isCapturing = on;
-    emit capturingChanged();
 }
 
 void CaptureCoordinator::registerShortcuts(Core::ShortcutRegistry& registry)

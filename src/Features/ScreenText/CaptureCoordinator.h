@@ -93,8 +93,6 @@ public:
     bool canPin() const { return bool(m_hooks.pin); }
     bool canAnnotate() const { return bool(m_hooks.annotate); }
 
-signals:
-    void capturingChanged();
 
 private:
     void finish(const CaptureResult& result, CaptureFollowUp followUp);

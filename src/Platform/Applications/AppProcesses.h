@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace Platform {
@@ -13,6 +14,11 @@ public:
     virtual ~AppProcesses() = default;
     // `appImage` empty: only the launch scope is asked.
     virtual bool anyRuns(const QString& desktopId, const QString& appImage) = 0;
+    // The file names of the executables of the processes we may look at.
+    virtual QSet<QString> runningExecutables() = 0;
+    // Whether a process of that id is still there (not yet reaped). Cheap:
+    // any thread may ask.
+    virtual bool exists(qint32 pid) = 0;
 };
 
 } // namespace Platform

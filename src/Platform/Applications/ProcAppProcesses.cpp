@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Platform::Linux {
 
@@ -25,13 +26,17 @@ ProcAppProcesses::ProcAppProcesses(QString procRoot)
 {
 }
 
+QStringList ProcAppProcesses::processFolders() const
+{
+    QStringList pids = QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    pids.removeIf([](const QString& pid) { return !pid.front().isDigit(); });
+    return pids;
+}
+
 bool ProcAppProcesses::anyRuns(const QString& desktopId, const QString& appImage)
 {
     const QByteArray appImagePath = QFile::encodeName(appImage);
-    const QStringList pids = QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& pid : pids) {
-        if (!pid.front().isDigit())
-            continue;
+    for (const QString& pid : processFolders()) {
         const QString folder = m_procRoot + QLatin1Char('/') + pid;
         if (!desktopId.isEmpty() && ProcessLaunchScope::desktopIds(processRecord(folder + QStringLiteral("/cgroup"))).contains(desktopId))
             return true;
@@ -40,6 +45,23 @@ bool ProcAppProcesses::anyRuns(const QString& desktopId, const QString& appImage
             return true;
     }
     return false;
+}
+
+QSet<QString> ProcAppProcesses::runningExecutables()
+{
+    QSet<QString> executables;
+    for (const QString& pid : processFolders()) {
+        // Empty for a process of someone else's, or one that just ended.
+        const QString executable = QFile::symLinkTarget(m_procRoot + QLatin1Char('/') + pid + QStringLiteral("/exe"));
+        if (!executable.isEmpty())
+            executables.insert(QFileInfo(executable).fileName());
+    }
+    return executables;
+}
+
+bool ProcAppProcesses::exists(qint32 pid)
+{
+    return pid > 0 && QFileInfo::exists(m_procRoot + QLatin1Char('/') + QString::number(pid));
 }
 
 } // namespace Platform::Linux

@@ -24,6 +24,8 @@ TEST(AbsolutePath, IsTakenUpToTheLengthLimitInBytesAndNotPast)
         {path(AbsolutePath::mostBytes + 1, twoBytes), AbsolutePath::mostBytes, false},
         {QStringLiteral("/a/b"), 4, true},
         {QStringLiteral("/a/bc"), 4, false},
+        // Well under the limit, and still refused for being relative.
+        {QStringLiteral("a/b"), AbsolutePath::mostBytes, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AbsolutePath::isPlain(c.path, c.limit), c.plain) << c.path.size() << " characters, limit " << c.limit;

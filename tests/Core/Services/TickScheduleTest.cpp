@@ -36,6 +36,12 @@ struct SharedBeatCase {
     int wakeUpsIn60s;
 };
 
+// By its name, in the test's name as ctest lists it: not as its raw bytes.
+void PrintTo(const SharedBeatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TickScheduleSharing : public testing::TestWithParam<SharedBeatCase> {};
 
 TEST_P(TickScheduleSharing, LongerPeriodsRunOnTheShortestOnesBeatsAtTheirOwnRate)

@@ -84,7 +84,7 @@ TEST(PlainPasteOnDisplayChild, InTheDisplaysOwnProcess)
     ASSERT_TRUE(PlainPaste::run(paster, monitor));
     ASSERT_TRUE(eventually([&] { return pasted == 1; }, 10000));
     // The copier hears of losing the clipboard on its own thread, after the paste.
-    EXPECT_TRUE(eventually([&] { return !copier.owns(); }, 5000)) << "the rewrite took the clipboard over";
+    EXPECT_TRUE(eventually([&] { return !copier.owns(); })) << "the rewrite took the clipboard over";
     EXPECT_EQ(pasteboard.text(), QStringLiteral("Quarterly & plain"));
     EXPECT_FALSE(input.synthesised().empty()) << "the paste's key was typed";
 

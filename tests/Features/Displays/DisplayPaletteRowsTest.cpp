@@ -44,8 +44,10 @@ TEST(KeyboardLightRows, StepsInSixteenthsSnappingFirstAndClamped)
         bool up;
         double sent;
     };
+    // 0.40625 is six and a half sixteenths: a half snaps away from zero first.
     const Case cases[] = {
-        {0.40, true, 0.4375}, {0.40, false, 0.3125}, {1.0, true, 1.0}, {0.0, false, 0.0}, {0.5, true, 0.5625},
+        {0.40, true, 0.4375}, {0.40, false, 0.3125}, {1.0, true, 1.0},       {0.0, false, 0.0},
+        {0.5, true, 0.5625},  {0.40625, true, 0.5}, {0.40625, false, 0.375},
     };
     for (const Case& c : cases) {
         Platform::Fake::FakeKeyboardBacklight light;
@@ -59,8 +61,6 @@ TEST(KeyboardLightRows, StepsInSixteenthsSnappingFirstAndClamped)
         ASSERT_TRUE(eventually([&] { return light.sent().size() == 1; })) << *c.level;
         EXPECT_DOUBLE_EQ(light.sent().first(), c.sent) << *c.level << (c.up ? " up" : " down");
     }
-    EXPECT_FLOAT_EQ(KeyboardLightRows::nextLevel(std::nullopt, true), 0.0625f);
-    EXPECT_FLOAT_EQ(KeyboardLightRows::nextLevel(std::nullopt, false), 0.0f);
 
     Platform::Fake::FakeKeyboardBacklight none;
     KeyboardBacklightService absent(none);

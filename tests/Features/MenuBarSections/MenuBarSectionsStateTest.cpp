@@ -31,13 +31,8 @@ TEST(MenuBarSectionsState, ClicksAndTheShortcutFollowTheTransitionTable)
     EXPECT_EQ(MenuBarSectionsState::afterShortcut(Visibility::everything), Visibility::hidden);
 }
 
-TEST(MenuBarSectionsState, LengthsAndSymbolPerState)
+TEST(MenuBarSectionsState, SymbolPerState)
 {
-    EXPECT_EQ(MenuBarSectionsState::dividerLength(Visibility::hidden), 10000);
-    EXPECT_EQ(MenuBarSectionsState::outerDividerLength(Visibility::hidden), 10000);
-    EXPECT_EQ(MenuBarSectionsState::dividerLength(Visibility::shown), 12);
-    EXPECT_EQ(MenuBarSectionsState::outerDividerLength(Visibility::shown), 10000);
-    EXPECT_EQ(MenuBarSectionsState::outerDividerLength(Visibility::everything), 12);
     EXPECT_EQ(MenuBarSectionsState::toggleSymbol(Visibility::hidden), QStringLiteral("chevron.compact.left"));
     EXPECT_EQ(MenuBarSectionsState::toggleSymbol(Visibility::everything), QStringLiteral("chevron.compact.right"));
 }

@@ -124,19 +124,21 @@ TEST(QRCodeSaver, ASecondSaveTakesTheNextNumberAndNothingIsReplaced)
     const QImage saved(*first);
     EXPECT_EQ(saved.size(), QSize(1015, 1015));
     const auto second = QRCodeSaver::save(matrix, name, folder.path());
-    EXPECT_EQ(second, QDir(folder.path()).filePath("QR Code Wi-Fi Home 2.png"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, QDir(folder.path()).filePath("QR Code Wi-Fi Home 2.png"));
 
     // A dangling link under the next name is taken, not followed.
     ASSERT_EQ(::symlink("/nonexistent/target", QFile::encodeName(folder.filePath("QR Code Wi-Fi Home 3.png")).constData()), 0);
-    EXPECT_EQ(QRCodeSaver::save(matrix, name, folder.path()), QDir(folder.path()).filePath("QR Code Wi-Fi Home 4.png"));
+    EXPECT_EQ(QRCodeSaver::save(matrix, name, folder.path()).value(), QDir(folder.path()).filePath("QR Code Wi-Fi Home 4.png"));
 
-    // A folder that cannot be written saves nothing.
+    // A folder that cannot be written saves nothing, and says where.
+    const QString sentence = "Could not save the code in " + QFileInfo(folder.path()).fileName();
     if (::geteuid() != 0) {
         ::chmod(QFile::encodeName(folder.path()).constData(), 0500);
-        EXPECT_FALSE(QRCodeSaver::save(matrix, name, folder.path()));
+        EXPECT_EQ(QRCodeSaver::save(matrix, name, folder.path()).error(), sentence);
         ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
     }
-    EXPECT_FALSE(QRCodeSaver::save(matrix, name, folder.filePath("missing")));
+    EXPECT_EQ(QRCodeSaver::save(matrix, name, folder.filePath("missing")).error(), "Could not save the code in missing");
 }
 
 } // namespace

@@ -22,8 +22,9 @@ TEST(WedgeLabel, ALabelTakesASecondLineBeforeItIsCutAndIsCutOnlyAtAWord)
         {"Clipboard History", {66, 66}, {"Clipboard", "History"}},
         {"Copy Text from Screen", {66, 66}, {"Copy Text", "from Screen"}},
         {"Pick a Colour…", {66, 66}, {"Pick a", "Colour…"}},
-        // Two words that each fill a line exactly.
+        // Two words that each fill a line exactly, and two that together do.
         {"Abcdefghijk Lmnopqrstuv", {66, 66}, {"Abcdefghijk", "Lmnopqrstuv"}},
+        {"Abcde Fghij Klm", {66, 66}, {"Abcde Fghij", "Klm"}},
         {"Screenshot an Area of the Screen", {66, 66}, {"Screenshot", "an Area of…"}},
         {"Screenshot an Area of the Screen", {66, 48}, {"Screenshot", "an Area…"}},
         // One word wider than its line is the only cut between characters:

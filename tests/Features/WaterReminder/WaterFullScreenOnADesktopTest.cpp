@@ -49,7 +49,7 @@ TEST(WaterFullScreenOnADesktop, AClientFillingThePointersScreenHoldsTheReminderB
     const xcb_window_t other = desktop.addWindow("Full", 0x3366ff);
     claimForAnotherClient(desktop, other);
     ASSERT_TRUE(placed(other, screen));
-    EXPECT_TRUE(eventually([&] { return fills(waterOtherClient); }, 3000));
+    EXPECT_TRUE(eventually([&] { return fills(waterOtherClient); }));
     WaterSuppression::Readings readings;
     readings.fullScreen = fills(waterOtherClient);
     readings.alreadyShowing = true;

@@ -43,12 +43,12 @@ TEST(DockPreviewOnADesktop, RestingOnAButtonListsTheWindowsRaisesOneAndClosesAno
     double clock = 10;
     DockPreviewService service({input.defaults.rules(), input.taps, windows, running, 0, [&] { return clock; }});
     service.apply();
-    ASSERT_TRUE(eventually([&] { return service.publishesPlaces() == true; }, 5000));
+    ASSERT_TRUE(eventually([&] { return service.publishesPlaces() == true; }));
 
     const auto rest = [&] {
         service.receive(QPointF(120, 460));
         clock += 0.2;
-        return eventually([&] { return service.preview().has_value(); }, 5000);
+        return eventually([&] { return service.preview().has_value(); });
     };
     const auto listed = [&](const QString& title) {
         for (const SwitcherWindow& window : service.preview()->windows)
@@ -62,10 +62,10 @@ TEST(DockPreviewOnADesktop, RestingOnAButtonListsTheWindowsRaisesOneAndClosesAno
     ASSERT_EQ(desktop.activeWindow(), other);
     service.raise(listed("Fixture"));
     EXPECT_FALSE(service.preview());
-    EXPECT_TRUE(eventually([&] { return desktop.activeWindow() == fixture; }, 5000));
+    EXPECT_TRUE(eventually([&] { return desktop.activeWindow() == fixture; }));
 
     ASSERT_TRUE(rest());
     service.close(listed("Other"));
-    EXPECT_TRUE(desktop.askedToClose(other, 5000));
+    EXPECT_TRUE(desktop.askedToClose(other, eventuallyTimeoutMs));
     EXPECT_EQ(service.preview()->windows.size(), 1);
 }

@@ -60,23 +60,23 @@ TEST(WindowSwitcherOnADesktop, AltTabOpensTabStepsLettingGoActivatesEscapeCancel
     desktop.fakeKey(altKey, true);
     desktop.fakeKey(tabKey, true);
     desktop.fakeKey(tabKey, false);
-    ASSERT_TRUE(eventually([&] { return service.session() && service.session()->items().size() == 2; }, 5000));
+    ASSERT_TRUE(eventually([&] { return service.session() && service.session()->items().size() == 2; }));
     // The app chosen at opening became its first window: the one on top.
     EXPECT_EQ(service.session()->selected()->window->title, "Newer");
     desktop.fakeKey(tabKey, true);
     desktop.fakeKey(tabKey, false);
-    ASSERT_TRUE(eventually([&] { return service.session()->selected()->window->title == "Older"; }, 5000));
+    ASSERT_TRUE(eventually([&] { return service.session()->selected()->window->title == "Older"; }));
     desktop.fakeKey(altKey, false);
-    EXPECT_TRUE(eventually([&] { return !service.session() && desktop.activeWindow() == older; }, 5000));
+    EXPECT_TRUE(eventually([&] { return !service.session() && desktop.activeWindow() == older; }));
 
     desktop.fakeKey(altKey, true);
     desktop.fakeKey(tabKey, true);
     desktop.fakeKey(tabKey, false);
-    ASSERT_TRUE(eventually([&] { return service.session().has_value(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return service.session().has_value(); }));
     desktop.fakeKey(escapeKey, true);
     desktop.fakeKey(escapeKey, false);
     desktop.fakeKey(altKey, false);
-    EXPECT_TRUE(eventually([&] { return !service.session(); }, 5000));
+    EXPECT_TRUE(eventually([&] { return !service.session(); }));
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(desktop.activeWindow(), older);

@@ -48,7 +48,7 @@ TEST(QuitOnCloseOnADesktop, TheAppsOwnQuitIsAskedOnlyAfterItsLastWindowCloses)
                                 },
                                 [](qint32 pid) { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }});
     service.start();
-    ASSERT_TRUE(eventually([&] { return service.watchedCount() == 1; }, 5000));
+    ASSERT_TRUE(eventually([&] { return service.watchedCount() == 1; }));
     // Past the first judgement, which only counts.
     QTest::qWait(QuitOnCloseService::quietMilliseconds + 200);
 
@@ -60,7 +60,7 @@ TEST(QuitOnCloseOnADesktop, TheAppsOwnQuitIsAskedOnlyAfterItsLastWindowCloses)
     QTest::qWait(QuitOnCloseService::quietMilliseconds + 300);
     EXPECT_TRUE(actions.activated.isEmpty()) << "one window is left";
     destroy(second);
-    EXPECT_TRUE(eventually([&] { return actions.activated == QStringList{QStringLiteral("quit")}; }, 5000));
+    EXPECT_TRUE(eventually([&] { return actions.activated == QStringList{QStringLiteral("quit")}; }));
     EXPECT_EQ(service.lastQuit(), identifier);
     QDBusConnection::disconnectFromBus(QStringLiteral("quitting-app"));
 }

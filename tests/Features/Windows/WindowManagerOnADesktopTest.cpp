@@ -56,7 +56,7 @@ TEST(WindowManagerOnADesktop, PositionsLandTheDecoratedFrameAndPutBackRestoresIt
     ASSERT_FALSE(screen.isEmpty());
     const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
     VirtualScreenWindows windows(desktop.name(), {screen});
-    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
+    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }));
     const std::optional<QRect> before = windows.frame(window);
     ASSERT_TRUE(before);
 
@@ -70,13 +70,12 @@ TEST(WindowManagerOnADesktop, PositionsLandTheDecoratedFrameAndPutBackRestoresIt
     };
     for (const auto& [position, expected] : cases) {
         ASSERT_FALSE(manager.move(position).failure);
-        EXPECT_TRUE(eventually([&, &expected = expected] { return windows.frame(window) == expected; }, 5000))
+        EXPECT_TRUE(eventually([&, &expected = expected] { return windows.frame(window) == expected; }))
             << WindowPositions::rawValue(position).toStdString();
     }
     EXPECT_EQ(manager.moveToDisplay(1).failure, WindowFailure::onlyOneDisplay);
     ASSERT_TRUE(manager.restoreLast().answer);
-    EXPECT_TRUE(eventually([&] { return windows.frame(window) == QRect(halfWidth, halfHeight, halfWidth, halfHeight); },
-                           5000));
+    EXPECT_TRUE(eventually([&] { return windows.frame(window) == QRect(halfWidth, halfHeight, halfWidth, halfHeight); }));
     EXPECT_EQ(windows.mainWindow(::getpid()), quint64(window));
 }
 
@@ -92,10 +91,10 @@ TEST(WindowManagerOnADesktop, ADisplayMoveKeepsThePlaceOnTheNextMonitorAndPutBac
         GTEST_SKIP() << "the X server takes no monitors of a client's";
     const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
     VirtualScreenWindows windows(desktop.name(), {left, right});
-    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
+    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }));
     WindowManager manager(windows);
     const auto lands = [&](const QRect& expected) {
-        return eventually([&] { return windows.frame(window) == expected; }, 5000);
+        return eventually([&] { return windows.frame(window) == expected; });
     };
 
     ASSERT_FALSE(manager.move(WindowPosition::topLeft).failure);

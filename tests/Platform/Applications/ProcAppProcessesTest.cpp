@@ -1,6 +1,7 @@
 #include "Platform/Applications/ProcAppProcesses.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -23,4 +24,22 @@ TEST(ProcAppProcesses, AChildStartedFromAnAppImageCounts)
     EXPECT_FALSE(processes.anyRuns(id, appImage + QStringLiteral(".old")));
     child.kill();
     child.waitForFinished();
+}
+
+TEST(ProcAppProcesses, NamesEachExecutableAndKnowsWhichProcessesAreThere)
+{
+    Platform::Linux::ProcAppProcesses processes;
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(child.waitForStarted());
+    const qint32 pid = qint32(child.processId());
+    const QSet<QString> executables = processes.runningExecutables();
+    EXPECT_TRUE(executables.contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    EXPECT_TRUE(executables.contains(QStringLiteral("sleep")));
+    EXPECT_TRUE(processes.exists(pid));
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_FALSE(processes.exists(pid));
+    EXPECT_FALSE(processes.exists(0));
+    EXPECT_FALSE(processes.exists(-1));
 }

@@ -133,7 +133,7 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
     running.watch();
     const xcb_window_t first = manager.addWindow(::getpid(), "Fixture");
     manager.addWindow(panelProcess.processId(), "Panel", "_NET_WM_WINDOW_TYPE_DOCK");
-    ASSERT_TRUE(eventually([&] { return running.applications().size() == 2; }, 5000));
+    ASSERT_TRUE(eventually([&] { return running.applications().size() == 2; }));
 
     const Platform::RunningApplication* fixture = withPid(running.applications(), ::getpid());
     ASSERT_TRUE(fixture);
@@ -153,8 +153,7 @@ TEST(X11RunningApplications, FollowsTheClientListAndAsksTheWindowManagerToCloseW
         [&] {
             const Platform::RunningApplication* app = withPid(running.applications(), ::getpid());
             return app && app->windows.size() == 2;
-        },
-        5000));
+        }));
     EXPECT_EQ(withPid(running.applications(), ::getpid())->windows, (QList<quint64>{first, second}));
     EXPECT_GE(changes.size(), 2);
 
@@ -195,7 +194,7 @@ TEST(X11RunningApplications, AnAppCarriesItsEntrysIconAndTheIconItsWindowGivesIt
 
     X11RunningApplications running(desktop.name(), {tree.filePath(QStringLiteral("applications"))});
     running.watch();
-    ASSERT_TRUE(eventually([&] { return withPid(running.applications(), ::getpid()); }, 5000));
+    ASSERT_TRUE(eventually([&] { return withPid(running.applications(), ::getpid()); }));
     const Platform::RunningApplication* fixture = withPid(running.applications(), ::getpid());
     EXPECT_EQ(fixture->icon, QStringLiteral("/opt/fixture/fixture.svg"));
     const int side = Platform::Linux::X11ClientListReader::iconSide;
@@ -219,5 +218,5 @@ TEST(X11RunningApplications, AWindowNamingNoPidIsItsClientsAsTheServerKnowsIt)
 
     X11RunningApplications running(desktop.name(), {tree.filePath(QStringLiteral("applications"))});
     running.watch();
-    EXPECT_TRUE(eventually([&] { return withPid(running.applications(), ::getpid()) != nullptr; }, 5000));
+    EXPECT_TRUE(eventually([&] { return withPid(running.applications(), ::getpid()) != nullptr; }));
 }

@@ -6,6 +6,7 @@
 #include "Support/GuiThreadWatchdog.h"
 #include "Support/RequireServer.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/TestCopy.h"
 
 #include <QTemporaryDir>
 
@@ -80,9 +81,12 @@ TEST(GioDesktopSettings, AMissingSchemaOrKeyReadsAbsentAndWritesAreCheckedAgains
 
 // The hidden-files switch writes through dconf, whose writer may not answer:
 // the write is handed to it and the GUI thread goes on, reading the value
-// written, rather than waiting for the writer to say it is stored.
+// written, rather than waiting for the writer to say it is stored. GLib
+// settles its settings backend once per process.
 TEST(GioDesktopSettings, AWriteDoesNotWaitForDconfsWriter)
 {
+    if (!TestCopy::runsAloneHere())
+        return;
     DesktopPeers peers;
     REQUIRE_SERVER(peers);
     QTemporaryDir folder;

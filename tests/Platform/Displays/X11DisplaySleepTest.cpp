@@ -38,7 +38,7 @@ TEST(X11DisplaySleep, WaitsForTheHeldKeyThenAnswersOnce)
     });
     EXPECT_FALSE(eventually([&] { return answer.has_value(); }, 300)) << "answered while the key was held";
     keyboard.letGo(XK_Return);
-    ASSERT_TRUE(eventually([&] { return answer.has_value(); }, 2000));
+    ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
     eventually([] { return false; }, 150);
     EXPECT_EQ(answers, 1);
     // Xvfb has no power saving to force, and says so.

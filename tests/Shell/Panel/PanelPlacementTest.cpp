@@ -75,8 +75,23 @@ TEST(PanelPlacement, KeepsClearOfAnIconInATrayThatReservesNoStrip)
 
 TEST(PanelPlacement, AnAnchorOnNoScreenUsesThePrimaryAndNoScreenMovesNothing)
 {
-    EXPECT_EQ(PanelPlacement::origin(QRect(-500, -500, 0, 0), panel, screens, 1), QPoint(1920 + 8, 2));
-    EXPECT_EQ(PanelPlacement::origin(QRect(-500, -500, 0, 0), panel, screens, std::nullopt), std::nullopt);
+    struct NowhereCase {
+        const char* name;
+        QRect anchor;
+        QSize panel;
+        std::optional<qsizetype> primary;
+        std::optional<QPoint> origin;
+    };
+    const NowhereCase rows[] = {
+        {"the second screen primary", QRect(-500, -500, 0, 0), panel, 1, QPoint(1920 + 8, 2)},
+        {"the first screen primary", QRect(-500, -500, 0, 0), panel, 0, QPoint(8, 32)},
+        // Beside the first screen's rows but off it: its whole usable area
+        // is the room, none of it taken for the anchor's band.
+        {"an anchor off its screen, tall", QRect(-100, 500, 20, 20), QSize(340, 800), 0, QPoint(8, 1080 - 800 - 8)},
+        {"no primary", QRect(-500, -500, 0, 0), panel, std::nullopt, std::nullopt},
+    };
+    for (const NowhereCase& row : rows)
+        EXPECT_EQ(PanelPlacement::origin(row.anchor, row.panel, screens, row.primary), row.origin) << row.name;
     EXPECT_EQ(PanelPlacement::origin(QRect(10, 10, 0, 0), panel, {}, 0), std::nullopt);
 }
 

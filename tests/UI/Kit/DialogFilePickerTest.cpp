@@ -1,10 +1,13 @@
 #include "UI/Kit/DialogFilePicker.h"
 
+#include "Support/Eventually.h"
 #include "Support/FileTree.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -13,18 +16,42 @@
 
 namespace {
 
-// Answers the next modal file dialog as the person would, once it is shown.
+// Answers the next modal file dialog as the person would, once it is shown,
+// and again while it stays open; one that has not taken the answer after the
+// suite's wait is cancelled and the test fails, rather than waiting for ever.
 void answerDialog(std::function<void(QFileDialog&)> answer)
 {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->deleteLater();
-        answer(*dialog);
-    });
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, answer, answered = QPointer<QFileDialog>(), clock = QElapsedTimer()]() mutable {
+                         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                         if (clock.isValid() && (!answered || dialog != answered)) {
+                             poll->deleteLater();
+                             return;
+                         }
+                         if (!dialog)
+                             return;
+                         if (!clock.isValid()) {
+                             answered = dialog;
+                             clock.start();
+                         } else if (clock.elapsed() > eventuallyTimeoutMs) {
+                             ADD_FAILURE() << "The file dialog did not take its answer";
+                             dialog->reject();
+                             return;
+                         }
+                         answer(*dialog);
+                     });
     poll->start(10);
+}
+
+// Chooses `path` in the dialog. Qt writes a chosen name into the name field
+// only while the field does not hold the focus: a dialog that took the focus
+// before the answer came would keep its field, and enter the folder.
+void chooseInDialog(QFileDialog& dialog, const QString& path)
+{
+    if (QWidget* focused = dialog.focusWidget())
+        focused->clearFocus();
+    dialog.selectFile(path);
 }
 
 } // namespace
@@ -43,7 +70,7 @@ TEST(DialogFilePicker, TakesAChosenFolderWhereFoldersMayBeChosenAndNothingWhenCa
     QString shownTitle;
     answerDialog([&](QFileDialog& dialog) {
         shownTitle = dialog.windowTitle();
-        dialog.selectFile(folder);
+        chooseInDialog(dialog, folder);
         static_cast<QDialog&>(dialog).accept();
     });
     // Qt's own dialog would step into the folder instead of returning it.

@@ -49,7 +49,7 @@ TEST(HUD, ShowsOneMessageAtATimeAndHidesItByItself)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(panel->geometry(), UI::HUDPlacement::frame(panel->sizeHint(), available));
 
-    EXPECT_TRUE(eventually([&] { return !panel->isVisible(); }, 2000));
+    EXPECT_TRUE(eventually([&] { return !panel->isVisible(); }));
     EXPECT_EQ(hud.timeline().phase(), UI::HUDTimeline::Phase::hidden);
 }
 

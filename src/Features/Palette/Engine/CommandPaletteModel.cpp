@@ -284,7 +284,6 @@ void CommandPaletteModel::scheduleFileSearch()
     }
     if (kept.size() != m_fileResults.size()) {
         m_fileResults = kept;
-        emit fileResultsChanged();
         rank(true);
     }
     if (fileProvider && !term.isEmpty() && !isTypedPath(m_query)) {
@@ -305,7 +304,6 @@ void CommandPaletteModel::runPendingFileSearch()
         if (!model || model->m_fileGeneration != generation)
             return;
         model->m_fileResults = rows;
-        emit model->fileResultsChanged();
         model->rank(true);
     });
 }
@@ -322,7 +320,6 @@ void CommandPaletteModel::scheduleLiveSearch()
         if (rows.isEmpty() && model->m_liveResults.isEmpty())
             return;
         model->m_liveResults = rows;
-        emit model->liveResultsChanged();
         model->rank(true);
     });
 }
@@ -347,8 +344,6 @@ void CommandPaletteModel::reload(const Rows& actions)
     m_history = m_historyStore.load();
     m_fileResults.clear();
     m_liveResults.clear();
-    emit fileResultsChanged();
-    emit liveResultsChanged();
     const bool modesWereOn = m_argumentTarget || m_actionsTarget || !m_argumentText.isEmpty();
     m_argumentTarget.reset();
     m_argumentText.clear();

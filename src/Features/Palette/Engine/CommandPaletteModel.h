@@ -113,8 +113,6 @@ signals:
     void argumentChanged();
     void actionsTargetChanged();
     void selectionTargetChanged();
-    void fileResultsChanged();
-    void liveResultsChanged();
     // Sections, results and the selected index.
     void listChanged();
     void selectedIndexChanged();

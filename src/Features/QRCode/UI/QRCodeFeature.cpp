@@ -59,11 +59,10 @@ void QRCodeFeature::install(UI::FeatureContext& context)
             const QString name = QRCodeMaker::fileName(content);
             QPointer<UI::HUD> overlay(&hud);
             m_queue->async([matrix, name, folder, overlay, &fileManager, symbol, warning] {
-                const std::optional<QString> saved = QRCodeSaver::save(matrix, name, folder);
-                QMetaObject::invokeMethod(overlay, [saved, folder, overlay, &fileManager, symbol, warning] {
+                const Base::Result<QString> saved = QRCodeSaver::save(matrix, name, folder);
+                QMetaObject::invokeMethod(overlay, [saved, overlay, &fileManager, symbol, warning] {
                     if (!saved) {
-                        overlay->show(QStringLiteral("Could not save the code in ") + QFileInfo(folder).fileName(),
-                                      warning, UI::HUD::errorTint);
+                        overlay->show(saved.error(), warning, UI::HUD::errorTint);
                         return;
                     }
                     overlay->show(QStringLiteral("Saved ") + QFileInfo(*saved).fileName(), symbol,

@@ -50,7 +50,6 @@ PinnedImageWindow* PinnedImages::pin(const QString& path)
     pin->show();
     pin->raise();
     m_pins.append(pin);
-    emit pinsChanged();
     return pin;
 }
 
@@ -60,7 +59,6 @@ void PinnedImages::close(PinnedImageWindow& pin)
         return;
     pin.hide();
     pin.deleteLater();
-    emit pinsChanged();
 }
 
 void PinnedImages::closeAll()
@@ -70,8 +68,6 @@ void PinnedImages::closeAll()
         pin->hide();
         pin->deleteLater();
     }
-    if (!open.isEmpty())
-        emit pinsChanged();
 }
 
 QSet<QString> PinnedImages::pinnedPaths() const

@@ -32,8 +32,6 @@ public:
     const QList<PinnedImageWindow*>& pins() const { return m_pins; }
     QSet<QString> pinnedPaths() const;
 
-signals:
-    void pinsChanged();
 
 private:
     Platform::OwnWindows& m_windows;

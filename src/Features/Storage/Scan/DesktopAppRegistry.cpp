@@ -1,6 +1,6 @@
 #include "Features/Storage/Scan/DesktopAppRegistry.h"
 
-#include "Base/Process/ProcessLookup.h"
+#include "Platform/Applications/AppProcesses.h"
 #include "Platform/Desktop/AppIdentity.h"
 
 #include <QDir>
@@ -10,8 +10,9 @@
 
 namespace Features::Storage {
 
-DesktopAppRegistry::DesktopAppRegistry(QStringList applicationFolders)
+DesktopAppRegistry::DesktopAppRegistry(QStringList applicationFolders, Platform::AppProcesses& processes)
     : m_folders(std::move(applicationFolders))
+    , m_processes(processes)
 {
 }
 
@@ -38,17 +39,7 @@ QSet<QString> DesktopAppRegistry::installedIdentifiers() const
 
 QSet<QString> DesktopAppRegistry::runningIdentifiers() const
 {
-    QSet<QString> executables;
-    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& process : processes) {
-        bool isNumber = false;
-        const int32_t processId = process.toInt(&isNumber);
-        if (!isNumber)
-            continue;
-        if (const auto path = Base::ProcessLookup::executablePath(processId))
-            executables.insert(QFileInfo(*path).fileName());
-    }
-    return identifiersOfExecutables(executables);
+    return identifiersOfExecutables(m_processes.runningExecutables());
 }
 
 QSet<QString> DesktopAppRegistry::identifiersOfExecutables(const QSet<QString>& executables) const

@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+namespace Platform {
+class AppProcesses;
+}
+
 namespace Features::Storage {
 
 // Installed applications are the desktop entries in the "applications"
@@ -12,7 +16,7 @@ namespace Features::Storage {
 // are the processes we may look at, named through their executables.
 class DesktopAppRegistry : public AppRegistry {
 public:
-    explicit DesktopAppRegistry(QStringList applicationFolders);
+    DesktopAppRegistry(QStringList applicationFolders, Platform::AppProcesses& processes);
 
     // The person's folder first, then those of $XDG_DATA_DIRS.
     static QStringList defaultFolders();
@@ -22,11 +26,12 @@ public:
     // Each process's executable named as AppIdentity names its application.
     QSet<QString> runningIdentifiers() const override;
 
+private:
     // The ids of applications with these executables (file names).
     QSet<QString> identifiersOfExecutables(const QSet<QString>& executables) const;
 
-private:
     QStringList m_folders;
+    Platform::AppProcesses& m_processes;
 };
 
 } // namespace Features::Storage

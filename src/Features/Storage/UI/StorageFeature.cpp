@@ -22,6 +22,7 @@
 #include "Features/Storage/UI/DuplicatesPageView.h"
 #include "Features/Storage/UI/FindPageView.h"
 #include "Features/Storage/UI/SpacePageView.h"
+#include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Files/FileManager.h"
@@ -59,7 +60,8 @@ DiskActivityLog& StorageFeature::activityLog()
 StorageService& StorageFeature::storage()
 {
     if (!m_storage) {
-        m_apps = std::make_unique<DesktopAppRegistry>(DesktopAppRegistry::defaultFolders());
+        m_apps = std::make_unique<DesktopAppRegistry>(DesktopAppRegistry::defaultFolders(),
+                                                      m_platform.applications().appProcesses());
         m_storage = std::make_unique<StorageService>(
             StorageService::systemEnvironment(activityLog(), m_volumes, *m_apps, m_platform.storage().cloneProbe(),
                                               m_platform.storage().blockDevices()));

@@ -16,6 +16,7 @@
 #include "Platform/Permissions/PermissionProbe.h"
 #include "Platform/Permissions/PermissionsBackends.h"
 #include "Features/Windows/WindowsSettings.h"
+#include "Platform/Applications/AppProcesses.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Applications/RunningApplications.h"
 #include "Platform/Backends.h"
@@ -31,7 +32,6 @@
 #include "UI/Settings/ShortcutRecorders.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -164,7 +164,7 @@ void WindowsFeature::install(UI::FeatureContext& context)
         [this](int milliseconds, std::function<void()> work) {
             QTimer::singleShot(milliseconds, m_quitOnClose.get(), std::move(work));
         },
-        [](qint32 pid) { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }});
+        [&processes = applications.appProcesses()](qint32 pid) { return processes.exists(pid); }});
     Shell::Contributions& contributions = context.contributions;
     WindowService& service = *m_service;
     contributions.add(Shell::Contributions::Settings{QStringLiteral("windows"), WindowsSettings::declarations()});

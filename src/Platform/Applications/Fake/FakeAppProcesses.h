@@ -13,8 +13,12 @@ public:
     {
         return running.contains(desktopId) || (!appImage.isEmpty() && running.contains(appImage));
     }
+    QSet<QString> runningExecutables() override { return executables; }
+    bool exists(qint32 pid) override { return processes.contains(pid); }
 
-    QSet<QString> running; // desktop ids and AppImage paths
+    QSet<QString> running;     // desktop ids and AppImage paths
+    QSet<QString> executables; // file names
+    QSet<qint32> processes;
 };
 
 } // namespace Platform::Fake

@@ -55,7 +55,7 @@ TEST(ColourPickOnADesktopChild, TheLoupeOfTheCopy)
     std::optional<std::optional<Core::PickedColor>> answer;
     auto* loupe = new ColourLoupe(grabber, [&](std::optional<Core::PickedColor> picked) { answer = picked; });
     loupe->start();
-    ASSERT_TRUE(eventually([&] { return loupe->isVisible(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return loupe->isVisible(); }));
     // The grabs are taken once the loupe is mapped.
     QThread::msleep(300);
     QCoreApplication::processEvents();

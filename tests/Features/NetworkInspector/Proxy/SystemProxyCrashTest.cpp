@@ -6,6 +6,7 @@
 #include "Platform/Network/Proxy/GnomeDesktopProxy.h"
 #include "Platform/Settings/FileUserDefaults.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/TestCopy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -55,8 +56,11 @@ TEST(SystemProxyCrashChild, PointsTheDesktopAndWaitsToBeKilled)
     QThread::sleep(60);
 }
 
+// GLib settles its settings backend and configuration folder once per process.
 TEST(SystemProxyCrash, ARunKilledRightAfterPointingIsPutBackAtTheNextLaunch)
 {
+    if (!TestCopy::runsAloneHere())
+        return;
     const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     if (gsettings.isEmpty() || !QFile::exists("/usr/share/glib-2.0/schemas/org.gnome.system.proxy.gschema.xml"))
         GTEST_SKIP() << "gsettings or gsettings-desktop-schemas is not installed";

@@ -162,7 +162,7 @@ TEST(NotchHubController, FramesFollowThePhasesAndTheTimers)
     rig.send(NotchControllerKind::pointerEntered);
     EXPECT_EQ(rig.placed(), QRect(654, 0, 204, 36));
     EXPECT_EQ(rig.controller.model().phase(), NotchHubPhase::hover);
-    ASSERT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::expanded; }, 2000));
+    ASSERT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::expanded; }));
     EXPECT_EQ(rig.controller.expandedHeight(), 120 + 0);
     EXPECT_EQ(rig.placed(), QRect(566, 0, 380, 32 + 120));
 
@@ -170,7 +170,7 @@ TEST(NotchHubController, FramesFollowThePhasesAndTheTimers)
     QThread::msleep(300);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.controller.model().phase(), NotchHubPhase::expanded);
-    ASSERT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::idle; }, 2000));
+    ASSERT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::idle; }));
     EXPECT_EQ(rig.placed(), QRect(662, 0, 188, 32));
 
     // No screens: ordered out, back at the next layout with one.
@@ -197,7 +197,7 @@ TEST(NotchHubController, ATimerOfAnEarlierRunIsVoid)
     QThread::msleep(800);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.controller.model().phase(), NotchHubPhase::expanded);
-    EXPECT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::idle; }, 2000));
+    EXPECT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::idle; }));
 }
 
 TEST(NotchHubController, LevelBadgesAreTakenOnlyWhenAllowed)
@@ -216,7 +216,7 @@ TEST(NotchHubController, LevelBadgesAreTakenOnlyWhenAllowed)
     EXPECT_EQ(rig.controller.model().badge()->text, QStringLiteral("Volume 40%"));
     EXPECT_TRUE(!rig.hud.panel() || !rig.hud.panel()->isVisible());
     EXPECT_EQ(rig.placed(), QRect(616, 0, 280, 62));
-    ASSERT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::idle; }, 3000));
+    ASSERT_TRUE(eventually([&] { return rig.controller.model().phase() == NotchHubPhase::idle; }));
     EXPECT_FALSE(rig.controller.model().badge());
 
     // Open, the pill refuses and the HUD shows it.

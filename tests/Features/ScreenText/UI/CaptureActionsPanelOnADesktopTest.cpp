@@ -57,7 +57,7 @@ TEST(CaptureActionsPanelOnADesktopChild, TheCardOfTheCopy)
         },
         {}, true, true);
     panel.showCapture(files.filePath("capture.png"));
-    ASSERT_TRUE(eventually([&] { return panel.isVisible() && panel.windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return panel.isVisible() && panel.windowHandle()->isExposed(); }));
     const QPushButton* annotate = panel.button(CaptureFollowUp::annotate);
     const QRect place(annotate->mapToGlobal(QPoint()), annotate->size());
     std::printf("BUTTON %d %d %d %d\n", place.x(), place.y(), place.width(), place.height());
@@ -100,7 +100,7 @@ TEST_F(CaptureActionsPanelOnADesktop, AClickStraightOnAButtonDoesWhatItSays)
     xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection);
-    EXPECT_TRUE(eventually([&] { return copy.read().contains(QLatin1String("CHOSE annotate")); }, 5000))
+    EXPECT_TRUE(eventually([&] { return copy.read().contains(QLatin1String("CHOSE annotate")); }))
         << qPrintable(output);
 
     files.write("stop", "");

@@ -66,7 +66,7 @@ TEST(PinnedImagesOnADesktopChild, ThePinOfTheCopy)
     PinnedImages pins(windowManager, {});
     PinnedImageWindow* pin = pins.pin(files.filePath("capture-A.png"));
     ASSERT_NE(pin, nullptr);
-    ASSERT_TRUE(eventually([&] { return pin->isVisible(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return pin->isVisible(); }));
     std::printf("PIN %llu\n", static_cast<unsigned long long>(pin->winId()));
     std::fflush(stdout);
     ASSERT_TRUE(eventually([&] { return QFile::exists(stop); }, 50000));
@@ -82,7 +82,7 @@ TEST_F(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized
 {
     xcb_connection_t* connection = desktop().connection();
     const xcb_window_t front = desktop().addWindow("Front", 0x336699);
-    ASSERT_TRUE(eventually([&] { return desktop().activeWindow() == front; }, 5000));
+    ASSERT_TRUE(eventually([&] { return desktop().activeWindow() == front; }));
 
     FileTree files;
     DesktopCopy copy(desktop(), QStringLiteral("PinnedImagesOnADesktopChild.ThePinOfTheCopy"), pinnedDesktopStopVariable, files.filePath("stop"));
@@ -90,7 +90,7 @@ TEST_F(PinnedImagesOnADesktop, APinNeverTakesTheFrontAndKeepsItsRatioWhenResized
     const QRegularExpressionMatch shownPin = copy.printed(QStringLiteral("PIN (\\d+)"), 30000);
     ASSERT_TRUE(shownPin.hasMatch()) << qPrintable(output);
     const auto pin = xcb_window_t(shownPin.captured(1).toULongLong());
-    ASSERT_TRUE(eventually([&] { return pinnedDesktopIsViewable(connection, pin); }, 5000));
+    ASSERT_TRUE(eventually([&] { return pinnedDesktopIsViewable(connection, pin); }));
     const QRect shown = xcbWindowPlace(connection, desktop().root(), pin);
     EXPECT_EQ(shown.size(), QSize(300, 150));
     EXPECT_TRUE(pinnedDesktopStaysActive(desktop(), front)) << "showing the pin took the front";

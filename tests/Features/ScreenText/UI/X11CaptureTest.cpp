@@ -93,7 +93,7 @@ TEST(X11Capture, AreasAndCoveredWindowsMatchWhatIsShownPixelForPixel)
     ASSERT_TRUE(eventually([&] {
         bluePlace = xcbWindowPlace(desktop.connection(), desktop.root(), blue);
         return redPlace.intersects(bluePlace) && bluePlace.bottom() < redPlace.bottom();
-    }, 5000)) << "the window manager moves blue over red";
+    })) << "the window manager moves blue over red";
     // Below blue and its frame's bottom edge, once the server has painted
     // what blue's move laid bare.
     const QRect uncovered = redPlace.adjusted(0, bluePlace.bottom() - redPlace.top() + 20, 0, 0);
@@ -287,7 +287,7 @@ TEST(X11Capture, AScrolledPageStitchesIntoThePagesOwnRows)
         xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 5, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 5, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(connection);
-        return eventually(handleEvents, 5000);
+        return eventually(handleEvents);
     };
 
     std::optional<QImage> written;
@@ -310,7 +310,7 @@ TEST(X11Capture, AScrolledPageStitchesIntoThePagesOwnRows)
         ASSERT_TRUE(scroll()) << "the fixture saw no wheel notch";
         const qint64 before = capture.frames();
         capture.captureFrame();
-        ASSERT_TRUE(eventually([&] { return !capture.isInFlight(); }, 5000));
+        ASSERT_TRUE(eventually([&] { return !capture.isInFlight(); }));
         ASSERT_EQ(capture.frames(), before + 1) << (capture.status() ? capture.status()->toStdString() : std::string());
     }
     EXPECT_EQ(capture.heightInPoints(), page.height());

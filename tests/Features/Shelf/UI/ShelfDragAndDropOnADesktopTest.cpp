@@ -275,7 +275,7 @@ TEST(ShelfDragAndDropOnADesktopChild, ThePanelOfTheCopy)
     controller.show();
     ShelfPanel* panel = controller.panel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(eventually([&] { return panel->isVisible(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return panel->isVisible(); }));
     std::printf("PANEL %llu\n", static_cast<unsigned long long>(panel->window()->winId()));
     std::fflush(stdout);
     ASSERT_TRUE(eventually([&] { return QFile::exists(stop); }, 60000));
@@ -355,7 +355,7 @@ TEST_F(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
         if (place != std::exchange(landing, place) || !steady.isValid())
             steady.start();
         return viewable && !landing.isEmpty() && !landing.intersects(shown) && steady.elapsed() >= 200;
-    }, 5000)) << landing.x() << "," << landing.y() << " beside the panel at " << shown.x() << "," << shown.y();
+    })) << landing.x() << "," << landing.y() << " beside the panel at " << shown.x() << "," << shown.y();
 
     QByteArray uriList;
     const auto target = client.acceptingTarget(uriList);
@@ -383,7 +383,7 @@ TEST_F(ShelfDragAndDropOnADesktop, AFileAndAPictureDropInAndAFileDragsOut)
     xcb_flush(pointer);
     client.waitFor([&](xcb_generic_event_t* event) { return target(event) || !uriList.isEmpty(); });
     EXPECT_EQ(uriList.trimmed(), QUrl::fromLocalFile(document).toEncoded());
-    EXPECT_TRUE(eventually([&] { read(); return output.contains(QLatin1String("DRAGGED OUT")); }, 5000)) << qPrintable(output);
+    EXPECT_TRUE(eventually([&] { read(); return output.contains(QLatin1String("DRAGGED OUT")); })) << qPrintable(output);
 
     QFile stop(files.filePath("stop"));
     ASSERT_TRUE(stop.open(QIODevice::WriteOnly));

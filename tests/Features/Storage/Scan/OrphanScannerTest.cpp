@@ -1,6 +1,7 @@
 #include "Features/Storage/Scan/DesktopAppRegistry.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/OrphanScanner.h"
+#include "Platform/Applications/Fake/FakeAppProcesses.h"
 
 #include "Support/FileTree.h"
 
@@ -130,7 +131,8 @@ TEST(DesktopAppRegistry, KnowsDesktopEntriesByIdIncludingSubfolders)
     person.write(QStringLiteral("org.sample.Editor.desktop"), "[Desktop Entry]");
     system.write(QStringLiteral("kde/org.kde.Tool.desktop"), "[Desktop Entry]");
     system.write(QStringLiteral("readme.txt"), "");
-    const DesktopAppRegistry registry({person.path(), system.path()});
+    Platform::Fake::FakeAppProcesses processes;
+    const DesktopAppRegistry registry({person.path(), system.path()}, processes);
     EXPECT_EQ(registry.installedIdentifiers(), (QSet<QString>{QStringLiteral("org.sample.Editor"), QStringLiteral("kde-org.kde.Tool")}));
     EXPECT_TRUE(registry.isRegistered(QStringLiteral("org.sample.Editor")));
     EXPECT_FALSE(registry.isRegistered(QStringLiteral("org.sample.Writer")));
@@ -141,10 +143,9 @@ TEST(DesktopAppRegistry, NamesRunningExecutablesByTheirDesktopEntries)
 {
     FileTree folder;
     folder.write(QStringLiteral("org.sample.Editor.desktop"), "[Desktop Entry]\nName=Editor\nExec=/opt/editor/sample-editor %F\n");
-    const DesktopAppRegistry registry({folder.path()});
+    Platform::Fake::FakeAppProcesses processes;
+    processes.executables = {QStringLiteral("sample-editor"), QStringLiteral("helper")};
+    const DesktopAppRegistry registry({folder.path()}, processes);
     // An executable no entry claims keeps its own name.
-    EXPECT_EQ(registry.identifiersOfExecutables({QStringLiteral("sample-editor"), QStringLiteral("helper")}),
-              (QSet<QString>{QStringLiteral("org.sample.Editor"), QStringLiteral("helper")}));
-    // This test program runs, whatever names it.
-    EXPECT_FALSE(registry.runningIdentifiers().isEmpty());
+    EXPECT_EQ(registry.runningIdentifiers(), (QSet<QString>{QStringLiteral("org.sample.Editor"), QStringLiteral("helper")}));
 }

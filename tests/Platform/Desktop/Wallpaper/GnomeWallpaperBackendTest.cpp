@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Wallpaper/GnomeWallpaperBackend.h"
 
 #include "Support/ScopedEnvironment.h"
+#include "Support/TestCopy.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@ void gsettingsSet(const QString& key, const QString& value)
 // test case runs in a process of its own.
 TEST(GnomeWallpaperBackend, SetsLightAndDarkAsOneEncodedUriAndPutsBackAllThreeKeys)
 {
+    if (!TestCopy::runsAloneHere())
+        return;
     QTemporaryDir config;
     ScopedEnvironment environment;
     environment.set("GSETTINGS_BACKEND", "keyfile");

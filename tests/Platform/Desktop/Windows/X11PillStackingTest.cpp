@@ -56,15 +56,15 @@ TEST(X11PillStacking, JoiningPutsTheWindowAboveAndActivationsAreTold)
     QSignalSpy desktops(&stacking, &Platform::PillStacking::desktopChanged);
     stacking.follow(true);
     desktop.addWindow("Second", 0x993366);
-    EXPECT_TRUE(eventually([&] { return !activations.isEmpty(); }, 5000));
+    EXPECT_TRUE(eventually([&] { return !activations.isEmpty(); }));
     const uint32_t other = 1;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, desktop.root(), internedAtom(connection, "_NET_CURRENT_DESKTOP"),
                         XCB_ATOM_CARDINAL, 32, 1, &other);
     xcb_flush(connection);
-    EXPECT_TRUE(eventually([&] { return !desktops.isEmpty(); }, 5000));
+    EXPECT_TRUE(eventually([&] { return !desktops.isEmpty(); }));
     // A new managed window came above; raised again, the pill is on top.
     stacking.raise(pill);
-    EXPECT_TRUE(eventually([&] { return pillTopChild(connection, desktop.root()) == pill; }, 3000));
+    EXPECT_TRUE(eventually([&] { return pillTopChild(connection, desktop.root()) == pill; }));
     Q_UNUSED(first);
 
     Platform::Linux::X11PillStacking nowhere(QByteArray(":999"));
@@ -93,5 +93,5 @@ TEST(X11PillStacking, AChangeOfANameNotYetMadeIsTold)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, internedAtom(connection, "_NET_ACTIVE_WINDOW"),
                         XCB_ATOM_WINDOW, 32, 1, &window);
     xcb_flush(connection);
-    EXPECT_TRUE(eventually([&] { return !activations.isEmpty() && !desktops.isEmpty(); }, 5000));
+    EXPECT_TRUE(eventually([&] { return !activations.isEmpty() && !desktops.isEmpty(); }));
 }

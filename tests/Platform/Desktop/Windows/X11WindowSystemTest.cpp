@@ -46,10 +46,10 @@ TEST(X11WindowSystem, ListsTopFirstRaisesAndClosesOnlyPolitely)
     QSignalSpy activations(&windows, &X11WindowSystem::activated);
     windows.followActivations();
     windows.raise(polite, ::getpid(), 0);
-    EXPECT_TRUE(eventually([&] { return desktop.activeWindow() == polite; }, 5000));
+    EXPECT_TRUE(eventually([&] { return desktop.activeWindow() == polite; }));
 
     EXPECT_TRUE(windows.close(polite));
-    EXPECT_TRUE(desktop.askedToClose(polite, 5000));
+    EXPECT_TRUE(desktop.askedToClose(polite, eventuallyTimeoutMs));
     // Its client would be killed, this test's connection with it.
     EXPECT_FALSE(windows.close(blunt));
     QThread::msleep(200);
@@ -77,7 +77,7 @@ TEST(X11WindowSystem, PicturesOnlyWhileACompositingManagerRuns)
     ASSERT_TRUE(eventually([&] {
         picture = windows.picture(candidates.first().id, QSize(100, 70));
         return !picture.isNull() && qRed(picture.pixel(50, 50)) > 200;
-    }, 5000));
+    }));
     EXPECT_EQ(picture.size(), QSize(100, 70));
     EXPECT_LT(qBlue(picture.pixel(50, 50)), 50);
     const QImage full = windows.picture(candidates.first().id, std::nullopt);
@@ -91,7 +91,7 @@ TEST(X11WindowSystem, AStuckServerHoldsTheGuiThreadATenthOfASecondAtMost)
         GTEST_SKIP() << desktop.problem().toStdString();
     const xcb_window_t window = desktop.addWindow("Front", 0x3366aa);
     X11WindowSystem windows(desktop.name());
-    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }, 5000));
+    ASSERT_TRUE(eventually([&] { return windows.focusedWindow() == quint64(window); }));
     const std::optional<QRect> before = windows.frame(window);
     ASSERT_TRUE(before);
 
@@ -142,13 +142,13 @@ TEST(X11WindowSystem, ReadsTheButtonPlacesATaskBarPublishesAndMinimises)
     EXPECT_TRUE(eventually([&] {
         return windows.taskBarButtons()
             == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40), false}};
-    }, 5000));
+    }));
 
     windows.minimise(placed); // the window manager marks it hidden, and the button says so
     EXPECT_TRUE(eventually([&] {
         return windows.taskBarButtons()
             == QList<Platform::TaskBarButton>{{placed, qint32(::getpid()), QRect(100, 440, 40, 40), true}};
-    }, 5000));
+    }));
 }
 
 TEST(X11WindowSystem, FollowsTheTaskBarMovingAButtonAndWindowsComing)
@@ -162,14 +162,14 @@ TEST(X11WindowSystem, FollowsTheTaskBarMovingAButtonAndWindowsComing)
     QObject::connect(&windows, &Platform::WindowSystem::taskBarButtonsChanged, [&] { ++changes; });
     windows.followTaskBarButtons(true);
     desktop.addWindow("Second", 0x00ff00);
-    ASSERT_TRUE(eventually([&] { return changes > 0; }, 5000)) << "a new window may bring a button";
+    ASSERT_TRUE(eventually([&] { return changes > 0; })) << "a new window may bring a button";
     const int before = changes;
     const std::array<uint32_t, 4> place{10, 440, 40, 40};
     xcb_change_property(desktop.connection(), XCB_PROP_MODE_REPLACE, first,
                         internedAtom(desktop.connection(), "_NET_WM_ICON_GEOMETRY"), XCB_ATOM_CARDINAL, 32, 4,
                         place.data());
     xcb_flush(desktop.connection());
-    EXPECT_TRUE(eventually([&] { return changes > before; }, 5000)) << "a moved button is told";
+    EXPECT_TRUE(eventually([&] { return changes > before; })) << "a moved button is told";
 
     windows.followTaskBarButtons(false);
     QCoreApplication::processEvents();

@@ -241,7 +241,7 @@ TEST(XInputTapMaker, MediaKeysArePressedAndReleasedOnTheServersMediaKeys)
         SystemInputEvent release = press;
         release.flags = 0xB00;
         maker.post(release);
-        EXPECT_TRUE(eventually([&] { return !held(key.xKeycode); }, 2000)) << key.auxiliaryKey;
+        EXPECT_TRUE(eventually([&] { return !held(key.xKeycode); })) << key.auxiliaryKey;
     }
     xcb_disconnect(connection);
 }

@@ -7,6 +7,7 @@
 
 #include "Base/Process/Subprocess.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/TestCopy.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -194,8 +195,11 @@ TEST(DesktopProxyChoice, KdeByTheDesktopsNameElseGnomeByItsSchemaElseTheEnvironm
 
 // The real tools on scratch folders: GSettings' keyfile store read back by
 // gsettings, and kwriteconfig5 in a scratch XDG_CONFIG_HOME.
+// GLib settles its settings backend and configuration folder once per process.
 TEST(DesktopProxyOnRealTools, GnomeThroughGioIsWhatGsettingsReads)
 {
+    if (!TestCopy::runsAloneHere())
+        return;
     const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     if (gsettings.isEmpty() || !QFile::exists("/usr/share/glib-2.0/schemas/org.gnome.system.proxy.gschema.xml"))
         GTEST_SKIP() << "gsettings or gsettings-desktop-schemas is not installed";

@@ -43,7 +43,7 @@ TEST(AppHiding, OnADesktopHidesAndShowsOnlyWhatItHid)
     Platform::Linux::X11WindowSystem windows(desktop.name());
     ASSERT_TRUE(windows.isAvailable());
     windows.minimise(theirs);
-    ASSERT_TRUE(eventually([&] { return hidingMinimised(windows, theirs); }, 5000));
+    ASSERT_TRUE(eventually([&] { return hidingMinimised(windows, theirs); }));
 
     Platform::Fake::FakeRunningApplications running;
     running.setApplications({{QStringLiteral("fixture"), QStringLiteral("Fixture"), qint32(::getpid()), std::nullopt,
@@ -51,11 +51,11 @@ TEST(AppHiding, OnADesktopHidesAndShowsOnlyWhatItHid)
     Features::Palette::AppHiding hiding(windows, running, 1);
     hiding.hideApp(::getpid());
     hidingSettles(hiding);
-    EXPECT_TRUE(eventually([&] { return hidingMinimised(windows, first) && hidingMinimised(windows, second); }, 5000));
+    EXPECT_TRUE(eventually([&] { return hidingMinimised(windows, first) && hidingMinimised(windows, second); }));
     EXPECT_EQ(hiding.hidden().size(), 2);
 
     hiding.showAll();
     hidingSettles(hiding);
-    EXPECT_TRUE(eventually([&] { return !hidingMinimised(windows, first) && !hidingMinimised(windows, second); }, 5000));
+    EXPECT_TRUE(eventually([&] { return !hidingMinimised(windows, first) && !hidingMinimised(windows, second); }));
     EXPECT_TRUE(hidingMinimised(windows, theirs));
 }
