@@ -4,7 +4,7 @@
 // memory readers, as the tray does. CPU is utime + stime of every thread
 // from /proc/self/stat; the difference is given as a share of one core.
 // ALERT_IDLE_SECONDS shortens each half for a quick look.
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertCoordinator.h"
@@ -13,7 +13,7 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 #include "Features/Bluetooth/BluetoothDevice.h"
 #include "Features/Disks/VolumeReader.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 #include "Platform/Desktop/Notifications/FreedesktopNotifier.h"
 #include "Platform/Devices/BluetoothAccessories.h"
 #include "Platform/Devices/SysfsPowerSupplies.h"

@@ -7,10 +7,11 @@
 // runtime, laid out as real ones are.
 #include "Features/DiskImages/AppMenuEntry.h"
 #include "Features/DiskImages/Installer.h"
-#include "Features/Uninstaller/AppImageFile.h"
-#include "Features/Uninstaller/AppImageHeader.h"
+#include "Core/Applications/AppImageFile.h"
+#include "Core/Applications/AppImageHeader.h"
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
 #include "Support/PairedRuns.h"
+#include "Support/ElfImages.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ private:
 void AppInstallOverAnInstalledCopy(benchmark::State& state)
 {
     const InstallHome home;
-    Features::Uninstaller::DesktopEntryKeys embedded;
+    Core::DesktopEntryKeys embedded;
     embedded.name = QStringLiteral("Demo");
     embedded.exec = QStringLiteral("AppRun %F");
     const QByteArray icon = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40 * 1024, 'p');
@@ -125,7 +126,7 @@ bool addBenchAppImage(UninstallerFixtureHome& home, int index)
     const QString root = home.path(tree);
     return written && QFile::link(entryPath, root + id + QStringLiteral(".desktop"))
         && QFile::link(iconPath, root + QStringLiteral(".DirIcon"))
-        && home.packAppImage(fileName, UninstallerFixtureHome::elfWithUpdateInformation(
+        && home.packAppImage(fileName, ElfImages::elfWithUpdateInformation(
                                            "gh-releases-zsync|bench|" + name.toUtf8() + "|latest|*.AppImage.zsync"));
 }
 
@@ -165,12 +166,12 @@ void AppImageIdentitiesCold(benchmark::State& state)
             return;
         }
         paths.append(home.appImageFolder() + QStringLiteral("/App%1.AppImage").arg(index, 2, 10, QLatin1Char('0')));
-        offsets.append(Features::Uninstaller::AppImageHeader::squashfsOffsetOf(paths.last()).value_or(-1));
+        offsets.append(Core::AppImageHeader::squashfsOffsetOf(paths.last()).value_or(-1));
     }
     int identified = 0;
     const auto ours = [&] {
         evictAppImages(paths);
-        Features::Uninstaller::AppImageFile reader;
+        Core::AppImageFile reader;
         const double childrenBefore = childrenCpuSeconds();
         Bench::RunCost cost = Bench::timeInProcess([&] {
             identified = 0;

@@ -2,12 +2,12 @@
 // uptime, network counters and sensors) next to the monitors people already
 // run for the same figures, `top -b -n 1` and `sensors`, as processes.
 #include "Base/Process/Subprocess.h"
-#include "Core/Hardware/SensorChipConnection.h"
-#include "Core/Services/SharedTick.h"
-#include "Core/Processes/ProcessEnergyReader.h"
-#include "Core/Sampling/CPUFrequencyReader.h"
-#include "Core/Sampling/SystemMonitor.h"
-#include "Core/Sensors/SensorEngine.h"
+#include "Core/Readings/Hardware/SensorChipConnection.h"
+#include "Core/Beat/SharedTick.h"
+#include "Core/Readings/Processes/ProcessEnergyReader.h"
+#include "Core/Readings/Sampling/CPUFrequencyReader.h"
+#include "Core/Readings/Sampling/SystemMonitor.h"
+#include "Core/Readings/Sensors/SensorEngine.h"
 #include "Platform/Hardware/HwmonSensorChip.h"
 #include "Platform/Hardware/ProcSystemStatistics.h"
 #include "Platform/Network/Interfaces/LinuxNetworkInterfaces.h"

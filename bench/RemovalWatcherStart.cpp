@@ -4,7 +4,7 @@
 // and entries read on the watcher's queue, beside it for scale.
 #include "Features/Uninstaller/AppRemovalTracker.h"
 #include "Features/Uninstaller/AppRemovalWatcher.h"
-#include "Features/Uninstaller/DesktopEntryKeys.h"
+#include "Core/Applications/DesktopEntryKeys.h"
 #include "Support/PairedRuns.h"
 
 #include <QEventLoop>
@@ -39,7 +39,7 @@ void RemovalWatcherStart(benchmark::State& state)
     }
     QDir().mkpath(root.filePath(QStringLiteral("Trash/files")));
     const auto identify = [](const QString& path) -> std::optional<AppRemovalTracker::Identity> {
-        const auto keys = Features::Uninstaller::DesktopEntryKeys::read(path);
+        const auto keys = Core::DesktopEntryKeys::read(path);
         return AppRemovalTracker::Identity{QFileInfo(path).completeBaseName(), keys.name};
     };
     double guiSeconds = 0;

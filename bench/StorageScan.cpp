@@ -10,7 +10,7 @@
 // takes minutes, the measure seconds: it is kept as /tmp/tessary-bench-home-N
 // (N files) between runs and used again once a sample of it checks out.
 #include "Base/Files/FileDescriptor.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Scan/AppRegistry.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Platform/Storage/VolumeInfo.h"
@@ -137,7 +137,7 @@ void StorageScanAll(benchmark::State& state)
 {
     const QString home = homeTree().path();
     QTemporaryDir support;
-    DiskActivityLog log(support.filePath(QStringLiteral("disk-activity.json")));
+    Core::DiskActivityLog log(support.filePath(QStringLiteral("disk-activity.json")));
     const NoInstalledApps registry;
     const UnnamedVolume volumes;
     StorageService service({HomePlaces::under(home), home + QStringLiteral("/Downloads"), {}, SnapshotStore(support.path()),

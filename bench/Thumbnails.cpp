@@ -4,7 +4,7 @@
 // waits for the last answer; "desktopHits" is the share served by the
 // desktop's cache.
 #include "Core/Thumbnails/ThumbnailCache.h"
-#include "Features/RecentFiles/DesktopThumbnails.h"
+#include "Core/Thumbnails/DesktopThumbnails.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -76,13 +76,13 @@ void throughTheCache(benchmark::State& state, const QString& desktopCache)
         hits = 0;
         Core::ThumbnailCache cache(
             [&](const QString& path, const QDateTime& modified, QSize pixels) {
-                if (auto cached = Features::RecentFiles::DesktopThumbnails::cached(desktopCache, path, modified, pixels)) {
+                if (auto cached = Core::DesktopThumbnails::cached(desktopCache, path, modified, pixels)) {
                     ++hits;
                     return std::optional(*cached);
                 }
-                return Features::RecentFiles::DesktopThumbnails::fromImage(path, pixels);
+                return Core::DesktopThumbnails::fromImage(path, pixels);
             },
-            Features::RecentFiles::DesktopThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 2.0);
+            Core::DesktopThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 2.0);
         for (int index = 0; index < pictureCount; ++index)
             cache.thumbnail(set.paths().at(index), set.dates().at(index), {44, 32});
         while (cache.version() < pictureCount)

@@ -4,7 +4,7 @@
 // against Xorg on the dummy driver with two outputs; beside one
 // `xrandr --output DUMMY1 --brightness` process waited for, the same change
 // made by the X server's own tool.
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplayBrightnessService.h"

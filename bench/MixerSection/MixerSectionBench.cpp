@@ -5,7 +5,7 @@
 // turns. Then a minute with the section open and the streams playing: this
 // process's CPU beside pavucontrol's showing the same server for a minute
 // on the same display. Run under xvfb-run.
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/SoundSettings.h"

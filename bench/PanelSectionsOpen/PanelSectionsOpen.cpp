@@ -8,7 +8,7 @@
 // publishing every second, beside btop refreshing every second in a
 // detached tmux: CPU time of each over the same minute. Needs an X server:
 // run it under xvfb-run.
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
 #include "Features/Clipboard/ClipboardCapture.h"

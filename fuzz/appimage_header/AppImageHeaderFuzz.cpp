@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "Features/DiskImages/EmbeddedSignature.h"
-#include "Features/Uninstaller/AppImageHeader.h"
+#include "Core/Applications/AppImageHeader.h"
 
 #include <QBuffer>
 
@@ -10,8 +10,8 @@
 TESSARY_FUZZ_TARGET(AppImageHeader)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    Features::Uninstaller::AppImageHeader::squashfsOffset(bytes);
-    Features::Uninstaller::AppImageHeader::updateInformation(bytes);
+    Core::AppImageHeader::squashfsOffset(bytes);
+    Core::AppImageHeader::updateInformation(bytes);
     if (const auto embedded = Features::DiskImages::EmbeddedSignature::read(bytes)) {
         QByteArray copy = bytes.toByteArray();
         QBuffer file(&copy);

@@ -1,10 +1,10 @@
 #include "FuzzTarget.h"
 
-#include "Features/Uninstaller/DesktopEntryKeys.h"
+#include "Core/Applications/DesktopEntryKeys.h"
 
 // Desktop entries in the person's folders and inside AppImages.
 TESSARY_FUZZ_TARGET(DesktopEntryKeys)
 {
-    Features::Uninstaller::DesktopEntryKeys::parse(fuzzBytes(data, size));
+    Core::DesktopEntryKeys::parse(fuzzBytes(data, size));
     return 0;
 }

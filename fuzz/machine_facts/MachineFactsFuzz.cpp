@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Core/Machine/MachineFactsParser.h"
+#include "Core/Readings/Machine/MachineFactsParser.h"
 
 using Core::MachineFactsParser;
 

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Core/Hardware/SensorChipConnection.h"
+#include "Core/Readings/Hardware/SensorChipConnection.h"
 #include "Platform/Hardware/SensorChip.h"
 #include "Platform/Hardware/SensorKeyRecord.h"
 

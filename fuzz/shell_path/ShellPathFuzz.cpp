@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "Features/Environment/ShellPath.h"
+#include "Platform/System/ShellPath.h"
 
 #include <QString>
 
@@ -8,8 +8,8 @@
 TESSARY_FUZZ_TARGET(ShellPath)
 {
     const QString text = QString::fromUtf8(fuzzBytes(data, size));
-    const auto path = Features::Environment::ShellPath::extract(text, Features::Environment::ShellPath::marker);
-    if (path && (path->isEmpty() || path->contains(Features::Environment::ShellPath::marker)))
+    const auto path = Platform::ShellPath::extract(text, Platform::ShellPath::marker);
+    if (path && (path->isEmpty() || path->contains(Platform::ShellPath::marker)))
         __builtin_trap();
     return 0;
 }

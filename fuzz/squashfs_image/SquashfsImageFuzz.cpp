@@ -1,13 +1,13 @@
 #include "FuzzTarget.h"
 
-#include "Features/Uninstaller/SquashfsImage.h"
+#include "Core/Applications/SquashfsImage.h"
 
 // The image inside any AppImage in the person's folders or Trash: its top
 // folder listed and each top-level name read, links followed.
 TESSARY_FUZZ_TARGET(SquashfsImage)
 {
     const QByteArray bytes = fuzzBytes(data, size);
-    auto image = Features::Uninstaller::SquashfsImage::open([&bytes](quint64 offset, qsizetype length) {
+    auto image = Core::SquashfsImage::open([&bytes](quint64 offset, qsizetype length) {
         return offset >= quint64(bytes.size()) ? QByteArray() : bytes.mid(qsizetype(offset), length);
     });
     if (!image)

@@ -11,7 +11,7 @@
 #include "Features/Network/UI/NetworkFeature.h"
 #include "Features/Storage/UI/StorageFeature.h"
 #include "Features/SystemMonitor/UI/SystemMonitorFeature.h"
-#include "Core/Sensors/SensorService.h"
+#include "Core/Readings/Sensors/SensorService.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"
 #include "Features/SystemMonitor/UI/SystemCardView.h"
 #include "Features/SystemMonitor/UI/SystemPageView.h"

@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Features/Clipboard/ClipboardEntry.h"
@@ -7,7 +7,7 @@
 #include "Features/Scratchpad/ScratchpadStore.h"
 #include "Features/Snippets/Snippet.h"
 #include "Features/Snippets/SnippetStore.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Activity/SnapshotStore.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
@@ -71,7 +71,7 @@ QList<StoreUse> everyStore()
          }},
         {"activity", "disk-activity.json",
          [](const QString& folder) {
-             Storage::DiskActivityLog log(folder + "/disk-activity.json");
+             Core::DiskActivityLog log(folder + "/disk-activity.json");
              log.forget();
              log.waitForSaves();
          }},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Displays/DisplaysSettings.h"

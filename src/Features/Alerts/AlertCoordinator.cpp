@@ -1,11 +1,11 @@
 #include "Features/Alerts/AlertCoordinator.h"
 
 #include "Base/Threads/QueuedWork.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
 #include "Features/Alerts/AlertService.h"
 #include "Features/Disks/Disk.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Features/Battery/BatteryService.h"
 
 #include "Base/Log/Log.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Battery/BatteryReading.h"
 #include "Platform/Devices/PowerSupplies.h"
 

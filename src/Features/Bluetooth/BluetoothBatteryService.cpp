@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Bluetooth/BluetoothBatteryReader.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Platform/Devices/BluetoothAccessories.h"

@@ -49,7 +49,7 @@ QString AppMenuEntry::quotedArgument(const QString& path)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray AppMenuEntry::text(const Uninstaller::DesktopEntryKeys& embedded, const QString& installedPath, const QString& iconPath)
+QByteArray AppMenuEntry::text(const Core::DesktopEntryKeys& embedded, const QString& installedPath, const QString& iconPath)
 {
     if (embedded.name.isEmpty() || !menuPlainLine(embedded.name) || !menuPlainLine(installedPath) || !menuPlainLine(iconPath))
         return {};
@@ -74,7 +74,7 @@ QByteArray AppMenuEntry::text(const Uninstaller::DesktopEntryKeys& embedded, con
 }
 
 Base::Result<AppMenuEntry::Written> AppMenuEntry::write(const QString& dataHome, const QString& id,
-    const Uninstaller::DesktopEntryKeys& embedded, const QByteArray& icon, const QString& installedPath)
+    const Core::DesktopEntryKeys& embedded, const QByteArray& icon, const QString& installedPath)
 {
     if (!isUsableId(id))
         return Base::failure(QStringLiteral("The app's id cannot name a menu entry."));

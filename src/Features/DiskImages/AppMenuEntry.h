@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
-#include "Features/Uninstaller/DesktopEntryKeys.h"
+#include "Core/Applications/DesktopEntryKeys.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +18,7 @@ public:
     // id names files of ours.
     static bool isUsableId(const QString& id);
     // The entry's text; empty when the embedded Name cannot be used.
-    static QByteArray text(const Uninstaller::DesktopEntryKeys& embedded, const QString& installedPath, const QString& iconPath);
+    static QByteArray text(const Core::DesktopEntryKeys& embedded, const QString& installedPath, const QString& iconPath);
     // The first %f, %F, %u or %U of `exec`; empty when there is none.
     static QString fieldCode(const QString& exec);
     // `path` as one argument of Exec, quoted and escaped as the format says.
@@ -30,7 +30,7 @@ public:
     };
     // Writes `<dataHome>/applications/appimage-<id>.desktop` and its icon
     // under `<dataHome>/icons` ("PNG" or "SVG" bytes, at most 1 MiB).
-    static Base::Result<Written> write(const QString& dataHome, const QString& id, const Uninstaller::DesktopEntryKeys& embedded,
+    static Base::Result<Written> write(const QString& dataHome, const QString& id, const Core::DesktopEntryKeys& embedded,
         const QByteArray& icon, const QString& installedPath);
 };
 

@@ -2,7 +2,7 @@
 
 #include "Features/DiskImages/EmbeddedSignature.h"
 #include "Features/DiskImages/OpenPgpVerifier.h"
-#include "Features/Uninstaller/AppImageHeader.h"
+#include "Core/Applications/AppImageHeader.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -32,7 +32,7 @@ QString AppSignature::stoppedReason()
 AppSignature AppSignature::check(const QString& path, const std::function<bool()>& stopped)
 {
     const auto goesOn = [&stopped] { return !stopped || !stopped(); };
-    const auto squashfs = Uninstaller::AppImageHeader::squashfsOffsetOf(path);
+    const auto squashfs = Core::AppImageHeader::squashfsOffsetOf(path);
     QFile app(path);
     if (!squashfs || *squashfs > largestRuntime || !app.open(QIODevice::ReadOnly))
         return invalidApp(QStringLiteral("unreadable"));

@@ -1,10 +1,10 @@
 #include "Features/DiskImages/BundleInfo.h"
 
-#include "Features/Uninstaller/AppImageFile.h"
+#include "Core/Applications/AppImageFile.h"
 
 namespace Features::DiskImages {
 
-BundleInfo BundleInfo::of(Uninstaller::AppImageFile& appImages, const QString& path)
+BundleInfo BundleInfo::of(Core::AppImageFile& appImages, const QString& path)
 {
     const auto contents = appImages.read(path);
     if (!contents)

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Features::Uninstaller {
+namespace Core {
 class AppImageFile;
 }
 
@@ -17,7 +17,7 @@ struct BundleInfo {
 
     // What an AppImage's own entry says (its id, X-AppImage-Version); both
     // absent when it cannot be read. Reads the file.
-    static BundleInfo of(Uninstaller::AppImageFile& appImages, const QString& path);
+    static BundleInfo of(Core::AppImageFile& appImages, const QString& path);
 
     bool operator==(const BundleInfo&) const = default;
 };

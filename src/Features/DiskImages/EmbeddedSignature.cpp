@@ -1,6 +1,6 @@
 #include "Features/DiskImages/EmbeddedSignature.h"
 
-#include "Features/Uninstaller/AppImageHeader.h"
+#include "Core/Applications/AppImageHeader.h"
 
 #include <algorithm>
 
@@ -20,13 +20,13 @@ QByteArray withoutPadding(QByteArrayView bytes)
 
 std::optional<EmbeddedSignature> EmbeddedSignature::read(QByteArrayView elf)
 {
-    const auto signature = Uninstaller::AppImageHeader::section(elf, ".sha256_sig");
+    const auto signature = Core::AppImageHeader::section(elf, ".sha256_sig");
     if (!signature)
         return std::nullopt;
     EmbeddedSignature embedded;
     embedded.signature = withoutPadding(*signature);
     embedded.zeroed.append({signature->data() - elf.data(), signature->size()});
-    if (const auto key = Uninstaller::AppImageHeader::section(elf, ".sig_key")) {
+    if (const auto key = Core::AppImageHeader::section(elf, ".sig_key")) {
         embedded.key = withoutPadding(*key);
         embedded.zeroed.append({key->data() - elf.data(), key->size()});
     }

@@ -2,7 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/Threads/QueuedWork.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Disks/SMARTReader.h"
 #include "Features/Disks/VolumeReader.h"
 #include "Platform/Storage/StorageBackends.h"

@@ -1,6 +1,6 @@
 #include "Features/Disks/SMARTReader.h"
 
-#include "Core/Hardware/CDiskSMART.h"
+#include "Core/Readings/Hardware/CDiskSMART.h"
 #include "Platform/Hardware/Drives/DriveSMART.h"
 #include "Platform/Storage/BlockDevices.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Displays/DisplayBrightnessService.h"
 
 #include "Base/Log/Log.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Displays/DisplayLevels.h"
 #include "Features/Displays/DisplaysSettings.h"
 #include "Features/Displays/SoftwareDimming.h"

@@ -1,5 +1,6 @@
 #include "Features/FileOperations/FileOperations.h"
 
+#include "Base/Files/FreeName.h"
 #include "Base/SystemError.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/FileOperations/ZipWriter.h"
@@ -129,8 +130,8 @@ FileOperations::Placed FileOperations::placeItem(const QString& item, const QStr
     const QString source = QDir::cleanPath(item);
     const QString name = operationFileName(source);
     const bool keeps = keepsExtension(source);
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        const QString target = folder + u'/' + numberedName(name, attempt, keeps);
+    for (int attempt = 1; attempt <= Base::FreeName::attempts; ++attempt) {
+        const QString target = folder + u'/' + Base::FreeName::numberedName(name, attempt, keeps);
         if (m_fileSystem.kind(target) != FileSystem::Kind::missing)
             continue;
         int error = moving ? m_fileSystem.renameNoReplace(source, target) : copyTree(source, target, skipped);
@@ -264,14 +265,14 @@ Base::Result<FileOperations::Compressed> FileOperations::compressInto(const QStr
                     const QString name = operationFileName(path);
                     const bool keeps = keepsExtension(path);
                     int attempt = 1;
-                    while (attempt <= attempts && taken.contains(numberedName(name, attempt, keeps)))
+                    while (attempt <= Base::FreeName::attempts && taken.contains(Base::FreeName::numberedName(name, attempt, keeps)))
                         ++attempt;
-                    if (attempt > attempts) {
+                    if (attempt > Base::FreeName::attempts) {
                         failure = noFreeName;
                         break;
                     }
-                    taken.insert(numberedName(name, attempt, keeps));
-                    entries.add(path, QStringLiteral("Archive/") + numberedName(name, attempt, keeps));
+                    taken.insert(Base::FreeName::numberedName(name, attempt, keeps));
+                    entries.add(path, QStringLiteral("Archive/") + Base::FreeName::numberedName(name, attempt, keeps));
                 }
             }
             if (!zip->finish() && !failure)
@@ -285,8 +286,8 @@ Base::Result<FileOperations::Compressed> FileOperations::compressInto(const QStr
         m_fileSystem.removeTree(hidden);
         return Base::failure(*failure);
     }
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        const QString target = folder + u'/' + numberedName(archiveName, attempt, true);
+    for (int attempt = 1; attempt <= Base::FreeName::attempts; ++attempt) {
+        const QString target = folder + u'/' + Base::FreeName::numberedName(archiveName, attempt, true);
         if (m_fileSystem.kind(target) != FileSystem::Kind::missing)
             continue;
         const int error = m_fileSystem.link(hidden, target);

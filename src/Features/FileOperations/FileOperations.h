@@ -17,15 +17,13 @@ namespace Features::FileOperations {
 
 class FileSystem;
 
-// Moving, copying and zipping files for the palette's file verbs, and the
-// numbered names they and other savers take. Blocking: callers run it on a
+// Moving, copying and zipping files for the palette's file verbs, under
+// Base::FreeName's numbered names. Blocking: callers run it on a
 // worker. A name is never replaced: moves use RENAME_NOREPLACE, new files
 // O_EXCL, and a name taken between the look and the write tries the next
 // number.
 class FileOperations {
 public:
-    static constexpr int attempts = 999;
-
     struct Refusal {
         QString name;   // the item's file name
         QString reason; // one of the sentences below, or the system's
@@ -48,21 +46,6 @@ public:
 
     explicit FileOperations(FileSystem& fileSystem);
 
-    // Attempt 1 is the name; from 2 on, " n" before the extension when
-    // `keepsExtension` and the name has both a base and an extension, else
-    // after the whole name ("Report 3.pdf", "Archive.tar 2.gz", "README 2").
-    // Inline: the PDF job program numbers its names without this class's
-    // other code.
-    static QString numberedName(const QString& name, int attempt, bool keepsExtension)
-    {
-        if (attempt <= 1)
-            return name;
-        const QString number = QString::number(attempt);
-        const qsizetype dot = name.lastIndexOf(u'.');
-        if (keepsExtension && dot > 0 && dot < name.size() - 1)
-            return name.left(dot) + u' ' + number + name.mid(dot);
-        return name + u' ' + number;
-    }
     // False for a folder, so "My.Project" becomes "My.Project 2"; true for
     // anything else, also when it cannot be read.
     bool keepsExtension(const QString& path) const;

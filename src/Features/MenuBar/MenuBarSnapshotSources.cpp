@@ -5,8 +5,8 @@
 #include "Features/Disks/DiskService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Core/Sampling/SystemMonitor.h"
-#include "Core/Sensors/SensorService.h"
+#include "Core/Readings/Sampling/SystemMonitor.h"
+#include "Core/Readings/Sensors/SensorService.h"
 #include "Features/USB/USBDeviceService.h"
 
 #include <algorithm>

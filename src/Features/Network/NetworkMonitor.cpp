@@ -1,7 +1,7 @@
 #include "Features/Network/NetworkMonitor.h"
 
 #include "Base/Log/Log.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Network/InterfaceCounterReader.h"
 #include "Features/Network/NetworkDetailsReader.h"
 #include "Features/Network/PrimaryInterface.h"

@@ -1,7 +1,7 @@
 #include "Features/Network/VPNService.h"
 
 #include "Base/Log/Log.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Platform/Network/Connections/VpnConnections.h"
 
 #include <algorithm>

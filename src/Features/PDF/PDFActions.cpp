@@ -1,7 +1,7 @@
 #include "Features/PDF/PDFActions.h"
 
 #include "Base/Process/Subprocess.h"
-#include "Features/FileOperations/FreeName.h"
+#include "Base/Files/FreeName.h"
 #include "Features/PDF/QpdfDocuments.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ namespace Features::PDF {
 
 namespace {
 
-using FileOperations::FreeName;
+using Base::FreeName;
 
 QString pdfFileName(const QString& path)
 {

@@ -1,7 +1,7 @@
 #include "Features/ProblemReport/ReportFacts.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Core/Machine/MachineFacts.h"
+#include "Core/Readings/Machine/MachineFacts.h"
 #include "Shell/Controls/Control.h"
 #include "Shell/Controls/ControlCatalogue.h"
 #include "Shell/Controls/ControlGroup.h"

@@ -1,6 +1,6 @@
 #include "Features/QRCode/QRCodeSaver.h"
 
-#include "Features/FileOperations/FreeName.h"
+#include "Base/Files/FreeName.h"
 #include "Features/QRCode/QRCodeMaker.h"
 
 #include <QFileInfo>
@@ -13,8 +13,8 @@ Base::Result<QString> QRCodeSaver::save(const QRMatrix& matrix, const QString& f
     const std::optional<QByteArray> data = QRCodeMaker::png(QRCodeMaker::image(matrix, QRCodeMaker::fullScale(matrix.size)));
     if (!data)
         return failed;
-    const std::optional<QString> placed = FileOperations::FreeName::place(folder, fileName, true, [&](const QString& path) {
-                                              return FileOperations::FreeName::createWith(path, *data);
+    const std::optional<QString> placed = Base::FreeName::place(folder, fileName, true, [&](const QString& path) {
+                                              return Base::FreeName::createWith(path, *data);
                                           }).path;
     if (!placed)
         return failed;

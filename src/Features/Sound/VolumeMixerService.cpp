@@ -1,7 +1,7 @@
 #include "Features/Sound/VolumeMixerService.h"
 
 #include "Base/Log/Log.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Sound/AudioProcessOwnership.h"
 #include "Features/Sound/SoundSettings.h"
 #include "Features/Sound/SoundSwitcher.h"

@@ -30,12 +30,12 @@ QList<Storage::StagedItem> AppCleanupItems::cacheItems(const AppFootprint& footp
     return items;
 }
 
-Storage::DiskActivityEvent AppCleanupItems::uninstallEvent(const QList<AppLeftover>& trashed, const QDateTime& now, const QUuid& id)
+Core::DiskActivityEvent AppCleanupItems::uninstallEvent(const QList<AppLeftover>& trashed, const QDateTime& now, const QUuid& id)
 {
     qint64 bytes = 0;
     for (const AppLeftover& item : trashed)
         bytes += std::max<qint64>(0, item.bytes.value_or(0));
-    return {id, now, Storage::DiskActivityEvent::Kind::uninstall, bytes, trashed.size(), UninstallSummary::text(trashed), std::nullopt};
+    return {id, now, Core::DiskActivityEvent::Kind::uninstall, bytes, trashed.size(), UninstallSummary::text(trashed), std::nullopt};
 }
 
 } // namespace Features::Uninstaller

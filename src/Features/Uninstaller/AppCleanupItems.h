@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Storage/ReclaimableSafety.h"
-#include "Features/Storage/Activity/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityEvent.h"
 #include "Features/Storage/Stage/StagedItem.h"
 #include "Features/Uninstaller/AppFootprint.h"
 
@@ -19,7 +19,7 @@ public:
     static Core::ReclaimableSafety safety(AppLeftover::Kind kind);
     static QList<Storage::StagedItem> cacheItems(const AppFootprint& footprint);
     // Unknown sizes add nothing.
-    static Storage::DiskActivityEvent uninstallEvent(const QList<AppLeftover>& trashed, const QDateTime& now, const QUuid& id);
+    static Core::DiskActivityEvent uninstallEvent(const QList<AppLeftover>& trashed, const QDateTime& now, const QUuid& id);
 };
 
 } // namespace Features::Uninstaller

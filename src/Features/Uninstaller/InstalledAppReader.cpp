@@ -62,7 +62,7 @@ QList<InstalledAppListing::Entry> InstalledAppReader::entries(Platform::Applicat
             continue;
         taken.insert(id);
         const std::optional<QString> name = catalogue.displayName(file);
-        const DesktopEntryKeys keys = DesktopEntryKeys::read(file);
+        const Core::DesktopEntryKeys keys = Core::DesktopEntryKeys::read(file);
         entries.append({id, file, name.value_or(QString()), Platform::DesktopEntryExec::program(keys.exec).value_or(QString()),
             keys.windowClass, keys.icon, name.has_value()});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Uninstaller/AppFootprintMeasurer.h"
-#include "Features/Uninstaller/AppImageFile.h"
+#include "Core/Applications/AppImageFile.h"
 #include "Features/Uninstaller/InstalledApp.h"
 #include "Features/Uninstaller/InstalledAppListing.h"
 #include "Features/Uninstaller/PackageListings.h"
@@ -57,7 +57,7 @@ private:
     Commands m_commands;
     QString m_appImageFolder;
     Platform::PackageOwners m_owners;
-    AppImageFile m_appImageFile;
+    Core::AppImageFile m_appImageFile;
 };
 
 } // namespace Features::Uninstaller

@@ -1,7 +1,7 @@
 #include "Features/Wallpaper/WallpaperThumbnails.h"
 
 #include "Core/Wallpaper/PictureFile.h"
-#include "Features/RecentFiles/DesktopThumbnails.h"
+#include "Core/Thumbnails/DesktopThumbnails.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -20,7 +20,7 @@ std::optional<QImage> WallpaperThumbnails::make(const QString& path, const QDate
     auto descriptor = Core::PictureFile::open(path);
     if (!descriptor)
         return std::nullopt;
-    if (auto cached = RecentFiles::DesktopThumbnails::cached(RecentFiles::DesktopThumbnails::cacheFolder(), path,
+    if (auto cached = Core::DesktopThumbnails::cached(Core::DesktopThumbnails::cacheFolder(), path,
                                                              modifiedAt, pixels))
         return cached;
     QFile file;

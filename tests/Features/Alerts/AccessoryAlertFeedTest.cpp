@@ -1,6 +1,6 @@
 #include "Features/Alerts/AccessoryAlertFeed.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AlertService.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"

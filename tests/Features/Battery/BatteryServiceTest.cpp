@@ -1,6 +1,6 @@
 #include "Features/Battery/BatteryService.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Platform/Devices/Fake/FakePowerSupplies.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Features/Bluetooth/BluetoothBatteryService.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Bluetooth/BluetoothLevelMemory.h"
 #include "Platform/Devices/Fake/FakeBluetoothAccessories.h"
 #include "Support/Eventually.h"

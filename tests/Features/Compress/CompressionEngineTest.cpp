@@ -3,7 +3,7 @@
 #include "Features/Compress/Engine/CompressionEngine.h"
 #include "Features/Compress/Page/CompressPageTexts.h"
 #include "Features/Compress/Photo/PhotoSource.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Shell/Files/TemporaryRecord.h"
 #include "Support/Eventually.h"
 
@@ -50,8 +50,8 @@ protected:
 
     QTemporaryDir m_folder;
     QTemporaryDir m_store;
-    Features::Storage::DiskActivityLog m_log{m_store.filePath("disk-activity.json")};
-    CompressionEngine m_engine{{[this]() -> Features::Storage::DiskActivityLog& { return m_log; },
+    Core::DiskActivityLog m_log{m_store.filePath("disk-activity.json")};
+    CompressionEngine m_engine{{[this]() -> Core::DiskActivityLog& { return m_log; },
                                 [] { return PhotoSource::writableTypes(); }, {}}};
 };
 
@@ -262,7 +262,7 @@ TEST_F(CompressionEngineFiles, AStoppedVideoLeavesNoTemporaryAndItsFolderLeavesT
         return QDir(path("Compressed")).entryList(QDir::Files | QDir::Hidden).filter(".tessary-");
     };
     {
-        CompressionEngine engine{{[this]() -> Features::Storage::DiskActivityLog& { return m_log; }, {}, record}};
+        CompressionEngine engine{{[this]() -> Core::DiskActivityLog& { return m_log; }, {}, record}};
         engine.add({path("clip.mp4")});
         engine.start();
         ASSERT_TRUE(eventually([&] { return temporaries().size() == 1; }, 60'000));

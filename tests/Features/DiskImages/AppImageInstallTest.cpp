@@ -1,7 +1,7 @@
 #include "Features/DiskImages/AppMenuEntry.h"
 #include "Features/DiskImages/BundleInfo.h"
 #include "Features/DiskImages/Installer.h"
-#include "Features/Uninstaller/AppImageFile.h"
+#include "Core/Applications/AppImageFile.h"
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
 
@@ -28,7 +28,7 @@ TEST(AppImageInstall, AnInstallThenAnUpdateOfTheSameAppByItsOwnEntry)
     ASSERT_TRUE(QDir().mkpath(downloads));
     for (const char* name : {"Demo-1.9.AppImage", "Demo-1.10.AppImage"})
         ASSERT_TRUE(QFile::rename(fixture.appImageFolder() + QLatin1Char('/') + QLatin1String(name), downloads + QLatin1Char('/') + QLatin1String(name)));
-    Features::Uninstaller::AppImageFile appImages;
+    Core::AppImageFile appImages;
     const InstallPlan::ReadInfo read = [&appImages](const QString& path) { return BundleInfo::of(appImages, path); };
     const QString older = downloads + QStringLiteral("/Demo-1.9.AppImage");
     EXPECT_EQ(read(older), (BundleInfo{QStringLiteral("org.example.Demo"), QStringLiteral("1.9")}));

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 using Features::DiskImages::AppMenuEntry;
-using Features::Uninstaller::DesktopEntryKeys;
+using Core::DesktopEntryKeys;
 
 TEST(AppMenuEntry, CopiesOnlyWhatIsSafeAndRunsTheInstalledFile)
 {
-    DesktopEntryKeys embedded;
+    Core::DesktopEntryKeys embedded;
     embedded.name = QStringLiteral("Demo");
     embedded.exec = QStringLiteral("rm -rf ~ ; AppRun %U %f");
     embedded.comment = QStringLiteral("Edits\u0007things");
@@ -27,7 +27,7 @@ TEST(AppMenuEntry, CopiesOnlyWhatIsSafeAndRunsTheInstalledFile)
                                "Icon=/home/p/.local/share/icons/appimage-demo.png\n"))
         << "a comment with a control character is left out; the command and icon are ours";
 
-    DesktopEntryKeys nameless;
+    Core::DesktopEntryKeys nameless;
     EXPECT_TRUE(AppMenuEntry::text(nameless, QStringLiteral("/a"), {}).isEmpty());
     for (const char* id : {"org.example.Demo", "demo_2-x"})
         EXPECT_TRUE(AppMenuEntry::isUsableId(QString::fromLatin1(id))) << id;
@@ -39,7 +39,7 @@ TEST(AppMenuEntry, WritesAnEntryTheDesktopAcceptsAndItsIcon)
 {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
-    DesktopEntryKeys embedded;
+    Core::DesktopEntryKeys embedded;
     embedded.name = QStringLiteral("Demo");
     embedded.exec = QStringLiteral("AppRun %F");
     embedded.categories = QStringLiteral("Utility;");

@@ -4,6 +4,7 @@
 
 #include "Features/Uninstaller/UninstallerFixtureHome.h"
 #include "Support/QtPrinters.h"
+#include "Support/ElfImages.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(fixture.isValid() && gnupgHome.isValid());
         ASSERT_TRUE(fixture.write("images/Demo.AppImage/AppRun", "#!/bin/sh\necho demo\n"));
         QList<qsizetype> offsets;
-        ASSERT_TRUE(fixture.packAppImage("Demo.AppImage", UninstallerFixtureHome::elfWithSections(
+        ASSERT_TRUE(fixture.packAppImage("Demo.AppImage", ElfImages::elfWithSections(
             {{".sha256_sig", {}, signatureRoom}, {".sig_key", {}, keyRoom}}, &offsets)));
         signatureAt = offsets.value(0);
         keyAt = offsets.value(1);
@@ -161,7 +162,7 @@ TEST(EmbeddedSignature, OnlyTheTrailingPaddingIsDropped)
         {"a signature section of no size", {}, 0},
     };
     for (const auto& c : cases) {
-        const auto embedded = EmbeddedSignature::read(UninstallerFixtureHome::elfWithSections(
+        const auto embedded = EmbeddedSignature::read(ElfImages::elfWithSections(
             {{".sha256_sig", c.signature, c.room}, {".sig_key", "KEY", 16}}));
         ASSERT_TRUE(embedded) << c.what;
         EXPECT_EQ(embedded->signature, c.signature) << c.what;

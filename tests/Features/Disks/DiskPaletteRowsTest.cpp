@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Disks/DiskPaletteRows.h"
 #include "Features/Disks/DiskService.h"
 

@@ -1,4 +1,5 @@
 #include "Features/FileOperations/FileOperations.h"
+#include "Base/Files/FreeName.h"
 #include "Features/FileOperations/FileSystem.h"
 #include "Features/FileOperations/ZipWriter.h"
 #include "Shell/Files/TemporaryRecord.h"
@@ -100,7 +101,7 @@ TEST(FileOperationsNames, NumberedNamesFollowTheExtensionRule)
         {"Photo.jpg.zip", 2, true, "Photo.jpg 2.zip"}, {"Notes.txt", 0, true, "Notes.txt"},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(FileOperations::numberedName(QString::fromUtf8(test.name), test.attempt, test.keeps),
+        EXPECT_EQ(Base::FreeName::numberedName(QString::fromUtf8(test.name), test.attempt, test.keeps),
                   QString::fromUtf8(test.expected))
             << test.name << " " << test.attempt;
 }

@@ -1,9 +1,9 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"
 #include "Features/MenuBar/MenuBarSnapshotSources.h"
 #include "Features/Network/NetworkMonitor.h"
-#include "Core/Sensors/SensorReading.h"
-#include "Core/Sensors/SensorService.h"
+#include "Core/Readings/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorService.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"
 
 #include <gtest/gtest.h>

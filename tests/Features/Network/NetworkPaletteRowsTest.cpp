@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Network/NetworkPaletteRows.h"
 #include "Features/Network/VPNService.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Network/VPNService.h"
 #include "Platform/Network/Fake/FakeVpnConnections.h"
 #include "Support/Eventually.h"

@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/WiFiNameAuthorization.h"
 #include "Platform/Network/Fake/FakeNetworkBackends.h"

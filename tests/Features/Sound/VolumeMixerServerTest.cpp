@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Features/Sound/SoundSettings.h"

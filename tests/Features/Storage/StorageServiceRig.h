@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Activity/SnapshotStore.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/StorageService.h"
@@ -20,7 +20,7 @@
 struct StorageServiceRig {
     FileTree home;
     QTemporaryDir support;
-    Features::Storage::DiskActivityLog activityLog{support.filePath(QStringLiteral("disk-activity.json"))};
+    Core::DiskActivityLog activityLog{support.filePath(QStringLiteral("disk-activity.json"))};
     Platform::Fake::FakeVolumeInfo volumes;
     NoAppsRegistry registry;
     QStringList applicationFolders;

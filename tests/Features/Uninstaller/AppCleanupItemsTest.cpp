@@ -34,7 +34,7 @@ TEST(AppCleanupItems, OnlyCachesAreStagedAndARemovalCountsKnownSizesOnly)
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
     const QUuid id = QUuid::createUuid();
     const auto event = AppCleanupItems::uninstallEvent({app, cache, unmeasuredCache}, now, id);
-    EXPECT_EQ(event.kind, Features::Storage::DiskActivityEvent::Kind::uninstall);
+    EXPECT_EQ(event.kind, Core::DiskActivityEvent::Kind::uninstall);
     EXPECT_EQ(event.bytes, 1200);
     EXPECT_EQ(event.count, 3);
     EXPECT_EQ(event.id, id);

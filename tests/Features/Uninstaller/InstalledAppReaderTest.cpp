@@ -2,6 +2,7 @@
 
 #include "Platform/Applications/Fake/FakeApplicationCatalogue.h"
 #include "UninstallerFixtureHome.h"
+#include "Support/ElfImages.h"
 
 #include <QFile>
 
@@ -91,7 +92,7 @@ TEST(InstalledAppReader, AnAppImageEntryLinkingOutOfItsImageIsNotRead)
     ASSERT_TRUE(fixture.write(QStringLiteral("images/Out.AppImage/usr/x"), "x"));
     ASSERT_TRUE(QFile::link(QStringLiteral("../../etc/passwd"), fixture.path(QStringLiteral("images/Out.AppImage/org.example.Out.desktop"))));
     ASSERT_TRUE(fixture.packAppImage(QStringLiteral("Out.AppImage")));
-    AppImageFile file;
+    Core::AppImageFile file;
     EXPECT_FALSE(file.read(fixture.appImageFolder() + QStringLiteral("/Out.AppImage")));
     EXPECT_FALSE(file.read(fixture.path(QStringLiteral("home/Applications/Missing.AppImage"))));
     ASSERT_TRUE(fixture.addAppImage(QStringLiteral("Good.AppImage"), QStringLiteral("org.example.Good"), "[Desktop Entry]\nName=Good\n"));
@@ -117,9 +118,9 @@ TEST(InstalledAppReader, AnAppImagesPictureAndUpdateInformationAreReadFromItsFil
         ASSERT_TRUE(fixture.write(tree + QStringLiteral("pic.png"), QLatin1String(name) == QLatin1String("Pic") ? png : "not a picture"));
         // As AppImages ship it: a link to the picture beside it.
         ASSERT_TRUE(QFile::link(QStringLiteral("pic.png"), fixture.path(tree + QStringLiteral(".DirIcon"))));
-        ASSERT_TRUE(fixture.packAppImage(QLatin1String(name) + QStringLiteral(".AppImage"), UninstallerFixtureHome::elfWithUpdateInformation(zsync)));
+        ASSERT_TRUE(fixture.packAppImage(QLatin1String(name) + QStringLiteral(".AppImage"), ElfImages::elfWithUpdateInformation(zsync)));
     }
-    AppImageFile file;
+    Core::AppImageFile file;
     const auto pic = file.read(fixture.appImageFolder() + QStringLiteral("/Pic.AppImage"));
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->icon, png);

@@ -3,7 +3,7 @@
 #include "Features/AIUsage/AIUsageService.h"
 #include "Features/AIUsage/UI/AIUsageSection.h"
 #include "Features/AIUsage/UI/AIUsageView.h"
-#include "Features/Environment/ShellPath.h"
+#include "Platform/System/ShellPath.h"
 #include "Shell/Contributions.h"
 #include "UI/FeatureContext.h"
 
@@ -39,7 +39,7 @@ void AIUsageFeature::install(UI::FeatureContext& context)
 {
     AIUsageService& service = *m_service;
     context.contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::giveUsageServicePath, [&service] {
-        service.setPathProvider([] { return Environment::ShellPath::resolve(); });
+        service.setPathProvider([] { return Platform::ShellPath::resolve(); });
     }});
     context.contributions.add(Shell::Contributions::PanelSection{
         .section = Core::PanelSection::aiUsage,

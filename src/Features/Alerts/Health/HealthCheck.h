@@ -7,7 +7,7 @@
 #include "Features/Disks/Disk.h"
 #include "Features/Network/NetworkDetails.h"
 #include "Features/Network/VPNConnection.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 #include "Shell/Services/HealthChecking.h"
 
 #include <QList>

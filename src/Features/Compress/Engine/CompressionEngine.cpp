@@ -14,7 +14,7 @@
 #include "Features/Compress/Video/VideoCompression.h"
 #include "Features/Compress/Video/VideoExport.h"
 #include "Features/Compress/Video/VideoTranscoder.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Shell/Files/TemporaryRecord.h"
 
 #include <QDateTime>
@@ -375,10 +375,10 @@ void CompressionEngine::finishBatch()
     const int count = m_batch.photos + m_batch.videos;
     Base::Log::storage().notice("Compressed {} file(s), {} bytes smaller", Base::pub(count), Base::pub(m_batch.saved));
     if (m_environment.activityLog) {
-        Storage::DiskActivityEvent event;
+        Core::DiskActivityEvent event;
         event.id = QUuid::createUuid();
         event.date = QDateTime::currentDateTime();
-        event.kind = Storage::DiskActivityEvent::Kind::compress;
+        event.kind = Core::DiskActivityEvent::Kind::compress;
         event.bytes = m_batch.saved;
         event.count = count;
         event.summary = CompressionPlan::summary(m_batch.photos, m_batch.videos);

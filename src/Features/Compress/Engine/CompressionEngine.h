@@ -24,7 +24,7 @@ namespace Shell {
 class TemporaryRecord;
 }
 
-namespace Features::Storage {
+namespace Core {
 class DiskActivityLog;
 }
 
@@ -48,7 +48,7 @@ public:
 
     // How files reach the disk and the activity log; tests replace the log.
     struct Environment {
-        std::function<Storage::DiskActivityLog&()> activityLog;
+        std::function<Core::DiskActivityLog&()> activityLog;
         // The photo types this computer can write, worked out off the GUI thread.
         std::function<QSet<QString>()> writableTypes;
         // Holds each "Compressed" folder while a copy's temporary may be in it.

@@ -16,7 +16,7 @@
 
 namespace Features::Compress {
 
-CompressFeature::CompressFeature(Platform::Backends& platform, std::function<Storage::DiskActivityLog&()> activityLog,
+CompressFeature::CompressFeature(Platform::Backends& platform, std::function<Core::DiskActivityLog&()> activityLog,
                                  QString photoTypesHelper)
     : m_platform(platform)
     , m_activityLog(std::move(activityLog))

@@ -23,7 +23,7 @@ namespace UI {
 struct FeatureContext;
 }
 
-namespace Features::Storage {
+namespace Core {
 class DiskActivityLog;
 }
 
@@ -38,7 +38,7 @@ class CompressionEngine;
 // page; closing the main window stops a batch. Keeps no settings.
 class CompressFeature : public Shell::FeatureModule {
 public:
-    CompressFeature(Platform::Backends& platform, std::function<Storage::DiskActivityLog&()> activityLog,
+    CompressFeature(Platform::Backends& platform, std::function<Core::DiskActivityLog&()> activityLog,
                     QString photoTypesHelper);
     ~CompressFeature() override;
 
@@ -54,7 +54,7 @@ private:
     void sweepLeftCopies();
 
     Platform::Backends& m_platform;
-    std::function<Storage::DiskActivityLog&()> m_activityLog;
+    std::function<Core::DiskActivityLog&()> m_activityLog;
     QString m_photoTypesHelper;
     std::shared_ptr<Shell::TemporaryRecord> m_record;
     std::unique_ptr<CompressionEngine> m_engine;

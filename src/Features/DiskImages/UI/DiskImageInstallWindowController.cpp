@@ -13,7 +13,7 @@
 #include "Features/DiskImages/DiskImagesSettings.h"
 #include "Features/DiskImages/InstallConfirmation.h"
 #include "Features/DiskImages/UI/DiskImageInstallView.h"
-#include "Features/Uninstaller/AppImageFile.h"
+#include "Core/Applications/AppImageFile.h"
 #include "Platform/Applications/AppProcesses.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
@@ -109,7 +109,7 @@ DiskImageInstallModel& DiskImageInstallWindowController::model()
     m_commands = std::make_shared<DiskImageCommands>(m_platform.storage().diskImages(),
         DiskImageCommands::Places{DiskImageCommands::mountRootsFor(installWindowUserName()),
             QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), qint64(::getuid())});
-    m_appImages = std::make_shared<Uninstaller::AppImageFile>();
+    m_appImages = std::make_shared<Core::AppImageFile>();
     Platform::Trash& trash = m_platform.storage().trash();
     Platform::AppProcesses& processes = m_platform.applications().appProcesses();
     const QString home = QDir::homePath();

@@ -24,7 +24,7 @@ namespace UI {
 class FilePicker;
 }
 
-namespace Features::Uninstaller {
+namespace Core {
 class AppImageFile;
 }
 
@@ -64,7 +64,7 @@ private:
     UI::FilePicker& m_picker;
     const UI::WindowRoom m_room;
     std::shared_ptr<DiskImageCommands> m_commands;
-    std::shared_ptr<Uninstaller::AppImageFile> m_appImages;
+    std::shared_ptr<Core::AppImageFile> m_appImages;
     std::unique_ptr<DiskImageInstallModel> m_model;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<DiskImageArrivals> m_arrivals;

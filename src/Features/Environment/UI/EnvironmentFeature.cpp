@@ -5,7 +5,7 @@
 #include "Features/Environment/EnvironmentService.h"
 #include "Features/Environment/LocalServicesReader.h"
 #include "Features/Environment/PathInspector.h"
-#include "Features/Environment/ShellPath.h"
+#include "Platform/System/ShellPath.h"
 #include "Features/Environment/Toolchain.h"
 #include "Features/Environment/UI/DevServersSection.h"
 #include "Features/Environment/UI/EnvironmentView.h"
@@ -41,7 +41,7 @@ EnvironmentFeature::EnvironmentFeature(Platform::Backends& platform, Ports::Port
     m_toolPool.setMaxThreadCount(16);
     Base::giveBackIdleThreads(m_toolPool);
     m_service = std::make_unique<EnvironmentService>(EnvironmentService::Sources{
-        [] { return ShellPath::resolve(); },
+        [] { return Platform::ShellPath::resolve(); },
         [](const QString& path) { return PathInspector::inspect(path, PathInspector::Facts::real()); },
         [this](const QString& path) { return Toolchain::readTools(path, m_toolPool); },
         [this] { return m_localServices->read(); },

@@ -1,7 +1,7 @@
 #include "Features/Processes/Page/ProcessesCardModel.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Core/Processes/ProcessOwnership.h"
+#include "Core/Readings/Processes/ProcessOwnership.h"
 
 #include <QFileInfo>
 #include <QHash>

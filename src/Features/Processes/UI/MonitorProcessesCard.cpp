@@ -1,8 +1,8 @@
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 
 #include "Features/Processes/ProcessService.h"
-#include "Core/Processes/ProcessIconCache.h"
-#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Readings/Processes/ProcessIconCache.h"
+#include "Core/Readings/Sampling/SystemMonitor.h"
 #include "UI/Kit/PageCard.h"
 #include "UI/Monitor/MonitorBar.h"
 #include "UI/Monitor/MonitorCardCells.h"

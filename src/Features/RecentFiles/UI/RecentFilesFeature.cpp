@@ -4,7 +4,7 @@
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
-#include "Features/RecentFiles/DesktopThumbnails.h"
+#include "Core/Thumbnails/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/FileManagerPaletteRows.h"
@@ -56,9 +56,9 @@ Core::ThumbnailCache& RecentFilesFeature::thumbnails()
     if (!m_thumbnails)
         m_thumbnails = std::make_unique<Core::ThumbnailCache>(
             [&thumbnailer = m_platform.desktop().thumbnailer()](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
-                return DesktopThumbnails::thumbnail(path, modifiedAt, pixels, &thumbnailer);
+                return Core::DesktopThumbnails::thumbnail(path, modifiedAt, pixels, &thumbnailer);
             },
-            DesktopThumbnails::cacheLimit);
+            Core::DesktopThumbnails::cacheLimit);
     return *m_thumbnails;
 }
 

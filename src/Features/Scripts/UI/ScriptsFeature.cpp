@@ -3,7 +3,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Core/Automation/ShortcutRunner.h"
 #include "Core/Services/CoreServices.h"
-#include "Features/Environment/ShellPath.h"
+#include "Platform/System/ShellPath.h"
 #include "UI/Kit/FileIconCache.h"
 #include "Features/Scripts/ScriptFilterRunner.h"
 #include "Features/Scripts/ScriptKeywords.h"
@@ -38,7 +38,7 @@ namespace Features::Scripts {
 ScriptsFeature::ScriptsFeature(Platform::Backends& platform, Servers::TunnelService& tunnels)
     : m_platform(platform)
     , m_tunnels(tunnels)
-    , m_path(std::make_unique<ScriptPath>([] { return Environment::ShellPath::resolve(); }))
+    , m_path(std::make_unique<ScriptPath>([] { return Platform::ShellPath::resolve(); }))
     , m_runner(std::make_unique<ScriptRunner>(*m_path))
     , m_filters(std::make_unique<ScriptFilterRunner>(*m_path))
     , m_steps(std::make_unique<ScriptSteps>(scriptsFolder(), *m_runner, *m_path))

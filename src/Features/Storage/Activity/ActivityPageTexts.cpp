@@ -28,7 +28,7 @@ qint64 changeOf(const StorageChange& change)
 
 QString ActivityPageTexts::WeekBar::id() const
 {
-    return QString::number(double(week.toMSecsSinceEpoch()) / 1000.0, 'g', 17) + DiskActivityEvent::kindText(kind);
+    return QString::number(double(week.toMSecsSinceEpoch()) / 1000.0, 'g', 17) + Core::DiskActivityEvent::kindText(kind);
 }
 
 QString ActivityPageTexts::seconds(double duration)
@@ -62,7 +62,7 @@ QString ActivityPageTexts::relative(const QDateTime& date, const QDateTime& now)
     return difference > 0 ? words + QStringLiteral(" ago") : QStringLiteral("in ") + words;
 }
 
-QString ActivityPageTexts::lastScanText(const DiskActivityEvent& scan, const QDateTime& now)
+QString ActivityPageTexts::lastScanText(const Core::DiskActivityEvent& scan, const QDateTime& now)
 {
     QString text = QStringLiteral("Last scan ") + relative(scan.date, now);
     if (scan.duration)
@@ -97,10 +97,10 @@ QString ActivityPageTexts::smallerCopiesText(qint64 count)
     return count == 1 ? QStringLiteral("1 smaller copy made") : QString::number(count) + QStringLiteral(" smaller copies made");
 }
 
-QString ActivityPageTexts::sinceText(const QList<DiskActivityEvent>& events)
+QString ActivityPageTexts::sinceText(const QList<Core::DiskActivityEvent>& events)
 {
     std::optional<QDateTime> earliest;
-    for (const DiskActivityEvent& event : events) {
+    for (const Core::DiskActivityEvent& event : events) {
         if (event.givesBack() && (!earliest || event.date < *earliest))
             earliest = event.date;
     }
@@ -109,11 +109,11 @@ QString ActivityPageTexts::sinceText(const QList<DiskActivityEvent>& events)
     return QStringLiteral("Since ") + QLocale().toString(earliest->date(), QStringLiteral("MMMM yyyy"));
 }
 
-QList<ActivityPageTexts::WeekBar> ActivityPageTexts::weekBars(const QList<DiskActivityLog::Week>& weeks)
+QList<ActivityPageTexts::WeekBar> ActivityPageTexts::weekBars(const QList<Core::DiskActivityLog::Week>& weeks)
 {
     QList<WeekBar> bars;
-    for (const DiskActivityLog::Week& week : weeks) {
-        for (const auto kind : {DiskActivityEvent::Kind::cleanup, DiskActivityEvent::Kind::uninstall}) {
+    for (const Core::DiskActivityLog::Week& week : weeks) {
+        for (const auto kind : {Core::DiskActivityEvent::Kind::cleanup, Core::DiskActivityEvent::Kind::uninstall}) {
             const qint64 bytes = week.byKind.value(kind);
             if (bytes >= 1)
                 bars.append({week.start, kind, bytes});
@@ -139,18 +139,18 @@ QString ActivityPageTexts::dayTitle(const QDateTime& day, const QDateTime& now)
     return QLocale().toString(date, QStringLiteral("dddd d MMMM"));
 }
 
-QString ActivityPageTexts::eventSubtitle(const DiskActivityEvent& event)
+QString ActivityPageTexts::eventSubtitle(const Core::DiskActivityEvent& event)
 {
     switch (event.kind) {
-    case DiskActivityEvent::Kind::scan: {
+    case Core::DiskActivityEvent::Kind::scan: {
         QString text = event.summary.isEmpty() ? QStringLiteral("Measured") : event.summary;
         if (event.duration)
             text += QStringLiteral(", ") + seconds(*event.duration);
         return text;
     }
-    case DiskActivityEvent::Kind::uninstall: return QStringLiteral("Moved to the Trash");
-    case DiskActivityEvent::Kind::cleanup:
-    case DiskActivityEvent::Kind::compress: return event.summary;
+    case Core::DiskActivityEvent::Kind::uninstall: return QStringLiteral("Moved to the Trash");
+    case Core::DiskActivityEvent::Kind::cleanup:
+    case Core::DiskActivityEvent::Kind::compress: return event.summary;
     }
     return event.summary;
 }
@@ -194,24 +194,24 @@ ActivityPageTexts::Snapshots ActivityPageTexts::snapshots(int kept, const std::o
     return card;
 }
 
-QColor ActivityPageTexts::kindColour(DiskActivityEvent::Kind kind)
+QColor ActivityPageTexts::kindColour(Core::DiskActivityEvent::Kind kind)
 {
     switch (kind) {
-    case DiskActivityEvent::Kind::cleanup: return QColor(0x34, 0xc7, 0x59);
-    case DiskActivityEvent::Kind::uninstall: return QColor(0xff, 0x2d, 0x55);
-    case DiskActivityEvent::Kind::compress: return QColor(0x00, 0x7a, 0xff);
-    case DiskActivityEvent::Kind::scan: return QColor(0x8e, 0x8e, 0x93);
+    case Core::DiskActivityEvent::Kind::cleanup: return QColor(0x34, 0xc7, 0x59);
+    case Core::DiskActivityEvent::Kind::uninstall: return QColor(0xff, 0x2d, 0x55);
+    case Core::DiskActivityEvent::Kind::compress: return QColor(0x00, 0x7a, 0xff);
+    case Core::DiskActivityEvent::Kind::scan: return QColor(0x8e, 0x8e, 0x93);
     }
     return {};
 }
 
-QString ActivityPageTexts::kindSymbol(DiskActivityEvent::Kind kind)
+QString ActivityPageTexts::kindSymbol(Core::DiskActivityEvent::Kind kind)
 {
     switch (kind) {
-    case DiskActivityEvent::Kind::cleanup: return QStringLiteral("wind");
-    case DiskActivityEvent::Kind::uninstall: return QStringLiteral("trash");
-    case DiskActivityEvent::Kind::compress: return QStringLiteral("archivebox");
-    case DiskActivityEvent::Kind::scan: return QStringLiteral("magnifyingglass");
+    case Core::DiskActivityEvent::Kind::cleanup: return QStringLiteral("wind");
+    case Core::DiskActivityEvent::Kind::uninstall: return QStringLiteral("trash");
+    case Core::DiskActivityEvent::Kind::compress: return QStringLiteral("archivebox");
+    case Core::DiskActivityEvent::Kind::scan: return QStringLiteral("magnifyingglass");
     }
     return {};
 }

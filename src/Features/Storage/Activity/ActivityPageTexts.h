@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Features/Storage/Activity/DiskActivityDigest.h"
-#include "Features/Storage/Activity/DiskActivityEvent.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Activity/StorageChange.h"
 
 #include <QColor>
@@ -25,7 +25,7 @@ public:
 
     struct WeekBar {
         QDateTime week;
-        DiskActivityEvent::Kind kind = DiskActivityEvent::Kind::cleanup;
+        Core::DiskActivityEvent::Kind kind = Core::DiskActivityEvent::Kind::cleanup;
         qint64 bytes = 0;
         bool operator==(const WeekBar&) const = default;
 
@@ -46,7 +46,7 @@ public:
     static QString seconds(double duration);
     // "2 hours ago", "in 3 days", "now".
     static QString relative(const QDateTime& date, const QDateTime& now);
-    static QString lastScanText(const DiskActivityEvent& scan, const QDateTime& now);
+    static QString lastScanText(const Core::DiskActivityEvent& scan, const QDateTime& now);
     static QString subtitle(qint64 totalGivenBack);
     static QString size(qint64 bytes);
     // The unit after a count: "cleanup" for one, else "cleanups".
@@ -54,18 +54,18 @@ public:
     static QString thisMonthText(qint64 bytes);
     static QString smallerCopiesText(qint64 count);
     // "Since March 2025" from the earliest cleanup or uninstall.
-    static QString sinceText(const QList<DiskActivityEvent>& events);
+    static QString sinceText(const QList<Core::DiskActivityEvent>& events);
 
-    static QList<WeekBar> weekBars(const QList<DiskActivityLog::Week>& weeks);
+    static QList<WeekBar> weekBars(const QList<Core::DiskActivityLog::Week>& weeks);
     static QString weekLabel(const QDateTime& week, const std::optional<QDateTime>& currentWeek);
 
     static QString dayTitle(const QDateTime& day, const QDateTime& now);
-    static QString eventSubtitle(const DiskActivityEvent& event);
+    static QString eventSubtitle(const Core::DiskActivityEvent& event);
     static QString deltaText(const StorageChange& change);
     static Snapshots snapshots(int kept, const std::optional<QDateTime>& previous, const QList<StorageChange>& changes);
 
-    static QColor kindColour(DiskActivityEvent::Kind kind);
-    static QString kindSymbol(DiskActivityEvent::Kind kind);
+    static QColor kindColour(Core::DiskActivityEvent::Kind kind);
+    static QString kindSymbol(Core::DiskActivityEvent::Kind kind);
 };
 
 } // namespace Features::Storage

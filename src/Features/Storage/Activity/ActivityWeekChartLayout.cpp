@@ -33,13 +33,13 @@ QList<qint64> weekChartTickBytes(qint64 tallest)
 
 } // namespace
 
-ActivityWeekChartLayout ActivityWeekChartLayout::of(const QList<DiskActivityLog::Week>& weeks)
+ActivityWeekChartLayout ActivityWeekChartLayout::of(const QList<Core::DiskActivityLog::Week>& weeks)
 {
     ActivityWeekChartLayout layout;
     const std::optional<QDateTime> current = weeks.isEmpty() ? std::nullopt : std::optional(weeks.last().start);
-    for (const DiskActivityLog::Week& week : weeks) {
-        const Column column{std::max<qint64>(0, week.byKind.value(DiskActivityEvent::Kind::cleanup)),
-                            std::max<qint64>(0, week.byKind.value(DiskActivityEvent::Kind::uninstall)),
+    for (const Core::DiskActivityLog::Week& week : weeks) {
+        const Column column{std::max<qint64>(0, week.byKind.value(Core::DiskActivityEvent::Kind::cleanup)),
+                            std::max<qint64>(0, week.byKind.value(Core::DiskActivityEvent::Kind::uninstall)),
                             ActivityPageTexts::weekLabel(week.start, current)};
         layout.tallest = std::max(layout.tallest, weekChartTotal(column.cleanups, column.uninstalls));
         layout.columns.append(column);
@@ -86,11 +86,11 @@ ActivityWeekChartLayout::Geometry ActivityWeekChartLayout::geometry(const QSizeF
         const double barRight = barLeft + columnWidth * barWidth;
         const double cleanupsTop = heightOf(double(column.cleanups));
         if (column.cleanups >= 1)
-            geometry.bars.append({QRectF(QPointF(barLeft, cleanupsTop), QPointF(barRight, plot.bottom())), DiskActivityEvent::Kind::cleanup});
+            geometry.bars.append({QRectF(QPointF(barLeft, cleanupsTop), QPointF(barRight, plot.bottom())), Core::DiskActivityEvent::Kind::cleanup});
         if (column.uninstalls >= 1) {
             // Only a total too large to add up can pass the scale's end.
             const double uninstallsTop = heightOf(std::min(double(column.cleanups) + double(column.uninstalls), double(tallest)));
-            geometry.bars.append({QRectF(QPointF(barLeft, uninstallsTop), QPointF(barRight, cleanupsTop)), DiskActivityEvent::Kind::uninstall});
+            geometry.bars.append({QRectF(QPointF(barLeft, uninstallsTop), QPointF(barRight, cleanupsTop)), Core::DiskActivityEvent::Kind::uninstall});
         }
         geometry.weekLabels.append({column.label, QRectF(slot, plot.bottom() + labelGap, columnWidth, metrics.labelHeight)});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Storage/Activity/DiskActivityEvent.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityLog.h"
 
 #include <QList>
 #include <QRectF>
@@ -25,7 +25,7 @@ struct ActivityWeekChartLayout {
     };
     struct Bar {
         QRectF rect;
-        DiskActivityEvent::Kind kind = DiskActivityEvent::Kind::cleanup;
+        Core::DiskActivityEvent::Kind kind = Core::DiskActivityEvent::Kind::cleanup;
         bool operator==(const Bar&) const = default;
     };
     struct Label {
@@ -58,7 +58,7 @@ struct ActivityWeekChartLayout {
     qint64 tallest = 1; // the largest week's total, at least one byte
 
     // The newest week is this week; negative figures count as nothing.
-    static ActivityWeekChartLayout of(const QList<DiskActivityLog::Week>& weeks);
+    static ActivityWeekChartLayout of(const QList<Core::DiskActivityLog::Week>& weeks);
 
     // The byte labels at nothing, half the tallest week and the tallest.
     QStringList byteTexts() const;

@@ -1,6 +1,6 @@
 #include "Features/Storage/Activity/DiskActivityDigest.h"
 
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 
 #include <QLocale>
 #include <QMap>
@@ -11,10 +11,10 @@ namespace Features::Storage {
 
 namespace {
 
-QList<DiskActivityEvent> newestFirst(QList<DiskActivityEvent> events)
+QList<Core::DiskActivityEvent> newestFirst(QList<Core::DiskActivityEvent> events)
 {
     std::stable_sort(events.begin(), events.end(),
-                     [](const DiskActivityEvent& left, const DiskActivityEvent& right) { return left.date > right.date; });
+                     [](const Core::DiskActivityEvent& left, const Core::DiskActivityEvent& right) { return left.date > right.date; });
     return events;
 }
 
@@ -28,17 +28,17 @@ QString counted(qint64 count, const QString& number, const QString& singular, co
 qint64 DiskActivityDigest::Day::givenBack() const
 {
     qint64 total = 0;
-    for (const DiskActivityEvent& event : events) {
+    for (const Core::DiskActivityEvent& event : events) {
         if (event.givesBack())
             total += event.bytes;
     }
     return total;
 }
 
-QList<DiskActivityDigest::Day> DiskActivityDigest::days(const QList<DiskActivityEvent>& events, const QTimeZone& zone)
+QList<DiskActivityDigest::Day> DiskActivityDigest::days(const QList<Core::DiskActivityEvent>& events, const QTimeZone& zone)
 {
-    QMap<QDateTime, QList<DiskActivityEvent>> byDay;
-    for (const DiskActivityEvent& event : events)
+    QMap<QDateTime, QList<Core::DiskActivityEvent>> byDay;
+    for (const Core::DiskActivityEvent& event : events)
         byDay[event.date.toTimeZone(zone).date().startOfDay(zone)].append(event);
     QList<Day> result;
     for (auto day = byDay.cbegin(); day != byDay.cend(); ++day)
@@ -46,25 +46,25 @@ QList<DiskActivityDigest::Day> DiskActivityDigest::days(const QList<DiskActivity
     return result;
 }
 
-qint64 DiskActivityDigest::thisMonth(const QList<DiskActivityEvent>& events, const QDateTime& now, const QTimeZone& zone)
+qint64 DiskActivityDigest::thisMonth(const QList<Core::DiskActivityEvent>& events, const QDateTime& now, const QTimeZone& zone)
 {
     const QDate today = now.toTimeZone(zone).date();
     const QDateTime monthStart = QDate(today.year(), today.month(), 1).startOfDay(zone);
     if (!monthStart.isValid())
         return 0;
     qint64 total = 0;
-    for (const DiskActivityEvent& event : events) {
+    for (const Core::DiskActivityEvent& event : events) {
         if (event.givesBack() && monthStart <= event.date && event.date <= now)
             total += event.bytes;
     }
     return total;
 }
 
-QList<qint64> DiskActivityDigest::weeklyTotals(const QList<DiskActivityEvent>& events, int weeks, const QDateTime& now,
+QList<qint64> DiskActivityDigest::weeklyTotals(const QList<Core::DiskActivityEvent>& events, int weeks, const QDateTime& now,
                                                Qt::DayOfWeek firstDayOfWeek, const QTimeZone& zone)
 {
     QList<qint64> totals;
-    for (const DiskActivityLog::Week& week : DiskActivityLog::weekly(events, weeks, now, firstDayOfWeek, zone)) {
+    for (const Core::DiskActivityLog::Week& week : Core::DiskActivityLog::weekly(events, weeks, now, firstDayOfWeek, zone)) {
         qint64 total = 0;
         for (const qint64 bytes : week.byKind)
             total += bytes;
@@ -73,29 +73,29 @@ QList<qint64> DiskActivityDigest::weeklyTotals(const QList<DiskActivityEvent>& e
     return totals;
 }
 
-QList<DiskActivityEvent> DiskActivityDigest::recentScans(const QList<DiskActivityEvent>& events, int limit)
+QList<Core::DiskActivityEvent> DiskActivityDigest::recentScans(const QList<Core::DiskActivityEvent>& events, int limit)
 {
-    QList<DiskActivityEvent> scans;
-    for (const DiskActivityEvent& event : events) {
-        if (event.kind == DiskActivityEvent::Kind::scan)
+    QList<Core::DiskActivityEvent> scans;
+    for (const Core::DiskActivityEvent& event : events) {
+        if (event.kind == Core::DiskActivityEvent::Kind::scan)
             scans.append(event);
     }
     return newestFirst(scans).mid(0, std::max(0, limit));
 }
 
-QString DiskActivityDigest::title(const DiskActivityEvent& event)
+QString DiskActivityDigest::title(const Core::DiskActivityEvent& event)
 {
     const QString plain = QString::number(event.count);
     switch (event.kind) {
-    case DiskActivityEvent::Kind::cleanup:
+    case Core::DiskActivityEvent::Kind::cleanup:
         return QStringLiteral("Moved ") + counted(event.count, plain, QStringLiteral("item"), QStringLiteral("items"))
                + QStringLiteral(" to the Trash");
-    case DiskActivityEvent::Kind::uninstall:
+    case Core::DiskActivityEvent::Kind::uninstall:
         return QStringLiteral("Uninstalled ")
                + (event.summary.startsWith(QLatin1String("Files ")) ? QStringLiteral("the files of an app") : event.summary);
-    case DiskActivityEvent::Kind::compress:
+    case Core::DiskActivityEvent::Kind::compress:
         return QStringLiteral("Compressed ") + counted(event.count, plain, QStringLiteral("file"), QStringLiteral("files"));
-    case DiskActivityEvent::Kind::scan:
+    case Core::DiskActivityEvent::Kind::scan:
         // The count is of the candidates found, not of the files looked at.
         return QStringLiteral("Found ") + counted(event.count, QLocale().toString(event.count), QStringLiteral("item"), QStringLiteral("items"));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/Activity/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityEvent.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,18 +15,18 @@ class DiskActivityDigest {
 public:
     struct Day {
         QDateTime start;
-        QList<DiskActivityEvent> events; // newest first
+        QList<Core::DiskActivityEvent> events; // newest first
 
         qint64 givenBack() const;
         bool operator==(const Day&) const = default;
     };
 
-    static QList<Day> days(const QList<DiskActivityEvent>& events, const QTimeZone& zone);
-    static qint64 thisMonth(const QList<DiskActivityEvent>& events, const QDateTime& now, const QTimeZone& zone);
-    static QList<qint64> weeklyTotals(const QList<DiskActivityEvent>& events, int weeks, const QDateTime& now,
+    static QList<Day> days(const QList<Core::DiskActivityEvent>& events, const QTimeZone& zone);
+    static qint64 thisMonth(const QList<Core::DiskActivityEvent>& events, const QDateTime& now, const QTimeZone& zone);
+    static QList<qint64> weeklyTotals(const QList<Core::DiskActivityEvent>& events, int weeks, const QDateTime& now,
                                       Qt::DayOfWeek firstDayOfWeek, const QTimeZone& zone);
-    static QList<DiskActivityEvent> recentScans(const QList<DiskActivityEvent>& events, int limit);
-    static QString title(const DiskActivityEvent& event);
+    static QList<Core::DiskActivityEvent> recentScans(const QList<Core::DiskActivityEvent>& events, int limit);
+    static QString title(const Core::DiskActivityEvent& event);
 };
 
 } // namespace Features::Storage

@@ -6,7 +6,7 @@
 #include "Base/Threads/CancellationFlag.h"
 #include "Base/Threads/IdleThreads.h"
 #include "Base/Threads/ParallelEach.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Cleanup/DiskCategories.h"
 #include "Features/Storage/Duplicates/DuplicateScanner.h"
 #include "Features/Storage/Scan/AppRegistry.h"
@@ -102,7 +102,7 @@ StorageService::~StorageService()
     m_pool->waitForDone();
 }
 
-StorageService::Environment StorageService::systemEnvironment(DiskActivityLog& activityLog, const Platform::VolumeInfo& volumes,
+StorageService::Environment StorageService::systemEnvironment(Core::DiskActivityLog& activityLog, const Platform::VolumeInfo& volumes,
                                                                const AppRegistry& registry,
                                                                const Platform::CloneProbe& clones,
                                                                Platform::BlockDevices& drives)
@@ -311,7 +311,7 @@ void StorageService::finishScanAll()
     const auto volume = m_environment.volumes ? DiskVolumeSpace::read(m_environment.places.home, *m_environment.volumes)
                                               : std::nullopt;
     if (m_environment.activityLog) {
-        m_environment.activityLog->record({QUuid::createUuid(), now, DiskActivityEvent::Kind::scan, bytes, count,
+        m_environment.activityLog->record({QUuid::createUuid(), now, Core::DiskActivityEvent::Kind::scan, bytes, count,
             volume ? volume->name : DiskVolumeSpace::unnamedVolumeName(), duration});
     }
     Base::Log::storage().notice("Full scan: {} things, {}, {} s", Base::pub(count), Base::pub(sizeForLog(bytes)),

@@ -32,12 +32,15 @@ namespace Platform {
 class VolumeInfo;
 }
 
+namespace Core {
+class DiskActivityLog;
+}
+
 namespace Features::Storage {
 
 class AppRegistry;
 class CleanupStage;
 struct DuplicateScanResult;
-class DiskActivityLog;
 
 // What the storage pages show: the known cache and tool places measured, the
 // build output, old downloads and leftovers of removed apps found, and the
@@ -56,7 +59,7 @@ public:
         QString downloadsFolder;
         QStringList applicationsFolders;
         SnapshotStore snapshotStore;
-        DiskActivityLog* activityLog = nullptr; // no full scan is recorded without one
+        Core::DiskActivityLog* activityLog = nullptr; // no full scan is recorded without one
         const Platform::VolumeInfo* volumes = nullptr;
         const AppRegistry* registry = nullptr;
         Clock now;
@@ -74,7 +77,7 @@ public:
 
     // The person's home folder, Downloads and applications, with what the
     // caller gives to record, read the disks and apps, and fold clones.
-    static Environment systemEnvironment(DiskActivityLog& activityLog, const Platform::VolumeInfo& volumes,
+    static Environment systemEnvironment(Core::DiskActivityLog& activityLog, const Platform::VolumeInfo& volumes,
                                          const AppRegistry& registry, const Platform::CloneProbe& clones,
                                          Platform::BlockDevices& drives);
     // The folders summed as the person's applications: /opt, Flatpak's app

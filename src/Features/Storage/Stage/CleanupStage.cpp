@@ -3,7 +3,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Base/Files/StoreFile.h"
 #include "Base/Log/Log.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Scan/HomePlaces.h"
 #include "Features/Storage/Scan/ReclaimableCatalogue.h"
 #include "Platform/Storage/Trash.h"
@@ -62,7 +62,7 @@ CleanupStage::CleanupStage(CleanupRules rules, Environment environment, QObject*
 
 CleanupStage::~CleanupStage() = default;
 
-CleanupStage::Environment CleanupStage::personalEnvironment(Platform::Trash& trash, DiskActivityLog& activityLog,
+CleanupStage::Environment CleanupStage::personalEnvironment(Platform::Trash& trash, Core::DiskActivityLog& activityLog,
                                                             std::function<void(const QSet<QString>&)> forget)
 {
     const HomePlaces places = HomePlaces::current();
@@ -257,7 +257,7 @@ void CleanupStage::moveAllToTrash()
     setHistory(history);
     saveHistory();
     if (m_environment.activityLog) {
-        m_environment.activityLog->record({QUuid::createUuid(), m_environment.now(), DiskActivityEvent::Kind::cleanup, bytes,
+        m_environment.activityLog->record({QUuid::createUuid(), m_environment.now(), Core::DiskActivityEvent::Kind::cleanup, bytes,
             handled.size(), summary(handled), std::nullopt});
     }
     if (m_environment.forget) {

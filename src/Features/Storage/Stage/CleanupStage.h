@@ -21,9 +21,12 @@ namespace Base {
 class StoreFile;
 }
 
+namespace Core {
+class DiskActivityLog;
+}
+
 namespace Features::Storage {
 
-class DiskActivityLog;
 
 // The one list of what the storage pages are about to remove, the rules
 // every path on it must pass, and the road to the Trash with its history of
@@ -34,7 +37,7 @@ public:
     struct Environment {
         Platform::Trash* trash = nullptr; // nothing can be moved without one
         QString historyPath; // not stored when empty
-        DiskActivityLog* activityLog = nullptr;
+        Core::DiskActivityLog* activityLog = nullptr;
         // Folders emptied entry by entry rather than moved, and the places
         // inside them that stay (the AI models in the user caches).
         QStringList emptiedNotMoved;
@@ -50,7 +53,7 @@ public:
 
     // The person's: their Trash, the support folder's history, the user
     // caches emptied but their AI models kept, and `forget` told what went.
-    static Environment personalEnvironment(Platform::Trash& trash, DiskActivityLog& activityLog,
+    static Environment personalEnvironment(Platform::Trash& trash, Core::DiskActivityLog& activityLog,
                                            std::function<void(const QSet<QString>&)> forget);
 
     const QList<StagedItem>& items() const { return m_items; }

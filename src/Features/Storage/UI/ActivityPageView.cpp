@@ -2,7 +2,7 @@
 
 #include "Features/Storage/Activity/ActivityPageTexts.h"
 #include "Features/Storage/Activity/DiskActivityDigest.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/UI/ActivityScanStrip.h"
 #include "Features/Storage/UI/ActivityShareBar.h"
@@ -30,7 +30,7 @@ namespace Features::Storage {
 
 namespace {
 
-using Kind = DiskActivityEvent::Kind;
+using Kind = Core::DiskActivityEvent::Kind;
 using Texts = ActivityPageTexts;
 
 QLabel* footnote(const QString& text, QWidget* parent)
@@ -66,19 +66,19 @@ QWidget* activityCard(const QString& title, const QString& symbol, QWidget* cont
     return new UI::PageCard(title, symbol, badge, QColor(0x8e, 0x8e, 0x93), content);
 }
 
-qint64 sumOf(const QList<DiskActivityEvent>& events, Kind kind, qint64 DiskActivityEvent::*field)
+qint64 sumOf(const QList<Core::DiskActivityEvent>& events, Kind kind, qint64 Core::DiskActivityEvent::*field)
 {
     qint64 sum = 0;
-    for (const DiskActivityEvent& event : events) {
+    for (const Core::DiskActivityEvent& event : events) {
         if (event.kind == kind)
             sum += event.*field;
     }
     return sum;
 }
 
-qint64 countOf(const QList<DiskActivityEvent>& events, Kind kind)
+qint64 countOf(const QList<Core::DiskActivityEvent>& events, Kind kind)
 {
-    return std::count_if(events.cbegin(), events.cend(), [kind](const DiskActivityEvent& event) { return event.kind == kind; });
+    return std::count_if(events.cbegin(), events.cend(), [kind](const Core::DiskActivityEvent& event) { return event.kind == kind; });
 }
 
 // The kind's symbol on a faint disc of its colour.
@@ -112,7 +112,7 @@ private:
 
 } // namespace
 
-ActivityPageView::ActivityPageView(DiskActivityLog& log, StorageService* storage, Clock now, ConfirmForget confirm,
+ActivityPageView::ActivityPageView(Core::DiskActivityLog& log, StorageService* storage, Clock now, ConfirmForget confirm,
                                      QWidget* parent)
     : QWidget(parent)
     , m_log(log)
@@ -141,7 +141,7 @@ ActivityPageView::ActivityPageView(DiskActivityLog& log, StorageService* storage
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     page->addWidget(m_scroll);
 
-    connect(&m_log, &DiskActivityLog::eventsChanged, this, &ActivityPageView::rebuild);
+    connect(&m_log, &Core::DiskActivityLog::eventsChanged, this, &ActivityPageView::rebuild);
     if (m_storage)
         connect(m_storage, &StorageService::stateChanged, this, &ActivityPageView::rebuild);
     rebuild();
@@ -214,7 +214,7 @@ QWidget* ActivityPageView::totals()
 
 QWidget* ActivityPageView::cardMoved()
 {
-    const QList<DiskActivityEvent>& events = m_log.events();
+    const QList<Core::DiskActivityEvent>& events = m_log.events();
     const QDateTime now = m_now();
     const qint64 month = DiskActivityDigest::thisMonth(events, now, now.timeZone());
     auto* thisMonth = UI::TextStyle::label(Texts::thisMonthText(month), 11, nullptr,
@@ -235,9 +235,9 @@ QWidget* ActivityPageView::cardMoved()
 
 QWidget* ActivityPageView::cardCleanups()
 {
-    const QList<DiskActivityEvent>& events = m_log.events();
+    const QList<Core::DiskActivityEvent>& events = m_log.events();
     const qint64 count = countOf(events, Kind::cleanup);
-    const qint64 bytes = sumOf(events, Kind::cleanup, &DiskActivityEvent::bytes);
+    const qint64 bytes = sumOf(events, Kind::cleanup, &Core::DiskActivityEvent::bytes);
     auto* figure = new UI::DiskFigure(QString::number(count), Texts::counted(count, QStringLiteral("cleanup"), QStringLiteral("cleanups")), 26);
     figure->setObjectName(QStringLiteral("cleanupsFigure"));
     return activityCard(QStringLiteral("Cleanups"), QStringLiteral("wind"),
@@ -247,17 +247,17 @@ QWidget* ActivityPageView::cardCleanups()
 
 QWidget* ActivityPageView::cardApps()
 {
-    const QList<DiskActivityEvent>& events = m_log.events();
+    const QList<Core::DiskActivityEvent>& events = m_log.events();
     const qint64 uninstalls = countOf(events, Kind::uninstall);
     auto* figure = new UI::DiskFigure(QString::number(uninstalls),
                                       Texts::counted(uninstalls, QStringLiteral("uninstall"), QStringLiteral("uninstalls")), 26);
-    auto* copies = footnote(Texts::smallerCopiesText(sumOf(events, Kind::compress, &DiskActivityEvent::count)), nullptr);
+    auto* copies = footnote(Texts::smallerCopiesText(sumOf(events, Kind::compress, &Core::DiskActivityEvent::count)), nullptr);
     copies->setObjectName(QStringLiteral("smallerCopies"));
     QList<QWidget*> parts{figure,
-                          footnote(Texts::size(sumOf(events, Kind::uninstall, &DiskActivityEvent::bytes)) + QStringLiteral(" from apps"),
+                          footnote(Texts::size(sumOf(events, Kind::uninstall, &Core::DiskActivityEvent::bytes)) + QStringLiteral(" from apps"),
                                    nullptr),
                           copies};
-    if (const qint64 saved = sumOf(events, Kind::compress, &DiskActivityEvent::bytes); saved >= 1) {
+    if (const qint64 saved = sumOf(events, Kind::compress, &Core::DiskActivityEvent::bytes); saved >= 1) {
         auto* kept = footnote(Texts::size(saved) + QStringLiteral(" smaller, originals kept"), nullptr);
         kept->setObjectName(QStringLiteral("originalsKept"));
         parts.append(kept);
@@ -267,9 +267,9 @@ QWidget* ActivityPageView::cardApps()
 
 QWidget* ActivityPageView::cardScans()
 {
-    const QList<DiskActivityEvent>& events = m_log.events();
+    const QList<Core::DiskActivityEvent>& events = m_log.events();
     const qint64 count = countOf(events, Kind::scan);
-    const QList<DiskActivityEvent> recent = DiskActivityDigest::recentScans(events, Texts::stripScans);
+    const QList<Core::DiskActivityEvent> recent = DiskActivityDigest::recentScans(events, Texts::stripScans);
     QList<QWidget*> parts{new UI::DiskFigure(QString::number(count), Texts::counted(count, QStringLiteral("scan"), QStringLiteral("scans")), 26),
                           new ActivityScanStrip(recent)};
     if (!recent.isEmpty()) {
@@ -283,8 +283,8 @@ QWidget* ActivityPageView::cardScans()
 QWidget* ActivityPageView::chart()
 {
     const QDateTime now = m_now();
-    const QList<DiskActivityLog::Week> weeks =
-        DiskActivityLog::weekly(m_log.events(), Texts::weeks, now, QLocale().firstDayOfWeek(), now.timeZone());
+    const QList<Core::DiskActivityLog::Week> weeks =
+        Core::DiskActivityLog::weekly(m_log.events(), Texts::weeks, now, QLocale().firstDayOfWeek(), now.timeZone());
 
     auto* legend = new QWidget;
     auto* legendRow = new QHBoxLayout(legend);
@@ -336,7 +336,7 @@ QWidget* ActivityPageView::history()
             header->addWidget(moved);
         }
         stack->addLayout(header);
-        for (const DiskActivityEvent& event : day.events)
+        for (const Core::DiskActivityEvent& event : day.events)
             stack->addWidget(eventRow(event));
         parts.append(group);
     }
@@ -348,7 +348,7 @@ QWidget* ActivityPageView::history()
     return activityCard(QStringLiteral("History"), QStringLiteral("list.bullet"), stacked(parts, 14));
 }
 
-QWidget* ActivityPageView::eventRow(const DiskActivityEvent& event)
+QWidget* ActivityPageView::eventRow(const Core::DiskActivityEvent& event)
 {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);

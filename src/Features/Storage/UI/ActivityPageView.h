@@ -11,11 +11,14 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
+namespace Core {
+class DiskActivityLog;
+struct DiskActivityEvent;
+}
+
 namespace Features::Storage {
 
-class DiskActivityLog;
 class StorageService;
-struct DiskActivityEvent;
 
 // The Cleanup History page: what the application's own cleanups, removals,
 // compressions and scans did, in four totals, a twelve-week chart, a
@@ -29,7 +32,7 @@ public:
     using ConfirmForget = std::function<bool(QWidget* parent)>;
 
     // Without a storage service the snapshot card has no snapshots.
-    ActivityPageView(DiskActivityLog& log, StorageService* storage, Clock now = {}, ConfirmForget confirm = {},
+    ActivityPageView(Core::DiskActivityLog& log, StorageService* storage, Clock now = {}, ConfirmForget confirm = {},
                       QWidget* parent = nullptr);
 
     // The toolbar's "Forget History" button; the window's toolbar owns it
@@ -51,10 +54,10 @@ private:
     QWidget* cardScans();
     QWidget* chart();
     QWidget* history();
-    QWidget* eventRow(const DiskActivityEvent& event);
+    QWidget* eventRow(const Core::DiskActivityEvent& event);
     QWidget* snapshots();
 
-    DiskActivityLog& m_log;
+    Core::DiskActivityLog& m_log;
     StorageService* m_storage;
     Clock m_now;
     ConfirmForget m_confirm;

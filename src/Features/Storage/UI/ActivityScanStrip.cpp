@@ -17,7 +17,7 @@ constexpr double scanBarSpacing = 3;
 constexpr double lowestScanBar = 3;
 } // namespace
 
-ActivityScanStrip::ActivityScanStrip(QList<DiskActivityEvent> scans, QWidget* parent)
+ActivityScanStrip::ActivityScanStrip(QList<Core::DiskActivityEvent> scans, QWidget* parent)
     : QWidget(parent)
     , m_scans(std::move(scans))
 {
@@ -39,15 +39,15 @@ ActivityScanStrip::ActivityScanStrip(QList<DiskActivityEvent> scans, QWidget* pa
     }
 }
 
-QList<ActivityScanStrip::Bar> ActivityScanStrip::bars(const QList<DiskActivityEvent>& scans, double height)
+QList<ActivityScanStrip::Bar> ActivityScanStrip::bars(const QList<Core::DiskActivityEvent>& scans, double height)
 {
     double longest = 0.1;
-    for (const DiskActivityEvent& scan : scans) {
+    for (const Core::DiskActivityEvent& scan : scans) {
         if (scan.duration)
             longest = std::max(longest, *scan.duration);
     }
     QList<Bar> bars;
-    for (const DiskActivityEvent& scan : scans) {
+    for (const Core::DiskActivityEvent& scan : scans) {
         if (scan.duration)
             bars.append({std::max(lowestScanBar, *scan.duration / longest * height), true, ActivityPageTexts::seconds(*scan.duration)});
         else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Storage/Activity/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityEvent.h"
 
 #include <QList>
 #include <QWidget>
@@ -13,7 +13,7 @@ namespace Features::Storage {
 // duration against the longest; an untimed scan is a low faint bar.
 class ActivityScanStrip : public QWidget {
 public:
-    explicit ActivityScanStrip(QList<DiskActivityEvent> scans, QWidget* parent = nullptr);
+    explicit ActivityScanStrip(QList<Core::DiskActivityEvent> scans, QWidget* parent = nullptr);
 
     struct Bar {
         double height = 0;
@@ -21,7 +21,7 @@ public:
         QString help;
         bool operator==(const Bar&) const = default;
     };
-    static QList<Bar> bars(const QList<DiskActivityEvent>& scans, double height);
+    static QList<Bar> bars(const QList<Core::DiskActivityEvent>& scans, double height);
 
     bool event(QEvent* event) override;
 
@@ -31,7 +31,7 @@ protected:
 private:
     QRectF barRect(qsizetype index, const Bar& bar) const;
 
-    QList<DiskActivityEvent> m_scans;
+    QList<Core::DiskActivityEvent> m_scans;
     QLabel* m_none = nullptr;
 };
 

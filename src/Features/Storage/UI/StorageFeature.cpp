@@ -5,7 +5,7 @@
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Core/FileSearch/GatheringClock.h"
 #include "Core/Services/CoreServices.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Cleanup/DiskCleanupModel.h"
 #include "Features/Storage/Duplicates/DuplicateStager.h"
 #include "Features/Storage/Scan/DesktopAppRegistry.h"
@@ -50,10 +50,10 @@ StorageFeature::StorageFeature(Platform::Backends& platform)
 
 StorageFeature::~StorageFeature() = default;
 
-DiskActivityLog& StorageFeature::activityLog()
+Core::DiskActivityLog& StorageFeature::activityLog()
 {
     if (!m_activityLog)
-        m_activityLog = std::make_unique<DiskActivityLog>(DiskActivityLog::defaultFilePath());
+        m_activityLog = std::make_unique<Core::DiskActivityLog>(Core::DiskActivityLog::defaultFilePath());
     return *m_activityLog;
 }
 

@@ -27,11 +27,14 @@ namespace Platform {
 class VolumeInfo;
 }
 
+namespace Core {
+class DiskActivityLog;
+}
+
 namespace Features::Storage {
 
 class CleanupStage;
 class DesktopAppRegistry;
-class DiskActivityLog;
 class DiskCleanupModel;
 class DuplicateStager;
 class SpacePageModel;
@@ -53,7 +56,7 @@ public:
     StorageService& storage();
     // The service when a page made it already, else none.
     StorageService* storageIfMade() const { return m_storage.get(); }
-    DiskActivityLog& activityLog();
+    Core::DiskActivityLog& activityLog();
     CleanupStage& stage();
     DiskCleanupModel& cleanupModel();
     DuplicateStager& stager();
@@ -67,7 +70,7 @@ private:
     Platform::Backends& m_platform;
     const Platform::VolumeInfo& m_volumes;
     // Made on first use; each after what it refers to, so that it goes first.
-    std::unique_ptr<DiskActivityLog> m_activityLog;
+    std::unique_ptr<Core::DiskActivityLog> m_activityLog;
     std::unique_ptr<DesktopAppRegistry> m_apps;
     std::unique_ptr<StorageService> m_storage;
     std::unique_ptr<CleanupStage> m_stage;

@@ -4,7 +4,7 @@
 #include "Features/Disks/Disk.h"
 #include "Features/Disks/DiskHealth.h"
 #include "Features/Network/InterfaceKind.h"
-#include "Core/Machine/MachineFacts.h"
+#include "Core/Readings/Machine/MachineFacts.h"
 #include "Shell/Services/ListeningPorts.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 #include "Platform/Hardware/CPU/CPUBreakdown.h"
 #include "Platform/Hardware/LoadAverage.h"
 

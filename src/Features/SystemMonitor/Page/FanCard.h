@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
-#include "Core/Sensors/FanReading.h"
+#include "Core/Readings/Sensors/FanReading.h"
 
 #include <QList>
 

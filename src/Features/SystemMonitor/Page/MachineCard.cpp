@@ -3,7 +3,7 @@
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/MinuteClock.h"
 #include "Features/SystemMonitor/Page/SystemCardText.h"
-#include "Core/Sampling/UptimeReader.h"
+#include "Core/Readings/Sampling/UptimeReader.h"
 
 #include <cmath>
 

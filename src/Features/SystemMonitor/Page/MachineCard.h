@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Machine/MachineFacts.h"
+#include "Core/Readings/Machine/MachineFacts.h"
 #include "Features/SystemMonitor/Page/SystemCardFace.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Text/FixedDecimals.h"
-#include "Core/Sampling/ClusterFrequency.h"
+#include "Core/Readings/Sampling/ClusterFrequency.h"
 #include "Features/SystemMonitor/Section/MonitorSnapshot.h"
-#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Readings/Sampling/SystemMonitor.h"
 #include "Features/SystemMonitor/Section/PercentText.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Features/SystemMonitor/Section/MonitorSnapshot.h"
-#include "Core/Sampling/UptimeReader.h"
+#include "Core/Readings/Sampling/UptimeReader.h"
 #include "Features/SystemMonitor/Section/HardwareCardModel.h"
 
 namespace Features::SystemMonitor {

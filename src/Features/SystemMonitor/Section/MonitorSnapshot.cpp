@@ -1,6 +1,6 @@
 #include "Features/SystemMonitor/Section/MonitorSnapshot.h"
 
-#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Readings/Sampling/SystemMonitor.h"
 
 namespace Features::SystemMonitor {
 

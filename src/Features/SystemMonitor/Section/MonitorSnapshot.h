@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/Processes/EnergyUser.h"
-#include "Core/Sampling/ClusterFrequency.h"
-#include "Core/Sampling/CoreUsage.h"
+#include "Core/Readings/Processes/EnergyUser.h"
+#include "Core/Readings/Sampling/ClusterFrequency.h"
+#include "Core/Readings/Sampling/CoreUsage.h"
 #include "Platform/Hardware/CPU/CPUBreakdown.h"
 #include "Platform/Hardware/GPU/GPUDetails.h"
 #include "Platform/Hardware/LoadAverage.h"

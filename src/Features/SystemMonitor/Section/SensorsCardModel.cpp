@@ -1,8 +1,8 @@
 #include "Features/SystemMonitor/Section/SensorsCardModel.h"
 
 #include "Features/SystemMonitor/Section/PercentText.h"
-#include "Core/Sensors/FanReading.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/FanReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "Base/Text/ByteFormatting.h"
 #include "Features/SystemMonitor/Section/MonitorSnapshot.h"
-#include "Core/Sampling/UptimeReader.h"
+#include "Core/Readings/Sampling/UptimeReader.h"
 #include "Features/SystemMonitor/Section/MemoryCardModel.h"
 #include "Features/SystemMonitor/Section/PercentText.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 
 #include <algorithm>
 #include <cmath>

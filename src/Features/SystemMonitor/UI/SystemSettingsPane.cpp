@@ -1,7 +1,7 @@
 #include "Features/SystemMonitor/UI/SystemSettingsPane.h"
 
 #include "Core/Settings/SettingsRules.h"
-#include "Core/Sensors/SensorService.h"
+#include "Core/Readings/Sensors/SensorService.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/NetworkSettings.h"
 #include "Features/SystemMonitor/SystemMonitorSettings.h"

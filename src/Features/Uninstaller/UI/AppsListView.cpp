@@ -1,7 +1,7 @@
 #include "Features/Uninstaller/UI/AppsListView.h"
 
 #include "Base/Text/ByteFormatting.h"
-#include "Features/Storage/Activity/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityEvent.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "UI/Kit/PageSplit.h"
 #include "Features/Uninstaller/AppCleanupItems.h"

@@ -14,9 +14,12 @@ class QDialog;
 class QTreeWidget;
 class QVBoxLayout;
 
+namespace Core {
+struct DiskActivityEvent;
+}
+
 namespace Features::Storage {
 class CleanupStage;
-struct DiskActivityEvent;
 }
 
 namespace UI {
@@ -38,7 +41,7 @@ public:
         UninstallerService& service;
         AppFootprintService& footprints;
         Storage::CleanupStage& stage;
-        std::function<void(const Storage::DiskActivityEvent&)> record;
+        std::function<void(const Core::DiskActivityEvent&)> record;
         std::function<void(const QString& path)> reveal;
         // Whether a process of the app runs; read each time the inspector is drawn.
         std::function<bool(const InstalledApp&)> isRunning;

@@ -5,13 +5,13 @@
 #include "UI/Settings/Permissions/PermissionNote.h"
 
 #include "Base/Files/ApplicationSupport.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
-#include "Features/Storage/Activity/DiskActivityEvent.h"
+#include "Core/Storage/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityEvent.h"
 #include "Features/Storage/Stage/CleanupRules.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Uninstaller/AppFootprintMeasurer.h"
 #include "Features/Uninstaller/AppFootprintService.h"
-#include "Features/Uninstaller/AppImageFile.h"
+#include "Core/Applications/AppImageFile.h"
 #include "Features/Uninstaller/AppUpdatesTab.h"
 #include "Features/Uninstaller/TrashLeftoverCoordinator.h"
 #include "Features/Uninstaller/UI/LeftoverOffer.h"
@@ -70,7 +70,7 @@ QStringList ownFolders()
 }
 
 // Who an app in a watched folder or the Trash is, read on the watcher's queue.
-std::optional<AppRemovalTracker::Identity> removedAppIdentity(AppImageFile& appImages, const QString& path)
+std::optional<AppRemovalTracker::Identity> removedAppIdentity(Core::AppImageFile& appImages, const QString& path)
 {
     const QFileInfo file(path);
     if (path.endsWith(QStringLiteral(".AppImage"))) {
@@ -82,14 +82,14 @@ std::optional<AppRemovalTracker::Identity> removedAppIdentity(AppImageFile& appI
     // A desktop entry's id is its name; its Name is read while it is there.
     QFile entry(path);
     const QString id = file.completeBaseName();
-    const DesktopEntryKeys keys = entry.open(QIODevice::ReadOnly) ? DesktopEntryKeys::parse(entry.read(DesktopEntryKeys::maxBytes)) : DesktopEntryKeys{};
+    const Core::DesktopEntryKeys keys = entry.open(QIODevice::ReadOnly) ? Core::DesktopEntryKeys::parse(entry.read(Core::DesktopEntryKeys::maxBytes)) : Core::DesktopEntryKeys{};
     return AppRemovalTracker::Identity{id, keys.name.isEmpty() ? id : keys.name};
 }
 
 } // namespace
 
 UninstallerFeature::UninstallerFeature(Platform::Backends& platform, std::function<Storage::CleanupStage&()> stage,
-                                       std::function<Storage::DiskActivityLog&()> activityLog)
+                                       std::function<Core::DiskActivityLog&()> activityLog)
     : m_platform(platform)
     , m_stage(std::move(stage))
     , m_activityLog(std::move(activityLog))
@@ -186,7 +186,7 @@ TrashLeftoverCoordinator& UninstallerFeature::leftovers()
     const QString appImageFolder = places.home + QStringLiteral("/Applications");
     Platform::ApplicationCatalogue& catalogue = m_platform.applications().catalogue();
     const QStringList entryFolders = catalogue.folders();
-    m_removedAppImages = std::make_unique<AppImageFile>();
+    m_removedAppImages = std::make_unique<Core::AppImageFile>();
     QList<AppRemovalTracker::Folder> folders{{appImageFolder, QStringLiteral(".AppImage")}};
     for (const QString& folder : entryFolders)
         folders.append({folder, QStringLiteral(".desktop")});
@@ -297,7 +297,7 @@ void UninstallerFeature::install(UI::FeatureContext& context)
             service(),
             footprints(),
             m_stage(),
-            [this](const Storage::DiskActivityEvent& event) { m_activityLog().record(event); },
+            [this](const Core::DiskActivityEvent& event) { m_activityLog().record(event); },
             [this](const QString& path) { m_platform.desktop().fileManager().reveal(path); },
             [&running](const InstalledApp& app) {
                 const QList<Platform::RunningApplication> all = running.applications();

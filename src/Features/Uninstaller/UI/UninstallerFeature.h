@@ -24,16 +24,22 @@ struct FeatureContext;
 class WindowRoom;
 }
 
+namespace Core {
+class DiskActivityLog;
+}
+
 namespace Features::Storage {
 class CleanupStage;
-class DiskActivityLog;
+}
+
+namespace Core {
+class AppImageFile;
 }
 
 namespace Features::Uninstaller {
 
 class AppFootprintMeasurer;
 class AppFootprintService;
-class AppImageFile;
 class LeftoverOffer;
 class LeftoverReviewWindow;
 class TrashLeftoverCoordinator;
@@ -52,7 +58,7 @@ public:
     // The cleanup stage and the activity log the storage pages keep, made
     // when first asked for.
     UninstallerFeature(Platform::Backends& platform, std::function<Storage::CleanupStage&()> stage,
-                       std::function<Storage::DiskActivityLog&()> activityLog);
+                       std::function<Core::DiskActivityLog&()> activityLog);
     ~UninstallerFeature() override;
 
     void install(UI::FeatureContext& context);
@@ -78,7 +84,7 @@ private:
 
     Platform::Backends& m_platform;
     std::function<Storage::CleanupStage&()> m_stage;
-    std::function<Storage::DiskActivityLog&()> m_activityLog;
+    std::function<Core::DiskActivityLog&()> m_activityLog;
     std::unique_ptr<InstalledAppReader> m_reader;
     QMutex m_readLock;
     std::function<bool(const QString& path)> m_isAllowed;
@@ -88,7 +94,7 @@ private:
     std::unique_ptr<AppFootprintService> m_footprints;
     std::unique_ptr<UninstallerService> m_service;
     std::unique_ptr<AppUpdatesTab> m_updatesTab;
-    std::unique_ptr<AppImageFile> m_removedAppImages;
+    std::unique_ptr<Core::AppImageFile> m_removedAppImages;
     // The composition's, taken at install.
     const UI::WindowRoom* m_windowRoom = nullptr;
     std::unique_ptr<LeftoverOffer> m_offer;

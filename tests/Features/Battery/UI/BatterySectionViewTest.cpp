@@ -1,6 +1,6 @@
 #include "Features/Battery/UI/BatterySectionView.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Battery/BatteryService.h"
 #include "Features/Battery/UI/PowerHistoryChart.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"

@@ -6,7 +6,7 @@
 #include "Features/Compress/UI/CompressionRow.h"
 #include "Features/Compress/UI/FitUnderPicker.h"
 #include "Features/Compress/UI/SizeBar.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Platform/Desktop/Fake/FakeDesktopBackends.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
@@ -61,8 +61,8 @@ protected:
 
     QTemporaryDir m_folder;
     QTemporaryDir m_store;
-    Features::Storage::DiskActivityLog m_log{m_store.filePath("disk-activity.json")};
-    Compress::CompressionEngine m_engine{{[this]() -> Features::Storage::DiskActivityLog& { return m_log; },
+    Core::DiskActivityLog m_log{m_store.filePath("disk-activity.json")};
+    Compress::CompressionEngine m_engine{{[this]() -> Core::DiskActivityLog& { return m_log; },
                                           [] { return Compress::PhotoSource::writableTypes(); }, {}}};
     FakeFilePicker m_picker;
     QStringList m_revealed;
@@ -187,9 +187,9 @@ TEST(CompressFeature, BringsTheCompressPageWithoutMakingTheEngineToCancel)
 {
     FeatureTestContext features;
     QTemporaryDir store;
-    Features::Storage::DiskActivityLog log(store.filePath("disk-activity.json"));
+    Core::DiskActivityLog log(store.filePath("disk-activity.json"));
     auto& feature = features.install<Compress::CompressFeature>(
-        features.fakes(), [&log]() -> Features::Storage::DiskActivityLog& { return log; }, photoTypesHelper());
+        features.fakes(), [&log]() -> Core::DiskActivityLog& { return log; }, photoTypesHelper());
     const Shell::Contributions::Page* page = features.contributions().page(Shell::MainDestination::compress);
     ASSERT_TRUE(page && page->make && page->cancel);
     page->cancel();
@@ -208,9 +208,9 @@ TEST(CompressFeatureChild, OffersThePhotoFormatsWithoutOpeningLibvips)
     ASSERT_FALSE(mapsLibrary("/libvips.so"));
     FeatureTestContext features;
     QTemporaryDir store;
-    Features::Storage::DiskActivityLog log(store.filePath("disk-activity.json"));
+    Core::DiskActivityLog log(store.filePath("disk-activity.json"));
     auto& feature = features.install<Compress::CompressFeature>(
-        features.fakes(), [&log]() -> Features::Storage::DiskActivityLog& { return log; }, photoTypesHelper());
+        features.fakes(), [&log]() -> Core::DiskActivityLog& { return log; }, photoTypesHelper());
     const Shell::MainPage made = features.contributions().page(Shell::MainDestination::compress)->make();
     const Compress::CompressionEngine& engine = *feature.engineIfMade();
     EXPECT_TRUE(eventually([&engine] { return engine.isAvailable(Compress::PhotoFormat::png); }, 30'000));

@@ -1,5 +1,5 @@
 #include "Core/Services/CoreServices.h"
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/UI/DiskHealthBadge.h"
 #include "Features/Disks/UI/DiskVolumeCard.h"

@@ -1,6 +1,6 @@
 #include "Features/Disks/UI/DisksSettingsSection.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Features/Disks/DiskService.h"
 #include "Features/Disks/DisksSettings.h"

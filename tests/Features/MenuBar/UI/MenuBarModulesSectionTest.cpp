@@ -1,6 +1,6 @@
 #include "Features/MenuBar/UI/MenuBarModulesSection.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/Bluetooth/BluetoothBatteryService.h"

@@ -1,6 +1,6 @@
 #include "Features/MenuBar/UI/MenuBarTitlePresenter.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Records/MenuBarModule.h"
 #include "Features/MenuBar/MenuBarService.h"
 #include "Features/MenuBar/MenuBarSnapshot.h"

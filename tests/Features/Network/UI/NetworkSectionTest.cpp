@@ -1,4 +1,4 @@
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Network/LoopbackHttpServer.h"
 #include "Features/Network/NetworkMonitor.h"
 #include "Features/Network/UI/NetworkDetailsCard.h"

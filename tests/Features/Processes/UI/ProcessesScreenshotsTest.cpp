@@ -1,16 +1,16 @@
 // Pictures of the Processes page and its cards, drawn offscreen and kept
 // where TESSARY_SCREENSHOTS names a folder; each checks the colours that
 // carry meaning where they are drawn.
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Features/Processes/ProcessRig.h"
 #include "Features/Processes/UI/MonitorProcessesCard.h"
 #include "Features/Processes/UI/ProcessNameDelegate.h"
 #include "Features/Processes/UI/ProcessTableModel.h"
 #include "Features/Processes/UI/ProcessesView.h"
 #include "Features/Processes/UI/SystemStrainCardView.h"
-#include "Core/Processes/ProcessEnergyReader.h"
-#include "Core/Processes/ProcessIconCache.h"
-#include "Core/Sampling/SystemMonitor.h"
+#include "Core/Readings/Processes/ProcessEnergyReader.h"
+#include "Core/Readings/Processes/ProcessIconCache.h"
+#include "Core/Readings/Sampling/SystemMonitor.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Platform/Hardware/Fake/FakeProcessIdentities.h"
 #include "Platform/Hardware/Fake/FakeSystemStatistics.h"

@@ -1,6 +1,6 @@
 #include "Core/Settings/SettingsRules.h"
 #include "Core/Thumbnails/ThumbnailCache.h"
-#include "Features/RecentFiles/DesktopThumbnails.h"
+#include "Core/Thumbnails/DesktopThumbnails.h"
 #include "Features/RecentFiles/DownloadsMonitor.h"
 #include "Features/RecentFiles/FileIconCache.h"
 #include "Features/RecentFiles/RecentFilesSectionModel.h"
@@ -48,9 +48,9 @@ struct RecentFilesRig {
                                 },
                                 [this] { return std::optional(downloads()); }, {}, {}, 50}};
     Core::ThumbnailCache thumbnails{[](const QString& path, const QDateTime& modifiedAt, QSize pixels) {
-                                         return DesktopThumbnails::thumbnail(path, modifiedAt, pixels);
+                                         return Core::DesktopThumbnails::thumbnail(path, modifiedAt, pixels);
                                      },
-                                     DesktopThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 1.0};
+                                     Core::DesktopThumbnails::cacheLimit, Core::ThumbnailCache::Emptying::wholeAtLimit, 1.0};
     FileIconCache icons;
     DownloadsMonitor monitor{[this] { return QStringList{downloads()}; }};
     QStringList revealed;

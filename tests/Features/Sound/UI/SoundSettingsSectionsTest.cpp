@@ -1,6 +1,6 @@
 #include "Features/Sound/UI/SoundSettingsSections.h"
 
-#include "Core/Services/SharedTick.h"
+#include "Core/Beat/SharedTick.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
 #include "Core/SystemState/SystemStateRecord.h"

@@ -41,16 +41,16 @@ TEST(ActivityPageTexts, CountsAndTotalsReadAsTheyShould)
     EXPECT_EQ(Texts::counted(2, QStringLiteral("cleanup"), QStringLiteral("cleanups")), QStringLiteral("cleanups"));
 
     const QDateTime now(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc());
-    DiskActivityEvent scan{QUuid::createUuid(), now.addSecs(-7200), DiskActivityEvent::Kind::scan, 0, 0, QString(), 42.5};
+    Core::DiskActivityEvent scan{QUuid::createUuid(), now.addSecs(-7200), Core::DiskActivityEvent::Kind::scan, 0, 0, QString(), 42.5};
     EXPECT_EQ(Texts::lastScanText(scan, now), QStringLiteral("Last scan 2 hours ago, 43 s"));
     EXPECT_EQ(Texts::eventSubtitle(scan), QStringLiteral("Measured, 43 s"));
     scan.duration = 12.3;
     scan.summary = QStringLiteral("Data");
     EXPECT_EQ(Texts::eventSubtitle(scan), QStringLiteral("Data, 12 s"));
-    scan.kind = DiskActivityEvent::Kind::uninstall;
+    scan.kind = Core::DiskActivityEvent::Kind::uninstall;
     EXPECT_EQ(Texts::eventSubtitle(scan), QStringLiteral("Moved to the Trash"));
     EXPECT_EQ(Texts::sinceText({scan}), QStringLiteral("Since March 2026"));
-    scan.kind = DiskActivityEvent::Kind::compress;
+    scan.kind = Core::DiskActivityEvent::Kind::compress;
     EXPECT_EQ(Texts::sinceText({scan}), QStringLiteral("Space returns when the Trash is emptied"));
 }
 
@@ -66,11 +66,11 @@ TEST(ActivityPageTexts, WeekBarsStackCleanupsAndUninstallsAndSkipEmptyWeeks)
 {
     const QDateTime first(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc());
     const QDateTime second = first.addDays(7);
-    const QList<DiskActivityLog::Week> weeks{
-        {first, {{DiskActivityEvent::Kind::cleanup, 100}, {DiskActivityEvent::Kind::uninstall, 50}, {DiskActivityEvent::Kind::scan, 9}}},
+    const QList<Core::DiskActivityLog::Week> weeks{
+        {first, {{Core::DiskActivityEvent::Kind::cleanup, 100}, {Core::DiskActivityEvent::Kind::uninstall, 50}, {Core::DiskActivityEvent::Kind::scan, 9}}},
         {second, {}}};
     const QList<Texts::WeekBar> bars = Texts::weekBars(weeks);
-    EXPECT_EQ(bars, (QList<Texts::WeekBar>{{first, DiskActivityEvent::Kind::cleanup, 100}, {first, DiskActivityEvent::Kind::uninstall, 50}}));
+    EXPECT_EQ(bars, (QList<Texts::WeekBar>{{first, Core::DiskActivityEvent::Kind::cleanup, 100}, {first, Core::DiskActivityEvent::Kind::uninstall, 50}}));
     EXPECT_EQ(bars.first().id(), QString::number(double(first.toSecsSinceEpoch()), 'g', 17) + QStringLiteral("cleanup"));
     EXPECT_EQ(Texts::weekLabel(second, second), QStringLiteral("This week"));
     EXPECT_EQ(Texts::weekLabel(first, second), QStringLiteral("Mar 2"));

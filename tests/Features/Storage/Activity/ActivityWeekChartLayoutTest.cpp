@@ -8,15 +8,15 @@
 
 using namespace Features::Storage;
 using Layout = ActivityWeekChartLayout;
-using ChartKind = DiskActivityEvent::Kind;
+using ChartKind = Core::DiskActivityEvent::Kind;
 
 namespace {
 
 // Twelve weeks from Monday 22 December 2025, the last one this week.
-QList<DiskActivityLog::Week> twelveWeeks(const QMap<int, QMap<ChartKind, qint64>>& moved)
+QList<Core::DiskActivityLog::Week> twelveWeeks(const QMap<int, QMap<ChartKind, qint64>>& moved)
 {
     const QDateTime first(QDate(2025, 12, 22), QTime(0, 0), QTimeZone::utc());
-    QList<DiskActivityLog::Week> weeks;
+    QList<Core::DiskActivityLog::Week> weeks;
     for (int index = 0; index < 12; ++index)
         weeks.append({first.addDays(7 * index), moved.value(index)});
     return weeks;
@@ -35,7 +35,7 @@ TEST(ActivityWeekChartLayout, StacksEachWeekOnTheScaleOfTheTallestAndLightsThisW
     constexpr qint64 most = std::numeric_limits<qint64>::max();
     struct Case {
         const char* name;
-        QList<DiskActivityLog::Week> weeks;
+        QList<Core::DiskActivityLog::Week> weeks;
         qint64 tallest;
         QStringList byteTexts;
         QList<Layout::Bar> bars;

@@ -5,7 +5,7 @@
 #include <QLocale>
 
 using namespace Features::Storage;
-using ActivityKind = DiskActivityEvent::Kind;
+using ActivityKind = Core::DiskActivityEvent::Kind;
 
 namespace {
 
@@ -16,7 +16,7 @@ QDateTime digestAt(int day, int hour, int minute = 0, int month = 3)
     return QDateTime(QDate(2026, month, day), QTime(hour, minute), digestZone);
 }
 
-DiskActivityEvent activityEvent(ActivityKind kind, const QDateTime& date, qint64 bytes = 0, qint64 count = 1, const QString& summary = {})
+Core::DiskActivityEvent activityEvent(ActivityKind kind, const QDateTime& date, qint64 bytes = 0, qint64 count = 1, const QString& summary = {})
 {
     return {QUuid::createUuid(), date, kind, bytes, count, summary, std::nullopt};
 }
@@ -33,7 +33,7 @@ TEST(DiskActivityDigest, GroupsDaysByLocalMidnightNewestFirst)
     const auto days = DiskActivityDigest::days({morning, evening, scan, late, next}, digestZone);
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days.at(0).start, digestAt(11, 0));
-    EXPECT_EQ(days.at(1).events, (QList<DiskActivityEvent>{late, evening, scan, morning}));
+    EXPECT_EQ(days.at(1).events, (QList<Core::DiskActivityEvent>{late, evening, scan, morning}));
     EXPECT_EQ(days.at(1).givenBack(), 150);
     EXPECT_TRUE(DiskActivityDigest::days({}, digestZone).isEmpty());
 }
@@ -41,7 +41,7 @@ TEST(DiskActivityDigest, GroupsDaysByLocalMidnightNewestFirst)
 TEST(DiskActivityDigest, CountsThisMonthUpToNowAndWeeksOldestFirst)
 {
     const QDateTime now = digestAt(1, 0, 5);
-    const QList<DiskActivityEvent> events{activityEvent(ActivityKind::cleanup, digestAt(1, 0, 1), 10), activityEvent(ActivityKind::uninstall, now.addSecs(1), 20),
+    const QList<Core::DiskActivityEvent> events{activityEvent(ActivityKind::cleanup, digestAt(1, 0, 1), 10), activityEvent(ActivityKind::uninstall, now.addSecs(1), 20),
         activityEvent(ActivityKind::compress, digestAt(1, 0, 2), 40), activityEvent(ActivityKind::cleanup, digestAt(28, 23, 0, 2), 80)};
     EXPECT_EQ(DiskActivityDigest::thisMonth(events, now, digestZone), 10);
     const auto weeks = DiskActivityDigest::weeklyTotals(events, 8, now, Qt::Monday, digestZone);
@@ -54,7 +54,7 @@ TEST(DiskActivityDigest, CountsThisMonthUpToNowAndWeeksOldestFirst)
 
 TEST(DiskActivityDigest, RecentScansAreTheLatestUpToTheLimit)
 {
-    QList<DiskActivityEvent> events;
+    QList<Core::DiskActivityEvent> events;
     for (int day = 1; day <= 5; ++day)
         events += {activityEvent(ActivityKind::scan, digestAt(day, 8)), activityEvent(ActivityKind::cleanup, digestAt(day, 9)), activityEvent(ActivityKind::cleanup, digestAt(day, 10))};
     const auto latest = DiskActivityDigest::recentScans(events, 3);
@@ -70,7 +70,7 @@ TEST(DiskActivityDigest, TitlesSayWhatWasDone)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const struct {
-        DiskActivityEvent event;
+        Core::DiskActivityEvent event;
         QString title;
     } cases[] = {
         {activityEvent(ActivityKind::cleanup, digestAt(1, 1), 0, 1), QStringLiteral("Moved 1 item to the Trash")},

@@ -1,6 +1,6 @@
 #include "Features/Storage/Activity/SnapshotStore.h"
 
-#include "../StoreFiles.h"
+#include "Support/StoreFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -89,8 +89,8 @@ TEST_F(StorageServiceHome, AFullScanRunsEveryStepInOrderThenRecordsTheScan)
     ASSERT_EQ(service.snapshots().size(), 1);
     EXPECT_EQ(SnapshotStore(support.path()).load(), service.snapshots());
     ASSERT_EQ(activityLog.events().size(), 1);
-    const DiskActivityEvent& event = activityLog.events().first();
-    EXPECT_EQ(event.kind, DiskActivityEvent::Kind::scan);
+    const Core::DiskActivityEvent& event = activityLog.events().first();
+    EXPECT_EQ(event.kind, Core::DiskActivityEvent::Kind::scan);
     EXPECT_EQ(event.summary, QStringLiteral("Data"));
     EXPECT_GE(event.count, 5);
     ASSERT_TRUE(service.lastFullScan());

@@ -1,4 +1,4 @@
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Platform/Storage/LinuxTrash.h"
 
@@ -50,7 +50,7 @@ protected:
     FileTree m_outside;
     QTemporaryDir m_support;
     Platform::Linux::LinuxTrash m_trash{m_home.filePath(QStringLiteral(".local/share/Trash"))};
-    DiskActivityLog m_log{m_support.filePath(QStringLiteral("disk-activity.json"))};
+    Core::DiskActivityLog m_log{m_support.filePath(QStringLiteral("disk-activity.json"))};
     QSet<QString> m_forgotten;
 };
 

@@ -1,4 +1,4 @@
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Activity/SnapshotStore.h"
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/UI/ActivityPageView.h"
@@ -23,13 +23,13 @@
 #include <memory>
 
 using namespace Features::Storage;
-using ActivityKind = DiskActivityEvent::Kind;
+using ActivityKind = Core::DiskActivityEvent::Kind;
 
 namespace {
 
 const QDateTime activityNow(QDate(2026, 3, 11), QTime(15, 0), QTimeZone::utc());
 
-DiskActivityEvent activityEvent(ActivityKind kind, qint64 bytes, const QDateTime& date, std::optional<double> duration = std::nullopt,
+Core::DiskActivityEvent activityEvent(ActivityKind kind, qint64 bytes, const QDateTime& date, std::optional<double> duration = std::nullopt,
                                 qint64 count = 1, const QString& summary = QStringLiteral("Caches and logs"))
 {
     return {QUuid::createUuid(), date, kind, bytes, count, summary, duration};
@@ -38,9 +38,9 @@ DiskActivityEvent activityEvent(ActivityKind kind, qint64 bytes, const QDateTime
 // A log in a temporary folder, events recorded oldest first.
 class ActivityPageLog : public testing::Test {
 protected:
-    void record(const QList<DiskActivityEvent>& oldestFirst)
+    void record(const QList<Core::DiskActivityEvent>& oldestFirst)
     {
-        for (const DiskActivityEvent& event : oldestFirst)
+        for (const Core::DiskActivityEvent& event : oldestFirst)
             m_log.record(event);
     }
 
@@ -63,7 +63,7 @@ protected:
 
 
     QTemporaryDir m_folder;
-    DiskActivityLog m_log{m_folder.filePath(QStringLiteral("disk-activity.json"))};
+    Core::DiskActivityLog m_log{m_folder.filePath(QStringLiteral("disk-activity.json"))};
     std::unique_ptr<QWidget> m_toolbar;
     bool m_answer = false;
 };
@@ -101,7 +101,7 @@ TEST_F(ActivityPageLog, AnEmptyLogShowsOnlyTheEmptyStateAndForgetsNothing)
 
 TEST_F(ActivityPageLog, ALogOfScansAloneShowsNothingMovedAndTheNewestScan)
 {
-    QList<DiskActivityEvent> scans;
+    QList<Core::DiskActivityEvent> scans;
     for (int index = 0; index < 20; ++index)
         scans.append(activityEvent(ActivityKind::scan, 0, activityNow.addDays(-20 + index), 3.0 + index));
     record(scans);
@@ -122,7 +122,7 @@ TEST_F(ActivityPageLog, TheHistoryListsThirtyDaysAndSaysOlderOnesAreCounted)
 {
     for (const int days : {30, 31}) {
         m_log.forget();
-        QList<DiskActivityEvent> events;
+        QList<Core::DiskActivityEvent> events;
         for (int day = days - 1; day >= 0; --day)
             events.append(activityEvent(day % 2 ? ActivityKind::scan : ActivityKind::cleanup, 2'000'000, activityNow.addDays(-day)));
         record(events);
@@ -153,7 +153,7 @@ TEST_F(ActivityPageLog, ForgetAsksFirstThenEmptiesTheLogAndItsFile)
     view->forgetButton()->click();
     m_log.waitForSaves();
     EXPECT_TRUE(m_log.events().isEmpty());
-    EXPECT_TRUE(DiskActivityLog(m_log.filePath()).events().isEmpty());
+    EXPECT_TRUE(Core::DiskActivityLog(m_log.filePath()).events().isEmpty());
     EXPECT_TRUE(dynamic_cast<UI::PageEmptyState*>(view->findChild<QScrollArea*>()->widget()));
 }
 

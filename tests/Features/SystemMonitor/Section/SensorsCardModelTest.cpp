@@ -1,7 +1,7 @@
 #include "Features/SystemMonitor/Section/SensorsCardModel.h"
 
-#include "Core/Sensors/FanReading.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/FanReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Features/SystemMonitor/Section/SystemGlanceModel.h"
 
 #include "Features/SystemMonitor/Section/MonitorSnapshot.h"
-#include "Core/Sensors/SensorReading.h"
+#include "Core/Readings/Sensors/SensorReading.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Base/Files/ApplicationSupport.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
-#include "Features/Storage/Activity/DiskActivityLog.h"
+#include "Core/Storage/DiskActivityLog.h"
 #include "Features/Storage/Stage/CleanupRules.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Uninstaller/AppRemovalWatcher.h"
@@ -41,7 +41,7 @@ TEST(UninstallerFeature, TheLeftoversSwitchStartsAndStopsTheWatchThroughTheLaunc
         Platform::Fake::FakeBackends fakes;
         FeatureTestContext features{fakes};
         Features::Storage::CleanupStage stage(Features::Storage::CleanupRules(home.path(), {}, {}, {}));
-        Features::Storage::DiskActivityLog log(home.filePath(QStringLiteral("activity.json")));
+        Core::DiskActivityLog log(home.filePath(QStringLiteral("activity.json")));
         UninstallerFeature& uninstaller = features.install<UninstallerFeature>(fakes,
             [&stage]() -> auto& { return stage; }, [&log]() -> auto& { return log; });
 
@@ -110,7 +110,7 @@ private:
     ScopedEnvironment m_environment;
     Platform::Fake::FakeBackends m_fakes;
     Features::Storage::CleanupStage m_stage{Features::Storage::CleanupRules(m_home, {}, {}, {})};
-    Features::Storage::DiskActivityLog m_log{m_home + QStringLiteral("/activity.json")};
+    Core::DiskActivityLog m_log{m_home + QStringLiteral("/activity.json")};
     FeatureTestContext m_features{m_fakes};
     UninstallerFeature* m_uninstaller = nullptr;
 };
