@@ -210,9 +210,9 @@ struct PageTextRounds {
             for (size_t round = 0; round < idle.size(); ++round)
                 if ((idle[round] >= cores) == idleEnough)
                     ++counts[bands[round]];
-            text += idleEnough ? "bands with two cores idle:" : ", without:";
+            text.append(idleEnough ? "bands with two cores idle:" : ", without:");
             for (const auto& [count, rounds] : counts)
-                text += " " + std::to_string(rounds) + "x" + std::to_string(count);
+                text.append(Bench::formatted(" %.0f", rounds)).append(Bench::formatted("x%.0f", count));
         }
         return text;
     }
@@ -248,7 +248,12 @@ void readPageText(benchmark::State& state, const std::string& what, const QImage
             std::optional<QString> ourText;
             QString ownText;
             const std::function<void()> runs[] = {
-                [&] { ours = Bench::timeInProcess([&] { ourText = reader.recogniseText(page).value_or(std::nullopt); }); },
+                [&] {
+                    ours = Bench::timeInProcess([&] {
+                        const Base::Result<std::optional<QString>> read = reader.recogniseText(page);
+                        ourText = read ? *read : std::nullopt;
+                    });
+                },
                 [&] { command = Bench::timeProgram(tesseract, {file, QStringLiteral("stdout")}).value_or(Bench::RunCost{}); },
                 [&] { own = Bench::timeInProcess([&] { ownText = call.read(page); }); },
                 [&] { layout = Bench::timeInProcess([&] { call.layOut(page); }); },

@@ -36,6 +36,7 @@ struct TesseractFunctions {
     LoadedLibrary::Function<&TessBaseAPIClear> clear;
     LoadedLibrary::Function<&TessBaseAPISetInputImage> setInputImage;
     LoadedLibrary::Function<&TessPageIteratorBaseline> baseline;
+    LoadedLibrary::Function<&TessPageIteratorOrientation> orientation;
     LoadedLibrary::Function<&TessMonitorCreate> createMonitor;
     LoadedLibrary::Function<&TessMonitorDelete> deleteMonitor;
     LoadedLibrary::Function<&TessMonitorSetCancelFunc> setCancel;

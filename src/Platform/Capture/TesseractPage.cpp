@@ -55,6 +55,16 @@ QRect tesseractPageBox(const TesseractFunctions& tesseract, const TessPageIterat
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+bool tesseractPageUpright(const TesseractFunctions& tesseract, TessPageIterator* iterator)
+{
+    TessOrientation orientation = tesseract::ORIENTATION_PAGE_UP;
+    TessWritingDirection direction = tesseract::WRITING_DIRECTION_LEFT_TO_RIGHT;
+    TessTextlineOrder order = tesseract::TEXTLINE_ORDER_TOP_TO_BOTTOM;
+    float deskew = 0;
+    tesseract.orientation(iterator, &orientation, &direction, &order, &deskew);
+    return orientation == tesseract::ORIENTATION_PAGE_UP && order == tesseract::TEXTLINE_ORDER_TOP_TO_BOTTOM;
+}
+
 // The rows a line is read from: its box, stretched up to its ascender line
 // and down to its descender line, padded.
 TesseractBands::Line tesseractPageLine(const TesseractFunctions& tesseract, const TesseractRowFunctions* rows,
@@ -116,8 +126,12 @@ std::optional<TesseractPage::Layout> TesseractPage::layOut()
     layout.readRowsKnown = rows != nullptr;
     int block = -1;
     do {
-        if (block < 0 || m_tesseract.isAtBeginningOf(iterator, tesseract::RIL_BLOCK))
+        if (block < 0 || m_tesseract.isAtBeginningOf(iterator, tesseract::RIL_BLOCK)) {
             ++block;
+            // A line's rows are reckoned upright: a block turned on the page
+            // is read with the rest, not in bands.
+            layout.readRowsKnown = layout.readRowsKnown && tesseractPageUpright(m_tesseract, iterator);
+        }
         const QRect box = tesseractPageBox(m_tesseract, iterator, tesseract::RIL_TEXTLINE);
         if (box.isEmpty())
             continue;
