@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using Features::ScreenText::ScreenTextReader;
 using Platform::TextObservation;
 using Platform::Linux::TesseractFunctions;
@@ -88,6 +90,15 @@ QList<bool> corpusBlockStarts(const QList<TextObservation>& lines)
 class ScreenTextCorpus : public testing::TestWithParam<Tests::TextPage> {};
 
 } // namespace
+
+namespace Tests {
+
+void PrintTo(const TextPage& page, std::ostream* out)
+{
+    *out << page.name.toStdString();
+}
+
+} // namespace Tests
 
 // Read in one, two, three and four bands side by side, a page gives the
 // lines the engine gives reading it whole, in its order and its blocks, and
