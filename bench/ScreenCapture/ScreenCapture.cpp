@@ -291,7 +291,7 @@ void readPageText(benchmark::State& state, const std::string& what, const QImage
     else
         Bench::reportPairs(page_ + ", the " + std::to_string(idle.ours.size()) + " of " + std::to_string(rounds.idle.size())
                                + " rounds with two cores idle or more",
-                           "tesseract page.png stdout", idle, {0.7, std::nullopt, "wall <= 0.7x tesseract, in every pair", true},
+                           "tesseract page.png stdout", idle, {0.7, 1.1, "wall <= 0.7x tesseract, cpu <= 1.1x, in every pair", true},
                            Bench::cacheState(false));
     Bench::reportPairs(page_ + ", every round (" + seen + ")", "tesseract page.png stdout", rounds.ofCommand, {},
                        Bench::cacheState(false));

@@ -21,6 +21,9 @@ namespace {
 QList<TextObservation> corpusEngineReading(const QImage& page)
 {
     const TesseractFunctions& tesseract = *TesseractFunctions::loaded();
+    // Its text is the same on one thread; a team of threads spinning on a
+    // busy machine would take minutes.
+    TesseractFunctions::keepToCallingThread();
     TessBaseAPI* engine = tesseract.create();
     tesseract.setVariable(engine, "debug_file", "/dev/null");
     EXPECT_EQ(tesseract.init(engine, nullptr, "eng"), 0);
