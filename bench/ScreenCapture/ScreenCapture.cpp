@@ -34,6 +34,7 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -261,6 +262,9 @@ void readPageText(benchmark::State& state, const std::string& what, const QImage
             for (size_t index = 0; index < std::size(runs); ++index)
                 runs[(index + size_t(round)) % std::size(runs)]();
             rounds.bands.push_back(text.lastBands());
+            std::fprintf(stderr, "round %d: %.1f cores idle before, load %.1f, %d bands, ours %.0f ms (cpu %.0f), command %.0f ms, call %.0f ms, layout %.0f ms\n",
+                         round, rounds.idle.back(), rounds.load.back(), rounds.bands.back(), ours.wallSeconds * 1e3,
+                         ours.cpuSeconds * 1e3, command.wallSeconds * 1e3, own.wallSeconds * 1e3, layout.wallSeconds * 1e3);
             rounds.textsDiffering += ourText.value_or(QString()) != ownText;
             rounds.ofCommand.ours.push_back(ours);
             rounds.ofCommand.anchor.push_back(command);

@@ -109,25 +109,38 @@ QList<TesseractBands::Band> TesseractBands::plan(const QList<Line>& lines, int m
             }
         }
     }
+    // Each number of bands cut as well as it can be, and what its bands
+    // cost together: the work the engines do between them.
+    const auto cutInto = [&](qsizetype count_) {
+        QList<Band> planned(count_);
+        double total = 0;
+        qsizetype end = count;
+        for (qsizetype band = count_; band >= 1; --band) {
+            const qsizetype first = band > 1 ? cut[size_t(band)][size_t(end)] : 0;
+            const Start start = startOf(lines, first, end);
+            planned[band - 1] = {first, end, start.readFrom};
+            total += before[size_t(end)] - before[size_t(first)] + (first > 0 ? start.waste + layoutCost : 0);
+            end = first;
+        }
+        return std::pair(planned, total);
+    };
     qsizetype chosen = bands;
     if (!exactly) {
-        double best = tesseractBandsNever;
-        for (qsizetype band = 1; band <= bands; ++band)
-            best = std::min(best, longest[size_t(band)][size_t(count)]);
+        // A further band only where it shortens the reading by at least
+        // the work it adds to the machine's.
         chosen = 1;
-        while (longest[size_t(chosen)][size_t(count)] > best * 1.05)
+        double total = before[size_t(count)];
+        while (chosen < bands && longest[size_t(chosen) + 1][size_t(count)] != tesseractBandsNever) {
+            const double more = cutInto(chosen + 1).second;
+            if (longest[size_t(chosen)][size_t(count)] - longest[size_t(chosen) + 1][size_t(count)] < more - total)
+                break;
             ++chosen;
+            total = more;
+        }
     }
     if (longest[size_t(chosen)][size_t(count)] == tesseractBandsNever)
         return whole;
-    QList<Band> planned(chosen);
-    qsizetype end = count;
-    for (qsizetype band = chosen; band >= 1; --band) {
-        const qsizetype first = band > 1 ? cut[size_t(band)][size_t(end)] : 0;
-        planned[band - 1] = {first, end, startOf(lines, first, end).readFrom};
-        end = first;
-    }
-    return planned;
+    return cutInto(chosen).first;
 }
 
 } // namespace Platform::Linux

@@ -61,9 +61,10 @@ public:
     static Start startOf(const QList<Line>& lines, qsizetype first, qsizetype end);
 
     // At most `most` bands (exactly that many, where there are lines enough,
-    // with `exactly`) over `lines`, each further band also paying
-    // `layoutCost` for its own layout: the fewest whose longest band is
-    // within a twentieth of the shortest reading there is.
+    // with `exactly`) over `lines`, cut so that the longest is shortest, each
+    // further band also paying `layoutCost` for its own layout; a further
+    // band only where it shortens the longest by at least the work it adds
+    // to the bands' together (its layout, the lines it reads for nothing).
     static QList<Band> plan(const QList<Line>& lines, int most, double layoutCost, bool exactly = false);
 };
 

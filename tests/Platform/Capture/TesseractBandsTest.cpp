@@ -88,10 +88,12 @@ TEST(TesseractBands, PlansBandsThatCoverTheLinesEvenly)
     EXPECT_EQ(TesseractBands::plan(page, 4, 1500, true).size(), 4);
     EXPECT_EQ(TesseractBands::plan(bandsColumn(40, 30, 3), 4, 1500, true).size(), 3);
     EXPECT_EQ(TesseractBands::plan({}, 4, 1500, true), QList<TesseractBands::Band>({{0, 0, 0}}));
-    // Unless made to, no more bands than pay for their layouts: a few short
-    // lines are read whole.
+    // Unless made to, no more bands than save as much time as they cost:
+    // a few short lines are read whole, thirty in two bands, and a third
+    // and fourth pay only on a longer page.
     EXPECT_EQ(TesseractBands::plan(bandsColumn(40, 30, 4, 100), 4, 1500).size(), 1);
-    EXPECT_EQ(TesseractBands::plan(page, 4, 1500).size(), 4);
+    EXPECT_EQ(TesseractBands::plan(page, 4, 1500).size(), 2);
+    EXPECT_EQ(TesseractBands::plan(bandsColumn(40, 30, 120), 4, 1500).size(), 4);
 }
 
 // Two columns side by side and a block below them: a band that starts with
