@@ -247,27 +247,11 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     TesseractFunctions::keepToCallingThread();
     // The cores left idle are counted while the page is laid out.
     const std::optional<IdleCores::Mark> start = m_idle->mark();
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    Reading reading{*tesseract, engine, grey, 1.0, {}, {}, {}};
-    TesseractPage page(*tesseract, engine);
-    page.show(grey);
-    std::optional<TesseractPage::Layout> layout = page.layOut();
-    const double scale = readingScale(layout ? layout->lineHeights() : QList<int>{});
-    if (scale != 1.0) {
-        reading.picture = grey.scaled(grey.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        reading.scale = double(reading.picture.width()) / grey.width();
-        page.show(reading.picture);
-        layout = page.layOut();
-    }
-    reading.layout = layout.value_or(TesseractPage::Layout{});
+    Reading reading{*tesseract, engine, image.convertToFormat(QImage::Format_Grayscale8), 1.0, {}, {}, {}};
+    layOut(reading);
     const int wanted = m_banding.forced ? m_banding.most
                                         : bandsForIdle(start ? m_idle->idleSince(*start) : std::nullopt, m_banding.most);
-    reading.bands = {{0, reading.layout.lines.size(), 0}};
-    if (wanted > 1 && reading.layout.readRowsKnown && LeptonicaFunctions::loaded())
-        reading.bands = TesseractBands::plan(reading.layout.lines, wanted,
-                                             layoutCostPerPixel * reading.picture.width() * reading.picture.height(),
-                                             m_banding.forced);
-    m_lastBands = int(reading.bands.size());
+    planBands(reading, wanted);
     const bool read = reading.bands.size() == 1 ? readWhole(reading) : readInBands(reading);
     giveBack(engine);
     if (idleEngines() > 1)
@@ -278,9 +262,35 @@ Base::Result<QList<TextObservation>> TesseractTextRecogniser::recognise(const QI
     int block = 0;
     for (const TesseractPage::ReadLine& line : std::as_const(reading.lines)) {
         block = line.line >= 0 ? reading.layout.blocks.at(line.line) : block;
-        observations.append(tesseractObservation(line, block, reading.scale, grey.size()));
+        observations.append(tesseractObservation(line, block, reading.scale, image.size()));
     }
     return observations;
+}
+
+void TesseractTextRecogniser::layOut(Reading& reading)
+{
+    TesseractPage page(reading.tesseract, reading.engine);
+    page.show(reading.picture);
+    std::optional<TesseractPage::Layout> layout = page.layOut();
+    const double scale = readingScale(layout ? layout->lineHeights() : QList<int>{});
+    if (scale != 1.0) {
+        const QImage grey = reading.picture;
+        reading.picture = grey.scaled(grey.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reading.scale = double(reading.picture.width()) / grey.width();
+        page.show(reading.picture);
+        layout = page.layOut();
+    }
+    reading.layout = layout.value_or(TesseractPage::Layout{});
+}
+
+void TesseractTextRecogniser::planBands(Reading& reading, int wanted)
+{
+    reading.bands = {{0, reading.layout.lines.size(), 0}};
+    if (wanted > 1 && reading.layout.readRowsKnown && LeptonicaFunctions::loaded())
+        reading.bands = TesseractBands::plan(reading.layout.lines, wanted,
+                                             layoutCostPerPixel * reading.picture.width() * reading.picture.height(),
+                                             m_banding.forced);
+    m_lastBands = int(reading.bands.size());
 }
 
 } // namespace Platform::Linux

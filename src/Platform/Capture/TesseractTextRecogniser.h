@@ -84,6 +84,9 @@ private:
     // lines read so far.
     struct Reading;
 
+    // At the size the page reads best.
+    void layOut(Reading& reading);
+    void planBands(Reading& reading, int wanted);
     bool readWhole(Reading& reading);
     bool readInBands(Reading& reading);
 
