@@ -1,8 +1,10 @@
 // Capture and recognition on a 2560×1440 X server (Xvfb) showing a drawn
 // page: one screen still to a PNG file beside maim and scrot doing the same;
-// the text of a 1200×800 page with a warm engine beside the recogniser's own
-// call on one engine made once (the limit) and `tesseract page.png stdout`
-// (judged where two cores were idle, as ours then reads in bands); five QR
+// the text of a 1200×800 page of thirty lines and of a page of two columns
+// with a warm engine, beside the recogniser's own call on one engine made
+// once (the limit, whose text ours must give in every round) and `tesseract
+// page.png stdout` (judged where two cores were idle, as ours then reads in
+// bands), with the engine's layout of the page alone beside it; five QR
 // codes in a 2000×2000 picture beside `zbarimg -q`; and a 10 s 1080p
 // recording: its frames against the 300 asked for, and this process's CPU
 // while ffmpeg records.
@@ -17,6 +19,7 @@
 #include "Platform/Desktop/Windows/X11WindowSystem.h"
 #include "Support/IdleCores.h"
 #include "Support/PairedRuns.h"
+#include "Support/TextPages.h"
 #include "Support/VirtualDisplay.h"
 
 #include <QApplication>
@@ -31,31 +34,13 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace {
-
-QImage screenCaptureBenchPage(QSize size, int lines)
-{
-    QImage page(size, QImage::Format_RGB32);
-    QLinearGradient sky(0, 0, size.width(), size.height());
-    sky.setColorAt(0, QColor(240, 244, 250));
-    sky.setColorAt(1, QColor(200, 210, 230));
-    QPainter painter(&page);
-    painter.fillRect(page.rect(), sky);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(16);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int line = 0; line < lines; ++line)
-        painter.drawText(QPoint(40, 40 + line * 24),
-                         QStringLiteral("Line %1: the quarterly figures rose by %2 percent in the northern region")
-                             .arg(line + 1)
-                             .arg((line * 7) % 23 + 2));
-    return page;
-}
 
 // Paints the picture onto the root window, where it stays without a window
 // manager.
@@ -81,7 +66,7 @@ bool screenCaptureBenchShowOnRoot(const QByteArray& display, const QImage& pictu
 void ScreenStillToPng(benchmark::State& state)
 {
     VirtualDisplay display({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("2560x1440x24")});
-    if (!display.isRunning() || !screenCaptureBenchShowOnRoot(display.name(), screenCaptureBenchPage({2560, 1440}, 55))) {
+    if (!display.isRunning() || !screenCaptureBenchShowOnRoot(display.name(), Tests::numberedLinesPage({2560, 1440}, 55))) {
         state.SkipWithError("Xvfb could not start");
         return;
     }
@@ -146,40 +131,63 @@ public:
     RecogniserCall& operator=(const RecogniserCall&) = delete;
 
     bool isReady() const { return m_engine; }
-    // The page's text, a line each.
+    // The page's text, its lines with text in the engine's order.
     QString read(const QImage& page)
     {
-        Platform::Linux::TesseractFunctions::keepToCallingThread();
-        const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
-        m_tesseract->setImage(m_engine, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-        m_tesseract->setSourceResolution(m_engine, 300);
-        QString text;
+        show(page);
+        QStringList lines;
         if (m_tesseract->recognize(m_engine, nullptr) == 0) {
-            if (TessResultIterator* lines = m_tesseract->iterator(m_engine)) {
+            if (TessResultIterator* iterator = m_tesseract->iterator(m_engine)) {
                 do {
-                    if (char* line = m_tesseract->text(lines, tesseract::RIL_TEXTLINE)) {
-                        text += QString::fromUtf8(line);
+                    if (char* line = m_tesseract->text(iterator, tesseract::RIL_TEXTLINE)) {
+                        const QString text = QString::fromUtf8(line).trimmed();
+                        if (!text.isEmpty())
+                            lines.append(text);
                         m_tesseract->deleteText(line);
                     }
-                } while (m_tesseract->next(lines, tesseract::RIL_TEXTLINE));
-                m_tesseract->deleteIterator(lines);
+                } while (m_tesseract->next(iterator, tesseract::RIL_TEXTLINE));
+                m_tesseract->deleteIterator(iterator);
             }
         }
         m_tesseract->clear(m_engine);
-        return text;
+        return lines.join(u'\n');
+    }
+    // The engine's layout of the page alone, the part of its reading that a
+    // page read in bands pays before the bands start (and again in each).
+    void layOut(const QImage& page)
+    {
+        show(page);
+        if (TessPageIterator* layout = m_tesseract->analyseLayout(m_engine))
+            m_tesseract->deletePageIterator(layout);
+        m_tesseract->clear(m_engine);
     }
 
 private:
+    void show(const QImage& page)
+    {
+        Platform::Linux::TesseractFunctions::keepToCallingThread();
+        m_grey = page.convertToFormat(QImage::Format_Grayscale8);
+        m_tesseract->setImage(m_engine, m_grey.constBits(), m_grey.width(), m_grey.height(), 1, int(m_grey.bytesPerLine()));
+        m_tesseract->setSourceResolution(m_engine, 300);
+    }
+
     const Platform::Linux::TesseractFunctions* m_tesseract;
     TessBaseAPI* m_engine;
+    QImage m_grey;
 };
 
-// Ours, the command and the recogniser's own call in turn, the order
-// turning each round, with the cores idle just before each round.
+// Ours, the command, the recogniser's own call and its layout alone, in
+// turn, the order turning each round, with the cores idle just before each
+// round, the load seen then, the bands ours read in, and whether its text
+// was the call's.
 struct PageTextRounds {
     Bench::Pairs ofCommand;
     Bench::Pairs ofCall;
+    Bench::Pairs layoutOfCall;
     std::vector<double> idle;
+    std::vector<double> load;
+    std::vector<int> bands;
+    int textsDiffering = 0;
 
     // The rounds that had at least `cores` idle.
     Bench::Pairs withIdle(double cores) const
@@ -193,13 +201,28 @@ struct PageTextRounds {
         }
         return kept;
     }
+    // How many rounds were read in each number of bands, of those with and
+    // without `cores` idle.
+    std::string bandsText(double cores) const
+    {
+        std::string text;
+        for (const bool idleEnough : {true, false}) {
+            std::map<int, int> counts;
+            for (size_t round = 0; round < idle.size(); ++round)
+                if ((idle[round] >= cores) == idleEnough)
+                    ++counts[bands[round]];
+            text.append(idleEnough ? "bands with two cores idle:" : ", without:");
+            for (const auto& [count, rounds] : counts)
+                text.append(Bench::formatted(" %.0f", rounds)).append(Bench::formatted("x%.0f", count));
+        }
+        return text;
+    }
 };
 
-void PageText(benchmark::State& state)
+void readPageText(benchmark::State& state, const std::string& what, const QImage& page)
 {
     const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
     QTemporaryDir folder;
-    const QImage page = screenCaptureBenchPage({1200, 800}, 30);
     const QString file = folder.filePath(QStringLiteral("page.png"));
     page.save(file);
     Platform::Linux::TesseractTextRecogniser text;
@@ -221,41 +244,74 @@ void PageText(benchmark::State& state)
     for (auto _ : state) {
         for (int round = 0; round < Bench::wantedPairs(); ++round) {
             rounds.idle.push_back(Bench::idleCores());
-            Bench::RunCost ours, command, own;
+            rounds.load.push_back(Bench::loadAverage());
+            Bench::RunCost ours, command, own, layout;
+            std::optional<QString> ourText;
+            QString ownText;
             const std::function<void()> runs[] = {
-                [&] { ours = Bench::timeInProcess([&] { (void)reader.recogniseText(page); }); },
+                [&] {
+                    ours = Bench::timeInProcess([&] {
+                        const Base::Result<std::optional<QString>> read = reader.recogniseText(page);
+                        ourText = read ? *read : std::nullopt;
+                    });
+                },
                 [&] { command = Bench::timeProgram(tesseract, {file, QStringLiteral("stdout")}).value_or(Bench::RunCost{}); },
-                [&] { own = Bench::timeInProcess([&] { (void)call.read(page); }); },
+                [&] { own = Bench::timeInProcess([&] { ownText = call.read(page); }); },
+                [&] { layout = Bench::timeInProcess([&] { call.layOut(page); }); },
             };
             for (size_t index = 0; index < std::size(runs); ++index)
                 runs[(index + size_t(round)) % std::size(runs)]();
+            rounds.bands.push_back(text.lastBands());
+            std::fprintf(stderr, "round %d: %.1f cores idle before, load %.1f, %d bands, ours %.0f ms (cpu %.0f), command %.0f ms, call %.0f ms, layout %.0f ms\n",
+                         round, rounds.idle.back(), rounds.load.back(), rounds.bands.back(), ours.wallSeconds * 1e3,
+                         ours.cpuSeconds * 1e3, command.wallSeconds * 1e3, own.wallSeconds * 1e3, layout.wallSeconds * 1e3);
+            rounds.textsDiffering += ourText.value_or(QString()) != ownText;
             rounds.ofCommand.ours.push_back(ours);
             rounds.ofCommand.anchor.push_back(command);
             rounds.ofCall.ours.push_back(ours);
             rounds.ofCall.anchor.push_back(own);
+            rounds.layoutOfCall.ours.push_back(layout);
+            rounds.layoutOfCall.anchor.push_back(own);
         }
     }
     qunsetenv("OMP_THREAD_LIMIT");
-    // Ours reads in as many bands as the threads runnable as it starts leave
-    // cores idle, judged in the same moment as the round's idle cores.
     const Bench::Pairs idle = rounds.withIdle(2);
-    const std::string idleText = "idle cores before each round " + Bench::formatted("%.1f", Bench::minimumOf(rounds.idle))
-        + " to " + Bench::formatted("%.1f", Bench::maximumOf(rounds.idle));
-    Bench::reportPairs("Text of a 1200x800 page, warm engine, beside the recogniser's own call (" + idleText + ")",
-                       "one tesseract engine's call", rounds.ofCall,
-                       {1.1, std::nullopt, "wall <= 1.1x the call's (median pair), at any load"}, Bench::cacheState(false));
+    const std::string seen = "idle cores before each round " + Bench::formatted("%.1f", Bench::minimumOf(rounds.idle))
+        + " to " + Bench::formatted("%.1f", Bench::maximumOf(rounds.idle)) + ", load "
+        + Bench::formatted("%.1f", Bench::minimumOf(rounds.load)) + " to " + Bench::formatted("%.1f", Bench::maximumOf(rounds.load))
+        + ", " + rounds.bandsText(2);
+    const std::string page_ = "Text of " + what + ", warm engine";
+    Bench::addLine("MEASURE " + page_ + ", ours against the recogniser's own call | text differed in "
+                   + std::to_string(rounds.textsDiffering) + " of " + std::to_string(rounds.idle.size())
+                   + " rounds | goal the call's text in every round | " + (rounds.textsDiffering == 0 ? "HELD" : "MISSED"));
+    Bench::reportPairs(page_ + ", beside the recogniser's own call (" + seen + ")", "one tesseract engine's call",
+                       rounds.ofCall, {1.1, std::nullopt, "wall <= 1.1x the call's (median pair), at any load"},
+                       Bench::cacheState(false));
+    Bench::reportPairs(page_ + ", the engine's layout alone beside its whole call", "one tesseract engine's call",
+                       rounds.layoutOfCall, {}, Bench::cacheState(false));
     if (idle.ours.empty())
-        Bench::addLine("MEASURE Text of a 1200x800 page, warm engine, with two cores idle | no round had two cores idle ("
-                       + idleText + ") | not judged | load " + Bench::formatted("%.1f", Bench::loadAverage()));
+        Bench::addLine("MEASURE " + page_ + ", with two cores idle | no round had two cores idle (" + seen
+                       + ") | not judged | load " + Bench::formatted("%.1f", Bench::loadAverage()));
     else
-        Bench::reportPairs("Text of a 1200x800 page, warm engine, the " + std::to_string(idle.ours.size()) + " of "
-                               + std::to_string(rounds.idle.size()) + " rounds with two cores idle or more",
-                           "tesseract page.png stdout", idle,
-                           {0.7, 1.1, "wall <= 0.7x tesseract, cpu <= 1.1x, in every pair", true}, Bench::cacheState(false));
-    Bench::reportPairs("Text of a 1200x800 page, warm engine, every round (" + idleText + ")", "tesseract page.png stdout",
-                       rounds.ofCommand, {}, Bench::cacheState(false));
+        Bench::reportPairs(page_ + ", the " + std::to_string(idle.ours.size()) + " of " + std::to_string(rounds.idle.size())
+                               + " rounds with two cores idle or more",
+                           "tesseract page.png stdout", idle, {0.7, 1.1, "wall <= 0.7x tesseract, cpu <= 1.1x, in every pair", true},
+                           Bench::cacheState(false));
+    Bench::reportPairs(page_ + ", every round (" + seen + ")", "tesseract page.png stdout", rounds.ofCommand, {},
+                       Bench::cacheState(false));
+}
+
+void PageText(benchmark::State& state)
+{
+    readPageText(state, "a 1200x800 page of 30 lines", Tests::numberedLinesPage());
 }
 BENCHMARK(PageText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void TwoColumnPageText(benchmark::State& state)
+{
+    readPageText(state, "a 1000x680 page of a headline, two columns and a closing block", Tests::twoColumnsPage());
+}
+BENCHMARK(TwoColumnPageText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void FiveCodes(benchmark::State& state)
 {
@@ -302,7 +358,7 @@ void Recording(benchmark::State& state)
 {
     VirtualDisplay display({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("2560x1440x24")});
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    if (!display.isRunning() || ffprobe.isEmpty() || !screenCaptureBenchShowOnRoot(display.name(), screenCaptureBenchPage({2560, 1440}, 55))) {
+    if (!display.isRunning() || ffprobe.isEmpty() || !screenCaptureBenchShowOnRoot(display.name(), Tests::numberedLinesPage({2560, 1440}, 55))) {
         state.SkipWithError("Xvfb or ffmpeg missing");
         return;
     }

@@ -11,7 +11,6 @@ TESSARY_FUZZ_TARGET(KernelStatistics)
     KernelStatistics::processorTicks(text);
     KernelStatistics::memory(text, [&text] { return std::optional<QByteArrayView>(text); }, text, 4096);
     KernelStatistics::loadAverage(text, 4);
-    KernelStatistics::runnableNow(text);
     KernelStatistics::lastProcessId(text);
     KernelStatistics::uptime(text);
     KernelStatistics::cpuList(text);

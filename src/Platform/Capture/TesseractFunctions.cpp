@@ -11,6 +11,11 @@ const TesseractFunctions* TesseractFunctions::loaded()
     return LoadedLibrary::functions<TesseractFunctions>(TESSARY_TESSERACT_SONAME, Base::Log::screenText());
 }
 
+const TesseractRowFunctions* TesseractRowFunctions::loaded()
+{
+    return LoadedLibrary::functions<TesseractRowFunctions>(TESSARY_TESSERACT_SONAME, Base::Log::screenText());
+}
+
 void TesseractFunctions::keepToCallingThread()
 {
     using SetLevels = void (*)(int);

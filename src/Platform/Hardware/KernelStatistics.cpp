@@ -226,19 +226,6 @@ std::optional<LoadAverage> KernelStatistics::loadAverage(QByteArrayView loadavg,
     return load;
 }
 
-std::optional<int> KernelStatistics::runnableNow(QByteArrayView loadavg)
-{
-    const TextScan::Words fields = TextScan::words(loadavg);
-    if (fields.size() != 5)
-        return std::nullopt;
-    const QByteArrayView counts = fields[3];
-    const qsizetype slash = counts.indexOf('/');
-    const std::optional<quint64> running = slash > 0 ? unsignedField(counts.first(slash)) : std::nullopt;
-    if (!running || *running > quint64(std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return int(*running);
-}
-
 std::optional<qint32> KernelStatistics::lastProcessId(QByteArrayView loadavg)
 {
     // "0.64 5.94 7.50 3/250 25649\n"

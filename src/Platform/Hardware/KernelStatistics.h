@@ -45,9 +45,6 @@ public:
                                              std::optional<QByteArrayView> pressure, quint64 pageSize);
     static MemoryUsage::Pressure pressure(QByteArrayView psi);
     static std::optional<LoadAverage> loadAverage(QByteArrayView loadavg, int coreCount);
-    // The threads running or ready to run as loadavg is read, the caller's
-    // own among them: the part before the slash of its fourth field.
-    static std::optional<int> runnableNow(QByteArrayView loadavg);
     // The last process id the kernel handed out: loadavg's fifth and last field.
     static std::optional<qint32> lastProcessId(QByteArrayView loadavg);
     static std::optional<double> uptime(QByteArrayView procUptime);

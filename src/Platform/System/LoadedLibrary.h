@@ -56,6 +56,17 @@ public:
 
     template <auto function> using Function = Symbol<decltype(function), symbolNameOf<function>()>;
 
+    // A symbol named as the library spells it, for what has no C declaration
+    // to name it by (a C++ method, by its mangled name): `Symbol<Pointer,
+    // spelled("…")>`.
+    template <std::size_t size> static consteval SymbolName<size - 1> spelled(const char (&name)[size])
+    {
+        SymbolName<size - 1> spelling;
+        for (std::size_t i = 0; i + 1 < size; ++i)
+            spelling.text[i] = name[i];
+        return spelling;
+    }
+
     // The first call opens `soname` and binds every member of `Functions`;
     // every call gives the same functions, or nothing (said once in `log`)
     // when the library is not installed or lacks one of them.

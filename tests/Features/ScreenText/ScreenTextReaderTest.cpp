@@ -163,7 +163,7 @@ TEST(ScreenTextReader, ReadsAPageOfTwoColumnsColumnByColumnWholeAndInBands)
                                             QStringLiteral("and runs on for one more line of text")})
                                  .join(u'\n');
     for (const int bands : {1, 4}) {
-        Platform::Linux::TesseractTextRecogniser engine(bands, [] { return 0.0; });
+        Platform::Linux::TesseractTextRecogniser engine({bands, true});
         Platform::Fake::FakeCodeScanner codes;
         ScreenTextReader reader(engine, codes);
         const Base::Result<std::optional<QString>> read = reader.recogniseText(page);

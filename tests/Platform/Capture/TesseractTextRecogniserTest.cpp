@@ -1,7 +1,9 @@
 #include "Platform/Capture/TesseractFunctions.h"
 #include "Platform/Capture/TesseractTextRecogniser.h"
+#include "Platform/Hardware/Fake/FakeIdleCores.h"
 #include "Support/CapturedStandardError.h"
 #include "Support/Eventually.h"
+#include "Support/TextPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +86,7 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
     QList<std::pair<int, QImage>> pages;
     for (const int pixelSize : {9, 10, 11, 12, 13, 14, 16, 20, 28})
         pages.append({pixelSize, tesseractTestPage(pixelSize)});
-    TesseractTextRecogniser recogniser;
+    TesseractTextRecogniser recogniser({1, true});
     const int threadsBefore = tesseractTestThreads();
     for (const auto& [pixelSize, page] : std::as_const(pages)) {
         const Base::Result<QList<Platform::TextObservation>> read = recogniser.recognise(page, true);
@@ -109,152 +111,53 @@ TEST(TesseractTextRecogniser, ReadsSmallAndLargeScreenTextOnTheCallingThread)
     EXPECT_EQ(tesseractTestThreads(), threadsBefore);
 }
 
-TEST(TesseractTextRecogniser, ReadsInNoMoreBandsThanCoresAreIdle)
+// The cores idle beside the reader's own while the page was laid out,
+// rounded, each give it one more band.
+TEST(TesseractTextRecogniser, ReadsInOneBandMoreThanCoresSatIdle)
 {
     struct Case {
-        double load;
-        int cores;
+        std::optional<double> idle;
         int most;
         int bands;
     };
     for (const Case& each : std::initializer_list<Case>{
-             {0.0, 15, 4, 4},
-             {12.9, 15, 4, 2},
-             {13.5, 15, 4, 1},
-             {55.0, 15, 4, 1},
-             {0.2, 2, 4, 1},
-             {0.0, 1, 4, 1},
-             {0.0, 8, 1, 1},
+             {std::nullopt, 4, 1},
+             {0.0, 4, 1},
+             {0.4, 4, 1},
+             {0.6, 4, 2},
+             {1.0, 4, 2},
+             {2.2, 4, 3},
+             {13.0, 4, 4},
+             {-1.0, 4, 1},
+             {3.0, 1, 1},
          })
-        EXPECT_EQ(TesseractTextRecogniser::idleBands(each.load, each.cores, each.most), each.bands)
-            << each.load << " on " << each.cores;
+        EXPECT_EQ(TesseractTextRecogniser::bandsForIdle(each.idle, each.most), each.bands)
+            << (each.idle ? *each.idle : -99) << " idle, at most " << each.most;
 }
 
-// Bands are cut where a picture has no ink: rows whose ink overlaps are one
-// run, a gradient or a faint shade is no ink.
-TEST(TesseractTextRecogniser, FindsRowsOfInkAcrossTheirWholeWidth)
+// Through the platform's count of idle cores, taken as the page is laid out:
+// a core idle beside the reader's own is a second band, none or an
+// unreadable count one.
+TEST(TesseractTextRecogniser, CountsTheIdleCoresWhileItLaysThePageOut)
 {
-    QImage picture(200, 60, QImage::Format_Grayscale8);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.scanLine(y)[x] = uchar(200 + x / 8);
-    {
-        QPainter painter(&picture);
-        painter.fillRect(QRect(QPoint(10, 5), QPoint(49, 9)), Qt::black);
-        painter.fillRect(QRect(QPoint(120, 8), QPoint(159, 14)), Qt::black);
-        painter.fillRect(QRect(QPoint(30, 30), QPoint(39, 31)), Qt::black);
-        painter.fillRect(QRect(QPoint(30, 45), QPoint(90, 55)), QColor(215, 215, 215));
-    }
-    EXPECT_EQ(TesseractTextRecogniser::inkRows(picture),
-              (QList<QRect>{QRect(QPoint(9, 5), QPoint(160, 14)), QRect(QPoint(29, 30), QPoint(40, 31))}));
-    QImage blank(50, 20, QImage::Format_Grayscale8);
-    blank.fill(255);
-    EXPECT_TRUE(TesseractTextRecogniser::inkRows(blank).isEmpty());
-}
-
-// A cut through two columns leaves the top of each in one band and the rest
-// in the next: joined, each column is one block again, and what follows
-// them is numbered after both.
-TEST(TesseractTextRecogniser, JoinsAColumnCutBetweenBandsIntoOneBlock)
-{
-    using Platform::TextObservation;
-    const auto line = [](const char* text, double top, double left, double right, int block) {
-        return TextObservation{QRectF(left, 1.0 - top - 0.04, right - left, 0.04), QString::fromLatin1(text), block};
-    };
-    const QList<QList<TextObservation>> bands{
-        {line("L1", 0.05, 0.05, 0.4, 0), line("L2", 0.15, 0.05, 0.4, 0), line("R1", 0.05, 0.55, 0.9, 1),
-         line("R2", 0.15, 0.55, 0.9, 1)},
-        {line("L3", 0.55, 0.05, 0.4, 0), line("R3", 0.55, 0.55, 0.9, 1), line("Headline", 0.7, 0.05, 0.9, 2),
-         line("Next", 0.8, 0.05, 0.5, 3)},
-    };
-    const auto numbered = [](const QList<QList<TextObservation>>& cut) {
-        QStringList texts;
-        for (const TextObservation& each : TesseractTextRecogniser::joinBands(cut))
-            texts.append(each.text + u':' + QString::number(each.block));
-        return texts;
-    };
-    EXPECT_EQ(numbered(bands), QStringList({"L1:0", "L2:0", "R1:1", "R2:1", "L3:0", "R3:1", "Headline:2", "Next:3"}));
-    // Cut below the columns, the headline across both starts a block of its own.
-    EXPECT_EQ(numbered({bands.at(0), bands.at(1).mid(2)}),
-              QStringList({"L1:0", "L2:0", "R1:1", "R2:1", "Headline:2", "Next:3"}));
-}
-
-TEST(TesseractTextRecogniser, CutsBandsOnlyBetweenLinesOfEnoughArea)
-{
-    const QSize size(1000, 1000);
-    // Six lines 800 × 30 px, 70 px apart: 144,000 px of line area, two
-    // bands cut through the middle of the gap after the third line.
-    QList<QRect> lines;
-    for (int line = 0; line < 6; ++line)
-        lines.append(QRect(100, 20 + line * 100, 800, 30));
-    const QList<QRect> two = TesseractTextRecogniser::readingBands(lines, size, 4);
-    ASSERT_EQ(two.size(), 2);
-    EXPECT_EQ(two.at(0), QRect(0, 0, 1000, 285));
-    EXPECT_EQ(two.at(1), QRect(0, 285, 1000, 715));
-
+    if (!Platform::Linux::TesseractFunctions::loaded())
+        GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
+    const QImage page = Tests::numberedLinesPage();
     struct Case {
-        const char* what;
-        QList<QRect> lines;
-        int most;
+        double idle;
+        bool readable;
         int bands;
-        QSize size = QSize(1000, 1000);
     };
-    const auto rows = [](int count, int spacing, int height) {
-        QList<QRect> made;
-        for (int line = 0; line < count; ++line)
-            made.append(QRect(0, line * spacing, 1000, height));
-        return made;
-    };
-    // Two columns whose lines overlap in height: no gap to cut through.
-    QList<QRect> columns;
-    for (int line = 0; line < 40; ++line)
-        columns.append(QRect(line % 2 == 0 ? 0 : 500, line * 12, 480, 20));
-    for (const Case& each : std::initializer_list<Case>{
-             {"no lines", {}, 4, 1},
-             {"too little text", {QRect(0, 0, 100, 20), QRect(0, 40, 100, 20)}, 4, 1},
-             {"one engine asked for", rows(40, 25, 20), 1, 1},
-             // Past two bands, a further engine only for much more text.
-             {"800,000 px of lines, two bands", rows(40, 25, 20), 4, 2},
-             {"1,000,000 px of lines, three bands", rows(50, 50, 20), 4, 3, QSize(1000, 2500)},
-             {"3,200,000 px of lines, four at most", rows(80, 50, 40), 4, 4, QSize(1000, 4000)},
-             {"lines without a gap", columns, 4, 1},
-         }) {
-        const QList<QRect> bands = TesseractTextRecogniser::readingBands(each.lines, each.size, each.most);
-        ASSERT_EQ(bands.size(), each.bands) << each.what;
-        // The bands tile the picture from the top, and no line is cut.
-        int top = 0;
-        for (const QRect& band : bands) {
-            EXPECT_EQ(band.top(), top) << each.what;
-            EXPECT_EQ(band.width(), each.size.width()) << each.what;
-            top = band.bottom() + 1;
-            for (const QRect& line : each.lines)
-                EXPECT_TRUE(!band.intersects(line) || band.contains(QRect(0, line.top(), 1, line.height())))
-                    << each.what;
-        }
-        EXPECT_EQ(top, each.size.height()) << each.what;
+    for (const Case& each : std::initializer_list<Case>{{1.0, true, 2}, {0.2, true, 1}, {3.0, false, 1}}) {
+        auto counting = std::make_unique<Platform::Fake::FakeIdleCores>();
+        counting->idle = each.idle;
+        counting->readable = each.readable;
+        Platform::Fake::FakeIdleCores& idle = *counting;
+        TesseractTextRecogniser recogniser({4, false}, std::move(counting));
+        ASSERT_TRUE(recogniser.recognise(page, true));
+        EXPECT_EQ(recogniser.lastBands(), each.bands) << each.idle << " idle";
+        EXPECT_EQ(idle.marks, each.readable ? 2 : 0);
     }
-
-    // A line whose rows hold no ink between the dots over its i's and its
-    // letters reads as two runs; the cut that would share the area out
-    // best goes between them, and is made beside neither.
-    QList<QRect> dotted = rows(10, 30, 20);
-    dotted.append(QRect(0, 300, 1000, 3));
-    dotted.append(QRect(0, 305, 1000, 12));
-    for (const QRect& line : rows(10, 30, 20))
-        dotted.append(line.translated(0, 330));
-    const QList<QRect> cut = TesseractTextRecogniser::readingBands(dotted, size, 4);
-    ASSERT_EQ(cut.size(), 2);
-    EXPECT_TRUE(cut.first().contains(QRect(0, 300, 1000, 17))) << cut.first().bottom();
-
-    // Two columns over the first 30 rows, a gutter between them in each:
-    // the cut that would share the area out best goes through them, and
-    // is made below them instead.
-    QList<QRect> gutters;
-    for (int line = 0; line < 30; ++line)
-        gutters.append(QRect(480, line * 25, 40, 20));
-    const QList<QRect> belowColumns = TesseractTextRecogniser::readingBands(rows(40, 25, 20), size, 4, gutters);
-    ASSERT_EQ(belowColumns.size(), 2);
-    EXPECT_GE(belowColumns.first().bottom(), 29 * 25 + 19);
 }
 
 namespace {
@@ -298,11 +201,9 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
 {
     if (!Platform::Linux::TesseractFunctions::loaded())
         GTEST_SKIP() << "libtesseract is not installed (scripts/setup installs it)";
-    TesseractTextRecogniser single(1);
-    // As on an idle machine, whatever this one's load.
-    const auto idle = [] { return 0.0; };
-    TesseractTextRecogniser banded(4, idle, std::chrono::milliseconds(300));
-    TesseractTextRecogniser keeping(4, idle, std::chrono::hours(1));
+    TesseractTextRecogniser single({1, true});
+    TesseractTextRecogniser banded({4, true}, nullptr, std::chrono::milliseconds(300));
+    TesseractTextRecogniser keeping({4, true}, nullptr, std::chrono::hours(1));
     const QString dotted = QStringLiteral("minimum remains: i am in universe acre summer visa iii");
     // Pages of no more lines than two bands need: the reading is the work.
     for (const auto& [pixelSize, lines, middle] :
@@ -312,16 +213,12 @@ TEST(TesseractTextRecogniser, ReadsBandsSideBySideAsOneEngineReadsThePage)
         const Base::Result<QList<Platform::TextObservation>> whole = single.recognise(page, true);
         const Base::Result<QList<Platform::TextObservation>> parts = banded.recognise(page, true);
         ASSERT_TRUE(whole && parts);
+        EXPECT_EQ(banded.lastBands(), 4) << pixelSize << " px";
         ASSERT_EQ(parts->size(), whole->size()) << pixelSize << " px";
         EXPECT_GE(whole->size(), lines - 1) << pixelSize << " px";
         for (qsizetype i = 0; i < whole->size(); ++i) {
             EXPECT_EQ(parts->at(i).text, whole->at(i).text) << pixelSize << " px, line " << i;
-            const QRectF a = parts->at(i).box;
-            const QRectF b = whole->at(i).box;
-            EXPECT_NEAR(a.top(), b.top(), 2.0 / page.height()) << i;
-            EXPECT_NEAR(a.left(), b.left(), 2.0 / page.width()) << i;
-            EXPECT_NEAR(a.bottom(), b.bottom(), 2.0 / page.height()) << i;
-            EXPECT_NEAR(a.right(), b.right(), 2.0 / page.width()) << i;
+            EXPECT_EQ(parts->at(i).box, whole->at(i).box) << pixelSize << " px, line " << i;
         }
         EXPECT_TRUE(eventually([&] { return banded.idleEngines() == 1; })) << pixelSize << " px";
     }
@@ -349,7 +246,7 @@ TEST(TesseractTextRecogniser, KeepsTheEnginesChatterOffStandardError)
                              QString::fromUtf8("gjpqy \u00C0\u00C9\u00CE\u00D5\u00DC gypq \u00C2\u00CA\u00CE\u00D4\u00DB "
                                                "jjgg \u00C5\u00C4\u00D6 ypgq \u00C9\u00C8\u00CA\u00CB"));
     }
-    TesseractTextRecogniser recogniser(1);
+    TesseractTextRecogniser recogniser({1, true});
     CapturedStandardError standardError;
     const Base::Result<QList<Platform::TextObservation>> read = recogniser.recognise(page, true);
     const QByteArray written = standardError.written();

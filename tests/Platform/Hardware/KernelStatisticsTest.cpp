@@ -138,24 +138,6 @@ TEST(KernelStatisticsTest, TheLastProcessIdIsLoadavgsFifthField)
         EXPECT_EQ(KernelStatistics::lastProcessId(row.text), row.pid) << row.text;
 }
 
-TEST(KernelStatisticsTest, TheThreadsRunnableNowAreBeforeLoadavgsSlash)
-{
-    const struct {
-        const char* text;
-        std::optional<int> runnable;
-    } cases[] = {
-        {"0.64 5.94 7.50 3/250 25649\n", 3},
-        {"55.10 40.00 30.00 17/1200 99", 17},
-        {"0.64 5.94 7.50 /250 25649\n", std::nullopt},
-        {"0.64 5.94 7.50 3 25649\n", std::nullopt},
-        {"0.64 5.94 7.50 x/250 25649\n", std::nullopt},
-        {"0.64 5.94 7.50 3/250\n", std::nullopt},
-        {"0.64 5.94 7.50 9999999999/250 1\n", std::nullopt},
-    };
-    for (const auto& row : cases)
-        EXPECT_EQ(KernelStatistics::runnableNow(row.text), row.runnable) << row.text;
-}
-
 TEST(KernelStatisticsTest, LoadAndUptimeAreRangeChecked)
 {
     EXPECT_EQ(KernelStatistics::loadAverage("0.52 0.61 0.70 2/812 43210\n", 8), (Platform::LoadAverage{0.52, 0.61, 0.70, 8}));
