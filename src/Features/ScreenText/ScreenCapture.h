@@ -57,7 +57,7 @@ public:
     // its last change, reading nothing.
     static bool offersImage(const Platform::PasteboardOffer& offer);
 
-    // The recorder's answer as the Part maps it: a file counts whatever the
+    // The recorder's answer as it is mapped: a file counts whatever the
     // status, else a non-zero status is a failure, else a cancel.
     static CaptureResult resultOf(const QString& path, int status);
 
