@@ -34,7 +34,7 @@ std::optional<Shell::PaletteSource::Rows> DevToolPaletteSource::answer(const QSt
             return Rows{}; // the row comes live, once the text is read
         copied = *offered;
     }
-    return rows(*tool, copied);
+    return toolRows(*tool, copied);
 }
 
 bool DevToolPaletteSource::blocksFallback(const QString& query) const
@@ -46,7 +46,7 @@ void DevToolPaletteSource::live(const QString& query, Deliver deliver)
 {
     const std::optional<DevTool> tool = digestOfCopiedText(query);
     m_copied.deliverLive(
-        tool.has_value(), [this, tool](const std::optional<QString>& copied) { return rows(*tool, copied); },
+        tool.has_value(), [this, tool](const std::optional<QString>& copied) { return toolRows(*tool, copied); },
         std::move(deliver));
 }
 
@@ -55,7 +55,7 @@ void DevToolPaletteSource::cancelLive()
     m_copied.cancel();
 }
 
-Shell::PaletteSource::Rows DevToolPaletteSource::rows(const DevTool& tool, const std::optional<QString>& copied) const
+Shell::PaletteSource::Rows DevToolPaletteSource::toolRows(const DevTool& tool, const std::optional<QString>& copied) const
 {
     const RowClipboard& clipboard = m_collaborators.clipboard;
     Platform::RandomSource& random = m_collaborators.random;

@@ -28,7 +28,7 @@ public:
 private:
     // A digest of the copied text is asked for.
     std::optional<DevTool> digestOfCopiedText(const QString& query) const;
-    Rows rows(const DevTool& tool, const std::optional<QString>& copied) const;
+    Rows toolRows(const DevTool& tool, const std::optional<QString>& copied) const;
 
     Collaborators m_collaborators;
     // Written by `answer`, which the model asks before `live`.
