@@ -20,7 +20,6 @@ class PasterTyping : public Shell::TextPasting {
 public:
     explicit PasterTyping(Features::Clipboard::Paster& paster) : m_paster(paster) {}
     bool pasteText(const QString&) override { return false; }
-    bool pastePlain() override { return false; }
     Base::Result<void> typeText(const QString& text, int erased) override { return m_paster.typeText(text, erased); }
 
 private:

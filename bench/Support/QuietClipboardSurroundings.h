@@ -17,9 +17,7 @@ public:
     void writeImage(const QByteArray&) override {}
     bool writeFiles(const QStringList&) override { return false; }
     void clear() override {}
-    Platform::PasteboardSnapshot snapshot() const override { return {}; }
     void restore(const Platform::PasteboardSnapshot&) override {}
-    void writeTransientText(const QString&, std::function<void()>) override {}
 };
 
 class NoFrontApplication : public Platform::FrontmostApplication {

@@ -5,12 +5,14 @@
 #include "Core/SystemState/SystemStateRecord.h"
 #include "Core/Wallpaper/WallpaperService.h"
 #include "Features/Input/Mouse/MouseAcceleration.h"
+#include "Features/Clipboard/SpareKeyRecord.h"
 #include "Features/Input/Mouse/TouchpadMiddleClick.h"
 #include "Features/Sound/StreamVolumes.h"
 #include "Platform/Audio/SoundServer.h"
 #include "Platform/Desktop/Wallpaper/WallpaperBackend.h"
 #include "Platform/Input/Pointer/PointerAcceleration.h"
 #include "Platform/Input/Pointer/TouchpadClickMethod.h"
+#include "Platform/Input/Tap/InputTapMaking.h"
 #include "Platform/Settings/UserDefaults.h"
 
 #include <QDir>
@@ -122,6 +124,25 @@ public:
     Platform::DesktopWallpaper shown{QStringLiteral("/p/own.png"), false, {}};
 };
 
+// A keyboard taking every put-back; only X keycodes with a keysym of ours
+// may come to it.
+class RecordFuzzKeyboard : public Platform::InputTapMaking {
+public:
+    std::unique_ptr<Platform::EventTap> makeTap(Platform::InputTapLocation, bool, uint64_t,
+                                                Platform::EventTapCallback) override
+    {
+        return nullptr;
+    }
+    void post(const Platform::SystemInputEvent&) override {}
+    bool putBackSpareKeys(const QList<Platform::SpareKeyBinding>& left) override
+    {
+        for (const Platform::SpareKeyBinding& binding : left)
+            if (binding.keycode < 8 || binding.bound.isEmpty() || binding.held.size() > 255)
+                __builtin_trap();
+        return true;
+    }
+};
+
 // No settings: what an older build left there is not the file under test.
 class NoSettings : public Platform::UserDefaults {
 public:
@@ -169,6 +190,8 @@ TESSARY_FUZZ_TARGET(SystemStateRecord)
     acceleration.restore();
     (void)acceleration.apply();
     acceleration.restore();
+    RecordFuzzKeyboard keyboard;
+    Features::Clipboard::SpareKeyRecord(keyboard, path).start();
     RecordFuzzDesktop desktop;
     Core::WallpaperService wallpaper(desktop, defaults.rules(), record);
     (void)wallpaper.restore(desktop.screens());

@@ -1,11 +1,14 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "Core/FileSearch/FoundFile.h"
+#include "Features/Clipboard/PlainPaste.h"
+#include "Features/Clipboard/UI/ClipboardFeature.h"
 #include "Features/Hub/UI/HubController.h"
 #include "Features/Hub/UI/HubFeature.h"
 #include "Features/Notifications/UI/NotificationsFeature.h"
 #include "Features/Notifications/UI/RecentNotificationsPanelController.h"
 #include "Features/Palette/CommandPaletteController.h"
+#include "Features/Palette/Engine/CommandPaletteModel.h"
 #include "Features/Palette/UI/PaletteFeature.h"
 #include "Features/QuickActions/QuickAction.h"
 #include "Features/QuickActions/QuickActionService.h"
@@ -39,8 +42,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -71,6 +77,45 @@ constexpr qint64 stepBoundMs = 750;
 constexpr qint64 launchBoundMs = 1500;
 // The copy's whole round, a stalled xfconf-query's wallpaper included.
 constexpr int roundBoundMs = 110000;
+
+// Another program's window in front, one that names no process, so that
+// what it has selected is asked of the PRIMARY selection; there is no window
+// manager on the display to say so.
+class ActiveWindowStandIn {
+public:
+    explicit ActiveWindowStandIn(const QByteArray& display) : m_connection(xcb_connect(display.constData(), nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, activeAtom(), XCB_ATOM_WINDOW, 32, 1, &m_window);
+        // Taken by the server before anybody asks.
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+    ~ActiveWindowStandIn()
+    {
+        xcb_delete_property(m_connection, m_root, activeAtom());
+        xcb_destroy_window(m_connection, m_window);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        xcb_disconnect(m_connection);
+    }
+
+private:
+    xcb_atom_t activeAtom() const
+    {
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+};
 
 // The application composed on its Linux backends, on an Xfce desktop on a
 // display of its own whose services are the peers' stand-ins, one of them
@@ -122,6 +167,7 @@ private:
 
     void launch();
     void usePalette();
+    void pastePlainAndActOnTheSelection();
     void openPanelsPanesAndHub();
     void focusSession();
     void runEveryQuickAction();
@@ -141,6 +187,7 @@ void StalledPeerRound::run()
     launch();
     setFindsWallpaper();
     usePalette();
+    pastePlainAndActOnTheSelection();
     openPanelsPanesAndHub();
     focusSession();
     runEveryQuickAction();
@@ -180,6 +227,34 @@ void StalledPeerRound::usePalette()
         palette.close();
         palette.show();
     });
+    palette.close();
+}
+
+// The plain-text paste shortcut's paste and the act-on-selection shortcut,
+// each of which reads what another program copied or selected.
+void StalledPeerRound::pastePlainAndActOnTheSelection()
+{
+    auto& clipboard = feature<Features::Clipboard::ClipboardFeature>();
+    expectTurning(QStringLiteral("Pasting the clipboard as plain text"),
+                  [&] { Features::Clipboard::PlainPaste::run(clipboard.paster(), clipboard.monitor()); });
+    if (m_stalled == Peer::clipboardOwner) {
+        EXPECT_TRUE(eventually([&] {
+            return loggedStarting(QStringLiteral("The clipboard did not answer within 2000 ms; nothing was pasted"));
+        }));
+    }
+
+    const ActiveWindowStandIn front(qgetenv("DISPLAY"));
+    auto& palette = feature<Features::Palette::PaletteFeature>().controller();
+    expectTurning(QStringLiteral("Acting on the selection"), [&] { palette.showSelectionActions(); });
+    // The rows come once the selection's owner answered, or its read gave up.
+    EXPECT_TRUE(eventually([&] { return palette.isShowing(); }));
+    const std::optional<Shell::PaletteTarget> target = palette.model().selectionTarget();
+    if (m_stalled == Peer::primaryOwner) {
+        EXPECT_FALSE(target) << "a selection was shown from an owner that never answered";
+    } else {
+        EXPECT_TRUE(target && target->title.contains(QStringLiteral("selected elsewhere")))
+            << (target ? target->title.toStdString() : std::string("no selection"));
+    }
     palette.close();
 }
 

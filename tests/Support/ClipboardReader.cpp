@@ -23,8 +23,6 @@ ClipboardReader::ClipboardReader(const QByteArray& display)
     m_clipboard = internedAtom(m_connection, "CLIPBOARD");
     m_utf8 = internedAtom(m_connection, "UTF8_STRING");
     m_into = internedAtom(m_connection, "TEST_CLIPBOARD_READER");
-    m_targets = internedAtom(m_connection, "TARGETS");
-    m_transient = internedAtom(m_connection, "org.nspasteboard.TransientType");
 }
 
 ClipboardReader::~ClipboardReader()
@@ -35,16 +33,6 @@ ClipboardReader::~ClipboardReader()
 QByteArray ClipboardReader::text()
 {
     return convert(m_utf8);
-}
-
-bool ClipboardReader::offersTransient()
-{
-    const QByteArray targets = convert(m_targets);
-    const auto* atoms = reinterpret_cast<const xcb_atom_t*>(targets.constData());
-    for (qsizetype i = 0; i < targets.size() / qsizetype(sizeof(xcb_atom_t)); ++i)
-        if (atoms[i] == m_transient)
-            return true;
-    return false;
 }
 
 QByteArray ClipboardReader::convert(xcb_atom_t target)

@@ -15,9 +15,6 @@ public:
 
     // Empty when nobody owns the clipboard or no answer came within a second.
     QByteArray text();
-    // Whether the owner marks what it offers as only for a moment (a paste
-    // in progress); asks for the list of types only, never for the text.
-    bool offersTransient();
 
 private:
     QByteArray convert(xcb_atom_t target);
@@ -28,6 +25,4 @@ private:
     xcb_atom_t m_clipboard = XCB_ATOM_NONE;
     xcb_atom_t m_utf8 = XCB_ATOM_NONE;
     xcb_atom_t m_into = XCB_ATOM_NONE;
-    xcb_atom_t m_targets = XCB_ATOM_NONE;
-    xcb_atom_t m_transient = XCB_ATOM_NONE;
 };

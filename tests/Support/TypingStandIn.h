@@ -10,7 +10,6 @@ public:
     explicit TypingStandIn(Platform::InputTapMaking& input) : m_input(input) {}
 
     bool pasteText(const QString&) override { return false; }
-    bool pastePlain() override { return false; }
     Base::Result<void> typeText(const QString& text, int erased) override
     {
         if (m_input.typeText(text, erased, typedKeysMarker) != Platform::TypingOutcome::typed)

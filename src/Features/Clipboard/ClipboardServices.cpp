@@ -4,7 +4,6 @@
 #include "Features/Clipboard/ClipboardTransform.h"
 #include "Features/Clipboard/LinkCleaner.h"
 #include "Features/Clipboard/Paster.h"
-#include "Features/Clipboard/PlainPaste.h"
 #include "Platform/Clipboard/Pasteboard.h"
 
 namespace Features::Clipboard {
@@ -25,11 +24,6 @@ bool ClipboardServices::pasteText(const QString& text)
 Base::Result<void> ClipboardServices::typeText(const QString& text, int erased)
 {
     return m_paster.typeText(text, erased);
-}
-
-bool ClipboardServices::pastePlain()
-{
-    return PlainPaste::run(m_paster, m_monitor);
 }
 
 void ClipboardServices::wroteOwn()

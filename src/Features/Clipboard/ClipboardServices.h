@@ -20,7 +20,6 @@ public:
     ClipboardServices(Platform::Pasteboard& pasteboard, Clipboard::Paster& paster, ClipboardMonitor& monitor);
 
     bool pasteText(const QString& text) override;
-    bool pastePlain() override;
     Base::Result<void> typeText(const QString& text, int erased = 0) override;
     void wroteOwn() override;
     QList<Rewrite> rewrites() const override;

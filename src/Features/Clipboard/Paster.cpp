@@ -46,7 +46,7 @@ Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication&
     , m_layout(layout)
     , m_permissions(permissions)
     , m_modifiersHeld(std::move(modifiersHeld))
-    , m_conversions(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-plain-text")))
+    , m_plainTextReads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-plain-text")))
 {
 }
 
@@ -84,42 +84,47 @@ bool Paster::pasteWhateverIsOnThePasteboard(std::optional<Platform::FrontmostApp
     return true;
 }
 
-bool Paster::pastePlainText(std::function<void()> written)
+void Paster::pastePlainText(std::function<void()> written)
 {
-    if (const std::optional<QString> text = m_pasteboard.text(); text && !text->isEmpty())
-        return pasteAsPlainText(*text, written);
-    const QByteArray html = m_pasteboard.data(QStringLiteral("text/html"));
-    if (html.isEmpty()) {
-        Base::Log::clipboard().info("Nothing on the pasteboard to paste as plain text");
-        return false;
-    }
-    // Another program's HTML may take long to read; the GUI never waits for it.
-    m_conversions->runLatest([html] { return HtmlPlainText::of(html); },
-                             [this, written = std::move(written)](const QString& text) {
-                                 if (text.isEmpty()) {
-                                     Base::Log::clipboard().info("Nothing on the pasteboard to paste as plain text");
-                                     return;
-                                 }
-                                 (void)pasteAsPlainText(text, written);
-                             });
-    return true;
+    // The window meant for the paste is the one in front at the press.
+    const std::optional<Platform::FrontmostApplication::Window> window = m_frontmost.activeWindow();
+    const quint64 asked = ++m_plainTextAsked;
+    // The owner may be slow or stopped, and its HTML long to make plain: the
+    // GUI never waits for either.
+    m_plainTextReads->runLatest([&pasteboard = m_pasteboard] { return plainText(pasteboard); },
+                                [this, asked, window, written = std::move(written)](const std::optional<QString>& text) {
+                                    if (asked != m_plainTextAsked)
+                                        return;
+                                    ++m_plainTextAsked;
+                                    if (!text) {
+                                        Base::Log::clipboard().info("Nothing on the pasteboard to paste as plain text");
+                                        return;
+                                    }
+                                    pasteAsPlainText(*text, window, written);
+                                });
+    QTimer::singleShot(m_plainTextDeadlineMs, this, [this, asked] {
+        if (asked != m_plainTextAsked)
+            return;
+        ++m_plainTextAsked;
+        Base::Log::clipboard().notice("The clipboard did not answer within {} ms; nothing was pasted as plain text",
+                                      Base::pub(m_plainTextDeadlineMs));
+    });
 }
 
-bool Paster::pasteAsPlainText(const QString& text, const std::function<void()>& written)
+void Paster::pasteAsPlainText(const QString& text, std::optional<Platform::FrontmostApplication::Window> window,
+                              const std::function<void()>& written)
 {
     if (!copyText(text)) {
         Base::Log::clipboard().notice("The plain text could not be put on the clipboard; nothing was pasted");
-        return false;
+        return;
     }
     if (written)
         written();
     if (!m_permissions.isAccessibilityTrusted()) {
         Base::Log::clipboard().info("Accessibility not granted; stripped formatting without pasting");
-        return false;
+        return;
     }
-    const std::optional<Platform::FrontmostApplication::Window> window = m_frontmost.activeWindow();
     whenModifiersAreReleased([this, window] { postWhenStillActive(window); }, 0);
-    return true;
 }
 
 void Paster::postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window)

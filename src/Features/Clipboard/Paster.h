@@ -48,13 +48,13 @@ public:
 
     // True when a paste was scheduled.
     bool pasteWhateverIsOnThePasteboard(std::optional<Platform::FrontmostApplication::Window> target);
-    // Replaces the clipboard by its plain text and pastes it; false when
-    // there was no text or no permission (then the clipboard has changed).
-    // The characters of an HTML copy are worked out in the background: then
-    // the clipboard is replaced and pasted when they are ready, and true
-    // means that work was started. `written` is told once the clipboard holds
-    // the plain text.
-    bool pastePlainText(std::function<void()> written = {});
+    // Replaces the clipboard by its plain text and pastes it into the window
+    // in front now. The text (or the HTML whose characters it is) is read on
+    // a queue, as its owner may be slow or stopped: an owner that has not
+    // answered by the deadline changes nothing, and that is logged, as are
+    // no text and no permission (then the clipboard has still changed).
+    // `written` is told once the clipboard holds the plain text.
+    void pastePlainText(std::function<void()> written = {});
     // Writes a history payload back; false when nothing was written (then
     // no paste may follow).
     bool copy(const Core::Payload& payload, const ClipboardImageStore& images);
@@ -67,9 +67,12 @@ public:
 
     // The clipboard's plain text: the plain string as stored, else the HTML's
     // characters trimmed (`HtmlPlainText`). Rich text (RTF) is not read.
+    // Blocking: it asks the clipboard's owner.
     static std::optional<QString> plainText(const Platform::Pasteboard& pasteboard);
 
     void setActivationDelay(int milliseconds) { m_activationDelayMs = milliseconds; }
+    // How long the plain-text paste waits for the clipboard's owner.
+    void setPlainTextDeadline(int milliseconds) { m_plainTextDeadlineMs = milliseconds; }
     void setModifierPolling(int intervalMs, int deadlineMs);
 
 signals:
@@ -84,7 +87,8 @@ private:
     void postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window);
     void whenModifiersAreReleased(std::function<void()> action, int waitedMs);
     void postPasteKeystroke();
-    bool pasteAsPlainText(const QString& text, const std::function<void()>& written);
+    void pasteAsPlainText(const QString& text, std::optional<Platform::FrontmostApplication::Window> window,
+                          const std::function<void()>& written);
     // Whether the write changed the clipboard; it is remembered for a paste.
     bool noteWrite(Core::Payload::Kind kind, const QString& text, qint64 countBefore);
 
@@ -104,8 +108,11 @@ private:
     int m_activationDelayMs = 120;
     int m_modifierIntervalMs = 20;
     int m_modifierDeadlineMs = 500;
-    // Last, so that a conversion still running ends before the rest goes.
-    std::unique_ptr<Base::QueuedWork> m_conversions;
+    int m_plainTextDeadlineMs = 2000;
+    // The plain-text paste waiting for the clipboard's owner, by number.
+    quint64 m_plainTextAsked = 0;
+    // Last, so that a read still running ends before the rest goes.
+    std::unique_ptr<Base::QueuedWork> m_plainTextReads;
 };
 
 } // namespace Features::Clipboard

@@ -6,9 +6,9 @@
 
 namespace Features::Clipboard {
 
-bool PlainPaste::run(Paster& paster, ClipboardMonitor& monitor)
+void PlainPaste::run(Paster& paster, ClipboardMonitor& monitor)
 {
-    return paster.pastePlainText([&monitor] { monitor.setLastChangeCount(monitor.pasteboard().changeCount()); });
+    paster.pastePlainText([&monitor] { monitor.setLastChangeCount(monitor.pasteboard().changeCount()); });
 }
 
 } // namespace Features::Clipboard

@@ -10,8 +10,8 @@ class Paster;
 // change count as already seen.
 class PlainPaste {
 public:
-    // False when nothing was pasted (no text, no permission).
-    static bool run(Paster& paster, ClipboardMonitor& monitor);
+    // The clipboard is read on a queue; what came of it is logged.
+    static void run(Paster& paster, ClipboardMonitor& monitor);
 };
 
 } // namespace Features::Clipboard

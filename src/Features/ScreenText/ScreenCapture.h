@@ -57,8 +57,8 @@ public:
     // its last change, reading nothing.
     static bool offersImage(const Platform::PasteboardOffer& offer);
 
-    // The recorder's answer as the Part maps it: a file counts whatever the
-    // status, else a non-zero status is a failure, else a cancel.
+    // What the recorder's exit means: a file counts whatever the status,
+    // else a non-zero status is a failure, else a cancel.
     static CaptureResult resultOf(const QString& path, int status);
 
     // Writes `image` as a new PNG capture "<prefix>-<UUID>.png".

@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QSemaphore>
 #include <QThread>
-#include <QVariant>
 
 #include <limits>
 #include <memory>
@@ -25,9 +24,6 @@ namespace Platform::Linux {
 namespace {
 
 const QString plainText = QStringLiteral("text/plain");
-// The longest text an offer holds, in bytes of UTF-8: what a palette row
-// shows of the copied text, not a second transfer of a large copy.
-constexpr qint64 longestOfferedText = 64 * 1024;
 const QString plainTextUtf8 = QStringLiteral("text/plain;charset=utf-8");
 
 QClipboard::Mode clipboardMode(LinuxPasteboard::Source source)
@@ -51,6 +47,9 @@ QStringList mimeTypesOfTargets(const QList<QByteArray>& targets)
     }
     return types;
 }
+
+// The longest file list an offer takes, in bytes.
+constexpr qint64 longestListedFiles = 64 * 1024;
 
 QList<QUrl> urlsOfUriList(const QByteArray& list)
 {
@@ -236,8 +235,12 @@ void LinuxPasteboard::limitReads(qsizetype longestText, qint64 largestImage)
 
 PasteboardReading LinuxPasteboard::read(const std::function<bool(const QStringList& types)>& contentsWanted) const
 {
-    if (std::optional<PasteboardReading> reading = readOverOwnConnection(contentsWanted))
+    const quint64 generation = m_offerGeneration;
+    if (std::optional<PasteboardReading> reading = readOverOwnConnection(contentsWanted)) {
+        if (reading->contents && reading->contents->textValue())
+            keepReadText(generation, reading->types, *reading->contents->textValue());
         return std::move(*reading);
+    }
     return onGuiThread<PasteboardReading>([contentsWanted](const QMimeData& mime) {
         PasteboardReading reading{mime.formats(), std::nullopt};
         if (!contentsWanted(reading.types))
@@ -280,13 +283,26 @@ PasteboardOffer LinuxPasteboard::offer() const
     if (!m_offerAsked.exchange(true) && m_source == Source::primarySelection)
         QMetaObject::invokeMethod(const_cast<LinuxPasteboard*>(this), [this] { learnOffer(m_ours); }, Qt::QueuedConnection);
     QMutexLocker lock(&m_offerMutex);
-    return m_offer;
+    PasteboardOffer offered = m_offer;
+    if (!offered.text && m_readText && m_readText->first == m_offerGeneration)
+        offered.text = m_readText->second;
+    return offered;
 }
 
 void LinuxPasteboard::setOffer(PasteboardOffer offer) const
 {
     QMutexLocker lock(&m_offerMutex);
     m_offer = std::move(offer);
+}
+
+void LinuxPasteboard::keepReadText(quint64 generation, const QStringList& types, const QString& text) const
+{
+    if (!PasteboardOffer::keepsText(types, text))
+        return;
+    QMutexLocker lock(&m_offerMutex);
+    // Read for a change since told of is no text of the offer now.
+    if (generation == m_offerGeneration)
+        m_readText = {generation, text};
 }
 
 void LinuxPasteboard::learnOffer(bool ours) const
@@ -307,25 +323,20 @@ void LinuxPasteboard::learnOffer(bool ours) const
         std::unique_ptr<XSelectionReader> reader = ownConnectionReader();
         if (!reader)
             return;
+        // The types and a copied file list only: the text is kept from the
+        // first read of this change that takes it (the history's, mostly), so
+        // a copy is handed over once.
         const QList<QByteArray> targets = reader->targets();
         PasteboardOffer offered{mimeTypesOfTargets(targets), {}, std::nullopt};
-        const qint64 longestText = longestOfferedText;
-        const auto fetched = [&](const QByteArray& target, qint64 limit) -> std::optional<QByteArray> {
-            if (!targets.contains(target))
-                return std::nullopt;
-            XSelectionReader::Transfer transfer = reader->fetch(target, limit);
-            if (transfer.outcome != XSelectionReader::Transfer::Outcome::received)
-                return std::nullopt;
-            return std::move(transfer.bytes);
-        };
-        if (const std::optional<QByteArray> list = fetched(QByteArrayLiteral("text/uri-list"), longestText)) {
-            for (const QUrl& url : urlsOfUriList(*list)) {
-                if (url.isLocalFile())
-                    offered.files.append(url.toLocalFile());
+        if (targets.contains(QByteArrayLiteral("text/uri-list"))) {
+            XSelectionReader::Transfer list = reader->fetch(QByteArrayLiteral("text/uri-list"), longestListedFiles);
+            if (list.outcome == XSelectionReader::Transfer::Outcome::received) {
+                for (const QUrl& url : urlsOfUriList(list.bytes)) {
+                    if (url.isLocalFile())
+                        offered.files.append(url.toLocalFile());
+                }
             }
         }
-        if (!PasteboardOffer::isMarkedPrivate(offered.types))
-            offered.text = textOverX([&](const QByteArray& target) { return fetched(target, longestText); });
         QMetaObject::invokeMethod(const_cast<LinuxPasteboard*>(this), [this, generation, offered = std::move(offered)]() mutable {
             if (generation == m_offerGeneration)
                 setOffer(std::move(offered));
@@ -336,10 +347,8 @@ void LinuxPasteboard::learnOffer(bool ours) const
 void LinuxPasteboard::replaceWith(QMimeData* mime, int mode)
 {
     PasteboardOffer written{mime->formats(), {}, std::nullopt};
-    if (!PasteboardOffer::isMarkedPrivate(written.types))
-        written.text = plainTextOf(*mime);
-    if (written.text && written.text->size() > longestOfferedText / 3)
-        written.text.reset();
+    if (const std::optional<QString> text = plainTextOf(*mime); text && PasteboardOffer::keepsText(written.types, *text))
+        written.text = text;
     for (const QUrl& url : mime->urls()) {
         if (url.isLocalFile())
             written.files.append(url.toLocalFile());
@@ -388,10 +397,11 @@ std::optional<QString> LinuxPasteboard::text() const
     auto* application = QCoreApplication::instance();
     const bool isGuiThread = application && QThread::currentThread() == application->thread();
     if (std::unique_ptr<XSelectionReader> reader = isGuiThread ? nullptr : ownConnectionReader()) {
+        const quint64 generation = m_offerGeneration;
         const QList<QByteArray> targets = reader->targets();
         const qint64 longestText = m_longestText;
         const qint64 limit = longestText > 0 ? 3 * longestText : std::numeric_limits<qint64>::max();
-        return textOverX([&](const QByteArray& target) -> std::optional<QByteArray> {
+        std::optional<QString> text = textOverX([&](const QByteArray& target) -> std::optional<QByteArray> {
             if (!targets.contains(target))
                 return std::nullopt;
             XSelectionReader::Transfer transfer = reader->fetch(target, limit);
@@ -399,39 +409,12 @@ std::optional<QString> LinuxPasteboard::text() const
                 return std::nullopt;
             return std::move(transfer.bytes);
         });
+        if (text)
+            keepReadText(generation, mimeTypesOfTargets(targets), *text);
+        return text;
     }
     return onGuiThread<std::optional<QString>>(plainTextOf);
 }
-
-} // namespace Platform::Linux
-
-namespace Platform::Linux {
-
-namespace {
-
-// Qt's own in-process form of an image, made again from image/png on a read.
-const QString qtImageFormat = QStringLiteral("application/x-qt-image");
-
-// Contents that tell, once, when a reader first takes their text. The news
-// is queued: the clipboard may be replaced only after the reader's request
-// has been answered.
-class FetchWatchingMimeData : public QMimeData {
-public:
-    explicit FetchWatchingMimeData(std::function<void()> fetched) : m_fetched(std::move(fetched)) {}
-
-protected:
-    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
-    {
-        if (m_fetched && mimeType.startsWith(QLatin1String("text/plain")))
-            QMetaObject::invokeMethod(QCoreApplication::instance(), std::exchange(m_fetched, {}), Qt::QueuedConnection);
-        return QMimeData::retrieveData(mimeType, type);
-    }
-
-private:
-    mutable std::function<void()> m_fetched;
-};
-
-} // namespace
 
 qint64 LinuxPasteboard::changeCount() const
 {
@@ -483,17 +466,6 @@ bool LinuxPasteboard::writeFiles(const QStringList& paths)
     return *written;
 }
 
-PasteboardSnapshot LinuxPasteboard::snapshot() const
-{
-    return onGuiThread<PasteboardSnapshot>([](const QMimeData& mime) {
-        PasteboardSnapshot snapshot;
-        for (const QString& format : mime.formats())
-            if (format != qtImageFormat)
-                snapshot.items.append({format, mime.data(format)});
-        return snapshot;
-    });
-}
-
 void LinuxPasteboard::restore(const PasteboardSnapshot& snapshot)
 {
     if (snapshot.isEmpty()) {
@@ -504,17 +476,6 @@ void LinuxPasteboard::restore(const PasteboardSnapshot& snapshot)
         auto* mime = new QMimeData;
         for (const auto& [format, bytes] : snapshot.items)
             mime->setData(format, bytes);
-        replaceWith(mime, int(mode));
-    });
-}
-
-void LinuxPasteboard::writeTransientText(const QString& text, std::function<void()> fetched)
-{
-    runOnGuiThread([this, text, fetched = std::move(fetched), mode = clipboardMode(m_source)] {
-        auto* mime = new FetchWatchingMimeData(fetched);
-        mime->setText(text);
-        mime->setData(QStringLiteral("org.nspasteboard.TransientType"), QByteArray());
-        mime->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
         replaceWith(mime, int(mode));
     });
 }

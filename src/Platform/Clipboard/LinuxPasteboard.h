@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QMimeData;
 
@@ -20,18 +21,19 @@ namespace Platform::Linux {
 
 class XSelectionReader;
 
-// The desktop clipboard (CLIPBOARD, or PRIMARY as `primarySelection`) through QClipboard. The
-// change count counts QClipboard's changes of it, our own writes included,
-// and each is told as `changed`. QClipboard belongs to the GUI thread, so a
-// call from another thread hands the read to the GUI thread and waits for the
-// bytes; only the copying of the asked-for formats happens there.
-// A GUI thread that does not answer within the deadline gives an empty
-// reading rather than a blocked caller. On X, `read`, `data` and `text` from
-// another thread never go through the GUI thread: it asks the owner over a
-// connection of its own (the session's display, or `xDisplay`), learning each
-// value's size before taking it. What is on offer is learnt the same way on
-// a queue of its own at every change another program makes (Qt hears of it
-// from XFixes), and from what we wrote at ours, so `offer` never waits.
+// The desktop clipboard (CLIPBOARD, or PRIMARY as `primarySelection`) through
+// QClipboard. The change count counts QClipboard's changes of it, our own
+// writes included, and each is told as `changed`. On X, `read`, `data` and
+// `text` from another thread never go through the GUI thread: they ask the
+// owner over a connection of their own (the session's display, or
+// `xDisplay`), learning each value's size before taking it. Without X a read
+// from another thread is handed to the GUI thread, and a GUI thread that does
+// not answer within the deadline gives an empty reading rather than a blocked
+// caller. What is on offer is learnt over a connection of its own on a queue
+// of its own at every change another program makes (Qt hears of it from
+// XFixes), and from what we wrote at ours, so `offer` never waits; its text
+// is the one the first read of that change took, so that no copy is handed
+// over a second time for the offer.
 class LinuxPasteboard : public Pasteboard {
 public:
     enum class Source { clipboard, primarySelection };
@@ -56,9 +58,7 @@ public:
     bool writeFiles(const QStringList& paths) override;
     void clear() override;
 
-    PasteboardSnapshot snapshot() const override;
     void restore(const PasteboardSnapshot& snapshot) override;
-    void writeTransientText(const QString& text, std::function<void()> fetched) override;
 
 private:
     template <typename T> T onGuiThread(std::function<T(const QMimeData&)> read) const;
@@ -69,6 +69,8 @@ private:
     // asked for on the offer queue.
     void learnOffer(bool ours) const;
     void setOffer(PasteboardOffer offer) const;
+    // A text read for the change of `generation`, kept for its offer.
+    void keepReadText(quint64 generation, const QStringList& types, const QString& text) const;
     // Writes `mime` to the selection from the GUI thread, its offer known.
     void replaceWith(QMimeData* mime, int mode);
     // Nothing when the read must go through Qt: on the GUI thread, or with
@@ -91,6 +93,7 @@ private:
     std::atomic<bool> m_ours = false;
     mutable QMutex m_offerMutex;
     mutable PasteboardOffer m_offer;
+    mutable std::optional<std::pair<quint64, QString>> m_readText;
     // What our last write offered; GUI thread.
     PasteboardOffer m_ownOffer;
     mutable std::atomic<quint64> m_offerGeneration = 0;

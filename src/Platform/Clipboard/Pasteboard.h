@@ -17,8 +17,9 @@ namespace Platform {
 
 // The desktop's general clipboard. Every call may be made from any thread and
 // blocks only its caller; only `offer` and `changeCount` never wait on the
-// clipboard's owner, so they are all the GUI thread asks: the contents are
-// read on a queue, where a silent owner holds nobody.
+// clipboard's owner, so they are all the GUI thread asks: the contents
+// (`read`, `holder`, `data`, `text`) are read on a queue, where a silent
+// owner holds nobody.
 class Pasteboard : public QObject {
     Q_OBJECT
 public:
@@ -72,16 +73,9 @@ public:
     // Empties the clipboard, giving up a selection another program owns too.
     virtual void clear() = 0;
 
-    // Every type on offer with its bytes, to put back later with `restore`.
-    virtual PasteboardSnapshot snapshot() const = 0;
-    // Replaces the contents with exactly what the snapshot held; an empty
-    // snapshot empties the clipboard.
+    // Replaces the contents with exactly the types and bytes given; none
+    // empties the clipboard.
     virtual void restore(const PasteboardSnapshot& snapshot) = 0;
-    // Offers a text only for a moment: marked transient and as a password
-    // manager's, so no history records it. `fetched` runs once, on the GUI
-    // thread after the request was answered, when a reader first takes the
-    // text.
-    virtual void writeTransientText(const QString& text, std::function<void()> fetched) = 0;
 
 signals:
     // The contents changed, on the GUI thread, where the desktop tells of

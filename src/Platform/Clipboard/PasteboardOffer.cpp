@@ -26,4 +26,9 @@ bool PasteboardOffer::isMarkedPrivate(const QStringList& types)
     return false;
 }
 
+bool PasteboardOffer::keepsText(const QStringList& types, const QString& text)
+{
+    return text.size() <= longestText && !isMarkedPrivate(types);
+}
+
 } // namespace Platform

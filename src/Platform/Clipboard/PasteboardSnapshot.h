@@ -8,8 +8,8 @@
 
 namespace Platform {
 
-// Everything the clipboard offered at one moment: each type with its bytes,
-// markers included, in the order offered. Empty when the clipboard was.
+// Whole contents for the clipboard: each type with its bytes, markers
+// included, in the order offered. Empty for an empty clipboard.
 struct PasteboardSnapshot {
     QList<std::pair<QString, QByteArray>> items;
 

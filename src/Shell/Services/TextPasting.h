@@ -22,9 +22,6 @@ public:
     // Puts the text on the clipboard and pastes it; false when no keystroke
     // could be posted (the text stays on the clipboard).
     virtual bool pasteText(const QString& text) = 0;
-    // Pastes the clipboard's text as plain text, with no history entry for
-    // the rewrite; false when nothing was pasted.
-    virtual bool pastePlain() = 0;
     // Presses BackSpace `erased` times, then types the text into the window
     // with the keyboard focus as its keys; neither selection is read or
     // written. The sentence why, when nothing could be typed.

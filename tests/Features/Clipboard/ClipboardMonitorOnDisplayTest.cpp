@@ -44,9 +44,9 @@ TEST(ClipboardMonitorOnDisplay, AHugeCopyNeitherStallsTheGuiThreadNorIsKept)
         qint64 mostSent;
     };
     const Case cases[] = {
-        // A short text is taken twice: for what the clipboard offers (the
-        // palette's rows), and for the history. A long one only for the latter.
-        {"a small copy, whole", 1000, 1000, true, 2000},
+        // Taken once: the history's read is also what the clipboard's offer
+        // keeps of a short text.
+        {"a small copy, whole", 1000, 1000, true, 1000},
         {"a copy in pieces", 3'000'000, 3'000'000, true, 3'000'000},
         {"100 MB, announced", 100'000'000, 100'000'000, false, 0},
         {"100 MB, announced as 1 MB", 100'000'000, 1'000'000, false, limitBytes + ownerPieceBytes},
@@ -76,6 +76,9 @@ TEST(ClipboardMonitorOnDisplay, AHugeCopyNeitherStallsTheGuiThreadNorIsKept)
         ASSERT_TRUE(eventually([&] { return !monitor.isReading(); }, 20000));
 
         EXPECT_EQ(keptSize, c.kept ? std::optional<qsizetype>(c.size) : std::nullopt);
+        if (c.size <= Platform::PasteboardOffer::longestText) {
+            EXPECT_EQ(pasteboard.offer().text, QString(c.size, u'a')) << "the offer keeps what the history read";
+        }
         EXPECT_LE(owner.sent(), c.mostSent);
         EXPECT_LT(pause.milliseconds(), 100);
     }

@@ -4,6 +4,7 @@
 #include "Core/Payload/Payload.h"
 #include "Features/Clipboard/ClipboardImageStore.h"
 #include "Platform/Clipboard/Fake/FakePasteboard.h"
+#include "Platform/Fake/FakeBackends.h"
 #include "Platform/Desktop/Fake/FakeFrontmostApplication.h"
 #include "Platform/Input/Fake/FakeInputTapMaker.h"
 #include "Platform/Input/Fake/FakeKeyboardLayout.h"
@@ -12,9 +13,14 @@
 #include "Support/Eventually.h"
 #include "Support/ImageBytes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +49,11 @@ struct PasteRig {
     }
     std::vector<Platform::SystemInputEvent> posted() const { return input.synthesised(); }
 };
+
+int loggedCount(const QString& text)
+{
+    return int(Platform::Fake::FakeBackends::installed().fakeLogSink().messages().filter(text).size());
+}
 
 } // namespace
 
@@ -86,9 +97,13 @@ TEST(Paster, TerminalsGetShiftAndNoPermissionMeansNoKeystroke)
 
     rig.input.clearSynthesised();
     rig.permissions.accessibilityTrusted = false;
-    rig.pasteboard.writeText(QStringLiteral("x"));
+    rig.pasteboard.setData(QStringLiteral("text/html"), "<b>x</b>");
     EXPECT_FALSE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
-    EXPECT_FALSE(rig.paster.pastePlainText());
+    int written = 0;
+    rig.paster.pastePlainText([&written] { ++written; });
+    ASSERT_TRUE(eventually([&] { return written == 1; }));
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("x")) << "stripped all the same";
+    QCoreApplication::processEvents();
     EXPECT_TRUE(rig.posted().empty());
 }
 
@@ -211,7 +226,46 @@ TEST(Paster, PlainTextComesFromTheStringElseTheHtml)
     EXPECT_EQ(Paster::plainText(rig.pasteboard), QStringLiteral("Bold words"));
     rig.pasteboard.writeImage(encodedImage(QImage(2, 2, QImage::Format_RGB32), "PNG"));
     EXPECT_FALSE(Paster::plainText(rig.pasteboard));
-    EXPECT_FALSE(rig.paster.pastePlainText());
+    Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
+    const qint64 count = rig.pasteboard.changeCount();
+    rig.paster.pastePlainText();
+    EXPECT_TRUE(eventually([] { return loggedCount(QStringLiteral("Nothing on the pasteboard to paste as plain text")) == 1; }));
+    EXPECT_EQ(rig.pasteboard.changeCount(), count);
+}
+
+// The plain-text paste shortcut asks the clipboard's owner on a queue: an
+// owner that does not answer holds nobody, and by the deadline the paste is
+// given up, said in the log; its late answer pastes nothing.
+TEST(Paster, APlainTextPasteNeverWaitsOnTheClipboardsOwner)
+{
+    PasteRig rig;
+    rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 5);
+    rig.pasteboard.setData(QStringLiteral("text/html"), "<i>styled</i>");
+    std::atomic<QThread*> readOn = nullptr;
+    auto answer = std::make_shared<QSemaphore>();
+    rig.pasteboard.setBeforeRead([answer, &readOn] {
+        readOn = QThread::currentThread();
+        answer->acquire();
+    });
+    rig.paster.setPlainTextDeadline(50);
+    Platform::Fake::FakeBackends::installed().fakeLogSink().clear();
+    const qint64 count = rig.pasteboard.changeCount();
+    int written = 0;
+    rig.paster.pastePlainText([&written] { ++written; });
+    EXPECT_TRUE(eventually([] {
+        return loggedCount(QStringLiteral("The clipboard did not answer within 50 ms; nothing was pasted as plain text")) == 1;
+    }));
+    ASSERT_TRUE(eventually([&] { return readOn != nullptr; }));
+    EXPECT_NE(readOn, QCoreApplication::instance()->thread());
+    EXPECT_EQ(rig.pasteboard.changeCount(), count);
+    answer->release();
+    // Once the late answer has been taken, a second paste finds the owner answering.
+    rig.pasteboard.setBeforeRead({});
+    rig.paster.setPlainTextDeadline(60000);
+    rig.paster.pastePlainText([&written] { ++written; });
+    ASSERT_TRUE(eventually([&] { return rig.outcomes == 1; }));
+    EXPECT_EQ(written, 1) << "the late answer pasted nothing";
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("styled"));
 }
 
 TEST(Paster, PlainTextPasteWaitsForModifiersToBeReleased)
@@ -220,7 +274,7 @@ TEST(Paster, PlainTextPasteWaitsForModifiersToBeReleased)
     rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 5);
     rig.pasteboard.setData(QStringLiteral("text/html"), "<i>styled</i>");
     rig.modifiersHeld = true;
-    ASSERT_TRUE(rig.paster.pastePlainText());
+    rig.paster.pastePlainText();
     ASSERT_TRUE(eventually([&] { return rig.pasteboard.text() == QStringLiteral("styled"); }));
     EXPECT_TRUE(rig.posted().empty());
     rig.modifiersHeld = false;
@@ -230,7 +284,7 @@ TEST(Paster, PlainTextPasteWaitsForModifiersToBeReleased)
     // Held past the deadline: posted anyway.
     rig.input.clearSynthesised();
     rig.modifiersHeld = true;
-    ASSERT_TRUE(rig.paster.pastePlainText());
+    rig.paster.pastePlainText();
     ASSERT_TRUE(eventually([&] { return rig.outcomes == 2; }));
     EXPECT_EQ(rig.posted().size(), 2u);
 }
@@ -274,8 +328,8 @@ TEST(Paster, HtmlIsMadePlainInTheBackgroundAndDeepNestingInOnePass)
     rig.frontmost.bringForward(QStringLiteral("org.example.Editor"), {}, 5);
     rig.pasteboard.setData(QStringLiteral("text/html"), nested);
     int written = 0;
-    ASSERT_TRUE(rig.paster.pastePlainText([&written] { ++written; }));
-    EXPECT_EQ(written, 0); // not yet: the conversion runs elsewhere
+    rig.paster.pastePlainText([&written] { ++written; });
+    EXPECT_EQ(written, 0); // not yet: the read and the conversion run elsewhere
     ASSERT_TRUE(eventually([&] { return rig.pasteboard.text() == QStringLiteral("deep & bold"); }, 10000));
     EXPECT_EQ(written, 1);
     EXPECT_TRUE(eventually([&] { return rig.outcomes == 1; }));

@@ -81,7 +81,7 @@ TEST(PlainPasteOnDisplayChild, InTheDisplaysOwnProcess)
     ASSERT_TRUE(readOnce());
     const qsizetype recorded = service.entries().size();
 
-    ASSERT_TRUE(PlainPaste::run(paster, monitor));
+    PlainPaste::run(paster, monitor);
     ASSERT_TRUE(eventually([&] { return pasted == 1; }, 10000));
     // The copier hears of losing the clipboard on its own thread, after the paste.
     EXPECT_TRUE(eventually([&] { return !copier.owns(); })) << "the rewrite took the clipboard over";

@@ -108,7 +108,7 @@ TEST(ShelfModel, OpeningCopyingAndSharingGoByKind)
     EXPECT_FALSE(rig.pasteboard.text());
     model.copy({rig.at(0), rig.at(2)});
     EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("note"));
-    EXPECT_EQ(rig.pasteboard.snapshot().items.value(1).second, QByteArray("file:///home/ann/a.pdf\r\n"));
+    EXPECT_EQ(rig.pasteboard.data(QStringLiteral("text/uri-list")), QByteArray("file:///home/ann/a.pdf\r\n"));
 }
 
 TEST(ShelfModel, PinningIsSavedAtOnce)

@@ -58,34 +58,15 @@ TEST(LinuxPasteboard, AReadGivesUpOnceReadsAreStopped)
     QCoreApplication::processEvents();
 }
 
-TEST(LinuxPasteboard, LendsTheClipboardForATransientTextAndPutsEveryTypeBack)
+TEST(LinuxPasteboard, RestoreOffersEveryTypeGivenAndNoneEmptiesTheClipboard)
 {
     Platform::Linux::LinuxPasteboard pasteboard;
-    auto* held = new QMimeData;
-    held->setText(QStringLiteral("what was copied"));
-    held->setHtml(QStringLiteral("<b>what was copied</b>"));
-    held->setData(QStringLiteral("application/x-own-marker"), QByteArrayLiteral("\x01\x02"));
-    QGuiApplication::clipboard()->setMimeData(held);
-    const Platform::PasteboardSnapshot kept = pasteboard.snapshot();
-    ASSERT_EQ(kept.items.size(), 3);
-
-    bool fetched = false;
-    pasteboard.writeTransientText(QStringLiteral("Best regards"), [&] { fetched = true; });
-    const Platform::PasteboardReading offered = pasteboard.read(typesOnly);
-    EXPECT_TRUE(offered.types.contains(QStringLiteral("org.nspasteboard.TransientType")));
-    EXPECT_EQ(offered.contents, std::nullopt);
-    EXPECT_EQ(offeredBytes(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(fetched) << "asking what is offered is not taking the text";
-
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Best regards"));
-    EXPECT_FALSE(fetched) << "told only after the reader was answered";
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(fetched);
-
-    pasteboard.restore(kept);
-    EXPECT_EQ(pasteboard.snapshot(), kept);
+    pasteboard.restore({{{QStringLiteral("text/plain"), QByteArrayLiteral("what was copied")},
+                         {QStringLiteral("text/html"), QByteArrayLiteral("<b>what was copied</b>")},
+                         {QStringLiteral("application/x-own-marker"), QByteArrayLiteral("\x01\x02")}}});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("what was copied"));
+    EXPECT_EQ(offeredBytes(QStringLiteral("text/html")), QByteArrayLiteral("<b>what was copied</b>"));
+    EXPECT_EQ(offeredBytes(QStringLiteral("application/x-own-marker")), QByteArrayLiteral("\x01\x02"));
 
     pasteboard.restore({});
     EXPECT_TRUE(pasteboard.read(typesOnly).types.isEmpty()) << "an empty clipboard comes back empty";

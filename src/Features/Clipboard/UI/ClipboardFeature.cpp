@@ -7,6 +7,7 @@
 #include "Shell/Settings/ShortcutSetting.h"
 #include "UI/Settings/Permissions/PermissionNote.h"
 
+#include "Base/Files/ApplicationSupport.h"
 #include "Core/Services/CoreServices.h"
 #include "Core/Settings/Defaults.h"
 #include "Core/Settings/SettingsRules.h"
@@ -24,6 +25,7 @@
 #include "Features/Clipboard/PlainPaste.h"
 #include "Features/Clipboard/PlainPasteRow.h"
 #include "Features/Clipboard/SecretFilter.h"
+#include "Features/Clipboard/SpareKeyRecord.h"
 #include "Features/Clipboard/UI/ClipboardPanelController.h"
 #include "Features/Clipboard/UI/ClipboardSection.h"
 #include "Platform/Backends.h"
@@ -50,6 +52,7 @@
 #include "UI/Panel/MainPanelController.h"
 #include "UI/Settings/ShortcutRecorders.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 namespace Features::Clipboard {
@@ -81,6 +84,9 @@ ClipboardFeature::ClipboardFeature(Platform::Backends& platform, Core::Defaults&
     m_paster = std::make_unique<Paster>(pasteboard, m_frontmost, platform.input().inputTapMaker(),
                                         platform.input().keyboardLayout(), m_permissions,
                                         [] { return QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier; });
+    m_spareKeys = std::make_unique<SpareKeyRecord>(
+        platform.input().inputTapMaker(),
+        QDir(Base::ApplicationSupport::directory()).filePath(QStringLiteral("system-state.json")));
     m_services = std::make_unique<ClipboardServices>(pasteboard, *m_paster, *m_monitor);
     m_paletteSource = std::make_unique<ClipboardPaletteSource>(*m_history, *m_paster, m_frontmost);
     m_entryUse = std::make_unique<ClipboardEntryUse>(*m_history, *m_paster, m_settings, clipboardOwnIdentifier);
@@ -177,6 +183,10 @@ void ClipboardFeature::install(UI::FeatureContext& context)
     contributions.add(section);
 
     Core::CoreServices& core = context.core;
+    // Before anything is typed: the spare keys a run that ended without
+    // letting go left bound.
+    contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::restoreKeyboardMapping,
+                                                   [&spareKeys = *m_spareKeys] { spareKeys.start(); }});
     contributions.add(Shell::Contributions::Launch{Shell::LaunchStep::startClipboardRetention,
                                                    [&history] { history.startRetentionSchedule(); }});
     const auto registerPlainTextPaste = [&history, &paster = *m_paster, &core] {

@@ -38,6 +38,7 @@ class TransformPaletteSource;
 class ClipboardPanelController;
 class ClipboardStore;
 class Paster;
+class SpareKeyRecord;
 
 // Clipboard history: owns its settings, store, monitor, history, auto-clear,
 // paster, the palette's history rows and the panel, made when its shortcut
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<ClipboardHistoryService> m_history;
     std::unique_ptr<ClipboardAutoClear> m_autoClear;
     std::unique_ptr<Paster> m_paster;
+    std::unique_ptr<SpareKeyRecord> m_spareKeys;
     std::unique_ptr<ClipboardServices> m_services;
     std::unique_ptr<ClipboardPaletteSource> m_paletteSource;
     std::unique_ptr<TransformPaletteSource> m_transformRows;

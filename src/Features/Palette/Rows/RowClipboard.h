@@ -26,6 +26,7 @@ public:
     // asking its owner nothing; none when there is none, or the copy is
     // marked private.
     std::optional<QString> text() const;
+    const Platform::Pasteboard& pasteboard() const { return m_pasteboard; }
 
 private:
     Platform::Pasteboard& m_pasteboard;

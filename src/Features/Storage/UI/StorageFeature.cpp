@@ -24,6 +24,8 @@
 #include "Features/Storage/UI/SpacePageView.h"
 #include "Platform/Applications/ApplicationsBackends.h"
 #include "Platform/Backends.h"
+#include "Platform/Clipboard/ClipboardBackends.h"
+#include "Platform/Clipboard/Pasteboard.h"
 #include "Platform/Desktop/DesktopBackends.h"
 #include "Platform/Desktop/Files/FileManager.h"
 #include "Platform/Search/SearchBackends.h"
@@ -34,9 +36,7 @@
 #include "UI/MainWindow/RefreshToolbarButton.h"
 #include "UI/Overlays/HUD.h"
 
-#include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QThreadPool>
 
@@ -177,11 +177,7 @@ void StorageFeature::install(UI::FeatureContext& context)
             &filePreview(hud),
             &m_platform.desktop().fileManager(),
             setWallpaper,
-            [](const QString& text) {
-                QClipboard* clipboard = QGuiApplication::clipboard();
-                clipboard->clear();
-                clipboard->setText(text);
-            }};
+            [&pasteboard = m_platform.clipboard().pasteboard()](const QString& text) { pasteboard.writeText(text); }};
         return Shell::MainPage{new FindPageView(services, stage()), {}};
     };
     contributions.add(find);

@@ -2,12 +2,8 @@
 
 #include "Platform/Clipboard/Pasteboard.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QMetaObject>
 #include <QMutex>
-
-#include <algorithm>
 
 #include <functional>
 
@@ -38,7 +34,8 @@ public:
         beforeRead();
         return takeText();
     }
-    // Known at once, as after a change the platform has already looked at.
+    // Known at once, as after a change whose text the platform has already
+    // read, and keeps where it keeps a text.
     PasteboardOffer offer() const override
     {
         PasteboardOffer offered{types(), {}, std::nullopt};
@@ -46,10 +43,9 @@ public:
             if (url.isLocalFile())
                 offered.files.append(url.toLocalFile());
         }
-        if (!PasteboardOffer::isMarkedPrivate(offered.types)) {
-            QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_mutex);
+        if (m_text && PasteboardOffer::keepsText(offered.types, *m_text))
             offered.text = m_text;
-        }
         return offered;
     }
     std::optional<PasteboardHolder> holder() const override
@@ -130,24 +126,9 @@ public:
         m_urls.clear();
         m_data.clear();
         m_text.reset();
-        m_fetched = {};
         ++m_changeCount;
     }
 
-    PasteboardSnapshot snapshot() const override
-    {
-        QMutexLocker locker(&m_mutex);
-        PasteboardSnapshot snapshot;
-        if (m_text)
-            snapshot.items.append({QStringLiteral("text/plain"), m_text->toUtf8()});
-        if (!m_urls.isEmpty())
-            snapshot.items.append({QStringLiteral("text/uri-list"), uriList()});
-        QStringList types = m_data.keys();
-        std::sort(types.begin(), types.end());
-        for (const QString& type : types)
-            snapshot.items.append({type, m_data.value(type)});
-        return snapshot;
-    }
     void restore(const PasteboardSnapshot& snapshot) override
     {
         clear();
@@ -166,21 +147,8 @@ public:
         }
         ++m_restores;
     }
-    void writeTransientText(const QString& text, std::function<void()> fetched) override
-    {
-        if (m_refusesLending)
-            return;
-        clear();
-        setText(text);
-        setData(QStringLiteral("org.nspasteboard.TransientType"), {});
-        setData(QStringLiteral("x-kde-passwordManagerHint"), "secret");
-        QMutexLocker locker(&m_mutex);
-        m_fetched = std::move(fetched);
-    }
     // How often `restore` ran.
     int restores() const { return m_restores; }
-    // A clipboard another program keeps: a transient text changes nothing.
-    void setRefusesLending(bool refuses) { m_refusesLending = refuses; }
 
     void setUrls(QList<QUrl> urls)
     {
@@ -219,17 +187,8 @@ private:
     }
     std::optional<QString> takeText() const
     {
-        std::function<void()> fetched;
-        std::optional<QString> text;
-        {
-            QMutexLocker locker(&m_mutex);
-            text = m_text;
-            fetched = std::exchange(m_fetched, {});
-        }
-        // Told after the read was answered, as a real owner tells it.
-        if (fetched)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fetched), Qt::QueuedConnection);
-        return text;
+        QMutexLocker locker(&m_mutex);
+        return m_text;
     }
     void beforeRead() const
     {
@@ -250,9 +209,7 @@ private:
     bool m_announces = false;
     std::optional<PasteboardHolder> m_holder;
     std::function<void()> m_beforeRead;
-    mutable std::function<void()> m_fetched;
     int m_restores = 0;
-    bool m_refusesLending = false;
     mutable int m_contentReads = 0;
 };
 

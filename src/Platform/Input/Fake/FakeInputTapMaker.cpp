@@ -157,9 +157,65 @@ void FakeInputTapMaker::post(const SystemInputEvent& event)
 TypingOutcome FakeInputTapMaker::typeText(const QString& text, int erased, int64_t userData)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_typingOutcome == TypingOutcome::typed)
-        m_typings.append({text, erased, userData});
+    if (m_typingOutcome != TypingOutcome::typed)
+        return m_typingOutcome;
+    if (m_spareKeysBound != m_spareKeysToBind && !m_spareKeysToBind.isEmpty()) {
+        // Recorded first; a record not kept binds nothing, so types nothing.
+        if (m_spareKeyRecorder && !m_spareKeyRecorder(m_spareKeysToBind))
+            return TypingOutcome::keymapUnchangeable;
+        m_spareKeysBound = m_spareKeysToBind;
+    }
+    m_typings.append({text, erased, userData});
     return m_typingOutcome;
+}
+
+void FakeInputTapMaker::recordSpareKeysWith(SpareKeyRecorder recorder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_spareKeyRecorder = std::move(recorder);
+}
+
+bool FakeInputTapMaker::putBackSpareKeys(const QList<SpareKeyBinding>& left)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_keyboardReachable)
+        return false;
+    m_spareKeysPutBack += left;
+    return true;
+}
+
+void FakeInputTapMaker::bindSpareKeysWhenTyping(QList<SpareKeyBinding> bound)
+{
+    QMutexLocker lock(&m_mutex);
+    m_spareKeysToBind = std::move(bound);
+}
+
+void FakeInputTapMaker::putSpareKeysBack()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_spareKeysBound.isEmpty())
+        return;
+    m_spareKeysBound.clear();
+    if (m_spareKeyRecorder)
+        (void)m_spareKeyRecorder({});
+}
+
+QList<SpareKeyBinding> FakeInputTapMaker::spareKeysBound() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_spareKeysBound;
+}
+
+QList<SpareKeyBinding> FakeInputTapMaker::spareKeysPutBack() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_spareKeysPutBack;
+}
+
+void FakeInputTapMaker::setKeyboardReachable(bool reachable)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keyboardReachable = reachable;
 }
 
 QList<FakeInputTapMaker::Typing> FakeInputTapMaker::typings() const

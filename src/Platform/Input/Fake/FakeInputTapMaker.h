@@ -43,6 +43,18 @@ public:
     QList<Typing> typings() const;
     void setTypingOutcome(TypingOutcome outcome);
 
+    void recordSpareKeysWith(SpareKeyRecorder recorder) override;
+    // Kept in spareKeysPutBack() where the keyboard is reachable.
+    bool putBackSpareKeys(const QList<SpareKeyBinding>& left) override;
+    // From now on a typing binds these spare keys, told to the recorder
+    // first, as a text with characters the layout lacks does.
+    void bindSpareKeysWhenTyping(QList<SpareKeyBinding> bound);
+    // Puts them back, as the quiet after typing does: the recorder is told none.
+    void putSpareKeysBack();
+    QList<SpareKeyBinding> spareKeysBound() const;
+    QList<SpareKeyBinding> spareKeysPutBack() const;
+    void setKeyboardReachable(bool reachable);
+
     // While set, every tap is refused, as when the permission is missing.
     void setRefusing(bool refusing);
     // The taps in place now, oldest first.
@@ -79,6 +91,11 @@ private:
     std::vector<SystemInputEvent> m_synthesised;
     QList<Typing> m_typings;
     TypingOutcome m_typingOutcome = TypingOutcome::typed;
+    SpareKeyRecorder m_spareKeyRecorder;
+    QList<SpareKeyBinding> m_spareKeysToBind;
+    QList<SpareKeyBinding> m_spareKeysBound;
+    QList<SpareKeyBinding> m_spareKeysPutBack;
+    bool m_keyboardReachable = true;
 };
 
 } // namespace Platform::Fake

@@ -45,6 +45,8 @@ public:
     // The keymap changed under them, or they were put back.
     void forgetBindings() { m_bindings.clear(); }
     void forget(uint8_t keycode);
+    // The bindings as they were before a plan that was not carried out.
+    void restoreBindings(QList<std::pair<uint8_t, uint32_t>> bindings) { m_bindings = std::move(bindings); }
 
     // The keysym that types a character; 0 for one left out.
     static uint32_t keysymOf(char32_t character);

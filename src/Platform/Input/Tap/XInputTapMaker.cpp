@@ -284,9 +284,15 @@ TypingOutcome XInputTapMaker::typeText(const QString& text, int erased, int64_t 
         Base::Log::input().error("A text was not typed: the X server's keymap cannot be read");
         return TypingOutcome::keymapUnchangeable;
     }
+    const QList<std::pair<uint8_t, uint32_t>> boundBefore = m_planner.bindings();
     const std::optional<QList<KeystrokePlanner::Step>> steps = m_planner.plan(text, *keymap);
     if (!steps) {
         Base::Log::input().error("A text was not typed: no spare key is free for a character the layout lacks");
+        return TypingOutcome::keymapUnchangeable;
+    }
+    if (!recordBindings(*steps)) {
+        m_planner.restoreBindings(boundBefore);
+        Base::Log::input().error("A text was not typed: the record to put its spare keys back by could not be written");
         return TypingOutcome::keymapUnchangeable;
     }
     if (const std::optional<uint8_t> backspace = xKeycode(backspaceVirtualKey))
@@ -312,7 +318,7 @@ TypingOutcome XInputTapMaker::typeText(const QString& text, int erased, int64_t 
         }
     }
     roundTrip();
-    if (bound || !m_planner.bindings().isEmpty())
+    if (bound || !m_recorded.isEmpty())
         armKeymapRestore();
     return TypingOutcome::typed;
 }
@@ -362,6 +368,74 @@ bool XInputTapMaker::bindKey(uint8_t keycode, uint32_t keysym)
     return !error;
 }
 
+void XInputTapMaker::recordSpareKeysWith(SpareKeyRecorder recorder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_recorder = std::move(recorder);
+}
+
+QList<uint32_t> XInputTapMaker::keysymsOn(uint8_t keycode)
+{
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+        xcb_get_keyboard_mapping_reply(m_posting, xcb_get_keyboard_mapping(m_posting, keycode, 1), nullptr), &std::free);
+    QList<uint32_t> keysyms;
+    if (mapping) {
+        const xcb_keysym_t* first = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        keysyms = QList<uint32_t>(first, first + mapping->keysyms_per_keycode);
+    }
+    return keysyms;
+}
+
+bool XInputTapMaker::recordBindings(const QList<KeystrokePlanner::Step>& steps)
+{
+    QList<SpareKeyBinding> recorded = m_recorded;
+    bool grown = false;
+    for (const KeystrokePlanner::Step& step : steps) {
+        if (step.kind != KeystrokePlanner::Step::Kind::bind)
+            continue;
+        auto entry = std::find_if(recorded.begin(), recorded.end(),
+                                  [&step](const SpareKeyBinding& binding) { return binding.keycode == step.keycode; });
+        if (entry == recorded.end()) {
+            // What the key held before our first binding is what goes back.
+            recorded.append({step.keycode, keysymsOn(step.keycode), {step.keysym}});
+            grown = true;
+        } else if (!entry->bound.contains(step.keysym)) {
+            entry->bound.append(step.keysym);
+            grown = true;
+        }
+    }
+    if (!grown)
+        return true;
+    if (m_recorder && !m_recorder(recorded))
+        return false;
+    m_recorded = std::move(recorded);
+    return true;
+}
+
+void XInputTapMaker::putBack(const SpareKeyBinding& binding)
+{
+    const QList<uint32_t> now = keysymsOn(binding.keycode);
+    // Rebound by another program, or by a keymap loaded since: left as it is.
+    if (now.isEmpty() || !binding.bound.contains(now.first()) || binding.held.size() > 255)
+        return;
+    QList<xcb_keysym_t> held(binding.held.cbegin(), binding.held.cend());
+    if (held.isEmpty())
+        held = {XCB_NO_SYMBOL, XCB_NO_SYMBOL};
+    xcb_change_keyboard_mapping(m_posting, 1, binding.keycode, uint8_t(held.size()), held.constData());
+}
+
+bool XInputTapMaker::putBackSpareKeys(const QList<SpareKeyBinding>& left)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!openPostingConnection())
+        return false;
+    for (const SpareKeyBinding& binding : left)
+        putBack(binding);
+    roundTrip();
+    Base::Log::input().notice("Put back the spare keys an earlier run left bound: {}", Base::pub(qint64(left.size())));
+    return true;
+}
+
 void XInputTapMaker::armKeymapRestore()
 {
     if (!m_restoreTimer) {
@@ -377,20 +451,15 @@ void XInputTapMaker::armKeymapRestore()
 
 void XInputTapMaker::putKeymapBack()
 {
-    if (!m_posting || xcb_connection_has_error(m_posting) || m_planner.bindings().isEmpty())
+    if (m_recorded.isEmpty() || !m_posting || xcb_connection_has_error(m_posting))
         return;
-    for (const auto& [keycode, keysym] : m_planner.bindings()) {
-        std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
-            xcb_get_keyboard_mapping_reply(m_posting, xcb_get_keyboard_mapping(m_posting, keycode, 1), nullptr),
-            &std::free);
-        if (!mapping || mapping->keysyms_per_keycode == 0
-            || xcb_get_keyboard_mapping_keysyms(mapping.get())[0] != keysym)
-            continue;
-        const xcb_keysym_t none[2] = {XCB_NO_SYMBOL, XCB_NO_SYMBOL};
-        xcb_change_keyboard_mapping(m_posting, 1, keycode, 2, none);
-    }
-    m_planner.forgetBindings();
+    for (const SpareKeyBinding& binding : std::as_const(m_recorded))
+        putBack(binding);
     roundTrip();
+    m_planner.forgetBindings();
+    m_recorded.clear();
+    if (m_recorder)
+        (void)m_recorder({});
 }
 
 } // namespace Platform::Linux

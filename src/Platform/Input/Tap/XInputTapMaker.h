@@ -28,7 +28,9 @@ class XInputTap;
 // XTest on the server's current keymap (`KeystrokePlanner`); the spare keys
 // bound for characters the layout lacks are put back once typing has been
 // quiet for a while, since a window may read the keymap only when it gets to
-// the key, and at the latest when this goes.
+// the key, and at the latest when this goes. Each is told to the spare-key
+// recorder, with what it held, before it is bound, and none once put back,
+// so that a run that ends without letting go has them put back at the next.
 class XInputTapMaker : public InputTapMaking {
 public:
     // The display and session of this process's environment.
@@ -41,6 +43,8 @@ public:
     void post(const SystemInputEvent& event) override;
     void pressKey(int64_t virtualKey, int count, int64_t userData) override;
     TypingOutcome typeText(const QString& text, int erased, int64_t userData) override;
+    void recordSpareKeysWith(SpareKeyRecorder recorder) override;
+    bool putBackSpareKeys(const QList<SpareKeyBinding>& left) override;
 
     // How long typing must be quiet before the spare keys are put back.
     void setKeymapRestoreDelay(int milliseconds) { m_restoreDelayMs = milliseconds; }
@@ -66,6 +70,12 @@ private:
     void roundTrip();
     std::optional<TypingKeymap> readTypingKeymap();
     bool bindKey(uint8_t keycode, uint32_t keysym);
+    // Adds the keys a plan binds to the record before any is bound; false
+    // when the recorder could not keep it.
+    bool recordBindings(const QList<KeystrokePlanner::Step>& steps);
+    QList<uint32_t> keysymsOn(uint8_t keycode);
+    // What the key held, where it still types one of ours.
+    void putBack(const SpareKeyBinding& binding);
     void armKeymapRestore();
     void putKeymapBack();
 
@@ -78,6 +88,9 @@ private:
     xkb_context* m_xkbContext = nullptr;
     int32_t m_xkbDevice = -1;
     KeystrokePlanner m_planner;
+    SpareKeyRecorder m_recorder;
+    // Every key bound since the last put-back, as the recorder was told.
+    QList<SpareKeyBinding> m_recorded;
     std::unique_ptr<QTimer> m_restoreTimer;
     int m_restoreDelayMs = 5000;
 };

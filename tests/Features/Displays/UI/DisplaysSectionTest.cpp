@@ -15,7 +15,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-using namespace Features::Displays;
+using Features::Displays::DisplayBrightnessService;
+using Features::Displays::DisplayPowerService;
+using Features::Displays::DisplaySpeakerRow;
+using Features::Displays::DisplaysSection;
+using Features::Displays::KeyboardBacklightCard;
+using Features::Displays::KeyboardBacklightService;
 using Platform::DisplayOutput;
 
 namespace {

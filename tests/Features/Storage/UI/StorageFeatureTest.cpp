@@ -3,6 +3,8 @@
 #include "Features/Storage/Scan/StorageService.h"
 #include "Features/Storage/Stage/CleanupStage.h"
 #include "Features/Storage/UI/FindPageView.h"
+#include "Core/FileSearch/FoundFile.h"
+#include "Platform/Clipboard/Fake/FakePasteboard.h"
 #include "Platform/Fake/FakeBackends.h"
 #include "Shell/Contributions.h"
 #include "Shell/MainWindow/MainDestination.h"
@@ -15,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
@@ -116,3 +120,25 @@ TEST_F(StorageModule, TheFindPageRevealsThroughTheDesktopsFileManager)
     EXPECT_EQ(m_fakes.desktop().fileManager().revealed, QStringList{file});
 }
 
+
+// Copy Path writes through the platform's clipboard, as the application's own
+// write: what the clipboard offers is the path, at once.
+TEST_F(StorageModule, FindsCopyPathWritesThroughTheApplicationsClipboard)
+{
+    std::unique_ptr<QWidget> view(page(MainDestination::find)->make().view);
+    auto* find = qobject_cast<FindPageView*>(view.get());
+    ASSERT_TRUE(find);
+    const QString path = home() + QStringLiteral("/.cache/app/blob");
+    Core::FoundFile file;
+    file.url = QUrl::fromLocalFile(path);
+    std::unique_ptr<QMenu> menu(find->contextMenu(file, nullptr));
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("Copy Path"))
+            copy = action;
+    ASSERT_TRUE(copy);
+    copy->trigger();
+    Platform::Fake::FakePasteboard& pasteboard = m_fakes.clipboard().pasteboard();
+    EXPECT_EQ(pasteboard.text(), path);
+    EXPECT_EQ(pasteboard.offer().text, path);
+}

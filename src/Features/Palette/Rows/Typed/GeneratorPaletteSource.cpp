@@ -25,6 +25,7 @@ private:
 GeneratorPaletteSource::GeneratorPaletteSource(Collaborators collaborators)
     : m_collaborators(std::move(collaborators))
     , m_requestStep(std::make_unique<RequestStep>(*this))
+    , m_copied(m_collaborators.clipboard.pasteboard())
 {
 }
 
@@ -41,16 +42,50 @@ std::optional<Generator> GeneratorPaletteSource::read(const QString& query)
     return m_read->second;
 }
 
+bool GeneratorPaletteSource::digestsCopiedText(const Generator& request)
+{
+    const Generator::Digest* digest = request.as<Generator::Digest>();
+    return digest && !digest->text;
+}
+
 std::optional<Shell::PaletteSource::Rows> GeneratorPaletteSource::answer(const QString& query)
 {
     // The reading of the first step, unless it did not see this query.
     const std::optional<Generator> asked = m_read && m_read->first == query ? m_read->second : read(query);
     if (!asked)
         return std::nullopt;
-    return requestRows(*asked, Shell::PaletteWeights::typedAnswer);
+    if (!digestsCopiedText(*asked))
+        return requestRows(*asked, Shell::PaletteWeights::typedAnswer);
+    const std::optional<std::optional<QString>> offered = m_copied.atOnce();
+    if (!offered)
+        return Rows{}; // the rows come live, once the text is read
+    return requestRows(*asked, Shell::PaletteWeights::typedAnswer, *offered);
 }
 
-Shell::PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& request, int offset)
+bool GeneratorPaletteSource::blocksFallback(const QString& query) const
+{
+    const std::optional<Generator> asked = Generator::parse(query, m_collaborators.timeZone());
+    return asked && digestsCopiedText(*asked) && !m_copied.atOnce();
+}
+
+void GeneratorPaletteSource::live(const QString& query, Deliver deliver)
+{
+    const std::optional<Generator> asked = Generator::parse(query, m_collaborators.timeZone());
+    m_copied.deliverLive(
+        asked && digestsCopiedText(*asked),
+        [this, asked](const std::optional<QString>& copied) {
+            return requestRows(*asked, Shell::PaletteWeights::typedAnswer, copied);
+        },
+        std::move(deliver));
+}
+
+void GeneratorPaletteSource::cancelLive()
+{
+    m_copied.cancel();
+}
+
+Shell::PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& request, int offset,
+                                                             const std::optional<QString>& copiedText)
 {
     const GeneratorRows::Copy copy = [this](const QString& text, bool secret) { this->copy(text, secret); };
     const bool random = GeneratorAnswerMaker::isRandom(request);
@@ -58,9 +93,6 @@ Shell::PaletteSource::Rows GeneratorPaletteSource::requestRows(const Generator& 
         return GeneratorRows::rows(m_made->second, offset, copy);
 
     RandomDraw draw(m_collaborators.random);
-    const bool digestOfCopiedText = request.as<Generator::Digest>() && !request.as<Generator::Digest>()->text;
-    const std::optional<QString> copiedText
-        = digestOfCopiedText ? m_collaborators.clipboard.text() : std::optional<QString>();
     GeneratorAnswer made = GeneratorAnswerMaker::answer(
         request, draw, m_collaborators.now(), m_collaborators.timeZone(), copiedText);
     if (random)

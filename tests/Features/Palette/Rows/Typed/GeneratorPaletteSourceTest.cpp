@@ -137,6 +137,7 @@ TEST_F(GeneratorPaletteSourceTest, ListsRefusedAndEmptyRequestsWithTheirReason)
         const char* id;
         const char* requirement;
     };
+    pasteboard.writeImage("\x89PNG"); // what is offered shows no text at once
     for (const Case c : {Case{"password 7", "generate.refused", "Out of range"},
              Case{"sha512", "generate.hash", "Nothing is copied"}}) {
         const QList<Action> rows = catalogue.commands(QLatin1String(c.query));
