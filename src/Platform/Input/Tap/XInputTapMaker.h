@@ -11,9 +11,12 @@
 #include <optional>
 #include <vector>
 
-class QTimer;
 struct xcb_connection_t;
 struct xkb_context;
+
+namespace Base {
+class AfterQuiet;
+}
 
 namespace Platform::Linux {
 
@@ -28,7 +31,9 @@ class XInputTap;
 // XTest on the server's current keymap (`KeystrokePlanner`); the spare keys
 // bound for characters the layout lacks are put back once typing has been
 // quiet for a while, since a window may read the keymap only when it gets to
-// the key, and at the latest when this goes.
+// the key, and at the latest when this goes. Posting and typing wait for the
+// server to take the events, so they are called off the GUI thread; any
+// thread may call them, one at a time on the one posting connection.
 class XInputTapMaker : public InputTapMaking {
 public:
     // The display and session of this process's environment.
@@ -42,8 +47,9 @@ public:
     void pressKey(int64_t virtualKey, int count, int64_t userData) override;
     TypingOutcome typeText(const QString& text, int erased, int64_t userData) override;
 
-    // How long typing must be quiet before the spare keys are put back.
-    void setKeymapRestoreDelay(int milliseconds) { m_restoreDelayMs = milliseconds; }
+    // How long typing must be quiet before the spare keys are put back; a
+    // putting back already due is dropped.
+    void setKeymapRestoreDelay(int milliseconds);
 
 private:
     friend class XInputTap;
@@ -64,6 +70,7 @@ private:
     bool openPostingConnection();
     // Waits until the server has taken what was posted and sent it on.
     void roundTrip();
+    TypingOutcome typeWithLock(const QString& text, int erased, int64_t userData);
     std::optional<TypingKeymap> readTypingKeymap();
     bool bindKey(uint8_t keycode, uint32_t keysym);
     void armKeymapRestore();
@@ -78,8 +85,9 @@ private:
     xkb_context* m_xkbContext = nullptr;
     int32_t m_xkbDevice = -1;
     KeystrokePlanner m_planner;
-    std::unique_ptr<QTimer> m_restoreTimer;
     int m_restoreDelayMs = 5000;
+    // Armed without the mutex: its run takes it.
+    std::unique_ptr<Base::AfterQuiet> m_restore;
 };
 
 } // namespace Platform::Linux
