@@ -20,7 +20,14 @@ class PasterTyping : public Shell::TextPasting {
 public:
     explicit PasterTyping(Features::Clipboard::Paster& paster) : m_paster(paster) {}
     bool pasteText(const QString&) override { return false; }
-    Base::Result<void> typeText(const QString& text, int erased) override { return m_paster.typeText(text, erased); }
+    void typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed) override
+    {
+        m_paster.typeText(text, erased, std::move(typed));
+    }
+    void pressKey(int64_t virtualKey, int count, std::function<void()> pressed) override
+    {
+        m_paster.pressKey(virtualKey, count, std::move(pressed));
+    }
 
 private:
     Features::Clipboard::Paster& m_paster;

@@ -69,6 +69,7 @@
 #include "Shell/Services/WifiNamePermission.h"
 #include "Shell/Settings/SettingsPane.h"
 #include "Shell/MainWindow/MainPage.h"
+#include "Support/Eventually.h"
 #include "Support/TemporaryHome.h"
 #include "UI/MainWindow/MainWindowController.h"
 
@@ -94,10 +95,9 @@ TEST(FeatureList, TheClipboardAndTheSnippetsReachEachOther)
     const qint64 before = pasteboard.changeCount();
     fakes.permissions().permissionProbe().accessibilityTrusted = true;
     snippets->service().typeLiteral(QStringLiteral("\U0001F642"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(fakes.input().inputTapMaker().typings(),
-              (QList<Platform::Fake::FakeInputTapMaker::Typing>{
-                  {QStringLiteral("\U0001F642"), 0, Shell::TextPasting::typedKeysMarker}}));
+    const QList<Platform::Fake::FakeInputTapMaker::Typing> emoji{
+        {QStringLiteral("\U0001F642"), 0, Shell::TextPasting::typedKeysMarker}};
+    EXPECT_TRUE(eventually([&] { return fakes.input().inputTapMaker().typings() == emoji; }));
     EXPECT_EQ(pasteboard.changeCount(), before);
 
     clipboard->history().record(

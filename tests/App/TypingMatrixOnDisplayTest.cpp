@@ -258,9 +258,7 @@ public:
             return false;
         switch (m_program.shows) {
         case Shows::shellLines:
-            keyboard.typeEach({XK_Return});
-            return eventually([this] { return QFile::exists(path("typed")); }, 300)
-                   && eventually([this] { return readsALine(); });
+            return tookEveryKey(keyboard, 300);
         case Shows::windowTitle:
             keyboard.typeEach({XK_a, XK_BackSpace});
             return eventually([this] { return activeWindowName(m_display) == QLatin1String("T:"); }, 300);
@@ -320,6 +318,21 @@ public:
         return {};
     }
     bool isTerminal() const { return m_program.shows == Shows::shellLines; }
+    // The terminal has taken every key typed so far (a line of its own,
+    // typed now, is the last one written) and its shell waits in readline
+    // again. Keys that meet the shell between two lines, behind a Return
+    // still on its way, fall to the terminal's line editing, which takes what
+    // readline left unread as a finished line: BackSpaces then reach nothing
+    // (";sig" stays before the expansion).
+    bool tookEveryKey(XTestKeyboard& keyboard, int timeoutMs = eventuallyTimeoutMs)
+    {
+        const QString mark = QStringLiteral("k%1").arg(++m_marks);
+        for (const QChar character : mark)
+            keyboard.typeEach({xcb_keysym_t(character.unicode())});
+        keyboard.typeEach({XK_Return});
+        return eventually([&] { return lastLine() == mark; }, timeoutMs)
+               && eventually([this] { return readsALine(); });
+    }
     // The shell waits in readline for the next line: its terminal is out of
     // canonical mode. Keys typed before, while it writes the last line, would
     // meet the terminal's own line editing.
@@ -423,6 +436,7 @@ private:
     const QString m_serverName = QStringLiteral("org.gnome.Terminal.Matrix");
     QStringList m_arguments;
     QByteArray m_printed;
+    int m_marks = 0;
 };
 
 // Another program holding a known text on each selection, as the person left
@@ -467,7 +481,14 @@ class PasterTyping : public Shell::TextPasting {
 public:
     explicit PasterTyping(Paster& paster) : m_paster(paster) {}
     bool pasteText(const QString&) override { return false; }
-    Base::Result<void> typeText(const QString& text, int erased) override { return m_paster.typeText(text, erased); }
+    void typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed) override
+    {
+        m_paster.typeText(text, erased, std::move(typed));
+    }
+    void pressKey(int64_t virtualKey, int count, std::function<void()> pressed) override
+    {
+        m_paster.pressKey(virtualKey, count, std::move(pressed));
+    }
 
 private:
     Paster& m_paster;
@@ -587,15 +608,18 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
                    target.endLine(keyboard);
                    return eventually([&] { return target.lastLine() == expected; }, 300);
                })
-               && (!target.isTerminal() || eventually([&] { return target.readsALine(); }));
+               && (!target.isTerminal() || target.tookEveryKey(keyboard));
     };
     // What a field or the editor holds so far: each round adds to it.
     QString held;
     // A snippet, what the person types after it at the caret, then a paste.
     const auto snippetThenPaste = [&](bool ownerStopped) {
-        LongestEventLoopPause snippetPause(2);
         keyboard.typeEach({XK_semicolon, XK_s, XK_i, XK_g});
+        // From the person's last key on: this thread typed them, and its wait
+        // for the server to take them is the test's own.
+        LongestEventLoopPause snippetPause(2);
         ASSERT_TRUE(eventually([&] { return typings == 1; })) << "the expansion was typed";
+        snippetPause.end();
         typings = 0;
         EXPECT_LT(snippetPause.longestBlocked().blockedNs(), 100'000'000) << "the snippet held the GUI thread";
         EXPECT_EQ(selectionOwner(display, "CLIPBOARD"), copied.owner) << "a snippet changes no selection";
@@ -614,6 +638,7 @@ TEST(TypingMatrixOnDisplayChild, InTheDisplaysOwnProcess)
         ASSERT_TRUE(rig.paster.copy(Core::Payload::text(matrixEntry), imageStore));
         ASSERT_TRUE(rig.paster.pasteWhateverIsOnThePasteboard(std::nullopt));
         ASSERT_TRUE(eventually([&] { return pastes == 1; }));
+        pastePause.end();
         pastes = 0;
         EXPECT_LT(pastePause.longestBlocked().blockedNs(), 100'000'000) << "the paste held the GUI thread";
         const QString afterPaste = target.isTerminal() ? matrixEntry : afterSnippet + matrixEntry;

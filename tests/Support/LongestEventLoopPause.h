@@ -47,6 +47,17 @@ public:
     LongestEventLoopPause(const LongestEventLoopPause&) = delete;
     LongestEventLoopPause& operator=(const LongestEventLoopPause&) = delete;
 
+    // Ends the measure now, counting the stretch since the last turn: what
+    // the thread did just before it looked (typing a text at one go, say)
+    // would otherwise never be seen, the timer having no turn left to note it.
+    void end()
+    {
+        if (!m_turning.isActive())
+            return;
+        m_turning.stop();
+        noteTurn();
+    }
+
     qint64 milliseconds() const { return m_longest.wallNs / 1'000'000; }
     const Gap& longest() const { return m_longest; }
     // The longest gap less its waits for a core: the thread's own work and

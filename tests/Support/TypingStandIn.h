@@ -10,11 +10,18 @@ public:
     explicit TypingStandIn(Platform::InputTapMaking& input) : m_input(input) {}
 
     bool pasteText(const QString&) override { return false; }
-    Base::Result<void> typeText(const QString& text, int erased) override
+    // Typed and told at once, on the calling thread.
+    void typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed) override
     {
         if (m_input.typeText(text, erased, typedKeysMarker) != Platform::TypingOutcome::typed)
-            return Base::failure(QStringLiteral("the keys could not be typed"));
-        return {};
+            typed(Base::failure(QStringLiteral("the keys could not be typed")));
+        else
+            typed({});
+    }
+    void pressKey(int64_t virtualKey, int count, std::function<void()> pressed) override
+    {
+        m_input.pressKey(virtualKey, count, typedKeysMarker);
+        pressed();
     }
 
 private:

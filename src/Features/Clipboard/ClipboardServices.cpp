@@ -21,9 +21,14 @@ bool ClipboardServices::pasteText(const QString& text)
     return m_paster.copyText(text) && m_paster.pasteWhateverIsOnThePasteboard(std::nullopt);
 }
 
-Base::Result<void> ClipboardServices::typeText(const QString& text, int erased)
+void ClipboardServices::typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed)
 {
-    return m_paster.typeText(text, erased);
+    m_paster.typeText(text, erased, std::move(typed));
+}
+
+void ClipboardServices::pressKey(int64_t virtualKey, int count, std::function<void()> pressed)
+{
+    m_paster.pressKey(virtualKey, count, std::move(pressed));
 }
 
 void ClipboardServices::wroteOwn()

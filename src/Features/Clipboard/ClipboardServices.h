@@ -20,7 +20,8 @@ public:
     ClipboardServices(Platform::Pasteboard& pasteboard, Clipboard::Paster& paster, ClipboardMonitor& monitor);
 
     bool pasteText(const QString& text) override;
-    Base::Result<void> typeText(const QString& text, int erased = 0) override;
+    void typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed) override;
+    void pressKey(int64_t virtualKey, int count, std::function<void()> pressed) override;
     void wroteOwn() override;
     QList<Rewrite> rewrites() const override;
     std::optional<QString> cleanLink(const QString& link) const override;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 
 namespace Features::Clipboard {
@@ -47,6 +48,7 @@ Paster::Paster(Platform::Pasteboard& pasteboard, Platform::FrontmostApplication&
     , m_permissions(permissions)
     , m_modifiersHeld(std::move(modifiersHeld))
     , m_plainTextReads(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard-plain-text")))
+    , m_typing(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.clipboard.typing")))
 {
 }
 
@@ -134,8 +136,10 @@ void Paster::postWhenStillActive(std::optional<Platform::FrontmostApplication::W
         emit pasteWithheld();
         return;
     }
-    postPasteKeystroke();
-    emit pasted();
+    postPasteKeystroke([self = QPointer(this)] {
+        if (self)
+            emit self->pasted();
+    });
 }
 
 void Paster::whenModifiersAreReleased(std::function<void()> action, int waitedMs)
@@ -149,13 +153,14 @@ void Paster::whenModifiersAreReleased(std::function<void()> action, int waitedMs
     action();
 }
 
-void Paster::postPasteKeystroke()
+void Paster::postPasteKeystroke(std::function<void()> posted)
 {
     const PasteKeystroke keystroke = PasteKeystroke::forFront(m_frontmost);
     if (keystroke.typesText()) {
         // Its paste keys would insert the PRIMARY selection: the text is typed.
         if (!m_written) {
             Base::Log::clipboard().notice("Nothing was put on the clipboard to type into the terminal");
+            posted();
             return;
         }
         if (m_written->kind != Core::Payload::Kind::text) {
@@ -163,31 +168,62 @@ void Paster::postPasteKeystroke()
             emit cannotPasteThere(m_written->kind == Core::Payload::Kind::image
                                       ? QStringLiteral("This terminal pastes only text: the image is on the clipboard.")
                                       : QStringLiteral("This terminal pastes only text: the files are on the clipboard."));
+            posted();
             return;
         }
-        (void)typeText(m_written->text);
+        typeText(m_written->text, 0, [posted = std::move(posted)](const Base::Result<void>&) { posted(); });
         return;
     }
-    Platform::SystemInputEvent event;
-    event.keyCode = keystroke.virtualKey(m_layout);
-    event.flags = keystroke.flags();
-    event.type = Platform::SystemEventType::keyDown;
-    m_input.post(event);
-    event.type = Platform::SystemEventType::keyUp;
-    m_input.post(event);
+    // The key is looked up in the server's keymap, and posting waits for the
+    // server: both on the typing queue, after what was typed before.
+    m_typing->run(
+        [&input = m_input, &layout = m_layout, keystroke] {
+            Platform::SystemInputEvent event;
+            event.keyCode = keystroke.virtualKey(layout);
+            event.flags = keystroke.flags();
+            event.type = Platform::SystemEventType::keyDown;
+            input.post(event);
+            event.type = Platform::SystemEventType::keyUp;
+            input.post(event);
+        },
+        std::move(posted));
 }
 
-Base::Result<void> Paster::typeText(const QString& text, int erased)
+void Paster::typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed)
 {
-    const Platform::TypingOutcome outcome
-        = m_permissions.isAccessibilityTrusted()
-              ? m_input.typeText(text, erased, Shell::TextPasting::typedKeysMarker)
-              : Platform::TypingOutcome::noKeyboard;
-    if (outcome == Platform::TypingOutcome::typed)
-        return {};
-    const QString refusal = typingRefusal(outcome);
-    Base::Log::clipboard().notice("A text was not typed: {}", Base::pub(refusal));
-    return Base::failure(refusal);
+    const auto finish = [typed = std::move(typed)](Platform::TypingOutcome outcome) {
+        if (outcome == Platform::TypingOutcome::typed) {
+            if (typed)
+                typed({});
+            return;
+        }
+        const QString refusal = typingRefusal(outcome);
+        Base::Log::clipboard().notice("A text was not typed: {}", Base::pub(refusal));
+        if (typed)
+            typed(Base::failure(refusal));
+    };
+    if (!m_permissions.isAccessibilityTrusted()) {
+        finish(Platform::TypingOutcome::noKeyboard);
+        return;
+    }
+    m_typing->run([&input = m_input, text, erased] {
+        return input.typeText(text, erased, Shell::TextPasting::typedKeysMarker);
+    }, finish);
+}
+
+void Paster::pressKey(int64_t virtualKey, int count, std::function<void()> pressed)
+{
+    if (!m_permissions.isAccessibilityTrusted()) {
+        if (pressed)
+            pressed();
+        return;
+    }
+    m_typing->run([&input = m_input, virtualKey, count] {
+        input.pressKey(virtualKey, count, Shell::TextPasting::typedKeysMarker);
+    }, [pressed = std::move(pressed)] {
+        if (pressed)
+            pressed();
+    });
 }
 
 bool Paster::noteWrite(Core::Payload::Kind kind, const QString& text, qint64 countBefore)

@@ -34,10 +34,12 @@ class ClipboardImageStore;
 // alone; an image or files cannot be pasted there, and `cannotPasteThere`
 // says so. Texts are typed through the same keys for the snippets
 // (`typeText`). Posting needs the X11 input permission; without it the result
-// stays on the clipboard. The keystroke is posted only if the window meant for
-// it (the target, else the one in front at the call) is still in front when
-// the keystroke is due, so a copied secret is never typed into a window that
-// took the focus meanwhile. GUI thread.
+// stays on the clipboard. What is typed and posted goes, in order, through a
+// queue of its own: the server is asked for its keymap and must take the
+// keys, and the GUI thread waits for neither. The keystroke is posted only
+// if the window meant for it (the target, else the one in front at the call)
+// is still in front when the keystroke is due, so a copied secret is never
+// typed into a window that took the focus meanwhile. GUI thread.
 class Paster : public QObject {
     Q_OBJECT
 public:
@@ -62,8 +64,12 @@ public:
     bool copyText(const QString& text);
     // Presses BackSpace `erased` times, then types the text into the window
     // with the keyboard focus as its keys, each marked as typed
-    // (`Shell::TextPasting::typedKeysMarker`); the sentence why not.
-    Base::Result<void> typeText(const QString& text, int erased = 0);
+    // (`Shell::TextPasting::typedKeysMarker`). `typed` is told once the keys
+    // were posted, or the sentence why not.
+    void typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed);
+    // Presses a key `count` times, marked as typed, after what was typed
+    // before; `pressed` is told once the presses were posted.
+    void pressKey(int64_t virtualKey, int count, std::function<void()> pressed);
 
     // The clipboard's plain text: the plain string as stored, else the HTML's
     // characters trimmed (`HtmlPlainText`). Rich text (RTF) is not read.
@@ -76,7 +82,8 @@ public:
     void setModifierPolling(int intervalMs, int deadlineMs);
 
 signals:
-    // A keystroke was posted, or held back because the window changed.
+    // A keystroke was posted (the server took it), or held back because the
+    // window changed.
     void pasted();
     void pasteWithheld();
     // The window pastes only text and the clipboard holds an image or
@@ -86,7 +93,8 @@ signals:
 private:
     void postWhenStillActive(std::optional<Platform::FrontmostApplication::Window> window);
     void whenModifiersAreReleased(std::function<void()> action, int waitedMs);
-    void postPasteKeystroke();
+    // `posted` runs once the keystroke, or the typed text, was posted.
+    void postPasteKeystroke(std::function<void()> posted);
     void pasteAsPlainText(const QString& text, std::optional<Platform::FrontmostApplication::Window> window,
                           const std::function<void()>& written);
     // Whether the write changed the clipboard; it is remembered for a paste.
@@ -111,8 +119,9 @@ private:
     int m_plainTextDeadlineMs = 2000;
     // The plain-text paste waiting for the clipboard's owner, by number.
     quint64 m_plainTextAsked = 0;
-    // Last, so that a read still running ends before the rest goes.
+    // Last, so that a read or a typing still running ends before the rest goes.
     std::unique_ptr<Base::QueuedWork> m_plainTextReads;
+    std::unique_ptr<Base::QueuedWork> m_typing;
 };
 
 } // namespace Features::Clipboard

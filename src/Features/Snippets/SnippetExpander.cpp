@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QTimeZone>
 
 namespace Features::Snippets {
@@ -186,12 +187,21 @@ void SnippetExpander::typeFilled(const QString& templateText, int erased, std::o
     // The trigger goes now: keys the person types while the clipboard's
     // owner answers must not be what the BackSpaces erase.
     if (erased > 0) {
-        if (const Base::Result<void> erasedNow = typeKeys(QString(), erased); !erasedNow) {
-            Base::Log::snippets().notice("A snippet was not expanded: {}", Base::pub(erasedNow.error()));
-            done();
-            return;
-        }
+        typeKeys(QString(), erased, [this, templateText, expanded](const Base::Result<void>& erasedNow) {
+            if (!erasedNow) {
+                Base::Log::snippets().notice("A snippet was not expanded: {}", Base::pub(erasedNow.error()));
+                done();
+                return;
+            }
+            readClipboardThenType(templateText, expanded);
+        });
+        return;
     }
+    readClipboardThenType(templateText, expanded);
+}
+
+void SnippetExpander::readClipboardThenType(const QString& templateText, std::optional<qsizetype> expanded)
+{
     const quint64 read = ++m_clipboardRead;
     const auto finish = [this, read, templateText, expanded](std::optional<QString> clipboard) {
         if (read != m_clipboardRead)
@@ -212,29 +222,37 @@ void SnippetExpander::typeFilled(const QString& templateText, int erased, std::o
     m_clipboardReads->run([&pasteboard = m_pasteboard] { return pasteboard.text(); }, finish);
 }
 
-Base::Result<void> SnippetExpander::typeKeys(const QString& text, int erased)
+void SnippetExpander::typeKeys(const QString& text, int erased, std::function<void(const Base::Result<void>&)> typed)
 {
     Shell::TextPasting* typing = m_typing ? m_typing() : nullptr;
-    if (!typing)
-        return Base::failure(QStringLiteral("nothing here types keys"));
-    return typing->typeText(text, erased);
+    if (!typing) {
+        typed(Base::failure(QStringLiteral("nothing here types keys")));
+        return;
+    }
+    // Told once the keys were posted; this may have gone by then.
+    typing->typeText(text, erased, [self = QPointer(this), typed = std::move(typed)](Base::Result<void> result) {
+        if (self)
+            typed(result);
+    });
 }
 
 void SnippetExpander::type(const Filled& text, int erased, std::optional<qsizetype> expanded)
 {
-    const Base::Result<void> typed = typeKeys(text.text, erased);
-    if (!typed) {
+    const int after = text.charactersAfterCursor;
+    typeKeys(text.text, erased, [this, after, expanded](const Base::Result<void>& typed) {
+        if (!typed) {
+            if (expanded)
+                Base::Log::snippets().notice("A snippet was not expanded: {}", Base::pub(typed.error()));
+            done();
+            return;
+        }
         if (expanded)
-            Base::Log::snippets().notice("A snippet was not expanded: {}", Base::pub(typed.error()));
-        done();
-        return;
-    }
-    if (expanded)
-        Base::Log::snippets().info("Expanded a snippet of {} characters", Base::pub(*expanded));
-    if (text.charactersAfterCursor > 0)
-        pressLeft(text.charactersAfterCursor, 0);
-    else
-        done();
+            Base::Log::snippets().info("Expanded a snippet of {} characters", Base::pub(*expanded));
+        if (after > 0)
+            pressLeft(after, 0);
+        else
+            done();
+    });
 }
 
 void SnippetExpander::pressLeft(int count, int waitedMs)
@@ -244,8 +262,15 @@ void SnippetExpander::pressLeft(int count, int waitedMs)
                            [this, count, waitedMs] { pressLeft(count, waitedMs + m_modifierIntervalMs); });
         return;
     }
-    m_input.pressKey(leftArrowKey, count, eventMarker);
-    done();
+    Shell::TextPasting* typing = m_typing ? m_typing() : nullptr;
+    if (!typing) {
+        done();
+        return;
+    }
+    typing->pressKey(leftArrowKey, count, [self = QPointer(this)] {
+        if (self)
+            self->done();
+    });
 }
 
 } // namespace Features::Snippets

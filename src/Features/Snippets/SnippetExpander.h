@@ -33,16 +33,16 @@ namespace Features::Snippets {
 struct Snippet;
 
 // Watches what the person types in every window through a listen-only tap of
-// its own on the GUI thread and, when a live snippet's trigger was just
-// typed, types the filled expansion in its place as key presses: one
+// its own, heard on the GUI thread, and, when a live snippet's trigger was
+// just typed, types the filled expansion in its place as key presses: one
 // BackSpace per character of the trigger, then the text (through the
 // clipboard feature's `Shell::TextPasting`, which types it through XTest on
-// the keyboard's own layout), then one Left per character after the
-// expansion's {cursor}, once no modifier is held. Neither the clipboard nor
-// the PRIMARY selection is read or written, save for a {clipboard}: its text
-// is read off the GUI thread, and an owner that does not answer by the
-// deadline fills nothing (the trigger is erased at once, so keys typed
-// meanwhile stay). Every key it posts carries `eventMarker`, so
+// the keyboard's own layout, off the GUI thread), then one Left per character
+// after the expansion's {cursor}, once no modifier is held. Neither the
+// clipboard nor the PRIMARY selection is read or written, save for a
+// {clipboard}: its text is read off the GUI thread, and an owner that does
+// not answer by the deadline fills nothing (the trigger is erased at once, so
+// keys typed meanwhile stay). Every key it posts carries `eventMarker`, so
 // its own input never feeds the matcher. What was typed is never logged. GUI
 // thread.
 class SnippetExpander : public QObject, public SnippetExpansion {
@@ -97,8 +97,10 @@ private:
     // once its keys were posted.
     void typeFilled(const QString& templateText, int erased = 0, std::optional<qsizetype> expanded = {});
     static Filled filled(const QString& templateText, std::optional<QString> clipboard);
+    void readClipboardThenType(const QString& templateText, std::optional<qsizetype> expanded);
     void type(const Filled& text, int erased, std::optional<qsizetype> expanded);
-    Base::Result<void> typeKeys(const QString& text, int erased);
+    // `typed` runs once the keys were posted, unless this has gone.
+    void typeKeys(const QString& text, int erased, std::function<void(const Base::Result<void>&)> typed);
     void whenIdle(std::function<void()> job);
     void pressLeft(int count, int waitedMs);
     void done();

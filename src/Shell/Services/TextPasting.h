@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace Shell {
 
@@ -24,8 +25,13 @@ public:
     virtual bool pasteText(const QString& text) = 0;
     // Presses BackSpace `erased` times, then types the text into the window
     // with the keyboard focus as its keys; neither selection is read or
-    // written. The sentence why, when nothing could be typed.
-    virtual Base::Result<void> typeText(const QString& text, int erased = 0) = 0;
+    // written. `typed` is told on the calling thread once the keys were
+    // posted, or the sentence why nothing could be typed; the caller does
+    // not wait for the keys meanwhile.
+    virtual void typeText(const QString& text, int erased, std::function<void(Base::Result<void>)> typed) = 0;
+    // Presses the key with this virtual key code `count` times, marked as
+    // typed, after what was typed before; `pressed` is told as `typed` is.
+    virtual void pressKey(int64_t virtualKey, int count, std::function<void()> pressed) = 0;
 };
 
 } // namespace Shell

@@ -205,13 +205,20 @@ TEST(Paster, AFailedWriteIsReportedAndARefusedTypingIsASentence)
     EXPECT_FALSE(paster.copyText(QStringLiteral("x")));
     EXPECT_FALSE(paster.copy(Core::Payload::text(QStringLiteral("x")), ClipboardImageStore(folder.path())));
 
-    EXPECT_TRUE(paster.typeText(QStringLiteral("typed"), 2).ok());
+    // Each typing is told once the keys were posted, off the calling thread.
+    const auto typed = [&paster](const QString& text, int erased) {
+        std::optional<Base::Result<void>> told;
+        paster.typeText(text, erased, [&told](Base::Result<void> result) { told = std::move(result); });
+        EXPECT_TRUE(eventually([&told] { return told.has_value(); }));
+        return told.value_or(Base::failure(QStringLiteral("never told")));
+    };
+    EXPECT_TRUE(typed(QStringLiteral("typed"), 2).ok());
     input.setTypingOutcome(Platform::TypingOutcome::keymapUnchangeable);
-    EXPECT_EQ(paster.typeText(QStringLiteral("\u2713")).error(),
+    EXPECT_EQ(typed(QStringLiteral("\u2713"), 0).error(),
               QStringLiteral("The keyboard map could not take a character the layout lacks."));
     input.setTypingOutcome(Platform::TypingOutcome::typed);
     permissions.accessibilityTrusted = false;
-    EXPECT_FALSE(paster.typeText(QStringLiteral("typed")).ok());
+    EXPECT_FALSE(typed(QStringLiteral("typed"), 0).ok());
     EXPECT_EQ(input.typings(), (QList<Platform::Fake::FakeInputTapMaker::Typing>{
                                    {QStringLiteral("typed"), 2, Shell::TextPasting::typedKeysMarker}}));
 }

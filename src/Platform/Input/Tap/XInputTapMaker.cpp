@@ -1,13 +1,13 @@
 #include "Platform/Input/Tap/XInputTapMaker.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/AfterQuiet.h"
 #include "Platform/Input/Keyboard/KeyCodeTable.h"
 #include "Platform/Input/Keyboard/XkbTypingKeymap.h"
 #include "Platform/Input/Tap/X11InputGate.h"
 #include "Platform/Input/Tap/XInputTap.h"
 
 #include <QSet>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -72,15 +72,16 @@ XInputTapMaker::XInputTapMaker()
 XInputTapMaker::XInputTapMaker(QByteArray displayName, bool waylandSession)
     : m_displayName(std::move(displayName)), m_waylandSession(waylandSession)
 {
+    setKeymapRestoreDelay(m_restoreDelayMs);
 }
 
 XInputTapMaker::~XInputTapMaker()
 {
+    m_restore.reset();
     {
         QMutexLocker lock(&m_mutex);
         putKeymapBack();
     }
-    m_restoreTimer.reset();
     if (m_posting)
         xcb_disconnect(m_posting);
     if (m_xkbContext)
@@ -274,7 +275,32 @@ void XInputTapMaker::pressKey(int64_t virtualKey, int count, int64_t userData)
     roundTrip();
 }
 
+void XInputTapMaker::setKeymapRestoreDelay(int milliseconds)
+{
+    m_restore.reset();
+    m_restoreDelayMs = milliseconds;
+    m_restore = std::make_unique<Base::AfterQuiet>(QStringLiteral("com.tessary.input.keymap-restore"),
+                                                   std::chrono::milliseconds(milliseconds), [this] {
+                                                       QMutexLocker lock(&m_mutex);
+                                                       putKeymapBack();
+                                                   });
+}
+
 TypingOutcome XInputTapMaker::typeText(const QString& text, int erased, int64_t userData)
+{
+    const TypingOutcome outcome = typeWithLock(text, erased, userData);
+    bool bound = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        // A key recorded but refused by the server is put back as well.
+        bound = !m_planner.bindings().isEmpty() || !m_recorded.isEmpty();
+    }
+    if (bound)
+        armKeymapRestore();
+    return outcome;
+}
+
+TypingOutcome XInputTapMaker::typeWithLock(const QString& text, int erased, int64_t userData)
 {
     QMutexLocker lock(&m_mutex);
     if (!openPostingConnection())
@@ -300,7 +326,6 @@ TypingOutcome XInputTapMaker::typeText(const QString& text, int erased, int64_t 
             fakeInput(XCB_KEY_PRESS, *backspace, userData);
             fakeInput(XCB_KEY_RELEASE, *backspace, userData);
         }
-    bool bound = false;
     for (const KeystrokePlanner::Step& step : *steps) {
         switch (step.kind) {
         case KeystrokePlanner::Step::Kind::bind:
@@ -308,18 +333,14 @@ TypingOutcome XInputTapMaker::typeText(const QString& text, int erased, int64_t 
                 roundTrip();
                 m_planner.forget(step.keycode);
                 Base::Log::input().error("A text was typed only in part: the X server refused to bind a spare key");
-                armKeymapRestore();
                 return TypingOutcome::keymapUnchangeable;
             }
-            bound = true;
             break;
         case KeystrokePlanner::Step::Kind::press: fakeInput(XCB_KEY_PRESS, step.keycode, userData); break;
         case KeystrokePlanner::Step::Kind::release: fakeInput(XCB_KEY_RELEASE, step.keycode, userData); break;
         }
     }
     roundTrip();
-    if (bound || !m_recorded.isEmpty())
-        armKeymapRestore();
     return TypingOutcome::typed;
 }
 
@@ -438,15 +459,7 @@ bool XInputTapMaker::putBackSpareKeys(const QList<SpareKeyBinding>& left)
 
 void XInputTapMaker::armKeymapRestore()
 {
-    if (!m_restoreTimer) {
-        m_restoreTimer = std::make_unique<QTimer>();
-        m_restoreTimer->setSingleShot(true);
-        QObject::connect(m_restoreTimer.get(), &QTimer::timeout, [this] {
-            QMutexLocker lock(&m_mutex);
-            putKeymapBack();
-        });
-    }
-    m_restoreTimer->start(m_restoreDelayMs);
+    m_restore->arm();
 }
 
 void XInputTapMaker::putKeymapBack()

@@ -11,9 +11,12 @@
 #include <optional>
 #include <vector>
 
-class QTimer;
 struct xcb_connection_t;
 struct xkb_context;
+
+namespace Base {
+class AfterQuiet;
+}
 
 namespace Platform::Linux {
 
@@ -31,6 +34,9 @@ class XInputTap;
 // the key, and at the latest when this goes. Each is told to the spare-key
 // recorder, with what it held, before it is bound, and none once put back,
 // so that a run that ends without letting go has them put back at the next.
+// Posting and typing wait for the server to take the events, so they are
+// called off the GUI thread; any thread may call them, one at a time on the
+// one posting connection.
 class XInputTapMaker : public InputTapMaking {
 public:
     // The display and session of this process's environment.
@@ -46,8 +52,9 @@ public:
     void recordSpareKeysWith(SpareKeyRecorder recorder) override;
     bool putBackSpareKeys(const QList<SpareKeyBinding>& left) override;
 
-    // How long typing must be quiet before the spare keys are put back.
-    void setKeymapRestoreDelay(int milliseconds) { m_restoreDelayMs = milliseconds; }
+    // How long typing must be quiet before the spare keys are put back; a
+    // putting back already due is dropped.
+    void setKeymapRestoreDelay(int milliseconds);
 
 private:
     friend class XInputTap;
@@ -68,6 +75,7 @@ private:
     bool openPostingConnection();
     // Waits until the server has taken what was posted and sent it on.
     void roundTrip();
+    TypingOutcome typeWithLock(const QString& text, int erased, int64_t userData);
     std::optional<TypingKeymap> readTypingKeymap();
     bool bindKey(uint8_t keycode, uint32_t keysym);
     // Adds the keys a plan binds to the record before any is bound; false
@@ -91,8 +99,9 @@ private:
     SpareKeyRecorder m_recorder;
     // Every key bound since the last put-back, as the recorder was told.
     QList<SpareKeyBinding> m_recorded;
-    std::unique_ptr<QTimer> m_restoreTimer;
     int m_restoreDelayMs = 5000;
+    // Armed without the mutex: its run takes it.
+    std::unique_ptr<Base::AfterQuiet> m_restore;
 };
 
 } // namespace Platform::Linux
