@@ -39,6 +39,9 @@ RequestDestination RequestDestination::of(const HttpMessage::Head& head)
             return where;
         }
         where.hostPort.port = quint16(*parsed->port);
+    } else if (parsed && !parsed->host.isEmpty()) {
+        // The target's authority rules: a Host field's port is not its port.
+        where.hostPort.port = 80;
     }
     if (where.hostPort.host.isEmpty()) {
         where.problem = Problem::noHost;
@@ -50,6 +53,16 @@ RequestDestination RequestDestination::of(const HttpMessage::Head& head)
     }
     where.path = parsed && !parsed->path.isEmpty() ? parsed->path + (parsed->query ? u'?' + *parsed->query : QString())
                                                    : target;
+    const bool absolute = parsed && RequestTarget::isAbsolute(target);
+    if (absolute) {
+        const QString emptyPath = head.requestLine.method == u"OPTIONS" ? QStringLiteral("*") : QStringLiteral("/");
+        where.originForm = (parsed->path.isEmpty() ? emptyPath : parsed->path)
+            + (parsed->query ? u'?' + *parsed->query : QString());
+        where.hostField = urlHost(where.hostPort.host)
+            + (where.hostPort.port != 80 ? u':' + QString::number(where.hostPort.port) : QString());
+    } else {
+        where.originForm = target;
+    }
     // The target itself where it names the host; else as the client would
     // reach it, a port other than 80 in it.
     where.url = parsed && !parsed->host.isEmpty() && target.startsWith(QLatin1String("http"))
