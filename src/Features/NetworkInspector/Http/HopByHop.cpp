@@ -34,14 +34,19 @@ bool isSameProtocol(const QString& named, const QString& offered)
 
 QSet<QByteArray> HopByHop::fieldsIn(const HttpMessage::Headers& headers)
 {
-    static const QSet<QByteArray> always{"connection", "proxy-connection", "keep-alive", "te", "upgrade"};
+    // Looked for without a copy of each name: every message passes here.
+    static const QLatin1String always[] = {QLatin1String("connection"), QLatin1String("proxy-connection"),
+                                           QLatin1String("keep-alive"), QLatin1String("te"), QLatin1String("upgrade")};
     static const QSet<QByteArray> framingAndRouting{"content-length", "transfer-encoding", "host"};
     QSet<QByteArray> fields;
     for (auto field = headers.cbegin(); field != headers.cend(); ++field) {
-        const QByteArray name = field.key().toLatin1().toLower();
-        if (always.contains(name))
-            fields.insert(name);
+        for (const QLatin1String name : always) {
+            if (field.key().compare(name, Qt::CaseInsensitive) == 0)
+                fields.insert(QByteArray(name.data(), name.size()));
+        }
     }
+    if (!fields.contains("connection"))
+        return fields;
     for (const QString& option : hopListElements(headers, u"Connection")) {
         const QByteArray name = option.toLatin1().toLower();
         if (!framingAndRouting.contains(name))

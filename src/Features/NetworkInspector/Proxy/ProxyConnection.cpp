@@ -195,14 +195,18 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const RequestDest
         const QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
         const Core::ProxyConfiguration configuration = m_context->configuration();
         m_relay->begin(exchange, head, initial, follower, configuration.maximumBodyBytes, !m_pipelined.isEmpty());
-        if (isCapturing()) {
+        const bool capturing = isCapturing();
+        if (capturing)
             record.requestBody = CapturedBody::make(initial, HttpMessage::header(u"Content-Type", head.headers),
                                                     initial.size(), configuration.maximumBodyBytes);
+        // On a kept connection the request goes at once, and the record after it.
+        const bool reused = reuseKeptOrigin(destination, exchange);
+        if (capturing) {
             m_context->callbacks.onExchangeStarted(record);
             if (!awaited)
                 followWithProcessName(exchange.id);
         }
-        if (reuseKeptOrigin(destination, exchange))
+        if (reused)
             return;
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
             withOriginSlot(addresses.value(0), destination, exchange, [this, addresses, destination, exchange] {

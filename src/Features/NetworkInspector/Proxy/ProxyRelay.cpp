@@ -403,7 +403,6 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
     }
     if (isComplete || step == ReplyFraming::Step::complete) {
         stopWatchingOrigin();
-        complete();
         const bool next = step == ReplyFraming::Step::complete && carriesOn();
         relay(m_client, passing, !next, [this, next] {
             if (next)
@@ -411,6 +410,8 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
             else
                 m_owner.finish();
         });
+        // Recorded once the client has the end: it need not wait for the record.
+        complete();
         return;
     }
     relay(m_client, passing, false, [this] { nextReply(); });
