@@ -374,8 +374,9 @@ TEST(ProxyForwarding, WithCaptureOffRequestsAreRelayedTheSameAndNothingIsReporte
     EXPECT_EQ(rig.updates, 0);
 }
 
-// Each request goes on the origin's connection the one before left open, in
-// turn, and is recorded on its own; the last says close, and both sides close.
+// Pipelined requests are answered in turn and recorded each on its own; each
+// that may be sent twice goes on the origin's connection the one before left
+// open, a POST on a new one. The last says close, and both sides close.
 TEST(ProxyForwarding, PipelinedRequestsAreAnsweredInTurnOnTheOneConnectionEachRecorded)
 {
     ProxyRig rig;
@@ -386,24 +387,26 @@ TEST(ProxyForwarding, PipelinedRequestsAreAnsweredInTurnOnTheOneConnectionEachRe
     client->write(last);
     rig.run();
     ASSERT_EQ(rig.originConnections(), 1);
-    const auto origin = rig.originPeer();
-    const QByteArray first("GET /1 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
-    EXPECT_EQ(origin->received(), first) << "one request at a time";
-    origin->write(okReply);
+    const auto first = rig.originPeer();
+    EXPECT_EQ(first->received(), "GET /1 HTTP/1.1\r\nHost: origin.test\r\n\r\n") << "one request at a time";
+    first->write(okReply);
     rig.run();
-    const QByteArray second = first + "POST /2 HTTP/1.1\r\nContent-Length: 5\r\nHost: origin.test\r\n\r\nhello";
-    EXPECT_EQ(origin->received(), second);
-    origin->write(okReply);
+    ASSERT_EQ(rig.originConnections(), 2);
+    EXPECT_TRUE(first->isClosed());
+    const auto second = rig.originPeer();
+    const QByteArray posted = "POST /2 HTTP/1.1\r\nContent-Length: 5\r\nHost: origin.test\r\n\r\nhello";
+    EXPECT_EQ(second->received(), posted);
+    second->write(okReply);
     rig.run();
-    EXPECT_EQ(origin->received(), second + "GET /3 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
+    EXPECT_EQ(second->received(), posted + "GET /3 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
     EXPECT_FALSE(client->isEnded());
-    origin->write(okReply);
+    second->write(okReply);
     rig.run();
     const QByteArray closing = okReply.first(okReply.indexOf("\r\n\r\n") + 2) + "Connection: close\r\n\r\n{\"ok\":true}";
     EXPECT_EQ(client->received(), okReply + okReply + closing);
     EXPECT_TRUE(client->isClosed());
-    EXPECT_TRUE(origin->isClosed());
-    EXPECT_EQ(rig.originConnections(), 1);
+    EXPECT_TRUE(second->isClosed());
+    EXPECT_EQ(rig.originConnections(), 2);
     ASSERT_EQ(rig.store.exchanges.size(), 3);
     QStringList paths;
     for (const CapturedExchange& exchange : rig.store.exchanges) {

@@ -101,9 +101,9 @@ TEST(ProxyKeptOrigin, AtMostSoManyConnectionsAreIdleAtOnce)
 }
 
 // An origin may close a kept connection at any time: while it is idle, the
-// proxy closes its side too; just as a request goes on it, an idempotent
-// request that came whole goes again on a new connection, and any other
-// fails as a reply that never came.
+// proxy closes its side too; just as a request goes on it, the request goes
+// again on a new connection. So only a request that may be sent twice goes
+// on a kept one: any other takes a new connection.
 TEST(ProxyKeptOrigin, AKeptConnectionTheOriginClosesIsNotUsedAgain)
 {
     ProxyRig rig;
@@ -116,32 +116,27 @@ TEST(ProxyKeptOrigin, AKeptConnectionTheOriginClosesIsNotUsedAgain)
     rig.run();
     EXPECT_EQ(rig.originConnections(), 2);
 
-    for (const bool idempotent : {true, false}) {
-        SCOPED_TRACE(idempotent ? "GET" : "POST");
-        ProxyRig racing;
-        racing.start();
-        const KeptExchange kept = keptAfterOneExchange(racing);
-        kept.client->write(idempotent ? "GET http://origin.test/2 HTTP/1.1\r\n\r\n"
-                                      : "POST http://origin.test/2 HTTP/1.1\r\nContent-Length: 2\r\n\r\nhi");
-        racing.run();
-        EXPECT_TRUE(kept.origin->received().contains(" /2 HTTP/1.1")) << "sent on the kept one";
-        kept.origin->closeWrite();
-        racing.run();
-        ASSERT_EQ(racing.store.exchanges.size(), 2);
-        if (!idempotent) {
-            EXPECT_EQ(racing.originConnections(), 1);
-            EXPECT_TRUE(kept.client->isClosed());
-            EXPECT_EQ(racing.store.exchanges[1].outcome, Outcome::failed("The reply was not HTTP Tessary could read."));
-            continue;
-        }
-        ASSERT_EQ(racing.originConnections(), 2);
-        EXPECT_EQ(racing.originPeer()->received(), "GET /2 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
-        racing.originPeer()->write(twoByteReply);
-        racing.run();
-        EXPECT_EQ(kept.client->received(), twoByteReply + twoByteReply);
-        EXPECT_EQ(racing.store.exchanges[1].outcome, Outcome::completed());
-        EXPECT_EQ(racing.store.exchanges[1].statusCode, 200);
-    }
+    ProxyRig racing;
+    racing.start();
+    const KeptExchange kept = keptAfterOneExchange(racing);
+    kept.client->write("GET http://origin.test/2 HTTP/1.1\r\n\r\n");
+    racing.run();
+    EXPECT_TRUE(kept.origin->received().endsWith("GET /2 HTTP/1.1\r\nHost: origin.test\r\n\r\n")) << "sent on the kept one";
+    kept.origin->closeWrite();
+    racing.run();
+    ASSERT_EQ(racing.originConnections(), 2);
+    EXPECT_EQ(racing.originPeer()->received(), "GET /2 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
+    racing.originPeer()->write(twoByteReply);
+    racing.run();
+    EXPECT_EQ(kept.client->received(), twoByteReply + twoByteReply);
+    ASSERT_EQ(racing.store.exchanges.size(), 2);
+    EXPECT_EQ(racing.store.exchanges[1].outcome, Outcome::completed());
+    EXPECT_EQ(racing.store.exchanges[1].statusCode, 200);
+
+    kept.client->write("POST http://origin.test/3 HTTP/1.1\r\nContent-Length: 2\r\n\r\nhi");
+    racing.run();
+    EXPECT_EQ(racing.originConnections(), 3);
+    EXPECT_TRUE(racing.originPeer()->received().startsWith("POST /3 HTTP/1.1\r\n"));
 }
 
 // An upload that waits for "100 Continue" keeps both connections: the 100

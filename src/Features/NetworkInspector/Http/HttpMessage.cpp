@@ -410,6 +410,13 @@ bool HttpMessage::keepsConnection(const QString& version, const Headers& headers
     return true;
 }
 
+bool HttpMessage::isIdempotent(QStringView method)
+{
+    static const QStringList idempotent{QStringLiteral("GET"), QStringLiteral("HEAD"), QStringLiteral("OPTIONS"),
+                                        QStringLiteral("TRACE"), QStringLiteral("PUT"), QStringLiteral("DELETE")};
+    return idempotent.contains(method);
+}
+
 HttpMessage::HostPort HttpMessage::splitHostPort(const QString& text, quint16 defaultPort)
 {
     const qsizetype close = text.indexOf(u']');

@@ -106,6 +106,9 @@ public:
     // connection carry another exchange: HTTP/1.1 without a close option in
     // its Connection or Proxy-Connection field.
     static bool keepsConnection(const QString& version, const Headers& headers);
+    // Whether a request with this method may be sent twice to the same
+    // effect (RFC 9110 §9.2.2).
+    static bool isIdempotent(QStringView method);
 
     static HostPort splitHostPort(const QString& text, quint16 defaultPort);
 };

@@ -199,8 +199,13 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const RequestDest
         if (capturing)
             record.requestBody = CapturedBody::make(initial, HttpMessage::header(u"Content-Type", head.headers),
                                                     initial.size(), configuration.maximumBodyBytes);
-        // On a kept connection the request goes at once, and the record after it.
-        const bool reused = reuseKeptOrigin(destination, exchange);
+        // On a kept connection the request goes at once, and the record after
+        // it. Only a request that may go again on a new one, should the
+        // origin have closed it meanwhile, goes on one.
+        const bool resendable = HttpMessage::isIdempotent(head.requestLine.method) && follower.isDone();
+        if (!resendable && m_originIdle)
+            closeKeptOrigin();
+        const bool reused = resendable && reuseKeptOrigin(destination, exchange);
         if (capturing) {
             m_context->callbacks.onExchangeStarted(record);
             if (!awaited)

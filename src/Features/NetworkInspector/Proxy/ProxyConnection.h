@@ -32,10 +32,10 @@ struct RequestDestination;
 // neither side said close, the client's connection carries the next
 // request, and the origin's stays open, idle, for it (RFC 9112 §9.3): a next
 // request to the same host and port takes it again (after its own block
-// check and record), one to another host closes it. A kept connection the
-// origin closed just as a request went on it is made anew for an idempotent
-// request sent whole. Lives on the server's loop; the server's table and
-// any read in flight keep it.
+// check and record), one to another host closes it. Only a request that may
+// be sent again (idempotent, and whole with its head) goes on a kept one, so
+// that one the origin closed just as it went can be made anew for it. Lives
+// on the server's loop; the server's table and any read in flight keep it.
 class ProxyConnection final : public std::enable_shared_from_this<ProxyConnection>, private ProxyRelay::Owner {
 public:
     // A client that sends no whole head this long after it connected, or after

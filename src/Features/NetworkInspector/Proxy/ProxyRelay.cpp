@@ -19,14 +19,6 @@ using Clock = ExchangeMarks::Clock;
 
 const QByteArray connectionEstablished("HTTP/1.1 200 Connection Established\r\n\r\n");
 
-// Methods a client may send twice to the same effect (RFC 9110 §9.2.2).
-bool isIdempotent(const QString& method)
-{
-    static const QStringList idempotent{QStringLiteral("GET"), QStringLiteral("HEAD"), QStringLiteral("OPTIONS"),
-                                        QStringLiteral("TRACE"), QStringLiteral("PUT"), QStringLiteral("DELETE")};
-    return idempotent.contains(method);
-}
-
 } // namespace
 
 ProxyRelay::ProxyRelay(ProxyContext& context, ProxyStream& client, ExchangeMarks& marks, Owner& owner)
@@ -51,7 +43,7 @@ void ProxyRelay::begin(const ExchangeStart& exchange, const HttpMessage::Head& h
     m_isHeadRequest = head.requestLine.method == u"HEAD";
     m_clientKeeps = HttpMessage::keepsConnection(head.requestLine.version, head.headers);
     m_offeredProtocols = HopByHop::offeredProtocols(head.headers);
-    m_resendable = isIdempotent(head.requestLine.method) && follower.isDone();
+    m_resendable = HttpMessage::isIdempotent(head.requestLine.method) && follower.isDone();
     m_requestBody.follower = follower;
     m_requestBody.contentType = HttpMessage::header(u"Content-Type", head.headers);
     m_requestBody.limit = CapturedBody::keptLimit(maximumBodyBytes);
