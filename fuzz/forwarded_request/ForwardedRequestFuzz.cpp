@@ -7,18 +7,34 @@
 #include "Features/NetworkInspector/Http/RequestTarget.h"
 
 #include <QSet>
+#include <QUtf8StringView>
 
 using namespace Features::NetworkInspector;
 using Kind = HttpMessage::Framing::Kind;
 
 namespace {
 
-QStringList connectionOptions(const HttpMessage::Headers& headers)
+// Field names are ASCII: lower case is ASCII's.
+QList<QByteArray> connectionOptions(const HttpMessage::Headers& headers)
 {
-    QStringList options;
+    QList<QByteArray> options;
     for (const QString& option : HttpMessage::header(u"Connection", headers).value_or(QString()).split(u','))
-        options.append(option.trimmed().toLower());
+        options.append(option.trimmed().toLatin1().toLower());
     return options;
+}
+
+// The values of a whole head's Host field lines, as they were sent.
+QList<QByteArray> hostFieldLines(QByteArrayView head)
+{
+    QList<QByteArray> values;
+    for (QByteArray line : head.toByteArray().split('\n').mid(1)) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.first(colon).toLower() == "host")
+            values.append(line.sliced(colon + 1).trimmed());
+    }
+    return values;
 }
 
 } // namespace
@@ -51,20 +67,27 @@ TESSARY_FUZZ_TARGET(ForwardedRequest)
                                                 && !target.startsWith(u'/')))
         __builtin_trap();
 
-    // One host, the one routed to.
+    // One host, the one routed to: the target's authority, or the client's
+    // own Host field as it came.
     const QList<QByteArray> names = HttpMessage::fieldNames(forwarded);
-    if (names.count("host") != 1)
+    const QList<QByteArray> hosts = hostFieldLines(forwarded);
+    if (names.count("host") != 1 || hosts.size() != 1)
         __builtin_trap();
-    if (HttpMessage::splitHostPort(HttpMessage::header(u"Host", sent->headers).value_or(QString()), 80) != where.hostPort)
+    if (where.hostField.isEmpty()) {
+        const QList<QByteArray> received = hostFieldLines(QByteArrayView(bytes).first(head->bodyOffset));
+        if (received != hosts || HttpMessage::splitHostPort(*HttpMessage::header(u"Host", head->headers), 80) != where.hostPort)
+            __builtin_trap();
+    } else if (HttpMessage::splitHostPort(HttpMessage::header(u"Host", sent->headers).value_or(QString()), 80) != where.hostPort
+               && QUtf8StringView(bytes.constData(), head->bodyOffset).isValidUtf8()) {
         __builtin_trap();
+    }
 
     // No field of the client's hop, nor for the proxy.
     const bool offers = !HopByHop::offeredProtocols(head->headers).isEmpty();
     QSet<QByteArray> hop{"proxy-connection", "keep-alive", "te", "proxy-authorization"};
     if (!offers)
         hop.unite({"connection", "upgrade"});
-    for (const QString& option : connectionOptions(head->headers)) {
-        const QByteArray name = option.toLatin1();
+    for (const QByteArray& name : connectionOptions(head->headers)) {
         if (name != "content-length" && name != "transfer-encoding" && name != "host" && !(offers && name == "upgrade"))
             hop.insert(name);
     }
@@ -72,7 +95,7 @@ TESSARY_FUZZ_TARGET(ForwardedRequest)
         if (hop.contains(name))
             __builtin_trap();
     }
-    if (offers && connectionOptions(sent->headers) != QStringList{QStringLiteral("upgrade")})
+    if (offers && connectionOptions(sent->headers) != QList<QByteArray>{"upgrade"})
         __builtin_trap();
 
     // Framed as the proxy framed it, with no length beside a coding.

@@ -110,9 +110,21 @@ TESSARY_FUZZ_TARGET(ReplySemantics)
         const bool switches = code == 101 && step != Step::refused;
         if (switches && (step != Step::upgraded || !answersTheOffer(final->headers, offered)))
             __builtin_trap();
-        if (code == 101 && !answersTheOffer(final->headers, offered)
-            && (step != Step::refused || framing.fault() != ReplyFraming::Fault::unaskedSwitch || !passed.isEmpty()))
-            __builtin_trap();
+        // A bad reply either way: unasked for, or with a head peers could
+        // read otherwise. Interim heads before it may have passed; it has not.
+        if (code == 101 && !answersTheOffer(final->headers, offered)) {
+            if (step != Step::refused || framing.finalHeadPassed())
+                __builtin_trap();
+            for (qsizetype at = 0; at < passed.size();) {
+                const std::optional<HttpMessage::ResponseHead> head = HttpMessage::parseResponse(QByteArrayView(passed).sliced(at));
+                if (!head || head->statusLine.code < 100 || head->statusLine.code >= 200 || head->statusLine.code == 101)
+                    __builtin_trap();
+                at += head->bodyOffset;
+            }
+            if (final->framing.kind != HttpMessage::Framing::Kind::faultyHead
+                && framing.fault() != ReplyFraming::Fault::unaskedSwitch)
+                __builtin_trap();
+        }
     }
     if (step == Step::upgraded && (!final || final->statusLine.code != 101))
         __builtin_trap();

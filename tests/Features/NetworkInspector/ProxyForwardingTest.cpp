@@ -119,6 +119,8 @@ TEST(ProxyForwarding, TheOriginGetsNoneOfTheClientsHopByHopFields)
         {"a server-wide OPTIONS", "OPTIONS http://origin.test HTTP/1.1\r\n\r\n",
          "OPTIONS * HTTP/1.1\r\nHost: origin.test\r\n\r\n"},
         {"no path", "GET http://origin.test?q HTTP/1.1\r\n\r\n", "GET /?q HTTP/1.1\r\nHost: origin.test\r\n\r\n"},
+        {"an OPTIONS with a query", "OPTIONS http://origin.test?q HTTP/1.1\r\n\r\n",
+         "OPTIONS /?q HTTP/1.1\r\nHost: origin.test\r\n\r\n"},
         {"bare line feeds", "GET http://origin.test/ HTTP/1.1\nX-A: 1\n\n", "GET / HTTP/1.1\r\nX-A: 1\r\nHost: origin.test\r\n\r\n"},
     };
     for (const auto& tried : cases) {
@@ -191,6 +193,13 @@ TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
         {"a NUL in a blocked tunnel's host", QByteArray("CONNECT tracker.example") + '\0' + ".x:443 HTTP/1.1\r\n\r\n",
          blockTracker, notAHost, std::nullopt},
         {"a space in the host", "GET / HTTP/1.1\r\nHost: origin .test\r\n\r\n", nullptr, notAHost, std::nullopt},
+        // Two Host fields merge into one text that splits to the first.
+        {"two Host fields", "GET / HTTP/1.1\r\nHost: [::1]:8443\r\nHost: elsewhere.test\r\n\r\n", nullptr, notAHost,
+         std::nullopt},
+        {"more after a bracketed Host", "GET / HTTP/1.1\r\nHost: [::1]x80\r\n\r\n", nullptr, notAHost, std::nullopt},
+        // It would go on to the Host field's origin as it came.
+        {"an absolute target whose authority cannot be read",
+         "GET http://:rigin.test/a HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", nullptr, notAHost, std::nullopt},
         {"a chunk size below 0", post + "Transfer-Encoding: chunked\r\n\r\n-1\r\n", nullptr, unclear, std::nullopt},
         {"a chunk size of 28 digits", post + "Transfer-Encoding: chunked\r\n\r\n1000000000000000000000000000\r\n",
          nullptr, unclear, std::nullopt},

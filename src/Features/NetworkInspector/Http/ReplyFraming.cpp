@@ -8,6 +8,7 @@ namespace Features::NetworkInspector {
 namespace {
 
 const QByteArray closingLine("Connection: close\r\n");
+const QSet<QByteArray> lengthField{"content-length"};
 
 // A 101 is final for the connection: the one 1xx that is no interim reply.
 bool isInterim(int code)
@@ -115,9 +116,13 @@ ReplyFraming::Step ReplyFraming::readHeads()
             m_isHttp = false;
             return Step::more;
         }
+        // An interim head that peers could read otherwise is no more passed on than a final one.
+        if (isInterim(head->statusLine.code) && head->framing.kind == HttpMessage::Framing::Kind::faultyHead)
+            return refuse(Fault::endUnclear);
         if (isInterim(head->statusLine.code)) {
             const QByteArrayView interim = rest.first(head->bodyOffset);
-            m_interim += changedHead(interim, head->headers, {}).value_or(interim.toByteArray());
+            const QSet<QByteArray> dropped = head->framing.lengthBeside ? lengthField : QSet<QByteArray>{};
+            m_interim += changedHead(interim, head->headers, dropped).value_or(interim.toByteArray());
             m_headStart += head->bodyOffset;
             m_headEnd = HeadEndScanner();
             continue;
@@ -165,7 +170,7 @@ ReplyFraming::Step ReplyFraming::afterHead()
     const qsizetype end = m_bodyStart + *count;
     m_keepsAlive = !m_closeAfter && !m_requestStillComing && !m_body->endsAtClose()
         && HttpMessage::keepsConnection(m_head->statusLine.version, m_head->headers);
-    const QSet<QByteArray> dropped = framing.lengthBeside ? QSet<QByteArray>{"content-length"} : QSet<QByteArray>{};
+    const QSet<QByteArray> dropped = framing.lengthBeside ? lengthField : QSet<QByteArray>{};
     const QByteArrayView head = collected.sliced(m_headStart, m_bodyStart - m_headStart);
     const std::optional<QByteArray> changed =
         changedHead(head, m_head->headers, dropped, m_keepsAlive ? QByteArrayView() : closingLine);

@@ -18,7 +18,7 @@ namespace Features::NetworkInspector {
 // request offered that protocol (RFC 9110 §7.8). The final head is held back
 // until it is whole and says for certain where the reply ends. Every head
 // goes on without the origin's hop-by-hop fields (HopByHop; a 101 keeps
-// them), the final one without a Content-Length that a coding overrules and
+// them) and without a Content-Length that a coding overrules, the final one
 // saying "Connection: close" where the client's connection ends after it;
 // bytes past the end are not passed on, and nothing else is changed.
 class ReplyFraming {

@@ -18,7 +18,9 @@ struct RequestDestination {
         none,
         portOutOfRange,
         noHost, // a plain request that names none
-        notAHost, // a name or address no URL could hold (RequestTarget::isHost)
+        // A name or address no URL could hold (RequestTarget::isHost), or an
+        // absolute target whose authority cannot be read.
+        notAHost,
     };
     Problem problem = Problem::none;
     HttpMessage::HostPort hostPort;

@@ -130,6 +130,11 @@ TEST(ReplyFraming, PassesTheFinalHeadOnlyOnceItSaysWhereTheReplyEnds)
     EXPECT_EQ(brokenChunk.take("-1\r\n"), Step::refused);
     EXPECT_TRUE(brokenChunk.finalHeadPassed());
 
+    ReplyFraming faultyInterim(false, 1000);
+    EXPECT_EQ(faultyInterim.take("HTTP/1.1 103 Early Hints\r\nLink: </a>\rX: 1\r\n\r\n" + threeBytes + "abc"), Step::refused);
+    EXPECT_TRUE(faultyInterim.passing().isEmpty());
+    EXPECT_FALSE(faultyInterim.finalHeadPassed());
+
     ReplyFraming notHttp(false, 1000);
     EXPECT_EQ(notHttp.take("SSH-2.0-OpenSSH\r\n"), Step::more);
     EXPECT_TRUE(notHttp.passing().isEmpty());
@@ -200,6 +205,9 @@ TEST(ReplyFraming, HeadsGoOnWithoutTheOriginsHopByHopFields)
          "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true},
         {"an interim head's", "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\nKeep-Alive: 5\r\n\r\n" + threeBytes + "abc",
          "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + threeBytes + "abc", true},
+        {"an interim head with a coding and a length",
+         "HTTP/1.1 100 Continue\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n" + threeBytes + "abc",
+         "HTTP/1.1 100 Continue\r\nTransfer-Encoding: chunked\r\n\r\n" + threeBytes + "abc", true},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
