@@ -52,11 +52,12 @@ TESSARY_FUZZ_TARGET(WordCut)
     const QString kept = cut.chopped(1);
     const QStringList words = (text.endsWith(ellipsis) ? text.chopped(1) : text).split(u' ', Qt::SkipEmptyParts);
     const auto firstWords = [&words](qsizetype count) { return words.first(count).join(u' '); };
-    for (qsizetype count = 1; count < words.size(); ++count) {
+    // All of them too, where only the text's own spaces made it too wide.
+    for (qsizetype count = 1; count <= words.size(); ++count) {
         if (kept != firstWords(count))
             continue;
         // The longest that fits: one word more would not.
-        if (count + 1 < words.size() && fuzzedWidth(firstWords(count + 1) + ellipsis) <= width)
+        if (count + 1 <= words.size() && fuzzedWidth(firstWords(count + 1) + ellipsis) <= width)
             __builtin_trap();
         return 0;
     }

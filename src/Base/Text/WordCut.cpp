@@ -23,6 +23,10 @@ QString fittedWordStart(const QString& word, double width, const WordCut::WidthO
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
     characters.toEnd();
     for (qsizetype keep = characters.position(); keep > 0; keep = characters.toPreviousBoundary()) {
+        // Qt's finder puts a boundary after every unit of a word that holds
+        // some Indic letters (U+0B2C among them), surrogate pairs too.
+        if (keep < word.size() && word.at(keep).isLowSurrogate() && word.at(keep - 1).isHighSurrogate())
+            continue;
         if (const QString cut = word.left(keep) + wordCutEllipsis; widthOf(cut) <= width)
             return cut;
     }

@@ -49,6 +49,8 @@ TEST(WordCut, ALoneWordIsCutBetweenWholeCharacters)
         // A thumb and its skin tone are one character.
         {"👍🏽👍🏽👍🏽", 24, "…"},
         {"👍🏽👍🏽👍🏽", 30, "👍🏽…"},
+        // With an Oriya letter in the word, Qt's finder errs: the pair still holds.
+        {"😀😀\u0b2c", 24, "😀…"},
     };
     for (const auto& c : cases) {
         const QString shown = Base::WordCut::fitted(QString::fromUtf8(c.text), c.width, widthOf);
