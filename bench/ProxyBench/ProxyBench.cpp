@@ -1,5 +1,9 @@
 // The local proxy beside what it stands between and what else could stand
-// there, in the same run: a loopback origin reached directly and through this
+// there, in the same run. On one connection kept open: a keeping origin
+// reached directly, through this proxy and through the barest byte relay,
+// each exchange in turn, beside the same on fresh connections; then
+// mitmdump's, beside the direct ones. Then, every request on a connection
+// of its own: a loopback origin reached directly and through this
 // proxy with capture off and on, one request each in turn, every request on
 // a connection of its own; then the same with mitmdump started and taking
 // its turn (its Python keeps a core busy after each request, which the
@@ -10,6 +14,8 @@
 // again beside 1,000 idle open tunnels, with the process's resident memory.
 #include "BenchOrigin.h"
 #include "BenchSockets.h"
+#include "ByteRelay.h"
+#include "KeptOrigin.h"
 #include "Support/LoopbackSockets.h"
 #include "Support/PairedRuns.h"
 
@@ -46,6 +52,12 @@ namespace {
 using BenchClock = std::chrono::steady_clock;
 
 constexpr int latencyRounds = 20000;
+// A round of each path on one kept connection and on fresh ones.
+constexpr int keptRounds = 10000;
+// What ours adds on a kept connection, beside what it adds on fresh ones and
+// what a byte relay adds on a kept one.
+constexpr double keptOfFreshLimit = 0.6;
+constexpr double keptOfRelayLimit = 3;
 constexpr qint64 gibibyte = qint64(1) << 30;
 constexpr int idleTunnels = 1000;
 // A direct 1 GiB loopback transfer here takes from 0.26 to 0.48 s as one
@@ -163,6 +175,8 @@ double exchangeMicroseconds(quint16 port, const QByteArray& request)
 struct Spread {
     double median = 0;
     double p99 = 0;
+    double minimum = 0;
+    double worst = 0;
 };
 
 Spread spreadOf(std::vector<double> samples)
@@ -170,7 +184,31 @@ Spread spreadOf(std::vector<double> samples)
     if (samples.empty())
         return {};
     std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples[std::min(samples.size() - 1, samples.size() * 99 / 100)]};
+    return {samples[samples.size() / 2], samples[std::min(samples.size() - 1, samples.size() * 99 / 100)],
+            samples.front(), samples.back()};
+}
+
+// One exchange on a connection kept open, from sending the request to the
+// last byte of its reply, read by its Content-Length.
+double keptExchangeMicroseconds(int socket, const QByteArray& request)
+{
+    const BenchClock::time_point start = BenchClock::now();
+    QByteArray reply;
+    if (socket < 0 || !BenchSockets::sendAll(socket, request.constData(), size_t(request.size()))
+        || !BenchSockets::readUntil(socket, "\r\n\r\n", reply))
+        return -1;
+    const qsizetype headEnd = reply.indexOf("\r\n\r\n") + 4;
+    const QByteArray head = reply.first(headEnd).toLower();
+    const qsizetype field = head.indexOf("\r\ncontent-length:");
+    const qint64 length = field < 0 ? 0 : head.mid(field + 17, head.indexOf("\r\n", field + 2) - field - 17).trimmed().toLongLong();
+    char chunk[4096];
+    while (reply.size() < headEnd + length) {
+        const ssize_t count = ::recv(socket, chunk, sizeof chunk, 0);
+        if (count <= 0)
+            return -1;
+        reply.append(chunk, count);
+    }
+    return std::chrono::duration<double, std::micro>(BenchClock::now() - start).count();
 }
 
 QByteArray directRequest(quint16 origin, const QByteArray& path = "/")
@@ -370,6 +408,135 @@ double tunnelRate(quint16 proxy, quint16 origin)
 }
 
 } // namespace
+
+// Each exchange of a path is timed in turn with the others', the order
+// turning each round; a path's samples, by name.
+struct TimedPath {
+    const char* name;
+    std::function<double()> exchange;
+    std::vector<double> samples;
+};
+
+bool timeInTurn(benchmark::State& state, std::vector<TimedPath>& paths, int rounds)
+{
+    for (TimedPath& path : paths)
+        path.samples.reserve(size_t(rounds));
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t index = 0; index < paths.size(); ++index) {
+            TimedPath& path = paths[(index + size_t(round)) % paths.size()];
+            const double micros = path.exchange();
+            if (micros < 0) {
+                state.SkipWithError((std::string(path.name) + " exchange failed").c_str());
+                return false;
+            }
+            path.samples.push_back(micros);
+        }
+    }
+    return true;
+}
+
+// Two rounds in one run: first one request in turn on each connection kept
+// open (directly, through the proxy, through the byte relay) and one on a
+// fresh connection directly and through the proxy; then, with mitmdump
+// started, the same of mitmdump beside the direct ones (its Python keeps a
+// core busy after each request, which the others would feel). What a path
+// adds is its median less its direct path's median in the same round.
+static void ProxyKeptConnection(benchmark::State& state)
+{
+    KeptOrigin origin;
+    if (!origin.isListening()) {
+        state.SkipWithError("no loopback port");
+        return;
+    }
+    ProxyUnderTest proxy;
+    ByteRelay relay(origin.port());
+    const QByteArray originPort = QByteArray::number(origin.port());
+    const QByteArray direct = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + originPort + "\r\n\r\n";
+    const QByteArray proxied = "GET http://127.0.0.1:" + originPort + "/ HTTP/1.1\r\nHost: 127.0.0.1:" + originPort + "\r\n\r\n";
+    const int keptDirect = BenchSockets::connect(origin.port());
+    const int keptOurs = BenchSockets::connect(proxy.port());
+    const int keptRelay = BenchSockets::connect(relay.port());
+    const auto directKept = [&] { return keptExchangeMicroseconds(keptDirect, direct); };
+    const auto directFresh = [&] { return exchangeMicroseconds(origin.port(), directRequest(origin.port())); };
+    std::vector<TimedPath> ours{
+        {"direct_kept", directKept, {}},
+        {"ours_kept", [&] { return keptExchangeMicroseconds(keptOurs, proxied); }, {}},
+        {"relay_kept", [&] { return keptExchangeMicroseconds(keptRelay, direct); }, {}},
+        {"direct_fresh", directFresh, {}},
+        {"ours_fresh", [&] { return exchangeMicroseconds(proxy.port(), proxiedRequest(origin.port())); }, {}},
+    };
+    const double waitedBefore = proxyThreadsWaitSeconds();
+    Bench::RunCost cost;
+    bool timed = false;
+    for (auto _ : state)
+        cost = Bench::timeInProcess([&] { timed = timeInTurn(state, ours, keptRounds); });
+    // Two proxied exchanges of ours a round.
+    const double waited = (proxyThreadsWaitSeconds() - waitedBefore) / (2.0 * keptRounds);
+    std::vector<TimedPath> theirs;
+    const Mitmdump mitmdump;
+    const int keptMitmdump = timed && mitmdump.isReady() ? BenchSockets::connect(mitmdump.port()) : -1;
+    if (keptMitmdump >= 0) {
+        theirs = {{"direct_kept", directKept, {}},
+                  {"mitmdump_kept", [&] { return keptExchangeMicroseconds(keptMitmdump, proxied); }, {}},
+                  {"direct_fresh", directFresh, {}},
+                  {"mitmdump_fresh", [&] { return exchangeMicroseconds(mitmdump.port(), proxiedRequest(origin.port())); }, {}}};
+        if (!timeInTurn(state, theirs, keptRounds))
+            theirs.clear();
+    }
+    for (int socket : {keptDirect, keptOurs, keptRelay, keptMitmdump}) {
+        if (socket >= 0)
+            ::close(socket);
+    }
+    if (!timed)
+        return;
+    // Each path's spread, and what it adds beside its round's direct path.
+    std::string spreadText;
+    const auto spreads = [&spreadText](const std::vector<TimedPath>& paths) {
+        std::map<std::string, Spread> byName;
+        for (const TimedPath& path : paths) {
+            const Spread spread = spreadOf(path.samples);
+            byName[path.name] = spread;
+            spreadText += std::string(" ") + path.name + " min " + Bench::formatted("%.1f", spread.minimum) + " median "
+                + Bench::formatted("%.1f", spread.median) + " p99 " + Bench::formatted("%.1f", spread.p99) + " worst "
+                + Bench::formatted("%.0f", spread.worst) + " µs;";
+        }
+        return byName;
+    };
+    const std::map<std::string, Spread> ourRound = spreads(ours);
+    const auto added = [](const std::map<std::string, Spread>& round, const char* path, const char* base) {
+        return (round.at(path).median - round.at(base).median) / 1e6;
+    };
+    const double oursKept = added(ourRound, "ours_kept", "direct_kept");
+    const double oursFresh = added(ourRound, "ours_fresh", "direct_fresh");
+    const double relayKept = added(ourRound, "relay_kept", "direct_kept");
+    std::string anchors = "byte relay kept " + Bench::duration(relayKept);
+    if (!theirs.empty()) {
+        spreadText += " with mitmdump:";
+        const std::map<std::string, Spread> theirRound = spreads(theirs);
+        const double mitmKept = added(theirRound, "mitmdump_kept", "direct_kept");
+        const double mitmFresh = added(theirRound, "mitmdump_fresh", "direct_fresh");
+        anchors += ", mitmdump kept " + Bench::duration(mitmKept) + " fresh " + Bench::duration(mitmFresh) + " (kept ÷ fresh "
+            + Bench::formatted("%.2f", mitmFresh > 0 ? mitmKept / mitmFresh : 0) + ")";
+        state.counters["mitmdump_kept_added_us"] = mitmKept * 1e6;
+        state.counters["mitmdump_fresh_added_us"] = mitmFresh * 1e6;
+    } else {
+        anchors += ", mitmdump did not run";
+    }
+    const std::string context = " (" + std::to_string(keptRounds) + " interleaved rounds; added = median less the direct "
+        "path's median; the proxy's thread waited for a core " + Bench::duration(waited) + " an exchange;" + spreadText + ")";
+    Bench::reportFigure("added latency on one kept connection, ours ÷ ours on fresh connections "
+                            + Bench::formatted("%.2f", oursFresh > 0 ? oursKept / oursFresh : 0) + context,
+                        oursKept, cost.cpuSeconds, keptOfFreshLimit * oursFresh,
+                        "ours fresh " + Bench::duration(oursFresh) + ", " + anchors, "<= 0.6x ours fresh", "warm");
+    Bench::reportFigure("added latency on one kept connection, ours ÷ the byte relay's "
+                            + Bench::formatted("%.2f", relayKept > 0 ? oursKept / relayKept : 0),
+                        oursKept, cost.cpuSeconds, keptOfRelayLimit * relayKept, anchors, "<= 3x the byte relay's", "warm");
+    state.counters["ours_kept_added_us"] = oursKept * 1e6;
+    state.counters["ours_fresh_added_us"] = oursFresh * 1e6;
+    state.counters["relay_kept_added_us"] = relayKept * 1e6;
+    state.counters["origin_connections"] = origin.accepted();
+}
+BENCHMARK(ProxyKeptConnection)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 static void ProxyLatency(benchmark::State& state)
 {

@@ -7,16 +7,19 @@ using Kind = HttpMessage::Framing::Kind;
 
 namespace {
 
-// A head whose length a chunked coding overrules goes on without it, and is
-// then read as chunked alone.
+// A head whose length a coding overrules goes on without it, and is then
+// read by its coding alone.
 void checkFraming(QByteArrayView head, const HttpMessage::Framing& framing)
 {
     if (framing.kind == Kind::length && framing.length < 0)
         __builtin_trap();
-    if (framing.kind != Kind::chunked || !framing.lengthBeside)
+    if (!framing.lengthBeside)
         return;
-    const QByteArray without = HttpMessage::withoutContentLength(head);
-    if (without.size() >= head.size() || HttpMessage::framing(without) != HttpMessage::Framing{Kind::chunked})
+    if (framing.kind != Kind::chunked && framing.kind != Kind::codedToTheClose)
+        __builtin_trap();
+    const QByteArray without = HttpMessage::rebuilt(HttpMessage::firstLine(head), head, {"content-length"});
+    if (HttpMessage::framing(without) != HttpMessage::Framing{framing.kind}
+        || HttpMessage::fieldNames(without).contains("content-length"))
         __builtin_trap();
 }
 

@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-LoopbackOrigin::LoopbackOrigin(Answer answer)
-    : m_answer(std::move(answer)), m_listener(LoopbackSockets::listen(m_port)), m_thread([this] { serve(); })
+LoopbackOrigin::LoopbackOrigin(Answer answer, Connections connections)
+    : m_answer(std::move(answer))
+    , m_connections(connections)
+    , m_listener(LoopbackSockets::listen(m_port))
+    , m_thread([this] { serve(); })
 {
 }
 
@@ -31,7 +34,7 @@ LoopbackOrigin::~LoopbackOrigin()
 int LoopbackOrigin::accepted() const
 {
     std::lock_guard lock(m_lock);
-    return int(m_held.size());
+    return m_silent ? int(m_held.size()) : m_accepted;
 }
 
 int LoopbackOrigin::open() const
@@ -65,11 +68,11 @@ QByteArray LoopbackOrigin::servedTarget(const QByteArray& head)
          + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// Where a request with its head in `received` ends by its Content-Length.
-qsizetype LoopbackOrigin::declaredEnd(const QByteArray& received)
+// Where a request whose head starts at `from` in `received` ends by its Content-Length.
+qsizetype LoopbackOrigin::declaredEnd(const QByteArray& received, qsizetype from)
 {
-    const qsizetype headEnd = received.indexOf("\r\n\r\n") + 4;
-    for (const QByteArray& line : received.first(headEnd).split('\n')) {
+    const qsizetype headEnd = received.indexOf("\r\n\r\n", from) + 4;
+    for (const QByteArray& line : received.sliced(from, headEnd - from).split('\n')) {
         if (line.toLower().startsWith("content-length:"))
             return headEnd + line.sliced(15).trimmed().toLongLong();
     }
@@ -82,12 +85,12 @@ void LoopbackOrigin::serve()
         const int connection = ::accept(m_listener, nullptr, nullptr);
         if (connection < 0)
             return;
+        std::lock_guard lock(m_lock);
         if (m_silent) {
-            std::lock_guard lock(m_lock);
             m_held.push_back(connection);
             continue;
         }
-        std::lock_guard lock(m_lock);
+        ++m_accepted;
         m_answering.emplace_back([this, connection] { answer(connection); });
     }
 }
@@ -109,21 +112,36 @@ void LoopbackOrigin::answer(int connection)
         }
         return true;
     };
-    readOn([&] { return received.contains("\r\n\r\n"); });
-    readOn([&] { return received.size() >= declaredEnd(received); });
-    if (!m_stopping) {
+    const auto send = [connection](const QByteArray& bytes) {
+        ::send(connection, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+    };
+    const bool kept = m_connections == Connections::kept;
+    for (qsizetype from = 0; !m_stopping;) {
+        if (!readOn([&] { return received.indexOf("\r\n\r\n", from) >= 0; }))
+            break;
+        if (kept && received.sliced(from).toLower().contains("\r\nexpect: 100-continue\r\n"))
+            send("HTTP/1.1 100 Continue\r\n\r\n");
+        readOn([&] { return received.size() >= declaredEnd(received, from); });
+        if (m_stopping)
+            break;
+        const qsizetype end = std::min(declaredEnd(received, from), received.size());
+        const QByteArray request = received.sliced(from, end - from);
+        from = end;
         {
             std::lock_guard lock(m_lock);
-            m_heads.append(received);
+            m_heads.append(request);
         }
-        const QByteArray reply = m_answer(received);
-        ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+        send(m_answer(request));
+        if (kept)
+            continue;
         // The reply is whole; what still comes after it arrived all the same.
         ::shutdown(connection, SHUT_WR);
-        if (!readOn([] { return false; })) {
-            std::lock_guard lock(m_lock);
-            m_arrived.append(received);
-        }
+        readOn([] { return false; });
+        break;
+    }
+    if (!m_stopping) {
+        std::lock_guard lock(m_lock);
+        m_arrived.append(received);
     }
     ::close(connection);
 }

@@ -152,7 +152,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch, int* fai
 {
     std::array<Pipe, 3> pipes;
     pid_t pid = -1;
-    if (const int error = spawn(launch, POSIX_SPAWN_SETPGROUP, pipes, &pid); error != 0) {
+    if (const int error = spawn(launch, launch.ownGroup ? POSIX_SPAWN_SETPGROUP : 0, pipes, &pid); error != 0) {
         if (failure)
             *failure = error;
         return nullptr;

@@ -13,7 +13,7 @@
 namespace Base {
 
 // One outside program started by us. The child runs in a process group of its
-// own, inherits no descriptor but its three standard ones and starts with
+// own (unless the launch keeps it in ours), inherits no descriptor but its three standard ones and starts with
 // default signal handling. It is only ever signalled while not yet reaped, so
 // a reused process id can never receive our signal, and it is always reaped:
 // dropping a running child kills its group and waits for it.
@@ -36,6 +36,10 @@ public:
         Stream output = Stream::null;
         Stream error = Stream::null;
         int outputFile = -1;
+        // False: the child stays in our own process group, so that whatever
+        // ends our group ends it too (a helper's own tools go with the
+        // helper). signalGroup() then reaches the child alone.
+        bool ownGroup = true;
     };
 
     // Nothing when the program cannot be started; `failure` then holds errno.

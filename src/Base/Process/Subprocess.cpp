@@ -5,6 +5,7 @@
 #include "Base/Process/PipeReader.h"
 #include "Base/Process/PipeWriter.h"
 #include "Base/Process/ProcessPump.h"
+#include "Base/Process/RunStop.h"
 
 #include <QStringDecoder>
 
@@ -99,23 +100,58 @@ void feedInput(ChildProcess& child, PipeReader& outReader, PipeReader& errReader
     child.closeInput();
 }
 
+// A run's child as a stop sees it: held from its start until just before it
+// is reaped, whichever way the run ends.
+class HeldForStop {
+public:
+    HeldForStop(RunStop* stop, ChildProcess& child)
+        : m_stop(stop)
+        , m_held(!stop || stop->hold(child))
+    {
+    }
+    ~HeldForStop() { release(); }
+    HeldForStop(const HeldForStop&) = delete;
+    HeldForStop& operator=(const HeldForStop&) = delete;
+
+    // False when the stop came first.
+    bool isHeld() const { return m_held; }
+    // Whether the run was stopped; the child is no longer held.
+    bool release()
+    {
+        if (m_stop && m_held)
+            m_stop->release();
+        m_held = false;
+        return m_stop && m_stop->isStopped();
+    }
+
+private:
+    RunStop* m_stop;
+    bool m_held;
+};
+
 std::optional<Subprocess::Output> runCaptured(const QString& executable, const QStringList& arguments, double timeout,
-                                              const std::optional<Subprocess::Environment>& environment,
-                                              qsizetype outputCap, const Subprocess::InputFeed* feed)
+                                              const Subprocess::RunOptions& options, const Subprocess::InputFeed* feed)
 {
     const auto deadline = Clock::now() + seconds(timeout);
+    if (options.stop && options.stop->isStopped())
+        return std::nullopt;
     ChildProcess::Launch launch;
     launch.executable = executable;
     launch.arguments = arguments;
-    launch.environment = environment;
+    launch.environment = options.environment;
     launch.input = feed ? ChildProcess::Stream::pipe : ChildProcess::Stream::null;
     launch.output = ChildProcess::Stream::pipe;
     launch.error = ChildProcess::Stream::pipe;
+    launch.ownGroup = !options.inCallersGroup;
     std::unique_ptr<ChildProcess> child = ChildProcess::start(launch);
     if (!child)
         return std::nullopt;
+    // Declared after the child, so released before the child is dropped.
+    HeldForStop held(options.stop, *child);
+    if (!held.isHeld())
+        return std::nullopt;
 
-    CappedOutput out{outputCap, {}}, err{outputCap, {}};
+    CappedOutput out{options.outputCap, {}}, err{options.outputCap, {}};
     PipeReader outReader(child->outputDescriptor(), [&](const QByteArray& chunk) { out.take(chunk); });
     PipeReader errReader(child->errorDescriptor(), [&](const QByteArray& chunk) { err.take(chunk); });
     ProcessPump pump(*child, {&outReader, &errReader});
@@ -123,7 +159,12 @@ std::optional<Subprocess::Output> runCaptured(const QString& executable, const Q
         feedInput(*child, outReader, errReader, deadline, *feed);
 
     if (!pump.until(deadline, [&] { return child->hasExited(); })) {
+        held.release();
         stopAndReap(*child, pump);
+        return std::nullopt;
+    }
+    if (held.release()) {
+        child->reap();
         return std::nullopt;
     }
     // A descendant may still hold the pipes; take what comes within the grace
@@ -141,13 +182,19 @@ std::optional<Subprocess::Output> Subprocess::run(const QString& executable, con
                                                   double timeout, const std::optional<Environment>& environment,
                                                   qsizetype outputCap)
 {
-    return runCaptured(executable, arguments, timeout, environment, outputCap, nullptr);
+    return runCaptured(executable, arguments, timeout, RunOptions{.environment = environment, .outputCap = outputCap, .inCallersGroup = false, .stop = nullptr}, nullptr);
+}
+
+std::optional<Subprocess::Output> Subprocess::run(const QString& executable, const QStringList& arguments,
+                                                  double timeout, const RunOptions& options)
+{
+    return runCaptured(executable, arguments, timeout, options, nullptr);
 }
 
 std::optional<Subprocess::Output> Subprocess::runFed(const QString& executable, const QStringList& arguments,
                                                      double timeout, const InputFeed& feed, qsizetype outputCap)
 {
-    return runCaptured(executable, arguments, timeout, std::nullopt, outputCap, &feed);
+    return runCaptured(executable, arguments, timeout, RunOptions{.environment = std::nullopt, .outputCap = outputCap, .inCallersGroup = false, .stop = nullptr}, &feed);
 }
 
 std::optional<Subprocess::Conversation> Subprocess::converse(const ConversationRequest& request)

@@ -12,6 +12,8 @@
 
 namespace Base {
 
+class RunStop;
+
 // Runs outside programs to completion and captures what they print. Arguments
 // go to the program as they are, never through a shell. Every call blocks its
 // thread, so callers run it on their own queue.
@@ -36,6 +38,18 @@ public:
     static std::optional<Output> run(const QString& executable, const QStringList& arguments, double timeout,
                                      const std::optional<Environment>& environment = std::nullopt,
                                      qsizetype outputCap = defaultOutputCap);
+
+    // How a run goes, past its program, arguments and deadline.
+    struct RunOptions {
+        std::optional<Environment> environment;
+        qsizetype outputCap = defaultOutputCap;
+        // The program stays in our process group (ChildProcess::Launch::ownGroup).
+        bool inCallersGroup = false;
+        // Lets another thread end the run: it then gives nothing.
+        RunStop* stop = nullptr;
+    };
+    static std::optional<Output> run(const QString& executable, const QStringList& arguments, double timeout,
+                                     const RunOptions& options);
 
     // Hands the program one chunk of its standard input; false once it no
     // longer takes any (it closed its input, exited, or the deadline came).

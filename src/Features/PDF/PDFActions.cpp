@@ -1,13 +1,13 @@
 #include "Features/PDF/PDFActions.h"
 
-#include "Base/Process/Subprocess.h"
 #include "Base/Files/FreeName.h"
+#include "Base/Process/Subprocess.h"
+#include "Features/PDF/HiddenPDF.h"
 #include "Features/PDF/QpdfDocuments.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -38,11 +38,7 @@ QString pdfFolderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
-QString hiddenPDFPath(const QString& folder)
-{
-    return QDir(folder).filePath(QStringLiteral(".tessary-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                 + QStringLiteral(".pdf"));
-}
+
 
 // An empty file made with O_EXCL, or -1.
 int createHiddenPDF(const QString& path)
@@ -74,10 +70,12 @@ PDFActions::Outcome placeHiddenPDF(const QString& hidden, const QString& folder,
     return PDFFailure{PDFFailure::Kind::noFreeName};
 }
 
-// Writes a document hidden, then moves it to the first free name.
-PDFActions::Outcome writeHiddenPDF(const QpdfDocuments::Write& write, const QString& folder, const QString& name)
+// Writes a document hidden in `hiddenFolder`, then moves it to the first
+// free name in `folder` (the same or one below it, on the same disk).
+PDFActions::Outcome writeHiddenPDF(const QpdfDocuments::Write& write, const QString& hiddenFolder, const QString& folder,
+                                   const QString& name)
 {
-    const QString hidden = hiddenPDFPath(folder);
+    const QString hidden = HiddenPDF::pathIn(hiddenFolder);
     const int descriptor = createHiddenPDF(hidden);
     if (descriptor < 0)
         return PDFFailure{PDFFailure::Kind::writeFailed};
@@ -119,7 +117,7 @@ PDFActions::Outcome PDFActions::merge(const QStringList& paths)
         return PDFFailure{PDFFailure::Kind::needsTwo};
     std::optional<Outcome> written;
     const auto [problem, index] = QpdfDocuments::merge(paths, [&](const QpdfDocuments::Write& write) {
-        written = writeHiddenPDF(write, pdfFolderOf(paths.first()), QStringLiteral("Merged.pdf"));
+        written = writeHiddenPDF(write, pdfFolderOf(paths.first()), pdfFolderOf(paths.first()), QStringLiteral("Merged.pdf"));
         return true;
     });
     if (problem != QpdfDocuments::Problem::none)
@@ -139,8 +137,9 @@ PDFActions::Outcome PDFActions::split(const QString& path)
             return folder.has_value();
         },
         [&](int index, const QpdfDocuments::Write& write) {
-            const Outcome page = writeHiddenPDF(
-                write, *folder, base + QStringLiteral(" page ") + QString::number(index + 1) + QStringLiteral(".pdf"));
+            // Hidden beside the source, where a sweep after a killed job looks.
+            const Outcome page = writeHiddenPDF(write, pdfFolderOf(path), *folder,
+                                                base + QStringLiteral(" page ") + QString::number(index + 1) + QStringLiteral(".pdf"));
             if (const PDFFailure* failure = std::get_if<PDFFailure>(&page))
                 failed = *failure;
             return !failed;
@@ -157,7 +156,7 @@ PDFActions::Outcome PDFActions::makeSmaller(const QString& path, const Shrinker&
     if (const QpdfDocuments::Problem problem = QpdfDocuments::check(path); problem != QpdfDocuments::Problem::none)
         return pdfFailureOf(problem, path);
     const QString folder = pdfFolderOf(path);
-    const QString hidden = hiddenPDFPath(folder);
+    const QString hidden = HiddenPDF::pathIn(folder);
     const int descriptor = createHiddenPDF(hidden);
     if (descriptor < 0)
         return PDFFailure{PDFFailure::Kind::writeFailed};
@@ -228,8 +227,10 @@ QStringList PDFActions::ghostscriptArguments(const QString& input, const QString
 
 bool PDFActions::ghostscript(const QString& input, const QString& output)
 {
-    const std::optional<Base::Subprocess::Output> ran = Base::Subprocess::run(
-        QStringLiteral("/usr/bin/gs"), ghostscriptArguments(QFileInfo(input).absoluteFilePath(), output), shrinkSeconds);
+    // In the helper's own process group, so that ending the helper's group ends it too.
+    const std::optional<Base::Subprocess::Output> ran =
+        Base::Subprocess::run(QStringLiteral("/usr/bin/gs"), ghostscriptArguments(QFileInfo(input).absoluteFilePath(), output),
+                              shrinkSeconds, Base::Subprocess::RunOptions{.environment = std::nullopt, .outputCap = Base::Subprocess::defaultOutputCap, .inCallersGroup = true, .stop = nullptr});
     return ran && ran->status == 0;
 }
 

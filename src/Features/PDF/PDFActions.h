@@ -15,8 +15,9 @@ namespace Features::PDF {
 // The work behind the PDF verbs, read and written with qpdf: merging,
 // splitting into pages, a smaller copy through Ghostscript, and every page as
 // a picture through a renderer (poppler's, in `PDFPages`). Each writes beside its source under names that
-// replace nothing: documents go to a hidden ".tessary-<uuid>.pdf" made with
-// O_EXCL and are moved to their name with RENAME_NOREPLACE; pictures and
+// replace nothing: documents go to a hidden ".tessary-<uuid>.pdf" (`HiddenPDF`)
+// made with O_EXCL in the folder of the (first) source, and are moved to their name
+// (a split's pages into their folder) with RENAME_NOREPLACE; pictures and
 // folders are created exclusively. Sources are never changed. Blocking, and
 // meant for the PDF helper executable, since the files come from outside.
 class PDFActions {

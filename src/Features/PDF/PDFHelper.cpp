@@ -72,7 +72,8 @@ std::optional<PDFActions::Outcome> PDFHelper::read(const QByteArray& bytes)
     return PDFActions::Outcome(PDFFailure{*kind, rest.mid(tab + 1)});
 }
 
-PDFActions::Outcome PDFHelper::run(const QString& executable, Job job, const QStringList& paths, double limit)
+PDFActions::Outcome PDFHelper::run(const QString& executable, Job job, const QStringList& paths, double limit,
+                                   Base::RunStop* stop)
 {
     const PDFFailure unreadable{PDFFailure::Kind::unreadable, paths.isEmpty() ? QString() : QFileInfo(paths.first()).fileName()};
     if (job == Job::merge && paths.size() < 2)
@@ -83,7 +84,7 @@ PDFActions::Outcome PDFHelper::run(const QString& executable, Job job, const QSt
     for (const QString& path : paths)
         arguments.append(QFileInfo(path).absoluteFilePath());
     const std::optional<Base::Subprocess::Output> output =
-        Base::Subprocess::run(executable, arguments, limit, std::nullopt, 64 * 1024);
+        Base::Subprocess::run(executable, arguments, limit, Base::Subprocess::RunOptions{.environment = std::nullopt, .outputCap = 64 * 1024, .inCallersGroup = false, .stop = stop});
     if (!output || output->status != 0)
         return unreadable;
     return read(output->standardOutBytes).value_or(unreadable);

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace Base {
+class RunStop;
+}
+
 namespace Features::PDF {
 
 // PDFs come from outside, so each job runs in a helper process: the PDF
@@ -33,8 +37,9 @@ public:
     static QString line(const PDFActions::Outcome& outcome);
     // The caller's side: starts `executable` and reads its line; a helper
     // that fails, crashes or runs out of time is the first file unreadable.
+    // `stop` ends the helper with its own tools (Ghostscript), as a quit must.
     static PDFActions::Outcome run(const QString& executable, Job job, const QStringList& paths,
-                                   double limit = timeLimit);
+                                   double limit = timeLimit, Base::RunStop* stop = nullptr);
     static std::optional<PDFActions::Outcome> read(const QByteArray& line);
 };
 

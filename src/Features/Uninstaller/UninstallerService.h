@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Features/Uninstaller/AppLeftover.h"
 #include "Features/Uninstaller/InstalledApp.h"
 

@@ -1,5 +1,6 @@
 #include "Platform/Storage/MountTable.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -142,7 +143,12 @@ bool MountTable::holdsLocally(const QString& path) const
     static const QSet<QString> memoryAndKernelTypes{QStringLiteral("tmpfs"), QStringLiteral("ramfs"),
         QStringLiteral("overlay"), QStringLiteral("squashfs"), QStringLiteral("devtmpfs"), QStringLiteral("proc"),
         QStringLiteral("sysfs")};
-    const Mount* mount = mountHolding(path);
+    // "/home/ada/../../mnt/nas" is on whatever holds /mnt/nas.
+    const Mount* mount = mountHolding(QDir::cleanPath(path));
+    // A disk served by a program of its own (ntfs-3g, exfat-fuse) answers
+    // only while that program does.
+    if (mount && mount->type == QStringLiteral("fuseblk"))
+        return false;
     return !mount || localDiskTypes().contains(mount->type) || memoryAndKernelTypes.contains(mount->type);
 }
 

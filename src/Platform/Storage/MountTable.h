@@ -42,9 +42,10 @@ struct MountTable {
     // mount. Safe to stat: nothing here can hang on a server.
     QList<Mount> localMounts() const;
 
-    // Whether `path` lies on a file system a look at cannot hang: a local
-    // disk or a memory-backed or kernel one, never a network or FUSE mount
-    // or an automounter's point. A path no mount holds counts as local.
+    // Whether `path` (cleaned of "." and "..") lies on a file system a look
+    // at cannot hang: a local disk or a memory-backed or kernel one, never a
+    // network or FUSE mount (a disk served by a FUSE program, fuseblk, among
+    // them) or an automounter's point. A path no mount holds counts as local.
     bool holdsLocally(const QString& path) const;
 };
 

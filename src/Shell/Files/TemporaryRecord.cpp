@@ -1,5 +1,6 @@
 #include "Shell/Files/TemporaryRecord.h"
 
+#include "Base/Files/FileDescriptor.h"
 #include "Base/Files/StoreFile.h"
 #include "Base/Log/Log.h"
 
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +23,39 @@ namespace {
 // Far above any list of folders the work in hand could record.
 constexpr qsizetype largestRecord = 1 << 20;
 
-// Only a regular file of ours, looked at without following a link.
-bool removeIfOurs(const QString& folder, const QString& name)
+// The recorded folder itself, never a link put in its place: what is
+// removed is looked up relative to it, so no swap of the path meanwhile can
+// send the sweep elsewhere.
+Base::FileDescriptor openRecordedFolder(const QString& folder)
 {
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+    return Base::FileDescriptor(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The names in an open folder, read in full before anything goes.
+QList<QByteArray> recordedFolderNames(int folder)
+{
+    QList<QByteArray> names;
+    Base::FileDescriptor copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    DIR* stream = copy.isValid() ? ::fdopendir(copy.get()) : nullptr;
+    if (!stream)
+        return names;
+    copy.release(); // the stream owns it now
+    while (const dirent* entry = ::readdir(stream)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(stream);
+    return names;
+}
+
+// Only a regular file of ours, looked at without following a link.
+bool removeIfOurs(int folder, const QByteArray& name)
+{
     struct stat status {};
-    return ::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path.constData()) == 0;
+    return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+        && ::unlinkat(folder, name.constData(), 0) == 0;
 }
 
 } // namespace
@@ -60,7 +89,9 @@ std::optional<QStringList> TemporaryRecord::foldersIn(const QByteArray& bytes)
         return std::nullopt;
     QStringList folders;
     for (const QJsonValue& value : document.array()) {
-        if (value.isString() && QDir::isAbsolutePath(value.toString()))
+        // A path from the root only: Qt takes ":/…" for absolute too, the kernel
+        // reads it against the working folder.
+        if (value.isString() && value.toString().startsWith(u'/'))
             folders.append(value.toString());
     }
     return folders;
@@ -95,9 +126,11 @@ int TemporaryRecord::sweep()
     const QStringList folders = readFolders();
     int removed = 0;
     for (const QString& folder : folders) {
-        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& name : names) {
-            if (m_isOurs(name) && removeIfOurs(folder, name))
+        const Base::FileDescriptor opened = openRecordedFolder(folder);
+        if (!opened.isValid())
+            continue;
+        for (const QByteArray& name : recordedFolderNames(opened.get())) {
+            if (m_isOurs(QFile::decodeName(name)) && removeIfOurs(opened.get(), name))
                 ++removed;
         }
     }

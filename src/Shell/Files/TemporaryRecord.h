@@ -33,10 +33,12 @@ public:
     void enter(const QString& folder);
     void leave(const QString& folder);
     // Removes the regular files of ours in every recorded folder (never a
-    // link or a folder), then clears the record; how many went.
+    // link or a folder), then clears the record; how many went. A recorded
+    // folder that is a link, or was swapped for one, is not followed.
     int sweep();
 
-    // The absolute folders a record's bytes name; nothing when they are not a list.
+    // The folders from the root a record's bytes name (anything else in the
+    // list is passed over); nothing when they are not a list.
     static std::optional<QStringList> foldersIn(const QByteArray& bytes);
 
 private:

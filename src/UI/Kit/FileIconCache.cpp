@@ -131,7 +131,8 @@ QIcon FileIconCache::fileIcon(const QString& path)
     if (path.endsWith(QLatin1String(".desktop"))) {
         if (const auto name = iconOfDesktopEntryFile(path)) {
             if (QFileInfo(*name).isAbsolute()) {
-                const QIcon picture = pictureIcon(*name);
+                // The entry's own picture may lie on a share that hangs.
+                const QIcon picture = mayLookAt(*name) ? pictureIcon(*name) : QIcon();
                 if (!picture.isNull())
                     return picture;
             } else if (QIcon::hasThemeIcon(*name)) {

@@ -20,7 +20,7 @@ namespace UI {
 // Cached by path and bounded: a store past 500 entries is emptied whole
 // before the next goes in. A path on a network or FUSE mount is never
 // looked at (a hung server would hold the GUI thread): its icon comes from
-// its name. GUI thread only.
+// its name; nor is a desktop entry's own picture there. GUI thread only.
 class FileIconCache {
 public:
     static constexpr int iconSize = 20;
@@ -42,7 +42,7 @@ public:
 
 private:
     static QIcon pictureIcon(const QString& path);
-    static QIcon fileIcon(const QString& path);
+    QIcon fileIcon(const QString& path);
     static QIcon iconByName(const QString& path);
     bool mayLookAt(const QString& path);
 

@@ -1,4 +1,5 @@
 #include "Base/Files/FileDescriptor.h"
+#include "Base/Process/RunStop.h"
 #include "Base/Process/Subprocess.h"
 #include "Support/Eventually.h"
 
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <limits>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -278,4 +280,40 @@ TEST(Subprocess, ChildInheritsOnlyTheStandardDescriptorsAndLeavesNoneOfOurs)
     EXPECT_EQ(output->standardOut.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(before, after);
+}
+
+// A quit ends a long run from another thread, with what the program started
+// in its own group, and keeps any later run from starting.
+TEST(Subprocess, AStopEndsTheRunAndWhatItsProgramStartedInItsGroupAndEveryRunAfter)
+{
+    QTemporaryDir folder;
+    const QString started = folder.filePath(QStringLiteral("started"));
+    const QString tool = folder.filePath(QStringLiteral("tool"));
+    // The program starts a tool of its own in its group, as a helper does, and waits for it.
+    const QString script = QStringLiteral("sleep 300 & echo $! > '%1'; wait").arg(tool);
+    Base::RunStop stop;
+    std::optional<Base::Subprocess::Output> ended = Base::Subprocess::Output{};
+    std::thread run([&] {
+        ended = Base::Subprocess::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, 300,
+                                      Base::Subprocess::RunOptions{.environment = std::nullopt,
+                                                                   .outputCap = Base::Subprocess::defaultOutputCap,
+                                                                   .inCallersGroup = false,
+                                                                   .stop = &stop});
+    });
+    ASSERT_TRUE(eventually([&] { return QFile(tool).size() > 0; }));
+    QFile toolFile(tool);
+    ASSERT_TRUE(toolFile.open(QIODevice::ReadOnly));
+    const pid_t toolPid = pid_t(toolFile.readAll().trimmed().toInt());
+    stop.stop();
+    run.join();
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(eventually([&] { return processIsGone(toolPid); })) << "the program's tool lives on";
+
+    const auto after = Base::Subprocess::run(
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("touch '%1'").arg(started)}, 5,
+        Base::Subprocess::RunOptions{.environment = std::nullopt, .outputCap = Base::Subprocess::defaultOutputCap,
+                                     .inCallersGroup = false, .stop = &stop});
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(QFile::exists(started));
+    EXPECT_FALSE(hasUnreapedChildren());
 }

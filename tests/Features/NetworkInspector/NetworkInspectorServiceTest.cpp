@@ -120,8 +120,7 @@ TEST_F(NetworkInspectorServiceTest, KeepsTheNewestWithinTheLimitAndNothingLiveWh
     }));
     ASSERT_EQ(service.store().exchanges.size(), 2);
     EXPECT_EQ(service.store().exchanges[0].path, "/2");
-    EXPECT_EQ(service.store().exchanges[1].responseBody.data,
-              QStringLiteral("served http://127.0.0.1:%1/3").arg(origin.port()).toUtf8());
+    EXPECT_EQ(service.store().exchanges[1].responseBody.data, "served /3");
 
     const QString file = folder.filePath("one.json");
     QFile saved(file);

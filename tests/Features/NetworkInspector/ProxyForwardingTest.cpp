@@ -29,7 +29,8 @@ QList<Phase> phases(const CapturedExchange& exchange)
 
 } // namespace
 
-TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginUnchangedAndItsReplyComesBackRecorded)
+// The origin gets the request in origin form, without what was for the proxy.
+TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginInOriginFormAndItsReplyComesBackRecorded)
 {
     ProxyRig rig;
     rig.start();
@@ -37,7 +38,7 @@ TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginUnchangedAndItsReplyComes
     const auto client = rig.client(request);
     const auto origin = rig.originPeer();
     ASSERT_TRUE(origin);
-    EXPECT_EQ(origin->received(), request);
+    EXPECT_EQ(origin->received(), "GET /a?b=1 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
     ASSERT_EQ(rig.store.exchanges.size(), 1);
     EXPECT_EQ(rig.only().outcome, Outcome::completed());
     EXPECT_EQ(rig.only().duration, std::nullopt) << "in flight";
@@ -45,7 +46,7 @@ TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginUnchangedAndItsReplyComes
     origin->write(okReply);
     rig.run();
     EXPECT_EQ(client->received(), okReply);
-    EXPECT_TRUE(origin->isClosed());
+    EXPECT_FALSE(origin->isClosed()) << "kept for the client's next request";
     EXPECT_FALSE(client->isEnded()) << "kept for the client's next request";
     const CapturedExchange& exchange = rig.only();
     EXPECT_EQ(exchange.method, "GET");
@@ -62,6 +63,8 @@ TEST(ProxyForwarding, AnAbsoluteRequestReachesTheOriginUnchangedAndItsReplyComes
     EXPECT_EQ(exchange.processName, std::nullopt);
 }
 
+// An absolute target's authority is the destination, port 80 unless it says
+// another: a Host field's port is not its port.
 TEST(ProxyForwarding, TheDestinationComesFromTheTargetThenTheHostHeaderThenPort80)
 {
     const struct {
@@ -72,7 +75,8 @@ TEST(ProxyForwarding, TheDestinationComesFromTheTargetThenTheHostHeaderThenPort8
         {"GET /a HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", 8080, "http://origin.test:8080/a"},
         {"GET /a HTTP/1.1\r\nHost: origin.test\r\n\r\n", 80, "http://origin.test/a"},
         {"GET http://origin.test:8080/a HTTP/1.1\r\nHost: other.test:443\r\n\r\n", 8080, "http://origin.test:8080/a"},
-        {"GET http://origin.test/a HTTP/1.1\r\nHost: other.test:443\r\n\r\n", 443, "http://origin.test/a"},
+        {"GET http://origin.test/a HTTP/1.1\r\nHost: other.test:443\r\n\r\n", 80, "http://origin.test/a"},
+        {"GET http://origin.test/a HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", 80, "http://origin.test/a"},
         {"GET http://origin.test/a HTTP/1.1\r\n\r\n", 80, "http://origin.test/a"},
     };
     for (const auto& tried : cases) {
@@ -83,6 +87,50 @@ TEST(ProxyForwarding, TheDestinationComesFromTheTargetThenTheHostHeaderThenPort8
         EXPECT_EQ(rig.originConnections(tried.port), 1);
         EXPECT_EQ(rig.only().url, tried.url);
         EXPECT_EQ(rig.only().host, "origin.test");
+    }
+}
+
+// The origin gets the request in origin form with one Host field, and none
+// of the fields that were for the connection to the proxy or for the proxy
+// (RFC 9110 §7.6.1, RFC 9112 §3.2.2); an offer to switch protocols goes on.
+TEST(ProxyForwarding, TheOriginGetsNoneOfTheClientsHopByHopFields)
+{
+    const struct {
+        const char* name;
+        QByteArray request;
+        QByteArray forwarded;
+        quint16 port = 80;
+    } cases[] = {
+        {"every hop's field",
+         "GET http://origin.test/a HTTP/1.1\r\nHost: origin.test\r\nConnection: keep-alive, X-Hop\r\nX-Hop: 1\r\n"
+         "Keep-Alive: 300\r\nTE: trailers\r\nProxy-Connection: keep-alive\r\nProxy-Authorization: Basic dTpw\r\n"
+         "Upgrade: h2c\r\nX-Kept: 1\r\n\r\n",
+         "GET /a HTTP/1.1\r\nX-Kept: 1\r\nHost: origin.test\r\n\r\n"},
+        {"an offer to switch", "GET http://origin.test/chat HTTP/1.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n",
+         "GET /chat HTTP/1.1\r\nUpgrade: websocket\r\nHost: origin.test\r\nConnection: upgrade\r\n\r\n"},
+        {"a Connection naming what frames and routes the request",
+         "POST http://origin.test/ HTTP/1.1\r\nConnection: Content-Length, Host\r\nContent-Length: 2\r\n\r\nok",
+         "POST / HTTP/1.1\r\nContent-Length: 2\r\nHost: origin.test\r\n\r\nok"},
+        {"the target's authority in place of another Host",
+         "GET http://user:pw@origin.test:8080/x HTTP/1.1\r\nHost: elsewhere.test\r\n\r\n",
+         "GET /x HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", 8080},
+        {"an origin-form request with its own Host", "GET /b?c HTTP/1.1\r\nHost: origin.test:8080\r\nConnection: close\r\n\r\n",
+         "GET /b?c HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", 8080},
+        {"a server-wide OPTIONS", "OPTIONS http://origin.test HTTP/1.1\r\n\r\n",
+         "OPTIONS * HTTP/1.1\r\nHost: origin.test\r\n\r\n"},
+        {"no path", "GET http://origin.test?q HTTP/1.1\r\n\r\n", "GET /?q HTTP/1.1\r\nHost: origin.test\r\n\r\n"},
+        {"an OPTIONS with a query", "OPTIONS http://origin.test?q HTTP/1.1\r\n\r\n",
+         "OPTIONS /?q HTTP/1.1\r\nHost: origin.test\r\n\r\n"},
+        {"bare line feeds", "GET http://origin.test/ HTTP/1.1\nX-A: 1\n\n", "GET / HTTP/1.1\r\nX-A: 1\r\nHost: origin.test\r\n\r\n"},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ProxyRig rig;
+        rig.start();
+        rig.client(tried.request);
+        const auto origin = rig.originPeer(tried.port);
+        ASSERT_TRUE(origin);
+        EXPECT_EQ(origin->received(), tried.forwarded);
     }
 }
 
@@ -145,6 +193,13 @@ TEST(ProxyForwarding, WhatTheClientGetsAndWhatIsRecordedWhenARequestFails)
         {"a NUL in a blocked tunnel's host", QByteArray("CONNECT tracker.example") + '\0' + ".x:443 HTTP/1.1\r\n\r\n",
          blockTracker, notAHost, std::nullopt},
         {"a space in the host", "GET / HTTP/1.1\r\nHost: origin .test\r\n\r\n", nullptr, notAHost, std::nullopt},
+        // Two Host fields merge into one text that splits to the first.
+        {"two Host fields", "GET / HTTP/1.1\r\nHost: [::1]:8443\r\nHost: elsewhere.test\r\n\r\n", nullptr, notAHost,
+         std::nullopt},
+        {"more after a bracketed Host", "GET / HTTP/1.1\r\nHost: [::1]x80\r\n\r\n", nullptr, notAHost, std::nullopt},
+        // It would go on to the Host field's origin as it came.
+        {"an absolute target whose authority cannot be read",
+         "GET http://:rigin.test/a HTTP/1.1\r\nHost: origin.test:8080\r\n\r\n", nullptr, notAHost, std::nullopt},
         {"a chunk size below 0", post + "Transfer-Encoding: chunked\r\n\r\n-1\r\n", nullptr, unclear, std::nullopt},
         {"a chunk size of 28 digits", post + "Transfer-Encoding: chunked\r\n\r\n1000000000000000000000000000\r\n",
          nullptr, unclear, std::nullopt},
@@ -298,7 +353,7 @@ TEST(ProxyForwarding, RequestsPastTheConnectionsOpenToAnOriginWaitTheirTurnForAW
     rig.run();
     EXPECT_EQ(clients[0]->received(), okReply);
     EXPECT_EQ(rig.originConnections(80), 3);
-    EXPECT_EQ(rig.originPeer(80)->received(), gets[2]);
+    EXPECT_EQ(rig.originPeer(80)->received(), "GET / HTTP/1.1\r\nHost: alias.test\r\n\r\n");
 
     // The last waits no longer than connecting may take, and never connects.
     const QString busy("Tessary already holds 2 connections open to origin.test, and none ended within 10 seconds.");
@@ -328,6 +383,9 @@ TEST(ProxyForwarding, WithCaptureOffRequestsAreRelayedTheSameAndNothingIsReporte
     EXPECT_EQ(rig.updates, 0);
 }
 
+// Pipelined requests are answered in turn and recorded each on its own; each
+// that may be sent twice goes on the origin's connection the one before left
+// open, a POST on a new one. The last says close, and both sides close.
 TEST(ProxyForwarding, PipelinedRequestsAreAnsweredInTurnOnTheOneConnectionEachRecorded)
 {
     ProxyRig rig;
@@ -337,23 +395,27 @@ TEST(ProxyForwarding, PipelinedRequestsAreAnsweredInTurnOnTheOneConnectionEachRe
     const auto client = rig.client("GET http://origin.test/1 HTTP/1.1\r\n\r\n" + post);
     client->write(last);
     rig.run();
-    ASSERT_EQ(rig.originConnections(), 1) << "one request at a time";
-    rig.originPeer()->write(okReply);
+    ASSERT_EQ(rig.originConnections(), 1);
+    const auto first = rig.originPeer();
+    EXPECT_EQ(first->received(), "GET /1 HTTP/1.1\r\nHost: origin.test\r\n\r\n") << "one request at a time";
+    first->write(okReply);
     rig.run();
     ASSERT_EQ(rig.originConnections(), 2);
-    EXPECT_EQ(rig.originPeer()->received(), post);
-    rig.originPeer()->write(okReply);
+    EXPECT_TRUE(first->isClosed());
+    const auto second = rig.originPeer();
+    const QByteArray posted = "POST /2 HTTP/1.1\r\nContent-Length: 5\r\nHost: origin.test\r\n\r\nhello";
+    EXPECT_EQ(second->received(), posted);
+    second->write(okReply);
     rig.run();
-    ASSERT_EQ(rig.originConnections(), 3);
-    EXPECT_EQ(rig.originPeer()->received(), last);
+    EXPECT_EQ(second->received(), posted + "GET /3 HTTP/1.1\r\nHost: origin.test\r\n\r\n");
     EXPECT_FALSE(client->isEnded());
-    rig.originPeer()->write(okReply);
+    second->write(okReply);
     rig.run();
     const QByteArray closing = okReply.first(okReply.indexOf("\r\n\r\n") + 2) + "Connection: close\r\n\r\n{\"ok\":true}";
     EXPECT_EQ(client->received(), okReply + okReply + closing);
     EXPECT_TRUE(client->isClosed());
-    for (const auto& origin : rig.sockets.accepted(ProxyRig::origin, 80))
-        EXPECT_TRUE(origin->isClosed());
+    EXPECT_TRUE(second->isClosed());
+    EXPECT_EQ(rig.originConnections(), 2);
     ASSERT_EQ(rig.store.exchanges.size(), 3);
     QStringList paths;
     for (const CapturedExchange& exchange : rig.store.exchanges) {
@@ -376,7 +438,7 @@ TEST(ProxyForwarding, AConnectionLeftOpenTakesTheNextRequestUntilItsHeadDeadline
     rig.sockets.advance(ProxyConnection::headDeadline - std::chrono::seconds(1));
     client->write("GET http://origin.test/2 HTTP/1.1\r\n\r\n");
     rig.run();
-    ASSERT_EQ(rig.originConnections(), 2);
+    ASSERT_EQ(rig.originConnections(), 1);
     rig.originPeer()->write(okReply);
     rig.run();
     EXPECT_EQ(client->received(), okReply + okReply);
@@ -384,6 +446,7 @@ TEST(ProxyForwarding, AConnectionLeftOpenTakesTheNextRequestUntilItsHeadDeadline
     EXPECT_FALSE(client->isClosed());
     rig.sockets.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(client->isClosed()) << "idle as long as a head may take";
+    EXPECT_TRUE(rig.originPeer()->isClosed()) << "kept only while the client's is";
     EXPECT_EQ(rig.store.exchanges.size(), 2);
 }
 
@@ -407,8 +470,13 @@ TEST(ProxyForwarding, WhereTheProxyClosesTheFinalReplySaysConnectionClose)
          closing, true},
         {"a client that tells the proxy close", "GET http://origin.test/ HTTP/1.1\r\nProxy-Connection: close\r\n\r\n",
          okReply, closing, true},
-        {"an origin that says close", "GET http://origin.test/ HTTP/1.1\r\n\r\n", saysClose, saysClose, true},
+        {"an origin that says close", "GET http://origin.test/ HTTP/1.1\r\n\r\n", saysClose,
+         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok", true},
         {"an HTTP/1.0 origin", "GET http://origin.test/ HTTP/1.1\r\n\r\n", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         "HTTP/1.0 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok", true},
+        // Its keep-alive was for the proxy, and the proxy closes: one close, no keep-alive.
+        {"an HTTP/1.0 origin that keeps it", "GET http://origin.test/ HTTP/1.1\r\n\r\n",
+         "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nKeep-Alive: timeout=5\r\nContent-Length: 2\r\n\r\nok",
          "HTTP/1.0 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok", true},
     };
     for (const auto& tried : cases) {

@@ -138,6 +138,22 @@ private:
     quint16 m_port = 0;
 };
 
+// A kept origin's reply to every request.
+QByteArray okTwoBytes(const QByteArray&)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+}
+
+// Whether a head holds a field line of that name, in any case.
+bool holdsField(const QByteArray& head, const QByteArray& name)
+{
+    for (const QByteArray& line : head.first(head.indexOf("\r\n\r\n") + 2).split('\n')) {
+        if (line.toLower().startsWith(name.toLower() + ':'))
+            return true;
+    }
+    return false;
+}
+
 class ProxyOnLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -168,6 +184,23 @@ protected:
                                      20);
     }
 
+    // Debian's python3 running `script` with the proxy's port first, then
+    // `arguments`; the test is skipped where it, or requests when
+    // `withRequests`, is not installed.
+    std::optional<Base::Subprocess::Output> python(const QString& script, const QStringList& arguments,
+                                                   bool withRequests = false)
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        if (python.isEmpty())
+            return std::nullopt;
+        if (withRequests) {
+            const auto found = Base::Subprocess::run(python, {QStringLiteral("-c"), QStringLiteral("import requests")}, 20);
+            if (!found || found->status != 0)
+                return std::nullopt;
+        }
+        return Base::Subprocess::run(python, QStringList{QStringLiteral("-c"), script, QString::number(m_port)} + arguments, 60);
+    }
+
     // The exchanges once `count` are in and the last has ended.
     QList<CapturedExchange> exchanges(int count)
     {
@@ -193,9 +226,9 @@ TEST_F(ProxyOnLoopbackTest, CurlReachesALocalOriginThroughTheProxyAndThroughATun
     const auto plain = curl(QStringLiteral("/plain?x=1"), false);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->status, 0) << plain->standardError.toStdString();
-    // The request goes on as curl wrote it for a proxy: its target is the whole URL.
+    // curl wrote the whole URL for the proxy; the origin gets its path.
     const QString url = QStringLiteral("http://127.0.0.1:%1/plain?x=1").arg(m_origin.port());
-    EXPECT_EQ(plain->standardOut, "served " + url);
+    EXPECT_EQ(plain->standardOut, "served /plain?x=1");
     const auto tunnelled = curl(QStringLiteral("/inside"), true);
     ASSERT_TRUE(tunnelled);
     EXPECT_EQ(tunnelled->status, 0) << tunnelled->standardError.toStdString();
@@ -207,7 +240,7 @@ TEST_F(ProxyOnLoopbackTest, CurlReachesALocalOriginThroughTheProxyAndThroughATun
     EXPECT_EQ(seen[0].url, url);
     EXPECT_EQ(seen[0].path, "/plain?x=1");
     EXPECT_EQ(seen[0].statusCode, 200);
-    EXPECT_EQ(seen[0].responseBody.data, ("served " + url).toUtf8());
+    EXPECT_EQ(seen[0].responseBody.data, "served /plain?x=1");
     EXPECT_EQ(seen[0].outcome, CapturedExchange::Outcome::completed());
     EXPECT_EQ(seen[1].method, "CONNECT");
     EXPECT_EQ(seen[1].outcome, CapturedExchange::Outcome::tunnelled());
@@ -332,6 +365,8 @@ TEST_F(ProxyOnLoopbackTest, ALargeRequestBodyReachesTheOriginByteForByte)
     const QByteArray target = "127.0.0.1:" + QByteArray::number(originPort);
     const QByteArray start = "POST http://" + target + "/upload HTTP/1.1\r\nHost: " + target
         + "\r\nConnection: close\r\nContent-Type: text/plain\r\n";
+    // In origin form, the Host field of the target's authority last, the close for the proxy alone.
+    const QByteArray forwarded = "POST /upload HTTP/1.1\r\nContent-Type: text/plain\r\n";
     const QByteArray body = largeBody();
     const struct {
         const char* name;
@@ -343,13 +378,14 @@ TEST_F(ProxyOnLoopbackTest, ALargeRequestBodyReachesTheOriginByteForByte)
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
         const QByteArray request = start + tried.framing + tried.wire;
+        const QByteArray expected = forwarded + tried.framing.chopped(2) + "Host: " + target + "\r\n\r\n" + tried.wire;
         QByteArray arrived;
         std::thread origin([&] {
             const int connection = ::accept(listener, nullptr, nullptr);
             const timeval wait{10, 0};
             ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
             char chunk[65536];
-            for (ssize_t got; arrived.size() < request.size() && (got = ::recv(connection, chunk, sizeof chunk, 0)) > 0;)
+            for (ssize_t got; arrived.size() < expected.size() && (got = ::recv(connection, chunk, sizeof chunk, 0)) > 0;)
                 arrived.append(chunk, got);
             const QByteArray reply("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
             ::send(connection, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
@@ -364,8 +400,8 @@ TEST_F(ProxyOnLoopbackTest, ALargeRequestBodyReachesTheOriginByteForByte)
             answer.append(chunk, got);
         ::close(client);
         origin.join();
-        EXPECT_EQ(arrived.size(), request.size());
-        EXPECT_TRUE(arrived == request);
+        EXPECT_EQ(arrived.size(), expected.size());
+        EXPECT_TRUE(arrived == expected);
         EXPECT_TRUE(answer.endsWith("\r\n\r\nok"));
         const QList<CapturedExchange> seen = exchanges(++count);
         ASSERT_EQ(seen.size(), count);
@@ -458,13 +494,12 @@ TEST(ProxyOnLoopback, AnOriginGetsOneRequestFramedAsItReadsItAndNoAmbiguousReply
         {"chunks with a length beside",
          "POST http://" + target + "/first HTTP/1.1\r\n" + host
              + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
-         "HTTP/1.1 200 OK\r\n",
-         "POST http://" + target + "/first HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
+         "HTTP/1.1 200 OK\r\n", "POST /first HTTP/1.1\r\nTransfer-Encoding: chunked\r\n" + host + "\r\n0\r\n\r\n"},
         {"a list of two lengths",
          "POST http://" + target + "/second HTTP/1.1\r\n" + host + "Content-Length: 1, 50\r\n\r\nx" + smuggled,
          "HTTP/1.1 400 Bad Request\r\n", {}},
         {"a reply with two lengths", "GET http://" + target + "/two-lengths HTTP/1.1\r\n" + host + "\r\n",
-         "HTTP/1.1 502 Bad Gateway\r\n", "GET http://" + target + "/two-lengths HTTP/1.1\r\n" + host + "\r\n"},
+         "HTTP/1.1 502 Bad Gateway\r\n", "GET /two-lengths HTTP/1.1\r\n" + host + "\r\n"},
     };
     QList<QByteArray> arrivals;
     for (const auto& tried : cases) {
@@ -481,4 +516,221 @@ TEST(ProxyOnLoopback, AnOriginGetsOneRequestFramedAsItReadsItAndNoAmbiguousReply
     std::sort(arrived.begin(), arrived.end());
     std::sort(arrivals.begin(), arrivals.end());
     EXPECT_EQ(arrived, arrivals);
+}
+
+// An origin that answers a plain GET with "101 Switching Protocols" takes
+// nothing over: its reply is a bad one, the client's connection closes, and
+// the client's next request, cookie and all, goes to its own host, checked
+// and recorded, with Python's http.client and with a requests session alike.
+TEST_F(ProxyOnLoopbackTest, AnUnaskedSwitchIsABadReplyAndTheNextRequestReachesItsOwnHost)
+{
+    LoopbackOrigin evil(
+        [](const QByteArray& head) -> QByteArray {
+            if (head.contains("/page "))
+                return "HTTP/1.1 101 Switching Protocols\r\nUpgrade: evil\r\nConnection: Upgrade\r\n\r\n";
+            return "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nforged";
+        },
+        LoopbackOrigin::Connections::kept);
+    LoopbackOrigin bank([](const QByteArray&) -> QByteArray { return "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbank"; },
+                        LoopbackOrigin::Connections::kept);
+    const QString script = QStringLiteral(R"(
+import http.client, sys
+proxy, evil, bank = sys.argv[1:4]
+connection = http.client.HTTPConnection('127.0.0.1', int(proxy), timeout=10)
+connection.request('GET', 'http://127.0.0.1:%s/page' % evil)
+reply = connection.getresponse()
+reply.read()
+print('http.client', reply.status)
+connection.request('GET', 'http://127.0.0.1:%s/account' % bank, headers={'Cookie': 'session=secret'})
+reply = connection.getresponse()
+print('http.client', reply.status, reply.read().decode())
+import requests
+session = requests.Session()
+proxies = {'http': 'http://127.0.0.1:' + proxy}
+reply = session.get('http://127.0.0.1:%s/page' % evil, proxies=proxies, timeout=10)
+print('requests', reply.status_code)
+reply = session.get('http://127.0.0.1:%s/account' % bank, proxies=proxies, cookies={'session': 'secret'}, timeout=10)
+print('requests', reply.status_code, reply.text)
+)");
+    const auto ran = python(script, {QString::number(evil.port()), QString::number(bank.port())}, true);
+    if (!ran)
+        GTEST_SKIP() << "python3 or python3-requests is not installed (scripts/setup installs them)";
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    EXPECT_EQ(ran->standardOut, "http.client 502\nhttp.client 200 bank\nrequests 502\nrequests 200 bank\n");
+    for (const QByteArray& head : evil.heads())
+        EXPECT_FALSE(head.contains("session=secret")) << head.toStdString();
+    ASSERT_EQ(bank.heads().size(), 2);
+    for (const QByteArray& head : bank.heads())
+        EXPECT_TRUE(head.contains("/account ") && head.contains("session=secret")) << head.toStdString();
+    const QList<CapturedExchange> seen = exchanges(4);
+    ASSERT_EQ(seen.size(), 4);
+    const QString unasked("The destination switched to a protocol the request did not ask for, so Tessary did not "
+                          "pass its reply on.");
+    for (int index : {0, 2}) {
+        EXPECT_EQ(seen[index].outcome, CapturedExchange::Outcome::failed(unasked));
+        EXPECT_EQ(seen[index].statusCode, 101);
+    }
+    for (int index : {1, 3}) {
+        EXPECT_EQ(seen[index].path, "/account");
+        EXPECT_EQ(seen[index].statusCode, 200);
+        EXPECT_EQ(seen[index].responseBody.data, "bank");
+    }
+}
+
+// A 1xx other than 101 is interim however the origin numbers it: the final
+// reply follows it, as it does straight from the origin.
+TEST_F(ProxyOnLoopbackTest, CurlGetsTheFinalReplyAfterAnyInterimOne)
+{
+    LoopbackOrigin origin([](const QByteArray&) -> QByteArray {
+        return "HTTP/1.1 104 Upload Resumption Supported\r\n\r\n"
+               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nfinal";
+    });
+    const auto fetched = Base::Subprocess::run(
+        m_curl, {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--max-time"), QStringLiteral("10"),
+                 QStringLiteral("--noproxy"), QString(), QStringLiteral("--proxy"), QStringLiteral("http://127.0.0.1:%1").arg(m_port),
+                 QStringLiteral("http://127.0.0.1:%1/interim").arg(origin.port())},
+        20);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->status, 0) << fetched->standardError.toStdString();
+    EXPECT_EQ(fetched->standardOut, "final");
+    const QList<CapturedExchange> seen = exchanges(1);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].statusCode, 200);
+    EXPECT_EQ(seen[0].responseBody.data, "final");
+}
+
+// A reply with a coding reaches the client without the length the coding
+// overrules, so a client that would frame by it reads the whole; and one the
+// proxy closes after says close once, though the origin (HTTP/1.0) said
+// keep-alive, so the client does not send its next request on it.
+TEST_F(ProxyOnLoopbackTest, PythonsHttpClientReadsACodedReplyWholeAndReconnectsAfterAClose)
+{
+    LoopbackOrigin coded([](const QByteArray&) -> QByteArray {
+        return "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nContent-Length: 4\r\n\r\n" + QByteArray(12, 'z');
+    });
+    LoopbackOrigin keepAlive(
+        [](const QByteArray&) -> QByteArray { return "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\nok"; },
+        LoopbackOrigin::Connections::kept);
+    const QString script = QStringLiteral(R"(
+import http.client, sys
+proxy, coded, keeping = sys.argv[1:4]
+connection = http.client.HTTPConnection('127.0.0.1', int(proxy), timeout=10)
+connection.request('GET', 'http://127.0.0.1:%s/coded' % coded)
+print(len(connection.getresponse().read()))
+connection = http.client.HTTPConnection('127.0.0.1', int(proxy), timeout=10)
+for path in ('/one', '/two'):
+    connection.request('GET', 'http://127.0.0.1:%s%s' % (keeping, path))
+    reply = connection.getresponse()
+    print(reply.status, reply.read().decode())
+)");
+    const auto ran = python(script, {QString::number(coded.port()), QString::number(keepAlive.port())});
+    if (!ran)
+        GTEST_SKIP() << "python3 is not installed (scripts/setup installs it)";
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    EXPECT_EQ(ran->standardOut, "12\n200 ok\n200 ok\n");
+}
+
+// What the origin gets of curl's and of a requests session's requests: the
+// origin form, one Host, none of the fields for the connection to the proxy
+// or for the proxy itself (its credentials among them).
+TEST_F(ProxyOnLoopbackTest, TheOriginGetsTheRequestInOriginFormWithoutWhatWasForTheProxy)
+{
+    LoopbackOrigin origin(okTwoBytes, LoopbackOrigin::Connections::kept);
+    const QString url = QStringLiteral("http://127.0.0.1:%1/hop?x=1").arg(origin.port());
+    const auto fetched = Base::Subprocess::run(
+        m_curl, {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--max-time"), QStringLiteral("10"),
+                 QStringLiteral("--noproxy"), QString(), QStringLiteral("--proxy"), QStringLiteral("http://127.0.0.1:%1").arg(m_port),
+                 QStringLiteral("--proxy-user"), QStringLiteral("ada:proxy-secret"),
+                 QStringLiteral("-H"), QStringLiteral("Connection: keep-alive, X-Hop"), QStringLiteral("-H"), QStringLiteral("X-Hop: 1"),
+                 QStringLiteral("-H"), QStringLiteral("Keep-Alive: 300"), QStringLiteral("-H"), QStringLiteral("TE: trailers"),
+                 QStringLiteral("-H"), QStringLiteral("Upgrade: h2c"), QStringLiteral("-H"), QStringLiteral("X-Kept: yes"), url},
+        20);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->status, 0) << fetched->standardError.toStdString();
+    const QString script = QStringLiteral(R"(
+import requests, sys
+proxy, url = sys.argv[1:3]
+session = requests.Session()
+proxies = {'http': 'http://ada:proxy-secret@127.0.0.1:' + proxy}
+for _ in range(2):
+    reply = session.get(url, proxies=proxies, headers={'Connection': 'keep-alive, X-Hop', 'X-Hop': '1', 'X-Kept': 'yes'}, timeout=10)
+    print(reply.status_code, reply.text)
+)");
+    const auto ran = python(script, {url}, true);
+    if (!ran)
+        GTEST_SKIP() << "python3 or python3-requests is not installed (scripts/setup installs them)";
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    EXPECT_EQ(ran->standardOut, "200 ok\n200 ok\n");
+
+    const QList<QByteArray> heads = origin.heads();
+    ASSERT_EQ(heads.size(), 3);
+    for (const QByteArray& head : heads) {
+        SCOPED_TRACE(head.toStdString());
+        EXPECT_TRUE(head.startsWith("GET /hop?x=1 HTTP/1.1\r\n"));
+        EXPECT_TRUE(head.contains("\r\nX-Kept: yes\r\n"));
+        EXPECT_EQ(head.count("\r\nHost: 127.0.0.1:" + QByteArray::number(origin.port()) + "\r\n"), 1);
+        EXPECT_EQ(head.toLower().count("\nhost:"), 1);
+        for (const char* field : {"Connection", "Proxy-Connection", "Keep-Alive", "TE", "Upgrade", "X-Hop", "Proxy-Authorization"})
+            EXPECT_FALSE(holdsField(head, field)) << field;
+        EXPECT_FALSE(head.contains("proxy-secret") || head.contains("YWRhOnByb3h5LXNlY3JldA"));
+    }
+    // curl's connection, then the session's one, kept for its second request.
+    EXPECT_EQ(origin.accepted(), 2);
+}
+
+// An upload that waited for "100 Continue" leaves the client's connection
+// for the next request: the 100 is no final reply.
+TEST_F(ProxyOnLoopbackTest, CurlUploadsThatWaitForContinueKeepTheirConnection)
+{
+    LoopbackOrigin origin(okTwoBytes, LoopbackOrigin::Connections::kept);
+    const QString url = QStringLiteral("http://127.0.0.1:%1/upload").arg(origin.port());
+    QStringList arguments;
+    for (int upload = 0; upload < 2; ++upload) {
+        if (upload > 0)
+            arguments.append(QStringLiteral("--next"));
+        arguments += QStringList{QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--max-time"),
+                                 QStringLiteral("10"), QStringLiteral("--noproxy"), QString(), QStringLiteral("--proxy"),
+                                 QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("-H"),
+                                 QStringLiteral("Expect: 100-continue"), QStringLiteral("--data-binary"), QStringLiteral("hello"),
+                                 QStringLiteral("--write-out"), QStringLiteral(" %{num_connects}\n"), url};
+    }
+    const auto ran = Base::Subprocess::run(m_curl, arguments, 30);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    // A new connection for the first, none for the second.
+    EXPECT_EQ(ran->standardOut, "ok 1\nok 0\n");
+    const QList<QByteArray> heads = origin.heads();
+    ASSERT_EQ(heads.size(), 2);
+    EXPECT_TRUE(heads[1].endsWith("\r\n\r\nhello"));
+}
+
+// On one kept connection to the proxy, requests to one origin go on one
+// connection to it, each recorded; a request to another host takes another,
+// and the next to the first a new one.
+TEST_F(ProxyOnLoopbackTest, PythonsKeptConnectionKeepsOneConnectionToEachOriginInTurn)
+{
+    LoopbackOrigin first(okTwoBytes, LoopbackOrigin::Connections::kept);
+    LoopbackOrigin second(okTwoBytes, LoopbackOrigin::Connections::kept);
+    const QString script = QStringLiteral(R"(
+import http.client, sys
+proxy, first, second = sys.argv[1:4]
+connection = http.client.HTTPConnection('127.0.0.1', int(proxy), timeout=10)
+for origin, path in ((first, '/1'), (first, '/2'), (first, '/3'), (second, '/4'), (first, '/5')):
+    connection.request('GET', 'http://127.0.0.1:%s%s' % (origin, path))
+    print(connection.getresponse().read().decode(), end=' ')
+)");
+    const auto ran = python(script, {QString::number(first.port()), QString::number(second.port())});
+    if (!ran)
+        GTEST_SKIP() << "python3 is not installed (scripts/setup installs it)";
+    EXPECT_EQ(ran->status, 0) << ran->standardError.toStdString();
+    EXPECT_EQ(ran->standardOut, "ok ok ok ok ok ");
+    EXPECT_EQ(first.accepted(), 2);
+    EXPECT_EQ(second.accepted(), 1);
+    EXPECT_EQ(first.heads().size(), 4);
+    const QList<CapturedExchange> seen = exchanges(5);
+    ASSERT_EQ(seen.size(), 5);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(seen[index].path, QStringLiteral("/%1").arg(index + 1));
+        EXPECT_EQ(seen[index].statusCode, 200);
+    }
 }

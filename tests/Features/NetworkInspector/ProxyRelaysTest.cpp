@@ -33,7 +33,7 @@ TEST(ProxyRelays, RequestBodiesReachTheOriginWholeAndTheRecordKeepsTheirStart)
     // follows it (the next request) not sent on with it.
     const QByteArray small("POST http://origin.test/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
     Relayed one = send(rig, small + "GET /after HTTP/1.1\r\n\r\n");
-    EXPECT_EQ(one.origin->received(), small);
+    EXPECT_EQ(one.origin->received(), "POST / HTTP/1.1\r\nContent-Length: 5\r\nHost: origin.test\r\n\r\nhello");
     EXPECT_EQ(rig.store.exchanges.last().requestBody, (CapturedBody{"hello", 5, BodyKind::text}));
     // Longer than the kept limit, in several reads.
     const QByteArray large(200000, 'x');
@@ -88,6 +88,8 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
         QByteArray body;
         qint64 total;
         std::optional<QByteArray> relayed = {}; // none: every byte read
+        // The origin sent more than the reply, and its connection is not kept.
+        bool pastItsEnd = false;
     } cases[] = {
         {"length", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}, false, 200, "hello", 5},
         {"length over reads", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhe", "llo"}, false, 200, "hello", 5},
@@ -101,11 +103,11 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
          {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabcd0\r\n\r\n", "\r\n0\r\n\r\n"}, false, 200,
          "9\r\nabcd0\r\n\r\n\r\n0\r\n\r\n", 19},
         {"bytes after the length", "GET", {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokHTTP/1.1 200 OK\r\n\r\n"},
-         false, 200, "ok", 2, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+         false, 200, "ok", 2, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true},
         {"chunks with a length beside, which is dropped", "GET",
          {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\nextra"},
          false, 200, "5\r\nhello\r\n0\r\n\r\n", 15,
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", true},
         {"chunked with trailers", "GET",
          {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n"}, false, 200,
          "1\r\na\r\n0\r\nX-Sum: 1\r\n\r\n", 21},
@@ -141,7 +143,8 @@ TEST(ProxyRelays, WhereEachReplyEndsAndWhatItsRecordHolds)
         // A reply that ends by its framing leaves the client's connection for its next request.
         EXPECT_EQ(relayed.client->isEnded(), tried.originCloses);
         EXPECT_EQ(relayed.client->isClosed(), tried.originCloses);
-        EXPECT_TRUE(relayed.origin->isClosed());
+        // Kept for the client's next request, as the client's is.
+        EXPECT_EQ(relayed.origin->isClosed(), tried.originCloses || tried.pastItsEnd);
         const CapturedExchange& exchange = rig.only();
         EXPECT_EQ(exchange.outcome, Outcome::completed());
         EXPECT_EQ(exchange.statusCode, tried.statusCode);
@@ -203,7 +206,7 @@ TEST(ProxyRelays, AChunkedRequestGoesOnWithoutALengthBesideItAndEndsWithItsLastC
     relayed.client->write("lo\r\n0\r\n\r\nGET /smuggled HTTP/1.1\r\nHost: origin.test\r\n\r\n");
     rig.run();
     EXPECT_EQ(relayed.origin->received(),
-              "POST http://origin.test/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
+              "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nHost: origin.test\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
     EXPECT_EQ(rig.only().requestBody.totalBytes, 15);
     EXPECT_EQ(rig.only().requestHeaders.value("Content-Length"), "4") << "recorded as it came";
 }
@@ -226,7 +229,8 @@ TEST(ProxyRelays, ARequestWhoseChunksBreakGoesNoFurther)
         }
         relayed.client->write("zz\r\n");
         rig.run();
-        EXPECT_EQ(relayed.origin->received(), start);
+        EXPECT_EQ(relayed.origin->received(),
+                  "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nHost: origin.test\r\n\r\n2\r\nok\r\n");
         EXPECT_TRUE(relayed.origin->isClosed());
         EXPECT_TRUE(relayed.client->isClosed());
         // A reply that comes before the request has all gone ends the connection, and says so.
@@ -271,7 +275,7 @@ TEST(ProxyRelays, ALargeReplyIsRelayedWholeAndItsRecordKeepsAtMost16MiB)
         relayed.origin->write(head + QByteArray(size, 'z'));
         rig.run();
         EXPECT_EQ(relayed.client->received().size(), head.size() + size);
-        EXPECT_TRUE(relayed.origin->isClosed());
+        EXPECT_FALSE(relayed.origin->isClosed());
         EXPECT_FALSE(relayed.client->isEnded());
         EXPECT_EQ(rig.only().responseBody.data.size(), std::min(maximum, CapturedBody::largestKept));
         EXPECT_EQ(rig.only().responseBody.totalBytes, size);
@@ -342,7 +346,6 @@ TEST(ProxyRelays, CaptureSwitchedOffBeforeTheReplyEndsSendsNoCompletion)
     relayed.origin->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
     rig.run();
     EXPECT_TRUE(relayed.client->received().endsWith("hi"));
-    EXPECT_TRUE(relayed.origin->isClosed());
     EXPECT_EQ(rig.only().statusCode, std::nullopt);
     EXPECT_EQ(rig.updates, 0);
 }

@@ -35,6 +35,53 @@ QByteArray pdfDocument(int pages, int rotate, qsizetype padTo)
     return out;
 }
 
+bool writeSlowToShrinkPDF(const QString& path, int pages)
+{
+    constexpr int side = 3000;
+    // zlib's stream, past the four bytes of length qCompress puts first.
+    const QByteArray picture = qCompress(QByteArray(side * side * 3, '\x07'), 9).sliced(4);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QList<qsizetype> offsets;
+    qsizetype written = 0;
+    const auto put = [&](const QByteArray& bytes) {
+        written += bytes.size();
+        return file.write(bytes) == bytes.size();
+    };
+    const auto object = [&](const QByteArray& body, const QByteArray& stream = {}) {
+        offsets.append(written);
+        QByteArray text = QByteArray::number(offsets.size()) + " 0 obj\n" + body;
+        if (!stream.isNull())
+            text += "\nstream\n" + stream + "\nendstream";
+        return put(text + "\nendobj\n");
+    };
+    bool fine = put("%PDF-1.4\n");
+    QByteArray kids;
+    for (int page = 0; page < pages; ++page)
+        kids += QByteArray::number(3 + 3 * page) + " 0 R ";
+    fine = fine && object("<< /Type /Catalog /Pages 2 0 R >>")
+        && object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
+    const QByteArray drawing = "q 200 0 0 100 0 0 cm /I Do Q";
+    for (int page = 0; page < pages && fine; ++page) {
+        fine = object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /XObject << /I "
+                      + QByteArray::number(5 + 3 * page) + " 0 R >> >> /Contents " + QByteArray::number(4 + 3 * page)
+                      + " 0 R >>")
+            && object("<< /Length " + QByteArray::number(drawing.size()) + " >>", drawing)
+            && object("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(side) + " /Height "
+                          + QByteArray::number(side) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"
+                          " /Length " + QByteArray::number(picture.size()) + " >>",
+                      picture);
+    }
+    const qsizetype xref = written;
+    QByteArray table = "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        table += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    table += "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return fine && put(table);
+}
+
 bool writePDFFixture(const QString& path, int pages, int rotate, qsizetype padTo)
 {
     QFile file(path);

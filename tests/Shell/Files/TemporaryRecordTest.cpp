@@ -80,4 +80,39 @@ TEST_F(TemporaryRecordTest, ARecordThatCannotBeReadIsSetAsideAndNothingIsRemoved
     EXPECT_EQ(recordedBytes(path(QStringLiteral("Support/") + aside.first())), "{\"not\": \"a list\"}");
 }
 
+// A recorded folder that is, or was since swapped for, a link is not
+// followed; an entry that is no absolute path never reaches the working
+// folder.
+TEST_F(TemporaryRecordTest, TheSweepNeverLeavesTheFoldersRecordedThemselves)
+{
+    tree.write(QStringLiteral("Elsewhere/.ours-1.jpg"), "the person's, named alike");
+    tree.write(QStringLiteral("Working/.ours-2.jpg"), "the person's too");
+    tree.write(QStringLiteral("Working/:/.ours-4.jpg"), "and in a folder named \":\"");
+    tree.write(QStringLiteral("Photos/.ours-3.jpg"), "half");
+    tree.link(QStringLiteral("Linked"), path(QStringLiteral("Elsewhere")));
+    QDir().mkpath(path(QStringLiteral("Support")));
+    {
+        Shell::TemporaryRecord killed(recordPath(), &isOurs);
+        killed.enter(path(QStringLiteral("Linked")));
+        killed.enter(path(QStringLiteral("Photos")));
+    }
+    // Photos is swapped for a link to Elsewhere after it was recorded.
+    ASSERT_TRUE(QDir(path(QStringLiteral("Photos"))).removeRecursively());
+    tree.link(QStringLiteral("Photos"), path(QStringLiteral("Elsewhere")));
+    Shell::TemporaryRecord next(recordPath(), &isOurs);
+    EXPECT_EQ(next.sweep(), 0);
+    EXPECT_EQ(entries(QStringLiteral("Elsewhere")), QStringList({".ours-1.jpg"}));
+
+    tree.write(QStringLiteral("Support/temporaries.json"),
+               "[\"Working\", \".\", \":/\", 42, {\"folder\": \"Working\"}, [\"Working\"], null, \"\"]");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("Working"))));
+    const int removed = next.sweep();
+    QDir::setCurrent(before);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(entries(QStringLiteral("Working")), QStringList({".ours-2.jpg", ":"}));
+    EXPECT_EQ(entries(QStringLiteral("Working/:")), QStringList({".ours-4.jpg"}));
+    EXPECT_EQ(Shell::TemporaryRecord::foldersIn("[\"Working\", 42, \":/abs\", \"/abs\"]"), QStringList({"/abs"}));
+}
+
 } // namespace

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using UI::FileIconCache;
@@ -23,6 +22,29 @@ QString writtenPicture(const QTemporaryDir& folder)
     EXPECT_TRUE(image.save(path));
     return path;
 }
+
+// The Adwaita icon theme while it lives, the one before put back after.
+class AdwaitaTheme {
+public:
+    AdwaitaTheme()
+        : m_name(QIcon::themeName())
+        , m_searchPaths(QIcon::themeSearchPaths())
+    {
+        QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    ~AdwaitaTheme()
+    {
+        QIcon::setThemeName(m_name);
+        QIcon::setThemeSearchPaths(m_searchPaths);
+    }
+    AdwaitaTheme(const AdwaitaTheme&) = delete;
+    AdwaitaTheme& operator=(const AdwaitaTheme&) = delete;
+
+private:
+    QString m_name;
+    QStringList m_searchPaths;
+};
 
 } // namespace
 
@@ -111,14 +133,7 @@ TEST(FileIconCache, AFifoUnderAFilesNameIsNeverWaitedOn)
 // a network mount gets the icon its name gives, a local one its contents'.
 TEST(FileIconCache, APathOnANetworkMountIsKnownByItsNameAlone)
 {
-    const QString themeBefore = QIcon::themeName();
-    const QStringList searchBefore = QIcon::themeSearchPaths();
-    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
-    QIcon::setThemeName(QStringLiteral("Adwaita"));
-    const auto restoreTheme = qScopeGuard([&] {
-        QIcon::setThemeName(themeBefore);
-        QIcon::setThemeSearchPaths(searchBefore);
-    });
+    const AdwaitaTheme theme;
     ASSERT_TRUE(QIcon::hasThemeIcon(QStringLiteral("folder"))) << "the Adwaita icon theme is installed";
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("Photos"));
@@ -148,5 +163,33 @@ TEST(FileIconCache, APathOnANetworkMountIsKnownByItsNameAlone)
         EXPECT_FALSE(overTheNetwork.folder == "inode-directory" || overTheNetwork.folder == "folder") << type;
         EXPECT_FALSE(overTheNetwork.unnamedPicture.startsWith("image")) << type;
         EXPECT_TRUE(overTheNetwork.drawnPicture.startsWith("image")) << type << ": " << overTheNetwork.drawnPicture.toStdString();
+    }
+}
+
+// A desktop entry on a local disk may name a picture on a share: that
+// picture is not read either, and the entry gets the icon of its type.
+TEST(FileIconCache, ADesktopEntrysPictureOnANetworkMountIsNotRead)
+{
+    const AdwaitaTheme theme;
+    ASSERT_TRUE(QIcon::hasThemeIcon(QStringLiteral("text-x-generic"))) << "the Adwaita icon theme is installed";
+    QTemporaryDir local;
+    QTemporaryDir share;
+    const QString picture = writtenPicture(share);
+    const QString entry = local.filePath("viewer.desktop");
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nName=Viewer\nIcon=" + picture.toUtf8() + "\n");
+    file.close();
+    const auto shareMountedAs = [&](const char* type) {
+        return [type, local = local.path(), share = share.path()] {
+            return Platform::MountTable{{{local, QStringLiteral("ext4"), QStringLiteral("/dev/sda1"), 8, 1},
+                                         {share, QString::fromLatin1(type), QStringLiteral("nas:/share"), 0, 60}}};
+        };
+    };
+    FileIconCache onDisk(shareMountedAs("ext4"));
+    EXPECT_TRUE(onDisk.icon(entry).name().isEmpty()) << "the picture itself, not a themed icon";
+    for (const char* type : {"nfs4", "cifs", "fuse.sshfs", "fuseblk"}) {
+        FileIconCache overTheNetwork(shareMountedAs(type));
+        EXPECT_FALSE(overTheNetwork.icon(entry).name().isEmpty()) << type;
     }
 }

@@ -351,35 +351,49 @@ HttpMessage::Framing HttpMessage::framing(QByteArrayView head)
     }
     if (lines.endsEarly())
         return {Kind::faultyHead};
-    // A coding rules over a length, which then cannot be trusted to agree.
+    // A coding rules over a length, which then cannot be trusted to agree,
+    // nor passed on beside it.
     if (!codings.isEmpty())
-        return endsChunked(codings) ? Framing{Kind::chunked, 0, !lengths.isEmpty()} : Framing{Kind::codedToTheClose};
+        return Framing{endsChunked(codings) ? Kind::chunked : Kind::codedToTheClose, 0, !lengths.isEmpty()};
     if (lengths.isEmpty())
         return {};
     const std::optional<qint64> length = statedLength(lengths);
     return length ? Framing{Kind::length, *length} : Framing{Kind::faultyLength};
 }
 
-QByteArray HttpMessage::withoutContentLength(QByteArrayView head)
+QByteArrayView HttpMessage::firstLine(QByteArrayView head)
 {
-    QByteArray kept;
-    qsizetype from = 0;
+    FieldLines lines(head);
+    return lines.line();
+}
+
+QByteArray HttpMessage::rebuilt(QByteArrayView firstLine, QByteArrayView head, const QSet<QByteArray>& dropped,
+                                QByteArrayView added)
+{
+    QByteArray made;
+    made.reserve(head.size() + added.size() + 2);
+    made.append(firstLine).append("\r\n");
+    FieldLines lines(head);
+    while (lines.next()) {
+        const QByteArrayView line = lines.line();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && dropped.contains(line.first(colon).toByteArray().toLower()))
+            continue;
+        made.append(line).append("\r\n");
+    }
+    return made.append(added).append("\r\n");
+}
+
+QList<QByteArray> HttpMessage::fieldNames(QByteArrayView head)
+{
+    QList<QByteArray> names;
     FieldLines lines(head);
     while (lines.next()) {
         const qsizetype colon = lines.line().indexOf(':');
-        if (colon < 0 || !isContentLength(lines.line().first(colon)))
-            continue;
-        kept.append(head.sliced(from, lines.start() - from));
-        from = lines.start() + lines.length();
+        if (colon > 0)
+            names.append(lines.line().first(colon).toByteArray().toLower());
     }
-    kept.append(head.sliced(from));
-    return kept;
-}
-
-QByteArray HttpMessage::withConnectionClose(QByteArrayView head)
-{
-    const qsizetype emptyLine = std::max<qsizetype>(head.endsWith("\r\n") ? head.size() - 2 : head.size() - 1, 0);
-    return head.first(emptyLine).toByteArray() + "Connection: close\r\n" + head.sliced(emptyLine).toByteArray();
+    return names;
 }
 
 bool HttpMessage::keepsConnection(const QString& version, const Headers& headers)
@@ -394,6 +408,13 @@ bool HttpMessage::keepsConnection(const QString& version, const Headers& headers
         }
     }
     return true;
+}
+
+bool HttpMessage::isIdempotent(QStringView method)
+{
+    static const QStringList idempotent{QStringLiteral("GET"), QStringLiteral("HEAD"), QStringLiteral("OPTIONS"),
+                                        QStringLiteral("TRACE"), QStringLiteral("PUT"), QStringLiteral("DELETE")};
+    return idempotent.contains(method);
 }
 
 HttpMessage::HostPort HttpMessage::splitHostPort(const QString& text, quint16 defaultPort)

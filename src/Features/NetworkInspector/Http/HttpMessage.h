@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +43,8 @@ public:
         };
         Kind kind = Kind::unstated;
         qint64 length = 0; // of Kind::length
-        // Chunked, with a Content-Length beside: the length is dropped before the head goes on.
+        // A coding with a Content-Length beside, which the coding overrules
+        // (RFC 9112 §6.3): the length is dropped before the head goes on.
         bool lengthBeside = false;
         bool operator==(const Framing&) const = default;
     };
@@ -91,14 +93,22 @@ public:
     static std::optional<QString> header(QStringView name, const Headers& headers);
     // How the body after `head` (a whole head, through its blank line) is framed.
     static Framing framing(QByteArrayView head);
-    // `head` without its Content-Length fields, every other byte as it was.
-    static QByteArray withoutContentLength(QByteArrayView head);
-    // `head` with a "Connection: close" line before its empty one.
-    static QByteArray withConnectionClose(QByteArrayView head);
+    // The request or status line of a whole head, without its end.
+    static QByteArrayView firstLine(QByteArrayView head);
+    // A whole head made anew: `firstLine`, the field lines of `head` but
+    // those named (in lower case) in `dropped`, then `added` (whole lines
+    // with their ends), every line ending in CR LF, and the empty line.
+    static QByteArray rebuilt(QByteArrayView firstLine, QByteArrayView head, const QSet<QByteArray>& dropped,
+                              QByteArrayView added = {});
+    // The field names of a whole head, in lower case, as its lines give them.
+    static QList<QByteArray> fieldNames(QByteArrayView head);
     // Whether a message with this version and these fields lets its
     // connection carry another exchange: HTTP/1.1 without a close option in
     // its Connection or Proxy-Connection field.
     static bool keepsConnection(const QString& version, const Headers& headers);
+    // Whether a request with this method may be sent twice to the same
+    // effect (RFC 9110 §9.2.2).
+    static bool isIdempotent(QStringView method);
 
     static HostPort splitHostPort(const QString& text, quint16 defaultPort);
 };

@@ -63,6 +63,11 @@ bool RequestTarget::isHost(QStringView host)
     return true;
 }
 
+bool RequestTarget::isAbsolute(const QString& target)
+{
+    return schemeLength(target) > 0;
+}
+
 std::optional<RequestTarget> RequestTarget::parse(const QString& target)
 {
     RequestTarget parts;

@@ -20,6 +20,8 @@ struct RequestTarget {
     // None when the target names an authority that cannot be read (an
     // unclosed bracket, a port that is not a number).
     static std::optional<RequestTarget> parse(const QString& target);
+    // Whether the target is in absolute form: a scheme, "://", and the rest.
+    static bool isAbsolute(const QString& target);
 
     // Whether `host` (without brackets) is a name or an address as a URL
     // writes one: an IPv6 address's digits, colons and dots, or a name's

@@ -20,6 +20,10 @@ struct OriginLimits {
     // is answered 504 after that.
     int connectionsPerOrigin = 64;
     std::chrono::milliseconds slotWait{30000};
+    // Of the origins' connections kept open for their clients' next
+    // requests, at most this many are idle at once: past them the oldest
+    // closes.
+    int idleConnections = 256;
 };
 
 } // namespace Features::NetworkInspector

@@ -14,8 +14,9 @@ QString OriginSlots::originAt(const QByteArray& address, quint16 port)
     return endpoint.addressText() + u' ' + QString::number(port);
 }
 
-OriginSlots::OriginSlots(int perOrigin)
+OriginSlots::OriginSlots(int perOrigin, int idleLimit)
     : m_perOrigin(std::max(perOrigin, 1))
+    , m_idleLimit(std::max(idleLimit, 0))
 {
 }
 
@@ -26,12 +27,45 @@ bool OriginSlots::take(const QString& origin, const void* owner, Granted granted
         ++entry.held;
         return true;
     }
+    // An idle connection's slot passes straight to the request.
+    const auto idle = std::find_if(m_idle.begin(), m_idle.end(), [&origin](const Idle& each) { return each.origin == origin; });
+    if (idle != m_idle.end()) {
+        const Closed closed = std::move(idle->closed);
+        m_idle.erase(idle);
+        closed();
+        return true;
+    }
     entry.waiting.push_back({owner, std::move(granted)});
     return false;
 }
 
+bool OriginSlots::park(const QString& origin, const void* owner, Closed closed)
+{
+    const auto found = m_origins.find(origin);
+    if (m_idleLimit == 0 || found == m_origins.end() || !found->second.waiting.empty())
+        return false;
+    m_idle.push_back({origin, owner, std::move(closed)});
+    if (int(m_idle.size()) > m_idleLimit) {
+        Idle oldest = std::move(m_idle.front());
+        m_idle.pop_front();
+        giveBack(oldest.origin, oldest.owner);
+        oldest.closed();
+    }
+    return true;
+}
+
+bool OriginSlots::unpark(const void* owner)
+{
+    const auto idle = std::find_if(m_idle.begin(), m_idle.end(), [owner](const Idle& each) { return each.owner == owner; });
+    if (idle == m_idle.end())
+        return false;
+    m_idle.erase(idle);
+    return true;
+}
+
 void OriginSlots::giveBack(const QString& origin, const void* owner)
 {
+    unpark(owner);
     const auto found = m_origins.find(origin);
     if (found == m_origins.end())
         return;

@@ -2,6 +2,7 @@
 
 #include "Base/Log/Log.h"
 #include "Base/SystemError.h"
+#include "Features/NetworkInspector/Http/ForwardedHead.h"
 #include "Features/NetworkInspector/Http/RequestDestination.h"
 #include "Features/NetworkInspector/Proxy/DestinationAddresses.h"
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
@@ -110,13 +111,12 @@ void ProxyConnection::takeHead()
 void ProxyConnection::forward(const HttpMessage::Head& received)
 {
     BodyFollower follower = BodyFollower::ofLength(0);
-    const std::optional<HttpMessage::Head> framed = framedRequest(received, follower);
-    if (!framed) {
+    const std::optional<qsizetype> body = requestBodyWithHead(received, follower);
+    if (!body) {
         refuse(400, QStringLiteral("Bad Request"), ProxyTexts::requestEndUnclear());
         return;
     }
-    const HttpMessage::Head& head = *framed;
-    const RequestDestination where = RequestDestination::of(head);
+    const RequestDestination where = RequestDestination::of(received);
     switch (where.problem) {
     case RequestDestination::Problem::portOutOfRange:
         refuse(400, QStringLiteral("Bad Request"), ProxyTexts::portOutOfRange());
@@ -130,16 +130,14 @@ void ProxyConnection::forward(const HttpMessage::Head& received)
     case RequestDestination::Problem::none:
         break;
     }
+    const HttpMessage::Head head = framedRequest(received, where, *body);
     unlessThisProxy(where.hostPort, ProxyTexts::notThroughTheProxy(),
                     [this, head, where, follower] { forwardTo(head, where, follower); });
 }
 
-// The one request, as it goes on: its head (without a length that its coding
-// overrules) and the body bytes that came with it; bytes past its end would
-// reach the origin as a request never checked nor recorded. The head given
-// back says where the body starts in what is kept, and `follower` has taken
-// the body bytes. None when where the request ends cannot be told.
-std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessage::Head& head, BodyFollower& follower)
+// How many of the bytes that came after the head are its body's; none when
+// where the request ends cannot be told. `follower` has taken them.
+std::optional<qsizetype> ProxyConnection::requestBodyWithHead(const HttpMessage::Head& head, BodyFollower& follower) const
 {
     using Kind = HttpMessage::Framing::Kind;
     switch (head.framing.kind) {
@@ -156,16 +154,21 @@ std::optional<HttpMessage::Head> ProxyConnection::framedRequest(const HttpMessag
     case Kind::unstated:
         break;
     }
-    const std::optional<qsizetype> already = follower.take(QByteArrayView(m_buffer).sliced(head.bodyOffset));
-    if (!already)
-        return std::nullopt;
-    QByteArray kept = m_buffer.first(head.bodyOffset);
-    if (head.framing.lengthBeside)
-        kept = HttpMessage::withoutContentLength(kept);
+    return follower.take(QByteArrayView(m_buffer).sliced(head.bodyOffset));
+}
+
+// The one request, as it goes on (ForwardedHead), and the `body` bytes that
+// came with it; bytes past its end would reach the origin as a request never
+// checked nor recorded. The head given back says where the body starts in
+// what is kept.
+HttpMessage::Head ProxyConnection::framedRequest(const HttpMessage::Head& head, const RequestDestination& where,
+                                                 qsizetype body)
+{
+    QByteArray kept = ForwardedHead::of(QByteArrayView(m_buffer).first(head.bodyOffset), head, where);
     HttpMessage::Head framed = head;
     framed.bodyOffset = kept.size();
-    kept += QByteArrayView(m_buffer).sliced(head.bodyOffset, *already);
-    m_pipelined = m_buffer.sliced(head.bodyOffset + *already);
+    kept += QByteArrayView(m_buffer).sliced(head.bodyOffset, body);
+    m_pipelined = m_buffer.sliced(head.bodyOffset + body);
     m_buffer = kept;
     return framed;
 }
@@ -192,15 +195,27 @@ void ProxyConnection::forwardTo(const HttpMessage::Head& head, const RequestDest
         const QByteArrayView initial = QByteArrayView(m_buffer).sliced(head.bodyOffset);
         const Core::ProxyConfiguration configuration = m_context->configuration();
         m_relay->begin(exchange, head, initial, follower, configuration.maximumBodyBytes, !m_pipelined.isEmpty());
-        if (isCapturing()) {
+        const bool capturing = isCapturing();
+        if (capturing)
             record.requestBody = CapturedBody::make(initial, HttpMessage::header(u"Content-Type", head.headers),
                                                     initial.size(), configuration.maximumBodyBytes);
+        // On a kept connection the request goes at once, and the record after
+        // it. Only a request that may go again on a new one, should the
+        // origin have closed it meanwhile, goes on one.
+        const bool resendable = HttpMessage::isIdempotent(head.requestLine.method) && follower.isDone();
+        if (!resendable && m_originIdle)
+            closeKeptOrigin();
+        const bool reused = resendable && reuseKeptOrigin(destination, exchange);
+        if (capturing) {
             m_context->callbacks.onExchangeStarted(record);
             if (!awaited)
                 followWithProcessName(exchange.id);
         }
+        if (reused)
+            return;
         whenResolvable(destination.host, exchange, [this, destination, exchange](const QList<QByteArray>& addresses) {
             withOriginSlot(addresses.value(0), destination, exchange, [this, addresses, destination, exchange] {
+                m_origin = OriginConnection{destination, addresses};
                 m_relay->watchOrigin(destination.host);
                 connectUpstream(addresses, destination.host, destination.port, exchange, false);
             });
@@ -334,7 +349,12 @@ void ProxyConnection::connectUpstream(const QList<QByteArray>& addresses, const 
         if (const std::shared_ptr<ProxyConnection> self = weak.lock())
             self->upstreamLooped(host, exchange);
     });
-    m_upstream->setStateHandler([weak, exchange, tunnel](ProxyStream::State state, int error) {
+    watchUpstreamState(exchange, tunnel);
+}
+
+void ProxyConnection::watchUpstreamState(const ExchangeStart& exchange, bool tunnel)
+{
+    m_upstream->setStateHandler([weak = weak_from_this(), exchange, tunnel](ProxyStream::State state, int error) {
         if (const std::shared_ptr<ProxyConnection> self = weak.lock())
             self->upstreamState(int(state), error, exchange, tunnel);
     });
@@ -370,8 +390,11 @@ void ProxyConnection::upstreamReady(bool tunnel)
         const qsizetype headLength = HttpMessage::headLength(m_buffer).value_or(m_buffer.size());
         // What the client sent without waiting for the answer goes first.
         m_relay->tunnel(*m_upstream, m_buffer.sliced(headLength));
+    } else if (std::exchange(m_resending, false)) {
+        m_relay->resend(*m_upstream, std::exchange(m_resent, QByteArray()));
     } else {
         m_relay->forward(*m_upstream, m_buffer);
+        m_resent = QByteArray();
     }
     m_buffer = QByteArray();
 }
@@ -455,17 +478,16 @@ void ProxyConnection::carryOn(QByteArray following)
     });
 }
 
-// The origin's connection ends without a word to its handlers, so nothing of
-// the exchange before reaches the next one.
+// Unless it is kept, the origin's connection ends without a word to its
+// handlers, so nothing of the exchange before reaches the next one.
 void ProxyConnection::nextExchange(QByteArray following)
 {
     settleUpstream();
-    giveBackOriginSlot();
     stopWaitingForSlot();
     m_relay->stopWatchingOrigin();
-    if (m_upstream) {
-        m_upstream->setStateHandler(nullptr);
-        m_upstream.reset();
+    if (!m_originIdle) {
+        giveBackOriginSlot();
+        dropOriginStream();
     }
     m_relay.emplace(*m_context, *m_client, m_marks, static_cast<ProxyRelay::Owner&>(*this));
     m_marks = ExchangeMarks();
@@ -486,7 +508,105 @@ void ProxyConnection::dropOrigin()
         m_upstream->setStateHandler(nullptr);
         m_upstream->cancel();
     }
+    m_origin.reset();
+    m_originIdle = false;
     giveBackOriginSlot();
+}
+
+// Idle, the connection keeps its slot (OriginSlots), and is read: any word
+// from it, its end or a failure, and it is not taken again.
+void ProxyConnection::keepOrigin()
+{
+    if (!m_upstream || !m_origin || !m_originSlot) {
+        dropOrigin();
+        return;
+    }
+    const std::weak_ptr<ProxyConnection> weak = weak_from_this();
+    const bool parked = m_context->originSlots.park(*m_originSlot, this, [weak] {
+        if (const std::shared_ptr<ProxyConnection> self = weak.lock())
+            self->keptOriginGivenOver();
+    });
+    if (!parked) {
+        dropOrigin();
+        return;
+    }
+    m_originIdle = true;
+    m_upstream->setStateHandler(nullptr);
+    m_upstream->receive([weak](const ProxyStream::Read& read) {
+        if (const std::shared_ptr<ProxyConnection> self = weak.lock())
+            self->keptOriginRead(read);
+    });
+}
+
+bool ProxyConnection::reuseKeptOrigin(const HttpMessage::HostPort& destination, const ExchangeStart& exchange)
+{
+    if (!m_originIdle)
+        return false;
+    const HttpMessage::HostPort& kept = m_origin->destination;
+    if (kept.port != destination.port || kept.host.compare(destination.host, Qt::CaseInsensitive) != 0
+        || !m_context->originSlots.unpark(this)) {
+        closeKeptOrigin();
+        return false;
+    }
+    m_originIdle = false;
+    const Clock::time_point now = Clock::now();
+    ExchangeMarks::mark(m_marks.resolved, now);
+    ExchangeMarks::mark(m_marks.connected, now);
+    watchUpstreamState(exchange, false);
+    m_relay->watchOrigin(destination.host);
+    m_resent = m_buffer;
+    m_relay->forward(*m_upstream, m_buffer, ProxyRelay::Origin::kept);
+    m_buffer = QByteArray();
+    return true;
+}
+
+// While idle, what the read brings ends the connection; taken again, it is
+// the reply's.
+void ProxyConnection::keptOriginRead(const ProxyStream::Read& read)
+{
+    if (m_originIdle)
+        closeKeptOrigin();
+    else
+        m_relay->keptOriginRead(read);
+}
+
+void ProxyConnection::closeKeptOrigin()
+{
+    giveBackOriginSlot();
+    dropOriginStream();
+}
+
+void ProxyConnection::keptOriginGivenOver()
+{
+    m_originSlot.reset();
+    dropOriginStream();
+}
+
+// Dropped, the stream calls none of its handlers.
+void ProxyConnection::dropOriginStream()
+{
+    m_originIdle = false;
+    m_origin.reset();
+    if (m_upstream) {
+        m_upstream->setStateHandler(nullptr);
+        m_upstream.reset();
+    }
+}
+
+// The kept connection's slot stays, for the new one.
+void ProxyConnection::resendOnNewOrigin(const ExchangeStart& exchange)
+{
+    if (m_upstream) {
+        m_upstream->setStateHandler(nullptr);
+        m_upstream.reset();
+    }
+    if (!m_origin) {
+        finish();
+        return;
+    }
+    m_resending = true;
+    const OriginConnection origin = *m_origin;
+    connectUpstream(origin.addresses, origin.destination.host, origin.destination.port, exchange, false);
 }
 
 void ProxyConnection::report(const ExchangeStart& exchange, const std::optional<QString>& failure)
@@ -536,6 +656,8 @@ void ProxyConnection::finish()
 
 void ProxyConnection::tunnel(const HttpMessage::Head& head)
 {
+    if (m_originIdle)
+        closeKeptOrigin();
     const RequestDestination where = RequestDestination::of(head);
     if (where.problem != RequestDestination::Problem::none) {
         refuse(400, QStringLiteral("Bad Request"), ProxyTexts::hostNotValid());

@@ -7,6 +7,7 @@
 #include "Features/NetworkInspector/Proxy/ProxyRelay.h"
 #include "Features/NetworkInspector/Traffic/CapturedExchange.h"
 #include "Features/NetworkInspector/Traffic/ExchangeMarks.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,10 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace Platform {
-class ProxyStream;
-}
 
 namespace Features::NetworkInspector {
 
@@ -32,9 +29,13 @@ struct RequestDestination;
 // request's origin within its slot or a CONNECT tunnel's destination, hands
 // what follows to a ProxyRelay of the exchange's own, and reports the
 // exchange through the server's callbacks. Once a reply is complete and
-// neither side said close, the origin's connection ends and the client's
-// carries the next request. Lives on the server's loop; the server's table
-// and any read in flight keep it.
+// neither side said close, the client's connection carries the next
+// request, and the origin's stays open, idle, for it (RFC 9112 §9.3): a next
+// request to the same host and port takes it again (after its own block
+// check and record), one to another host closes it. Only a request that may
+// be sent again (idempotent, and whole with its head) goes on a kept one, so
+// that one the origin closed just as it went can be made anew for it. Lives
+// on the server's loop; the server's table and any read in flight keep it.
 class ProxyConnection final : public std::enable_shared_from_this<ProxyConnection>, private ProxyRelay::Owner {
 public:
     // A client that sends no whole head this long after it connected, or after
@@ -59,7 +60,8 @@ private:
     void takeHead();
     void nextExchange(QByteArray following);
     void forward(const HttpMessage::Head& head);
-    std::optional<HttpMessage::Head> framedRequest(const HttpMessage::Head& head, BodyFollower& follower);
+    std::optional<qsizetype> requestBodyWithHead(const HttpMessage::Head& head, BodyFollower& follower) const;
+    HttpMessage::Head framedRequest(const HttpMessage::Head& head, const RequestDestination& where, qsizetype body);
     void forwardTo(const HttpMessage::Head& head, const RequestDestination& where, const BodyFollower& follower);
     void tunnel(const HttpMessage::Head& head);
     void tunnelTo(const HttpMessage::Head& head, const RequestDestination& where);
@@ -72,6 +74,7 @@ private:
     void whenResolvable(const QString& host, const ExchangeStart& exchange, std::function<void(QList<QByteArray>)> then);
     void connectUpstream(const QList<QByteArray>& addresses, const QString& host, quint16 port,
                          const ExchangeStart& exchange, bool tunnel);
+    void watchUpstreamState(const ExchangeStart& exchange, bool tunnel);
     void upstreamState(int state, int error, const ExchangeStart& exchange, bool tunnel);
     void upstreamReady(bool tunnel);
     void settleUpstream();
@@ -83,12 +86,24 @@ private:
                         const ExchangeStart& exchange, std::function<void()> then);
     void giveBackOriginSlot();
     void stopWaitingForSlot();
+    // Sends the request on the origin's connection kept from the exchange
+    // before, where it reaches `destination`; false, and any kept one
+    // closed, where it does not.
+    bool reuseKeptOrigin(const HttpMessage::HostPort& destination, const ExchangeStart& exchange);
+    void keptOriginRead(const Platform::ProxyStream::Read& read);
+    // The kept connection closes, and gives back its slot.
+    void closeKeptOrigin();
+    // The kept connection's slot went to another request, or past the idle bound.
+    void keptOriginGivenOver();
+    void dropOriginStream();
     bool isCapturing() const;
 
     void finish() override;
     void report(const ExchangeStart& exchange, const std::optional<QString>& failure) override;
     void refuse(int status, const QString& reason, const QString& body) override;
     void dropOrigin() override;
+    void keepOrigin() override;
+    void resendOnNewOrigin(const ExchangeStart& exchange) override;
     std::shared_ptr<void> keep() override;
     void betweenExchanges() override;
     void carryOn(QByteArray following) override;
@@ -108,6 +123,18 @@ private:
     bool m_isTunnel = false;
     std::optional<QString> m_originSlot;
     quint64 m_slotTimer = 0;
+    // What the origin's connection of a plain request reaches, so that the
+    // client's next request may take it again.
+    struct OriginConnection {
+        HttpMessage::HostPort destination;
+        QList<QByteArray> addresses;
+    };
+    std::optional<OriginConnection> m_origin;
+    // The origin's connection is open between exchanges, a read of it asked for.
+    bool m_originIdle = false;
+    // A request sent on a kept connection, to send again on a new one.
+    QByteArray m_resent;
+    bool m_resending = false;
     std::optional<ProxyRelay> m_relay;
 };
 

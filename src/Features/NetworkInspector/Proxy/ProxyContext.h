@@ -48,7 +48,7 @@ struct ProxyContext {
     std::optional<quint16> boundPort;
     std::unordered_map<const ProxyConnection*, std::shared_ptr<ProxyConnection>> connections;
     UpstreamsInFlight upstreams;
-    OriginSlots originSlots{limits.connectionsPerOrigin};
+    OriginSlots originSlots{limits.connectionsPerOrigin, limits.idleConnections};
 
 private:
     mutable std::mutex m_lock;

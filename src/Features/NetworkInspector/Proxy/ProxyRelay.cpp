@@ -1,6 +1,7 @@
 #include "Features/NetworkInspector/Proxy/ProxyRelay.h"
 
 #include "Base/SystemError.h"
+#include "Features/NetworkInspector/Http/HopByHop.h"
 #include "Features/NetworkInspector/Http/ReplyFraming.h"
 #include "Features/NetworkInspector/Proxy/ProxyContext.h"
 #include "Features/NetworkInspector/Proxy/ProxyTexts.h"
@@ -41,6 +42,8 @@ void ProxyRelay::begin(const ExchangeStart& exchange, const HttpMessage::Head& h
     m_exchange = exchange;
     m_isHeadRequest = head.requestLine.method == u"HEAD";
     m_clientKeeps = HttpMessage::keepsConnection(head.requestLine.version, head.headers);
+    m_offeredProtocols = HopByHop::offeredProtocols(head.headers);
+    m_resendable = HttpMessage::isIdempotent(head.requestLine.method) && follower.isDone();
     m_requestBody.follower = follower;
     m_requestBody.contentType = HttpMessage::header(u"Content-Type", head.headers);
     m_requestBody.limit = CapturedBody::keptLimit(maximumBodyBytes);
@@ -55,23 +58,54 @@ void ProxyRelay::begin(const ExchangeStart& exchange, const HttpMessage::Head& h
         m_requestReading = head.framing.kind == Kind::chunked ? ClientReading::chunkedBody : ClientReading::body;
 }
 
-void ProxyRelay::forward(ProxyStream& upstream, const QByteArray& request)
+void ProxyRelay::forward(ProxyStream& upstream, const QByteArray& request, Origin origin)
 {
     m_upstream = &upstream;
-    m_upstream->send(request, false, [keep = std::weak_ptr(m_owner.keep()), this](int) {
-        if (keep.lock())
-            ExchangeMarks::mark(m_marks.sent, Clock::now());
-    });
-    m_reply = std::make_unique<ReplyFraming>(
-        m_isHeadRequest, CapturedBody::keptLimit(m_context.configuration().maximumBodyBytes));
-    if (!m_clientKeeps)
-        m_reply->closeAfter();
-    readReply();
+    m_resendable = m_resendable && origin == Origin::kept;
+    sendRequest(request);
+    expectReply();
+    if (origin == Origin::kept) {
+        m_replyReadPending = true;
+        originMoved();
+    } else {
+        readReply();
+    }
     m_clientReading = m_requestReading;
     if (m_clientReading == ClientReading::watch)
         readClient();
     else if (m_clientReading != ClientReading::none)
         nextRequestBody();
+}
+
+void ProxyRelay::keptOriginRead(const ProxyStream::Read& read)
+{
+    replyRead(read.bytes, read.isComplete, read.error);
+}
+
+// The client is not read again: all of the request came with its head.
+void ProxyRelay::resend(ProxyStream& upstream, const QByteArray& request)
+{
+    m_upstream = &upstream;
+    m_resendable = false;
+    sendRequest(request);
+    expectReply();
+    readReply();
+}
+
+void ProxyRelay::sendRequest(const QByteArray& request)
+{
+    m_upstream->send(request, false, [keep = std::weak_ptr(m_owner.keep()), this](int) {
+        if (keep.lock())
+            ExchangeMarks::mark(m_marks.sent, Clock::now());
+    });
+}
+
+void ProxyRelay::expectReply()
+{
+    m_reply = std::make_unique<ReplyFraming>(
+        m_isHeadRequest, CapturedBody::keptLimit(m_context.configuration().maximumBodyBytes), m_offeredProtocols);
+    if (!m_clientKeeps)
+        m_reply->closeAfter();
 }
 
 void ProxyRelay::tunnel(ProxyStream& upstream, const QByteArray& early)
@@ -293,11 +327,15 @@ bool ProxyRelay::carriesOn() const
     return m_reply->keepsAlive() && m_requestBody.follower.isDone() && !m_clientEnded;
 }
 
-// The origin's part is over: its connection and its slot are free at once,
-// whenever the client's next request comes.
+// The origin's part is over: its connection is kept for the client's next
+// request, unless it sent more than the reply, and is otherwise closed.
 void ProxyRelay::handBack()
 {
-    abandonOrigin();
+    m_originAbandoned = true;
+    if (m_reply->readPastItsEnd())
+        m_owner.dropOrigin();
+    else
+        m_owner.keepOrigin();
     m_owner.betweenExchanges();
     if (m_clientReadPending) {
         m_clientReading = ClientReading::handBack;
@@ -320,14 +358,22 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
     m_replyReadPending = false;
     if (m_originAbandoned)
         return;
+    // A kept connection may have been closed by the origin just as the request went.
+    if (std::exchange(m_resendable, false) && bytes.isEmpty() && (isComplete || error != 0)
+        && m_reply->received() == 0) {
+        m_replyReadPending = true;
+        m_owner.resendOnNewOrigin(*m_exchange);
+        return;
+    }
     if (!bytes.isEmpty() && m_reply->received() == 0) {
         ExchangeMarks::mark(m_marks.firstByte, Clock::now());
         // A timer due later than the shorter wait from now would come too late.
         if (m_context.limits.betweenBytes < m_context.limits.firstByte)
             armOriginDeadline(m_context.limits.betweenBytes);
     }
-    // A reply that comes before the request has all gone ends the connection.
-    if (!m_requestBody.follower.isDone() || m_clientEnded)
+    // A final reply that comes before the request has all gone ends the connection.
+    m_reply->requestStillComing(!m_requestBody.follower.isDone());
+    if (m_clientEnded)
         m_reply->closeAfter();
     const ReplyFraming::Step step = m_reply->take(bytes, isComplete);
     if (error != 0) {
@@ -349,7 +395,6 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
     }
     if (isComplete || step == ReplyFraming::Step::complete) {
         stopWatchingOrigin();
-        complete();
         const bool next = step == ReplyFraming::Step::complete && carriesOn();
         relay(m_client, passing, !next, [this, next] {
             if (next)
@@ -357,18 +402,22 @@ void ProxyRelay::replyRead(QByteArrayView bytes, bool isComplete, int error)
             else
                 m_owner.finish();
         });
+        // Recorded once the client has the end: it need not wait for the record.
+        complete();
         return;
     }
     relay(m_client, passing, false, [this] { nextReply(); });
 }
 
-// A reply whose end cannot be told goes no further: a client that has none
+// A reply that cannot go on (its end cannot be told, or it switches to a
+// protocol never offered) goes no further: a client that has none
 // of it yet is answered 502, one that has its head is closed.
 void ProxyRelay::refuseReply()
 {
     stopWatchingOrigin();
     abandonOrigin();
-    const QString text = ProxyTexts::replyEndUnclear();
+    const QString text = m_reply->fault() == ReplyFraming::Fault::unaskedSwitch ? ProxyTexts::unaskedSwitch()
+                                                                                 : ProxyTexts::replyEndUnclear();
     complete(text);
     if (m_reply->finalHeadPassed())
         m_owner.finish();

@@ -3,18 +3,16 @@
 #include "Features/NetworkInspector/Http/BodyFollower.h"
 #include "Features/NetworkInspector/Http/HttpMessage.h"
 #include "Features/NetworkInspector/Proxy/ExchangeStart.h"
+#include "Platform/Network/Proxy/ProxyStream.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace Platform {
-class ProxyStream;
-}
 
 namespace Features::NetworkInspector {
 
@@ -43,6 +41,12 @@ public:
         virtual void refuse(int status, const QString& reason, const QString& text) = 0;
         // The origin's side closes at once and gives back what it held.
         virtual void dropOrigin() = 0;
+        // The origin's part is over and its connection may carry the
+        // client's next request: it is kept, idle, where it can be, else dropped.
+        virtual void keepOrigin() = 0;
+        // A kept connection that the origin had closed took the request
+        // unanswered: a new one is made, and the request resent on it.
+        virtual void resendOnNewOrigin(const ExchangeStart& exchange) = 0;
         // The connection itself: every read, send and timer in flight holds it.
         virtual std::shared_ptr<void> keep() = 0;
         // The exchange is complete and the client's connection waits for its
@@ -64,12 +68,20 @@ public:
     // has begun to come, and the client is not read until it is wanted.
     void begin(const ExchangeStart& exchange, const HttpMessage::Head& head, QByteArrayView initial,
                const BodyFollower& follower, qint64 maximumBodyBytes, bool followed);
+    // How the origin's connection came: made for this request, or kept from
+    // the one before, with a read of it asked for while it was idle.
+    enum class Origin { connected, kept };
+
     // From now the origin (`host`) has a deadline on its silence.
     void watchOrigin(const QString& host);
     void stopWatchingOrigin();
     // The origin is connected: `request` (the head and what came with it)
     // goes on, then the rest of the body, while the reply comes back.
-    void forward(Platform::ProxyStream& upstream, const QByteArray& request);
+    void forward(Platform::ProxyStream& upstream, const QByteArray& request, Origin origin = Origin::connected);
+    // What the read asked of a kept connection while it was idle brought.
+    void keptOriginRead(const Platform::ProxyStream::Read& read);
+    // The request again, whole, on a new connection to its origin.
+    void resend(Platform::ProxyStream& upstream, const QByteArray& request);
     // A tunnel's destination is connected: the client is told, and what it
     // sent without waiting (`early`) goes first.
     void tunnel(Platform::ProxyStream& upstream, const QByteArray& early);
@@ -106,6 +118,8 @@ private:
     void keepRequestBody(QByteArrayView bytes);
     void recordRequestBody();
 
+    void sendRequest(const QByteArray& request);
+    void expectReply();
     void readReply();
     void replyRead(QByteArrayView bytes, bool isComplete, int error);
     void nextReply();
@@ -141,6 +155,11 @@ private:
     bool m_isHeadRequest = false;
     // The request lets its connection carry another.
     bool m_clientKeeps = false;
+    // What the request's Upgrade offers to switch to.
+    QStringList m_offeredProtocols;
+    // Sent whole on a kept connection, and safe to send again should the
+    // origin have closed it unanswered (RFC 9110 §9.2.2).
+    bool m_resendable = false;
     RequestBody m_requestBody;
     // What the client sent past the request: the start of its next one.
     QByteArray m_following;

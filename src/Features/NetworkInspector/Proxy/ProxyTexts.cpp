@@ -103,6 +103,12 @@ QString ProxyTexts::replyEndUnclear()
     return QStringLiteral("Tessary could not tell for certain where the reply ends, so it did not pass it on.");
 }
 
+QString ProxyTexts::unaskedSwitch()
+{
+    return QStringLiteral("The destination switched to a protocol the request did not ask for, so Tessary did not "
+                          "pass its reply on.");
+}
+
 QString ProxyTexts::requestHeadTooLarge()
 {
     return QStringLiteral("The request's head is larger than the 256 KiB Tessary reads.");

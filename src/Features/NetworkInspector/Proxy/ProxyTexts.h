@@ -29,6 +29,8 @@ public:
     // Where the request or the reply ends cannot be told for certain from what it says.
     static QString requestEndUnclear();
     static QString replyEndUnclear();
+    // The origin answered 101 to a request that offered no such protocol.
+    static QString unaskedSwitch();
     static QString requestHeadTooLarge();
     // Why the listener could not listen on `port`, from its errno.
     static QString listenerFailure(int error, quint16 port);

@@ -10,11 +10,16 @@
 #include <memory>
 
 namespace Base {
+class RunStop;
 class SerialQueue;
 }
 
 namespace Platform {
 class FileManager;
+}
+
+namespace Shell {
+class TemporaryRecord;
 }
 
 namespace UI {
@@ -28,7 +33,9 @@ namespace Features::PDF {
 // verbs. Each press shows its progress word at once; the jobs run one at a
 // time on "com.tessary.palette.pdf", each in the PDF helper process, and the
 // outcome comes back as one overlay and one log line, with the results
-// shown in the file manager.
+// shown in the file manager. The folder a job makes its hidden documents in
+// is recorded while it runs; a quit ends the helper with its Ghostscript and
+// removes what it half made, and the launch sweeps what a killed run left.
 class PDFFeature : public Shell::FeatureModule {
 public:
     // `executable`: the program started as the helper (this one).
@@ -43,6 +50,8 @@ private:
     Platform::FileManager& m_fileManager;
     QString m_executable;
     QPointer<UI::HUD> m_hud;
+    std::shared_ptr<Base::RunStop> m_stop;
+    std::shared_ptr<Shell::TemporaryRecord> m_record;
     std::unique_ptr<Base::SerialQueue> m_queue;
 };
 

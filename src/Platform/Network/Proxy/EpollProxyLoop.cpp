@@ -41,6 +41,8 @@ constexpr int eventsPerWait = 256;
 // Pipes kept for the next streams that hold bytes: one for each way of a
 // transfer. An empty pipe holds no pages.
 constexpr size_t sparePipes = 2;
+// Rounds of work a turn of the loop runs before it looks at the sockets again.
+constexpr int localPasses = 4;
 
 } // namespace
 
@@ -201,6 +203,8 @@ public:
         Phase phase = Phase::open;
         bool readable = false;
         bool writable = false;
+        // The peer closed or the connection broke: what is left to read ends in that.
+        bool hungUp = false;
         bool queued = false;
         ProxyStream::ReadHandler reading;
         ProxyStream::HoldHandler holding;
@@ -233,7 +237,15 @@ public:
     Engine(QString label, LookUps lookUps);
     ~Engine();
 
-    void post(Work work) { m_postBox->post(std::move(work)); }
+    // From the loop's own thread, the work waits for the end of this turn
+    // without the post box: no wake-up, no lock.
+    void post(Work work)
+    {
+        if (std::this_thread::get_id() == m_thread.get_id())
+            defer(std::move(work));
+        else
+            m_postBox->post(std::move(work));
+    }
     Listening listen(quint16 port, Accepted accepted);
     std::unique_ptr<ProxyStream> connect(const QList<QByteArray>& addresses, quint16 port);
     void offLoop(std::function<Work()> work);
@@ -456,11 +468,15 @@ void Engine::run()
             }
         }
         fireTimers();
-        serviceReady();
-        std::vector<Work> works;
-        works.swap(m_deferred);
-        for (Work& work : works)
-            work();
+        // What the work leaves to do is done in the same turn, a few rounds
+        // at most before the sockets are asked again.
+        for (int pass = 0; pass < localPasses && (pass == 0 || !m_ready.empty() || !m_deferred.empty()); ++pass) {
+            serviceReady();
+            std::vector<Work> works;
+            works.swap(m_deferred);
+            for (Work& work : works)
+                work();
+        }
     }
 }
 
@@ -566,6 +582,8 @@ void Engine::handleEvent(quint64 id, quint32 events)
     const auto stream = std::static_pointer_cast<StreamSocket>(socket);
     if (events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR))
         stream->readable = true;
+    if (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR))
+        stream->hungUp = true;
     if (events & (EPOLLOUT | EPOLLHUP | EPOLLERR))
         stream->writable = true;
     schedule(stream);
@@ -621,6 +639,11 @@ void Engine::read(const std::shared_ptr<StreamSocket>& stream)
             stream->readable = false;
             return;
         }
+        // A read shorter than asked for took all there was: the next bytes
+        // bring an event of their own, so no read need be tried for nothing
+        // until then. The end of a peer that has hung up is still to be read.
+        if (count > 0 && count < ProxyStream::largestRead && !stream->hungUp)
+            stream->readable = false;
         const ProxyStream::ReadHandler handler = std::exchange(stream->reading, nullptr);
         if (count > 0)
             handler({QByteArrayView(m_readBuffer.get(), count), false, 0});

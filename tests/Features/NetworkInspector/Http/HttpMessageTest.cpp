@@ -130,7 +130,7 @@ TEST(HttpMessage, BodyFraming)
         {"Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", {Kind::chunked}},
         {"Transfer-Encoding: chunked\r\nContent-Length: -1\r\n", {Kind::chunked, 0, true}},
         {"Transfer-Encoding: xchunked\r\n", toTheClose},
-        {"Transfer-Encoding: chunked, gzip\r\nContent-Length: 3\r\n", toTheClose},
+        {"Transfer-Encoding: chunked, gzip\r\nContent-Length: 3\r\n", {Kind::codedToTheClose, 0, true}},
         {"Transfer-Encoding: chunked;x=1\r\n", toTheClose},
         {"Transfer-Encoding: gzip\r\nConnection: close\r\n", toTheClose},
         {"Transfer-Encoding:\r\n", toTheClose},
@@ -165,12 +165,17 @@ TEST(HttpMessage, BodyFraming)
         << "a blank line before the first is no end, and bare line feeds end lines";
 }
 
-TEST(HttpMessage, AHeadWithoutItsLengthKeepsEveryOtherByte)
+TEST(HttpMessage, AHeadMadeAnewKeepsEveryOtherFieldLineAsWritten)
 {
     const QByteArray head("POST / HTTP/1.1\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\nCONTENT-LENGTH:4\r\n"
                           "X-Note: Content-Length: 4\r\n\r\n");
-    EXPECT_EQ(HttpMessage::withoutContentLength(head),
-              "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\nX-Note: Content-Length: 4\r\n\r\n");
+    EXPECT_EQ(HttpMessage::firstLine(head), "POST / HTTP/1.1");
+    EXPECT_EQ(HttpMessage::rebuilt(HttpMessage::firstLine(head), head, {"content-length"}),
+              "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nX-Note: Content-Length: 4\r\n\r\n");
+    EXPECT_EQ(HttpMessage::fieldNames(head),
+              (QList<QByteArray>{"content-length", "transfer-encoding", "content-length", "x-note"}));
+    EXPECT_EQ(HttpMessage::rebuilt("HTTP/1.0 200 OK", "\r\nHTTP/1.0 200 OK\nA: b\n\n", {}, "Connection: close\r\n"),
+              "HTTP/1.0 200 OK\r\nA: b\r\nConnection: close\r\n\r\n");
 }
 
 TEST(HttpMessage, HostAndPort)
@@ -231,7 +236,4 @@ TEST(HttpMessage, AConnectionCarriesOnOnlyInHttp11WithoutACloseOption)
     };
     for (const auto& tried : cases)
         EXPECT_EQ(HttpMessage::keepsConnection(tried.version, tried.headers), tried.keeps) << tried.version;
-    EXPECT_EQ(HttpMessage::withConnectionClose("HTTP/1.1 200 OK\r\nA: b\r\n\r\n"),
-              "HTTP/1.1 200 OK\r\nA: b\r\nConnection: close\r\n\r\n");
-    EXPECT_EQ(HttpMessage::withConnectionClose("HTTP/1.0 200 OK\n\n"), "HTTP/1.0 200 OK\nConnection: close\r\n\n");
 }

@@ -560,3 +560,59 @@ TEST_F(EpollProxyLoopTest, StreamsWithinThisMachineAskForACongestionControlThatD
     ::close(origin);
     server.stop(*loop);
 }
+
+// A read that took all there was is not followed by one tried for nothing,
+// yet the bytes that come later are read, and so is the end that came with
+// the last of them.
+TEST_F(EpollProxyLoopTest, AfterAReadThatTookAllThereWasLaterBytesAndTheEndAreStillRead)
+{
+    std::unique_ptr<Platform::ProxyListener> listener;
+    std::unique_ptr<ProxyStream> accepted;
+    std::atomic<bool> arrived = false;
+    const quint16 port = onLoop<quint16>(*loop, [&] {
+        listener = loop->listen(0, [&](std::unique_ptr<ProxyStream> stream) {
+                           accepted = std::move(stream);
+                           arrived = true;
+                       }).listener;
+        return listener ? listener->port() : quint16(0);
+    });
+    ASSERT_NE(port, 0);
+    LoopbackClient client(port);
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(eventually([&] { return arrived.load(); }));
+    struct Taken {
+        QByteArray bytes;
+        bool isComplete = false;
+    };
+    // The next read's outcome; none when it never comes.
+    const auto readNext = [&]() -> std::optional<Taken> {
+        auto taken = std::make_shared<std::promise<Taken>>();
+        std::future<Taken> outcome = taken->get_future();
+        loop->post([&, taken] {
+            accepted->receive([taken](const ProxyStream::Read& read) {
+                taken->set_value({read.bytes.toByteArray(), read.isComplete});
+            });
+        });
+        if (!eventually([&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+            return std::nullopt;
+        return outcome.get();
+    };
+    client.send("one");
+    const std::optional<Taken> one = readNext();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->bytes, "one");
+    client.send("two");
+    client.closeWrite();
+    const std::optional<Taken> two = readNext();
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->bytes, "two");
+    EXPECT_FALSE(two->isComplete);
+    const std::optional<Taken> end = readNext();
+    ASSERT_TRUE(end) << "the end that came with the last bytes is read";
+    EXPECT_TRUE(end->isComplete);
+    onLoop<bool>(*loop, [&] {
+        accepted.reset();
+        listener.reset();
+        return true;
+    });
+}
