@@ -98,6 +98,9 @@ TEST(TerminalPasteOnDisplayChild, InTheDisplaysOwnProcess)
     QObject::connect(&expander, &SnippetExpander::typed, [&] { ++typings; });
     Features::Clipboard::Paster paster(pasteboard, primary, frontmost, input, layout, permissions, [] { return false; });
     paster.setActivationDelay(0);
+    // A busy xterm may ask for the lent selection later than the loan's few
+    // seconds; the selection is then given back first and the paste is lost.
+    paster.setSelectionLoanDeadline(eventuallyTimeoutMs);
     int pastes = 0;
     QObject::connect(&paster, &Features::Clipboard::Paster::pasted, [&] { ++pastes; });
     const Features::Clipboard::ClipboardImageStore images(files.filePath(QStringLiteral("images")));

@@ -43,6 +43,11 @@ void Paster::setModifierPolling(int intervalMs, int deadlineMs)
     m_modifierDeadlineMs = deadlineMs;
 }
 
+void Paster::setSelectionLoanDeadline(int milliseconds)
+{
+    m_primaryLoan->setDeadline(milliseconds);
+}
+
 std::optional<QString> Paster::plainText(const Platform::Pasteboard& pasteboard)
 {
     if (const std::optional<QString> text = pasteboard.text(); text && !text->isEmpty())

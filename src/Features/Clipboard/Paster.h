@@ -65,6 +65,9 @@ public:
 
     void setActivationDelay(int milliseconds) { m_activationDelayMs = milliseconds; }
     void setModifierPolling(int intervalMs, int deadlineMs);
+    // How long a Shift+Insert paste lends the PRIMARY selection to a window
+    // that has not yet asked for it.
+    void setSelectionLoanDeadline(int milliseconds);
 
 signals:
     // A keystroke was posted, or held back because the window changed.

@@ -31,6 +31,7 @@ public:
     // Puts back what the selection held, where it still holds our text.
     void giveBack();
     bool isLent() const { return m_lent; }
+    void setDeadline(int milliseconds) { m_deadline.setInterval(milliseconds); }
 
 private:
     Platform::Pasteboard& m_selection;
