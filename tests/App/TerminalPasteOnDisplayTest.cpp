@@ -129,7 +129,10 @@ TEST(TerminalPasteOnDisplayChild, InTheDisplaysOwnProcess)
         ASSERT_TRUE(eventually([&] { return pastes == pastesBefore + 1; }));
         // The window asks for the text in its own time; it has it once the
         // lent selection is given back, and only then is Return pressed.
-        EXPECT_TRUE(eventually([&] { return primary.snapshot() == selected; })) << "the PRIMARY selection is given back";
+        // The selection is not read meanwhile: reading the lent text here
+        // would take it first and end the loan before the window asks.
+        EXPECT_TRUE(eventually([&] { return !paster.isLendingSelection(); })) << "the PRIMARY selection is given back";
+        EXPECT_EQ(primary.snapshot(), selected) << "the PRIMARY selection holds what it held";
         if (pressReturn)
             keyboard.typeEach({XK_Return});
         EXPECT_TRUE(eventually([&] { return received() == afterPaste; })) << received().constData();

@@ -48,6 +48,11 @@ void Paster::setSelectionLoanDeadline(int milliseconds)
     m_primaryLoan->setDeadline(milliseconds);
 }
 
+bool Paster::isLendingSelection() const
+{
+    return m_primaryLoan->isLent();
+}
+
 std::optional<QString> Paster::plainText(const Platform::Pasteboard& pasteboard)
 {
     if (const std::optional<QString> text = pasteboard.text(); text && !text->isEmpty())

@@ -68,6 +68,7 @@ public:
     // How long a Shift+Insert paste lends the PRIMARY selection to a window
     // that has not yet asked for it.
     void setSelectionLoanDeadline(int milliseconds);
+    bool isLendingSelection() const;
 
 signals:
     // A keystroke was posted, or held back because the window changed.
