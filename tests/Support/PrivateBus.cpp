@@ -9,6 +9,12 @@
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <utility>
+
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 namespace {
 
@@ -99,6 +105,16 @@ PrivateBus::PrivateBus(const QString& serviceFolder)
 
 PrivateBus::~PrivateBus()
 {
+    // GIO's connection to a bus ends the process with SIGTERM once the bus
+    // goes; the test's bus going is not the test's end.
+    if (isRunning())
+        for (const auto& [type, variable] : {std::pair{G_BUS_TYPE_SESSION, "DBUS_SESSION_BUS_ADDRESS"},
+                                             std::pair{G_BUS_TYPE_SYSTEM, "DBUS_SYSTEM_BUS_ADDRESS"}})
+            if (qEnvironmentVariable(variable) == m_address)
+                if (GDBusConnection* bus = g_bus_get_sync(type, nullptr, nullptr)) {
+                    g_dbus_connection_set_exit_on_close(bus, FALSE);
+                    g_object_unref(bus);
+                }
     m_daemon.kill();
     m_daemon.waitForFinished(5000);
 }
