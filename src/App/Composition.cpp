@@ -50,6 +50,7 @@
 #include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/Kit/Symbols.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
@@ -119,6 +120,8 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.pagesClosed = [&heap] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
         QPixmapCache::clear();
+        // So do the theme icons they were handed, with their decoded pictures.
+        UI::Symbols::letGoOfIcons();
         // So do the fonts they drew in, with their glyphs, shaping tables and
         // the font files FreeType maps, as long as the thread lives. A font
         // still in use is held by its users and looked up afresh.

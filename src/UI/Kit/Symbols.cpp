@@ -126,14 +126,60 @@ bool drawsAFigure(const QIcon& icon)
     return !drawn.isEmpty() && !(drawn == picture.rect() && inked * 10 >= area * 9);
 }
 
-// The theme's icon of one theme name: its one-colour form before its
-// full-colour one; null where the theme has neither.
-QIcon themeFormOf(const QString& theme)
+// Qt keeps the last hundred theme icons it looked up for the process, and an
+// icon keeps what it has drawn (its files' decoded pictures, its drawings'
+// engines). The icons handed out are copies of their own, kept here until
+// the windows that showed them have gone: what they drew then goes with the
+// last view that shows them, and Qt's copy keeps only its files' list.
+QHash<QString, QIcon>& handedOut()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// A theme icon the theme has, as a copy that does not share Qt's.
+QIcon ownCopyOf(const QString& form)
+{
+    QIcon icon = QIcon::fromTheme(form);
+    icon.detach();
+    return icon;
+}
+
+// What QIcon::fromTheme gives for the name, as the copy handed out.
+QIcon handedOutIcon(const QString& name)
+{
+    QHash<QString, QIcon>& icons = handedOut();
+    if (const auto known = icons.constFind(name); known != icons.cend() && !known->isNull())
+        return *known;
+    const QIcon icon = ownCopyOf(name);
+    if (!icon.isNull())
+        icons.insert(name, icon);
+    return icon;
+}
+
+// The theme's form of one theme name: its one-colour one before its
+// full-colour one; empty where the theme has neither.
+QString themeFormName(const QString& theme)
 {
     for (const QString& form : {theme + QStringLiteral("-symbolic"), theme})
         if (QIcon::hasThemeIcon(form))
-            return QIcon::fromTheme(form);
+            return form;
     return {};
+}
+
+// The theme's icon of one theme name; null where the theme has none.
+QIcon themeFormOf(const QString& theme)
+{
+    const QString form = themeFormName(theme);
+    return form.isEmpty() ? QIcon() : handedOutIcon(form);
+}
+
+// The forms chosen among a symbol's several theme names, by icon theme and
+// symbol; let go with the icons.
+QHash<QString, QString>& chosenForms()
+{
+    static QHash<QString, QString> chosen;
+    return chosen;
 }
 
 // The theme's icon for a symbol: its theme name's; where it has more than
@@ -144,19 +190,22 @@ QIcon themeIconOf(const QString& name)
     const QStringList themeNames = themeNamesOf(name);
     if (themeNames.size() < 2)
         return themeNames.isEmpty() ? QIcon() : themeFormOf(themeNames.first());
-    // Drawn to be told apart once for each icon theme, not at every look-up.
-    static QHash<QString, QIcon> chosen;
+    // Drawn to be told apart once for each icon theme while the icons are
+    // kept, not at every look-up. The candidates are drawn on copies that go
+    // with this call, so the ones not chosen keep nothing.
+    QHash<QString, QString>& chosen = chosenForms();
     const QString key = QIcon::themeName() + u'\n' + name;
     if (const auto known = chosen.constFind(key); known != chosen.cend())
-        return *known;
-    QList<QIcon> candidates;
+        return known->isEmpty() ? QIcon() : handedOutIcon(*known);
+    QStringList forms;
     for (const QString& theme : themeNames)
-        if (const QIcon icon = themeFormOf(theme); !icon.isNull())
-            candidates.append(icon);
-    const auto drawing = std::find_if(candidates.cbegin(), candidates.cend(), drawsAFigure);
-    const QIcon icon = drawing != candidates.cend() ? *drawing : candidates.value(0);
-    chosen.insert(key, icon);
-    return icon;
+        if (const QString form = themeFormName(theme); !form.isEmpty())
+            forms.append(form);
+    const auto drawing =
+        std::find_if(forms.cbegin(), forms.cend(), [](const QString& form) { return drawsAFigure(ownCopyOf(form)); });
+    const QString form = drawing != forms.cend() ? *drawing : forms.value(0);
+    chosen.insert(key, form);
+    return form.isEmpty() ? QIcon() : handedOutIcon(form);
 }
 
 QIcon placeholder()
@@ -205,7 +254,24 @@ QIcon Symbols::icon(const QString& name)
 QIcon Symbols::themeIcon(const QString& themeName)
 {
     useDesktopIconTheme();
-    return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
+    return QIcon::hasThemeIcon(themeName) ? handedOutIcon(themeName) : QIcon();
+}
+
+QIcon Symbols::fromTheme(const QString& themeName)
+{
+    return handedOutIcon(themeName);
+}
+
+QIcon Symbols::fromTheme(const QString& themeName, const QIcon& fallback)
+{
+    const QIcon icon = handedOutIcon(themeName);
+    return icon.isNull() || icon.availableSizes().isEmpty() ? fallback : icon;
+}
+
+void Symbols::letGoOfIcons()
+{
+    handedOut() = {};
+    chosenForms() = {};
 }
 
 QPixmap Symbols::tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)

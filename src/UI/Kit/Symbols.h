@@ -24,6 +24,14 @@ public:
     // The desktop theme's icon of that icon-theme name (not a symbol name),
     // as a program names its own; null where the theme has none.
     static QIcon themeIcon(const QString& themeName);
+    // What QIcon::fromTheme gives for an icon-theme name, the same on
+    // screen, as an icon of its own that keeps what it draws (see below).
+    static QIcon fromTheme(const QString& themeName);
+    static QIcon fromTheme(const QString& themeName, const QIcon& fallback);
+    // Lets go of the icons handed out so far, with what they drew, once the
+    // windows that showed them have gone; an icon still shown keeps its own,
+    // and the next look-up makes another.
+    static void letGoOfIcons();
 };
 
 } // namespace UI
