@@ -1,12 +1,15 @@
 #include "UI/Kit/Symbols.h"
 
 #include <QByteArrayView>
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace UI {
@@ -126,35 +129,90 @@ bool drawsAFigure(const QIcon& icon)
     return !drawn.isEmpty() && !(drawn == picture.rect() && inked * 10 >= area * 9);
 }
 
-// Qt keeps the last hundred theme icons it looked up for the process, and an
-// icon keeps what it has drawn (its files' decoded pictures, its drawings'
-// engines). The icons handed out are copies of their own, kept here until
-// the windows that showed them have gone: what they drew then goes with the
-// last view that shows them, and Qt's copy keeps only its files' list.
+// Qt keeps the last hundred theme icons it looked up, with their lists of
+// files and what they have drawn (decoded pictures, drawings' engines), for
+// the process: made while a window is built, they would hold its heap's
+// pages after it has gone. The icons handed out are Qt's theme icons of
+// their own, kept here while windows show them and let go after.
 QHash<QString, QIcon>& handedOut()
 {
     static QHash<QString, QIcon> icons;
     return icons;
 }
 
-// A theme icon the theme has, as a copy that does not share Qt's.
-QIcon ownCopyOf(const QString& form)
+// Whether Qt draws this desktop's theme icons with its own engine: one read
+// from a stream is then the engine QIcon::fromTheme makes, left out of Qt's
+// cache. Known from the first theme icon looked up; a platform theme with an
+// engine of its own (KDE's) keeps QIcon::fromTheme.
+std::optional<bool>& qtEngineStreams()
 {
-    QIcon icon = QIcon::fromTheme(form);
+    static std::optional<bool> known;
+    return known;
+}
+
+constexpr char qtThemeEngine[] = "QIconLoaderEngine";
+
+// Qt's theme engine for the name, as QDataStream reads a stored theme icon.
+QIcon streamedThemeIcon(const QString& name)
+{
+    QByteArray stored;
+    QDataStream out(&stored, QIODevice::WriteOnly);
+    out << QString::fromLatin1(qtThemeEngine) << name;
+    QDataStream in(stored);
+    QIcon icon;
+    in >> icon;
+    return icon;
+}
+
+bool isQtThemeEngine(const QIcon& icon)
+{
+    QByteArray stored;
+    QDataStream out(&stored, QIODevice::WriteOnly);
+    out << icon;
+    QDataStream in(stored);
+    QString engine;
+    in >> engine;
+    return engine == QLatin1String(qtThemeEngine);
+}
+
+// What QIcon::fromTheme gives for the name, on an icon that shares nothing
+// with Qt's cached one.
+QIcon ownCopyOf(const QString& name)
+{
+    std::optional<bool>& streams = qtEngineStreams();
+    if (streams.value_or(false) && !QDir::isAbsolutePath(name))
+        return streamedThemeIcon(name);
+    QIcon icon = QIcon::fromTheme(name);
+    if (!streams && !icon.isNull())
+        streams = isQtThemeEngine(icon);
     icon.detach();
     return icon;
 }
 
-// What QIcon::fromTheme gives for the name, as the copy handed out.
+// Whether the icon has an engine, which finds its files afresh when the
+// theme changes, a miss among them; a plain null icon (what a copy of
+// QIcon::fromTheme's miss becomes) has none, and is asked again instead.
+bool hasEngine(const QIcon& icon)
+{
+    return icon.cacheKey() != 0;
+}
+
+// What QIcon::fromTheme gives for the name, as the icon handed out.
 QIcon handedOutIcon(const QString& name)
 {
     QHash<QString, QIcon>& icons = handedOut();
-    if (const auto known = icons.constFind(name); known != icons.cend() && !known->isNull())
+    if (const auto known = icons.constFind(name); known != icons.cend() && hasEngine(*known))
         return *known;
     const QIcon icon = ownCopyOf(name);
-    if (!icon.isNull())
+    if (hasEngine(icon))
         icons.insert(name, icon);
     return icon;
+}
+
+// As QIcon::hasThemeIcon: the look-up finds the name itself.
+bool hasHandedOutIcon(const QString& name)
+{
+    return handedOutIcon(name).name() == name;
 }
 
 // The theme's form of one theme name: its one-colour one before its
@@ -162,7 +220,7 @@ QIcon handedOutIcon(const QString& name)
 QString themeFormName(const QString& theme)
 {
     for (const QString& form : {theme + QStringLiteral("-symbolic"), theme})
-        if (QIcon::hasThemeIcon(form))
+        if (hasHandedOutIcon(form))
             return form;
     return {};
 }
@@ -254,7 +312,12 @@ QIcon Symbols::icon(const QString& name)
 QIcon Symbols::themeIcon(const QString& themeName)
 {
     useDesktopIconTheme();
-    return QIcon::hasThemeIcon(themeName) ? handedOutIcon(themeName) : QIcon();
+    return hasHandedOutIcon(themeName) ? handedOutIcon(themeName) : QIcon();
+}
+
+bool Symbols::hasThemeIcon(const QString& themeName)
+{
+    return hasHandedOutIcon(themeName);
 }
 
 QIcon Symbols::fromTheme(const QString& themeName)

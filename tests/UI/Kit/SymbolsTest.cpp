@@ -70,6 +70,7 @@ TEST(Symbols, ThemeIconsAreQtsOnScreenOnCopiesThatGoWhenLetGo)
         SCOPED_TRACE(icon.name.toStdString());
         const QIcon qts = QIcon::fromTheme(icon.name);
         ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(UI::Symbols::hasThemeIcon(icon.name), QIcon::hasThemeIcon(icon.name));
         EXPECT_EQ(icon.ours.name(), qts.name());
         EXPECT_NE(icon.ours.cacheKey(), qts.cacheKey());
         for (const int size : {16, 24, 48})
@@ -77,6 +78,7 @@ TEST(Symbols, ThemeIconsAreQtsOnScreenOnCopiesThatGoWhenLetGo)
     }
     EXPECT_EQ(UI::Symbols::fromTheme(QStringLiteral("no.such.icon.anywhere"), fallback).cacheKey(), fallback.cacheKey());
     EXPECT_TRUE(UI::Symbols::fromTheme(QStringLiteral("no.such.icon.anywhere")).isNull());
+    EXPECT_FALSE(UI::Symbols::hasThemeIcon(QStringLiteral("no.such.icon.anywhere")));
 
     // The same copy until let go; one shown meanwhile keeps drawing.
     const QIcon shown = UI::Symbols::fromTheme(QStringLiteral("folder"));

@@ -35,7 +35,7 @@ QIcon AppIcons::icon(const InstalledApp& app)
 {
     if (QDir::isAbsolutePath(app.icon) && QFileInfo(app.icon).isFile())
         return QIcon(app.icon);
-    if (!app.icon.isEmpty() && QIcon::hasThemeIcon(app.icon))
+    if (!app.icon.isEmpty() && UI::Symbols::hasThemeIcon(app.icon))
         return UI::Symbols::fromTheme(app.icon);
     if (!app.iconData.isEmpty()) {
         // Decoded once per picture, however often the list is drawn.
