@@ -128,6 +128,9 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
         // QFont::cleanup is Qt-internal (declared, not documented): what it
         // does, drop this thread's font cache, was checked on Qt 6.4.
         QFont::cleanup();
+        // So do the idle threads of its pools and queues until they expire,
+        // and Qt's objects for those that have, until their pool is reset.
+        Base::endIdleThreads();
         Base::Log::app().notice("Main window's pages let go: heap {}",
                                 Base::pub(heap.trimHeap() ? "trimmed" : "had nothing free"));
     };
