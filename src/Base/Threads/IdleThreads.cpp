@@ -13,7 +13,9 @@ namespace Base {
 namespace {
 
 struct IdlePools {
+    IdlePools() { pools.reserve(64); }
     QMutex lock;
+    // Made with the first pool, at start: a window's queues grow it in place.
     std::vector<QThreadPool*> pools;
 };
 
@@ -22,6 +24,17 @@ IdlePools& idlePools()
 {
     static auto* pools = new IdlePools;
     return *pools;
+}
+
+// Whether it was not yet known.
+bool addIdlePool(QThreadPool& pool)
+{
+    IdlePools& known = idlePools();
+    const QMutexLocker locker(&known.lock);
+    if (std::find(known.pools.cbegin(), known.pools.cend(), &pool) != known.pools.cend())
+        return false;
+    known.pools.push_back(&pool);
+    return true;
 }
 
 void dropIdlePool(QThreadPool* pool)
@@ -36,21 +49,16 @@ void dropIdlePool(QThreadPool* pool)
 void giveBackIdleThreads(QThreadPool& pool)
 {
     pool.setExpiryTimeout(int(SerialQueue::defaultIdleExpiry.count()));
-    endIdleThreadsWhenAsked(pool);
+    if (!addIdlePool(pool))
+        return;
+    // Said before the pool's memory goes; ending its threads meanwhile is
+    // held off by the lock.
+    QObject::connect(&pool, &QObject::destroyed, [pool = &pool] { dropIdlePool(pool); });
 }
 
 void endIdleThreadsWhenAsked(QThreadPool& pool)
 {
-    IdlePools& known = idlePools();
-    {
-        const QMutexLocker locker(&known.lock);
-        if (std::find(known.pools.cbegin(), known.pools.cend(), &pool) != known.pools.cend())
-            return;
-        known.pools.push_back(&pool);
-    }
-    // Said before the pool's memory goes; ending its threads meanwhile is
-    // held off by the lock.
-    QObject::connect(&pool, &QObject::destroyed, [pool = &pool] { dropIdlePool(pool); });
+    addIdlePool(pool);
 }
 
 void forgetIdleThreads(QThreadPool& pool)

@@ -11,8 +11,9 @@ namespace Base {
 // endIdleThreads ends the idle threads of, until it goes.
 void giveBackIdleThreads(QThreadPool& pool);
 
-// Makes `pool` one that endIdleThreads ends the idle threads of, until it
-// goes, keeping its own idle expiry.
+// Makes `pool` one that endIdleThreads ends the idle threads of, keeping its
+// own idle expiry, until forgetIdleThreads, which its owner says before the
+// pool goes (a serial queue's, which may go on any thread).
 void endIdleThreadsWhenAsked(QThreadPool& pool);
 
 // Ends now the idle threads of every pool given to giveBackIdleThreads and of
@@ -22,8 +23,7 @@ void endIdleThreadsWhenAsked(QThreadPool& pool);
 // the heap is trimmed.
 void endIdleThreads();
 
-// Leaves `pool` out of endIdleThreads from now on; said by an owner that may
-// drop its pool on a thread other than the one ending idle threads.
+// Leaves `pool` out of endIdleThreads from now on.
 void forgetIdleThreads(QThreadPool& pool);
 
 } // namespace Base

@@ -40,8 +40,8 @@ TEST(IdleThreads, EndingIdleThreadsEndsThemNowAndLeavesWorkRunning)
     constexpr std::chrono::hours longIdle{1};
     Base::SerialQueue queue(QStringLiteral("com.tessary.test.idle"), longIdle);
     QThreadPool pool;
+    Base::giveBackIdleThreads(pool);
     pool.setExpiryTimeout(int(std::chrono::milliseconds(longIdle).count()));
-    Base::endIdleThreadsWhenAsked(pool);
     QThreadPool busy;
     Base::giveBackIdleThreads(busy);
     {
