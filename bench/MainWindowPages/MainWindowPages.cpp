@@ -16,14 +16,14 @@
 // (main heap, thread heaps, stacks, other anonymous mappings, libraries'
 // written pages, shared memory), ours beside the bare program's.
 // What stays once the window has gone is none of its widgets: blocks of
-// Qt's process-wide caches that the pages filled first (the last hundred
-// theme icons looked up, with their files' lists and decoded pictures; the
-// font and MIME databases; the raster engine's gradient tables; the
-// accessibility table), some 1.5 MiB with the features' kept state; the
-// heap's pages that hold them among freed blocks, which no trim can give
-// back (some 3 MiB: the pages they pin hold three times their bytes); the
-// thread heaps' share; and the written pages of the image-format and icon
-// plugins the pages loaded, which stay loaded.
+// Qt's process-wide state that the pages filled first (the icon themes'
+// indexes and the icon and image plugins' state; the font and MIME
+// databases; the raster engine's gradient tables; the accessibility table),
+// some 1.2 MiB with the features' kept state; the heap's pages that hold
+// them among freed blocks, which no trim can give back (the pages they pin
+// hold three times their bytes); the thread heaps' share; and the written
+// pages of the image-format and icon plugins the pages loaded, which stay
+// loaded.
 // Without a display it starts its own Xvfb and runs itself there.
 // SMAPS_OUT=FILE keeps /proc/self/smaps before the first page (FILE.before),
 // once the window has been closed 10 s (FILE.closed) and after the pages

@@ -51,6 +51,7 @@
 #include "UI/StatusMenu/StatusItemIcon.h"
 #include "UI/Kit/FileIconCache.h"
 #include "UI/Kit/KeyablePanel.h"
+#include "UI/Kit/Symbols.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowController.h"
 #include "UI/Panel/MainPanel.h"
@@ -122,12 +123,17 @@ UI::MainWindowController::Hooks mainWindowHooks(Core::Defaults& defaults, UI::Se
     hooks.pagesClosed = [&heap] {
         // The icons the pages drew stay cached, to the cache's 10 MB, until let go.
         QPixmapCache::clear();
+        // So do the theme icons they were handed, with their decoded pictures.
+        UI::Symbols::letGoOfIcons();
         // So do the fonts they drew in, with their glyphs, shaping tables and
         // the font files FreeType maps, as long as the thread lives. A font
         // still in use is held by its users and looked up afresh.
         // QFont::cleanup is Qt-internal (declared, not documented): what it
         // does, drop this thread's font cache, was checked on Qt 6.4.
         QFont::cleanup();
+        // So do the idle threads of its pools and queues until they expire,
+        // and Qt's objects for those that have, until their pool is reset.
+        Base::endIdleThreads();
         Base::Log::app().notice("Main window's pages let go: heap {}",
                                 Base::pub(heap.trimHeap() ? "trimmed" : "had nothing free"));
     };

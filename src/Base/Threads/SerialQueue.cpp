@@ -1,6 +1,7 @@
 #include "Base/Threads/SerialQueue.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Threads/IdleThreads.h"
 #include "Base/Threads/ThreadName.h"
 
 #include <QThreadPool>
@@ -28,6 +29,8 @@ SerialQueue::~SerialQueue()
 {
     if (!m_pool)
         return;
+    // A queue may be dropped on any thread.
+    forgetIdleThreads(*m_pool);
     m_pool->clear();
     const qint64 bound = quitBoundMilliseconds.load();
     if (bound < 0) {
@@ -49,6 +52,7 @@ void SerialQueue::async(std::function<void()> work)
         m_pool = std::make_unique<QThreadPool>();
         m_pool->setMaxThreadCount(1);
         m_pool->setExpiryTimeout(int(m_idleExpiry.count()));
+        endIdleThreadsWhenAsked(*m_pool);
     }
     m_pool->start([label = m_label, work = std::move(work)] {
         nameCurrentThread(label);

@@ -1,12 +1,15 @@
 #include "UI/Kit/Symbols.h"
 
 #include <QByteArrayView>
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace UI {
@@ -126,14 +129,115 @@ bool drawsAFigure(const QIcon& icon)
     return !drawn.isEmpty() && !(drawn == picture.rect() && inked * 10 >= area * 9);
 }
 
-// The theme's icon of one theme name: its one-colour form before its
-// full-colour one; null where the theme has neither.
-QIcon themeFormOf(const QString& theme)
+// Qt keeps the last hundred theme icons it looked up, with their lists of
+// files and what they have drawn (decoded pictures, drawings' engines), for
+// the process: made while a window is built, they would hold its heap's
+// pages after it has gone. The icons handed out are Qt's theme icons of
+// their own, kept here while windows show them and let go after.
+QHash<QString, QIcon>& handedOut()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// Whether Qt draws this desktop's theme icons with its own engine: one read
+// from a stream is then the engine QIcon::fromTheme makes, left out of Qt's
+// cache. Known from the first theme icon looked up; a platform theme with an
+// engine of its own (KDE's) keeps QIcon::fromTheme.
+std::optional<bool>& qtEngineStreams()
+{
+    static std::optional<bool> known;
+    return known;
+}
+
+constexpr char qtThemeEngine[] = "QIconLoaderEngine";
+
+// Qt's theme engine for the name, as QDataStream reads a stored theme icon.
+QIcon streamedThemeIcon(const QString& name)
+{
+    QByteArray stored;
+    QDataStream out(&stored, QIODevice::WriteOnly);
+    out << QString::fromLatin1(qtThemeEngine) << name;
+    QDataStream in(stored);
+    QIcon icon;
+    in >> icon;
+    return icon;
+}
+
+bool isQtThemeEngine(const QIcon& icon)
+{
+    QByteArray stored;
+    QDataStream out(&stored, QIODevice::WriteOnly);
+    out << icon;
+    QDataStream in(stored);
+    QString engine;
+    in >> engine;
+    return engine == QLatin1String(qtThemeEngine);
+}
+
+// What QIcon::fromTheme gives for the name, on an icon that shares nothing
+// with Qt's cached one.
+QIcon ownCopyOf(const QString& name)
+{
+    std::optional<bool>& streams = qtEngineStreams();
+    if (streams.value_or(false) && !QDir::isAbsolutePath(name))
+        return streamedThemeIcon(name);
+    QIcon icon = QIcon::fromTheme(name);
+    if (!streams && !icon.isNull())
+        streams = isQtThemeEngine(icon);
+    icon.detach();
+    return icon;
+}
+
+// Whether the icon has an engine, which finds its files afresh when the
+// theme changes, a miss among them; a plain null icon (what a copy of
+// QIcon::fromTheme's miss becomes) has none, and is asked again instead.
+bool hasEngine(const QIcon& icon)
+{
+    return icon.cacheKey() != 0;
+}
+
+// What QIcon::fromTheme gives for the name, as the icon handed out.
+QIcon handedOutIcon(const QString& name)
+{
+    QHash<QString, QIcon>& icons = handedOut();
+    if (const auto known = icons.constFind(name); known != icons.cend() && hasEngine(*known))
+        return *known;
+    const QIcon icon = ownCopyOf(name);
+    if (hasEngine(icon))
+        icons.insert(name, icon);
+    return icon;
+}
+
+// As QIcon::hasThemeIcon: the look-up finds the name itself.
+bool hasHandedOutIcon(const QString& name)
+{
+    return handedOutIcon(name).name() == name;
+}
+
+// The theme's form of one theme name: its one-colour one before its
+// full-colour one; empty where the theme has neither.
+QString themeFormName(const QString& theme)
 {
     for (const QString& form : {theme + QStringLiteral("-symbolic"), theme})
-        if (QIcon::hasThemeIcon(form))
-            return QIcon::fromTheme(form);
+        if (hasHandedOutIcon(form))
+            return form;
     return {};
+}
+
+// The theme's icon of one theme name; null where the theme has none.
+QIcon themeFormOf(const QString& theme)
+{
+    const QString form = themeFormName(theme);
+    return form.isEmpty() ? QIcon() : handedOutIcon(form);
+}
+
+// The forms chosen among a symbol's several theme names, by icon theme and
+// symbol; let go with the icons.
+QHash<QString, QString>& chosenForms()
+{
+    static QHash<QString, QString> chosen;
+    return chosen;
 }
 
 // The theme's icon for a symbol: its theme name's; where it has more than
@@ -144,19 +248,22 @@ QIcon themeIconOf(const QString& name)
     const QStringList themeNames = themeNamesOf(name);
     if (themeNames.size() < 2)
         return themeNames.isEmpty() ? QIcon() : themeFormOf(themeNames.first());
-    // Drawn to be told apart once for each icon theme, not at every look-up.
-    static QHash<QString, QIcon> chosen;
+    // Drawn to be told apart once for each icon theme while the icons are
+    // kept, not at every look-up. The candidates are drawn on copies that go
+    // with this call, so the ones not chosen keep nothing.
+    QHash<QString, QString>& chosen = chosenForms();
     const QString key = QIcon::themeName() + u'\n' + name;
     if (const auto known = chosen.constFind(key); known != chosen.cend())
-        return *known;
-    QList<QIcon> candidates;
+        return known->isEmpty() ? QIcon() : handedOutIcon(*known);
+    QStringList forms;
     for (const QString& theme : themeNames)
-        if (const QIcon icon = themeFormOf(theme); !icon.isNull())
-            candidates.append(icon);
-    const auto drawing = std::find_if(candidates.cbegin(), candidates.cend(), drawsAFigure);
-    const QIcon icon = drawing != candidates.cend() ? *drawing : candidates.value(0);
-    chosen.insert(key, icon);
-    return icon;
+        if (const QString form = themeFormName(theme); !form.isEmpty())
+            forms.append(form);
+    const auto drawing =
+        std::find_if(forms.cbegin(), forms.cend(), [](const QString& form) { return drawsAFigure(ownCopyOf(form)); });
+    const QString form = drawing != forms.cend() ? *drawing : forms.value(0);
+    chosen.insert(key, form);
+    return form.isEmpty() ? QIcon() : handedOutIcon(form);
 }
 
 QIcon placeholder()
@@ -205,7 +312,29 @@ QIcon Symbols::icon(const QString& name)
 QIcon Symbols::themeIcon(const QString& themeName)
 {
     useDesktopIconTheme();
-    return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
+    return hasHandedOutIcon(themeName) ? handedOutIcon(themeName) : QIcon();
+}
+
+bool Symbols::hasThemeIcon(const QString& themeName)
+{
+    return hasHandedOutIcon(themeName);
+}
+
+QIcon Symbols::fromTheme(const QString& themeName)
+{
+    return handedOutIcon(themeName);
+}
+
+QIcon Symbols::fromTheme(const QString& themeName, const QIcon& fallback)
+{
+    const QIcon icon = handedOutIcon(themeName);
+    return icon.isNull() || icon.availableSizes().isEmpty() ? fallback : icon;
+}
+
+void Symbols::letGoOfIcons()
+{
+    handedOut() = {};
+    chosenForms() = {};
 }
 
 QPixmap Symbols::tinted(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)

@@ -24,6 +24,17 @@ public:
     // The desktop theme's icon of that icon-theme name (not a symbol name),
     // as a program names its own; null where the theme has none.
     static QIcon themeIcon(const QString& themeName);
+    // What QIcon::fromTheme gives for an icon-theme name, the same on
+    // screen, on an icon of its own that Qt's cache of theme icons does not
+    // keep, with what it draws, for the process (see below).
+    static QIcon fromTheme(const QString& themeName);
+    static QIcon fromTheme(const QString& themeName, const QIcon& fallback);
+    // As QIcon::hasThemeIcon, without filling Qt's cache.
+    static bool hasThemeIcon(const QString& themeName);
+    // Lets go of the icons handed out so far, with what they drew, once the
+    // windows that showed them have gone; an icon still shown keeps its own,
+    // and the next look-up makes another.
+    static void letGoOfIcons();
 };
 
 } // namespace UI

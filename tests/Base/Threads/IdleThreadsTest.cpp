@@ -23,3 +23,64 @@ TEST(IdleThreads, APoolThreadEndsOnceIdleAsLongAsAQueuesThread)
     };
     EXPECT_TRUE(eventually(ended, int(Base::SerialQueue::defaultIdleExpiry.count()) + 3000));
 }
+
+namespace {
+
+bool taskEnded(pid_t task)
+{
+    return !QFileInfo::exists(QStringLiteral("/proc/self/task/") + QString::number(task));
+}
+
+} // namespace
+
+// Asked to, idle threads end at once, a queue's and a pool's, however long
+// they would have waited; a pool still working is left to its work.
+TEST(IdleThreads, EndingIdleThreadsEndsThemNowAndLeavesWorkRunning)
+{
+    constexpr std::chrono::hours longIdle{1};
+    Base::SerialQueue queue(QStringLiteral("com.tessary.test.idle"), longIdle);
+    QThreadPool pool;
+    Base::giveBackIdleThreads(pool);
+    pool.setExpiryTimeout(int(std::chrono::milliseconds(longIdle).count()));
+    QThreadPool busy;
+    Base::giveBackIdleThreads(busy);
+    {
+        // One that goes is no longer asked.
+        QThreadPool gone;
+        Base::giveBackIdleThreads(gone);
+    }
+
+    std::atomic<pid_t> queued = 0;
+    std::atomic<pid_t> pooled = 0;
+    std::atomic<pid_t> working = 0;
+    std::atomic<bool> release = false;
+    std::atomic<bool> finished = false;
+    queue.async([&queued] { queued = gettid(); });
+    pool.start([&pooled] { pooled = gettid(); });
+    busy.start([&] {
+        working = gettid();
+        while (!release)
+            QThread::msleep(1);
+        finished = true;
+    });
+    ASSERT_TRUE(eventually([&] { return queued != 0 && pooled != 0 && working != 0; }));
+
+    // Asked again until each thread has gone from its piece to waiting.
+    const auto endedWhenAsked = [](const std::atomic<pid_t>& task) {
+        return eventually([&task] {
+            Base::endIdleThreads();
+            return taskEnded(task);
+        });
+    };
+    EXPECT_TRUE(endedWhenAsked(pooled));
+    EXPECT_TRUE(endedWhenAsked(queued));
+    EXPECT_FALSE(taskEnded(working));
+    EXPECT_FALSE(finished);
+
+    release = true;
+    EXPECT_TRUE(eventually([&finished] { return finished.load(); }));
+    // A queue whose thread was ended starts another for its next piece.
+    std::atomic<bool> ranAgain = false;
+    queue.async([&ranAgain] { ranAgain = true; });
+    EXPECT_TRUE(eventually([&ranAgain] { return ranAgain.load(); }));
+}

@@ -51,6 +51,45 @@ TEST(Symbols, NamesComeFromTheDesktopThemeOrADrawnStandIn)
     EXPECT_TRUE(unknown.name().isEmpty());
 }
 
+// The icons handed out draw what Qt's theme look-up draws, but on copies of
+// their own, so what they draw goes with them rather than staying with Qt's.
+TEST(Symbols, ThemeIconsAreQtsOnScreenOnCopiesThatGoWhenLetGo)
+{
+    struct Case {
+        QString name;
+        QIcon ours;
+    };
+    // A symbol first: it sets up the desktop's icon theme.
+    const QIcon trash = UI::Symbols::icon(QStringLiteral("trash"));
+    const QIcon fallback = QIcon(QPixmap(16, 16));
+    for (const Case& icon : {Case{QStringLiteral("user-trash-symbolic"), trash},
+                             Case{QStringLiteral("folder"), UI::Symbols::fromTheme(QStringLiteral("folder"))},
+                             // Qt's look-up cuts a name it lacks at its last dash.
+                             Case{QStringLiteral("folder-no-such-kind"),
+                                  UI::Symbols::fromTheme(QStringLiteral("folder-no-such-kind"))}}) {
+        SCOPED_TRACE(icon.name.toStdString());
+        const QIcon qts = QIcon::fromTheme(icon.name);
+        ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(UI::Symbols::hasThemeIcon(icon.name), QIcon::hasThemeIcon(icon.name));
+        EXPECT_EQ(icon.ours.name(), qts.name());
+        EXPECT_NE(icon.ours.cacheKey(), qts.cacheKey());
+        for (const int size : {16, 24, 48})
+            EXPECT_EQ(icon.ours.pixmap(size).toImage(), qts.pixmap(size).toImage()) << size;
+    }
+    EXPECT_EQ(UI::Symbols::fromTheme(QStringLiteral("no.such.icon.anywhere"), fallback).cacheKey(), fallback.cacheKey());
+    EXPECT_TRUE(UI::Symbols::fromTheme(QStringLiteral("no.such.icon.anywhere")).isNull());
+    EXPECT_FALSE(UI::Symbols::hasThemeIcon(QStringLiteral("no.such.icon.anywhere")));
+
+    // The same copy until let go; one shown meanwhile keeps drawing.
+    const QIcon shown = UI::Symbols::fromTheme(QStringLiteral("folder"));
+    EXPECT_EQ(UI::Symbols::fromTheme(QStringLiteral("folder"), fallback).cacheKey(), shown.cacheKey());
+    UI::Symbols::letGoOfIcons();
+    const QIcon next = UI::Symbols::fromTheme(QStringLiteral("folder"));
+    EXPECT_NE(next.cacheKey(), shown.cacheKey());
+    EXPECT_EQ(next.pixmap(32).toImage(), shown.pixmap(32).toImage());
+    EXPECT_EQ(UI::Symbols::icon(QStringLiteral("trash")).name(), QStringLiteral("user-trash-symbolic"));
+}
+
 TEST(Symbols, OneColourSymbolsTakeTheTint)
 {
     const QImage red = UI::Symbols::tinted(QStringLiteral("trash"), Qt::red, 32).toImage();

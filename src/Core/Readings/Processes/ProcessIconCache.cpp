@@ -67,6 +67,14 @@ std::optional<Platform::ProcessIdentities::Application> ProcessIconCache::applic
     return known->application;
 }
 
+void ProcessIconCache::letGo()
+{
+    m_lookUps->cancel();
+    m_byProcess = {};
+    m_asking = {};
+    m_byPath = {};
+}
+
 void ProcessIconCache::lookUp(qint32 pid, quint64 startTime)
 {
     if (const auto asking = m_asking.constFind(pid); asking != m_asking.cend() && *asking == startTime)

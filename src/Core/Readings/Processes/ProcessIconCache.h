@@ -32,6 +32,10 @@ public:
     // The application found for the process; nothing before the answer came
     // or when none claims it.
     std::optional<Platform::ProcessIdentities::Application> application(qint32 pid, quint64 startTime) const;
+    // Forgets every process and icon known, once no view shows them: each
+    // is looked up afresh when next asked for, and a look-up still on its
+    // way is dropped.
+    void letGo();
 
 signals:
     void iconChanged(qint32 pid);

@@ -55,7 +55,7 @@ void clearAppUpdatesLayout(QLayout* layout)
 
 QIcon appUpdatesIcon(const UpdatableApp& app)
 {
-    const QIcon themed = QIcon::fromTheme(app.desktopID);
+    const QIcon themed = UI::Symbols::fromTheme(app.desktopID);
     return themed.isNull() ? UI::Symbols::icon(QStringLiteral("app")) : themed;
 }
 

@@ -1,5 +1,6 @@
 #include "Features/Processes/UI/ProcessesFeature.h"
 
+#include "Core/Processes/ProcessIconCache.h"
 #include "Features/Processes/ProcessExitWatch.h"
 #include "Features/Processes/ProcessService.h"
 #include "Features/Processes/UI/BusiestProcessList.h"
@@ -84,8 +85,12 @@ void ProcessesFeature::install(UI::FeatureContext& context)
     context.contributions.add(Shell::Contributions::PageCard{
         Shell::MainDestination::system,
         [this, &service, &mainWindow = context.mainWindow]() -> QWidget* {
-            return new MonitorProcessesCard(service, m_monitor, m_icons(),
-                                            [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
+            Core::ProcessIconCache& icons = m_icons();
+            auto* card = new MonitorProcessesCard(service, m_monitor, icons,
+                                                  [&mainWindow] { mainWindow.show(Shell::MainDestination::processes); });
+            // The processes' icons serve the card alone, and go with it.
+            QObject::connect(card, &QObject::destroyed, &icons, &Core::ProcessIconCache::letGo);
+            return card;
         },
         [&service](bool inView) {
             if (inView)

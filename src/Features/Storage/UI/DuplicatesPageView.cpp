@@ -60,7 +60,7 @@ QIcon duplicateIcon(const QString& path)
 {
     static const QMimeDatabase types;
     const QMimeType type = types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    return UI::Symbols::fromTheme(type.iconName(), UI::Symbols::fromTheme(type.genericIconName()));
 }
 
 QToolButton* duplicatesSymbolButton(const QString& symbol, const QColor& tint, QWidget* parent)

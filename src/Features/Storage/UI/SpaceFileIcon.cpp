@@ -1,5 +1,7 @@
 #include "Features/Storage/UI/SpaceFileIcon.h"
 
+#include "UI/Kit/Symbols.h"
+
 #include <QMimeDatabase>
 
 namespace Features::Storage {
@@ -7,12 +9,12 @@ namespace Features::Storage {
 QIcon SpaceFileIcon::icon(const QString& path, bool isDirectory)
 {
     if (isDirectory)
-        return QIcon::fromTheme(QStringLiteral("folder"));
+        return UI::Symbols::fromTheme(QStringLiteral("folder"));
     // By name alone: reading the contents of every row's file would be slow.
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    QIcon icon = QIcon::fromTheme(type.iconName());
+    QIcon icon = UI::Symbols::fromTheme(type.iconName());
     if (icon.isNull())
-        icon = QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(QStringLiteral("text-x-generic")));
+        icon = UI::Symbols::fromTheme(type.genericIconName(), UI::Symbols::fromTheme(QStringLiteral("text-x-generic")));
     return icon;
 }
 

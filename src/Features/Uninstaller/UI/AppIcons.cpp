@@ -1,5 +1,7 @@
 #include "Features/Uninstaller/UI/AppIcons.h"
 
+#include "UI/Kit/Symbols.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -33,8 +35,8 @@ QIcon AppIcons::icon(const InstalledApp& app)
 {
     if (QDir::isAbsolutePath(app.icon) && QFileInfo(app.icon).isFile())
         return QIcon(app.icon);
-    if (!app.icon.isEmpty() && QIcon::hasThemeIcon(app.icon))
-        return QIcon::fromTheme(app.icon);
+    if (!app.icon.isEmpty() && UI::Symbols::hasThemeIcon(app.icon))
+        return UI::Symbols::fromTheme(app.icon);
     if (!app.iconData.isEmpty()) {
         // Decoded once per picture, however often the list is drawn.
         const QString key = QStringLiteral("tessary.appimage.") + QString::number(qHash(app.iconData), 16);
@@ -47,7 +49,7 @@ QIcon AppIcons::icon(const InstalledApp& app)
             return QIcon(picture);
         }
     }
-    return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    return UI::Symbols::fromTheme(QStringLiteral("application-x-executable"));
 }
 
 } // namespace Features::Uninstaller

@@ -82,3 +82,27 @@ TEST_F(ProcessIconCacheTest, WithoutAnApplicationTheFileIconOfShellIsFetchedOnce
     QCoreApplication::processEvents();
     EXPECT_EQ(identities.applicationLookups, 1); // pid 88 cannot be read: never asked
 }
+
+TEST_F(ProcessIconCacheTest, LettingGoForgetsWhatWasFoundAndDropsTheLookUpOnItsWay)
+{
+    cache.icon(42, 1000, std::nullopt);
+    ASSERT_TRUE(eventually([&] { return cache.application(42, 1000).has_value(); }));
+
+    cache.letGo();
+    EXPECT_FALSE(cache.application(42, 1000));
+    // Asked for again, the process is looked up afresh.
+    cache.icon(42, 1000, std::nullopt);
+    ASSERT_TRUE(eventually([&] { return cache.application(42, 1000).has_value(); }));
+    EXPECT_EQ(identities.applicationLookups, 2);
+
+    // A look-up still on its way when the cache lets go is not kept: the
+    // next one, on the same queue, finishes after it.
+    cache.letGo();
+    cache.icon(42, 1000, std::nullopt);
+    cache.letGo();
+    EXPECT_FALSE(cache.application(42, 1000));
+    cache.icon(42, 1000, std::nullopt);
+    ASSERT_TRUE(eventually([&] { return cache.application(42, 1000).has_value(); }));
+    EXPECT_EQ(identities.applicationLookups, 4);
+    EXPECT_EQ(changed, (QList<qint32>{42, 42, 42}));
+}
