@@ -1,6 +1,6 @@
 #include "Features/Processes/UI/ProcessesFeature.h"
 
-#include "Core/Processes/ProcessIconCache.h"
+#include "Core/Readings/Processes/ProcessIconCache.h"
 #include "Features/Processes/ProcessExitWatch.h"
 #include "Features/Processes/ProcessService.h"
 #include "Features/Processes/UI/BusiestProcessList.h"
