@@ -19,13 +19,12 @@
 
 int main(int argc, char** argv)
 {
-    // First: it may start the program again.
-    Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
-    App::Composition::setUpHeapsBeforeThreads(Platform::Backends::current());
     Features::Compress::VipsLibrary::setHomeBeforeThreads();
     static Platform::Linux::JournalLogSink journal;
     Base::Log::install(&journal);
     Base::Log::captureQtMessages();
+    Platform::Backends::install(std::make_unique<Platform::Linux::LinuxBackends>());
+    App::Composition::setUpHeapsBeforeThreads(Platform::Backends::current());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));

@@ -19,8 +19,7 @@ public:
     // Has the libraries that keep blocks per thread in allocators of their
     // own (GLib's slices: every Qt thread's event loop uses them) take them
     // from these heaps instead, so that they go with their thread. Asked
-    // first thing in main: where a library reads its setting as it loads,
-    // the program is started again with it, there and then.
+    // once, before any thread has started: it writes the environment.
     virtual void takeLibraryBlocksFromHeaps() = 0;
 };
 

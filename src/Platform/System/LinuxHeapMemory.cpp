@@ -1,17 +1,11 @@
 #include "Platform/System/LinuxHeapMemory.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include <malloc.h>
-#include <unistd.h>
 
 namespace Platform::Linux {
 
@@ -39,50 +33,6 @@ void emptyThreadCache()
     }
 }
 
-constexpr char sliceSetting[] = "G_SLICE";
-// Set across the start again: the G_SLICE the program finds is its own.
-constexpr char startedForSlices[] = "TESSARY_STARTED_FOR_SLICES";
-
-// The arguments the program was started with, its name among them.
-std::vector<std::string> argumentsStartedWith()
-{
-    QFile file(QStringLiteral("/proc/self/cmdline"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    std::vector<std::string> arguments;
-    for (const QByteArray& argument : file.readAll().split('\0'))
-        arguments.emplace_back(argument.constData(), std::size_t(argument.size()));
-    // The last argument ends in a NUL too.
-    if (!arguments.empty() && arguments.back().empty())
-        arguments.pop_back();
-    return arguments;
-}
-
-std::string ownProgramFile()
-{
-    std::array<char, PATH_MAX> path{};
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return length > 0 ? std::string(path.data(), std::size_t(length)) : std::string();
-}
-
-void startAgainWithSlicesFromHeaps()
-{
-    const std::string program = ownProgramFile();
-    std::vector<std::string> arguments = argumentsStartedWith();
-    if (program.empty() || arguments.empty())
-        return;
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ::setenv(sliceSetting, "always-malloc", 1);
-    ::setenv(startedForSlices, "1", 1);
-    ::execv(program.c_str(), argv.data());
-    // Not started again: on with GLib's own slices.
-    ::unsetenv(startedForSlices);
-    ::unsetenv(sliceSetting);
-}
-
 } // namespace
 
 bool LinuxHeapMemory::trimHeap()
@@ -100,20 +50,9 @@ void LinuxHeapMemory::takeLibraryBlocksFromHeaps()
 {
     // GLib's slice allocator hands a thread's magazines to a common store
     // when the thread ends, and frees their slabs only after a quiet quarter
-    // of a minute. G_SLICE has it take slices from the heaps instead (newer
-    // GLib does anyway), but GLib reads it once, as it loads, before main:
-    // set here, it takes only for a program started with it. So the program
-    // starts itself again at once with it set, and takes it out of the
-    // environment there, so that what it starts gets the person's own. A
-    // setting of the person's own is kept, and nothing started again.
-    if (std::getenv(startedForSlices)) {
-        ::unsetenv(startedForSlices);
-        ::unsetenv(sliceSetting);
-        return;
-    }
-    if (std::getenv(sliceSetting))
-        return;
-    startAgainWithSlicesFromHeaps();
+    // of a minute. It reads this at its first slice (newer GLib takes its
+    // slices from the heap anyway); a setting of the person's own is kept.
+    ::setenv("G_SLICE", "always-malloc", 0);
 }
 
 } // namespace Platform::Linux
