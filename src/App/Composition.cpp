@@ -317,7 +317,6 @@ void Composition::limitThreadHeaps(Platform::Backends& platform)
 
 void Composition::setUpHeapsBeforeThreads(Platform::Backends& platform)
 {
-    platform.system().heapMemory().takeLibraryBlocksFromHeaps();
     limitThreadHeaps(platform);
 }
 

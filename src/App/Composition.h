@@ -60,8 +60,7 @@ public:
     // The benches set them too, so that code they run without a composition
     // allocates as it does in the application.
     static void limitThreadHeaps(Platform::Backends& platform);
-    // The same, and the libraries' per-thread blocks taken from those heaps:
-    // once, first thing in main, before any thread or event loop.
+    // The same, once, first thing in main, before any thread or event loop.
     static void setUpHeapsBeforeThreads(Platform::Backends& platform);
 
     Shell::Contributions& contributions();

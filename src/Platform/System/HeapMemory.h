@@ -16,11 +16,6 @@ public:
     // theirs, and keeps each, with pages no trim gives back, long after
     // its thread has gone. Asked before many threads have run.
     virtual void limitThreadHeaps(int most) = 0;
-    // Has the libraries that keep blocks per thread in allocators of their
-    // own (GLib's slices: every Qt thread's event loop uses them) take them
-    // from these heaps instead, so that they go with their thread. Asked
-    // once, before any thread has started: it writes the environment.
-    virtual void takeLibraryBlocksFromHeaps() = 0;
 };
 
 } // namespace Platform

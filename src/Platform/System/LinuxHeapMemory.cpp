@@ -46,13 +46,4 @@ void LinuxHeapMemory::limitThreadHeaps(int most)
     mallopt(M_ARENA_MAX, most);
 }
 
-void LinuxHeapMemory::takeLibraryBlocksFromHeaps()
-{
-    // GLib's slice allocator hands a thread's magazines to a common store
-    // when the thread ends, and frees their slabs only after a quiet quarter
-    // of a minute. It reads this at its first slice (newer GLib takes its
-    // slices from the heap anyway); a setting of the person's own is kept.
-    ::setenv("G_SLICE", "always-malloc", 0);
-}
-
 } // namespace Platform::Linux

@@ -9,7 +9,6 @@ class LinuxHeapMemory : public HeapMemory {
 public:
     bool trimHeap() override;
     void limitThreadHeaps(int most) override;
-    void takeLibraryBlocksFromHeaps() override;
 };
 
 } // namespace Platform::Linux

@@ -13,7 +13,6 @@ public:
         return false;
     }
     void limitThreadHeaps(int) override {}
-    void takeLibraryBlocksFromHeaps() override {}
     int trims() const { return m_trims; }
 
 private:
