@@ -76,7 +76,7 @@ QStringList PackageOwners::spellings(const QString& path)
     return all;
 }
 
-QHash<QString, std::optional<QString>> PackageOwners::owners(const QStringList& paths)
+QHash<QString, std::optional<QString>> PackageOwners::owners(const QStringList& paths, Base::RunStop* stop)
 {
     QHash<QString, std::optional<QString>> answers;
     QStringList unknown;
@@ -102,9 +102,12 @@ QHash<QString, std::optional<QString>> PackageOwners::owners(const QStringList& 
     if (!asked.isEmpty() && !m_dpkgQuery.isEmpty()) {
         // Paths after "--" are never read as options; a path not owned only
         // makes the exit status 1, so the output is read whatever it is.
-        const auto output = Base::Subprocess::run(m_dpkgQuery, QStringList{QStringLiteral("-S"), QStringLiteral("--")} + asked,
-                                                  dpkgQueryTimeout, Base::Subprocess::Environment{{QStringLiteral("LC_ALL"), QStringLiteral("C")}},
-                                                  dpkgQueryOutputCap);
+        const auto output = Base::Subprocess::run(
+            m_dpkgQuery, QStringList{QStringLiteral("-S"), QStringLiteral("--")} + asked, dpkgQueryTimeout,
+            Base::Subprocess::RunOptions{.environment = Base::Subprocess::Environment{{QStringLiteral("LC_ALL"), QStringLiteral("C")}},
+                                         .outputCap = dpkgQueryOutputCap,
+                                         .inCallersGroup = false,
+                                         .stop = stop});
         if (output)
             found = parseSearch(output->standardOut);
         answered = output.has_value();

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace Base {
+class RunStop;
+}
+
 namespace Platform {
 
 // Which package installed a program: Flatpak and Snap programs by their
@@ -18,8 +22,10 @@ class PackageOwners {
 public:
     explicit PackageOwners(QString dpkgQuery);
 
-    // Each path asked, to its owner or to nothing.
-    QHash<QString, std::optional<QString>> owners(const QStringList& paths);
+    // Each path asked, to its owner or to nothing. Once `stop` came,
+    // dpkg-query is not asked or not waited for, and what it would have
+    // answered is asked again next time.
+    QHash<QString, std::optional<QString>> owners(const QStringList& paths, Base::RunStop* stop = nullptr);
 
     // "org.example.App (Flatpak)", "name (Snap)", or nothing.
     static std::optional<QString> sandboxOwner(const QString& path);

@@ -1,5 +1,6 @@
 #include "Platform/Applications/PackageOwners.h"
 
+#include "Base/Process/RunStop.h"
 #include "Support/BuildPaths.h"
 
 #include <QDir>
@@ -54,6 +55,17 @@ TEST_F(PackageOwnersTest, AQueryThatCannotRunIsAskedAgain)
     EXPECT_EQ(missing.owners({"/usr/bin/bash"}).value("/usr/bin/bash"), std::nullopt);
     PackageOwners later{fixturePath(QStringLiteral("bin/dpkg-query"))};
     EXPECT_EQ(later.owners({"/usr/bin/bash"}).value("/usr/bin/bash"), "bash");
+}
+
+// A stopped health check asks dpkg-query nothing, and keeps no "no owner"
+// for the next check to believe.
+TEST_F(PackageOwnersTest, AStoppedLookUpRunsNothingAndIsAskedAgain)
+{
+    Base::RunStop stop;
+    stop.stop();
+    EXPECT_EQ(owners.owners({"/usr/bin/bash"}, &stop).value("/usr/bin/bash"), std::nullopt);
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_EQ(owners.owners({"/usr/bin/bash"}).value("/usr/bin/bash"), "bash");
 }
 
 TEST(PackageOwnersParsing, ReadsPackagesAndSkipsDiversions)

@@ -1,6 +1,7 @@
 #include "Features/Alerts/Health/HealthCheck.h"
 
 #include "Base/Log/Log.h"
+#include "Base/Process/RunStop.h"
 #include "Base/Text/ByteFormatting.h"
 #include "Base/Threads/QueuedWork.h"
 
@@ -46,11 +47,16 @@ QString namesOf(const QList<Network::VPNConnection>& connections, Network::VPNCo
 HealthCheck::HealthCheck(Sources sources, QObject* parent)
     : QObject(parent)
     , m_sources(std::move(sources))
+    , m_stop(std::make_shared<Base::RunStop>())
     , m_runs(std::make_unique<Base::QueuedWork>(QStringLiteral("com.tessary.app.health")))
 {
 }
 
-HealthCheck::~HealthCheck() = default;
+// The queue then waits only for the read in hand, not for the whole run.
+HealthCheck::~HealthCheck()
+{
+    m_stop->stop();
+}
 
 void HealthCheck::run()
 {
@@ -59,10 +65,16 @@ void HealthCheck::run()
     m_isRunning = true;
     emit changed();
     const Published published = m_sources.published ? m_sources.published() : Published{};
-    m_runs->run([published, sources = m_sources] {
-        return HealthReport{findings(published, sources), sources.now ? sources.now() : QDateTime::currentDateTime()};
+    m_runs->run([published, sources = m_sources, stop = m_stop]() -> std::optional<HealthReport> {
+        auto found = findings(published, sources, *stop);
+        if (!found)
+            return std::nullopt;
+        return HealthReport{std::move(*found), sources.now ? sources.now() : QDateTime::currentDateTime()};
     },
-                [this](const HealthReport& report) { publish(report); });
+                [this](const std::optional<HealthReport>& report) {
+                    if (report)
+                        publish(*report);
+                });
 }
 
 std::optional<int> HealthCheck::reviewableCount() const
@@ -86,18 +98,26 @@ void HealthCheck::publish(const HealthReport& report)
     emit changed();
 }
 
-QList<HealthFinding> HealthCheck::findings(const Published& published, const Sources& sources)
+std::optional<QList<HealthFinding>> HealthCheck::findings(const Published& published, const Sources& sources,
+                                                          Base::RunStop& stop)
 {
-    const QList<Disks::Disk> volumes = sources.volumes ? sources.volumes() : QList<Disks::Disk>();
+    const auto going = [&stop] { return !stop.isStopped(); };
+    const auto info = sources.battery && going() ? sources.battery() : std::nullopt;
+    const QList<Disks::Disk> volumes = sources.volumes && going() ? sources.volumes() : QList<Disks::Disk>();
+    const QList<DriveAnswer> drives = sources.drives && going() ? sources.drives(volumes, stop) : QList<DriveAnswer>();
+    const QList<StartupItem> items = sources.startupItems && going() ? sources.startupItems(stop) : QList<StartupItem>();
+    // What a stop cut short would read as not there.
+    if (!going())
+        return std::nullopt;
     QList<HealthFinding> all{
-        battery(sources.battery ? sources.battery() : std::nullopt),
-        diskHealth(sources.drives ? sources.drives(volumes) : QList<DriveAnswer>()),
+        battery(info),
+        diskHealth(drives),
         storage(volumes, published.thresholds),
         memoryFinding(published.memoryPressureLevel),
         network(published.network),
         vpn(published.vpn, published.vpnUnavailable),
         sensors(published.temperatures, published.thresholds, published.reportsNoSensors),
-        startup(sources.startupItems ? sources.startupItems() : QList<StartupItem>()),
+        startup(items),
     };
     return all + reclaimable(published.safeReclaimableBytes);
 }

@@ -19,6 +19,7 @@
 
 namespace Base {
 class QueuedWork;
+class RunStop;
 }
 
 namespace Features::Alerts {
@@ -27,7 +28,9 @@ namespace Features::Alerts {
 // into a finding, published as one report. It changes nothing. What other
 // services publish is read on the GUI thread; the slow reads (battery,
 // drives, volumes, startup items and their packages) run on
-// "com.tessary.app.health", one run at a time.
+// "com.tessary.app.health", one run at a time. Dropping the check stops a
+// run under way: it reads no further, ends the program it waits on and
+// publishes nothing, so a quit does not wait for it.
 class HealthCheck : public QObject, public Shell::HealthChecking {
     Q_OBJECT
 public:
@@ -52,11 +55,12 @@ public:
     };
     struct Sources {
         std::function<Published()> published;
-        // Run on the health queue.
+        // Run on the health queue. The stop is asked between the items of a
+        // long area and ends the programs it runs.
         std::function<std::optional<Battery::BatteryInfo>()> battery;
         std::function<QList<Disks::Disk>()> volumes;
-        std::function<QList<DriveAnswer>(const QList<Disks::Disk>& volumes)> drives;
-        std::function<QList<StartupItem>()> startupItems; // with their packages filled in
+        std::function<QList<DriveAnswer>(const QList<Disks::Disk>& volumes, Base::RunStop& stop)> drives;
+        std::function<QList<StartupItem>(Base::RunStop& stop)> startupItems; // with their packages filled in
         std::function<QDateTime()> now;
     };
 
@@ -85,8 +89,10 @@ public:
     // A program in the system's own folders, links resolved.
     static bool isSystemProgram(const QString& path);
 
-    // Everything a run finds, in order, from what was read.
-    static QList<HealthFinding> findings(const Published& published, const Sources& sources);
+    // Everything a run finds, in order, from what was read; nothing once
+    // `stop` came, which is asked before each area is read.
+    static std::optional<QList<HealthFinding>> findings(const Published& published, const Sources& sources,
+                                                        Base::RunStop& stop);
 
 signals:
     void changed();
@@ -97,6 +103,7 @@ private:
     Sources m_sources;
     std::optional<HealthReport> m_report;
     bool m_isRunning = false;
+    std::shared_ptr<Base::RunStop> m_stop;
     // Last, so that a run under way ends before the rest goes.
     std::unique_ptr<Base::QueuedWork> m_runs;
 };

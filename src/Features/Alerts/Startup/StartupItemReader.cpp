@@ -119,11 +119,11 @@ StartupItemReader::Places StartupItemReader::standard(const QString& systemctl)
     return places;
 }
 
-QList<StartupItem> StartupItemReader::all(const Places& places)
+QList<StartupItem> StartupItemReader::all(const Places& places, Base::RunStop* stop)
 {
     QList<StartupItem> items = autostartItems(places);
     for (const bool user : {true, false}) {
-        if (const auto listing = listUnitFiles(places.systemctl, user))
+        if (const auto listing = listUnitFiles(places.systemctl, user, stop))
             items += unitItems(places, unitStates(*listing), user);
     }
     QCollator collator;
@@ -230,7 +230,7 @@ QHash<QString, StartupItem::Status> StartupItemReader::unitStates(const QString&
     return states;
 }
 
-std::optional<QString> StartupItemReader::listUnitFiles(const QString& systemctl, bool user)
+std::optional<QString> StartupItemReader::listUnitFiles(const QString& systemctl, bool user, Base::RunStop* stop)
 {
     if (systemctl.isEmpty())
         return std::nullopt;
@@ -238,9 +238,12 @@ std::optional<QString> StartupItemReader::listUnitFiles(const QString& systemctl
                           QStringLiteral("--no-legend"), QStringLiteral("--no-pager")};
     if (user)
         arguments.prepend(QStringLiteral("--user"));
-    const auto output = Base::Subprocess::run(systemctl, arguments, systemctlTimeout,
-                                              Base::Subprocess::Environment{{QStringLiteral("LC_ALL"), QStringLiteral("C")}},
-                                              systemctlOutputCap);
+    const auto output = Base::Subprocess::run(
+        systemctl, arguments, systemctlTimeout,
+        Base::Subprocess::RunOptions{.environment = Base::Subprocess::Environment{{QStringLiteral("LC_ALL"), QStringLiteral("C")}},
+                                     .outputCap = systemctlOutputCap,
+                                     .inCallersGroup = false,
+                                     .stop = stop});
     if (!output || output->status != 0 || output->truncated)
         return std::nullopt;
     return output->standardOut;

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace Base {
+class RunStop;
+}
+
 namespace Features::Alerts {
 
 // Lists what starts on its own: autostart entries (the person's folder
@@ -31,8 +35,9 @@ public:
     // The folders of this session's environment.
     static Places standard(const QString& systemctl);
 
-    // Every item, sorted by name ignoring case.
-    static QList<StartupItem> all(const Places& places);
+    // Every item, sorted by name ignoring case. Once `stop` came, no
+    // manager is asked and the one being asked is not waited for.
+    static QList<StartupItem> all(const Places& places, Base::RunStop* stop = nullptr);
 
     // Autostart entries of the folders, the person's winning by file name.
     static QList<StartupItem> autostartItems(const Places& places);
@@ -42,7 +47,7 @@ public:
     // "name.service state preset" lines: enabled and disabled units only.
     static QHash<QString, StartupItem::Status> unitStates(const QString& listing);
     // The listing of one manager; nothing when it did not answer.
-    static std::optional<QString> listUnitFiles(const QString& systemctl, bool user);
+    static std::optional<QString> listUnitFiles(const QString& systemctl, bool user, Base::RunStop* stop = nullptr);
 
     // "com.example.sync.agent" gives "sync agent"; "example.Tool" gives "Tool".
     static QString displayName(const QString& label);

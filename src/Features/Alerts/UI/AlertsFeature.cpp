@@ -1,5 +1,6 @@
 #include "Features/Alerts/UI/AlertsFeature.h"
 
+#include "Base/Process/RunStop.h"
 #include "Base/Threads/QueuedWork.h"
 #include "Core/Settings/Defaults.h"
 #include "Features/Alerts/AccessoryAlertFeed.h"
@@ -88,10 +89,13 @@ qint64 safeReclaimableBytes(const Storage::StorageService* storage)
     return total;
 }
 
-QList<HealthCheck::DriveAnswer> driveAnswers(Platform::Backends& platform, const QList<Disks::Disk>& volumes)
+QList<HealthCheck::DriveAnswer> driveAnswers(Platform::Backends& platform, const QList<Disks::Disk>& volumes,
+                                             const Base::RunStop& stop)
 {
     QList<HealthCheck::DriveAnswer> answers;
     for (const Disks::Disk& volume : volumes) {
+        if (stop.isStopped())
+            break;
         HealthCheck::DriveAnswer answer;
         answer.volumeName = volume.name;
         if (const auto health = Disks::SMARTReader::health(platform.storage().blockDevices(),
@@ -106,15 +110,15 @@ QList<HealthCheck::DriveAnswer> driveAnswers(Platform::Backends& platform, const
     return answers;
 }
 
-QList<StartupItem> startupItemsWithPackages(const QString& systemctl, Platform::PackageOwners& packages)
+QList<StartupItem> startupItemsWithPackages(const QString& systemctl, Platform::PackageOwners& packages, Base::RunStop& stop)
 {
-    QList<StartupItem> items = StartupItemReader::all(StartupItemReader::standard(systemctl));
+    QList<StartupItem> items = StartupItemReader::all(StartupItemReader::standard(systemctl), &stop);
     QStringList programs;
     for (const StartupItem& item : std::as_const(items)) {
         if (item.detail && item.detail->startsWith(u'/'))
             programs.append(*item.detail);
     }
-    const auto owners = packages.owners(programs);
+    const auto owners = packages.owners(programs, &stop);
     for (StartupItem& item : items) {
         if (item.detail)
             item.developer = owners.value(*item.detail);
@@ -184,9 +188,9 @@ AlertsFeature::AlertsFeature(Platform::Backends& platform, Core::SharedTick& tic
         },
         [&supplies = platform.devices().powerSupplies()] { return Battery::BatteryReading::read(supplies); },
         [&volumes = platform.storage().mountedVolumes()] { return Disks::VolumeReader::disksFrom(volumes.current()); },
-        [&platform](const QList<Disks::Disk>& volumes) { return driveAnswers(platform, volumes); },
+        [&platform](const QList<Disks::Disk>& volumes, Base::RunStop& stop) { return driveAnswers(platform, volumes, stop); },
         [systemctl = platform.system().systemCommands().path(Platform::SystemCommand::systemctl),
-         &packages = *m_packages] { return startupItemsWithPackages(systemctl, packages); },
+         &packages = *m_packages](Base::RunStop& stop) { return startupItemsWithPackages(systemctl, packages, stop); },
         [] { return QDateTime::currentDateTime(); },
     };
     m_health = std::make_unique<HealthCheck>(std::move(checked));

@@ -1,5 +1,7 @@
 #include "Features/Alerts/Health/HealthCheck.h"
 
+#include "Base/Process/RunStop.h"
+#include "Base/Process/Subprocess.h"
 #include "Support/Eventually.h"
 #include "../TestVolume.h"
 
@@ -8,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 using Features::Alerts::HealthCheck;
 using Features::Alerts::HealthFinding;
@@ -201,4 +204,37 @@ TEST(HealthCheckTest, OneRunAtATimeAndTheReportInTheFixedOrder)
         ids.append(finding.id);
     EXPECT_EQ(ids, (QStringList{"battery", "disk.health", "storage", "memory", "network", "vpn", "sensors", "startup",
                                 "reclaimable"}));
+}
+
+// A check dropped mid-run, as at a quit: the program a drive read waits on
+// ends at once rather than at its deadline, the areas after it are not read,
+// and nothing is published.
+TEST(HealthCheckTest, DroppedMidRunItEndsTheProgramItWaitsOnAndPublishesNothing)
+{
+    std::atomic<bool> reading = false;
+    std::atomic<int> startupReads = 0;
+    std::optional<Base::Subprocess::Output> drivesRun{Base::Subprocess::Output{}};
+    HealthCheck::Sources sources;
+    sources.drives = [&](const QList<Features::Disks::Disk>&, Base::RunStop& stop) {
+        reading = true;
+        drivesRun = Base::Subprocess::run(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, 120,
+                                          Base::Subprocess::RunOptions{.environment = std::nullopt, .outputCap = Base::Subprocess::defaultOutputCap,
+                                                                       .inCallersGroup = false, .stop = &stop});
+        return QList<HealthCheck::DriveAnswer>();
+    };
+    sources.startupItems = [&](Base::RunStop&) {
+        ++startupReads;
+        return QList<StartupItem>();
+    };
+    auto check = std::make_unique<HealthCheck>(sources);
+    int changes = 0;
+    QObject receiver;
+    check->watch(&receiver, [&changes] { ++changes; });
+    check->run();
+    ASSERT_TRUE(eventually([&] { return reading.load(); }));
+    check.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(drivesRun) << "the read waited for its program to end by itself";
+    EXPECT_EQ(startupReads, 0);
+    EXPECT_EQ(changes, 1); // the run's start alone
 }

@@ -1,5 +1,6 @@
 #include "Features/Alerts/Startup/StartupItemReader.h"
 
+#include "Base/Process/RunStop.h"
 #include "Support/BuildPaths.h"
 #include "Support/FileTree.h"
 
@@ -130,6 +131,15 @@ TEST_F(StartupItemReaderTest, WithoutAUserManagerOnlyItsUnitsAreMissing)
     StartupItemReader::Places noCommand = places();
     noCommand.systemctl = tree.filePath("no-such-systemctl");
     EXPECT_EQ(StartupItemReader::all(noCommand).size(), 3);
+}
+
+// A stopped health check asks neither manager.
+TEST_F(StartupItemReaderTest, AStoppedReadAsksNoManager)
+{
+    Base::RunStop stop;
+    stop.stop();
+    EXPECT_EQ(StartupItemReader::all(places(), &stop).size(), 3); // the autostart entries
+    EXPECT_TRUE(calls().isEmpty());
 }
 
 // Packages and programs put files in these folders: a FIFO in a drop-in's

@@ -35,13 +35,13 @@ protected:
             return battery;
         };
         sources.volumes = [this] { return volumes; };
-        sources.drives = [](const QList<Features::Disks::Disk>& disks) {
+        sources.drives = [](const QList<Features::Disks::Disk>& disks, Base::RunStop&) {
             QList<HealthCheck::DriveAnswer> answers;
             for (const auto& disk : disks)
                 answers.append({disk.name, std::uint8_t(0), {}, {}, {}});
             return answers;
         };
-        sources.startupItems = [] {
+        sources.startupItems = [](Base::RunStop&) {
             Features::Alerts::StartupItem item;
             item.detail = QStringLiteral("/usr/bin/pulseaudio");
             item.developer = QStringLiteral("pulseaudio");
