@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
+
+#include <utility>
 
 #include <pwd.h>
 #include <sys/wait.h>
@@ -45,22 +48,18 @@ struct ChattyHome {
 
 TEST(ShellPath, ExtractsTheTextBetweenTheLastTwoMarkers)
 {
-    const struct {
-        const char16_t* text;
-        std::optional<QString> expected;
-    } cases[] = {
-        {u"M/usr/bin:/binM", QStringLiteral("/usr/bin:/bin")},
-        {u"banner M noise\nM /a b/:/c/ \nM", QStringLiteral("/a b/:/c/")},
-        {u"M/firstM banner MsecondM", QStringLiteral("second")},
-        {u"only one M here", std::nullopt},
-        {u"no marker", std::nullopt},
-        {u"M \n\t M", std::nullopt},
-        {u"MM", std::nullopt},
-        {u"", std::nullopt},
+    const QList<std::pair<QString, std::optional<QString>>> cases = {
+        {QStringLiteral("M/usr/bin:/binM"), QStringLiteral("/usr/bin:/bin")},
+        {QStringLiteral("banner M noise\nM /a b/:/c/ \nM"), QStringLiteral("/a b/:/c/")},
+        {QStringLiteral("M/firstM banner MsecondM"), QStringLiteral("second")},
+        {QStringLiteral("only one M here"), std::nullopt},
+        {QStringLiteral("no marker"), std::nullopt},
+        {QStringLiteral("M \n\t M"), std::nullopt},
+        {QStringLiteral("MM"), std::nullopt},
+        {QString(), std::nullopt},
     };
-    for (const auto& entry : cases)
-        EXPECT_EQ(ShellPath::extract(QString::fromUtf16(entry.text), u"M"), entry.expected)
-            << QString::fromUtf16(entry.text).toStdString();
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ShellPath::extract(text, u"M"), expected) << text.toStdString();
 }
 
 TEST(ShellPath, ReadsTheLoginPathThroughBashAndDashPastABannerWithTheMarker)
