@@ -8,21 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <unistd.h>
+#include <future>
 
-// Qt keeps an idle pool thread 30 s; given back, it ends with the queues'.
-TEST(IdleThreads, APoolThreadEndsOnceIdleAsLongAsAQueuesThread)
-{
-    QThreadPool pool;
-    Base::giveBackIdleThreads(pool);
-    std::atomic<pid_t> worker = 0;
-    pool.start([&worker] { worker = gettid(); });
-    ASSERT_TRUE(eventually([&worker] { return worker.load() != 0; }));
-    const auto ended = [&worker] {
-        return !QFileInfo::exists(QStringLiteral("/proc/self/task/") + QString::number(worker.load()));
-    };
-    EXPECT_TRUE(eventually(ended, int(Base::SerialQueue::defaultIdleExpiry.count()) + 3000));
-}
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +20,18 @@ bool taskEnded(pid_t task)
 }
 
 } // namespace
+
+// Qt keeps an idle pool thread 30 s; given back, it ends with the queues'.
+TEST(IdleThreads, APoolThreadEndsOnceIdleAsLongAsAQueuesThread)
+{
+    QThreadPool pool;
+    Base::giveBackIdleThreads(pool);
+    std::atomic<pid_t> worker = 0;
+    pool.start([&worker] { worker = gettid(); });
+    ASSERT_TRUE(eventually([&worker] { return worker.load() != 0; }));
+    static_assert(Base::SerialQueue::defaultIdleExpiry.count() < eventuallyTimeoutMs);
+    EXPECT_TRUE(eventually([&worker] { return taskEnded(worker); }));
+}
 
 // Asked to, idle threads end at once, a queue's and a pool's, however long
 // they would have waited; a pool still working is left to its work.
@@ -53,14 +53,13 @@ TEST(IdleThreads, EndingIdleThreadsEndsThemNowAndLeavesWorkRunning)
     std::atomic<pid_t> queued = 0;
     std::atomic<pid_t> pooled = 0;
     std::atomic<pid_t> working = 0;
-    std::atomic<bool> release = false;
+    std::promise<void> release;
     std::atomic<bool> finished = false;
     queue.async([&queued] { queued = gettid(); });
     pool.start([&pooled] { pooled = gettid(); });
-    busy.start([&] {
+    busy.start([&working, &finished, released = release.get_future().share()] {
         working = gettid();
-        while (!release)
-            QThread::msleep(1);
+        released.wait();
         finished = true;
     });
     ASSERT_TRUE(eventually([&] { return queued != 0 && pooled != 0 && working != 0; }));
@@ -77,7 +76,7 @@ TEST(IdleThreads, EndingIdleThreadsEndsThemNowAndLeavesWorkRunning)
     EXPECT_FALSE(taskEnded(working));
     EXPECT_FALSE(finished);
 
-    release = true;
+    release.set_value();
     EXPECT_TRUE(eventually([&finished] { return finished.load(); }));
     // A queue whose thread was ended starts another for its next piece.
     std::atomic<bool> ranAgain = false;
