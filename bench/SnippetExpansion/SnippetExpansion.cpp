@@ -51,18 +51,6 @@ QString fiveHundredCharacters()
     return text.left(500);
 }
 
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
 // Another program pressing keys through XTest, as a keyboard does.
 class XTestKeys {
 public:
@@ -105,7 +93,7 @@ QLineEdit& field()
         created->show();
         created->activateWindow();
         created->setFocus();
-        pumpUntil([created] { return created->hasFocus() && created->isActiveWindow(); }, 5000);
+        runEventsUntil([created] { return created->hasFocus() && created->isActiveWindow(); }, 5000);
         return created;
     }();
     return *edit;
@@ -155,19 +143,19 @@ void BM_ExpansionFromTheTriggersLastKey(benchmark::State& state)
         typed = false;
         for (xcb_keysym_t keysym : {XK_semicolon, XK_s, XK_i})
             keys.press(keysym);
-        if (!pumpUntil([&] { return edit.text() == QLatin1String(";si"); }, 5000)) {
+        if (!runEventsUntil([&] { return edit.text() == QLatin1String(";si"); }, 5000)) {
             state.SkipWithError("the field did not take the typed keys");
             return;
         }
         QElapsedTimer clock;
         clock.start();
         keys.press(XK_g);
-        if (!pumpUntil([&] { return edit.text() == expansion; }, 10000)) {
+        if (!runEventsUntil([&] { return edit.text() == expansion; }, 10000)) {
             state.SkipWithError("the expansion did not arrive");
             return;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        pumpUntil([&] { return typed; }, 5000);
+        runEventsUntil([&] { return typed; }, 5000);
     }
 }
 BENCHMARK(BM_ExpansionFromTheTriggersLastKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -187,7 +175,7 @@ void BM_XdotoolTypingTheSameText(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         typist.start(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), expansion});
-        if (!pumpUntil([&] { return edit.text() == expansion; }, 60000)) {
+        if (!runEventsUntil([&] { return edit.text() == expansion; }, 60000)) {
             state.SkipWithError("xdotool's text did not arrive");
             return;
         }

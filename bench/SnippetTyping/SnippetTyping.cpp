@@ -11,6 +11,7 @@
 // installs; a program that is not installed is left out.
 #include "Features/Snippets/Snippet.h"
 #include "SnippetTyping/TypingRig.h"
+#include "Support/OnScreen.h"
 #include "Support/PrivateBus.h"
 
 #include <QCoreApplication>
@@ -50,19 +51,6 @@ QString twoHundredCharacters()
     while (text.size() < 199)
         text += sentence;
     return text.left(199) + QStringLiteral("\U0001F642");
-}
-
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QThread::usleep(200);
-    }
-    return true;
 }
 
 xcb_atom_t benchAtom(xcb_connection_t* connection, const char* name)
@@ -165,7 +153,7 @@ public:
             m_server.setProcessEnvironment(environment);
             m_server.start(QStringLiteral("/usr/libexec/gnome-terminal-server"),
                            {QStringLiteral("--app-id"), QStringLiteral("org.gnome.Terminal.Bench")});
-            pumpUntil([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            runEventsUntil([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(
                                       QStringLiteral("org.gnome.Terminal.Bench")); },
                       10000);
         }
@@ -203,7 +191,7 @@ public:
             if (!QFile::exists(m_folder + QStringLiteral("/bytes")))
                 return false;
             m_keys.press({XK_z});
-            return pumpUntil([this] { return holds().endsWith(u'z'); }, 300);
+            return runEventsUntil([this] { return holds().endsWith(u'z'); }, 300);
         }
         if (m_program.reads == Reads::title)
             return m_keys.activeTitle() == QLatin1String("Field");
@@ -217,7 +205,7 @@ public:
             return;
         m_keys.press({XK_Control_L, XK_a});
         m_keys.press({XK_BackSpace});
-        pumpUntil([this] { return holds().isEmpty(); }, 2000);
+        runEventsUntil([this] { return holds().isEmpty(); }, 2000);
     }
 
 private:
@@ -303,7 +291,7 @@ Figures measure(Bench::TypingRig& rig, Running& program, Keys& keys, const QStri
         keys.press({XK_semicolon});
         keys.press({XK_s});
         keys.press({XK_i});
-        if (!pumpUntil([&] { return program.endsWith(QStringLiteral(";si")); }, 5000)) {
+        if (!runEventsUntil([&] { return program.endsWith(QStringLiteral(";si")); }, 5000)) {
             figures.missed = QStringLiteral("the trigger's first keys did not arrive: ") + program.holds().right(60);
             return figures;
         }
@@ -311,10 +299,10 @@ Figures measure(Bench::TypingRig& rig, Running& program, Keys& keys, const QStri
         QElapsedTimer clock;
         clock.start();
         keys.press({XK_g});
-        const bool arrived = pumpUntil([&] { return program.endsWith(expansion); }, arrivalWaitMs);
+        const bool arrived = runEventsUntil([&] { return program.endsWith(expansion); }, arrivalWaitMs);
         const double elapsed = double(clock.nsecsElapsed()) / 1e6;
         // The expansion is over (for a paste, the clipboard given back) before the next round.
-        pumpUntil([&] { return typings > before; }, 10000);
+        runEventsUntil([&] { return typings > before; }, 10000);
         if (!arrived) {
             figures.missed = program.holds().right(80);
             if (figures.missed.size() > 60 || figures.milliseconds.isEmpty())
@@ -337,7 +325,7 @@ void BM_TwoHundredCharacterExpansionIntoRealPrograms(benchmark::State& state)
     QProcess openbox;
     if (!keys.isManaged()) {
         openbox.start(QStringLiteral("openbox"), QStringList());
-        pumpUntil([&] { return keys.isManaged(); }, 10000);
+        runEventsUntil([&] { return keys.isManaged(); }, 10000);
     }
     PrivateBus bus;
     // This program asks the same bus for gnome-terminal's server.
@@ -367,7 +355,7 @@ void BM_TwoHundredCharacterExpansionIntoRealPrograms(benchmark::State& state)
                 continue;
             QFile::remove(folder.filePath(QStringLiteral("bytes")));
             Running running(program, environment, folder.path(), keys);
-            if (!pumpUntil([&] { return running.isReady(); }, 30000)) {
+            if (!runEventsUntil([&] { return running.isReady(); }, 30000)) {
                 std::printf("%-16s did not start\n", program.name);
                 continue;
             }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWindow>
 
 #include <chrono>
@@ -24,6 +25,23 @@ inline void runEventsFor(std::chrono::milliseconds wait)
     clock.start();
     while (clock.elapsed() < wait.count())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Runs the event loop until `done`, looked at every fifth of a millisecond
+// (it may wait on another program, not on an event of ours), without
+// spinning a core the programs measured beside need; false when `timeoutMs`
+// passed first.
+inline bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(200);
+    }
+    return true;
 }
 
 // Notes the first expose that puts the window `isMeasured` names on screen
